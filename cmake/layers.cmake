@@ -1,0 +1,46 @@
+# The layers, lowest first. Includes point down only.
+
+hall_layer(engine FOLDERS src/engine PREFIX standard
+           LINKS lib::fmt
+           USES lib::log lib::sdl lib::gl lib::fonts lib::curl lib::sodium lib::zip lib::lua lib::lpeg lib::ffi
+                lib::protobuf)
+
+hall_messages(messages protocol)
+hall_layer(protocol FOLDERS src/protocol LINKS messages lib::fmt FLAGS ${HALL_FUZZ_COVERAGE})
+
+hall_layer(core_base FOLDERS src/core/base LINKS engine protocol USES lib::crypto lib::sodium lib::pcre2)
+hall_layer(net FOLDERS src/net LINKS core_base)
+
+hall_messages(rows resources)
+hall_layer(resources FOLDERS src/resources LINKS core_base rows USES lib::sodium FLAGS ${HALL_FUZZ_COVERAGE})
+
+hall_layer(core_services FOLDERS src/core/services LINKS net resources)
+hall_layer(ui FOLDERS src/ui LINKS core_services USES lib::qrencode)
+hall_layer(core_flow FOLDERS src/core/flow LINKS ui USES lib::sodium)
+hall_layer(lobby_data FOLDERS src/lobby/data LINKS core_flow)
+
+hall_subfolders(features src/lobby)
+list(REMOVE_ITEM features data)
+list(TRANSFORM features PREPEND src/lobby/)
+hall_layer(lobby FOLDERS ${features} LINKS lobby_data)
+
+# A game sees its family's common/ and no other game.
+add_library(games INTERFACE)
+target_link_libraries(games INTERFACE lobby)
+hall_subfolders(families src/games)
+foreach(family IN LISTS families)
+  hall_layer(${family}_common FOLDERS src/games/${family}/common LINKS lobby)
+  target_link_libraries(games INTERFACE ${family}_common)
+  hall_subfolders(members src/games/${family})
+  list(REMOVE_ITEM members common)
+  foreach(game IN LISTS members)
+    hall_layer(${family}_${game} FOLDERS src/games/${family}/${game} LINKS ${family}_common)
+    target_link_libraries(games INTERFACE ${family}_${game})
+  endforeach()
+endforeach()
+
+hall_layer(app FOLDERS src/app LINKS games)
+
+# Beside the client, which never includes them.
+hall_layer(sandbox FOLDERS sandbox LINKS engine protocol USES lib::httplib lib::crypto lib::sodium)
+hall_layer(drive FOLDERS tools/drive LINKS app sandbox USES lib::lua)

@@ -1,0 +1,33 @@
+# The system's libraries, each as a target lib::<name>. ./hall installs their packages.
+find_package(PkgConfig REQUIRED)
+find_package(Protobuf REQUIRED)
+
+function(hall_library name)
+  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+  # These would contradict what the prefix headers have already settled.
+  list(FILTER ${name}_CFLAGS_OTHER EXCLUDE REGEX "_SOURCE|GTEST_HAS")
+  set_property(TARGET PkgConfig::${name} PROPERTY INTERFACE_COMPILE_OPTIONS ${${name}_CFLAGS_OTHER})
+  add_library(lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+hall_library(fmt fmt)
+hall_library(log spdlog)
+hall_library(sdl sdl2 SDL2_image SDL2_mixer)
+hall_library(gl glesv2 egl)
+hall_library(fonts freetype2 harfbuzz)
+hall_library(protobuf protobuf)
+hall_library(curl libcurl)
+hall_library(httplib cpp-httplib)
+hall_library(lua lua5.4-c++)
+hall_library(ffi libffi)
+hall_library(sodium libsodium)
+hall_library(crypto libcrypto)
+hall_library(zip libzip)
+hall_library(qrencode libqrencode)
+hall_library(pcre2 libpcre2-8)
+hall_library(rsvg librsvg-2.0)
+hall_library(gtest gtest gmock)
+
+find_library(HALL_LPEG lua5.4-lpeg REQUIRED)
+add_library(lib::lpeg INTERFACE IMPORTED GLOBAL)
+target_link_libraries(lib::lpeg INTERFACE ${HALL_LPEG})

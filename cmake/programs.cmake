@@ -1,0 +1,26 @@
+# The programs, all in build/<preset>/bin.
+
+hall_program(game-hall src/app/main.cpp app)
+if(EXISTS ${PROJECT_SOURCE_DIR}/sandbox/main.cpp)
+  hall_program(hall-sandbox sandbox/main.cpp sandbox)
+endif()
+if(EXISTS ${PROJECT_SOURCE_DIR}/tools/drive/main.cpp)
+  hall_program(hall-drive tools/drive/main.cpp drive)
+endif()
+if(EXISTS ${PROJECT_SOURCE_DIR}/tools/pack/CMakeLists.txt)
+  add_subdirectory(tools/pack)
+endif()
+
+# A benchmark of a layer links that layer alone; the others play the whole client.
+file(GLOB benchmarks CONFIGURE_DEPENDS tools/bench/*_bench.cpp)
+foreach(source IN LISTS benchmarks)
+  cmake_path(GET source STEM target)
+  if(target STREQUAL "engine_bench")
+    hall_program(${target} ${source} engine lib::gl)
+  elseif(target STREQUAL "net_bench")
+    hall_program(${target} ${source} net)
+  else()
+    hall_program(${target} ${source} drive)
+    add_dependencies(${target} content)
+  endif()
+endforeach()

@@ -1,0 +1,61 @@
+# One CTest test per file under tests/, named by its folder and stem. tests.txt tells ./hall which targets
+# each of them needs, so that a filtered run builds no more than that.
+enable_testing()
+set(HALL_FUZZ_RUNS 20000 CACHE STRING "Inputs per fuzz target in a test run")
+set(index "")
+
+# The layers under test in each folder of tests/.
+set(under_test_engine engine)
+set(under_test_protocol protocol)
+set(under_test_net net)
+set(under_test_resources resources)
+set(under_test_core core_flow)
+set(under_test_ui ui)
+set(under_test_lobby lobby)
+set(under_test_games games)
+set(under_test_app app)
+set(under_test_sandbox sandbox lib::httplib)
+set(under_test_tools engine)
+
+macro(hall_test file suffix needs)
+  string(REGEX REPLACE "^tests/(.*)${suffix}$" "\\1" name ${file})
+  if(${suffix} MATCHES "fuzz")
+    string(APPEND name "_fuzz")
+  endif()
+  add_test(NAME ${name} COMMAND ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "HALL_BUILD=${CMAKE_BINARY_DIR}")
+  string(APPEND index "${name} ${needs}\n")
+endmacro()
+
+hall_layer(test_support FOLDERS tests/support LINKS engine lib::gtest PREFIX standard messages tests)
+
+hall_subfolders(folders tests)
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE units CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/${folder}/*_test.cpp)
+  if(units)
+    add_executable(${folder}_tests tests/support/main.cpp ${units})
+    target_link_libraries(${folder}_tests PRIVATE ${under_test_${folder}} test_support lib::sodium lib::zip)
+    hall_prefix(${folder}_tests HEADERS standard messages tests)
+    foreach(file IN LISTS units)
+      hall_test(${file} "_test.cpp" ${folder}_tests ${folder}_tests ${file})
+    endforeach()
+  endif()
+
+  file(GLOB_RECURSE fuzzers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/${folder}/*_fuzz.cpp)
+  if(HALL_FUZZ_COVERAGE)
+    foreach(file IN LISTS fuzzers)
+      cmake_path(GET file STEM target)
+      hall_program(${target} ${file} ${under_test_${folder}})
+      target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+      hall_test(${file} "_fuzz.cpp" ${target}
+                ${target} -runs=${HALL_FUZZ_RUNS} -seed=1 -artifact_prefix=${CMAKE_BINARY_DIR}/)
+    endforeach()
+  endif()
+
+  file(GLOB_RECURSE journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/${folder}/*.journey.lua)
+  foreach(file IN LISTS journeys)
+    hall_test(${file} ".journey.lua" "hall-drive content" hall-drive ${file})
+  endforeach()
+endforeach()
+
+file(WRITE ${CMAKE_BINARY_DIR}/tests.txt "${index}")

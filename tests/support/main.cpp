@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/faults.h"
+
 namespace {
 
 std::string FilterFor(std::string_view file) {
@@ -25,6 +27,7 @@ std::string FilterFor(std::string_view file) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  hall::IsolateTests();
   if (argc > 1) GTEST_FLAG_SET(filter, FilterFor(argv[1]));
   const int result = RUN_ALL_TESTS();
   return testing::UnitTest::GetInstance()->test_to_run_count() > 0 ? result : 1;

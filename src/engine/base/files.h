@@ -1,0 +1,39 @@
+// Whole-file reading and safe writing, and paths made from names that come from outside.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hall {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+enum class FileAccess { Shared, OwnerOnly };
+
+// Writes a temporary file and renames it, so that a kill leaves the old content or the new. Makes missing
+// folders. Logs and returns false on failure.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Shared);
+
+// folder/name, or nothing when the name is empty, absolute or climbs with "..".
+std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& folder, std::string_view name);
+
+// Where the running program is.
+std::filesystem::path ProgramFolder();
+
+// A new empty folder that is removed, with all that is in it, when this goes.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace hall

@@ -1,0 +1,82 @@
+// Owns every single instance of one running client. The newest living `Registry` is the current one, so a test
+// or a restart gets fresh instances by making its own. Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace hall {
+
+class Registry {
+ public:
+  Registry();
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
+  // Runs the closing actions, then destroys the instances, newest first.
+  ~Registry();
+
+  static Registry& Current();
+
+  // For work that needs every instance to be still there.
+  void OnClosing(std::function<void()> action);
+
+  using Destroy = void (*)(void*);
+  static size_t NewSlot();
+  void* Get(size_t slot) const;
+  void Put(size_t slot, void* instance, Destroy destroy);
+  [[noreturn]] static void ThrowNotProvided(const std::type_info& type);
+
+ private:
+  struct Entry {
+    size_t slot;
+    Destroy destroy;
+  };
+  void Remove(size_t slot);
+
+  Registry* previous_;
+  std::vector<void*> instances_;  // By slot.
+  std::vector<Entry> order_;
+  std::vector<std::function<void()>> closing_;
+};
+
+namespace detail {
+
+template <class T>
+size_t SlotOf() {
+  static const size_t slot = Registry::NewSlot();
+  return slot;
+}
+
+}  // namespace detail
+
+// The instance of T if there is one yet.
+template <class T>
+T* Existing() {
+  return static_cast<T*>(Registry::Current().Get(detail::SlotOf<T>()));
+}
+
+// Installs or replaces the instance of T: how an interface gets its form, and a test its stand-in.
+template <class T>
+T& Provide(std::unique_ptr<T> instance) {
+  T* const raw = instance.release();
+  Registry::Current().Put(detail::SlotOf<T>(), raw, [](void* doomed) { delete static_cast<T*>(doomed); });
+  return *raw;
+}
+
+// The instance of T, made on first use unless it has to be provided.
+template <class T>
+T& The() {
+  if (T* instance = Existing<T>()) return *instance;
+  if constexpr (std::is_default_constructible_v<T>) {
+    T* const made = new T();
+    Registry::Current().Put(detail::SlotOf<T>(), made, [](void* doomed) { delete static_cast<T*>(doomed); });
+    return *made;
+  } else {
+    Registry::ThrowNotProvided(typeid(T));
+  }
+}
+
+}  // namespace hall

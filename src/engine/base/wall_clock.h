@@ -1,0 +1,30 @@
+// The time of day. `The<WallClock>()` follows the system until it is set; from then on it moves only when
+// advanced, which is how tests and journeys hold it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace hall {
+
+class WallClock {
+ public:
+  using TimePoint = std::chrono::system_clock::time_point;
+
+  TimePoint Now() const { return held_ ? *held_ : std::chrono::system_clock::now(); }
+  int64_t UnixMilliseconds() const {
+    return std::chrono::floor<std::chrono::milliseconds>(Now().time_since_epoch()).count();
+  }
+  int64_t UnixSeconds() const { return UnixMilliseconds() / 1000; }
+
+  void Set(TimePoint time) { held_ = time; }
+  void Advance(double seconds) {
+    held_ = Now() + std::chrono::round<TimePoint::duration>(std::chrono::duration<double>(seconds));
+  }
+
+ private:
+  std::optional<TimePoint> held_;
+};
+
+}  // namespace hall

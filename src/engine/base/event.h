@@ -71,7 +71,8 @@ class Owned<void(A...)> {
   Owned() = default;
   Owned(std::nullptr_t) {}
   template <class Owner, class F>
-  Owned(Owner& owner, F callback) : owner_(&owner), callback_(detail::Adapt<A...>(owner, std::move(callback))) {}
+  Owned(Owner& owner, F callback)
+      : owner_(&owner), callback_(detail::Adapt<A...>(owner, std::move(callback))) {}
 
   explicit operator bool() const { return owner_ && callback_; }
   const Tracked* owner() const { return owner_; }

@@ -42,7 +42,8 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, FileAccess access
   fs::create_directories(path.parent_path(), ignored);
   std::string temporary = path.string() + ".XXXXXX";
   const int file = mkostemp(temporary.data(), O_CLOEXEC);
-  bool done = file >= 0 && WriteAll(file, bytes) && (access == FileAccess::OwnerOnly || fchmod(file, 0644) == 0);
+  bool done =
+      file >= 0 && WriteAll(file, bytes) && (access == FileAccess::OwnerOnly || fchmod(file, 0644) == 0);
   if (file >= 0) done = close(file) == 0 && done;
   if (done && rename(temporary.c_str(), path.c_str()) == 0) return true;
   Log::Error("cannot write {}: {}", path.string(), std::generic_category().message(errno));

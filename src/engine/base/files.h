@@ -14,7 +14,8 @@ enum class FileAccess { Shared, OwnerOnly };
 
 // Writes a temporary file and renames it, so that a kill leaves the old content or the new. Makes missing
 // folders. Logs and returns false on failure.
-bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Shared);
+bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                 FileAccess access = FileAccess::Shared);
 
 // folder/name, or nothing when the name is empty, absolute or climbs with "..".
 std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& folder, std::string_view name);

@@ -103,6 +103,8 @@ std::optional<Value> ParseJson(std::string_view text, std::string* error) {
   return std::nullopt;
 }
 
-std::string ToJson(const Value& value) { return Convert(value).dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string ToJson(const Value& value) {
+  return Convert(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace hall

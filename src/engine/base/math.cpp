@@ -43,7 +43,8 @@ Quat FromEuler(Vec3 degrees) {
   const Vec3 half = glm::radians(degrees) / 2.0f;
   const Quat aboutZ(std::cos(half.z), 0, 0, std::sin(half.z));
   if (degrees.x == 0 && degrees.y == 0) return aboutZ;
-  return Quat(std::cos(half.y), 0, std::sin(half.y), 0) * Quat(std::cos(half.x), std::sin(half.x), 0, 0) * aboutZ;
+  return Quat(std::cos(half.y), 0, std::sin(half.y), 0) * Quat(std::cos(half.x), std::sin(half.x), 0, 0) *
+         aboutZ;
 }
 
 Vec3 ToEuler(const Quat& rotation) {

@@ -29,7 +29,8 @@ Value ReadItem(const Message& m, const FieldDescriptor* f, int index, Value (*ne
     case FieldDescriptor::CPPTYPE_DOUBLE: return one ? r.GetDouble(m, f) : r.GetRepeatedDouble(m, f, index);
     case FieldDescriptor::CPPTYPE_FLOAT: return one ? r.GetFloat(m, f) : r.GetRepeatedFloat(m, f, index);
     case FieldDescriptor::CPPTYPE_BOOL: return one ? r.GetBool(m, f) : r.GetRepeatedBool(m, f, index);
-    case FieldDescriptor::CPPTYPE_ENUM: return one ? r.GetEnumValue(m, f) : r.GetRepeatedEnumValue(m, f, index);
+    case FieldDescriptor::CPPTYPE_ENUM:
+      return one ? r.GetEnumValue(m, f) : r.GetRepeatedEnumValue(m, f, index);
     case FieldDescriptor::CPPTYPE_STRING: return one ? r.GetString(m, f) : r.GetRepeatedString(m, f, index);
     case FieldDescriptor::CPPTYPE_MESSAGE: break;
   }
@@ -48,7 +49,8 @@ Value Read(const Message& message, const FieldDescriptor* member, Value (*nested
 
 int EnumNumber(const FieldDescriptor& member, const Value& value) {
   const auto& type = *member.enum_type();
-  const auto* found = value.IsText() ? type.FindValueByName(value.AsText()) : type.FindValueByNumber(value.As<int>());
+  const auto* found =
+      value.IsText() ? type.FindValueByName(value.AsText()) : type.FindValueByNumber(value.As<int>());
   if (!found) value.Refuse("a value of " + type.name());
   return found->number();
 }
@@ -58,14 +60,18 @@ void WriteItem(Message* m, const FieldDescriptor* f, const Value& v) {
   const Reflection& r = *m->GetReflection();
   const auto write = [&](auto set, auto add, auto item) { (r.*(f->is_repeated() ? add : set))(m, f, item); };
   switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: return write(&Reflection::SetInt32, &Reflection::AddInt32, v.As<int32_t>());
-    case FieldDescriptor::CPPTYPE_INT64: return write(&Reflection::SetInt64, &Reflection::AddInt64, v.AsInt());
+    case FieldDescriptor::CPPTYPE_INT32:
+      return write(&Reflection::SetInt32, &Reflection::AddInt32, v.As<int32_t>());
+    case FieldDescriptor::CPPTYPE_INT64:
+      return write(&Reflection::SetInt64, &Reflection::AddInt64, v.AsInt());
     case FieldDescriptor::CPPTYPE_UINT32:
       return write(&Reflection::SetUInt32, &Reflection::AddUInt32, v.As<uint32_t>());
     case FieldDescriptor::CPPTYPE_UINT64:
       return write(&Reflection::SetUInt64, &Reflection::AddUInt64, v.As<uint64_t>());
-    case FieldDescriptor::CPPTYPE_DOUBLE: return write(&Reflection::SetDouble, &Reflection::AddDouble, v.AsFloat());
-    case FieldDescriptor::CPPTYPE_FLOAT: return write(&Reflection::SetFloat, &Reflection::AddFloat, v.As<float>());
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+      return write(&Reflection::SetDouble, &Reflection::AddDouble, v.AsFloat());
+    case FieldDescriptor::CPPTYPE_FLOAT:
+      return write(&Reflection::SetFloat, &Reflection::AddFloat, v.As<float>());
     case FieldDescriptor::CPPTYPE_BOOL: return write(&Reflection::SetBool, &Reflection::AddBool, v.AsBool());
     case FieldDescriptor::CPPTYPE_ENUM:
       return write(&Reflection::SetEnumValue, &Reflection::AddEnumValue, EnumNumber(*f, v));
@@ -84,7 +90,8 @@ std::shared_ptr<Message> NewMessageNamed(std::string_view name) {
   for (const std::string package : {"", "hall.", "hall.pb.", "hall.rows."}) {
     const auto* pool = google::protobuf::DescriptorPool::generated_pool();
     if (const auto* type = pool->FindMessageTypeByName(package + std::string(name))) {
-      return std::shared_ptr<Message>(google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
+      return std::shared_ptr<Message>(
+          google::protobuf::MessageFactory::generated_factory()->GetPrototype(type)->New());
     }
   }
   return nullptr;
@@ -107,7 +114,8 @@ void SetMember(Message& message, std::string_view name, const Value& value) {
 bool HasMember(const Message& message, std::string_view name) {
   const FieldDescriptor& member = Member(message, name);
   const Reflection& reflection = *message.GetReflection();
-  return member.is_repeated() ? reflection.FieldSize(message, &member) > 0 : reflection.HasField(message, &member);
+  return member.is_repeated() ? reflection.FieldSize(message, &member) > 0
+                              : reflection.HasField(message, &member);
 }
 
 Value MessageToMap(const Message& message) {

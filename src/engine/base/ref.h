@@ -1,5 +1,6 @@
 // Weak references. Whatever can die while others still point at it derives from `Tracked`; everyone but its
-// owner holds a `Ref`, which tests false once the target is gone and throws if followed then. Main thread only.
+// owner holds a `Ref`, which tests false once the target is gone and throws if followed then. Main thread
+// only.
 #pragma once
 
 #include <concepts>

@@ -1,5 +1,5 @@
-// Owns every single instance of one running client. The newest living `Registry` is the current one, so a test
-// or a restart gets fresh instances by making its own. Main thread only.
+// Owns every single instance of one running client. The newest living `Registry` is the current one, so a
+// test or a restart gets fresh instances by making its own. Main thread only.
 #pragma once
 
 #include <functional>

@@ -76,7 +76,9 @@ std::string Characters(std::string_view text, size_t first, size_t count) {
   return std::string(text.substr(begin, Skip(text, begin, count) - begin));
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Lower, Lower); }
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, {}, Lower, Lower);
+}
 
 std::string LowerCase(std::string_view text) {
   std::string lower(text);
@@ -87,7 +89,8 @@ std::string LowerCase(std::string_view text) {
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kSpace = " \t\r\n\v\f";
   const size_t first = text.find_first_not_of(kSpace);
-  return first == text.npos ? text.substr(0, 0) : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+  return first == text.npos ? text.substr(0, 0)
+                            : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
 std::vector<std::string> SplitText(std::string_view text, char separator) {
@@ -101,7 +104,8 @@ std::vector<std::string> SplitText(std::string_view text, char separator) {
 
 std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
   std::string result;
-  for (size_t at; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size())) {
+  for (size_t at; !from.empty() && (at = text.find(from)) != text.npos;
+       text.remove_prefix(at + from.size())) {
     result.append(text.substr(0, at)).append(to);
   }
   return result.append(text);

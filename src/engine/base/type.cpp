@@ -107,7 +107,8 @@ Value CallMethod(const Value& self, std::string_view name, Value::Arguments argu
   if (const MethodInfo* method = DeclaredMethod(self, name)) return method->Call(self, arguments);
   if (Tracked* target = self.AsReference()) {
     for (Tracked* companion : target->Companions()) {
-      if (const MethodInfo* method = DeclaredMethod(companion, name)) return method->Call(companion, arguments);
+      if (const MethodInfo* method = DeclaredMethod(companion, name))
+        return method->Call(companion, arguments);
     }
   }
   throw ValueError(fmt::format("{} has no method {}", self.ToString(), name));

@@ -163,7 +163,7 @@ class Type {
 
   // `kind` overrides the type's own in the schema: "atlas", "text_id", "sound_key".
   template <class F, class C>
-  Type& Field(std::string_view name, F C::*member, std::string_view kind = {}) {
+  Type& Field(std::string_view name, F C::* member, std::string_view kind = {}) {
     info_.AddField(new detail::MemberField<T, F, F C::*>(member), name, KindOf<F>(kind), true);
     return *this;
   }
@@ -174,7 +174,8 @@ class Type {
     return AddProperty(name, get, set, kind, true);
   }
 
-  // Another view of stored fields, or a figure to read: templates, clips and scripts use it, cloning does not.
+  // Another view of stored fields, or a figure to read: templates, clips and scripts use it, cloning does
+  // not.
   template <class Getter, class Setter = std::nullptr_t>
   Type& Computed(std::string_view name, Getter get, Setter set = nullptr) {
     return AddProperty(name, get, set, {}, false);

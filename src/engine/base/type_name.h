@@ -19,7 +19,7 @@ concept ScopedEnum = std::is_enum_v<E> && !std::is_convertible_v<E, int>;
 
 namespace detail {
 
-template <auto>
+template <auto V>
 constexpr const char* Signature() {
   return __PRETTY_FUNCTION__;
 }

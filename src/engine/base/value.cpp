@@ -45,7 +45,8 @@ Value::Value(std::string_view text) : Value(std::string(text)) {}
 Value::Value(std::string text) : Value(Kind::Text, std::make_shared<std::string>(std::move(text))) {}
 Value::Value(List items) : Value(Kind::List, std::make_shared<List>(std::move(items))) {}
 Value::Value(Map members) : Value(Kind::Map, std::make_shared<Map>(std::move(members))) {}
-Value::Value(Function function) : Value(Kind::Function, std::make_shared<Callable>(Callable{std::move(function)})) {}
+Value::Value(Function function)
+    : Value(Kind::Function, std::make_shared<Callable>(Callable{std::move(function)})) {}
 Value::Value(Binding binding)
     : Value(Kind::Function, std::make_shared<Callable>(Callable{nullptr, std::move(binding)})) {}
 Value::Value(Kind kind, std::shared_ptr<void> content) : kind_(kind), content_(std::move(content)) {}

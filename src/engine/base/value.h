@@ -152,7 +152,8 @@ class Value {
   std::shared_ptr<void> content_;
 };
 
-// A function that calls a declared method by name. Unlike other functions, it can follow its target into a clone.
+// A function that calls a declared method by name. Unlike other functions, it can follow its target into a
+// clone.
 struct Value::Binding {
   Ref<Tracked> target;
   std::string method;

@@ -52,7 +52,8 @@ decltype(auto) Argument(Value::Arguments arguments, size_t index) {
   }
 }
 
-// Calls `function(leading..., arguments converted to P...)`. Missing arguments are nil; extra ones are ignored.
+// Calls `function(leading..., arguments converted to P...)`. Missing arguments are nil; extra ones are
+// ignored.
 template <class R, class... P, class F, size_t... I, class... Leading>
 Value Apply(const F& function, [[maybe_unused]] Value::Arguments arguments, std::index_sequence<I...>,
             Leading&... leading) {
@@ -71,7 +72,9 @@ template <class T>
 struct ValueTraits {
   static constexpr bool kRecord = true;
   static std::string Kind() { return "struct:" + TypeName(typeid(T)); }
-  static Value To(const T& record) { return ValueTraits<std::shared_ptr<T>>::To(std::make_shared<T>(record)); }
+  static Value To(const T& record) {
+    return ValueTraits<std::shared_ptr<T>>::To(std::make_shared<T>(record));
+  }
   static T From(const Value& value) {
     if (const T* held = value.Get<T>()) return *held;
     if constexpr (std::is_default_constructible_v<T>) {
@@ -278,7 +281,8 @@ struct ValueTraits<std::map<K, T, Less>> {
   }
   static std::map<K, T, Less> From(const Value& value) {
     std::map<K, T, Less> members;
-    for (const auto& [key, member] : value.AsMap()) members.emplace(Value(key).As<K>(), member.template As<T>());
+    for (const auto& [key, member] : value.AsMap())
+      members.emplace(Value(key).As<K>(), member.template As<T>());
     return members;
   }
 };
@@ -309,7 +313,8 @@ struct ValueTraits<Event<A...>> {
     Value::List handlers;
     event.Each(
         [](void* callback, void* found) {
-          const auto* caller = static_cast<Callback*>(callback)->template target<detail::Caller<void, A...>>();
+          const auto* caller =
+              static_cast<Callback*>(callback)->template target<detail::Caller<void, A...>>();
           if (caller) static_cast<Value::List*>(found)->push_back(caller->function);
         },
         &handlers);

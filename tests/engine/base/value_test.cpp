@@ -104,7 +104,8 @@ TEST(Text, CountsAndCutsByCharactersEvenWhenInvalid) {
 }
 
 TEST(Files, NamesFromOutsideStayInsideTheirFolder) {
-  for (const char* bad : {"", "/etc/passwd", "../x", "a/../../x", "a\\b"}) EXPECT_FALSE(JoinInside("d", bad)) << bad;
+  for (const char* bad : {"", "/etc/passwd", "../x", "a/../../x", "a\\b"})
+    EXPECT_FALSE(JoinInside("d", bad)) << bad;
   EXPECT_EQ(JoinInside("d", "a/b..c"), "d/a/b..c");
 }
 

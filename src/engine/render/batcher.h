@@ -1,0 +1,88 @@
+// Turns geometry, handed over in painting order, into a frame: moves it into world space, colours and
+// clips it, and joins it into as few draw calls as the order allows. Owned by the draw list.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/clipper.h"
+#include "engine/render/frame.h"
+#include "engine/render/geometry.h"
+#include "engine/render/material.h"
+#include "engine/render/texture_sheet.h"
+
+namespace hall {
+
+// Where and how strongly one piece of geometry is painted.
+struct Placing {
+  const Mat4& toWorld;
+  float alpha = 1;
+  float pixelsPerUnit = 1;  // of the world, at the geometry's distance
+  bool testsDepth = false;
+  std::span<const ClipEdge> clip;
+};
+
+class Batcher {
+ public:
+  Batcher();
+
+  void BeginFrame();
+  void BeginPass(const Mat4& viewProjection, std::shared_ptr<const Texture> target, const Color& background);
+  // `materialAt` gives the Material for a run's index.
+  template <class MaterialAt>
+  void Add(const Geometry& geometry, const Placing& placing, MaterialAt materialAt) {
+    const std::span<const uint32_t> indices = geometry.indices;
+    if (geometry.runs.empty()) return AddRun({geometry.vertices, indices, nullptr, materialAt(0)}, placing);
+    for (size_t i = 0; i < geometry.runs.size(); ++i) {
+      const Geometry::Run& run = geometry.runs[i];
+      const size_t end = i + 1 < geometry.runs.size() ? geometry.runs[i + 1].firstIndex : indices.size();
+      AddRun({geometry.vertices, indices.subspan(run.firstIndex, end - run.firstIndex), run.texture.get(),
+              materialAt(run.material)},
+             placing);
+    }
+  }
+  void EndFrame() { sheet_.EndFrame(); }
+
+  const Frame& frame() const { return frame_; }
+  TextureSheet& sheet() { return sheet_; }
+
+ private:
+  struct Run {
+    std::span<const Vertex> vertices;
+    std::span<const uint32_t> indices;
+    const Texture* texture;
+    const Material& material;
+  };
+  // From the geometry's uv to that of the texture it is drawn with.
+  struct UvMap {
+    Vec2 scale{1};
+    Vec2 offset{0};
+
+    UvMap Then(Vec2 nextScale, Vec2 nextOffset) const {
+      return {scale * nextScale, offset * nextScale + nextOffset};
+    }
+  };
+  struct Source {
+    const Texture* texture;
+    UvMap uv;
+    bool repeats = false;
+  };
+
+  void AddRun(const Run& run, const Placing& placing);
+  void Transform(std::span<const Vertex> vertices, const Material& material, const Placing& placing);
+  // Collects the edges that cut the transformed vertices; false when one of them leaves nothing.
+  bool FindCuttingEdges(std::span<const ClipEdge> clip);
+  Source SourceOf(const Run& run) const;
+  int LevelFor(const Run& run, uint32_t firstVertex, const Source& source, float pixelsPerUnit) const;
+  void MoveToSheet(Source& source, int level);
+  void AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex);
+  DrawCall& CallFor(const PaintState& state);
+
+  Frame frame_;
+  TextureSheet sheet_;
+  std::shared_ptr<const Texture> white_;
+  std::vector<FrameVertex> transformed_;
+  std::vector<ClipEdge> cutting_;
+};
+
+}  // namespace hall

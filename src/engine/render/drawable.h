@@ -1,0 +1,77 @@
+// The base of every component that paints: widgets, meshes, particles and trails. They all sort
+// together, fade with their ancestors and are clipped by the panels above them (see draw_order.h).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "engine/render/geometry.h"
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+
+namespace hall {
+
+class Drawable;
+class Panel;
+
+// What drawables and panels share: an alpha for everything on and below their object, and a depth.
+class Visual : public Component {
+ public:
+  float alpha() const { return alpha_; }
+  void SetAlpha(float alpha) { alpha_ = alpha; }
+  int depth() const { return depth_; }
+  void SetDepth(int depth) { depth_ = depth; }
+
+  // These spare the frame's walk a second dynamic cast.
+  virtual Drawable* AsDrawable() { return nullptr; }
+  virtual Panel* AsPanel() { return nullptr; }
+
+ private:
+  float alpha_ = 1;
+  int depth_ = 0;
+};
+
+class Drawable : public Visual {
+ public:
+  // The colour's alpha is alpha(), which children inherit; they do not inherit the rest.
+  Color color() const { return {rgb_.x, rgb_.y, rgb_.z, alpha()}; }
+  void SetColor(const Color& color);
+
+  // May be changed freely at any time.
+  Material& material() { return material_; }
+  const Material& material() const { return material_; }
+  virtual const Material& MaterialAt(size_t /*index*/) const { return material_; }
+  void SetShader(const std::string& name) { material_.SetShader(name); }
+  const PicturePtr& picture() const { return material_.picture; }
+  virtual void SetPicture(PicturePtr picture) { material_.picture = std::move(picture); }
+  void SetGrey(bool grey) { material_.grey = grey; }
+  void SetAdditive(bool additive) { material_.additive = additive; }
+
+  // The current triangles, rebuilt first when something has changed.
+  const Geometry& geometry();
+  // Whether the triangles are in world space rather than the object's own.
+  virtual bool InWorldSpace() const { return false; }
+
+  Drawable* AsDrawable() final { return this; }
+
+  static void Describe(Type<Drawable>& type);
+
+ protected:
+  // Fills the emptied `geometry`. Vertex colours carry the red, green and blue of color(), where
+  // they apply; alpha() and the material are applied by the renderer. Runs only for a frame that is drawn.
+  virtual void Build(Geometry& geometry) = 0;
+  // Asked before each use: whether something that calls no setter has outdated the last Build.
+  virtual bool Outdated() const { return false; }
+  void MarkDirty() { dirty_ = true; }
+  // color() with full alpha.
+  Color32 VertexColor() const;
+
+ private:
+  Vec3 rgb_{1};
+  Material material_;
+  Geometry geometry_;
+  bool dirty_ = true;
+};
+
+}  // namespace hall

@@ -1,0 +1,97 @@
+// Throws out small copies of its material's picture, in the xy plane of its object. A pair of numbers
+// is a range from which each particle draws its own value.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/drawable.h"
+
+namespace hall {
+
+class ParticleSystem : public Drawable {
+ public:
+  enum class Source {
+    Box,   // anywhere in `area`
+    Disc,  // anywhere in the ellipse that fills `area`
+    Ring,  // on that ellipse
+  };
+
+  bool playOnEnable = true;
+  bool loop = true;
+  bool prewarm = false;  // starts as if it had already run for a particle's life
+  float delay = 0;
+  float duration = 1;  // of one round of emission
+  float playbackSpeed = 1;
+  float rate = 20;  // particles a second
+  int burst = 0;    // particles at the start of each round
+  int maxParticles = 300;
+  bool worldSpace = false;  // particles stay behind when the object moves
+
+  Source source = Source::Box;
+  Vec2 area{0};
+  float direction = 90;  // degrees anticlockwise from the right
+  float spread = 360;    // the whole angle around the direction
+  bool outward = false;  // away from the centre, in place of the direction; a negative speed draws inward
+
+  Vec2 life{1, 1};
+  Vec2 speed{100, 100};
+  Vec2 size{32, 32};  // the width; the height follows the picture
+  Vec2 rotation{0, 0};
+  Vec2 spin{0, 0};    // degrees a second
+  Vec2 tumble{0, 0};  // degrees a second about its own upright, as a coin turns
+  Vec2 gravity{0};
+  float drag = 0;  // the share of its speed lost in a second, roughly
+  bool alongMotion = false;
+
+  std::vector<Color> colors;   // each particle takes one of them
+  Color endColor{1, 1, 1, 1};  // multiplied in more and more over its life
+  float endScale = 1;
+  float fadeIn = 0;  // shares of its life
+  float fadeOut = 0.3f;
+
+  // These act on the systems on and below this object. Play starts a new round and keeps living particles;
+  // Stop lets them die out.
+  void Play();
+  void Stop();
+  void Clear();
+
+  void Emit(int count);
+  bool IsPlaying() const { return emitting_ || !particles_.empty(); }
+  int ParticleCount() const { return static_cast<int>(particles_.size()); }
+
+  bool InWorldSpace() const override { return worldSpace; }
+
+  static void Describe(Type<ParticleSystem>& type);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate() override;
+  void Build(Geometry& geometry) override;
+
+ private:
+  struct Particle {
+    Vec3 position;
+    Vec2 velocity;
+    Color color;
+    float age, life, size, scale, rotation, spin, tumble;
+  };
+
+  void Start();
+  void Advance(float seconds);
+  void EmitDue(float seconds);
+  Particle NewParticle();
+  Vec2 BirthPlace();
+  Color32 ColorOf(const Particle& particle) const;
+  float Between(Vec2 range);
+
+  std::vector<Particle> particles_;
+  bool emitting_ = false;
+  bool burstDue_ = false;
+  float time_ = 0;  // in the round; negative during the delay
+  float owed_ = 0;  // the fraction of a particle that the rate has earned
+  uint32_t chance_ = 0;
+};
+
+}  // namespace hall

@@ -1,0 +1,101 @@
+#include "engine/render/picture.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/log.h"
+
+namespace hall {
+namespace {
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  const int x = std::min(a.x, b.x);
+  const int y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+PixelSize Bounded(int width, int height) {
+  return {std::clamp(width, 1, Image::kMaxSide), std::clamp(height, 1, Image::kMaxSide)};
+}
+
+}  // namespace
+
+std::shared_ptr<const Texture> Texture::FromEncoded(std::string bytes, std::string name) {
+  auto texture = std::make_shared<Texture>(Key{}, Kind::Still, Image::Measure(bytes));
+  texture->encoded_ = std::move(bytes);
+  texture->name_ = std::move(name);
+  return texture;
+}
+
+std::shared_ptr<const Texture> Texture::FromImage(Image image) {
+  auto texture = std::make_shared<Texture>(Key{}, Kind::Still, Bounded(image.width(), image.height()));
+  texture->pixels_ = std::move(image);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Blank(int width, int height) {
+  return std::make_shared<Texture>(Key{}, Kind::Written, Bounded(width, height));
+}
+
+std::shared_ptr<const Texture> Texture::Target(int width, int height) {
+  return std::make_shared<Texture>(Key{}, Kind::Target, Bounded(width, height));
+}
+
+const Image& Texture::Pixels() const {
+  if (!pixels_.Empty() || kind_ == Kind::Target) return pixels_;
+  if (!encoded_.empty()) {
+    try {
+      pixels_ = Image::Decode(encoded_);
+    } catch (const ImageError& error) {
+      Log::Error("Picture \"{}\": {}", name_, error.what());
+    }
+  }
+  if (PixelSize{pixels_.width(), pixels_.height()} != size_) pixels_ = Image(width(), height());
+  return pixels_;
+}
+
+void Texture::ForgetPixels() const {
+  if (!encoded_.empty()) pixels_ = {};
+}
+
+void Texture::Write(int x, int y, const Image& image) {
+  Pixels();
+  pixels_.Paste(image, x, y);
+  changes_ = Union(changes_, PixelRect{x, y, image.width(), image.height()}.Within(size_));
+}
+
+void Texture::WriteCoverage(const PixelRect& area, std::span<const uint8_t> coverage) {
+  Image image(area.width, area.height);
+  if (coverage.size() < image.pixels().size())
+    throw std::invalid_argument("too little coverage for the area");
+  const uint8_t* alpha = coverage.data();
+  for (Color32& pixel : image.pixels()) pixel = {255, 255, 255, *alpha++};
+  Write(area.x, area.y, image);
+}
+
+PixelRect Texture::TakeChanges() const { return std::exchange(changes_, {}); }
+
+PicturePtr Picture::Of(std::shared_ptr<const Texture> texture, std::string name) {
+  if (!texture) return nullptr;
+  const PixelRect whole{0, 0, texture->width(), texture->height()};
+  return std::make_shared<const Picture>(
+      Picture{std::move(texture), whole, Vec2(whole.width, whole.height), {}, std::move(name)});
+}
+
+PicturePtr Picture::Of(Image image) { return Of(Texture::FromImage(std::move(image))); }
+
+PicturePtr Picture::Decode(std::string_view bytes) {
+  try {
+    return Of(Image::Decode(bytes));
+  } catch (const ImageError& error) {
+    Log::Warn("A picture is refused: {}", error.what());
+    return nullptr;
+  }
+}
+
+Image Picture::ToImage() const { return texture ? texture->Pixels().Crop(region) : Image(); }
+
+}  // namespace hall

@@ -1,0 +1,92 @@
+// Textures, and the pictures cut from them. Both are shared and need no GL context: the renderer
+// decodes and uploads a texture when it first draws it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/render/image.h"
+
+namespace hall {
+
+class Texture : public std::enable_shared_from_this<Texture> {
+  struct Key {};
+
+ public:
+  enum class Kind {
+    Still,    // never changes
+    Written,  // filled piece by piece, like a page of glyphs
+    Target,   // a camera draws into it
+  };
+
+  // Checks the PNG or JPEG header at once (throws ImageError) and decodes when first needed.
+  // `name` is for error messages.
+  static std::shared_ptr<const Texture> FromEncoded(std::string bytes, std::string name = {});
+  static std::shared_ptr<const Texture> FromImage(Image image);
+  // Transparent until written to.
+  static std::shared_ptr<Texture> Blank(int width, int height);
+  static std::shared_ptr<const Texture> Target(int width, int height);
+
+  Texture(Key, Kind kind, PixelSize size) : kind_(kind), size_(size) {}
+
+  Kind kind() const { return kind_; }
+  int width() const { return size_.width; }
+  int height() const { return size_.height; }
+
+  // Damaged bytes are logged once and give transparent pixels. Empty for a target.
+  const Image& Pixels() const;
+  // Frees decoded pixels that can be decoded again.
+  void ForgetPixels() const;
+
+  void Write(int x, int y, const Image& image);
+  // One byte a pixel, row after row, drawn as white with that alpha.
+  void WriteCoverage(const PixelRect& area, std::span<const uint8_t> coverage);
+  // For the renderer: what was written since it last asked.
+  PixelRect TakeChanges() const;
+
+ private:
+  Kind kind_;
+  PixelSize size_;
+  std::string name_;
+  std::string encoded_;
+  mutable Image pixels_;
+  mutable PixelRect changes_;
+};
+
+// The edges of a picture that keep their size when it is sliced, in the picture's own units.
+struct Border {
+  float left = 0, top = 0, right = 0, bottom = 0;
+
+  bool Empty() const { return left <= 0 && top <= 0 && right <= 0 && bottom <= 0; }
+  bool operator==(const Border&) const = default;
+};
+
+struct Picture {
+  static constexpr std::string_view kAssetKind = "picture";
+
+  std::shared_ptr<const Texture> texture;
+  PixelRect region;
+  Vec2 size{0};  // native size in design units; a picture may have more pixels than that
+  Border border;
+  std::string name;
+
+  // The asset at that address. Load reports a missing one as a fault; both then give null.
+  static std::shared_ptr<const Picture> Load(std::string_view address);
+  static std::shared_ptr<const Picture> Find(std::string_view address);
+  // The whole texture, one design unit to a pixel.
+  static std::shared_ptr<const Picture> Of(std::shared_ptr<const Texture> texture, std::string name = {});
+  static std::shared_ptr<const Picture> Of(Image image);
+  // For bytes from outside, such as an avatar: decodes at once, and logs and gives null when damaged.
+  static std::shared_ptr<const Picture> Decode(std::string_view bytes);
+
+  // A copy of the region's pixels.
+  Image ToImage() const;
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+}  // namespace hall

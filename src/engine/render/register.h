@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/base/fwd.h"
+
+namespace hall {
+
+// Cameras, meshes, particles, and the widgets that paint.
+void RegisterRender(Types& types);
+
+}  // namespace hall

@@ -1,0 +1,69 @@
+// Plans the one large GPU texture that all small textures share, so that sprites and glyphs of any
+// origin fall into one draw call. It touches no GL: the painter carries out its uploads. Owned by the draw
+// list.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/render/picture.h"
+
+namespace hall {
+
+class TextureSheet {
+ public:
+  // Just short of a power of two, whose rows would compete for the same cache lines in a software rasteriser.
+  static constexpr int kSide = 4080;
+  // Level n is a copy at 1 / 2^n of the size, for pictures drawn much smaller than they are.
+  static constexpr int kLevels = 4;
+  // Each copy is framed by its own edge pixels, so that filtering never reaches a neighbour.
+  static constexpr int kFrame = 1;
+
+  struct Upload {
+    std::shared_ptr<const Texture> texture;
+    PixelRect place;
+    PixelRect part;  // of a written texture; empty for the whole
+  };
+
+  // Starts afresh when the sheet has run full and enough of it has fallen out of use.
+  void BeginFrame();
+  // Where the copy lies; nothing when the texture is too large, or the sheet full.
+  std::optional<PixelRect> Place(const Texture& texture, int level);
+  // Notes what was written into the frame's textures, which goes on while the frame is built.
+  void EndFrame();
+  void Clear();
+
+  // Owed to the GPU; whoever carries them out empties the list.
+  std::vector<Upload>& uploads() { return uploads_; }
+
+ private:
+  struct Copy {
+    PixelRect place;
+    uint64_t usedIn = 0;
+  };
+  struct Entry {
+    std::weak_ptr<const Texture> keepsAddress;  // no other texture can take the key while this lives
+    std::array<Copy, kLevels> copies;
+  };
+  struct Shelf {
+    int y = 0, height = 0, used = 0;
+  };
+
+  std::optional<PixelRect> Allocate(PixelSize size);
+
+  std::unordered_map<const Texture*, Entry> entries_;
+  std::vector<Shelf> shelves_;
+  std::vector<Upload> uploads_;
+  std::vector<std::pair<std::shared_ptr<const Texture>, PixelRect>> written_;  // in the current frame
+  uint64_t frame_ = 1;
+  int64_t placedArea_ = 0;
+  int64_t usedArea_ = 0;  // by the current frame
+  bool full_ = false;
+};
+
+}  // namespace hall

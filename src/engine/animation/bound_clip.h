@@ -1,0 +1,77 @@
+// A clip's tracks tied to the objects and fields of one tree. A clip player owns one for each clip
+// that it has played.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/animation/clip.h"
+#include "engine/base/math.h"
+#include "engine/base/ref.h"
+#include "engine/base/value.h"
+
+namespace hall {
+
+class FieldInfo;
+struct Channel;
+
+class BoundTrack {
+ public:
+  // Throws when the track names something that is not there, or holds keys that do not fit.
+  BoundTrack(const ClipTrack& track, float clipLength, Object& root);
+
+  void NoteShown();
+  void NoteRest();
+  void Restore();
+  // `weight` below 1 blends in from what was noted as shown.
+  void Show(float time, float weight);
+
+ private:
+  void FindField(const std::string& name);
+  void ReadKeys(float clipLength);
+  bool IsThere() const { return object_ && (!field_ || component_.AsReference()); }
+  size_t KeyAt(float time) const;
+  Vec4 NumbersAt(float time) const;
+  Vec4 ReadNumbers() const;
+  void WriteNumbers(Vec4 numbers) const;
+  Value ReadHeld() const;
+  void WriteHeld(const Value& value) const;
+
+  const ClipTrack* track_;
+  Ref<Object> object_;
+  bool onRoot_ = false;
+
+  // With neither a channel nor a field, the track sets the pictures, or whether the object is active.
+  const Channel* channel_ = nullptr;
+  const FieldInfo* field_ = nullptr;
+  Value component_;
+  bool blends_ = false;
+  // The axes that the keys move; the others keep what they have.
+  glm::bvec4 axes_{true};
+
+  std::vector<float> times_;
+  std::vector<Vec4> numbers_;
+  Vec4 rest_{0}, shown_{0};
+  Value restHeld_;
+  std::optional<size_t> heldKey_;
+};
+
+class BoundClip {
+ public:
+  // A track that cannot be tied is a fault, and is left out.
+  BoundClip(ClipPtr clip, Object& root);
+
+  const Clip& clip() const { return *clip_; }
+  float length() const { return length_; }
+
+  // Takes over from the clip that played before, which may be this one or none.
+  void Begin(BoundClip* previous);
+  void Show(float time, float weight);
+
+ private:
+  ClipPtr clip_;
+  float length_;
+  std::vector<BoundTrack> tracks_;
+};
+
+}  // namespace hall

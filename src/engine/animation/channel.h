@@ -1,0 +1,30 @@
+// The values of an object that animations move, each read and written as up to four numbers.
+// Tweens, tween components and clips share them.
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/math.h"
+
+namespace hall {
+
+class Object;
+
+inline Vec4 ToVec4(const Color& color) { return {color.r, color.g, color.b, color.a}; }
+inline Color ToColor(Vec4 value) { return {value.x, value.y, value.z, value.w}; }
+
+struct Channel {
+  Vec4 (*read)(Object& object);
+  void (*write)(Object& object, Vec4 value);
+
+  static const Channel kPosition, kLocalPosition, kRotation, kLocalRotation, kScale;
+  // Of the object's panel or widget; an object without either is given an empty widget.
+  static const Channel kAlpha;
+  // These two do nothing on an object without a drawable, or without a sprite.
+  static const Channel kColor, kFill;
+
+  // "position", "rotation" and "scale" (all local), "alpha" or "color"; otherwise null.
+  static const Channel* Named(std::string_view name);
+};
+
+}  // namespace hall

@@ -1,0 +1,44 @@
+// The standard easings: how far a movement has come when a share of its time has passed.
+#pragma once
+
+namespace hall {
+
+enum class Ease {
+  Linear,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuart,
+  OutQuart,
+  InOutQuart,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InExpo,
+  OutExpo,
+  InOutExpo,
+  InCirc,
+  OutCirc,
+  InOutCirc,
+  InElastic,
+  OutElastic,
+  InOutElastic,
+  InBack,
+  OutBack,
+  InOutBack,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+  Step,  // Stays at the start until the time is over.
+};
+
+// Exactly 0 at or before the start, and exactly 1 at or after the end.
+float Eased(Ease ease, float progress);
+
+}  // namespace hall

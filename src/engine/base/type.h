@@ -27,6 +27,7 @@ class FieldInfo {
   virtual ~FieldInfo();
   virtual Value Get(const Value& self) const = 0;
   virtual void Set(const Value& self, const Value& value) const = 0;
+  virtual void Copy(const Value& from, const Value& to) const { Set(to, Get(from)); }
 
   std::string name;
   std::string kind;
@@ -111,6 +112,9 @@ struct MemberField final : FieldInfo {
   explicit MemberField(Pointer member) : member(member) {}
   Value Get(const Value& self) const override { return Value(Self<T>(self).*member); }
   void Set(const Value& self, const Value& value) const override { Self<T>(self).*member = value.As<F>(); }
+  void Copy(const Value& from, const Value& to) const override {
+    Self<T>(to).*member = Self<T>(from).*member;
+  }
   Pointer member;
 };
 
@@ -124,6 +128,10 @@ struct PropertyField final : FieldInfo {
     } else {
       std::invoke(set, Self<T>(self), value.As<F>());
     }
+  }
+  void Copy(const Value& from, const Value& to) const override {
+    if constexpr (!std::is_null_pointer_v<Setter>)
+      std::invoke(set, Self<T>(to), F(std::invoke(get, Self<T>(from))));
   }
   Getter get;
   Setter set;

@@ -128,6 +128,8 @@ class Value {
   std::shared_ptr<google::protobuf::Message> AsMessage() const;
   std::shared_ptr<void> Unbox(const std::type_info& type) const;
   const Binding* AsBinding() const;
+  // Whether nothing else holds the same content.
+  bool Unshared() const { return content_.use_count() == 1; }
   const std::type_info* BoxedType() const { return kind_ == Kind::Box ? boxed_ : nullptr; }
 
   // A member of a map or an item of a list; nil when there is none.

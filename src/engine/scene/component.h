@@ -1,0 +1,89 @@
+// The base of everything that gives an object behaviour or looks. The object owns it; others hold a `Ref`.
+//
+// OnCreate and OnEnable run inside the call that first makes it active, OnStart before its first update.
+// While it is enabled and its object active it gets the three steps. OnDisable follows when either ends, and
+// OnDestroy, at the end of the frame, if OnCreate ever ran.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/event.h"
+#include "engine/base/fwd.h"
+#include "engine/base/registry.h"
+#include "engine/scene/object.h"
+#include "engine/time/routine.h"
+#include "engine/time/time.h"
+
+namespace hall {
+
+class Component : public Tracked {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  // Not yet there in the constructor.
+  Object& object() const { return *object_; }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object that is active all the way up.
+  bool IsRunning() const { return running_; }
+
+  // Removes this component alone, at the end of the frame.
+  void RemoveComponent();
+
+  // Runs the routine to its first wait. It ends when the object is deactivated, and does not start on an
+  // inactive one.
+  RoutineHandle StartRoutine(Routine routine, std::string_view name = {});
+  void StopRoutine(std::string_view name);
+  void StopAllRoutines();
+
+  // Named delayed calls (see delayed_calls.h); they also fire while the object is inactive.
+  void CallLater(std::string_view name, float delay, Action action);
+  void CallEvery(std::string_view name, float delay, float period, Action action);
+  void CancelCalls(std::string_view name = {});
+  bool HasCall(std::string_view name = {}) const;
+
+  std::vector<Tracked*> Companions() override;
+  static void Describe(Type<Component>& type);
+
+ protected:
+  virtual void OnCreate() {}
+  virtual void OnEnable() {}
+  virtual void OnStart() {}
+  virtual void OnFixedUpdate() {}
+  virtual void OnUpdate() {}
+  virtual void OnLateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // The application went to the background or came back, gained or lost the keyboard, or is about to end.
+  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationFocus(bool focused) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class Object;
+  friend class TreeBuilder;
+  friend class World;
+
+  // Runs whichever of OnCreate, OnEnable and OnDisable the present state calls for.
+  void CatchUp();
+  void Finish();
+  void Run(void (Component::*step)());
+  void ReportFailure(const std::exception& error) const;
+
+  Object* object_ = nullptr;
+  int slot_ = -1;  // In the world's list of running components.
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool running_ = false;
+  bool finished_ = false;
+  bool hasRoutines_ = false;
+};
+
+}  // namespace hall

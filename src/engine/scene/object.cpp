@@ -1,0 +1,190 @@
+#include "engine/scene/object.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/type.h"
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+#include "engine/time/delayed_calls.h"
+
+namespace hall {
+
+Object::Object(std::string_view name) : name_(name) {}
+Object::~Object() = default;
+
+Object& Object::Create(std::string_view name, Object* parent) {
+  Object& made = (parent ? *parent : The<World>().top()).Adopt(std::unique_ptr<Object>(new Object(name)));
+  made.RefreshActivity();
+  return made;
+}
+
+void Object::Destroy(float delay) {
+  if (delay > 0) return The<DelayedCalls>().Arm(*this, "Destroy", delay, [this] { Destroy(); });
+  if (!std::exchange(doomed_, true)) The<World>().doomed_.emplace_back(this);
+}
+
+void Object::Discard() {
+  Destroy();
+  SetActive(false);
+  SetParent(nullptr);
+}
+
+void Object::DiscardChildren() {
+  for (Object* child : Children()) child->Discard();
+}
+
+std::string Object::Path() const { return parent() ? parent()->Path() + "/" + name_ : name_; }
+
+void Object::SetActive(bool active) {
+  if (std::exchange(activeSelf_, active) != active) RefreshActivity();
+}
+
+void Object::SetParent(Object* parent, Keep keep) {
+  Object& adopter = parent ? *parent : The<World>().top();
+  if (&adopter == parent_) return;
+  if (adopter.IsWithin(*this)) throw std::logic_error(Path() + " cannot be put inside itself");
+  const Vec3 worldPosition = position();
+  const Quat worldRotation = rotation();
+  const Vec3 worldScale = WorldScale();
+  adopter.Adopt(Release());
+  if (keep == Keep::World) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    const Vec3 above = adopter.WorldScale();
+    SetLocalScale(glm::mix(worldScale / above, localScale_, glm::equal(above, Vec3(0))));
+  }
+  RefreshActivity();
+}
+
+bool Object::IsWithin(const Object& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->IsWithin(ancestor));
+}
+
+Object& Object::Child(int index) const {
+  if (index < 0 || index >= ChildCount())
+    throw std::out_of_range(fmt::format("{} has no child {}", Path(), index));
+  return *children_[index];
+}
+
+std::vector<Object*> Object::Children() const {
+  std::vector<Object*> children;
+  children.reserve(children_.size());
+  for (const auto& child : children_) children.push_back(child.get());
+  return children;
+}
+
+int Object::SiblingIndex() const {
+  int index = 0;
+  while (parent_ && parent_->children_[index].get() != this) ++index;
+  return index;
+}
+
+void Object::SetSiblingIndex(int index) {
+  Object& holder = *parent_;
+  auto self = Release();
+  parent_ = &holder;
+  holder.children_.insert(holder.children_.begin() + std::clamp(index, 0, holder.ChildCount()),
+                          std::move(self));
+}
+
+Object* Object::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  for (const auto& child : children_) {
+    if (child->name_ != path.substr(0, slash)) continue;
+    if (slash == path.npos) return child.get();
+    if (Object* found = child->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+Object& Object::At(std::string_view path) const {
+  if (Object* found = Find(path)) return *found;
+  throw std::out_of_range(fmt::format("{} has no child {}", Path(), path));
+}
+
+Object* Object::FindDescendant(std::string_view name) const {
+  for (const auto& child : children_) {
+    if (child->name_ == name) return child.get();
+    if (Object* found = child->FindDescendant(name)) return found;
+  }
+  return nullptr;
+}
+
+Component& Object::AddComponent(std::unique_ptr<Component> component) {
+  Component& added = *components_.emplace_back(std::move(component));
+  added.object_ = this;
+  added.CatchUp();
+  return added;
+}
+
+Component& Object::AddComponentNamed(std::string_view type) {
+  const TypeInfo* const info = The<Types>().Find(type);
+  if (!info || !info->newComponent) throw ValueError(fmt::format("there is no component {}", type));
+  return AddComponent(std::unique_ptr<Component>(info->newComponent()));
+}
+
+Component* Object::GetComponentNamed(std::string_view type) const {
+  const Types& types = The<Types>();
+  const TypeInfo* const wanted = types.Find(type);
+  for (const auto& held : components_) {
+    const Component& component = *held;
+    const TypeInfo* const actual = types.Find(typeid(component));
+    if (wanted && actual && actual->Is(*wanted)) return held.get();
+  }
+  return nullptr;
+}
+
+std::vector<Tracked*> Object::Companions() { return Collect<Tracked>(Reach::Self); }
+
+void* Object::FindComponent(Caster cast, Reach reach) const {
+  for (const auto& component : components_) {
+    if (void* found = cast(component.get())) return found;
+  }
+  if (reach == Reach::Up) return parent_ ? parent_->FindComponent(cast, reach) : nullptr;
+  if (reach == Reach::Self) return nullptr;
+  for (const auto& child : children_) {
+    if (void* found = child->FindComponent(cast, reach)) return found;
+  }
+  return nullptr;
+}
+
+void Object::CollectComponents(Caster cast, Reach reach, std::vector<void*>& found) const {
+  for (const auto& component : components_) {
+    if (void* match = cast(component.get())) found.push_back(match);
+  }
+  if (reach != Reach::Down) return;
+  for (const auto& child : children_) child->CollectComponents(cast, reach, found);
+}
+
+void Object::ThrowNoComponent(const std::type_info& type) const {
+  throw std::out_of_range(fmt::format("{} has no {}", Path(), TypeName(type)));
+}
+
+Object& Object::Adopt(std::unique_ptr<Object> child) {
+  child->parent_ = this;
+  child->MarkMoved();
+  return *children_.emplace_back(std::move(child));
+}
+
+std::unique_ptr<Object> Object::Release() {
+  const auto place = parent_->children_.begin() + SiblingIndex();
+  auto self = std::move(*place);
+  std::exchange(parent_, nullptr)->children_.erase(place);
+  return self;
+}
+
+void Object::RefreshActivity() {
+  std::vector<Component*> affected;
+  SpreadActivity(affected);
+  for (Component* component : affected) component->CatchUp();
+}
+
+void Object::SpreadActivity(std::vector<Component*>& affected) {
+  const bool active = activeSelf_ && !building_ && parent_->activeInHierarchy_;
+  if (std::exchange(activeInHierarchy_, active) == active) return;
+  for (const auto& component : components_) affected.push_back(component.get());
+  for (const auto& child : children_) child->SpreadActivity(affected);
+}
+
+}  // namespace hall

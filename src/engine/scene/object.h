@@ -1,0 +1,211 @@
+// A node of the scene tree: a name, a transform, components and children. Its parent (at the top, the world)
+// owns it; others hold a `Ref`. Destruction waits for the end of the frame, so a plain pointer is good until
+// then.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/base/fwd.h"
+#include "engine/base/math.h"
+#include "engine/base/ref.h"
+
+namespace hall {
+
+// What stays the same when an object gets a new parent.
+enum class Keep { Local, World };
+
+class Object final : public Tracked {
+ public:
+  // An active, empty object; without a parent, at the top of the current scene.
+  static Object& Create(std::string_view name, Object* parent = nullptr);
+  // A copy of this and all below it, as the last child of `parent`, with the same name and local transform.
+  // Declared fields are copied, and references into the copied tree follow into the copy.
+  Object& Clone(Object* parent = nullptr) const;
+
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  ~Object() override;
+
+  void Destroy(float delay = 0);
+  // Also deactivates it and takes it out of its parent at once, so that a list can be refilled in the same
+  // frame.
+  void Discard();
+  void DiscardChildren();
+  bool doomed() const { return doomed_; }
+  // For an object at the top of the scene.
+  void KeepAcrossScenes() { kept_ = true; }
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string_view name) { name_ = name; }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string_view tag) { tag_ = tag; }
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+  // "Root/Window/Button".
+  std::string Path() const;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  // The tree. Lookups include inactive objects.
+  Object* parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
+  void SetParent(Object* parent, Keep keep = Keep::Local);
+  // True for the object itself too.
+  bool IsWithin(const Object& ancestor) const;
+  int ChildCount() const { return static_cast<int>(children_.size()); }
+  // Throws when there is no such child.
+  Object& Child(int index) const;
+  // A copy of the list, so the tree may change during the loop.
+  std::vector<Object*> Children() const;
+  // The list itself, for walks that change nothing.
+  const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void MoveToFirst() { SetSiblingIndex(0); }
+  void MoveToLast() { SetSiblingIndex(INT32_MAX); }
+  // By a path of child names, "Panel/Title". `Find` gives null where `At` throws.
+  Object* Find(std::string_view path) const;
+  Object& At(std::string_view path) const;
+  // The first of that name at any depth below, in tree order.
+  Object* FindDescendant(std::string_view name) const;
+
+  // Components.
+  template <class T>
+  T& AddComponent() {
+    return static_cast<T&>(AddComponent(std::unique_ptr<Component>(new T())));
+  }
+  Component& AddComponent(std::unique_ptr<Component> component);
+  // These go by a described type's name; adding an unknown one throws.
+  Component& AddComponentNamed(std::string_view type);
+  Component* GetComponentNamed(std::string_view type) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  template <class T>
+  T* GetComponent() const {
+    return static_cast<T*>(FindComponent(Cast<T>, Reach::Self));
+  }
+  // Throws when there is none.
+  template <class T>
+  T& Get() const {
+    T* const found = GetComponent<T>();
+    if (!found) ThrowNoComponent(typeid(T));
+    return *found;
+  }
+  template <class T>
+  T& GetOrAddComponent() {
+    T* const found = GetComponent<T>();
+    return found ? *found : AddComponent<T>();
+  }
+  // These begin with the object itself.
+  template <class T>
+  T* GetComponentInChildren() const {
+    return static_cast<T*>(FindComponent(Cast<T>, Reach::Down));
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    return static_cast<T*>(FindComponent(Cast<T>, Reach::Up));
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    return Collect<T>(Reach::Self);
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren() const {
+    return Collect<T>(Reach::Down);
+  }
+
+  // The transform, relative to the parent. Euler angles read back as 0 to 360.
+  const Vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vec3& position);
+  void SetLocalXY(Vec2 position) { SetLocalPosition({position, localPosition_.z}); }
+  void SetLocalX(float x) { SetLocalXY({x, localPosition_.y}); }
+  void SetLocalY(float y) { SetLocalXY({localPosition_.x, y}); }
+  const Quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quat& rotation);
+  const Vec3& localEulerAngles() const { return localEuler_; }
+  void SetLocalEulerAngles(const Vec3& degrees);
+  // Anticlockwise in the screen's plane.
+  void SetLocalAngle(float degrees) { SetLocalEulerAngles({0, 0, degrees}); }
+  const Vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vec3& scale);
+  void SetUniformScale(float scale) { SetLocalScale(Vec3(scale)); }
+  void ResetTransform();
+
+  // The same in the world.
+  Vec3 position() const { return LocalToWorld()[3]; }
+  void SetPosition(const Vec3& position);
+  Quat rotation() const;
+  void SetRotation(const Quat& rotation);
+  Vec3 eulerAngles() const { return ToEuler(rotation()); }
+  void SetEulerAngles(const Vec3& degrees) { SetRotation(FromEuler(degrees)); }
+  Vec3 WorldScale() const;
+  const Mat4& LocalToWorld() const {
+    if (moved_) UpdateMatrix();
+    return localToWorld_;
+  }
+  Vec3 TransformPoint(const Vec3& local) const { return LocalToWorld() * Vec4(local, 1); }
+  Vec3 InverseTransformPoint(const Vec3& world) const;
+
+  std::vector<Tracked*> Companions() override;
+  static void Describe(Type<Object>& type);
+
+ private:
+  friend class Component;
+  friend class TreeBuilder;
+  friend class World;
+
+  enum class Reach { Self, Down, Up };
+  using Caster = void* (*)(Component*);
+
+  explicit Object(std::string_view name);
+
+  template <class T>
+  static void* Cast(Component* component) {
+    return dynamic_cast<T*>(component);
+  }
+  template <class T>
+  std::vector<T*> Collect(Reach reach) const {
+    std::vector<void*> found;
+    CollectComponents(Cast<T>, reach, found);
+    std::vector<T*> typed;
+    for (void* component : found) typed.push_back(static_cast<T*>(component));
+    return typed;
+  }
+  void* FindComponent(Caster cast, Reach reach) const;
+  void CollectComponents(Caster cast, Reach reach, std::vector<void*>& found) const;
+  [[noreturn]] void ThrowNoComponent(const std::type_info& type) const;
+
+  Object& Adopt(std::unique_ptr<Object> child);
+  std::unique_ptr<Object> Release();
+  // Brings `activeInHierarchy` up to date here and below, then lets the components catch up.
+  void RefreshActivity();
+  void SpreadActivity(std::vector<Component*>& affected);
+  void MarkMoved();
+  void UpdateMatrix() const;
+
+  Object* parent_ = nullptr;
+  std::vector<std::unique_ptr<Object>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool building_ = false;  // Its fields are still being filled, so it cannot be active yet.
+  bool doomed_ = false;
+  bool kept_ = false;
+  mutable bool moved_ = true;
+  int layer_ = 0;
+  mutable Mat4 localToWorld_{1};
+  Vec3 localPosition_{0};
+  Vec3 localScale_{1};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localEuler_{0};
+  std::string name_;
+  std::string tag_;
+};
+
+}  // namespace hall

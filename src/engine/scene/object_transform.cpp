@@ -1,0 +1,65 @@
+#include "engine/scene/object.h"
+
+namespace hall {
+
+void Object::SetLocalPosition(const Vec3& position) {
+  localPosition_ = position;
+  MarkMoved();
+}
+
+void Object::SetLocalRotation(const Quat& rotation) {
+  localRotation_ = glm::normalize(rotation);
+  localEuler_ = ToEuler(localRotation_);
+  MarkMoved();
+}
+
+void Object::SetLocalEulerAngles(const Vec3& degrees) {
+  localEuler_ = {WrapAngle(degrees.x), WrapAngle(degrees.y), WrapAngle(degrees.z)};
+  localRotation_ = FromEuler(localEuler_);
+  MarkMoved();
+}
+
+void Object::SetLocalScale(const Vec3& scale) {
+  localScale_ = scale;
+  MarkMoved();
+}
+
+void Object::ResetTransform() {
+  SetLocalPosition(Vec3(0));
+  SetLocalEulerAngles(Vec3(0));
+  SetLocalScale(Vec3(1));
+}
+
+void Object::SetPosition(const Vec3& position) { SetLocalPosition(parent_->InverseTransformPoint(position)); }
+
+Quat Object::rotation() const { return parent() ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Object::SetRotation(const Quat& rotation) {
+  SetLocalRotation(glm::inverse(parent_->rotation()) * rotation);
+}
+
+Vec3 Object::WorldScale() const { return parent() ? parent_->WorldScale() * localScale_ : localScale_; }
+
+// Level by level rather than by an inverse matrix, so that an axis scaled to nothing gives 0 and not NaN.
+Vec3 Object::InverseTransformPoint(const Vec3& world) const {
+  const Vec3 outer = parent() ? parent_->InverseTransformPoint(world) : world;
+  const Vec3 scaled = glm::conjugate(localRotation_) * (outer - localPosition_);
+  return glm::mix(scaled / localScale_, Vec3(0), glm::equal(localScale_, Vec3(0)));
+}
+
+void Object::MarkMoved() {
+  // All that is below a moved object is marked already.
+  if (moved_) return;
+  moved_ = true;
+  for (const auto& child : children_) child->MarkMoved();
+}
+
+void Object::UpdateMatrix() const {
+  const glm::mat3 axes = glm::mat3_cast(localRotation_);
+  const Mat4 local(Vec4(axes[0] * localScale_.x, 0), Vec4(axes[1] * localScale_.y, 0),
+                   Vec4(axes[2] * localScale_.z, 0), Vec4(localPosition_, 1));
+  localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+  moved_ = false;
+}
+
+}  // namespace hall

@@ -1,0 +1,192 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+
+#include "engine/time/delayed_calls.h"
+
+namespace hall {
+namespace {
+
+template <class Visit>
+void EachBelow(const Object& object, const Visit& visit) {
+  for (const auto& child : object.children()) {
+    visit(*child);
+    EachBelow(*child, visit);
+  }
+}
+
+}  // namespace
+
+World::World() : top_(new Object("")), shelf_(new Object("")) {
+  top_->activeInHierarchy_ = true;
+  Registry::Current().OnClosing([this] { Close(); });
+}
+
+World::~World() = default;
+
+void World::Step(float seconds, const Action& draw) {
+  Time& time = The<Time>();
+  Routines& routines = The<Routines>();
+  time.BeginFrame(seconds);
+  frameBegan.Emit();
+  StartNewcomers();
+  while (time.NextFixedStep()) {
+    RunStep(&Component::OnFixedUpdate);
+    fixedStepped.Emit();
+    routines.Resume(Wait::Phase::FixedStep);
+  }
+  RunStep(&Component::OnUpdate);
+  The<DelayedCalls>().FireDue();
+  routines.Resume(Wait::Phase::Frame);
+  updated.Emit();
+  RunStep(&Component::OnLateUpdate);
+  lateUpdated.Emit();
+  if (draw) Guarded("drawing", draw);
+  routines.Resume(Wait::Phase::FrameEnd);
+  frameEnded.Emit();
+  DestroyDoomed();
+  CloseRanks();
+}
+
+void World::ReportPause(bool paused) {
+  Report([&](Component& component) { component.OnApplicationPause(paused); });
+  pauseChanged.Emit(paused);
+}
+
+void World::ReportFocus(bool focused) {
+  Report([&](Component& component) { component.OnApplicationFocus(focused); });
+  focusChanged.Emit(focused);
+}
+
+void World::ReportQuit() {
+  Report([](Component& component) { component.OnApplicationQuit(); });
+  quitting.Emit();
+}
+
+Object* World::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  Object* best = nullptr;
+  EachBelow(*top_, [&](Object& start) {
+    if (start.name() != path.substr(0, slash)) return;
+    Object* const found = slash == path.npos ? &start : start.Find(path.substr(slash + 1));
+    if (found && (!best || (found->activeInHierarchy() && !best->activeInHierarchy()))) best = found;
+  });
+  return best;
+}
+
+std::vector<Object*> World::FindTagged(std::string_view tag) const {
+  std::vector<Object*> found;
+  EachBelow(*top_, [&](Object& object) {
+    if (object.activeInHierarchy() && object.tag() == tag) found.push_back(&object);
+  });
+  return found;
+}
+
+size_t World::ObjectCount() const {
+  size_t count = 0;
+  EachBelow(*top_, [&](const Object&) { ++count; });
+  return count;
+}
+
+void World::ClearScene() {
+  // An object's last act may leave new ones behind; a few rounds see to those too.
+  constexpr int kRounds = 4;
+  for (int round = 0; round < kRounds; ++round) {
+    for (Object* object : top_->Children()) {
+      if (!object->kept_) object->Destroy();
+    }
+    DestroyDoomed();
+  }
+}
+
+void World::SetRunning(Component& component, bool running) {
+  if (running) {
+    component.slot_ = static_cast<int>(running_.size());
+    running_.push_back(&component);
+    if (!component.started_) newcomers_.emplace_back(&component);
+  } else {
+    running_[component.slot_] = nullptr;
+    gaps_ = true;
+  }
+}
+
+void World::StartNewcomers() {
+  for (size_t i = 0; i < newcomers_.size(); ++i) {
+    Component* const component = newcomers_[i];
+    if (component && component->running_ && !std::exchange(component->started_, true)) {
+      component->Run(&Component::OnStart);
+    }
+  }
+  newcomers_.clear();
+}
+
+// Kept bare, for it runs over every component three times a frame.
+void World::RunStep(void (Component::*step)()) {
+  StartNewcomers();
+  for (size_t i = 0, count = running_.size(); i < count; ++i) {
+    if (Component* const component = running_.data()[i]) component->Run(step);
+  }
+}
+
+void World::Report(const std::function<void(Component&)>& tell) {
+  for (Component* component : top_->GetComponentsInChildren<Component>()) {
+    if (component->created_ && component->object().activeInHierarchy()) {
+      Guarded("application report", [&] { tell(*component); });
+    }
+  }
+}
+
+void World::DestroyDoomed() {
+  while (!doomed_.empty() || !doomedComponents_.empty()) {
+    for (const Ref<Component>& component : std::exchange(doomedComponents_, {})) {
+      if (!component) continue;
+      component->Finish();
+      auto& siblings = component->object().components_;
+      const auto place = std::ranges::find(siblings, component.get(), &std::unique_ptr<Component>::get);
+      const auto removed = std::move(*place);
+      siblings.erase(place);
+      removed->Expire();
+    }
+    // All of them have their last word before any is gone, so they can still reach each other.
+    const auto objects = std::exchange(doomed_, {});
+    for (Object* object : objects) {
+      if (object) object->SetActive(false);
+    }
+    for (Object* object : objects) {
+      if (!object) continue;
+      for (Component* component : object->GetComponentsInChildren<Component>()) component->Finish();
+    }
+    for (const Ref<Object>& object : objects) {
+      if (object) DestroyNow(*object);
+    }
+  }
+}
+
+void World::DestroyNow(Object& object) {
+  // Something may have been activated or added here by those last words.
+  object.building_ = true;
+  object.RefreshActivity();
+  const auto components = object.GetComponentsInChildren<Component>();
+  for (Component* component : components) component->Finish();
+  for (Component* component : components) component->Expire();
+  EachBelow(object, [](Object& below) { below.Expire(); });
+  object.Expire();
+  object.Release();
+}
+
+void World::CloseRanks() {
+  if (!std::exchange(gaps_, false)) return;
+  std::erase(running_, nullptr);
+  for (size_t i = 0; i < running_.size(); ++i) running_[i]->slot_ = static_cast<int>(i);
+}
+
+void World::Close() {
+  ClearScene();
+  for (Object* object : top_->Children()) object->kept_ = false;
+  ClearScene();
+  for (Object* prototype : shelf_->Children()) prototype->Destroy();
+  DestroyDoomed();
+  The<Routines>().Clear();
+}
+
+}  // namespace hall

@@ -1,0 +1,72 @@
+// Owns the scene's objects and steps them, frame by frame. `The<World>()`. A frame runs in this order:
+//
+//   frameBegan; starts; fixed steps (components, fixedStepped, routines); updates; delayed calls; routines;
+//   updated; late updates; lateUpdated; drawing; routines that wait for the end; frameEnded; destruction
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+
+namespace hall {
+
+class World {
+ public:
+  World();
+  ~World();
+
+  // One frame of that length. `draw` runs when everything has moved.
+  void Step(float seconds, const Action& draw = nullptr);
+
+  void ReportPause(bool paused);
+  void ReportFocus(bool focused);
+  void ReportQuit();
+
+  // The unnamed holder of the scene's top objects.
+  Object& top() const { return *top_; }
+  // The same for templates' prototypes. It is never active.
+  Object& shelf() const { return *shelf_; }
+
+  // The first name may be at any depth, and the rest is a path from there. Active objects are preferred.
+  Object* Find(std::string_view path) const;
+  // Only active ones.
+  std::vector<Object*> FindTagged(std::string_view tag) const;
+  template <class T>
+  T* FindComponent() const {
+    return top_->GetComponentInChildren<T>();
+  }
+  // Without prototypes.
+  size_t ObjectCount() const;
+
+  // Destroys at once all that is not kept across scenes. Only between the steps of a frame.
+  void ClearScene();
+
+  Event<> frameBegan, fixedStepped, updated, lateUpdated, frameEnded;
+  Event<bool> pauseChanged, focusChanged;
+  Event<> quitting;
+
+ private:
+  friend class Component;
+  friend class Object;
+
+  void SetRunning(Component& component, bool running);
+  void StartNewcomers();
+  void RunStep(void (Component::*step)());
+  void Report(const std::function<void(Component&)>& tell);
+  void DestroyDoomed();
+  void DestroyNow(Object& object);
+  void CloseRanks();
+  void Close();
+
+  std::unique_ptr<Object> top_, shelf_;
+  std::vector<Component*> running_;  // In the order of enabling; null where one has left this frame.
+  std::vector<Ref<Component>> newcomers_;
+  std::vector<Ref<Object>> doomed_;
+  std::vector<Ref<Component>> doomedComponents_;
+  bool gaps_ = false;
+};
+
+}  // namespace hall

@@ -1,10 +1,10 @@
 // The time of day. `The<WallClock>()` follows the system until it is set; from then on it moves only when
-// advanced, which is how tests and journeys hold it.
+// advanced, which is how tests and journeys hold it. Any thread may read it.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <optional>
 
 namespace hall {
 
@@ -12,7 +12,10 @@ class WallClock {
  public:
   using TimePoint = std::chrono::system_clock::time_point;
 
-  TimePoint Now() const { return held_ ? *held_ : std::chrono::system_clock::now(); }
+  TimePoint Now() const {
+    const TimePoint held = held_;
+    return held == kNotHeld ? std::chrono::system_clock::now() : held;
+  }
   int64_t UnixMilliseconds() const {
     return std::chrono::floor<std::chrono::milliseconds>(Now().time_since_epoch()).count();
   }
@@ -24,7 +27,9 @@ class WallClock {
   }
 
  private:
-  std::optional<TimePoint> held_;
+  static constexpr TimePoint kNotHeld = TimePoint::min();
+
+  std::atomic<TimePoint> held_ = kNotHeld;
 };
 
 }  // namespace hall

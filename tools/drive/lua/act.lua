@@ -1,0 +1,88 @@
+-- Doing what a person does. Points and distances are screen pixels, counted from the bottom left corner.
+
+local REACH = 10 -- seconds that a person waits for something to become touchable
+local DRAG_FRAMES = 12
+
+local fingers = {} -- where each finger is that is down
+
+local function touch(phase, x, y, finger)
+  finger = finger or 0
+  start()
+  driver.pointer(phase, x, y, finger)
+  fingers[finger] = phase ~= "up" and { x = x, y = y } or nil
+  frames(1)
+end
+
+-- The point at which a touch reaches one of the target's matches, or nil and what is in the way.
+function touchable(target)
+  local _, why = find(target)
+  for _, object in ipairs(find_all(target)) do
+    local aim = driver.aim(object)
+    if not aim.obstacle then return aim end
+    why = why or aim.obstacle
+  end
+  return nil, why
+end
+
+local function reach(target, seconds)
+  local name = type(target) == "string" and target or driver.path_of(target)
+  return wait_until(function() return touchable(target) end, ("%q to be touchable"):format(name), seconds or REACH)
+end
+
+function press_at(x, y, finger) touch("down", x, y, finger) end
+
+function press(target, seconds)
+  local point = reach(target, seconds)
+  press_at(point.x, point.y)
+end
+
+-- Moves a finger that is down.
+function slide(dx, dy, finger)
+  local from = assert(fingers[finger or 0], "no finger is down")
+  for step = 1, DRAG_FRAMES do
+    touch("move", from.x + dx * step / DRAG_FRAMES, from.y + dy * step / DRAG_FRAMES, finger)
+  end
+end
+
+function release(finger)
+  local at = assert(fingers[finger or 0], "no finger is down")
+  touch("up", at.x, at.y, finger)
+end
+
+function tap_at(x, y)
+  press_at(x, y)
+  release()
+end
+
+function tap(target, seconds)
+  press(target, seconds)
+  release()
+end
+
+function hold(target, seconds)
+  press(target)
+  wait(seconds)
+  release()
+end
+
+function drag(target, dx, dy)
+  press(target)
+  slide(dx, dy)
+  release()
+end
+
+-- "Escape" (the back key), "Enter", "Backspace"...
+function key(name)
+  start()
+  driver.key(name, false)
+  frames(1)
+end
+
+-- Replaces what the input field holds.
+function type_into(target, typed)
+  tap(target)
+  driver.key("A", true)
+  driver.key("Backspace", false)
+  driver.type(tostring(typed))
+  frames(1)
+end

@@ -1,0 +1,98 @@
+-- Looking at the client. A `target` is a path (see tools/drive/object_path.h) or an object that `find` returned.
+
+local function name_of(target)
+  return ("%q"):format(type(target) == "string" and target or driver.path_of(target))
+end
+
+-- Every active object that matches, in tree order.
+function find_all(target)
+  start()
+  if type(target) == "string" then return driver.find(target, false) end
+  return driver.active(target) and { target } or {}
+end
+
+-- The first match, or nil and why there is none.
+function find(target)
+  local found = find_all(target)[1]
+  if found then return found end
+  if type(target) ~= "string" then return nil, "it is gone or inactive" end
+  local hidden = driver.find(target, true)[1]
+  return nil, hidden and ("%s is inactive"):format(name_of(hidden)) or "nothing has that path"
+end
+
+function shown(target) return find(target) ~= nil end
+function count(target) return #find_all(target) end
+
+function wait_for(target, seconds)
+  return wait_until(function() return find(target) end, name_of(target), seconds)
+end
+
+function wait_for_gone(target, seconds)
+  wait_until(function() return not shown(target) end, name_of(target) .. " to go", seconds)
+end
+
+function scene()
+  start()
+  return driver.scene()
+end
+
+function wait_for_scene(name, seconds)
+  wait_until(function() return scene() == name, "the scene is " .. scene() end, "the scene " .. name, seconds)
+end
+
+-- What the active labels on and below the target say, in tree order.
+function texts(target) return driver.texts(wait_for(target)) end
+function text(target) return texts(target)[1] or "" end
+
+local function wait_for_label(target, wanted, seconds, agrees)
+  wait_until(function()
+    local seen = {}
+    for _, object in ipairs(find_all(target)) do
+      for _, said in ipairs(driver.texts(object)) do
+        if agrees(said, wanted) then return true end
+        seen[#seen + 1] = said
+      end
+    end
+    return false, select(2, find(target)) or "it says " .. describe(seen)
+  end, ("%s to say %q"):format(name_of(target), wanted), seconds)
+end
+
+-- Until a label on or below the target says exactly that.
+function wait_for_text(target, wanted, seconds)
+  wait_for_label(target, tostring(wanted), seconds, function(said, whole) return said == whole end)
+end
+
+function wait_for_text_containing(target, wanted, seconds)
+  wait_for_label(target, tostring(wanted), seconds, function(said, part) return said:find(part, 1, true) end)
+end
+
+-- A field that the component's Describe declares.
+function field(target, component, name) return driver.field(wait_for(target), component, name) end
+
+-- The active objects below the target, or everywhere, as indented text for print().
+function tree(target)
+  start()
+  return driver.tree(target and wait_for(target))
+end
+
+-- Saves what is on the screen as NAME.png. Without a folder for pictures it only draws.
+function shot(name)
+  start()
+  driver.shot(name)
+end
+
+-- Runs Lua inside the client and returns its first result.
+function in_client(code)
+  start()
+  return driver.run_in_client(code)
+end
+
+-- The log lines so far that contain `part`.
+function logged(part) return driver.log(part or "") end
+
+function wait_for_log(part, seconds)
+  return wait_until(function() return logged(part)[1] end, ("a log line with %q"):format(part), seconds)
+end
+
+-- Faults whose text contains `part` no longer fail the journey.
+function allow_fault(part) driver.allow_fault(part) end

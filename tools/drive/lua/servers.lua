@@ -1,0 +1,50 @@
+-- Working the sandbox. A `server` is "login", "gate" or a game's mode name; an `id` is a number or a name of MsgID;
+-- a message is a table of its members.
+
+-- sandbox.NAME{...} works the control that the sandbox or one of its features offers under that name.
+sandbox = setmetatable({}, {
+  __index = function(_, name)
+    return function(arguments) return driver.control(name, arguments) end
+  end,
+})
+
+-- Sends a message now to every client of the server.
+function push(server, id, message)
+  driver.push(server, id, message or {})
+  frames(1)
+end
+
+-- Answers the next such request with this message, in place of the sandbox's own handler.
+function reply_next(request_id, reply_id, message) driver.reply_next(request_id, reply_id, message or {}) end
+
+-- Leaves the next `times` such requests unanswered: one by default, all of them with -1.
+function drop_next(request_id, times) driver.drop_next(request_id, times or 1) end
+
+-- Forgets the replies and drops that have not been used up.
+function answer_normally() driver.answer_normally() end
+
+-- Closes the server's connections from its end.
+function cut(server) driver.cut(server) end
+
+function refuse(server) driver.refuse(server, true) end
+function accept(server) driver.refuse(server, false) end
+
+-- The messages with this id that have reached a server, oldest first.
+function sent(id) return driver.sent(id) end
+
+local awaited = {}
+
+-- Returns the oldest message with this id that no earlier call has returned.
+function wait_for_sent(id, seconds)
+  local index = (awaited[id] or 0) + 1
+  wait_until(function() return driver.sent_count(id) >= index end, "the client to send " .. id, seconds)
+  awaited[id] = index
+  return sent(id)[index]
+end
+
+-- Spoils the answers to web paths that contain `path`: how = {status=, body=, corrupt=true, cut=true, times=}.
+function spoil(path, how) driver.spoil(path, how) end
+function mend() driver.mend() end
+
+-- The web requests so far whose path contains `part`, each as {method=, path=, body=, fields=}.
+function fetched(part) return driver.fetched(part or "") end

@@ -1,0 +1,71 @@
+-- Starting the client, and letting time pass. Time passes only here, one frame at a time.
+
+local PATIENCE = 30 -- seconds of the client's time that a wait may take unless it says otherwise
+
+local next_start = { settings = {}, width = 1334, height = 750 }
+
+-- The client starts by itself when it is first needed, so a journey can prepare the ground before that.
+function start()
+  if not driver.running() then driver.start(next_start) end
+end
+
+function stop() driver.stop() end
+
+-- A new process as far as the client can tell, with the same data folder and the same sandbox.
+function restart()
+  stop()
+  start()
+end
+
+-- Overrides deployment settings from the next start on.
+function settings(overrides)
+  for name, value in pairs(overrides) do next_start.settings[name] = value end
+end
+
+-- The stored language from the next start on: 10 is English, 40 Simplified Chinese.
+function language(number) next_start.language = number end
+
+function screen(width, height)
+  next_start.width, next_start.height = width, height
+  if driver.running() then
+    driver.resize(width, height)
+    frames(2)
+  end
+end
+
+function now() return driver.now() end
+
+function frames(count)
+  start()
+  for _ = 1, count or 1 do driver.step() end
+end
+
+function wait(seconds)
+  start()
+  local deadline = now() + seconds
+  while now() < deadline do driver.step() end
+end
+
+-- Returns what `condition` first returns other than nil or false. With those it may return why, for the failure.
+function wait_until(condition, what, seconds)
+  start()
+  seconds = seconds or PATIENCE
+  local deadline = now() + seconds
+  while true do
+    local result, why = condition()
+    if result then return result end
+    if now() >= deadline then
+      error(("waited %g s for %s%s"):format(seconds, what or "a condition", why and ": " .. why or ""), 0)
+    end
+    driver.step()
+  end
+end
+
+-- Sends the client to the background, where it runs no frames while the sandbox plays on, and brings it back.
+function background(seconds)
+  start()
+  driver.pause(true)
+  driver.skip(seconds)
+  driver.pause(false)
+  frames(1)
+end

@@ -5,8 +5,7 @@
 namespace hall {
 namespace {
 
-constexpr std::array<std::string_view, 6> kKindNames{"picture",  "sound", "clip", "mesh",
-                                                     "template", "text"};
+constexpr std::array<std::string_view, 6> kKindNames{"picture", "sound", "clip", "mesh", "template", "text"};
 
 }  // namespace
 

@@ -9,10 +9,14 @@
 namespace hall {
 
 class Sound;
-class Template;
 struct Clip;
 struct Mesh;
 struct Picture;
+
+// A template or a scene, as the TemplateLibrary takes it.
+struct PackedTemplate {
+  std::string json;
+};
 
 // Throws when the bytes are damaged.
 template <class T>
@@ -21,17 +25,17 @@ std::shared_ptr<const T> DecodeAsset(const AssetEntry& entry, std::string bytes)
 template <class T>
 inline constexpr std::optional<AssetKind> kKindOfAsset;
 
-#define HALL_ASSET_TYPE(T, kind)                                            \
-  template <>                                                               \
+#define HALL_ASSET_TYPE(T, kind)                                               \
+  template <>                                                                  \
   inline constexpr std::optional<AssetKind> kKindOfAsset<T> = AssetKind::kind; \
-  template <>                                                               \
+  template <>                                                                  \
   std::shared_ptr<const T> DecodeAsset<T>(const AssetEntry& entry, std::string bytes)
 
 HALL_ASSET_TYPE(Picture, Picture);
 HALL_ASSET_TYPE(Sound, Sound);
 HALL_ASSET_TYPE(Clip, Clip);
 HALL_ASSET_TYPE(Mesh, Mesh);
-HALL_ASSET_TYPE(Template, Template);
+HALL_ASSET_TYPE(PackedTemplate, Template);
 HALL_ASSET_TYPE(std::string, Text);
 
 #undef HALL_ASSET_TYPE

@@ -40,7 +40,8 @@ void Assets::AddFolder(std::filesystem::path folder) {
 }
 
 std::shared_ptr<Bundle> Assets::BundleNamed(std::string_view name) {
-  if (const auto found = mounted_.find(Lower(name)); found != mounted_.end() && found->second) return found->second;
+  if (const auto found = mounted_.find(Lower(name)); found != mounted_.end() && found->second)
+    return found->second;
   if (auto opened = opener_ && name != kBuiltInBundle ? opener_(std::string(name)) : nullptr) {
     Mount(name, opened);
     return opened;
@@ -62,7 +63,8 @@ Assets::Place Assets::Locate(std::string_view address, std::optional<AssetKind> 
   const std::string_view path = builtIn ? address : address.substr(colon + 1);
 
   // The best likeness wins, and between equals the bundle that comes first.
-  std::vector<std::string> names{std::string(builtIn || colon == 0 ? kBuiltInBundle : address.substr(0, colon))};
+  std::vector<std::string> names{
+      std::string(builtIn || colon == 0 ? kBuiltInBundle : address.substr(0, colon))};
   Place place;
   Bundle::Match best;
   for (size_t i = 0; i < names.size(); ++i) {

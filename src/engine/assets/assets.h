@@ -44,7 +44,7 @@ class Assets {
   template <Asset T>
   std::shared_ptr<const T> Load(std::string_view address) {
     auto asset = Find<T>(address);
-    if (!asset && !Has(address, *kKindOfAsset<T>)) ReportMissing(address, *kAssetKind<T>);
+    if (!asset && !Has(address, *kKindOfAsset<T>)) ReportMissing(address, *kKindOfAsset<T>);
     return asset;
   }
 

@@ -14,8 +14,9 @@ namespace {
 
 // A few hostile bytes must not be able to ask for gigabytes.
 constexpr zip_uint64_t kMaxMemberSize = 64 << 20;
-constexpr std::array<std::string_view, 13> kExtensions{".png", ".jpg", ".jpeg", ".txt", ".json",   ".bytes", ".wav",
-                                                       ".ogg", ".mp3", ".ttf",  ".lua", ".prefab", "."};
+constexpr std::array<std::string_view, 13> kExtensions{".png",   ".jpg",    ".jpeg", ".txt", ".json",
+                                                       ".bytes", ".wav",    ".ogg",  ".mp3", ".ttf",
+                                                       ".lua",   ".prefab", "."};
 
 using Segments = std::vector<std::string>;
 
@@ -29,7 +30,8 @@ Segments SegmentsOf(std::string_view path) {
     }
   }
   std::string& last = segments.back();
-  const auto extension = std::ranges::find_if(kExtensions, [&](auto ending) { return last.ends_with(ending); });
+  const auto extension =
+      std::ranges::find_if(kExtensions, [&](auto ending) { return last.ends_with(ending); });
   if (extension != kExtensions.end()) last.resize(last.size() - extension->size());
   return segments;
 }
@@ -89,7 +91,8 @@ void Bundle::State::ReadContents() {
     entry.size = listed.value("size", entry.size);
     entry.border = listed.value("border", entry.border);
 
-    slots.push_back({listed.at("member"), SegmentsOf(entry.folder + "/" + entry.name), SegmentsOf(entry.name).size()});
+    slots.push_back(
+        {listed.at("member"), SegmentsOf(entry.folder + "/" + entry.name), SegmentsOf(entry.name).size()});
     byLastSegment[slots.back().path.back()].push_back(entries.size());
     entries.push_back(std::move(entry));
   }
@@ -184,7 +187,8 @@ std::shared_ptr<const void> Bundle::Decoded(const AssetEntry& entry, Decoder dec
   try {
     decoded = decode(entry, std::move(bytes));
   } catch (const std::exception& fault) {
-    throw BundleError(fmt::format("The {} \"{}\" is damaged: {}", NameOf(entry.kind), entry.name, fault.what()));
+    throw BundleError(
+        fmt::format("The {} \"{}\" is damaged: {}", NameOf(entry.kind), entry.name, fault.what()));
   }
   return decoded;
 }

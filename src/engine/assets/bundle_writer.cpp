@@ -87,8 +87,9 @@ std::string BundleWriter::Finish() const {
   // Assets with the same bytes share one member.
   std::unordered_map<std::string_view, std::string> members;
   for (const auto& [entry, bytes] : items_) {
-    const auto [member, isNew] = members.try_emplace(
-        bytes, fmt::format("{}/{}{}{}", NameOf(entry.kind), entry.folder, entry.folder.empty() ? "" : "/", entry.name));
+    const auto [member, isNew] =
+        members.try_emplace(bytes, fmt::format("{}/{}{}{}", NameOf(entry.kind), entry.folder,
+                                               entry.folder.empty() ? "" : "/", entry.name));
     const bool compressedAlready = entry.kind == AssetKind::Picture || entry.kind == AssetKind::Sound;
     if (isNew) archive.Add(member->second, bytes, !compressedAlready);
     assets.push_back(Listing(entry, member->second));

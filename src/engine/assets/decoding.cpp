@@ -1,7 +1,9 @@
 // How each kind of asset is made from its bytes, and how a field of its type takes an address.
 #include <algorithm>
 
+#include "engine/animation/clip.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/sound.h"
 #include "engine/base/json.h"
 #include "engine/base/registry.h"
 #include "engine/render/mesh.h"
@@ -28,7 +30,8 @@ Mesh ShapeFrom(const Value& data) {
   if (shape == "Card") return Mesh::Card(size, divisions("columns", 1), divisions("rows", 1));
   if (shape == "Box") return Mesh::Box(size);
   if (shape == "Cylinder") return Mesh::Cylinder(size, divisions("columns", kRoundColumns));
-  if (shape == "Sphere") return Mesh::Sphere(size, divisions("columns", kRoundColumns), divisions("rows", kRoundRows));
+  if (shape == "Sphere")
+    return Mesh::Sphere(size, divisions("columns", kRoundColumns), divisions("rows", kRoundRows));
   data["shape"].Refuse("the name of a shape");
 }
 
@@ -52,6 +55,21 @@ std::shared_ptr<const std::string> DecodeAsset(const AssetEntry&, std::string by
 }
 
 template <>
+std::shared_ptr<const PackedTemplate> DecodeAsset(const AssetEntry&, std::string bytes) {
+  return std::make_shared<const PackedTemplate>(PackedTemplate{std::move(bytes)});
+}
+
+template <>
+std::shared_ptr<const Sound> DecodeAsset(const AssetEntry&, std::string bytes) {
+  return Sound::FromBytes(std::move(bytes));
+}
+
+template <>
+ClipPtr DecodeAsset(const AssetEntry&, std::string bytes) {
+  return std::make_shared<const Clip>(Parsed(bytes).As<Clip>());
+}
+
+template <>
 PicturePtr DecodeAsset(const AssetEntry& entry, std::string bytes) {
   // Code that reads a sprite's name expects no folders in it.
   const std::string name = entry.name.substr(entry.name.rfind('/') + 1);
@@ -69,6 +87,10 @@ MeshPtr DecodeAsset(const AssetEntry&, std::string bytes) {
 
 PicturePtr Picture::Load(std::string_view address) { return The<Assets>().Load<Picture>(address); }
 PicturePtr Picture::Find(std::string_view address) { return The<Assets>().Find<Picture>(address); }
+std::shared_ptr<const Sound> Sound::Load(std::string_view address) {
+  return The<Assets>().Load<Sound>(address);
+}
+ClipPtr Clip::Load(std::string_view address) { return The<Assets>().Load<Clip>(address); }
 MeshPtr Mesh::Load(std::string_view address) { return The<Assets>().Load<Mesh>(address); }
 
 }  // namespace hall

@@ -12,7 +12,7 @@ namespace hall {
 
 class Camera;
 class Drawable;
-class Visual;
+class Panel;
 
 class DrawList {
  public:

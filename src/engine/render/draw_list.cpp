@@ -1,0 +1,138 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <limits>
+
+#include "engine/base/registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/screen.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/panel.h"
+
+namespace hall {
+namespace {
+
+constexpr float kInvisibleAlpha = 0.5f / 255;
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr Mat4 kIdentity{1};
+
+// A camera's place and direction, read once for a whole pass.
+struct Eye {
+  explicit Eye(const Camera& camera)
+      : position(camera.object().position()), forward(camera.object().rotation() * Vec3(0, 0, 1)) {}
+
+  float DistanceTo(const Mat4& toWorld) const { return glm::dot(Vec3(toWorld[3]) - position, forward); }
+
+  Vec3 position;
+  Vec3 forward;
+};
+
+}  // namespace
+
+void DrawList::Build() {
+  items_.clear();
+  edges_.clear();
+  for (const auto& root : The<World>().top().children()) Visit(*root, {});
+
+  batcher_.BeginFrame();
+  Camera::All(cameras_);
+  for (const Camera* camera : cameras_) {
+    Rank(*camera);
+    Paint(*camera);
+  }
+  const Vec2 screen = The<Screen>().size();
+  batcher_.BeginPass(glm::orthoLH_NO(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), nullptr, {0, 0, 0, 0});
+}
+
+void DrawList::Visit(const Object& object, Inherited state) {
+  if (!object.activeSelf()) return;
+  if (object.layer() != 0) state.layer = object.layer();
+
+  const size_t firstItem = items_.size();
+  for (const auto& component : object.components()) {
+    auto* visual = dynamic_cast<Visual*>(component.get());
+    if (!visual || !visual->enabled()) continue;
+    state.alpha *= std::clamp(visual->alpha(), 0.0f, 1.0f);
+    state.standing.Pass(*visual);
+    if (Drawable* drawable = visual->AsDrawable()) items_.push_back({drawable});
+    if (const Panel* panel = visual->AsPanel(); panel && panel->clip) AddClip(*panel, state);
+  }
+  if (!(state.alpha > kInvisibleAlpha)) return items_.resize(firstItem);
+
+  for (size_t i = firstItem; i < items_.size(); ++i) {
+    items_[i].state = state;
+    if (const int depth = items_[i].drawable->depth(); depth != 0) items_[i].state.standing.depth = depth;
+  }
+  for (const auto& child : object.children()) Visit(*child, state);
+}
+
+void DrawList::AddClip(const Panel& panel, Inherited& state) {
+  const auto first = static_cast<uint32_t>(edges_.size());
+  const Mat4& toWorld = panel.object().LocalToWorld();
+  const Vec3 across(toWorld[0]), up(toWorld[1]), origin(toWorld[3]);
+  const Vec3 normal = glm::cross(across, up);
+  const float area = glm::dot(normal, normal);
+  const Rect rect = panel.ClipRect();
+  if (!(area > 0) || rect.width <= 0 || rect.height <= 0) {
+    state.alpha = 0;
+    return;
+  }
+  // Dotted with a world point, these give its x and y in the panel's plane.
+  const Vec3 x = glm::cross(up, normal) / area;
+  const Vec3 y = glm::cross(normal, across) / area;
+  const auto addPair = [&](Vec3 axis, float low, float length, float softness) {
+    softness = std::clamp(softness, 0.0f, length / 2);
+    edges_.push_back({axis, -glm::dot(axis, origin) - low, softness});
+    edges_.push_back({-axis, glm::dot(axis, origin) + low + length, softness});
+  };
+  addPair(x, rect.x, rect.width, panel.softness.x);
+  addPair(y, rect.y, rect.height, panel.softness.y);
+  for (uint32_t i = 0; i < state.edgeCount; ++i) edges_.push_back(edges_[state.firstEdge + i]);
+  state.firstEdge = first;
+  state.edgeCount = static_cast<uint32_t>(edges_.size()) - first;
+}
+
+void DrawList::Rank(const Camera& camera) {
+  const Eye eye(camera);
+  ranked_.clear();
+  for (uint32_t i = 0; i < items_.size(); ++i) {
+    const auto& [drawable, state] = items_[i];
+    if (!camera.Sees(state.layer)) continue;
+    float nearness = kInfinity;
+    if (!state.standing.inPanel) {
+      // Solids go first, so that what is blended can be tested against them.
+      nearness = drawable->material().solid ? -kInfinity : -eye.DistanceTo(drawable->object().LocalToWorld());
+      if (std::isnan(nearness)) continue;
+    }
+    ranked_.push_back({state.standing.panelDepth, state.standing.depth, nearness, i});
+  }
+  if (!std::ranges::is_sorted(ranked_)) std::ranges::sort(ranked_);
+}
+
+void DrawList::Paint(const Camera& camera) {
+  batcher_.BeginPass(camera.ViewProjection(), camera.target ? camera.target->texture : nullptr,
+                     camera.background);
+  const Eye eye(camera);
+  const float pixelsPerUnit = camera.PixelSize().y / (2 * camera.HalfExtent(1).y);
+  for (const Ranked& ranked : ranked_) {
+    const auto& [drawable, state] = items_[ranked.item];
+    const Geometry& geometry = drawable->geometry();
+    if (geometry.indices.empty()) continue;
+    const Mat4& toWorld = drawable->object().LocalToWorld();
+    const Placing placing{
+        .toWorld = drawable->InWorldSpace() ? kIdentity : toWorld,
+        .alpha = state.alpha,
+        .pixelsPerUnit =
+            camera.orthographic ? pixelsPerUnit : pixelsPerUnit / std::abs(eye.DistanceTo(toWorld)),
+        .testsDepth = !state.standing.inPanel,
+        .clip = std::span(edges_).subspan(state.firstEdge, state.edgeCount),
+    };
+    batcher_.Add(geometry, placing,
+                 [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
+  }
+}
+
+}  // namespace hall

@@ -1,0 +1,53 @@
+#include "engine/render/drawable.h"
+
+#include "engine/base/type.h"
+
+namespace hall {
+namespace {
+
+// Offers one member of the material as if it were the drawable's own, for templates and clips.
+template <auto kMember>
+void OfferMaterial(Type<Drawable>& type, std::string_view name) {
+  using Member = std::remove_reference_t<decltype(Material().*kMember)>;
+  type.Computed(
+      name, [](const Drawable& self) { return self.material().*kMember; },
+      [](Drawable& self, Member value) { self.material().*kMember = value; });
+}
+
+}  // namespace
+
+void Drawable::SetColor(const Color& color) {
+  SetAlpha(color.a);
+  const Vec3 rgb(color.r, color.g, color.b);
+  if (rgb == rgb_) return;
+  rgb_ = rgb;
+  MarkDirty();
+}
+
+const Geometry& Drawable::geometry() {
+  if (dirty_ || Outdated()) {
+    geometry_.Clear();
+    Build(geometry_);
+    dirty_ = false;
+  }
+  return geometry_;
+}
+
+Color32 Drawable::VertexColor() const { return Color32::From({rgb_.x, rgb_.y, rgb_.z, 1}); }
+
+void Drawable::Describe(Type<Drawable>& type) {
+  type.Property("color", &Drawable::color, &Drawable::SetColor)
+      .Computed("alpha", &Drawable::alpha, &Drawable::SetAlpha);
+  type.Property("depth", &Drawable::depth, &Drawable::SetDepth).Field("material", &Drawable::material_);
+  type.Computed(
+      "shader", [](const Drawable& self) { return self.material().shader(); }, &Drawable::SetShader);
+  OfferMaterial<&Material::tint>(type, "tint");
+  OfferMaterial<&Material::flash>(type, "flash");
+  OfferMaterial<&Material::offset>(type, "textureOffset");
+  OfferMaterial<&Material::scale>(type, "textureScale");
+  OfferMaterial<&Material::grey>(type, "grey");
+  OfferMaterial<&Material::additive>(type, "additive");
+  OfferMaterial<&Material::oneSided>(type, "oneSided");
+}
+
+}  // namespace hall

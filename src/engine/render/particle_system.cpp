@@ -1,0 +1,190 @@
+#include "engine/render/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/registry.h"
+#include "engine/base/type.h"
+#include "engine/scene/object.h"
+#include "engine/time/time.h"
+
+namespace hall {
+namespace {
+
+constexpr float kPrewarmStep = 1.0f / 15;
+constexpr float kLongestPrewarm = 30;
+constexpr float kShortestTime = 0.01f;
+
+// Particles draw on chance of their own, so that decoration never shifts the game's random numbers.
+struct ParticleSeeds {
+  uint32_t Next() { return last += 0x9E3779B9u; }
+
+  uint32_t last = 0;
+};
+
+Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+
+float DegreesOf(Vec2 heading) { return glm::degrees(std::atan2(heading.y, heading.x)); }
+
+}  // namespace
+
+void ParticleSystem::Play() {
+  for (ParticleSystem* system : object().GetComponentsInChildren<ParticleSystem>()) system->Start();
+}
+
+void ParticleSystem::Stop() {
+  for (ParticleSystem* system : object().GetComponentsInChildren<ParticleSystem>()) system->emitting_ = false;
+}
+
+void ParticleSystem::Clear() {
+  for (ParticleSystem* system : object().GetComponentsInChildren<ParticleSystem>()) {
+    system->particles_.clear();
+    system->MarkDirty();
+  }
+}
+
+void ParticleSystem::Emit(int count) {
+  for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) particles_.push_back(NewParticle());
+  MarkDirty();
+}
+
+void ParticleSystem::OnEnable() {
+  if (playOnEnable) Start();
+}
+
+void ParticleSystem::OnDisable() {
+  emitting_ = false;
+  particles_.clear();
+  MarkDirty();
+}
+
+void ParticleSystem::OnUpdate() {
+  if (IsPlaying()) Advance(Time::Delta() * std::max(playbackSpeed, 0.0f));
+}
+
+void ParticleSystem::Start() {
+  emitting_ = true;
+  burstDue_ = true;
+  time_ = -delay;
+  owed_ = 0;
+  if (!prewarm || !particles_.empty()) return;
+  for (float left = std::min(life.y, kLongestPrewarm); left > 0; left -= kPrewarmStep) Advance(kPrewarmStep);
+}
+
+void ParticleSystem::Advance(float seconds) {
+  const float kept = std::exp(-drag * seconds);
+  for (Particle& particle : particles_) {
+    particle.age += seconds;
+    particle.velocity = particle.velocity * kept + gravity * seconds;
+    particle.position += Vec3(particle.velocity * (particle.scale * seconds), 0);
+  }
+  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+  if (emitting_) EmitDue(seconds);
+  MarkDirty();
+}
+
+void ParticleSystem::EmitDue(float seconds) {
+  time_ += seconds;
+  if (time_ < 0) return;
+  if (std::exchange(burstDue_, false)) Emit(burst);
+
+  const float round = std::max(duration, kShortestTime);
+  const float overrun = loop ? 0 : std::max(time_ - round, 0.0f);
+  owed_ = std::min(owed_ + rate * (std::min(seconds, time_) - overrun), static_cast<float>(maxParticles));
+  const int due = static_cast<int>(owed_);
+  owed_ -= static_cast<float>(due);
+  Emit(due);
+
+  if (time_ < round) return;
+  time_ = std::fmod(time_, round);
+  burstDue_ = emitting_ = loop;
+}
+
+ParticleSystem::Particle ParticleSystem::NewParticle() {
+  const Vec2 place = BirthPlace();
+  const float heading =
+      outward && place != Vec2(0) ? DegreesOf(place) : direction + Between(Vec2(-0.5f, 0.5f) * spread);
+  Particle particle{
+      .position = {place, 0},
+      .velocity = Heading(heading) * Between(speed),
+      .color = colors.empty() ? Color{1, 1, 1, 1}
+                              : colors[static_cast<size_t>(Between({0, colors.size()})) % colors.size()],
+      .age = 0,
+      .life = std::max(Between(life), kShortestTime),
+      .size = Between(size),
+      .scale = 1,
+      .rotation = Between(rotation),
+      .spin = Between(spin),
+      .tumble = Between(tumble),
+  };
+  if (worldSpace) {
+    const Mat4& toWorld = object().LocalToWorld();
+    particle.position = toWorld * glm::vec4(place, 0, 1);
+    particle.velocity = object().rotation() * Vec3(particle.velocity, 0);
+    particle.scale = glm::length(Vec3(toWorld[1]));
+  }
+  return particle;
+}
+
+Vec2 ParticleSystem::BirthPlace() {
+  if (source == Source::Box) return Vec2{Between({-0.5f, 0.5f}), Between({-0.5f, 0.5f})} * area;
+  const float radius = source == Source::Ring ? 1 : std::sqrt(Between({0, 1}));
+  return Heading(Between({0, 360})) * area * (radius / 2);
+}
+
+float ParticleSystem::Between(Vec2 range) {
+  while (chance_ == 0) chance_ = The<ParticleSeeds>().Next();
+  chance_ ^= chance_ << 13;
+  chance_ ^= chance_ >> 17;
+  chance_ ^= chance_ << 5;
+  return glm::mix(range.x, range.y, static_cast<float>(chance_ >> 8) / (1 << 24));
+}
+
+Color32 ParticleSystem::ColorOf(const Particle& particle) const {
+  const float lived = particle.age / particle.life;
+  const float rising = fadeIn > 0 ? lived / fadeIn : 1;
+  const float falling = fadeOut > 0 ? (1 - lived) / fadeOut : 1;
+  const float shown = std::min({rising, falling, 1.0f});
+  return Color32::From(color().WithAlpha(shown) * particle.color * Lerp(Color::White(), endColor, lived));
+}
+
+void ParticleSystem::Build(Geometry& geometry) {
+  const PicturePtr& picture = material().picture;
+  const float tallness = picture && picture->size.x > 0 ? picture->size.y / picture->size.x : 1;
+  for (const Particle& particle : particles_) {
+    const float half =
+        particle.size * particle.scale * glm::mix(1.0f, endScale, particle.age / particle.life) / 2;
+    const Vec2 axis = Heading(particle.rotation + particle.spin * particle.age +
+                              (alongMotion ? DegreesOf(particle.velocity) : 0));
+    const Vec3 right(axis * (half * std::cos(glm::radians(particle.tumble * particle.age))), 0);
+    const Vec3 up = Vec3(-axis.y, axis.x, 0) * (half * tallness);
+    const Vec3& at = particle.position;
+    const Color32 tone = ColorOf(particle);
+    geometry.AddQuad({at - right - up, {0, 1}, tone}, {at - right + up, {0, 0}, tone},
+                     {at + right + up, {1, 0}, tone}, {at + right - up, {1, 1}, tone});
+  }
+}
+
+void ParticleSystem::Describe(Type<ParticleSystem>& type) {
+  type.Base<Drawable>().Computed("picture", &ParticleSystem::picture, &ParticleSystem::SetPicture);
+  type.Field("playOnEnable", &ParticleSystem::playOnEnable).Field("loop", &ParticleSystem::loop);
+  type.Field("prewarm", &ParticleSystem::prewarm).Field("delay", &ParticleSystem::delay);
+  type.Field("duration", &ParticleSystem::duration).Field("playbackSpeed", &ParticleSystem::playbackSpeed);
+  type.Field("rate", &ParticleSystem::rate).Field("burst", &ParticleSystem::burst);
+  type.Field("maxParticles", &ParticleSystem::maxParticles).Field("worldSpace", &ParticleSystem::worldSpace);
+  type.Field("source", &ParticleSystem::source).Field("area", &ParticleSystem::area);
+  type.Field("direction", &ParticleSystem::direction).Field("spread", &ParticleSystem::spread);
+  type.Field("outward", &ParticleSystem::outward).Field("life", &ParticleSystem::life);
+  type.Field("speed", &ParticleSystem::speed).Field("size", &ParticleSystem::size);
+  type.Field("rotation", &ParticleSystem::rotation).Field("spin", &ParticleSystem::spin);
+  type.Field("tumble", &ParticleSystem::tumble).Field("gravity", &ParticleSystem::gravity);
+  type.Field("drag", &ParticleSystem::drag).Field("alongMotion", &ParticleSystem::alongMotion);
+  type.Field("colors", &ParticleSystem::colors).Field("endColor", &ParticleSystem::endColor);
+  type.Field("endScale", &ParticleSystem::endScale).Field("fadeIn", &ParticleSystem::fadeIn);
+  type.Field("fadeOut", &ParticleSystem::fadeOut);
+  type.Method("Play", &ParticleSystem::Play).Method("Stop", &ParticleSystem::Stop);
+  type.Method("Clear", &ParticleSystem::Clear).Method("Emit", &ParticleSystem::Emit);
+  type.Method("IsPlaying", &ParticleSystem::IsPlaying);
+}
+
+}  // namespace hall

@@ -1,0 +1,260 @@
+#include "engine/render/camera_shake.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail.h"
+#include "tests/engine/render/stage.h"
+#include "tests/support/faults.h"
+
+namespace hall {
+namespace {
+
+constexpr int kModelLayer = 9;
+
+class Drawing : public Stage {
+ protected:
+  // Sees only the model layer, from 10 units before the origin.
+  static Camera& AddPerspectiveCamera() {
+    Camera& camera = Add<Camera>(nullptr, {0, 0, -10});
+    camera.orthographic = false;
+    camera.fieldOfView = 90;
+    camera.farClip = 100;
+    camera.depth = 1;
+    camera.layerMask = 1 << kModelLayer;
+    return camera;
+  }
+
+  static MeshRenderer& AddModel(Vec3 at, const MeshRenderer::Shape& shape, const Color& color) {
+    MeshRenderer& model = Add<MeshRenderer>(nullptr, at);
+    model.object().SetLayer(kModelLayer);
+    model.SetShape(shape);
+    model.SetShader("Solid");
+    model.SetColor(color);
+    return model;
+  }
+
+  // One still white square, 100 wide.
+  static ParticleSystem& AddSpark(Object& parent) {
+    ParticleSystem& sparks = Add<ParticleSystem>(&parent);
+    sparks.rate = sparks.fadeOut = 0;
+    sparks.speed = {0, 0};
+    sparks.size = {100, 100};
+    sparks.Emit(1);
+    return sparks;
+  }
+
+  // The pixel in the middle has the colour of `top`, and hit tests agree.
+  void ExpectOnTop(Sprite& top, Sprite& below) {
+    Shoot();
+    EXPECT_EQ(At(0, 0), Color32::From(top.color()));
+    EXPECT_TRUE(DrawnAbove(top.object(), below.object()));
+    EXPECT_FALSE(DrawnAbove(below.object(), top.object()));
+  }
+};
+
+TEST_F(Drawing, GoesByPanelDepthThenDepthThenTreeOrder) {
+  Panel& window = Add<Panel>(&root);
+  Panel& list = Add<Panel>(&window.object());
+  Sprite& red = AddBlock(list.object(), {0, 0}, {50, 50}, kRed);
+  Sprite& green = AddBlock(root, {0, 0}, {50, 50}, kGreen);
+  ExpectOnTop(green, red);
+  red.SetDepth(2);
+  ExpectOnTop(red, green);
+  Sprite& child = AddBlock(red.object(), {0, 0}, {50, 50}, kBlue);
+  ExpectOnTop(child, red);
+  green.SetDepth(99);
+  ExpectOnTop(green, child);
+  window.SetDepth(10);
+  list.SetDepth(-1);
+  ExpectOnTop(child, green);
+}
+
+TEST_F(Drawing, OutsidePanelsTheNearerIsOnTop) {
+  Object& sea = Object::Create("Sea");
+  Sprite& near = AddBlock(sea, {0, 0}, {50, 50}, kRed);
+  Sprite& far = AddBlock(sea, {0, 0}, {50, 50}, kGreen);
+  far.object().SetLocalPosition({0, 0, 5});
+  ExpectOnTop(near, far);
+}
+
+TEST_F(Drawing, ClipAreasMoveNestTurnAndFade) {
+  Panel& outer = Add<Panel>(&root);
+  outer.SetClipRegion(0, 0, 200, 200);
+  outer.clipOffset = {50, 0};
+  outer.softness = {0, 40};
+  Panel& inner = Add<Panel>(&outer.object());
+  inner.SetClipRegion(0, 0, 1000, 200);
+  inner.object().SetLocalEulerAngles({0, 0, 90});
+  Sprite& wide = AddBlock(inner.object(), {0, 0}, {700, 700}, kWhite);
+  Sprite& away = AddBlock(inner.object(), {300, 0}, {20, 20}, kRed);
+  Shoot();
+  EXPECT_EQ((std::array{At(-51, 0), At(-50, 0), At(99, 0), At(100, 0)}),
+            (std::array{kBlack, kWhite, kWhite, kBlack}));
+  EXPECT_THAT(At(0, 80), Near(Color32{125, 125, 125}));
+  EXPECT_EQ(At(0, 300), kBlack);
+  EXPECT_TRUE(InsideClip(wide.object(), {90, 0, 0}));
+  EXPECT_FALSE(InsideClip(wide.object(), {110, 0, 0}));
+  EXPECT_TRUE(wide.IsVisible());
+  EXPECT_TRUE(inner.IsVisible(away));
+  EXPECT_FALSE(away.IsVisible());
+
+  outer.clipSize.y = 0;
+  EXPECT_EQ(The<Renderer>().Prepare().triangles, 0);
+}
+
+TEST_F(Drawing, ParticlesAndMeshesSortClipAndFadeLikeWidgets) {
+  Panel& panel = Add<Panel>(&root);
+  panel.SetClipRegion(0, 0, 60, 600);
+  panel.SetAlpha(0.5f);
+  Widget& group = Add<Widget>(&panel.object());
+  group.SetAlpha(0.5f);
+  AddSpark(group.object());
+  Add<MeshRenderer>(&group.object(), {0, 200, 0});
+  AddBlock(root, {0, 100}, {10, 400}, kRed);
+  Shoot();
+  for (const int y : {0, 200}) {
+    EXPECT_EQ(At(0, y), kRed);
+    EXPECT_THAT(At(20, y), Near(Color32{64, 64, 64}));
+    EXPECT_EQ(At(40, y), kBlack);
+  }
+}
+
+TEST_F(Drawing, APerspectiveCameraDrawsItsLayerWhereItSaysAndSolidsHideWhatIsBehind) {
+  Camera& camera = AddPerspectiveCamera();
+  AddModel({4, 2, 0}, {MeshRenderer::Kind::Sphere, Vec3(2)}, Color::Hex(0xff0000));
+  AddModel({0, 0, 10}, {MeshRenderer::Kind::Box, {30, 12, 1}}, Color::Hex(0x0000ff));
+  AddBlock(root, {0, 0}, {1334, 750}, kGreen);
+  Shoot();
+  EXPECT_LT(glm::distance(camera.WorldToScreenPoint({4, 2, 0}), Vec3(667 + 150, 375 + 75, 10)), 0.01f);
+  EXPECT_EQ(At(150, 75), kRed);
+  EXPECT_EQ(At(0, 0), kBlue);
+  EXPECT_EQ(At(0, 130), kGreen);
+
+  camera.object().SetLocalEulerAngles({20, -30, 5});
+  const Ray ray = camera.ScreenPointToRay(camera.WorldToScreenPoint({4, 2, 0}));
+  EXPECT_LT(glm::length(glm::cross(Vec3(4, 2, 0) - ray.origin, ray.direction)), 0.001f);
+  EXPECT_EQ(Camera::For(root), root.GetComponent<Camera>());
+}
+
+TEST_F(Drawing, ACardMeshHasTwoFacesAndBends) {
+  AddPerspectiveCamera();
+  MeshRenderer& card = AddModel(Vec3(0), {MeshRenderer::Kind::Card, {4, 4, 0}}, Color::White());
+  card.SetPicture(Picture::Of(Quarters()));
+  card.MaterialFor(1).picture = Picture::Of(Image(4, 4, kBlue));
+  std::vector<Vec3> nearer = card.vertices();
+  for (Vec3& vertex : nearer) vertex.z = -5;
+  card.SetVertices(nearer);
+  Shoot();
+  EXPECT_EQ(At(-140, 140), kRed);
+
+  card.SetVertices(card.mesh().positions);
+  card.object().SetLocalEulerAngles({0, 180, 0});
+  Shoot();
+  EXPECT_EQ(At(-140, 140), kBlack);
+  EXPECT_EQ(At(60, 60), kBlue);
+
+  CaughtFaults faults;
+  card.SetVertices(std::span(nearer).first(3));
+  card.SetMesh(std::make_shared<Mesh>(Mesh{.positions = nearer, .parts = {{0, 1, 99}}}));
+  EXPECT_EQ(faults.lines.size(), 2u);
+}
+
+TEST_F(Drawing, ACameraDrawsIntoAPictureThatASpriteShowsUpright) {
+  Camera& camera = AddPerspectiveCamera();
+  AddModel({0, 5, 0}, {MeshRenderer::Kind::Grid, {20, 10, 0}}, Color::Hex(0xff0000));
+  AddBlock(root, {0, 0}, {300, 300}, kBlue);
+  AddSprite(root, {0, 0}, {100, 100}, camera.DrawToPicture(64, 64));
+  Shoot();
+  EXPECT_EQ((std::array{At(0, 25), At(0, -25), At(0, 100)}), (std::array{kRed, kBlue, kBlue}));
+}
+
+TEST_F(Drawing, TheOverlayLiesOnTopAndARectangleCanBeCaptured) {
+  AddBlock(root, {0, 0}, {1334, 750}, kGreen);
+  The<Renderer>().overlay.Add(root,
+                              [](Overlay& overlay) { overlay.Fill({10, 20, 30, 40}, Color::Hex(0xff0000)); });
+  const Image part = The<Renderer>().Capture({10, 20, 31, 41});
+  ASSERT_EQ(part.width(), 31);
+  EXPECT_EQ((std::array{part.At(0, 40), part.At(0, 0), part.At(30, 40)}), (std::array{kRed, kGreen, kGreen}));
+}
+
+TEST_F(Drawing, InterleavedPicturesShareOneDrawCall) {
+  Panel& list = Add<Panel>(&root);
+  list.SetClipRegion(0, 0, 200, 200);
+  for (int i = 0; i < 300; ++i) {
+    Sprite& sprite =
+        AddSprite(i % 2 ? root : list.object(), {i, 0}, {120, 120}, Picture::Of(Image(120, 120)));
+    sprite.SetDepth(i);
+    sprite.SetGrey(i % 5 == 0);
+    sprite.SetAdditive(i % 7 == 0);
+  }
+  EXPECT_EQ(The<Renderer>().Prepare().drawCalls, 1);
+}
+
+TEST_F(Drawing, AFullSheetStillDrawsAndIsReclaimed) {
+  Object& crowd = Object::Create("Crowd", &root);
+  for (int i = 0; i < 17; ++i) AddSprite(crowd, {0, 0}, {1, 1}, Picture::Of(Texture::Blank(1000, 1000)));
+  const auto page = Texture::Blank(1000, 1000);
+  AddSprite(root, {0, 0}, {1000, 1000}, Picture::Of(page));
+  AddSprite(root, {0, 0}, {1, 1}, Picture::Of(Texture::Blank(1000, 1000)));
+  EXPECT_EQ(The<Renderer>().Prepare().drawCalls, 4);
+  crowd.SetActive(false);
+  The<Renderer>().Prepare();
+  EXPECT_EQ(The<Renderer>().Prepare().drawCalls, 1);
+
+  for (const Color32 color : {kRed, kGreen}) {
+    page->Write(500, 490, Image(10, 10, color));
+    Shoot();
+    EXPECT_EQ(At(5, 5), color);
+  }
+}
+
+TEST_F(Drawing, APictureDrawnSmallIsAveragedNotSampled) {
+  Image stripes(256, 256, kBlack);
+  for (int x = 0; x < 256; x += 4) stripes.Paste(Image(1, 256, kWhite), x, 0);
+  AddSprite(root, {0, 0}, {64, 64}, Picture::Of(stripes));
+  Shoot();
+  EXPECT_THAT(At(3, 3), Near(Color32{64, 64, 64}));
+}
+
+TEST_F(Drawing, ParticlesFollowRateBurstAndLifeAndCanStayBehind) {
+  ParticleSystem& sparks = Add<ParticleSystem>(&root);
+  sparks.loop = false;
+  sparks.delay = 0.1f;
+  sparks.burst = 5;
+  sparks.rate = 10;
+  sparks.life = {2, 2};
+  sparks.speed = {0, 0};
+  sparks.worldSpace = true;
+  sparks.Play();
+  Step(4);
+  EXPECT_EQ(sparks.ParticleCount(), 0);
+  Step(70);
+  EXPECT_NEAR(sparks.ParticleCount(), 15, 1);
+  sparks.object().SetLocalPosition({300, 0, 0});
+  Shoot();
+  EXPECT_EQ(At(0, 0), kWhite);
+  Step(100);
+  EXPECT_FALSE(sparks.IsPlaying());
+}
+
+TEST_F(Drawing, ATrailFollowsAndAShakeReturns) {
+  Trail& trail = Add<Trail>(&root);
+  for (int x = 0; x <= 100; x += 20) {
+    trail.object().SetLocalPosition({x, 0, 0});
+    Step();
+  }
+  Shoot();
+  EXPECT_GT(At(90, 0).r, At(10, 0).r);
+  EXPECT_GT(At(10, 0).r, 0);
+
+  CameraShake& shake = Add<CameraShake>(nullptr, {7, 8, 9});
+  shake.Explosion();
+  Step(3);
+  EXPECT_GT(glm::distance(shake.object().localPosition(), Vec3(7, 8, 9)), 1);
+  Step(30);
+  EXPECT_LT(glm::distance(shake.object().localPosition(), Vec3(7, 8, 9)), 0.001f);
+  EXPECT_EQ(The<Renderer>().Prepare().triangles, 0);
+}
+
+}  // namespace
+}  // namespace hall

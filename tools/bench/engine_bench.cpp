@@ -1,0 +1,249 @@
+// What a frame of 2,000 moving sprites and 200 labels costs, without GL and against a bare GL loop.
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/base/registry.h"
+#include "engine/render/display.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_root.h"
+
+namespace {
+thread_local size_t allocations = 0;
+}
+
+void* operator new(size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+
+namespace hall {
+namespace {
+
+constexpr int kSprites = 2000;
+constexpr int kLabels = 200;
+constexpr int kPictures = 8;
+constexpr int kSide = 32;
+constexpr int kWarmFrames = 20;
+constexpr int kFrames = 200;
+constexpr float kFrameSeconds = 1.0f / 60;
+constexpr Vec2 kHalfScreen = Vec2(Screen::kDesignWidth, Screen::kDesignHeight) / 2.0f;
+
+// Bounces about the screen.
+struct Drift {
+  explicit Drift(int number = 0)
+      : position(Vec2(number * 613 % 1300, number * 389 % 720) - Vec2(650, 360)),
+        velocity(number * 37 % 200 - 100, number * 53 % 200 - 100) {}
+
+  Vec2 Step() {
+    position += velocity * kFrameSeconds;
+    for (const int axis : {0, 1}) {
+      if (std::abs(position[axis]) > kHalfScreen[axis]) velocity[axis] = -velocity[axis];
+    }
+    return position;
+  }
+
+  Vec2 position;
+  Vec2 velocity;
+};
+
+class Drifter : public Component {
+ public:
+  Drift drift;
+
+ protected:
+  void OnUpdate() override { object().SetLocalXY(drift.Step()); }
+};
+
+Image PictureNumber(int number) {
+  return Image(kSide, kSide, {static_cast<uint8_t>(number * 30), 128, 200, 200});
+}
+
+// A label after every tenth sprite, so that their textures interleave.
+Object& BuildScene(int times) {
+  std::vector<PicturePtr> pictures;
+  for (int i = 0; i < kPictures; ++i) pictures.push_back(Picture::Of(PictureNumber(i)));
+  Object& root = Object::Create("Root");
+  root.AddComponent<UiRoot>();
+  for (int i = 0; i < kSprites * times; ++i) {
+    Object& object = Object::Create("Sprite", &root);
+    object.AddComponent<Sprite>().SetPicture(pictures[i % kPictures]);
+    object.AddComponent<Drifter>().drift = Drift(i);
+    if (i % (kSprites / kLabels) != 0) continue;
+    Label& label = Object::Create("Label", &root).AddComponent<Label>();
+    label.object().SetLocalXY(Drift(i + 1).position);
+    label.SetOverflow(Label::Overflow::ResizeFreely);
+    label.SetText(fmt::format("Win {}", 1000 + i % kSprites));
+  }
+  return root;
+}
+
+// The same quads with nothing around them: one texture, one buffer, one draw call.
+class BareLoop {
+ public:
+  explicit BareLoop(const Object& root) {
+    for (const auto& child : root.children()) Take(*child);
+    glGenVertexArrays(1, &layout_);
+    glBindVertexArray(layout_);
+    glGenBuffers(buffers_.size(), buffers_.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices_) * sizeof(uint32_t), indices_.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    for (const GLuint location : {0, 1, 2}) glEnableVertexAttribArray(location);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    MakeTexture();
+    MakeProgram();
+  }
+
+  void Frame() {
+    for (auto& [drift, first] : movers_) {
+      const Vec2 before = drift.position;
+      const Vec3 moved(drift.Step() - before, 0);
+      for (size_t corner = first; corner < first + 4; ++corner) vertices_[corner].position += moved;
+    }
+    glUseProgram(program_);
+    glBindVertexArray(layout_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices_) * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+  }
+
+ private:
+  static constexpr int kTextureSide = 1024;
+
+  void Take(const Object& object) {
+    const Geometry& geometry = object.Get<Drawable>().geometry();
+    const Drifter* drifter = object.GetComponent<Drifter>();
+    if (drifter) movers_.emplace_back(drifter->drift, vertices_.size());
+    for (const uint32_t index : geometry.indices)
+      indices_.push_back(index + static_cast<uint32_t>(vertices_.size()));
+    for (Vertex vertex : geometry.vertices) {
+      vertex.position += object.position();
+      if (drifter) vertex.uv *= static_cast<float>(kSide) / kTextureSide;
+      vertices_.push_back(vertex);
+    }
+  }
+
+  void MakeTexture() {
+    const Image image(kTextureSide, kTextureSide, {100, 100, 160, 200});
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kTextureSide, kTextureSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  }
+
+  void MakeProgram() {
+    constexpr std::pair<GLenum, const char*> kShaders[] = {
+        {GL_VERTEX_SHADER, R"(#version 300 es
+          layout(location = 0) in vec3 p; layout(location = 1) in vec2 t; layout(location = 2) in vec4 c;
+          out vec2 uv; out vec4 color;
+          void main() { gl_Position = vec4(p.xy / vec2(667.0, 375.0), 0.0, 1.0); uv = t; color = c; })"},
+        {GL_FRAGMENT_SHADER, R"(#version 300 es
+          precision highp float; uniform sampler2D picture; in vec2 uv; in vec4 color; out vec4 painted;
+          void main() { painted = texture(picture, uv) * color; })"},
+    };
+    program_ = glCreateProgram();
+    for (const auto& [kind, source] : kShaders) {
+      const GLuint shader = glCreateShader(kind);
+      glShaderSource(shader, 1, &source, nullptr);
+      glCompileShader(shader);
+      glAttachShader(program_, shader);
+    }
+    glLinkProgram(program_);
+  }
+
+  std::vector<Vertex> vertices_;
+  std::vector<uint32_t> indices_;
+  std::vector<std::pair<Drift, size_t>> movers_;
+  std::array<GLuint, 2> buffers_{};
+  GLuint layout_ = 0, texture_ = 0, program_ = 0;
+};
+
+double Milliseconds(auto work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> samples) {
+  std::ranges::sort(samples);
+  return samples[samples.size() / 2];
+}
+
+struct CpuCost {
+  double milliseconds;
+  double allocations;
+};
+
+CpuCost MeasureCpu(int times) {
+  Registry registry;
+  BuildScene(times);
+  const auto frame = [] {
+    The<World>().Step(kFrameSeconds);
+    The<Renderer>().Prepare();
+  };
+  for (int i = 0; i < kWarmFrames; ++i) frame();
+  std::vector<double> samples(kFrames);
+  const size_t before = allocations;
+  for (double& sample : samples) sample = Milliseconds(frame);
+  const auto made = static_cast<double>(allocations - before);
+  return {Median(samples), made / kFrames};
+}
+
+// The two take turns, so that other load on the machine weighs on both alike.
+double MeasureAgainstBareGl() {
+  const auto display = Display::OpenHidden();
+  Registry registry;
+  const Object& root = BuildScene(1);
+  const auto engineFrame = [] {
+    The<World>().Step(kFrameSeconds);
+    The<Renderer>().Draw();
+    glFinish();
+  };
+  for (int i = 0; i < kWarmFrames; ++i) engineFrame();
+  BareLoop loop(root);
+  std::vector<double> engine, bare;
+  for (int i = 0; i < kFrames; ++i) {
+    engine.push_back(Milliseconds(engineFrame));
+    bare.push_back(Milliseconds([&] {
+      loop.Frame();
+      glFinish();
+    }));
+  }
+  if (glGetError() != GL_NO_ERROR) throw DisplayError("GL reported an error, so the times mean nothing");
+  return Median(engine) / Median(bare);
+}
+
+}  // namespace
+}  // namespace hall
+
+int main() {
+  const hall::Registry registry;
+  const auto once = hall::MeasureCpu(1);
+  fmt::print("engine.frame_cpu_ms {:.3f}\n", once.milliseconds);
+  fmt::print("engine.allocs_per_frame {:g}\n", once.allocations);
+  fmt::print("engine.growth_4x {:.2f}\n", hall::MeasureCpu(4).milliseconds / once.milliseconds);
+  fmt::print("engine.draw_vs_bare_gl {:.2f}\n", hall::MeasureAgainstBareGl());
+}

@@ -3,7 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail.h"
-#include "tests/engine/render/stage.h"
+#include "stage.h"
 #include "tests/support/faults.h"
 
 namespace hall {

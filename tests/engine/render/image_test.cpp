@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/picture.h"
-#include "tests/engine/render/stage.h"
+#include "stage.h"
 
 namespace hall {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/render/screen.h"
 #include "engine/widgets/anchor.h"
 #include "engine/widgets/flip_book.h"
-#include "tests/engine/render/stage.h"
+#include "stage.h"
 
 namespace hall {
 namespace {

@@ -9,6 +9,7 @@ void RegisterEngine() {
   Types& types = The<Types>();
   RegisterScene(types);
   RegisterRender(types);
+  RegisterAssets();
 }
 
 }  // namespace hall

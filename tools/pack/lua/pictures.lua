@@ -1,0 +1,117 @@
+-- Pictures as the rasteriser takes them: a drawing is { svg, size, border, scale, place }.
+local catalog = require "catalog"
+local host = require "host"
+local problems = require "problems"
+local svg = require "svg"
+local util = require "util"
+
+local pictures = {}
+
+local KEYS = util.set "size slice scale"
+local FIGURE_SIZE = 128
+-- A few sizes, so that templates share their figures.
+local FIGURE_SIZES = { 32, 48, 64, 96, 128, 192, 256, 384, 512 }
+
+local new_drawing = util.kind "picture"
+
+local function numbers(value, count, what)
+  local list = type(value) == "number" and util.each(count, function() return value end) or value
+  for i = 1, count do
+    if type(list) ~= "table" or type(list[i]) ~= "number" or list[i] < 0 then
+      problems.refuse("a picture's %s is one number or %d", what, count)
+    end
+  end
+  return list
+end
+
+local function drawing(document, size, slice, scale, place)
+  local border = numbers(slice or 0, 4, "slice")
+  if border[1] + border[3] > size[1] or border[2] + border[4] > size[2] then
+    problems.refuse("the slice borders are larger than the picture")
+  end
+  return new_drawing { svg = document, size = size, border = border, scale = scale, place = place }
+end
+
+function pictures.draw(spec, place)
+  problems.check_keys("a picture", spec, KEYS)
+  local size = numbers(spec.size, 2, "size")
+  return drawing(svg.render(size[1], size[2], spec), size, spec.slice, spec.scale, place)
+end
+
+function pictures.read(document, place)
+  local root = document:match("<svg%s[^>]*>") or problems.refuse("there is no <svg> element")
+  local function attribute(name)
+    local values = {}
+    for value in (root:match("%s" .. name .. "=[\"']([^\"']*)") or ""):gmatch("[%d.]+") do
+      values[#values + 1] = tonumber(value)
+    end
+    return values
+  end
+  local box, slice = attribute "viewBox", attribute "data%-slice"
+  local size = numbers({ attribute("width")[1] or box[3], attribute("height")[1] or box[4] }, 2, "size")
+  return drawing(document, size, #slice > 1 and slice or slice[1], attribute("data%-scale")[1], place)
+end
+
+local function figure_size(shown)
+  local side = type(shown) == "table" and math.max(table.unpack(shown)) or shown or FIGURE_SIZE
+  for _, size in ipairs(FIGURE_SIZES) do
+    if size >= side then return size end
+  end
+  return FIGURE_SIZES[#FIGURE_SIZES]
+end
+
+local figures = {}
+
+-- The drawing for "noto:fox" or "noto:fox@64"; nil for other names.
+local function figure(name, shown_size, place)
+  local subject, size = name:match("^noto:([%w-]+)@?(%d*)$")
+  if not subject then return nil end
+  size = tonumber(size) or figure_size(shown_size)
+  local label = subject .. "@" .. size
+  figures[label] = figures[label] or pictures.draw({ size = size, svg.figure(subject) }, place)
+  return figures[label], label
+end
+
+-- Follows an asset that is only another name for a picture.
+function pictures.drawing_of(asset)
+  if type(asset.source) ~= "string" then return asset.source end
+  if asset.following then problems.refuse('the picture "%s" leads back to itself', asset.name) end
+  asset.following = true
+  asset.source = figure(asset.source, nil, asset.place)
+    or pictures.drawing_of(catalog.find("picture", asset.source, asset.scope))
+  return asset.source
+end
+
+-- The asset that a field means by a name or a drawing. `site` is as in fields.lua.
+function pictures.find(value, site)
+  local name
+  if type(value) == "string" then
+    local source, label = figure(value, site.size, site.place)
+    if not source then return catalog.find("picture", value, site.scope) end
+    value, name = source, label
+  end
+  value.digest = value.digest or host.digest(value.svg .. table.concat(value.border, " ") .. (value.scale or ""))
+  return catalog.share { kind = "picture", name = name or "drawn-" .. value.digest, source = value,
+                         place = value.place, scope = site.user.scope, bundle = site.user.scope.pictures }
+end
+
+-- The address prefix for "." (the feature's own pictures), "bundle:", or a folder that pictures are named in.
+function pictures.atlas(name, site)
+  local bundle = name:match("^(.*):$")
+  if bundle and not catalog.bundles[bundle] then problems.refuse('unknown bundle "%s"', bundle) end
+  if bundle then return bundle, catalog.prefix(bundle) end
+  local scope = site.scope
+  if name == "." then return scope.pictures, catalog.prefix(scope.pictures) .. scope.folder .. "/" end
+
+  local ending = "/" .. name:lower():gsub("/$", "") .. "/"
+  for _, asset in ipairs(catalog.assets) do
+    local folder, last = ("/" .. asset.path:lower()):match("^(.*/)(.*)$")
+    if asset.kind == "picture" and folder:sub(-#ending) == ending then
+      local nearest = catalog.find("picture", name .. "/" .. last, scope)
+      return nearest.bundle, nearest.address:match("^.*/")
+    end
+  end
+  problems.refuse('no picture is named in a folder "%s"', name)
+end
+
+return pictures

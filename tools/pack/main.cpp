@@ -1,0 +1,85 @@
+// hall-pack: from the content tree to a distribution tree and the built-in resources.
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+
+#include "tools/pack/distribution.h"
+#include "tools/pack/media.h"
+#include "tools/pack/paths.h"
+#include "tools/pack/tables.h"
+
+namespace hall::pack {
+namespace {
+
+constexpr int kFailed = 1, kMisused = 2;
+
+std::string Sighting(const fs::path& file) {
+  if (!fs::exists(file)) return "";
+  return fmt::format("{} {} {}\n", file.string(), fs::file_size(file),
+                     fs::last_write_time(file).time_since_epoch().count());
+}
+
+std::string Sightings(const fs::path& folder) {
+  std::string seen;
+  for (const std::string& path : FilesUnder(folder)) seen += Sighting(folder / path);
+  return seen;
+}
+
+// Changes when anything that a run reads does. The schema is printed anew after each link, so its bytes
+// count.
+std::string InputsDigest(const Options& options, const std::vector<std::string>& arguments) {
+  return Digest({fmt::format("{}", fmt::join(arguments, "\n")), Slurp(options.schema),
+                 Sightings(options.content), Sightings(LuaFolder()),
+                 Sighting(fs::read_symlink("/proc/self/exe")), Sighting(options.key),
+                 Sighting(options.updateScript), Sighting(options.figures / "package.json")});
+}
+
+void Pack(const Options& options, const std::vector<std::string>& arguments) {
+  const auto began = std::chrono::steady_clock::now();
+  const fs::path distribution = options.out / "distribution", builtIn = options.out / "builtin";
+  const Signer signer(options.key);
+
+  const fs::path stampFile = options.out / "stamp";
+  const auto stamp = [&, inputs = InputsDigest(options, arguments)] {
+    return Digest({inputs, Sightings(distribution), Sightings(builtIn)});
+  };
+  if (fs::exists(stampFile) && Slurp(stampFile) == stamp()) return;
+
+  Plan plan = ReadPlan(options, FilesUnder(options.content));
+  std::ranges::move(BuildTables(plan.rows), std::back_inserter(plan.assets));
+  const size_t made = MakeMedia(plan, options);
+  const Output output = Assemble(plan, options, signer);
+  const size_t written = Publish(distribution, output.distribution) + Publish(builtIn, output.builtIn);
+  Update(options.out / "settings.json", output.settings);
+  Store(stampFile, stamp());
+
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - began;
+  fmt::print("Packed {} assets in {:.1f} s: {} made, {} files changed\n", plan.assets.size(), taken.count(),
+             made, written);
+}
+
+int Main(const std::vector<std::string>& arguments) {
+  if (arguments.empty() || arguments[0] == "--help") {
+    fmt::print("{}", Options::Usage());
+    return arguments.empty() ? kMisused : 0;
+  }
+  try {
+    if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
+    Pack(Options::Parse(arguments), arguments);
+    return 0;
+  } catch (const std::invalid_argument& error) {
+    fmt::print(stderr, "{}\n{}", error.what(), Options::Usage());
+    return kMisused;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return kFailed;
+  }
+}
+
+}  // namespace
+}  // namespace hall::pack
+
+int main(int count, char** words) { return hall::pack::Main({words + 1, words + count}); }

@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
+#include "engine/animation/register.h"
 #include "engine/base/type.h"
+#include "engine/input/register.h"
 #include "engine/render/register.h"
 
 namespace hall {
@@ -9,6 +11,8 @@ void RegisterEngine() {
   Types& types = The<Types>();
   RegisterScene(types);
   RegisterRender(types);
+  RegisterInput(types);
+  RegisterAnimation(types);
   RegisterAssets();
 }
 

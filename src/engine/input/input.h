@@ -35,7 +35,7 @@ class Input : public Tracked {
 
   // The event takes effect at the start of the next frame.
   void Push(InputEvent event);
-  // Lets go of every finger and key without a click, as when the window loses the focus.
+  // Lets go of every finger and key without a click. The window's loss of the focus does this.
   void CancelAll();
 
   // The first finger or the mouse. A tap shorter than a frame counts as held for that frame.

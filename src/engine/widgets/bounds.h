@@ -23,6 +23,9 @@ struct Bounds {
   void Include(Vec2 point);
 };
 
+// Takes points from the object's own space to its parent's.
+Mat4 ToParent(const Object& object);
+
 // The enabled widgets of the active objects below `object`, in its own space. Of a panel that clips,
 // the clip area counts and not what lies in it.
 Bounds ContentBounds(const Object& object);

@@ -33,7 +33,6 @@ class Toggle : public Button {
 
  private:
   void Switch(bool on, bool report);
-  void CollectRivals(const Object& below, std::vector<Ref<Toggle>>& rivals) const;
   void ShowState();
 
   bool on_ = false;

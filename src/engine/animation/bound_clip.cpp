@@ -1,0 +1,182 @@
+#include "engine/animation/bound_clip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "engine/animation/channel.h"
+#include "engine/base/log.h"
+#include "engine/base/type.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/object.h"
+
+namespace hall {
+namespace {
+
+bool Blends(std::string_view kind) {
+  return kind == "float" || kind == "int" || kind == "vec2" || kind == "vec3" || kind == "color";
+}
+
+// A number, a list of numbers or a colour's text.
+Vec4 ToNumbers(const Value& value) {
+  if (value.IsNumber()) return Vec4(value.As<float>());
+  if (value.IsText()) return ToVec4(value.As<Color>());
+  Vec4 numbers{0, 0, 0, 1};
+  const Value::List& items = value.AsList();
+  for (int axis = 0; axis < std::min<int>(4, items.size()); ++axis) numbers[axis] = items[axis].As<float>();
+  return numbers;
+}
+
+Value FromNumbers(Vec4 numbers, std::string_view kind) {
+  if (kind == "float") return numbers.x;
+  if (kind == "int") return std::lround(numbers.x);
+  if (kind == "vec2") return Vec2(numbers);
+  return kind == "vec3" ? Value(Vec3(numbers)) : Value(ToColor(numbers));
+}
+
+}  // namespace
+
+BoundTrack::BoundTrack(const ClipTrack& track, float clipLength, Object& root)
+    : track_(&track), object_(track.path.empty() ? &root : root.Find(track.path)), onRoot_(object_ == &root) {
+  if (!object_) throw ValueError("there is no such object");
+  std::string name = track.field;
+  if (name.size() > 2 && name[name.size() - 2] == '.') {
+    axes_ = {name.back() == 'x', name.back() == 'y', name.back() == 'z', false};
+    if (!glm::any(axes_)) throw ValueError("there is no such axis");
+    name.resize(name.size() - 2);
+  }
+  if (track.pictures.empty() && name != "active") FindField(name);
+  ReadKeys(clipLength);
+}
+
+void BoundTrack::FindField(const std::string& name) {
+  if (track_->component.empty()) channel_ = Channel::Named(name);
+  blends_ = channel_ != nullptr;
+  if (channel_) return;
+  for (Component* component : object_->GetComponents<Component>()) {
+    const TypeInfo* type = The<Types>().Find(typeid(*component));
+    if (!type || (!track_->component.empty() && type->name != track_->component)) continue;
+    field_ = type->FindField(name);
+    if (!field_) continue;
+    component_ = Value::OfReference(component);
+    blends_ = Blends(field_->kind);
+    return;
+  }
+  throw ValueError("no component has that field");
+}
+
+void BoundTrack::ReadKeys(float clipLength) {
+  const size_t count = track_->pictures.empty() ? track_->values.size() : track_->pictures.size();
+  times_ = track_->times;
+  if (times_.empty()) {
+    // The last of the held keys gets its share of the time too.
+    const size_t stretches = std::max<size_t>(blends_ ? count - 1 : count, 1);
+    for (size_t key = 0; key < count; ++key) times_.push_back(clipLength * key / stretches);
+  }
+  if (count == 0 || times_.size() != count || !std::ranges::is_sorted(times_)) {
+    throw ValueError("it needs keys, each with a time, in order");
+  }
+  if (!blends_) return;
+  for (const Value& value : track_->values) numbers_.push_back(ToNumbers(value));
+  // Pairs leave z alone: a flat thing keeps its depth and its thickness.
+  const Value& first = track_->values.front();
+  if (first.kind() == Value::Kind::List && first.AsList().size() == 2) axes_.z = false;
+}
+
+void BoundTrack::NoteShown() {
+  if (blends_ && IsThere()) shown_ = ReadNumbers();
+}
+
+void BoundTrack::NoteRest() {
+  heldKey_.reset();
+  if (!IsThere()) return;
+  if (blends_) {
+    rest_ = ReadNumbers();
+  } else {
+    restHeld_ = ReadHeld();
+  }
+}
+
+void BoundTrack::Restore() {
+  // Whether the player's own object is active is the business of the code that starts the next clip.
+  if (!IsThere() || (onRoot_ && track_->field == "active")) return;
+  blends_ ? WriteNumbers(rest_) : WriteHeld(restHeld_);
+}
+
+void BoundTrack::Show(float time, float weight) {
+  if (!IsThere()) return;
+  if (!blends_) {
+    const size_t key = KeyAt(time);
+    if (std::exchange(heldKey_, key) == key) return;
+    return WriteHeld(track_->pictures.empty() ? track_->values[key] : Value(track_->pictures[key]));
+  }
+  Vec4 numbers = NumbersAt(time);
+  if (track_->relative) numbers += rest_;
+  for (int axis = 0; weight < 1 && axis < 4; ++axis) {
+    const bool turns = channel_ == &Channel::kLocalRotation;
+    numbers[axis] +=
+        (turns ? DeltaAngle(numbers[axis], shown_[axis]) : shown_[axis] - numbers[axis]) * (1 - weight);
+  }
+  WriteNumbers(numbers);
+}
+
+size_t BoundTrack::KeyAt(float time) const {
+  return std::max<ptrdiff_t>(std::ranges::upper_bound(times_, time) - times_.begin(), 1) - 1;
+}
+
+Vec4 BoundTrack::NumbersAt(float time) const {
+  const size_t key = KeyAt(time);
+  if (key + 1 == times_.size() || time <= times_[key]) return numbers_[key];
+  const Ease ease = key < track_->eases.size() ? track_->eases[key] : track_->ease;
+  const float share = Eased(ease, (time - times_[key]) / (times_[key + 1] - times_[key]));
+  return numbers_[key] + (numbers_[key + 1] - numbers_[key]) * share;
+}
+
+Vec4 BoundTrack::ReadNumbers() const {
+  return channel_ ? channel_->read(*object_) : ToNumbers(field_->Get(component_));
+}
+
+void BoundTrack::WriteNumbers(Vec4 numbers) const {
+  if (!glm::all(axes_)) numbers = glm::mix(ReadNumbers(), numbers, axes_);
+  channel_ ? channel_->write(*object_, numbers) : field_->Set(component_, FromNumbers(numbers, field_->kind));
+}
+
+Value BoundTrack::ReadHeld() const {
+  if (field_) return field_->Get(component_);
+  if (track_->pictures.empty()) return object_->activeSelf();
+  const auto* drawable = object_->GetComponent<Drawable>();
+  return drawable ? Value(drawable->material().picture) : Value();
+}
+
+void BoundTrack::WriteHeld(const Value& value) const {
+  if (field_) return field_->Set(component_, value);
+  if (track_->pictures.empty())
+    return object_->SetActive(value.IsNumber() ? value.AsFloat() != 0 : value.AsBool());
+  if (auto* drawable = object_->GetComponent<Drawable>())
+    drawable->material().picture = value.As<PicturePtr>();
+}
+
+BoundClip::BoundClip(ClipPtr clip, Object& root) : clip_(std::move(clip)), length_(clip_->Length()) {
+  for (const ClipTrack& track : clip_->tracks) {
+    try {
+      tracks_.emplace_back(track, length_, root);
+    } catch (const ValueError& error) {
+      ReportFault("clip on {}: track \"{}\" {}: {}", root.Path(), track.path, track.field, error.what());
+    }
+  }
+}
+
+void BoundClip::Begin(BoundClip* previous) {
+  for (BoundTrack& track : tracks_) track.NoteShown();
+  if (previous) {
+    for (BoundTrack& track : previous->tracks_) track.Restore();
+  }
+  for (BoundTrack& track : tracks_) track.NoteRest();
+}
+
+void BoundClip::Show(float time, float weight) {
+  for (BoundTrack& track : tracks_) track.Show(time, weight);
+}
+
+}  // namespace hall

@@ -1,0 +1,178 @@
+#include "engine/animation/clip_player.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/animation/bound_clip.h"
+#include "engine/animation/clip.h"
+#include "engine/base/log.h"
+#include "engine/base/type.h"
+#include "engine/scene/object.h"
+#include "engine/time/time.h"
+
+namespace hall {
+namespace {
+
+// Frame times are rounded, and their sum must still reach the end on time.
+constexpr float kTimeSlack = 1e-5f;
+// A very short loop, or a very long frame, skips passes beyond these.
+constexpr int kMaxPassesPerFrame = 8;
+
+}  // namespace
+
+void ClipPlayer::Play(const std::string& name) { CrossFade(name, 0); }
+
+void ClipPlayer::PlayTimes(const std::string& name, int passes) {
+  queue_.clear();
+  Start({name, passes});
+}
+
+void ClipPlayer::CrossFade(const std::string& name, float seconds) {
+  const Clip* clip = Find(name);
+  queue_.clear();
+  Start({name, clip && clip->loop ? 0 : 1, seconds});
+}
+
+void ClipPlayer::Queue(const std::string& name, bool loop) {
+  Request request{name, loop ? 0 : 1};
+  if (!playing_) return Start(std::move(request));
+  queue_.push_back(std::move(request));
+}
+
+void ClipPlayer::Stop() {
+  ++run_;
+  playing_ = false;
+  queue_.clear();
+}
+
+void ClipPlayer::Seek(float seconds) {
+  if (!active_) return;
+  ++run_;
+  time_ = std::clamp(seconds, 0.0f, active_->length());
+  Show();
+}
+
+float ClipPlayer::Length(const std::string& name) const {
+  const Clip* clip = Find(name);
+  return clip ? clip->Length() : 0;
+}
+
+std::vector<std::string> ClipPlayer::ClipNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, clip] : clips) names.push_back(name);
+  return names;
+}
+
+const std::string& ClipPlayer::Resolve(const std::string& name) const {
+  if (!name.empty()) return name;
+  return defaultClip.empty() && clips.size() == 1 ? clips.begin()->first : defaultClip;
+}
+
+const Clip* ClipPlayer::Find(const std::string& name) const {
+  const auto found = clips.find(Resolve(name));
+  return found == clips.end() ? nullptr : found->second.get();
+}
+
+void ClipPlayer::Start(Request request) {
+  if (!HasClip(request.name)) return ReportFault("{} has no clip \"{}\"", object().Path(), request.name);
+  current_ = Resolve(request.name);
+  std::shared_ptr<BoundClip>& bound = bound_[current_];
+  if (!bound || &bound->clip() != clips[current_].get())
+    bound = std::make_shared<BoundClip>(clips[current_], object());
+
+  ++run_;
+  playing_ = true;
+  passes_ = request.passes;
+  passesDone_ = 0;
+  time_ = fadeTime_ = 0;
+  fadeLength_ = request.fade;
+  const std::shared_ptr<BoundClip> previous = std::exchange(active_, bound);
+  active_->Begin(previous.get());
+  Show();
+}
+
+void ClipPlayer::OnEnable() {
+  if (playOnEnable && !playing_ && HasClip({})) Play();
+}
+
+void ClipPlayer::OnDisable() {
+  if (playOnEnable) Stop();
+}
+
+void ClipPlayer::OnUpdate() {
+  if (playing_ && speed > 0) Advance(Time::Delta() * speed);
+}
+
+void ClipPlayer::Advance(float seconds) {
+  const unsigned run = run_;
+  const float length = active_->length();
+  fadeTime_ += seconds;
+  for (int pass = 0; pass < kMaxPassesPerFrame; ++pass) {
+    const float from = time_;
+    const bool ends = from + seconds + kTimeSlack >= length;
+    time_ = ends ? length : from + seconds;
+    seconds -= time_ - from;
+    Show();
+    if (run == run_) ReportMarks(from, time_, ends);
+    if (run != run_ || !ends) return;
+    EndPass();
+    if (run != run_ || length <= 0) return;
+    seconds = std::max(seconds, 0.0f);
+  }
+}
+
+void ClipPlayer::ReportMarks(float from, float to, bool toTheEnd) {
+  const std::shared_ptr<BoundClip> playing = active_;
+  const unsigned run = run_;
+  for (const ClipMark& mark : playing->clip().marks) {
+    if (run == run_ && mark.time >= from && (toTheEnd || mark.time < to)) onMark.Emit(mark.name);
+  }
+}
+
+void ClipPlayer::EndPass() {
+  const std::string name = current_;
+  ++passesDone_;
+  if (passes_ > 0 ? passesDone_ < passes_ : queue_.empty()) {
+    time_ = 0;
+    return onLoop.Emit(name);
+  }
+  fadeTime_ = fadeLength_;
+  Show();
+  ++run_;
+  playing_ = false;
+  if (!queue_.empty()) {
+    Request next = std::move(queue_.front());
+    queue_.erase(queue_.begin());
+    Start(std::move(next));
+  }
+  onFinish.Emit(name);
+}
+
+void ClipPlayer::Show() {
+  // A track that activates an object may make its components start another clip here.
+  const std::shared_ptr<BoundClip> playing = active_;
+  playing->Show(time_, fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1);
+}
+
+void ClipPlayer::Describe(Type<ClipPlayer>& type) {
+  type.Field("clips", &ClipPlayer::clips);
+  type.Field("defaultClip", &ClipPlayer::defaultClip);
+  type.Field("playOnEnable", &ClipPlayer::playOnEnable);
+  type.Field("speed", &ClipPlayer::speed);
+  type.Field("onFinish", &ClipPlayer::onFinish);
+  type.Field("onLoop", &ClipPlayer::onLoop);
+  type.Field("onMark", &ClipPlayer::onMark);
+  type.Method("Play", &ClipPlayer::Play);
+  type.Method("PlayOnce", &ClipPlayer::PlayOnce);
+  type.Method("PlayLoop", &ClipPlayer::PlayLoop);
+  type.Method("PlayTimes", &ClipPlayer::PlayTimes);
+  type.Method("CrossFade", &ClipPlayer::CrossFade);
+  type.Method("Queue", &ClipPlayer::Queue);
+  type.Method("Stop", &ClipPlayer::Stop);
+  type.Method("Seek", &ClipPlayer::Seek);
+  type.Method("IsPlaying", &ClipPlayer::IsPlaying);
+  type.Method("HasClip", &ClipPlayer::HasClip);
+  type.Method("Length", &ClipPlayer::Length);
+}
+
+}  // namespace hall

@@ -1,0 +1,101 @@
+#include "engine/input/colliders.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/registry.h"
+#include "engine/input/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+
+namespace hall {
+namespace {
+
+bool IsLive(const Ref<BoxCollider>& collider) { return collider && collider->IsRunning(); }
+
+bool Holds(const std::vector<Ref<BoxCollider>>& list, const Ref<BoxCollider>& collider) {
+  return std::ranges::any_of(list, [&](const Ref<BoxCollider>& entry) { return entry == collider; });
+}
+
+bool InMask(const Object& object, uint32_t layerMask) {
+  const int layer = DrawnLayer(object);
+  return layer >= 0 && layer < 32 && (layerMask >> layer & 1u) != 0;
+}
+
+// An object's own alpha does not count: a clear widget makes a good area to tap.
+bool Shows(const RayHit& hit) {
+  const Object* parent = hit.object->parent();
+  return InsideClip(*hit.object, hit.point) && (!parent || InheritedAlpha(*parent) > 0);
+}
+
+}  // namespace
+
+Colliders::Colliders() {
+  The<World>().lateUpdated.Add(*this, [this] { EndFrame(); });
+}
+
+std::vector<RayHit> Colliders::At(Vec2 screenPoint) const {
+  std::vector<RayHit> all;
+  for (Camera* camera : Camera::All()) {
+    if (camera->target) continue;
+    std::vector<RayHit> hits = Along(camera->ScreenPointToRay(screenPoint), camera->layerMask);
+    std::erase_if(hits, [](const RayHit& hit) { return !Shows(hit); });
+    std::ranges::sort(hits,
+                      [](const RayHit& a, const RayHit& b) { return DrawnAbove(*a.object, *b.object); });
+    for (RayHit& hit : hits) hit.camera = camera;
+    all.insert(all.begin(), hits.begin(), hits.end());
+  }
+  return all;
+}
+
+std::optional<RayHit> Colliders::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask) const {
+  const std::vector<RayHit> hits = Along(ray, layerMask);
+  const auto nearest = std::ranges::min_element(hits, {}, &RayHit::distance);
+  if (nearest == hits.end() || nearest->distance > maxDistance) return std::nullopt;
+  return *nearest;
+}
+
+void Colliders::Add(BoxCollider& collider) {
+  if (!std::exchange(collider.listed_, true)) colliders_.emplace_back(&collider);
+}
+
+std::vector<RayHit> Colliders::Along(const Ray& ray, uint32_t layerMask) const {
+  std::vector<RayHit> hits;
+  for (const Ref<BoxCollider>& collider : colliders_) {
+    if (!IsLive(collider) || collider->isTrigger || !InMask(collider->object(), layerMask)) continue;
+    if (const std::optional<float> distance = collider->Intersect(ray)) {
+      hits.push_back({&collider->object(), ray.origin + ray.direction * *distance, *distance});
+    }
+  }
+  return hits;
+}
+
+void Colliders::EndFrame() {
+  std::erase_if(colliders_, [](const Ref<BoxCollider>& collider) {
+    if (collider) collider->listed_ = collider->IsRunning();
+    return !IsLive(collider);
+  });
+  // A trigger's listeners may add colliders, which moves the list.
+  for (size_t index = 0; index < colliders_.size(); ++index) {
+    if (IsLive(colliders_[index]) && colliders_[index]->isTrigger)
+      CheckTrigger(Ref<BoxCollider>(colliders_[index]));
+  }
+}
+
+void Colliders::CheckTrigger(const Ref<BoxCollider>& trigger) {
+  std::vector<Ref<BoxCollider>> now;
+  for (const Ref<BoxCollider>& other : colliders_) {
+    if (other.get() != trigger.get() && IsLive(other) && trigger->Overlaps(*other)) now.push_back(other);
+  }
+  const std::vector<Ref<BoxCollider>> before = std::exchange(trigger->inside_, now);
+  for (const Ref<BoxCollider>& other : before) {
+    if (trigger && other && !Holds(now, other)) trigger->onTriggerExit.Emit(&other->object());
+  }
+  for (const Ref<BoxCollider>& other : now) {
+    if (trigger && other && !Holds(before, other)) trigger->onTriggerEnter.Emit(&other->object());
+  }
+}
+
+}  // namespace hall

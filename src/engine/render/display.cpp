@@ -1,9 +1,12 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/base/registry.h"
 #include "engine/render/renderer.h"
@@ -24,6 +27,20 @@ constexpr int kDepthBits = 24;
 bool FellBackUnseen() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// Mesa unloads its driver with the last context, but leaves the driver's tables behind. Kept loaded, the
+// driver reuses them for the next context, and a leak checker can tell whose they are.
+void KeepDriverLoaded() {
+  std::vector<std::string> libraries;
+  const auto note = [](dl_phdr_info* library, size_t, void* list) {
+    static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &libraries);
+  for (const std::string& path : libraries) {
+    if (path.ends_with("_dri.so")) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
 }
 
 }  // namespace
@@ -68,6 +85,7 @@ void Display::Open(const std::string& title, int width, int height, unsigned fla
   if (!window_) Fail("The window cannot be opened");
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3.0 is not available");
+  KeepDriverLoaded();
 }
 
 Display::~Display() {

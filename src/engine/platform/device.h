@@ -62,6 +62,7 @@ class Device {
   std::filesystem::path builtinFolder;      // The read-only files shipped with it.
   DeviceFacts facts;
   QualitySettings quality;
+  bool quitRequested = false;  // The main loop ends after the frame in which this is set.
 
  protected:
   virtual bool HandToDesktop(const std::string& address);

@@ -7,16 +7,41 @@
 
 namespace hall {
 
-SpawnPool& SpawnPool::Named(std::string_view name) {
-  using Known = std::map<std::string, Ref<SpawnPool>, std::less<>>;
-  Ref<SpawnPool>& pool = The<Known>()[std::string(name)];
-  if (pool) return *pool;
+namespace {
+
+Ref<SpawnPool>& KnownPool(std::string_view name) {
+  return The<std::map<std::string, Ref<SpawnPool>, std::less<>>>()[std::string(name)];
+}
+
+}  // namespace
+
+SpawnPool* SpawnPool::Find(std::string_view name) {
+  Ref<SpawnPool>& pool = KnownPool(name);
+  if (pool) return pool;
   for (SpawnPool* placed : The<World>().top().GetComponentsInChildren<SpawnPool>()) {
-    if (placed->poolName_ == name) return *(pool = placed);
+    if (placed->poolName_ == name) return pool = placed;
   }
-  pool = &Object::Create(name).AddComponent<SpawnPool>();
-  pool->poolName_ = name;
-  return *pool;
+  return nullptr;
+}
+
+SpawnPool& SpawnPool::Named(std::string_view name) {
+  if (SpawnPool* found = Find(name)) return *found;
+  SpawnPool& made = Object::Create(name).AddComponent<SpawnPool>();
+  made.poolName_ = name;
+  KnownPool(name) = made;
+  return made;
+}
+
+void SpawnPool::Stock(const Object& prototype, int ahead, int restingLimit) {
+  const bool known =
+      std::erase_if(limits_, [&](const Limit& limit) { return limit.prototype == &prototype; }) > 0;
+  limits_.push_back({&prototype, restingLimit});
+  for (int i = 0; !known && i < ahead; ++i) {
+    Object& made = prototype.Clone(&The<World>().shelf());  // Where it cannot wake up.
+    made.SetActive(false);
+    made.SetParent(&object());
+    members_.push_back({&made, &prototype, false});
+  }
 }
 
 Object& SpawnPool::Spawn(const Object& prototype, Object* parent) {
@@ -41,14 +66,39 @@ Object& SpawnPool::Spawn(const Object& prototype, Object* parent) {
   return reused;
 }
 
-bool SpawnPool::Despawn(Object& spawned) {
+SpawnPool::Member* SpawnPool::Out(const Object& spawned) {
   const auto member =
       std::ranges::find_if(members_, [&](const Member& m) { return m.out && m.object == &spawned; });
-  if (member == members_.end()) return false;
+  return member == members_.end() ? nullptr : &*member;
+}
+
+bool SpawnPool::HasTooManyResting(const Object* prototype) const {
+  const auto limit = std::ranges::find_if(limits_, [&](const Limit& l) { return l.prototype == prototype; });
+  const auto rests = [&](const Member& m) {
+    return !m.out && m.prototype == prototype && m.object && !m.object->doomed();
+  };
+  return limit != limits_.end() && std::ranges::count_if(members_, rests) > limit->resting;
+}
+
+bool SpawnPool::Despawn(Object& spawned, Object* parent) {
+  Member* const member = Out(spawned);
+  if (!member) return false;
   member->out = false;
+  ++member->outing;
+  const bool spare = HasTooManyResting(member->prototype);
   spawned.SetActive(false);
-  spawned.SetParent(&object());
+  spawned.SetParent(parent ? parent : &object());
+  if (spare) spawned.Destroy();
   return true;
+}
+
+void SpawnPool::DespawnLater(Object& spawned, float seconds, Object* parent) {
+  const Member* const member = Out(spawned);
+  if (!member) return;
+  CallLater("Despawn", seconds, [this, due = *member, parent = Ref<Object>(parent)] {
+    const Member* const now = due.object ? Out(*due.object) : nullptr;
+    if (now && now->outing == due.outing) Despawn(*due.object, parent);
+  });
 }
 
 void SpawnPool::DespawnAll() {

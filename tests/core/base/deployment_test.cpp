@@ -1,0 +1,55 @@
+#include "core/base/deployment.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/digests.h"
+#include "core/base/fl_random.h"
+
+namespace hall {
+namespace {
+
+std::string Refusal(std::string_view json) {
+  try {
+    Deployment::Parse(json);
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+  return "accepted";
+}
+
+TEST(Deployment, ReadsEachKindAndKeepsDefaults) {
+  const auto settings = Deployment::Parse(R"({"isLan": true, "luaKey": 90, // a comment
+                                              "FormalDress": ["http://a/"], "appKey": "k"})");
+  EXPECT_TRUE(settings.isLan);
+  EXPECT_EQ(settings.luaKey, 90);
+  EXPECT_EQ(settings.FormalDress, std::vector<std::string>{"http://a/"});
+  EXPECT_EQ(settings.appKey, "k");
+  EXPECT_EQ(settings.avatarFolder, "vostrima");
+}
+
+TEST(Deployment, RefusalsNameTheSettingButNeverItsValue) {
+  EXPECT_EQ(Refusal("[]"), "the settings are not a JSON object");
+  EXPECT_EQ(Refusal(R"({"luakey": 1})"), R"(unknown setting "luakey")");
+  EXPECT_EQ(Refusal(R"({"luaKey": 256})"), R"(setting "luaKey" must be a number from 0 to 255)");
+  EXPECT_EQ(Refusal(R"({"AppSecret": 12345})"), R"(setting "AppSecret" must be a text)");
+  EXPECT_NE(Refusal(R"({"TestDress": ["http://no-slash"]})"), "accepted");
+}
+
+TEST(Digests, UseTheDeploymentsSaltAndKey) {
+  deployment().guestTokenSalt = "c";
+  EXPECT_EQ(SecretMD5::GetMD5_32("Ab"), "900150983CD24FB0D6963F7D28E17F72");
+  deployment().xorHexKey = "ab";
+  EXPECT_EQ(XorHex::Encrypt("aaé"), "0003a2cb");
+}
+
+TEST(SeededRandom, DrawsAKnownSequence) {
+  FLRandom random(1);
+  for (const int expected : {41, 172, 600}) EXPECT_EQ(random.GetRndInt(), expected);
+  EXPECT_EQ(random.GetRndInt(-5), 0);
+  EXPECT_EQ(random.GetRndInt100(), 59);
+  EXPECT_EQ(FLRandom::Randomize(12345), 7584);
+  EXPECT_DOUBLE_EQ(FLRandom(1).GetRndDouble(4), 0.25);
+}
+
+}  // namespace
+}  // namespace hall

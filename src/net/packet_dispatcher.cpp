@@ -18,6 +18,7 @@ void PacketDispatcher::Dispatcher(float) {
   }
   for (const Packet& packet : waiting) {
     try {
+      if (preview_) preview_(packet);
       registry_.DispatchMsgHandler(packet);
     } catch (const std::exception& error) {
       ReportFault("PacketDispatcher{}: {}", ToInt(packet.Cmd), error.what());

@@ -1,6 +1,7 @@
 // The queue between one connection's receive thread and the main thread, which drains it into a registry.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -12,7 +13,9 @@ class ANetMsgManager;
 
 class PacketDispatcher : public IPacketDispatcher {
  public:
-  explicit PacketDispatcher(ANetMsgManager& registry) : registry_(registry) {}
+  // `preview` sees each packet on the main thread, before the handlers.
+  explicit PacketDispatcher(ANetMsgManager& registry, std::function<void(const Packet&)> preview = nullptr)
+      : registry_(registry), preview_(std::move(preview)) {}
 
   void Add(Packet packet) override;
 
@@ -21,6 +24,7 @@ class PacketDispatcher : public IPacketDispatcher {
 
  private:
   ANetMsgManager& registry_;
+  const std::function<void(const Packet&)> preview_;
   std::mutex mutex_;
   std::vector<Packet> incoming_;
 };

@@ -83,7 +83,7 @@ void Timeline::Reset() {
 }
 
 void Timeline::Carry() {
-  shown_ = false;
+  begun_ = shown_ = false;
   Reset();
 }
 
@@ -110,9 +110,8 @@ void ValueTimeline::Begin() {
 
 void ValueTimeline::Carry() {
   Timeline::Carry();
-  const Vec4 change = to - from_;
-  from_ += change;
-  to += change;
+  to -= from_;
+  relative = true;
 }
 
 void ValueTimeline::Show(float amount, int passesBefore) {

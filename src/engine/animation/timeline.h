@@ -49,7 +49,7 @@ class Timeline : public Tracked {
   void Retire();
   // Goes back to before the start without callbacks.
   void Reset();
-  // Gets ready to run again from where it ended, for the next pass of an incremental sequence.
+  // Gets ready to make the same change again from what it then finds, in an incremental sequence.
   virtual void Carry();
 
  protected:

@@ -198,8 +198,10 @@ Bounds ScrollView::Range() const {
       // Content that fits rests where the template put it, if it shows whole there.
       range.min[axis] = range.max[axis] = std::clamp(0.0f, low, high);
     } else {
-      range.min[axis] = std::min(high, 0.0f);
-      range.max[axis] = std::max(low, 0.0f);
+      // A margin that the template leaves at the start is kept. A wider gap is that of a recycling
+      // list, whose cells must not be outrun.
+      range.min[axis] = high > 0 && high < half[axis] ? 0 : high;
+      range.max[axis] = low < 0 && -low < half[axis] ? 0 : low;
     }
   }
   for (const Object* page : ActiveChildren(pages)) range.Include(OffsetThatCenters(*page));

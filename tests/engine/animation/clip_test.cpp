@@ -1,0 +1,148 @@
+#include "engine/animation/clip.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/register.h"
+#include "engine/base/json.h"
+#include "engine/base/type.h"
+#include "engine/widgets/sprite.h"
+#include "tests/support/faults.h"
+#include "tests/support/ui_stage.h"
+
+namespace hall {
+namespace {
+
+constexpr float kClose = 0.01f;
+
+class ClipTest : public UiStage {
+ protected:
+  ClipTest() {
+    RegisterAnimation(The<Types>());
+    The<Types>().Add<Sprite>();
+    player.clips = {
+        {"Idle",
+         Read(
+             R"({"length": 1, "loop": true, "tracks": [{"path": "Arm", "field": "position.y", "values": [0, 10]}]})")},
+        {"Hit", Read(R"({"length": 0.5, "marks": [{"time": 0, "name": "begin"}, {"time": 0.5, "name": "end"}],
+                         "tracks": [{"path": "Arm", "field": "position.x", "values": [100, 200]}]})")},
+        {"Dead", Read("{}")}};
+    player.onFinish.Add(*this, [this](const std::string& name) { Note(name)(); });
+  }
+
+  static ClipPtr Read(std::string_view json) { return std::make_shared<Clip>(ParseJson(json)->As<Clip>()); }
+
+  Object& fish = Node(root, "Fish");
+  Object& arm = Node(fish, "Arm", {5, 0});
+  Sprite& sprite = arm.AddComponent<Sprite>();
+  Animator& player = fish.AddComponent<Animator>();
+};
+
+TEST_F(ClipTest, MovesTransformsColoursAndDeclaredFields) {
+  player.clips["All"] = Read(R"({"tracks": [
+    {"path": "Arm", "field": "position", "times": [0, 2], "values": [[0, 0], [20, 40]], "relative": true},
+    {"path": "Arm", "field": "scale", "values": [1, 3], "ease": "InQuad"},
+    {"path": "Arm", "field": "rotation.z", "values": [0, 500]},
+    {"path": "Arm", "field": "color", "values": ["#000000", "#ff0000"]},
+    {"path": "Arm", "field": "fillAmount", "times": [0, 0.5, 1.5], "values": [1, 1, 0]},
+    {"path": "Arm", "field": "size.x", "values": [10, 30]},
+    {"path": "Arm", "field": "flip", "values": ["None", "Both"]},
+    {"path": "Arm", "field": "active", "times": [0, 1.5], "values": [true, false]}]})");
+  player.Play("All");
+  player.Seek(1);
+  EXPECT_EQ(player.Length("All"), 2);
+  EXPECT_EQ(arm.localPosition(), Vec3(15, 20, 0));
+  EXPECT_EQ(arm.localScale(), Vec3(1.5f));
+  EXPECT_NEAR(arm.localEulerAngles().z, 250, kClose);
+  EXPECT_EQ(sprite.color(), (Color{0.5f, 0, 0, 1}));
+  EXPECT_EQ(sprite.fillAmount(), 0.5f);
+  EXPECT_EQ(sprite.size(), Vec2(20, 100));
+  EXPECT_EQ(sprite.flip(), Sprite::Flip::Both);
+  RunFor(1);
+  EXPECT_FALSE(arm.activeSelf());
+
+  player.Play("Dead");
+  EXPECT_TRUE(arm.activeSelf());
+  EXPECT_EQ(arm.localPosition(), Vec3(5, 0, 0));
+}
+
+TEST_F(ClipTest, RepeatsAtItsSpeedThenPlaysTheQueue) {
+  player.onMark.Add(*this, [this](const std::string& name) { Note(name)(); });
+  player.speed = 2;
+  player.PlayTimes("Hit", 2);
+  player.Queue("Idle", true);
+  RunFor(0.5f);
+  EXPECT_EQ(TakeHeard(), "begin end begin end Hit");
+  RunFor(2.25f);
+  EXPECT_NEAR(arm.localPosition().y, 5, kClose);
+  EXPECT_EQ(arm.localPosition().x, 5);
+  EXPECT_EQ(heard, "");
+}
+
+TEST_F(ClipTest, TheDefaultClipStartsOnEnablingUnlessAnotherWasAskedFor) {
+  player.defaultClip = "Idle";
+  fish.SetActive(false);
+  player.Play("Hit");
+  fish.SetActive(true);
+  EXPECT_EQ(player.current(), "Hit");
+  fish.SetActive(false);
+  fish.SetActive(true);
+  EXPECT_EQ(player.current(), "Idle");
+}
+
+TEST_F(ClipTest, ListenersMayStartClipsAndTargetsMayDie) {
+  player.onMark.Add(*this, [this](const std::string& name) {
+    if (name == "end") player.Play("Idle");
+  });
+  player.Play("Hit");
+  RunFor(0.75f);
+  EXPECT_EQ(player.current(), "Idle");
+  arm.Destroy();
+  RunFor(0.5f);
+  EXPECT_TRUE(player.IsPlaying());
+  EXPECT_EQ(heard, "");
+}
+
+TEST_F(ClipTest, BadTracksAndNamesAreFaultsAndTheRestPlays) {
+  const CaughtFaults faults;
+  player.clips["Bad"] = Read(R"({"length": 1, "tracks": [
+    {"path": "Leg", "field": "scale", "values": [1]}, {"path": "Arm", "field": "nothing", "values": [1]},
+    {"field": "scale"}, {"field": "scale", "times": [0], "values": [1, 2]}, {"field": "scale", "values": [true]},
+    {"field": "scale", "values": [4]}]})");
+  player.Play("Bad");
+  player.Play("Unknown");
+  RunFor(0.5f);
+  EXPECT_EQ(faults.lines.size(), 6u);
+  EXPECT_EQ(fish.localScale(), Vec3(4));
+}
+
+TEST_F(ClipTest, CrossFadesFromThePresentPose) {
+  player.CrossFade("Hit", 0.5f);
+  EXPECT_EQ(arm.localPosition().x, 5);
+  RunFor(0.25f);
+  EXPECT_NEAR(arm.localPosition().x, (5 + 150) / 2.0f, kClose);
+}
+
+TEST_F(ClipTest, ParametersSteerTheStates) {
+  player.transitions = ParseJson(R"([{"to": "Dead", "on": "Dead"}, {"from": "Idle", "to": "Hit", "on": "Hit"},
+    {"from": "Hit", "to": "Idle"},
+    {"from": "Dead", "to": "Idle", "off": "Dead", "when": [{"parameter": "Lives", "test": "Greater"}]}])")
+                           ->As<std::vector<StateTransition>>();
+  const auto after = [&](float seconds) {
+    RunFor(seconds);
+    return player.current();
+  };
+  player.Play("Idle");
+  player.SetTrigger("Hit");
+  EXPECT_EQ(after(0.4f), "Hit");
+  EXPECT_EQ(after(0.2f), "Idle");
+  EXPECT_EQ(after(0.2f), "Idle");
+  player.SetBool(ParameterId("Dead").value, true);
+  EXPECT_EQ(after(1), "Dead");
+  player.SetBool("Dead", false);
+  EXPECT_EQ(after(1), "Dead");
+  player.SetInteger("Lives", 2);
+  EXPECT_EQ(after(0.1f), "Idle");
+  EXPECT_EQ(heard, "Hit Dead");
+}
+
+}  // namespace
+}  // namespace hall

@@ -11,6 +11,7 @@ void RegisterEngine() {
   Types& types = The<Types>();
   RegisterScene(types);
   RegisterRender(types);
+  RegisterText(types);
   RegisterInput(types);
   RegisterAnimation(types);
   RegisterAssets();

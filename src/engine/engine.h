@@ -10,6 +10,7 @@ void RegisterEngine();
 
 // Each of the engine's folders describes its own.
 void RegisterScene(Types& types);
+void RegisterText(Types& types);
 
 // Has templates and scenes come from the assets.
 void RegisterAssets();

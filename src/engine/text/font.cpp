@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/base/registry.h"
 
@@ -71,6 +72,9 @@ float Font::Advance(char32_t character, bool bold) const {
 const Font& Fonts::Get(std::string_view address) {
   if (const auto known = fonts_.find(address); known != fonts_.end()) return known->second;
   std::vector<Font::Link> chain;
+  if (!address.empty()) {
+    if (const auto list = The<Assets>().Load<std::string>(address)) AddLinks(*list, chain);
+  }
   AddLinks(kStandardChain, chain);
   return fonts_.emplace(address, Font(std::move(chain))).first->second;
 }

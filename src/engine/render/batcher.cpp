@@ -69,9 +69,9 @@ void Batcher::AddRun(const Run& run, const Placing& placing) {
     MoveToSheet(source, LevelFor(run, first, source, placing.pixelsPerUnit));
   for (FrameVertex& vertex : transformed_) vertex.uv = vertex.uv * source.uv.scale + source.uv.offset;
 
-  DrawCall& call = CallFor({source.texture, DepthUse(run.material, placing), run.material.oneSided,
-                            source.repeats, run.material.ripple});
-  AddTriangles(run.indices, first);
+  DrawCall& call =
+      CallFor({source.texture, DepthUse(run.material, placing), source.repeats, run.material.ripple});
+  AddTriangles(run.material.oneSided ? FrontFaces(run.indices, first, placing.toWorld) : run.indices, first);
   call.indexCount = static_cast<uint32_t>(frame_.indices.size()) - call.firstIndex;
   call.program = std::max(call.program, ProgramFor(run.material));
   frame_.passes.back().hasSolids |= run.material.solid;
@@ -160,6 +160,25 @@ void Batcher::MoveToSheet(Source& source, int level) {
   constexpr float kTexel = 1.0f / TextureSheet::kSide;
   source.texture = nullptr;
   source.uv = source.uv.Then(Vec2(place->width, place->height) * kTexel, Vec2(place->x, place->y) * kTexel);
+}
+
+// Done here and not by GL, so that one-sided cards share a draw call with what lies between them.
+std::span<const uint32_t> Batcher::FrontFaces(std::span<const uint32_t> indices, uint32_t firstVertex,
+                                              const Mat4& toWorld) {
+  const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
+  const auto projected = [&](size_t i) {
+    const Vec4 point =
+        frame_.passes.back().viewProjection * Vec4(transformed_[indices[i] - firstVertex].position, 1);
+    return Vec3(point.x, point.y, point.w);
+  };
+  frontFaces_.clear();
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec3 corner = projected(i);
+    const bool clockwise =
+        glm::dot(corner, glm::cross(projected(i + 1) - corner, projected(i + 2) - corner)) < 0;
+    if (clockwise != mirrored) frontFaces_.insert(frontFaces_.end(), &indices[i], &indices[i] + 3);
+  }
+  return frontFaces_;
 }
 
 void Batcher::AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex) {

@@ -75,6 +75,8 @@ class Batcher {
   Source SourceOf(const Run& run) const;
   int LevelFor(const Run& run, uint32_t firstVertex, const Source& source, float pixelsPerUnit) const;
   void MoveToSheet(Source& source, int level);
+  std::span<const uint32_t> FrontFaces(std::span<const uint32_t> indices, uint32_t firstVertex,
+                                       const Mat4& toWorld);
   void AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex);
   DrawCall& CallFor(const PaintState& state);
 
@@ -83,6 +85,7 @@ class Batcher {
   std::shared_ptr<const Texture> white_;
   std::vector<FrameVertex> transformed_;
   std::vector<ClipEdge> cutting_;
+  std::vector<uint32_t> frontFaces_;
 };
 
 }  // namespace hall

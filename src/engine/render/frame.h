@@ -29,7 +29,6 @@ struct PaintState {
 
   const Texture* texture = nullptr;  // null: the shared sheet
   Depth depth = Depth::Ignore;
-  bool oneSided = false;
   bool repeats = false;
   bool ripple = false;
 

@@ -98,8 +98,6 @@ void Stream(GLenum buffer, const std::vector<T>& items) {
   glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
-void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
-
 }  // namespace
 
 GlPainter::GlPainter() {
@@ -123,7 +121,6 @@ GlPainter::GlPainter() {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   glDepthFunc(GL_LEQUAL);
-  glFrontFace(GL_CW);
 }
 
 GlPainter::~GlPainter() {
@@ -179,8 +176,8 @@ void GlPainter::Draw(const DrawCall& call, const Pass& pass, float seconds) {
   glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
   glUniform1f(shader.seconds, seconds);
   textures_.Bind(call.state.texture, call.state.repeats);
-  Switch(GL_CULL_FACE, call.state.oneSided);
-  Switch(GL_DEPTH_TEST, pass.hasSolids && call.state.depth != PaintState::Depth::Ignore);
+  const bool testsDepth = pass.hasSolids && call.state.depth != PaintState::Depth::Ignore;
+  testsDepth ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
   glDepthMask(call.state.depth == PaintState::Depth::Write);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                  BufferOffset(call.firstIndex * sizeof(uint32_t)));

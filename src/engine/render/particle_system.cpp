@@ -14,6 +14,7 @@ namespace {
 constexpr float kPrewarmStep = 1.0f / 15;
 constexpr float kLongestPrewarm = 30;
 constexpr float kShortestTime = 0.01f;
+constexpr float kLeastDrag = 0.01f;
 
 // Particles draw on chance of their own, so that decoration never shifts the game's random numbers.
 struct ParticleSeeds {
@@ -25,6 +26,20 @@ struct ParticleSeeds {
 Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
 
 float DegreesOf(Vec2 heading) { return glm::degrees(std::atan2(heading.y, heading.x)); }
+
+struct Motion {
+  Vec2 travelled;
+  Vec2 velocity;
+};
+
+// Worked out from the age alone, so that a path does not depend on the frame rate and costs nothing until
+// drawn.
+Motion MotionAt(float age, Vec2 launch, Vec2 gravity, float drag) {
+  if (drag < kLeastDrag) return {(launch + gravity * (age / 2)) * age, launch + gravity * age};
+  const Vec2 terminal = gravity / drag;
+  const float kept = std::exp(-drag * age);
+  return {terminal * age + (launch - terminal) * ((1 - kept) / drag), terminal + (launch - terminal) * kept};
+}
 
 }  // namespace
 
@@ -72,12 +87,7 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::Advance(float seconds) {
-  const float kept = std::exp(-drag * seconds);
-  for (Particle& particle : particles_) {
-    particle.age += seconds;
-    particle.velocity = particle.velocity * kept + gravity * seconds;
-    particle.position += Vec3(particle.velocity * (particle.scale * seconds), 0);
-  }
+  for (Particle& particle : particles_) particle.age += seconds;
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
   if (emitting_) EmitDue(seconds);
   MarkDirty();
@@ -152,13 +162,14 @@ void ParticleSystem::Build(Geometry& geometry) {
   const PicturePtr& picture = material().picture;
   const float tallness = picture && picture->size.x > 0 ? picture->size.y / picture->size.x : 1;
   for (const Particle& particle : particles_) {
+    const Motion motion = MotionAt(particle.age, particle.velocity, gravity, drag);
     const float half =
         particle.size * particle.scale * glm::mix(1.0f, endScale, particle.age / particle.life) / 2;
     const Vec2 axis = Heading(particle.rotation + particle.spin * particle.age +
-                              (alongMotion ? DegreesOf(particle.velocity) : 0));
+                              (alongMotion ? DegreesOf(motion.velocity) : 0));
     const Vec3 right(axis * (half * std::cos(glm::radians(particle.tumble * particle.age))), 0);
     const Vec3 up = Vec3(-axis.y, axis.x, 0) * (half * tallness);
-    const Vec3& at = particle.position;
+    const Vec3 at = particle.position + Vec3(motion.travelled * particle.scale, 0);
     const Color32 tone = ColorOf(particle);
     geometry.AddQuad({at - right - up, {0, 1}, tone}, {at - right + up, {0, 0}, tone},
                      {at + right + up, {1, 0}, tone}, {at + right - up, {1, 1}, tone});

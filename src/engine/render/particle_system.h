@@ -72,8 +72,8 @@ class ParticleSystem : public Drawable {
 
  private:
   struct Particle {
-    Vec3 position;
-    Vec2 velocity;
+    Vec3 position;  // at birth
+    Vec2 velocity;  // at birth
     Color color;
     float age, life, size, scale, rotation, spin, tumble;
   };

@@ -58,4 +58,6 @@ foreach(folder IN LISTS folders)
   endforeach()
 endforeach()
 
+add_dependencies(tools_tests hall-pack)
+
 file(WRITE ${CMAKE_BINARY_DIR}/tests.txt "${index}")

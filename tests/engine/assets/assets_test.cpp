@@ -1,0 +1,129 @@
+#include "engine/assets/assets.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/assets/bundle_writer.h"
+#include "engine/base/files.h"
+#include "engine/render/picture.h"
+#include "tests/support/faults.h"
+
+namespace hall {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Each text holds its own path.
+BundleWriter Texts(std::initializer_list<std::pair<std::string, std::string>> foldersAndNames) {
+  BundleWriter writer;
+  for (const auto& [folder, name] : foldersAndNames) writer.Add({AssetKind::Text, name, folder}, folder + "/" + name);
+  return writer;
+}
+
+std::shared_ptr<Bundle> Opened(const BundleWriter& writer) { return Bundle::FromBytes(writer.Finish()); }
+
+std::string TextAt(Assets& assets, std::string_view address) {
+  const auto text = assets.Find<std::string>(address);
+  return text ? *text : "none";
+}
+
+TEST(Bundle, AnswersToThePathThatAgreesBest) {
+  Assets assets;
+  assets.Mount("Cards", Opened(Texts({{"kit", "POKER1"}, {"kit", "nonumber/POKER1"}, {"wallet", "bg"},
+                                      {"social", "bg"}, {"kit", "chip_0.5"}})));
+  const std::pair<const char*, const char*> cases[] = {
+      {"cards:POKER1", "kit/POKER1"},
+      {"CARDS:image/papercard/poker1.PNG", "kit/POKER1"},
+      {"cards:image\\papercard\\nonumber//POKER1.", "kit/nonumber/POKER1"},
+      {"cards:lobby/social/bg", "social/bg"},
+      {"cards:chip_0.5", "kit/chip_0.5"},
+      {"cards:chip_0", "none"},
+      {"cards:POKER", "none"},
+      {"cards:", "none"},
+      {"other:POKER1", "none"},
+      {"POKER1", "none"},
+  };
+  for (const auto& [address, found] : cases) EXPECT_EQ(TextAt(assets, address), found) << address;
+  EXPECT_EQ(assets.KindOf("cards:POKER1"), AssetKind::Text);
+  EXPECT_FALSE(assets.Find<Picture>("cards:POKER1"));
+
+  CaughtFaults faults;
+  TextAt(assets, "cards:bg");
+  EXPECT_THAT(faults.lines, ElementsAre(HasSubstr("could be wallet/bg or social/bg")));
+}
+
+TEST(Bundle, OpensFromAFileOrAStream) {
+  const std::string bytes = BundleWriter().AddText("long", std::string(200'000, 'x')).AddText("empty", "").Finish();
+  const TemporaryFolder folder;
+  ReplaceFile(folder.path() / "a", bytes);
+  std::istringstream stream(bytes);
+  for (const auto& bundle : {Bundle::FromFile(folder.path() / "a"), Bundle::FromStream(stream)}) {
+    EXPECT_EQ(bundle->Find<std::string>("long")->size(), 200'000u);
+    EXPECT_EQ(*bundle->Find<std::string>("empty"), "");
+  }
+  EXPECT_THROW(Bundle::FromFile(folder.path() / "missing"), BundleError);
+}
+
+TEST(Bundle, DamageIsAnErrorAndNeverWrongBytes) {
+  const std::string stored = "the bytes of a sound";
+  const std::string whole = BundleWriter().Add({AssetKind::Sound, "a"}, stored).Finish();
+  for (size_t length = 0; length < whole.size(); ++length) {
+    EXPECT_THROW(Bundle::FromBytes(whole.substr(0, length)), BundleError) << length;
+  }
+  for (size_t at = 0; at < whole.size(); ++at) {
+    std::string damaged = whole;
+    damaged[at] ^= 0x55;
+    try {
+      const auto bundle = Bundle::FromBytes(damaged);
+      EXPECT_EQ(bundle->Read(bundle->entries().at(0)), stored) << at;
+    } catch (const BundleError&) {
+    }
+  }
+  const auto noPicture = Opened(BundleWriter().Add({AssetKind::Picture, "face"}, "no picture"));
+  EXPECT_THAT([&] { noPicture->Find<Picture>("face"); }, ThrowsMessage<BundleError>(HasSubstr("\"face\" is damaged")));
+}
+
+TEST(Assets, ADownloadedBundleReplacesTheShippedOne) {
+  const TemporaryFolder folder;
+  ReplaceFile(folder.path() / "builtin.assetBundle", Texts({{"own", "a"}}).AddFallback("lanPackage").Finish());
+  ReplaceFile(folder.path() / "lanPackage.assetBundle", Texts({{"shipped", "a"}, {"shipped", "b"}}).Finish());
+  Assets assets;
+  EXPECT_EQ(TextAt(assets, "a"), "none");
+  assets.AddFolder(folder.path());
+  std::shared_ptr<Bundle> downloaded;
+  assets.SetOpener([&](const std::string& name) { return name == "lanPackage" ? downloaded : nullptr; });
+  EXPECT_EQ(TextAt(assets, "a"), "own/a");
+  EXPECT_EQ(TextAt(assets, "b"), "shipped/b");
+
+  downloaded = Opened(Texts({{"new", "b"}}).AddFallback("builtin"));
+  EXPECT_EQ(TextAt(assets, "b"), "new/b");
+  EXPECT_EQ(TextAt(assets, "lanPackage:c"), "none") << "a ring of fallbacks ends";
+}
+
+TEST(Assets, OnlyLoadingWhatIsMissingIsAFault) {
+  Assets assets;
+  assets.Mount("x", Opened(BundleWriter().Add({AssetKind::Picture, "broken"}, "no picture")));
+  CaughtFaults faults;
+  EXPECT_FALSE(assets.Find<Picture>("x:probed"));
+  EXPECT_FALSE(assets.Load<Picture>("x:needed"));
+  EXPECT_FALSE(assets.Load<Picture>("x:broken"));
+  EXPECT_THAT(faults.lines, ElementsAre(HasSubstr("no picture \"x:needed\""), HasSubstr("is damaged")));
+}
+
+TEST(Assets, UnloadsOnlyWhatNobodyHolds) {
+  Assets assets;
+  assets.Mount("x", Opened(Texts({{"", "held"}, {"", "dropped"}})));
+  const auto held = assets.Load<std::string>("x:held");
+  const std::weak_ptr dropped = assets.Load<std::string>("x:dropped");
+  EXPECT_FALSE(dropped.expired());
+  assets.UnloadUnused();
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(assets.Load<std::string>("x:HELD.txt"), held);
+}
+
+}  // namespace
+}  // namespace hall

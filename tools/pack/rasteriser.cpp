@@ -28,7 +28,7 @@ using Owned = std::unique_ptr<T, decltype(&g_object_unref)>;
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 [[noreturn]] void Fail(GError* error) {
-  const std::string message = error->message;
+  const std::string message = g_strchomp(error->message);
   g_error_free(error);
   throw std::runtime_error(message);
 }

@@ -20,7 +20,8 @@ using testing::ThrowsMessage;
 // Each text holds its own path.
 BundleWriter Texts(std::initializer_list<std::pair<std::string, std::string>> foldersAndNames) {
   BundleWriter writer;
-  for (const auto& [folder, name] : foldersAndNames) writer.Add({AssetKind::Text, name, folder}, folder + "/" + name);
+  for (const auto& [folder, name] : foldersAndNames)
+    writer.Add({AssetKind::Text, name, folder}, folder + "/" + name);
   return writer;
 }
 
@@ -33,8 +34,11 @@ std::string TextAt(Assets& assets, std::string_view address) {
 
 TEST(Bundle, AnswersToThePathThatAgreesBest) {
   Assets assets;
-  assets.Mount("Cards", Opened(Texts({{"kit", "POKER1"}, {"kit", "nonumber/POKER1"}, {"wallet", "bg"},
-                                      {"social", "bg"}, {"kit", "chip_0.5"}})));
+  assets.Mount("Cards", Opened(Texts({{"kit", "POKER1"},
+                                      {"kit", "nonumber/POKER1"},
+                                      {"wallet", "bg"},
+                                      {"social", "bg"},
+                                      {"kit", "chip_0.5"}})));
   const std::pair<const char*, const char*> cases[] = {
       {"cards:POKER1", "kit/POKER1"},
       {"CARDS:image/papercard/poker1.PNG", "kit/POKER1"},
@@ -57,7 +61,8 @@ TEST(Bundle, AnswersToThePathThatAgreesBest) {
 }
 
 TEST(Bundle, OpensFromAFileOrAStream) {
-  const std::string bytes = BundleWriter().AddText("long", std::string(200'000, 'x')).AddText("empty", "").Finish();
+  const std::string bytes =
+      BundleWriter().AddText("long", std::string(200'000, 'x')).AddText("empty", "").Finish();
   const TemporaryFolder folder;
   ReplaceFile(folder.path() / "a", bytes);
   std::istringstream stream(bytes);
@@ -84,12 +89,14 @@ TEST(Bundle, DamageIsAnErrorAndNeverWrongBytes) {
     }
   }
   const auto noPicture = Opened(BundleWriter().Add({AssetKind::Picture, "face"}, "no picture"));
-  EXPECT_THAT([&] { noPicture->Find<Picture>("face"); }, ThrowsMessage<BundleError>(HasSubstr("\"face\" is damaged")));
+  EXPECT_THAT([&] { noPicture->Find<Picture>("face"); },
+              ThrowsMessage<BundleError>(HasSubstr("\"face\" is damaged")));
 }
 
 TEST(Assets, ADownloadedBundleReplacesTheShippedOne) {
   const TemporaryFolder folder;
-  ReplaceFile(folder.path() / "builtin.assetBundle", Texts({{"own", "a"}}).AddFallback("lanPackage").Finish());
+  ReplaceFile(folder.path() / "builtin.assetBundle",
+              Texts({{"own", "a"}}).AddFallback("lanPackage").Finish());
   ReplaceFile(folder.path() / "lanPackage.assetBundle", Texts({{"shipped", "a"}, {"shipped", "b"}}).Finish());
   Assets assets;
   EXPECT_EQ(TextAt(assets, "a"), "none");

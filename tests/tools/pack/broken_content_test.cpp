@@ -59,20 +59,25 @@ const Breakage kBreakages[] = {
     InShop("node { name = = }", "unexpected symbol"),
     {kTemplate, "\nreturn kit.Icon 'coins'", 2, "unknown picture"},
     {kTemplate, "\nwindow('Shop', node {})", 2, "szmoduleKey \"Shop\" of OpenModule is given twice"},
-    {"x/clips/c.lua", "\nclip('c', { tracks = { { feild = 'alpha' } } })", 2, "unknown field ClipTrack.feild"},
-    {"a/pictures/more.lua", "\npicture('Coin', { size = 8 })", 2, "given twice; first at content/a/pictures/art.lua:1"},
+    {"x/clips/c.lua", "\nclip('c', { tracks = { { feild = 'alpha' } } })", 2,
+     "unknown field ClipTrack.feild"},
+    {"a/pictures/more.lua", "\npicture('Coin', { size = 8 })", 2,
+     "given twice; first at content/a/pictures/art.lua:1"},
     {"x/pictures/p.lua", "\npicture('p', { size = 8, slice = 5 })", 2, "larger than the picture"},
     {"x/pictures/p.lua", "\npicture('p', 'p')", 2, "leads back to itself"},
     {"x/pictures/p.svg", "<svg width='8' height='8'><g></svg>", 1, "XML"},
     {"x/pictures/p.png", "", 1, "has no place here"},
-    {"x/sounds/s.lua", "\nsound('click', 'click')", 2, "\"click\" is given twice; first at content/a/sounds/all.lua:1"},
+    {"x/sounds/s.lua", "\nsound('click', 'click')", 2,
+     "\"click\" is given twice; first at content/a/sounds/all.lua:1"},
     {"x/sounds/s.lua", "\nsound('tap', 'clack')", 2, "unknown sound \"clack\""},
     {"x/sounds/s.lua", "\nsound('tap', { 'synth 0.1 sine 440 fad 0' })", 2, "sox"},
-    {"x/texts/t.txt", "# Comment\n\n1 = Uno | 壹", 3, "the text id 1 is given twice; first at content/a/texts/all.txt:1"},
+    {"x/texts/t.txt", "# Comment\n\n1 = Uno | 壹", 3,
+     "the text id 1 is given twice; first at content/a/texts/all.txt:1"},
     {"x/texts/t.txt", "2 = Two", 1, "the text is missing in Chinese"},
     {"x/texts/t.txt", "2 = | 二", 1, "the text is missing in English"},
     {"x/texts/t.txt", "2 = a=b=c | 二", 1, "too many equals signs"},
-    {"x/rows/ChipsInfo.txtpb", "row { keyId: 2 }\nrow { keyId: 1 }", 2, "keyId 1 of ChipsInfo is given twice"},
+    {"x/rows/ChipsInfo.txtpb", "row { keyId: 2 }\nrow { keyId: 1 }", 2,
+     "keyId 1 of ChipsInfo is given twice"},
     {"x/rows/ChipsInfo.txtpb", "# Chips\nrow { keyId: 2\n\n iPrize: 1 }", 4, "no field named \"iPrize\""},
     {"x/rows/ChipsInfo.txtpb", "\nrow { keyId: 2", 2, "the row does not end"},
     {"x/rows/Chips.txtpb", "", 1, "unknown table Chips"},
@@ -90,7 +95,8 @@ TEST(BrokenContent, IsRefusedWithFileAndLine) {
     SCOPED_TRACE(breakage.text);
     bench.Write(breakage.file, breakage.text);
     EXPECT_FALSE(bench.Pack());
-    EXPECT_THAT(bench.Said(), testing::StartsWith(fmt::format("content/{}:{}: ", breakage.file, breakage.line)));
+    EXPECT_THAT(bench.Said(),
+                testing::StartsWith(fmt::format("content/{}:{}: ", breakage.file, breakage.line)));
     EXPECT_THAT(bench.Said(), testing::HasSubstr(breakage.complaint));
     EXPECT_EQ(std::ranges::count(bench.Said(), '\n'), 1) << bench.Said();
     std::filesystem::remove(bench.Path("content/" + breakage.file));

@@ -25,7 +25,8 @@ Color32 Middle(const Picture& picture) {
 
 const Files kBitOfEverything{
     {"game/bundle.lua", "return { 'gameres', parent = 'familyres' }"},
-    {"game/templates/Table.lua", "return node { Sprite { picture = 'chip' }, node { Sprite { picture = 'noto:fox' } } }"},
+    {"game/templates/Table.lua",
+     "return node { Sprite { picture = 'chip' }, node { Sprite { picture = 'noto:fox' } } }"},
     {"game/scenes/Game_Table.lua", "return node { node { Sprite { picture = 'card' } } }"},
     {"shared/pictures/all.lua", "bundle 'chipsres'" + Swatch("chip", "red") + "bundle 'cardsres'" +
                                     Swatch("card", "blue") + "publish('headImg/a.png', 'chip')"},
@@ -35,7 +36,8 @@ const Files kBitOfEverything{
 
 TEST(Packing, ATemplateComesOutWired) {
   const Workbench bench({
-      {"shop/templates/Card.lua", "return node { node { name = 'Face' }, script = 'Shop', fields = { target = 'Face' } }"},
+      {"shop/templates/Card.lua",
+       "return node { node { name = 'Face' }, script = 'Shop', fields = { target = 'Face' } }"},
       {"shop/templates/Shop.lua", R"(
         local mark = node { name = "Mark", active = false, at = {1, 2}, rotation = 90, scale = {2, 3} }
         return node { script = "Shop", fields = { target = mark, item = prototype "Card" },
@@ -47,7 +49,7 @@ TEST(Packing, ATemplateComesOutWired) {
   });
   bench.Use();
   Object& root = Instantiate("Prefab/UI/Shop");
-  const Shop& shop = *root.Get<Shop>();
+  const Shop& shop = root.Get<Shop>();
 
   EXPECT_EQ(root.name(), "Shop");
   EXPECT_EQ(shop.icon->size(), Vec2(40));
@@ -61,10 +63,10 @@ TEST(Packing, ATemplateComesOutWired) {
 
   ASSERT_EQ(shop.slots.size(), 4u);
   EXPECT_FALSE(shop.slots[2]);
-  shop.slots[1]->Get<Button>()->onClick.Emit();
+  shop.slots[1]->Get<Button>().onClick.Emit();
   EXPECT_THAT(shop.bought, ElementsAre(2));
-  EXPECT_EQ(shop.slots[3]->Get<Shop>()->target.get(), root.Find("Mine/Face"));
-  EXPECT_EQ(shop.slots[3]->Get<Shop>()->item.get(), root.Find("Mine/Extra"));
+  EXPECT_EQ(shop.slots[3]->Get<Shop>().target.get(), root.Find("Mine/Face"));
+  EXPECT_EQ(shop.slots[3]->Get<Shop>().item.get(), root.Find("Mine/Extra"));
 }
 
 TEST(Packing, ANameMeansTheFeaturesOwnThenItsFamilysThenTheKits) {
@@ -79,17 +81,18 @@ TEST(Packing, ANameMeansTheFeaturesOwnThenItsFamilysThenTheKits) {
   bench.Use();
   Object& root = Instantiate("T");
   std::vector<Color32> shown;
-  for (Object* child : root.children()) shown.push_back(Middle(*child->Get<Sprite>()->picture()));
+  for (const auto& child : root.children()) shown.push_back(Middle(*child->Get<Sprite>().picture()));
   const Color32 red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
   EXPECT_THAT(shown, ElementsAre(red, green, blue, blue));
-  root.Get<Sprite>()->SetSpriteName("a");
-  EXPECT_EQ(Middle(*root.Get<Sprite>()->picture()), red);
+  root.Get<Sprite>().SetSpriteName("a");
+  EXPECT_EQ(Middle(*root.Get<Sprite>().picture()), red);
 }
 
 TEST(Packing, DrawsPictures) {
   const Workbench bench({
-      {"a/pictures/glass.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 20 10' data-slice='1 2 3 4'>"
-                               "<rect width='20' height='10' fill='#ff000080'/></svg>"},
+      {"a/pictures/glass.svg",
+       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 20 10' data-slice='1 2 3 4'>"
+       "<rect width='20' height='10' fill='#ff000080'/></svg>"},
       {"a/pictures/set.lua", R"(
         picture("ground", { size = {1334, 750}, svg.rect { fill = svg.linear { "#000", "#fff" } } })
         picture("lit", { size = 40, scale = 1, svg.rect { size = 10, fill = "#fff", shadow = { "#00f", blur = 1, y = 12 } } })
@@ -120,9 +123,11 @@ TEST(Packing, DrawsPictures) {
 
 TEST(Packing, MakesSoundsClipsAndMeshes) {
   const Workbench bench({
-      {"a/sounds/all.lua", R"(music("tune", { notes { "C4+E4:2 - G4", step = 0.1, times = 2 }, "synth 0.1 sine 90" })
+      {"a/sounds/all.lua",
+       R"(music("tune", { notes { "C4+E4:2 - G4", step = 0.1, times = 2 }, "synth 0.1 sine 90" })
                               sound("other", { like = "tune", volume = 0.5 }))"},
-      {"a/clips/all.lua", R"(clip("blink", { loop = true, tracks = { { pictures = { picture { size = 3 } } } } })
+      {"a/clips/all.lua",
+       R"(clip("blink", { loop = true, tracks = { { pictures = { picture { size = 3 } } } } })
                              mesh("sheet", { shape = "Grid", size = {4, 2}, columns = 2 }))"},
   });
   Assets& assets = bench.Use();
@@ -130,7 +135,8 @@ TEST(Packing, MakesSoundsClipsAndMeshes) {
   const std::string rows = *assets.Load<std::string>("configs:AllSound");
   EXPECT_TRUE(rows.starts_with(Bytes("02 00")));
   // Music's group, the name, the volume, looping, the file.
-  EXPECT_TRUE(rows.ends_with(Bytes("18 01 22 05") + "other" + Bytes("2D 00 00 00 3F 30 01 3A 06") + "a/tune"));
+  EXPECT_TRUE(
+      rows.ends_with(Bytes("18 01 22 05") + "other" + Bytes("2D 00 00 00 3F 30 01 3A 06") + "a/tune"));
   EXPECT_EQ(assets.Load<Clip>("blink")->tracks.at(0).pictures.at(0)->size, Vec2(3));
   EXPECT_EQ(assets.Load<Mesh>("sheet")->positions.size(), 6u);
 }
@@ -146,12 +152,15 @@ TEST(Packing, GathersRowsAndTextsFromAllFolders) {
       {"b/templates/T.lua", "return node { Shop { title = text('Buy', '买') } }"},
   });
   Assets& assets = bench.Use();
-  EXPECT_EQ(*assets.Load<std::string>("ABin/ChipsInfo"), Bytes("02 00 05 00 08 07 22 01 7D 05 00 08 02 30 E8 07"));
+  EXPECT_EQ(*assets.Load<std::string>("ABin/ChipsInfo"),
+            Bytes("02 00 05 00 08 07 22 01 7D 05 00 08 02 30 E8 07"));
   EXPECT_EQ(*assets.Load<std::string>("configs:BncfFishTable"), Bytes("00 00"));
 
-  const int id = Instantiate("T").Get<Shop>()->title;
-  EXPECT_EQ(*assets.Load<std::string>("lanPackage:10_lang"), fmt::format("3=Three\n20=a=b\\nc\n{}=Buy\n", id));
-  EXPECT_EQ(*assets.Load<std::string>("lanPackage/40/40_lang.txt"), fmt::format("3=三\n20= 甲 \n{}=买\n", id));
+  const int id = Instantiate("T").Get<Shop>().title;
+  EXPECT_EQ(*assets.Load<std::string>("lanPackage:10_lang"),
+            fmt::format("3=Three\n20=a=b\\nc\n{}=Buy\n", id));
+  EXPECT_EQ(*assets.Load<std::string>("lanPackage/40/40_lang.txt"),
+            fmt::format("3=三\n20= 甲 \n{}=买\n", id));
   EXPECT_EQ(*assets.Load<std::string>("lanPackage:40_LoadingTips"), "1001001=子\n1001002=丑\n");
   EXPECT_EQ(*assets.Load<std::string>("lanPackage:10_MinGanCi"), "bad|worse");
 }
@@ -178,7 +187,8 @@ TEST(Packing, ScriptsAreScrambledAndSignedWithTheOperatorsKey) {
   const Workbench bench({{"a/scripts/M/a.lua", "--"}, {"b/scripts/b.lua", ";"}});
   ReplaceFile(bench.Path("mine.secret"), std::string(64, '0') + "\n");
   ReplaceFile(bench.Path("update.lua"), "x = 1");
-  ASSERT_TRUE(bench.Pack("--key mine.secret --lua-key 1 --version 2.0.1 --update-script update.lua")) << bench.Said();
+  ASSERT_TRUE(bench.Pack("--key mine.secret --lua-key 1 --version 2.0.1 --update-script update.lua"))
+      << bench.Said();
 
   const std::string pack = bench.Read("out/distribution/LuaScripts/Lua.upk");
   EXPECT_EQ(pack, Bytes("02 0 0 0  0 0 0 0  38 0 0 0  02 0 0 0  0B 0 0 0") + "Lua/M/a.lua" +

@@ -59,7 +59,9 @@ class Workbench {
 
   std::filesystem::path Path(const std::string& path) const { return folder_.path() / path; }
   std::string Read(const std::string& path) const { return ReadFile(Path(path)).value_or("missing"); }
-  void Write(const std::string& path, const std::string& text) const { ReplaceFile(Path("content/" + path), text); }
+  void Write(const std::string& path, const std::string& text) const {
+    ReplaceFile(Path("content/" + path), text);
+  }
 
   bool Pack(const std::string& options = "") const {
     const std::string command =

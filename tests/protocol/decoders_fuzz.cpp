@@ -1,6 +1,7 @@
 // Feeds arbitrary bodies to the three decoders. Whatever decodes must render for the log, and must come out
 // of a second encode and decode as it came out of the first.
 #include <google/protobuf/message.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -37,6 +38,7 @@ void Decode(pb::Message& message, std::string_view body) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace hall;
+  const google::protobuf::LogSilencer quiet;  // The library remarks on every text that is not UTF-8.
   if (size < kHeaderSize) return 0;
   const auto server = static_cast<ServerKind>(data[0] % kServerKinds);
   const MsgID id = PickId(server, data[1] | data[2] << 8, data[0] >= 0xC0);

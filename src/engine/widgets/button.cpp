@@ -65,7 +65,12 @@ void Button::ShowPressed(bool pressed) {
 
 void Button::ShowDisabled(bool disabled) {
   if (disabledPicture) return SwapPicture(disabledPicture, disabled);
-  for (Drawable* drawable : object().GetComponentsInChildren<Drawable>()) drawable->SetGrey(disabled);
+  // Grey alone would leave a bright button looking like a silver one.
+  constexpr Color kDimmed{0.62f, 0.6f, 0.7f, 1};
+  for (Drawable* drawable : object().GetComponentsInChildren<Drawable>()) {
+    drawable->SetGrey(disabled);
+    drawable->material().tint = disabled ? kDimmed : Color::White();
+  }
 }
 
 void Button::SwapPicture(const PicturePtr& look, bool on) {

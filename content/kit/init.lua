@@ -1,0 +1,15 @@
+-- The kit that windows are made with; docs/kit.md describes it. A module adds its entries by being listed here.
+local palette = require "kit.palette"
+
+local kit = {
+  art = require "kit.art",
+  colors = palette.colors,
+  theme = palette.theme,
+  gradient = palette.gradient,
+}
+
+for _, module in ipairs { "basics", "layout", "buttons", "inputs", "displays", "lists", "windows", "effects" } do
+  for name, entry in pairs(require("kit." .. module)) do kit[name] = entry end
+end
+
+return kit

@@ -1,0 +1,69 @@
+-- The roots of windows, and what frames them.
+local art = require "kit.art"
+local basics = require "kit.basics"
+local buttons = require "kit.buttons"
+local core = require "kit.core"
+
+local kit = {}
+local Image, Text = basics.Image, basics.Text
+local BAR_SHADOW = 10
+local OVERHANG = 700 -- so that a veil covers the screen from a window that is off centre, too
+
+-- A string names the field to bind, a table holds the button's options, and false leaves the button out.
+local function corner_button(given, defaults)
+  if given == false then return false end
+  return buttons.RoundButton(core.merge(defaults, type(given) == "string" and { bind = given } or given))
+end
+
+-- Covers the screen, whatever its shape, with a theme's ground or with the picture given.
+kit.Background = core.entry("Background", "first theme", function(spec)
+  return Image { spec[1] or art.background(spec.theme), size = { 1334, 750 }, Anchor { stretch = "Cover" } }
+end)
+
+-- Covers the screen with a dark veil that takes every tap.
+kit.Dimmer = core.entry("Dimmer", "alpha", function(spec)
+  return basics.Fill { color = svg.alpha("#05020f", spec.alpha or 0.6), size = { 1334, 750 },
+    Anchor { stretch = "Both", margin = { -OVERHANG, -OVERHANG } }, BoxCollider {},
+    spec.tap and Button { pressedScale = 1 } }
+end)
+
+local function bar(name, side)
+  return core.entry(name, "height theme", function(spec)
+    local height, outward = spec.height or 88, side == "top" and 1 or -1
+    return node { Widget { size = { 1334, height } },
+      Anchor { side = (core.side(side)), offset = { 0, -outward * height / 2 }, stretch = "Horizontal" },
+      Image { art.edge(spec.theme, side), name = "Ground", size = { 1334, height + BAR_SHADOW },
+              Anchor { to = "Parent", offset = { 0, -outward * BAR_SHADOW / 2 }, stretch = "Horizontal" } } }
+  end)
+end
+
+-- Bars as wide as the screen; anchor their children "left" and "right".
+kit.TopBar = bar("TopBar", "top")
+kit.BottomBar = bar("BottomBar", "bottom")
+
+-- A window that fills the screen. Parts: Background; TopBar and Title with a `title`; Back with `back`.
+kit.Screen = core.entry("Screen", "root theme background title back", function(spec)
+  return node { Panel {},
+    spec.background ~= false and kit.Background { spec.background, theme = spec.theme }:add(BoxCollider {}),
+    spec.title and kit.TopBar { theme = spec.theme, Text { spec.title, name = "Title", style = "title", width = 520 } },
+    spec.back and corner_button(spec.back, { "left", name = "Back", size = 68, anchor = "top-left",
+                                             margin = { 22, 10 } }) }
+end)
+
+-- A framed window. Its children are placed from its centre; the top 56 units belong to the title.
+-- Parts: Frame, TitlePlate, Title, Close, and Dimmer with `dim`.
+kit.Dialog = core.entry("Dialog", "root theme title close dim size width height", function(spec)
+  local width, height = core.size(spec, 820, 520)
+  local plate = math.min(460, width - 150)
+  return node { Panel {}, Widget { size = { width, height } },
+    spec.dim and kit.Dimmer {},
+    Image { "kit/shadow", name = "Shadow", mode = "Sliced", size = { width + 90, height + 90 }, at = { 0, -10 },
+            color = "#000000b3" },
+    Image { art.frame(spec.theme), name = "Frame", size = { width, height }, BoxCollider {} },
+    spec.title and Image { art.plate(spec.theme), name = "TitlePlate", width = plate, at = { 0, height / 2 - 6 },
+      Text { spec.title, name = "Title", style = "title", width = plate - 100, at = { 0, 3 } } },
+    corner_button(spec.close, { "close", name = "Close", style = "red", size = 62,
+                                at = { width / 2 - 16, height / 2 - 16 } }) }
+end)
+
+return kit

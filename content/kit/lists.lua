@@ -80,7 +80,8 @@ end)
 kit.Header = core.entry("Header", "items columns width", function(spec)
   local width = spec.width or 684
   local headings = each(spec, function(item, index)
-    return kind_of(item) == "node" and item or Text { item, name = "Heading" .. index, style = "caption", color = "gold" }
+    return kind_of(item) == "node" and item
+        or Text { item, name = "Heading" .. index, style = "caption", color = "gold" }
   end)
   place_in_columns(headings, spec.columns or each(spec, function() return 1 end), width)
   return layout.Group { size = { width, 36 }, headings }
@@ -88,7 +89,8 @@ end)
 
 -- What stands in an empty list. Parts: Icon, Label.
 kit.Empty = core.entry("Empty", "first icon width", function(spec)
-  return layout.Column { gap = 10, basics.Icon { spec.icon or "open-mailbox-with-lowered-flag", size = 96, alpha = 0.75 },
+  return layout.Column { gap = 10,
+    basics.Icon { spec.icon or "open-mailbox-with-lowered-flag", size = 96, alpha = 0.75 },
     Text { spec[1], name = "Label", style = "hint", fontSize = 23, width = spec.width or 480 } }
 end)
 

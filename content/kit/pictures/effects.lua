@@ -1,13 +1,15 @@
 -- What effects are made of. They are white, to take the colour of the sprite or particle that shows them.
 picture("glow", { size = { 128, 128 },
-  svg.circle { radius = 64, fill = svg.radial { "#ffffff", { 0.3, "#ffffff99" }, { 0.65, "#ffffff26" }, "#ffffff00" } } })
+  svg.circle { radius = 64,
+               fill = svg.radial { "#ffffff", { 0.3, "#ffffff99" }, { 0.65, "#ffffff26" }, "#ffffff00" } } })
 
 picture("spark", { size = { 64, 64 },
   svg.circle { radius = 20, fill = svg.radial { "#ffffffb3", "#ffffff00" } },
   svg.star { points = 4, radius = 31, inner = 5.5, fill = "#ffffff" } })
 
 picture("rays", { size = { 400, 400 }, scale = 1,
-  svg.rays { radius = 200, count = 14, fill = svg.radial { "#ffffff", { 0.5, "#ffffff66" }, "#ffffff00" }, blur = 1.5 } })
+  svg.rays { radius = 200, count = 14,
+             fill = svg.radial { "#ffffff", { 0.5, "#ffffff66" }, "#ffffff00" }, blur = 1.5 } })
 
 picture("shockwave", { size = { 128, 128 },
   svg.circle { radius = 64, fill = svg.radial { { 0.6, "#ffffff00" }, { 0.9, "#ffffffe6" }, "#ffffff00" } } })

@@ -37,11 +37,12 @@ sound("kit_start", { chime("C5 G5 C6:5", 0.11), after = room(40) })
 sound("kit_stop", { chime("G5 E5 C5:5", 0.11), after = room(40) })
 sound("kit_win", { chime("C5 E5 G5 C6+E6:7", 0.1), chime("C4:3 G4+C5:7", 0.1, -10), after = room(50) })
 sound("kit_big_win", {
-  notes { "G4 C5 E5 G5:2 E5 G5:3 A4 D5 F5 A5:2 F5 A5:3 B5 B5 B5 C6+E6+G5:10", step = 0.11, wave = "triangle", gain = -9 },
+  notes { "G4 C5 E5 G5:2 E5 G5:3 A4 D5 F5 A5:2 F5 A5:3 B5 B5 B5 C6+E6+G5:10",
+          step = 0.11, wave = "triangle", gain = -9 },
   chime("C3+G3:9 D3+A3:9 G3:3 C3+G3+C4:10", 0.11, -8), after = room(55) })
 sound("kit_lose", { notes { "E4:2 D4:2 C4:2 A3:6", step = 0.1, wave = "triangle", gain = -10 }, after = room(35) })
 sound("kit_level_up", { chime("C5 D5 E5 G5 A5 C6 E6 G6+C6:8", 0.07), after = room(55) })
-sound("kit_sparkle", { notes { "E7 B6 G7 D7 A7:3", step = 0.05, wave = "sine", gain = -17 }, after = room(70), volume = 0.3 })
+sound("kit_sparkle", { notes { "E7 B6 G7 D7 A7:3", step = 0.05 }, after = room(70), volume = 0.3 })
 sound("kit_count", { chime("E6 G6 E6 G6 E6 G6 E6 G6 E6 G6 E6 G6", 0.06, -13), volume = 0.3 })
 
 -- Machines and guns

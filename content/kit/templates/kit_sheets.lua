@@ -1,5 +1,5 @@
 -- Every entry of the kit and the shared art, on sheets that the kit's journey shows.
-local function caption(words, width) return kit.Text { words, style = "caption", width = width } end
+local palette = require "kit.palette"
 
 local GAMES = {
   { "tropical-fish", "ocean", "Catch Fish" }, { "slot-machine", "rose", "Slots" }, { "joker", "emerald", "Blackjack" },
@@ -11,9 +11,11 @@ local MENU = {
   { "ferris-wheel", "Wheel" }, { "wrapped-gift", "Events" }, { "pig-face", "Piggy bank" },
 }
 local PLAYERS = { "Mara", "Li Wei", "အောင်", "Sofia", "Kofi", "张伟", "Noor", "Ivo" }
+local CHIPS = { 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 500000 }
+local STYLES = { "hint", "caption", "body", "label", "outlined", "amount", "heading", "title", "win", "lose" }
 local MEDALS = { "1st-place-medal", "2nd-place-medal", "3rd-place-medal" }
 
-local function place(rank) return MEDALS[rank] and kit.Icon { MEDALS[rank], size = 44 } or caption(rank) end
+local function place(rank) return MEDALS[rank] and kit.Icon { MEDALS[rank], size = 44 } or kit.Text(rank) end
 
 template("KitScreen", kit.Screen {
   kit.TopBar {
@@ -49,9 +51,10 @@ template("KitScreen", kit.Screen {
 })
 
 local function form_page()
-  return kit.Row { name = "Form", at = { 0, -16 }, gap = 40, align = "top",
+  return kit.Row { name = "Form", at = { 0, -10 }, gap = 40, align = "top",
     kit.Column { align = "left", gap = 12,
-      kit.Field { "Account", captionWidth = 130, kit.Input { name = "Account", placeholder = "Your name", limit = 40 } },
+      kit.Field { "Account", captionWidth = 130,
+                  kit.Input { name = "Account", placeholder = "Your name", limit = 40 } },
       kit.Field { "Password", captionWidth = 130, kit.Input { "secret", password = true, icon = "locked" } },
       kit.Field { "Message", captionWidth = 130,
                   kit.Input { name = "Message", multiline = true, height = 96, placeholder = "说点什么…" } },
@@ -65,7 +68,7 @@ end
 
 local function records_page()
   local columns = { 1, 1, 3, 3, 2 }
-  return kit.Column { name = "Records", at = { 0, -16 }, gap = 2,
+  return kit.Column { name = "Records", at = { 0, -10 }, gap = 2,
     kit.Header { width = 924, columns = columns, "Rank", "", "Player", "Chips", "" },
     kit.List { size = { 940, 240 }, cell = { 924, 68 }, each(PLAYERS, function(name, rank)
       return kit.ListRow { size = { 924, 68 }, columns = columns, style = rank == 2 and "highlight" or nil, place(rank),
@@ -77,15 +80,15 @@ end
 
 local function rules_page()
   local rule = "The hand nearest to nine wins. Tens and court cards count as nothing, and an ace counts as one. "
-  return kit.Row { name = "Rules", at = { 0, -16 },
+  return kit.Row { name = "Rules", at = { 0, -10 },
     kit.Article { rule:rep(3) .. "\n最接近九点的一方获胜，十和花牌算作零点。\n" .. rule:rep(2), size = { 600, 320 } },
     kit.Box { style = "well", size = { 320, 320 }, kit.Empty { "No records yet", width = 280 } } }
 end
 
 local pages = { form_page(), records_page(), rules_page() }
 template("KitDialog", kit.Screen {
-  kit.Dialog { name = "Dialog", title = text("Game Hall", "游戏大厅"), size = { 1020, 620 }, dim = true, at = { 0, -10 },
-    kit.Tabs { anchor = "top", margin = 56, { "Form", page = pages[1] },
+  kit.Dialog { name = "Dialog", title = text("Game Hall", "游戏大厅"), size = { 1020, 620 }, dim = true,
+    kit.Tabs { anchor = "top", margin = 64, { "Form", page = pages[1] },
                { "Records", icon = "trophy", page = pages[2] }, { "Rules", page = pages[3] } },
     pages,
     kit.Row { anchor = "bottom", margin = 30, kit.TextButton "[u]Forgot password?[/u]",
@@ -109,13 +112,14 @@ template("KitTable", kit.Screen { back = {},
                 each(index + 1, function(chip) return kit.Chip { ({ 5, 50, 500, 5000 })[chip], size = 52 } end) } }
   end) },
   seat("Li Wei", { "kit/head_2", at = { -420, -160 }, kit.Bubble { "Good luck, everyone!", at = { 10, 92 } } }),
-  seat("You", { "kit/head_1", at = { 0, -200 }, vip = 8, kit.Ring { size = 98, at = { -76, 0 }, value = 0.7 } }),
+  seat("You", { "kit/head_1", at = { 0, -200 }, kit.Ring { size = 94, at = { -76, 0 }, value = 0.7 } }),
   seat("A very long name indeed", { "kit/head_3", at = { 420, -160 }, flip = true }),
   kit.Text { "+12,500", style = "win", at = { 20, -130 } }, kit.Text { "-800", style = "lose", at = { 400, -92 } },
   kit.RoundButton { "gear", size = 68, anchor = "top-right", margin = { 22, 10 } },
   kit.BottomBar { height = 100,
     kit.Row { anchor = "left", margin = 24, gap = 6, each({ 1, 10, 100, 1000, 5000, 10000 }, kit.Chip) },
-    kit.Row { anchor = "right", margin = 24, gap = 12, kit.Button { "Split", style = "blue", width = 160, disabled = true },
+    kit.Row { anchor = "right", margin = 24, gap = 12,
+      kit.Button { "Split", style = "blue", width = 160, disabled = true },
       kit.Button { "Double", width = 160 }, kit.Button { "Stand", style = "red", width = 160 },
       kit.Button { "Hit", style = "green", width = 160 } } },
 })
@@ -140,14 +144,12 @@ template("KitArt", kit.Screen { theme = "midnight", title = "Shared art", back =
       kit.Row { gap = 0, each(5, function(tier)
         return kit.Image { ("kit/ico_vip%d_big"):format(tier * 3), size = { 64, 66 } }
       end) } },
-    kit.Row { gap = 4, each({ 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000, 100000, 500000 },
-                            function(value) return kit.Chip { value, size = 68 } end),
+    kit.Row { gap = 4, each(CHIPS, function(value) return kit.Chip { value, size = 68 } end),
               kit.Image { "chipsres:plaque_1000000", size = 68 } },
     named(require("kit.art.glyphs").paths, function(name) return kit.RoundButton { name, size = 56 } end),
-    named(require("kit.palette").finishes, function(name) return kit.Button { name, style = name, size = { 136, 56 } } end),
-    named(require("kit.palette").themes, function(name) return kit.Tile { "star", theme = name, label = name, size = 122 } end),
-    kit.Row { gap = 26, each({ "hint", "caption", "body", "label", "outlined", "amount", "heading", "title", "win", "lose" },
-                             function(style) return kit.Text { style, style = style } end) } },
+    named(palette.finishes, function(name) return kit.Button { name, style = name, size = { 136, 56 } } end),
+    named(palette.themes, function(name) return kit.Tile { "star", theme = name, label = name, size = 122 } end),
+    kit.Row { gap = 26, each(STYLES, function(style) return kit.Text { style, style = style } end) } },
 })
 
 template("KitEffects", kit.Screen { theme = "ruby",

@@ -80,12 +80,12 @@ end)
 
 -- A Noto figure with a soft shadow: kit.Icon "fox".
 kit.Icon = core.entry("Icon", "first size alpha", function(spec)
-  local size = spec.size or 64
+  local size = core.square(spec, 64)
   return kit.Image { art.figure(spec[1], math.ceil(size / 32) * 32), size = size, alpha = spec.alpha }
 end)
 
 kit.Glyph = core.entry("Glyph", "first size color", function(spec)
-  local size = spec.size or 32
+  local size = core.square(spec, 32)
   return kit.Image { art.glyph(spec[1], math.ceil(size / 16) * 16), size = size, color = spec.color }
 end)
 

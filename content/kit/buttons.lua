@@ -41,7 +41,7 @@ end)
 
 -- Shows a glyph or a Noto figure (part Icon), or a `label` (part Label).
 kit.RoundButton = core.entry("RoundButton", "first label style size" .. TAPPING, function(spec)
-  local size, style = spec.size or 64, spec.style or "dark"
+  local size, style = core.square(spec, 64), spec.style or "dark"
   local finish, at = palette.finish(style), { 0, size * 0.02 }
   local ink = style == "dark" and "gold" or finish.text
   return Image { art.disc(style, size), button(spec),
@@ -52,7 +52,7 @@ end)
 
 -- A bare Noto figure, with a `label` under it if one is given. Parts: Icon, Label.
 kit.IconButton = core.entry("IconButton", "first label size width" .. TAPPING, function(spec)
-  local size, below = spec.size or 56, spec.label and 24 or 0
+  local size, below = core.square(spec, 56), spec.label and 24 or 0
   local width = spec.width or (spec.label and size + 64 or size + 8)
   local icon = Icon { spec[1], size = size, at = { 0, below / 2 } }
   return node { Widget { size = { width, size + below } }, button(spec), icon,

@@ -49,6 +49,9 @@ function core.size(spec, width, height)
   return spec.width or width, spec.height or height
 end
 
+-- The side of something square.
+function core.square(spec, side) return (core.pair(spec.size or side)) end
+
 -- The list part of a table, with lists inside it spread out and without false and nil.
 function core.items(spec, into)
   into = into or {}

@@ -10,7 +10,7 @@ local Box, Icon, Image, Text = basics.Box, basics.Icon, basics.Image, basics.Tex
 
 -- Parts: Head, Frame. The head is cut round, whatever picture code gives it.
 kit.Avatar = core.entry("Avatar", "first size vip", function(spec)
-  local size = spec.size or 80
+  local size = core.square(spec, 80)
   return node { Widget { size = { size, size } },
     Image { type(spec[1]) == "string" and spec[1] or "kit/head_none", name = "Head", size = size * 0.9,
             with = { cornerRadius = size } },
@@ -31,7 +31,7 @@ end)
 
 -- The red dot; given a text, even an empty one, it has the part Count.
 kit.Badge = core.entry("Badge", "first size", function(spec)
-  local size = spec.size or spec[1] and 30 or 22
+  local size = core.square(spec, spec[1] and 30 or 22)
   local dot = { size = size,
     svg.circle { inset = 1.2, fill = palette.gradient "red", stroke = "#ffffff", strokeWidth = 2 } }
   return Image { dot, spec[1] and Text { spec[1], name = "Count", fontSize = size * 0.58, width = size - 6 } }
@@ -70,14 +70,14 @@ end)
 
 -- A band that empties as its fillAmount falls, such as a turn's time around an avatar.
 kit.Ring = core.entry("Ring", "size thickness style value", function(spec)
-  local size = spec.size or 96
+  local size = core.square(spec, 96)
   return Image { art.ring(size, spec.thickness or size * 0.07, spec.style or "green"), mode = "Filled",
                  with = { fill = "Radial", fillAmount = spec.value or 1 } }
 end)
 
 -- The face of a clock. Parts: Ring, Time.
 kit.Countdown = core.entry("Countdown", "first size style value", function(spec)
-  local size = spec.size or 88
+  local size = core.square(spec, 88)
   local face = { size = size,
     svg.circle { inset = 1.5, fill = svg.radial { "#3b2482", "#140a30" }, stroke = palette.gradient "gold",
                  strokeWidth = 3 },

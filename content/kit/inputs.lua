@@ -34,12 +34,12 @@ kit.Tab = core.entry("Tab", "first style icon page plain fontSize size width hei
            size = { width - 28 - icon_room, height - 12 }, with = { shadowOffset = { 0, -2 } } } }
 end)
 
--- Each item is a label, or the options of a Tab. They are named Tab1, Tab2… and the first is chosen.
-kit.Tabs = core.entry("Tabs", "items tab vertical chosen style plain gap", function(spec)
+-- Each item is a label, or the options of a Tab; `all` holds options for every one.
+-- They are named Tab1, Tab2… and the first is chosen.
+kit.Tabs = core.entry("Tabs", "items all vertical chosen gap", function(spec)
   local tabs = each(spec, function(item, index)
-    local shared = { name = "Tab" .. index, size = spec.tab, style = spec.style, plain = spec.plain,
-                     on = index == (spec.chosen or 1) }
-    return kit.Tab(core.merge(shared, kind_of(item) == "table" and item or { item }))
+    local own = { name = "Tab" .. index, on = index == (spec.chosen or 1) }
+    return kit.Tab(core.merge(own, spec.all, kind_of(item) == "table" and item or { item }))
   end)
   return (spec.vertical and layout.Column or layout.Row) { gap = spec.gap or 6, tabs }
 end)

@@ -74,7 +74,7 @@ end
 -- A Noto figure with a soft shadow.
 function art.figure(name, size)
   return { size = { size, size },
-    svg.figure { name, at = { size / 2, size * 0.485 }, size = size * 0.92,
+    svg.figure { (name:gsub("^noto:", "")), at = { size / 2, size * 0.485 }, size = size * 0.92,
                  shadow = { color = "#00000066", blur = size * 0.014, y = size * 0.025 } } }
 end
 

@@ -54,7 +54,3 @@ for rank, title in ipairs(TITLES) do
     svg.rect { inset = 1, radius = 8, fill = palette.gradient(title[2]), stroke = gold, strokeWidth = 1.5 },
     svg.figure { title[1], size = 21 } })
 end
-
--- The main page takes its frame from here.
-bundle "configimgres"
-for level = 0, HIGHEST_VIP do picture(("mainpage/ico_vip%d_face"):format(level), face(level)) end

@@ -1,4 +1,6 @@
 -- Every entry of the kit and the shared art, on sheets that the kit's journey shows.
+bundle "kitres"
+
 local palette = require "kit.palette"
 
 local GAMES = {

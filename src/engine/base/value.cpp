@@ -157,6 +157,10 @@ std::shared_ptr<void> Value::Unbox(const std::type_info& type) const {
   return kind_ == Kind::Box && *boxed_ == type ? content_ : nullptr;
 }
 
+const Value::Function* Value::AsFunction() const {
+  return kind_ == Kind::Function ? &static_cast<const Callable*>(content_.get())->function : nullptr;
+}
+
 const Value::Binding* Value::AsBinding() const {
   if (kind_ != Kind::Function) return nullptr;
   const auto& binding = static_cast<const Callable*>(content_.get())->binding;

@@ -127,6 +127,7 @@ class Value {
   Tracked* AsReference() const;
   std::shared_ptr<google::protobuf::Message> AsMessage() const;
   std::shared_ptr<void> Unbox(const std::type_info& type) const;
+  const Function* AsFunction() const;
   const Binding* AsBinding() const;
   // Whether nothing else holds the same content.
   bool Unshared() const { return content_.use_count() == 1; }

@@ -39,7 +39,7 @@ foreach(family IN LISTS families)
   endforeach()
 endforeach()
 
-hall_layer(app FOLDERS src/app LINKS games)
+hall_layer(app FOLDERS src/app LINKS games USES lib::sdl)
 
 # Beside the client, which never includes them.
 hall_layer(sandbox FOLDERS sandbox LINKS engine protocol USES lib::httplib lib::crypto lib::sodium)

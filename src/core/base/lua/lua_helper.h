@@ -22,7 +22,7 @@ class LuaHelper : public Tracked {
   // A text file from among the scripts. Throws when it cannot be read.
   static std::string LoadTxtFile(std::string_view path);
   // The delay is a tween, so killing all tweens drops it. The client's own code names an owner.
-  static void DelayDo(const Tracked& owner, float time, Action func);
+  static void DelayDo(Tracked& owner, float time, Action func);
   // `func` hears each step of the colour.
   static void MyTweenTo(Color v, float time, Color end, std::function<void(Color)> func);
   static bool CompareLong(int64_t num, int64_t num1) { return num > num1; }

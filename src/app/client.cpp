@@ -1,0 +1,37 @@
+#include "app/client.h"
+
+#include "app/features.h"
+#include "engine/assets/assets.h"
+#include "engine/base/files.h"
+#include "engine/platform/device.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+
+namespace hall {
+
+Client::Client(Deployment settings) {
+  deployment() = std::move(settings);
+  Device& device = The<Device>();
+  if (device.builtinFolder.empty()) device.builtinFolder = ContentFolder() / "builtin";
+  The<Assets>().AddFolder(device.builtinFolder);
+  RegisterFeatures();
+  The<Scenes>().Load("Update_Scene");
+}
+
+std::filesystem::path Client::ContentFolder() { return ProgramFolder().parent_path() / "content"; }
+
+void Client::Step(float seconds, const Action& draw) {
+  if (!inBackground_) The<World>().Step(seconds, draw);
+}
+
+void Client::SetInBackground(bool inBackground) {
+  if (std::exchange(inBackground_, inBackground) == inBackground) return;
+  The<World>().ReportFocus(!inBackground);
+  The<World>().ReportPause(inBackground);
+}
+
+bool Client::WantsToQuit() const { return The<Device>().quitRequested; }
+
+void Client::Quit() { The<World>().ReportQuit(); }
+
+}  // namespace hall

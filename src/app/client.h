@@ -1,5 +1,6 @@
 // The running client. It lives in the current registry, which its maker prepares first (data folder, device
-// forms, clock, seed) and destroys afterwards. Whoever steps it decides what time is and whether frames are drawn.
+// forms, clock, seed) and destroys afterwards. Whoever steps it decides what time is and whether frames are
+// drawn.
 #pragma once
 
 #include <filesystem>

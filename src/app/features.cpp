@@ -3,6 +3,7 @@
 #include "core/base/lua/lua_mgr.h"
 #include "engine/base/type.h"
 #include "engine/engine.h"
+#include "net/register.h"
 
 namespace hall {
 
@@ -10,6 +11,7 @@ void RegisterFeatures() {
   RegisterEngine();
   Types& types = The<Types>();
   RegisterLuaBridge(types);
+  RegisterNet(types);
 }
 
 }  // namespace hall

@@ -21,8 +21,9 @@ int Main(const std::vector<std::string_view>& arguments) {
     return 0;
   }
   if (arguments.size() != 2 || arguments[0] != "--settings") {
-    fmt::print(stderr, "game-hall --settings FILE   play, with the deployment settings in FILE\n"
-                       "game-hall --describe        list the components and their fields, as JSON\n");
+    fmt::print(stderr,
+               "game-hall --settings FILE   play, with the deployment settings in FILE\n"
+               "game-hall --describe        list the components and their fields, as JSON\n");
     return 2;
   }
   const auto settings = ReadFile(arguments[1]);

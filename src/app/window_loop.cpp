@@ -26,7 +26,8 @@ constexpr int kUsualFrameRate = 60;
 class WindowLoop {
  public:
   explicit WindowLoop(Deployment settings)
-      : display_(Display::OpenWindow("Game Hall", kWindowWidth, kWindowHeight)), client_(std::move(settings)) {
+      : display_(Display::OpenWindow("Game Hall", kWindowWidth, kWindowHeight)),
+        client_(std::move(settings)) {
     The<Speaker>().Open();
   }
 

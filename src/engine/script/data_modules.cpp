@@ -37,7 +37,8 @@ int EncodeMessage(lua_State* lua) {
 
 int DecodeMessage(lua_State* lua) {
   const auto message = NamedMessage(lua);
-  if (!message->ParsePartialFromString(ToValue(lua, 2).AsText())) return Outcome(lua, std::nullopt, "malformed bytes");
+  if (!message->ParsePartialFromString(ToValue(lua, 2).AsText()))
+    return Outcome(lua, std::nullopt, "malformed bytes");
   return Outcome(lua, MessageToMap(*message));
 }
 
@@ -49,7 +50,9 @@ int OpenCodec(lua_State* lua, lua_CFunction encode, lua_CFunction decode) {
 
 }  // namespace
 
-int detail::OpenJsonModule(lua_State* lua) { return OpenCodec(lua, LuaEntry<EncodeJson>, LuaEntry<DecodeJson>); }
+int detail::OpenJsonModule(lua_State* lua) {
+  return OpenCodec(lua, LuaEntry<EncodeJson>, LuaEntry<DecodeJson>);
+}
 
 int detail::OpenMessageModule(lua_State* lua) {
   return OpenCodec(lua, LuaEntry<EncodeMessage>, LuaEntry<DecodeMessage>);

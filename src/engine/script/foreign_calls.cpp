@@ -1,6 +1,6 @@
 // The module "ffi": calls into native libraries, for functions of scalars and strings.
 //
-//   ffi.cdef "double pow(double x, double y);"      ffi.load("libm.so.6").pow(2, 10)      ffi.C.strlen("hall")
+//   ffi.cdef "double pow(double x, double y);"      ffi.load("libm.so.6").pow(2, 10) ffi.C.strlen("hall")
 #include <dlfcn.h>
 #include <ffi.h>
 
@@ -62,7 +62,8 @@ struct Prototype {
     name = head.substr(StartOfLastWord(head));
     result = &TypeOfDeclarator(head);
     if (list.empty() || list == "void") return;
-    for (const std::string& parameter : SplitText(list, ',')) parameters.push_back(&TypeOfDeclarator(parameter));
+    for (const std::string& parameter : SplitText(list, ','))
+      parameters.push_back(&TypeOfDeclarator(parameter));
   }
 
   std::string name;
@@ -95,7 +96,8 @@ Value FromSlot(const NativeType& type, const Slot& slot) {
 
 Value Call(void* symbol, const Prototype& prototype, Value::Arguments arguments) {
   const size_t count = prototype.parameters.size();
-  if (arguments.size() != count) throw ValueError(fmt::format("{} takes {} arguments", prototype.name, count));
+  if (arguments.size() != count)
+    throw ValueError(fmt::format("{} takes {} arguments", prototype.name, count));
   std::vector<Slot> slots(count);
   std::vector<void*> addresses(count);
   std::vector<ffi_type*> types(count);
@@ -127,12 +129,13 @@ int Declare(lua_State* lua) {
 int FindFunction(lua_State* lua) {
   const char* const name = luaL_checkstring(lua, 2);
   luaL_getsubtable(lua, LUA_REGISTRYINDEX, kDeclarations);
-  if (lua_getfield(lua, -1, name) != LUA_TSTRING) throw ValueError(fmt::format("ffi: {} is not declared", name));
+  if (lua_getfield(lua, -1, name) != LUA_TSTRING)
+    throw ValueError(fmt::format("ffi: {} is not declared", name));
   void* const symbol = dlsym(lua_touserdata(lua, lua_upvalueindex(1)), name);
   if (!symbol) throw ValueError(fmt::format("ffi: the library has no {}", name));
-  PushValue(lua, Value::Function([symbol, prototype = Prototype(lua_tostring(lua, -1))](Value::Arguments arguments) {
-              return Call(symbol, prototype, arguments);
-            }));
+  PushValue(lua,
+            Value::Function([symbol, prototype = Prototype(lua_tostring(lua, -1))](
+                                Value::Arguments arguments) { return Call(symbol, prototype, arguments); }));
   return 1;
 }
 
@@ -158,7 +161,8 @@ int Load(lua_State* lua) {
 }  // namespace
 
 int detail::OpenForeignCallModule(lua_State* lua) {
-  static constexpr luaL_Reg kFunctions[] = {{"cdef", LuaEntry<Declare>}, {"load", LuaEntry<Load>}, {nullptr, nullptr}};
+  static constexpr luaL_Reg kFunctions[] = {
+      {"cdef", LuaEntry<Declare>}, {"load", LuaEntry<Load>}, {nullptr, nullptr}};
   luaL_newlib(lua, kFunctions);
   PushLibrary(lua, RTLD_DEFAULT);
   lua_setfield(lua, -2, "C");

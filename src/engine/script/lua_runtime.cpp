@@ -94,7 +94,8 @@ LuaTable LuaRuntime::NewEnvironment() const {
   return PopTable(lua);
 }
 
-Value::List LuaRuntime::Run(std::string_view script, std::string_view chunkName, const LuaTable& environment) {
+Value::List LuaRuntime::Run(std::string_view script, std::string_view chunkName,
+                            const LuaTable& environment) {
   LoadText(state(), script, chunkName);
   if (environment) {
     PushValue(state(), environment);

@@ -32,7 +32,8 @@ Value ReadTable(lua_State* lua, int index, int depth) {
   Value::Map members;
   for (lua_pushnil(lua); lua_next(lua, index); lua_pop(lua, 1)) {
     const size_t position = lua_isinteger(lua, -2) ? lua_tointeger(lua, -2) : 0;
-    Value& place = position >= 1 && position <= length ? items[position - 1] : members[Read(lua, -2, depth).ToString()];
+    Value& place =
+        position >= 1 && position <= length ? items[position - 1] : members[Read(lua, -2, depth).ToString()];
     place = Read(lua, -1, depth + 1);
   }
   if (members.empty()) return items;
@@ -52,12 +53,14 @@ Value Read(lua_State* lua, int index, int depth) {
     case LUA_TNONE:
     case LUA_TNIL: return {};
     case LUA_TBOOLEAN: return lua_toboolean(lua, index) != 0;
-    case LUA_TNUMBER: return lua_isinteger(lua, index) ? Value(lua_tointeger(lua, index)) : lua_tonumber(lua, index);
+    case LUA_TNUMBER:
+      return lua_isinteger(lua, index) ? Value(lua_tointeger(lua, index)) : lua_tonumber(lua, index);
     case LUA_TSTRING: return std::string(lua_tostring(lua, index), lua_rawlen(lua, index));
     case LUA_TTABLE: return ReadTable(lua, index, depth);
     case LUA_TFUNCTION: return ReadFunction(lua, index);
   }
-  if (const void* held = luaL_testudata(lua, index, detail::kValueMetatable)) return *static_cast<const Value*>(held);
+  if (const void* held = luaL_testudata(lua, index, detail::kValueMetatable))
+    return *static_cast<const Value*>(held);
   throw ValueError(fmt::format("a {} cannot leave its script", luaL_typename(lua, index)));
 }
 

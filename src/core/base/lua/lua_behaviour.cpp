@@ -17,13 +17,13 @@ struct BehaviourClock {
 
 void ScriptedComponent::Describe(Type<ScriptedComponent>& type) {
   type.Field("luaScriptsName", &ScriptedComponent::luaScriptsName)
-      .Computed("LuaScriptsName", [](ScriptedComponent& self) { return self.luaScriptsName; },
-                [](ScriptedComponent& self, std::string name) { self.luaScriptsName = std::move(name); })
+      .Computed(
+          "LuaScriptsName", [](ScriptedComponent& self) { return self.luaScriptsName; },
+          [](ScriptedComponent& self, std::string name) { self.luaScriptsName = std::move(name); })
       .Computed("scriptEnv", &ScriptedComponent::scriptEnv);
   // Lets a template's button call into the script: tap = {"CallScript", "OnBuy", 1}.
-  type.Method("CallScript", [](ScriptedComponent& self, std::string_view function, Value first, Value second) {
-    self.CallScript(function, {first, second});
-  });
+  type.Method("CallScript", [](ScriptedComponent& self, std::string_view function, Value first,
+                               Value second) { self.CallScript(function, {first, second}); });
 }
 
 void ScriptedComponent::OnCreate() {

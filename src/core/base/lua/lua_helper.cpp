@@ -21,19 +21,25 @@ std::string LuaHelper::LoadTxtFile(std::string_view path) {
   throw LuaError(fmt::format("cannot read {}", path));
 }
 
-void LuaHelper::DelayDo(Tracked& owner, float time, Action func) { Tween::After(owner, time, std::move(func)); }
+void LuaHelper::DelayDo(Tracked& owner, float time, Action func) {
+  Tween::After(owner, time, std::move(func));
+}
 
 void LuaHelper::MyTweenTo(Color v, float time, Color end, std::function<void(Color)> func) {
   if (func) Tween::Value(The<LuaHelper>(), v, end, time, std::move(func));
 }
 
-void LuaHelper::SaveTextureToLocal(const std::shared_ptr<const Picture>& tex, const std::string& path, bool iJPG) {
+void LuaHelper::SaveTextureToLocal(const std::shared_ptr<const Picture>& tex, const std::string& path,
+                                   bool iJPG) {
   if (!tex) throw LuaError("there is no picture to save");
   const Image image = tex->ToImage();
-  if (!ReplaceFile(path, iJPG ? image.EncodeJpeg() : image.EncodePng())) throw LuaError("cannot write " + path);
+  if (!ReplaceFile(path, iJPG ? image.EncodeJpeg() : image.EncodePng()))
+    throw LuaError("cannot write " + path);
 }
 
-float LuaHelper::GetUILabelCharacterWidth(Label* label) { return label ? label->AdvanceWidth(label->text()) : 0; }
+float LuaHelper::GetUILabelCharacterWidth(Label* label) {
+  return label ? label->AdvanceWidth(label->text()) : 0;
+}
 
 void LuaHelper::Describe(Type<LuaHelper>& type) {
   type.Static("ResourcesObj", &ResourcesObj)

@@ -26,7 +26,8 @@ class LuaHelper : public Tracked {
   // `func` hears each step of the colour.
   static void MyTweenTo(Color v, float time, Color end, std::function<void(Color)> func);
   static bool CompareLong(int64_t num, int64_t num1) { return num > num1; }
-  static void SaveTextureToLocal(const std::shared_ptr<const Picture>& tex, const std::string& path, bool iJPG);
+  static void SaveTextureToLocal(const std::shared_ptr<const Picture>& tex, const std::string& path,
+                                 bool iJPG);
   static float GetUILabelCharacterWidth(Label* label);
 
   static void Describe(Type<LuaHelper>& type);

@@ -65,7 +65,8 @@ LuaTable LuaMgr::MainEnv() { return side().luaMainEnv; }
 
 LuaTable LuaMgr::NewTable(bool) { return side().luaEnv ? Runtime().NewEnvironment() : LuaTable(); }
 
-Value::List LuaMgr::CallFunction(std::string_view funcName, const LuaTable& envTable, const Value::List& args) {
+Value::List LuaMgr::CallFunction(std::string_view funcName, const LuaTable& envTable,
+                                 const Value::List& args) {
   Value::List results;
   Guarded(funcName, [&] {
     const LuaTable table = envTable ? envTable : Global();
@@ -128,7 +129,9 @@ void LuaMgr::LuaShowUI(std::string_view key, const Value& param, const Action& c
 
 void LuaMgr::HideAllUI() { CallMain("HideAll", {}); }
 
-void LuaMgr::SendNotification(std::string_view noti, const Value& obj) { CallMain("SendNotification", {noti, obj}); }
+void LuaMgr::SendNotification(std::string_view noti, const Value& obj) {
+  CallMain("SendNotification", {noti, obj});
+}
 
 void LuaMgr::Describe(Type<LuaMgr>& type) {
   type.Static("NewTable", &NewTable)

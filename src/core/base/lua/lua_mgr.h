@@ -1,5 +1,5 @@
-// The bridge to the Lua side: the one runtime, the configuration and main scripts, and the calls into the main
-// script. An error in a script is reported as a fault and goes no further.
+// The bridge to the Lua side: the one runtime, the configuration and main scripts, and the calls into the
+// main script. An error in a script is reported as a fault and goes no further.
 #pragma once
 
 #include <optional>
@@ -25,7 +25,8 @@ class LuaMgr {
   static LuaTable NewTable(bool setGlobalEnv = true);
 
   // Without a table these use the globals.
-  static Value::List CallFunction(std::string_view funcName, const LuaTable& envTable, const Value::List& args = {});
+  static Value::List CallFunction(std::string_view funcName, const LuaTable& envTable,
+                                  const Value::List& args = {});
   static Value::List DoString(std::string_view script, std::string_view chunk, const LuaTable& env = {});
   static Value::List DoFile(std::string filename, const LuaTable& env = {});
   static void Tick();

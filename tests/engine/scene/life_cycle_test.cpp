@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/world.h"
+#include "engine/time/delayed_calls.h"
+#include "tests/support/faults.h"
+
+namespace hall {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Trace = std::vector<std::string>;
+
+void Note(std::string line) { The<Trace>().push_back(std::move(line)); }
+Trace Heard() { return std::exchange(The<Trace>(), {}); }
+
+void Step(int frames = 1) {
+  while (frames-- > 0) The<World>().Step(0.02f);
+}
+
+class Witness : public Component {
+  void Tell(const char* step) { Note(object().name() + " " + step); }
+  void OnCreate() override { Tell("create"); }
+  void OnEnable() override { Tell("enable"); }
+  void OnStart() override { Tell("start"); }
+  void OnFixedUpdate() override { Tell("fixed"); }
+  void OnUpdate() override { Tell("update"); }
+  void OnLateUpdate() override { Tell("late"); }
+  void OnDisable() override { Tell("disable"); }
+  void OnDestroy() override { Tell("destroy"); }
+};
+
+Component& Host() { return Object::Create("host").AddComponent<Component>(); }
+
+Routine Count(std::string name, float interval) {
+  for (int n = 1;; ++n) {
+    Note(name + std::to_string(n));
+    co_await Seconds(interval);
+  }
+}
+
+TEST(LifeCycle, RunsInOrderAndWaitsForTheFirstActivation) {
+  const Ref<Object> parent = Object::Create("parent");
+  parent->SetActive(false);
+  const Ref<Witness> witness = Object::Create("a", parent).AddComponent<Witness>();
+  Step();
+  EXPECT_THAT(Heard(), IsEmpty());
+
+  parent->SetActive(true);
+  EXPECT_THAT(Heard(), ElementsAre("a create", "a enable"));
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("a start", "a fixed", "a update", "a late"));
+
+  parent->SetActive(false);
+  Step();
+  parent->SetActive(true);
+  parent->Destroy();
+  EXPECT_TRUE(witness);
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("a disable", "a enable", "a fixed", "a update", "a late", "a disable", "a destroy"));
+  EXPECT_FALSE(parent || witness);
+}
+
+TEST(LifeCycle, AComponentThatHidesItselfOrThrowsDoesNotUpsetTheOthers) {
+  struct Shy : Component {
+    void OnCreate() override { object().SetActive(false); }
+    void OnEnable() override { Note("shy enable"); }
+  };
+  struct Clumsy : Component {
+    void OnUpdate() override { Ref<Object>()->Destroy(); }
+  };
+  const CaughtFaults faults;
+  Object::Create("shy").AddComponent<Shy>();
+  Object::Create("clumsy").AddComponent<Clumsy>();
+  Object::Create("b").AddComponent<Witness>();
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("b create", "b enable", "b start", "b fixed", "b update", "b late"));
+  EXPECT_THAT(faults.lines, ElementsAre(testing::HasSubstr("Clumsy on clumsy")));
+}
+
+TEST(Routines, EndByHandleByNameOnDeactivationAndWithTheirOwner) {
+  const std::function<void(Component&, RoutineHandle&)> endings[] = {
+      [](Component&, RoutineHandle& handle) { handle.Stop(); },
+      [](Component& host, RoutineHandle&) { host.StopRoutine("count"); },
+      [](Component& host, RoutineHandle&) { host.object().SetActive(false), host.object().SetActive(true); },
+      [](Component& host, RoutineHandle&) { host.object().Destroy(); }};
+  for (const auto& end : endings) {
+    Component& host = Host();
+    RoutineHandle handle = host.StartRoutine(Count("n", 0.1f), "count");
+    Step(5);
+    end(host, handle);
+    Step(10);
+    EXPECT_THAT(Heard(), ElementsAre("n1", "n2"));
+    EXPECT_TRUE(handle.IsDone());
+  }
+  EXPECT_EQ(The<Routines>().Count(), 0u);
+}
+
+TEST(Routines, NestPassErrorsOutAndCanStopThemselves) {
+  struct Script {
+    static Routine Inner() {
+      co_await NextFrame();
+      throw std::runtime_error("inner");
+    }
+    static Routine Outer(Component* host) {
+      try {
+        co_await Inner();
+      } catch (const std::exception& error) {
+        Note(error.what());
+      }
+      host->StopAllRoutines();
+      Note("to the next wait");
+      co_await EndOfFrame();
+      Note("beyond it");
+    }
+  };
+  Component& host = Host();
+  host.StartRoutine(Script::Outer(&host));
+  Step(3);
+  EXPECT_THAT(Heard(), ElementsAre("inner", "to the next wait"));
+}
+
+TEST(DelayedCalls, StackFireInArmingOrderAndEndWithTheirOwner) {
+  Component& host = Host();
+  host.CallLater("a", 0.039f, [] { Note("first"); });
+  host.CallLater("a", 0.021f, [] { Note("second"); });
+  host.CallLater("b", 0.021f, [] { Note("cancelled"); });
+  host.CallEvery("c", 0.06f, 0.04f, [] { Note("again"); });
+  host.CancelCalls("b");
+  host.object().SetActive(false);
+  Step(5);
+  host.object().Destroy();
+  Step(10);
+  EXPECT_THAT(Heard(), ElementsAre("first", "second", "again", "again"));
+  EXPECT_EQ(The<DelayedCalls>().Count(), 0u);
+}
+
+TEST(Transforms, ComposeAndSurviveANewParent) {
+  Object& parent = Object::Create("parent");
+  parent.SetLocalPosition({10, 0, 0});
+  parent.SetLocalAngle(-270);
+  parent.SetUniformScale(2);
+  Object& child = Object::Create("child", &parent);
+  child.SetLocalX(5);
+  EXPECT_FLOAT_EQ(parent.localEulerAngles().z, 90);
+  EXPECT_LT(glm::distance(child.position(), Vec3(10, 10, 0)), 1e-4f);
+
+  child.SetParent(nullptr, Keep::World);
+  EXPECT_LT(glm::distance(child.localPosition(), Vec3(10, 10, 0)), 1e-4f);
+  EXPECT_NEAR(child.localEulerAngles().z, 90, 1e-3f);
+  EXPECT_EQ(child.localScale(), Vec3(2));
+  EXPECT_LT(glm::distance(ToEuler(FromEuler({20, -50, 400})), Vec3(20, 310, 40)), 1e-3f);
+  EXPECT_THROW(child.SetParent(&child), std::logic_error);
+}
+
+}  // namespace
+}  // namespace hall

@@ -1,6 +1,7 @@
 # The programs, all in build/<preset>/bin.
 
 hall_program(game-hall src/app/main.cpp app)
+hall_program(hall-play tools/play/main.cpp app sandbox)
 if(EXISTS ${PROJECT_SOURCE_DIR}/sandbox/main.cpp)
   hall_program(hall-sandbox sandbox/main.cpp sandbox)
 endif()

@@ -58,7 +58,8 @@ TEST(LifeCycle, RunsInOrderAndWaitsForTheFirstActivation) {
   parent->Destroy();
   EXPECT_TRUE(witness);
   Step();
-  EXPECT_THAT(Heard(), ElementsAre("a disable", "a enable", "a fixed", "a update", "a late", "a disable", "a destroy"));
+  EXPECT_THAT(Heard(), ElementsAre("a disable", "a enable", "a fixed", "a update", "a late", "a disable",
+                                   "a destroy"));
   EXPECT_FALSE(parent || witness);
 }
 

@@ -5,7 +5,7 @@ local palette = require "kit.palette"
 
 local kit = {}
 local colors = palette.colors
-local LINE_HEIGHT, LETTER_WIDTH = 1.25, 0.58 -- in ems
+local LINE_HEIGHT, NARROW_LETTER, WIDE_LETTER = 1.25, 0.58, 1 -- in ems
 
 local TEXT_STYLES = {
   label = { fontSize = 24 },
@@ -40,13 +40,17 @@ local function text_look(spec)
   return look
 end
 
+local function estimated_ems(words)
+  local ems = 0
+  for _, code in utf8.codes(words) do ems = ems + (code < 0x2000 and NARROW_LETTER or WIDE_LETTER) end
+  return ems
+end
+
 -- Without a width a label grows with its text; rows and anchors then go by an estimate.
 local function text_frame(spec, words, size)
   local lines = spec.lines or 1
   local width, height = core.size(spec, nil, math.ceil(size * (LINE_HEIGHT + (lines > 1 and 0.2 or 0)) * lines))
-  if not width then
-    return { overflow = "ResizeFreely", size = { size * LETTER_WIDTH * (utf8.len(words) or #words), height } }
-  end
+  if not width then return { overflow = "ResizeFreely", size = { size * estimated_ems(words), height } } end
   local overflow = spec.grow and "ResizeHeight" or spec.cut and "Clamp" or "Shrink"
   return { overflow = overflow, size = { width, height }, maxLines = spec.lines }
 end

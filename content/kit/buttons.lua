@@ -36,7 +36,7 @@ kit.Button = core.entry("Button", "first label style icon fontSize radius size w
     button(spec),
     spec.icon and sign(spec.icon, icon_room, finish.text, { words and (height * 1.12 - width) / 2 or 0, lift }),
     caption(words, finish, { fontSize = spec.fontSize or math.min(34, 10 + height * 0.25), at = { icon_room / 2, lift },
-                             size = { width - math.min(height * 0.5, width * 0.16) - icon_room, height * 0.72 } }) }
+                             size = { width - math.min(height * 0.5, width * 0.16) - icon_room, height * 0.64 } }) }
 end)
 
 -- Shows a glyph or a Noto figure (part Icon), or a `label` (part Label).

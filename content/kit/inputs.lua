@@ -31,7 +31,7 @@ kit.Tab = core.entry("Tab", "first style icon page plain fontSize size width hei
     Box { name = "Off", style = "card", size = { width - 4, height - 6 }, at = { 0, 2 } }, on,
     spec.icon and Icon { spec.icon, size = icon_room, at = { (icon_room - width) / 2 + 12, 3 } },
     Text { spec[1], name = "Label", fontSize = spec.fontSize or 23, at = { icon_room / 2 + (spec.icon and 4 or 0), 3 },
-           size = { width - 28 - icon_room, height - 12 }, with = { shadowOffset = { 0, -2 } } } }
+           size = { width - 28 - icon_room, height - 18 }, with = { shadowOffset = { 0, -2 } } } }
 end)
 
 -- Each item is a label, or the options of a Tab; `all` holds options for every one.

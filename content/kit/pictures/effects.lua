@@ -1,7 +1,6 @@
 -- What effects are made of. They are white, to take the colour of the sprite or particle that shows them.
-picture("glow", { size = { 128, 128 },
-  svg.circle { radius = 64,
-               fill = svg.radial { "#ffffff", { 0.3, "#ffffff99" }, { 0.65, "#ffffff26" }, "#ffffff00" } } })
+local falloff = each(17, function(stop) return svg.alpha("#ffffff", (1 - ((stop - 1) / 16) ^ 2) ^ 3) end)
+picture("glow", { size = { 128, 128 }, svg.circle { radius = 64, fill = svg.radial(falloff) } })
 
 picture("spark", { size = { 64, 64 },
   svg.circle { radius = 20, fill = svg.radial { "#ffffffb3", "#ffffff00" } },

@@ -1,8 +1,10 @@
 #include "engine/engine.h"
 
 #include "engine/animation/register.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/type.h"
 #include "engine/input/register.h"
+#include "engine/platform/register.h"
 #include "engine/render/register.h"
 
 namespace hall {
@@ -14,6 +16,8 @@ void RegisterEngine() {
   RegisterText(types);
   RegisterInput(types);
   RegisterAnimation(types);
+  RegisterPlatform(types);
+  RegisterAudio(types);
   RegisterAssets();
 }
 

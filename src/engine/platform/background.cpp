@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/base/log.h"
+#include "engine/scene/world.h"
 
 namespace hall {
 
@@ -17,7 +18,7 @@ struct Background::Job {
   std::jthread worker;  // Last, so that it is joined before the rest goes.
 };
 
-Background::Background() = default;
+Background::Background() { The<World>().frameBegan.Add(*this, &Background::Deliver); }
 
 Background::~Background() {
   for (Job& job : jobs_) job.worker.request_stop();

@@ -36,13 +36,11 @@ class Background : public Tracked {
   bool Busy() const;
   void WaitUntilIdle();
 
-  // Hands over the results of the work that has ended.
-  void Deliver();
-
  private:
   struct Job;
 
   void Launch(std::function<void(std::stop_token)> work, Tracked& owner, std::function<void()> done);
+  void Deliver();
 
   std::list<Job> jobs_;
 };

@@ -29,7 +29,7 @@ HttpTransfer::~HttpTransfer() {
   if (state_) state_->cancel.request_stop();
 }
 
-bool HttpTransfer::Done() const { return state_->done; }
+bool HttpTransfer::IsDone() const { return state_->done; }
 float HttpTransfer::Progress() const { return state_->progress; }
 HttpReply& HttpTransfer::Reply() { return state_->reply; }
 
@@ -61,5 +61,7 @@ HttpTransfer Http::Start(HttpRequest request) {
       });
   return transfer;
 }
+
+HttpTransfer Fetch(HttpRequest request) { return The<Http>().Start(std::move(request)); }
 
 }  // namespace hall

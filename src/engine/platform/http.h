@@ -13,16 +13,17 @@
 
 namespace hall {
 
-// A request that its holder polls. Destroying the handle cancels the request.
+// A request that its holder polls, or a routine awaits. Destroying the handle cancels the request.
 class HttpTransfer {
  public:
   HttpTransfer(HttpTransfer&&) noexcept;
   HttpTransfer& operator=(HttpTransfer&&) noexcept;
   ~HttpTransfer();
 
-  bool Done() const;
+  bool IsDone() const;
   float Progress() const;  // Of the download, from 0 to 1.
   HttpReply& Reply();      // Filled once it is done.
+  HttpReply Result() { return std::move(Reply()); }  // What awaiting it gives.
 
  private:
   friend class Http;
@@ -45,5 +46,8 @@ class Http : public Tracked {
  private:
   int inFlight_ = 0;
 };
+
+// Starts a request for a routine to await. Stopping the routine cancels it.
+[[nodiscard]] HttpTransfer Fetch(HttpRequest request);
 
 }  // namespace hall

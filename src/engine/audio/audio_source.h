@@ -1,5 +1,5 @@
-// Plays one sound at a time. Whether it is playing follows the frame clock, so it behaves the same with or without a
-// sound device. Disabling it, or deactivating its object, stops it.
+// Plays one sound at a time. Whether it is playing follows the frame clock, so it behaves the same with or
+// without a sound device. Disabling it, or deactivating its object, stops it.
 #pragma once
 
 #include <memory>

@@ -21,8 +21,8 @@ class HttpTransfer {
   ~HttpTransfer();
 
   bool IsDone() const;
-  float Progress() const;  // Of the download, from 0 to 1.
-  HttpReply& Reply();      // Filled once it is done.
+  float Progress() const;                            // Of the download, from 0 to 1.
+  HttpReply& Reply();                                // Filled once it is done.
   HttpReply Result() { return std::move(Reply()); }  // What awaiting it gives.
 
  private:

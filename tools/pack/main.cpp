@@ -16,24 +16,11 @@ namespace {
 
 constexpr int kFailed = 1, kMisused = 2;
 
-std::string Sighting(const fs::path& file) {
-  if (!fs::exists(file)) return "";
-  return fmt::format("{} {} {}\n", file.string(), fs::file_size(file),
-                     fs::last_write_time(file).time_since_epoch().count());
-}
-
-std::string Sightings(const fs::path& folder) {
-  std::string seen;
-  for (const std::string& path : FilesUnder(folder)) seen += Sighting(folder / path);
-  return seen;
-}
-
 // Changes when anything that a run reads does. The schema is printed anew after each link, so its bytes
 // count.
 std::string InputsDigest(const Options& options, const std::vector<std::string>& arguments) {
   return Digest({fmt::format("{}", fmt::join(arguments, "\n")), Slurp(options.schema),
-                 Sightings(options.content), Sightings(LuaFolder()),
-                 Sighting(fs::read_symlink("/proc/self/exe")), Sighting(options.key),
+                 Sightings(options.content), PackerRevision(), Sighting(options.key),
                  Sighting(options.updateScript), Sighting(options.figures / "package.json")});
 }
 

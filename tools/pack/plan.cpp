@@ -76,7 +76,7 @@ Json JsonAt(lua_State* lua, int index) {
   }
 }
 
-// A function of the "host" module, from one Lua value to one string.
+// A function of the "host" module, which returns one string.
 template <std::string (*Work)(lua_State*)>
 int Offered(lua_State* lua) {
   try {
@@ -87,9 +87,25 @@ int Offered(lua_State* lua) {
   return 1;
 }
 
-std::string ReadContent(lua_State* lua) {
-  return Slurp(fs::path(StringAt(lua, lua_upvalueindex(1))) / StringAt(lua, 1));
+const Options& OptionsOf(lua_State* lua) {
+  return *static_cast<const Options*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
+
+std::string ReadContent(lua_State* lua) { return Slurp(OptionsOf(lua).content / StringAt(lua, 1)); }
+
+// Where memo.lua's record of one piece of work is.
+fs::path RecordFile(lua_State* lua) { return OptionsOf(lua).out / "memo" / Digest({StringAt(lua, 1)}); }
+
+std::string Recall(lua_State* lua) {
+  const fs::path file = RecordFile(lua);
+  return fs::exists(file) ? Slurp(file) : "";
+}
+
+std::string Keep(lua_State* lua) {
+  Store(RecordFile(lua), StringAt(lua, 2));
+  return {};
+}
+
 std::string DigestOf(lua_State* lua) { return Digest({StringAt(lua, 1)}); }
 std::string JsonText(lua_State* lua) { return JsonAt(lua, 1).dump(); }
 
@@ -97,11 +113,15 @@ void OfferHost(lua_State* lua, const Options& options, const std::vector<std::st
   static constexpr luaL_Reg kFunctions[] = {{"read", Offered<ReadContent>},
                                             {"digest", Offered<DigestOf>},
                                             {"json", Offered<JsonText>},
+                                            {"recall", Offered<Recall>},
+                                            {"keep", Offered<Keep>},
 
                                             {}};
   luaL_getsubtable(lua, LUA_REGISTRYINDEX, LUA_LOADED_TABLE);
-  PushJson(lua, {{"paths", paths}, {"schema", Json::parse(Slurp(options.schema))}});
-  Push(lua, options.content.string());
+  PushJson(
+      lua,
+      {{"paths", paths}, {"revision", PackerRevision()}, {"schema", Json::parse(Slurp(options.schema))}});
+  lua_pushlightuserdata(lua, const_cast<Options*>(&options));
   luaL_setfuncs(lua, kFunctions, 1);
   lua_setfield(lua, -2, "host");
 

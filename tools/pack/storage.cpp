@@ -65,6 +65,18 @@ std::vector<std::string> FilesUnder(const fs::path& root) {
   return paths;
 }
 
+std::string Sighting(const fs::path& file) {
+  if (!fs::exists(file)) return "";
+  return fmt::format("{} {} {}\n", file.string(), fs::file_size(file),
+                     fs::last_write_time(file).time_since_epoch().count());
+}
+
+std::string Sightings(const fs::path& folder) {
+  std::string seen;
+  for (const std::string& path : FilesUnder(folder)) seen += Sighting(folder / path);
+  return seen;
+}
+
 std::string Cache::Get(const std::string& digest, const std::function<std::string()>& make) const {
   const fs::path path = folder_ / digest.substr(0, 2) / digest;
   if (fs::exists(path)) return Slurp(path);

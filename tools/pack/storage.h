@@ -24,6 +24,10 @@ bool Update(const fs::path& path, std::string_view bytes);
 // Sorted, relative to `root`, and without hidden files.
 std::vector<std::string> FilesUnder(const fs::path& root);
 
+// Names, sizes and times: enough to see that files have changed, without reading them.
+std::string Sighting(const fs::path& file);
+std::string Sightings(const fs::path& folder);
+
 // Results kept under the digest of all that went into them. Threads and processes may share one folder.
 class Cache {
  public:

@@ -230,5 +230,45 @@ TEST(Packing, IsReproducibleAndRedoesOnlyWhatChanged) {
   EXPECT_EQ(bench.Read(Workbench::kBundles + std::string("gameres.assetBundle")), "missing");
 }
 
+TEST(Packing, WhatIsRememberedNeverOutlivesWhatItCameFrom) {
+  const Workbench bench({
+      {"kit/init.lua", "return { width = require('kit.sizes') }"},
+      {"kit/sizes.lua", "return 10 + math.random(9)"},
+      {"kit/pictures/all.lua", Swatch("coin", "red") + Swatch("big/coin", "red")},
+      {"a/texts/all.txt", "1 = One | 一"},
+      {"a/sounds/all.lua", "sound('ding', { 'synth 0.01 sine 440' })"},
+      {"a/templates/Part.lua", "return node { Sprite { size = kit.width + math.random(99) } }"},
+      {"b/templates/Whole.lua", R"(window("Whole", node { name = text(1).english, include "Part",
+         Shop { jingle = "ding", title = text("Own", "自") }, Sprite { picture = "kit/coin", size = kit.width },
+         node { Sprite { picture = picture { size = 2 + math.random(9) } } }, node { Sprite { picture = "coin" } } }))"},
+  });
+  ASSERT_TRUE(bench.Pack()) << bench.Said();
+  const Files changes{
+      {"a/templates/Part.lua", "return node { Sprite { size = math.random(99) } }"},
+      {"a/texts/all.txt", "1 = Uno | 一"},
+      {"b/bundle.lua", "return 'bres'"},
+      {"b/pictures/own.lua", Swatch("coin", "blue")},
+      {"kit/sizes.lua", "return 77"},
+      {"z/files/Unrelated.txt", ""},
+  };
+  for (const auto& [path, text] : changes) {
+    bench.Write(path, text);
+    std::filesystem::remove_all(bench.Path("fresh"));
+    ASSERT_TRUE(bench.Pack() && bench.Pack("--out fresh --key out/keys/scripts.secret")) << bench.Said();
+    for (const std::string folder : {"/distribution", "/builtin"}) {
+      EXPECT_TRUE(FilesIn(bench.Path("out" + folder)) == FilesIn(bench.Path("fresh" + folder))) << path;
+    }
+  }
+
+  const std::string schema = bench.Read("schema.json");
+  ReplaceFile(bench.Path("schema.json"), std::string(schema).replace(schema.find("jingle"), 1, "t"));
+  EXPECT_FALSE(bench.Pack());
+  EXPECT_THAT(bench.Said(), HasSubstr("unknown field Shop.jingle"));
+  ReplaceFile(bench.Path("schema.json"), schema);
+  bench.Write("a/sounds/all.lua", "");
+  EXPECT_FALSE(bench.Pack());
+  EXPECT_THAT(bench.Said(), HasSubstr("unknown sound \"ding\""));
+}
+
 }  // namespace
 }  // namespace hall::pack

@@ -1,7 +1,8 @@
 -- Every asset that the content declares, the bundles they go into, and how one asset finds another by name.
 --
 -- An asset has `kind`, `name`, `place`, `bundle` and `scope`. A scope says where a declaration stands:
--- { folder, bundle, pictures (the bundle for those), home (the bundle that the folder's feature downloads) }.
+-- { file, folder, bundle, pictures (the bundle for those), home (the bundle that the feature downloads) }.
+local memo = require "memo"
 local problems = require "problems"
 local util = require "util"
 
@@ -17,36 +18,47 @@ local always_there = util.set(catalog.BUILT_IN .. " " .. table.concat(catalog.ST
 local namesakes = {}
 local claim = problems.unique("the")
 
-function catalog.bundle(name)
+catalog.add_bundle = memo.effect("bundle", function(name)
   if type(name) ~= "string" or not name:find("^[%w_-]+$") then problems.refuse("'%s' is no bundle name", name) end
   catalog.bundles[name] = catalog.bundles[name] or { uses = util.map() }
-  return name
-end
-
-local function path_of(asset)
-  return (asset.folder == "" and "" or asset.folder .. "/") .. asset.name
-end
+end)
 
 function catalog.prefix(bundle)
   return bundle == catalog.BUILT_IN and "" or bundle .. ":"
 end
 
-function catalog.add(asset)
+function catalog.path(folder, name)
+  return (folder == "" and "" or folder .. "/") .. name
+end
+
+local function enter(asset)
+  catalog.add_bundle(asset.bundle)
+  asset.path = catalog.path(asset.folder, asset.name)
+  asset.address = catalog.prefix(asset.bundle) .. asset.path
+  table.insert(catalog.assets, asset)
+end
+
+catalog.add = memo.effect("asset", function(asset)
   if type(asset.name) ~= "string" or not asset.name:find("^[^:]*[^:/]$") then
     problems.refuse("'%s' is no name for a %s", asset.name, asset.kind)
   end
   asset.folder = asset.folder or asset.bundle == catalog.SERVED and "" or asset.scope.folder
-  asset.path = path_of(asset)
-  asset.address = catalog.prefix(catalog.bundle(asset.bundle)) .. asset.path
-  local shown = ('%s "%s"'):format(asset.kind, asset.name)
-  if not claim(asset.kind .. " " .. asset.address:lower(), asset.place, shown) then return asset end
+  enter(asset)
+  claim(asset.kind .. " " .. asset.address:lower(), asset.place, ('%s "%s"'):format(asset.kind, asset.name))
 
   asset.segments = util.segments(asset.path:lower())
   local key = asset.kind .. " " .. asset.segments[#asset.segments]
   namesakes[key] = namesakes[key] or {}
   table.insert(namesakes[key], asset)
-  table.insert(catalog.assets, asset)
-  return asset
+end)
+
+local consult_namesakes = memo.subject("namesakes", function(key)
+  return table.concat(util.each(namesakes[key] or {}, function(asset) return asset.address .. " " .. asset.name end), " ")
+end)
+
+-- Whether `wanted` ends in the whole of the name that the asset was given.
+local function names_fully(wanted, asset)
+  return ("/" .. table.concat(wanted, "/")):sub(-#asset.name - 1) == "/" .. asset.name:lower()
 end
 
 -- Whether the folders of `wanted` all occur, in order, among those of `segments`.
@@ -70,11 +82,12 @@ function catalog.find(kind, name, scope)
   local bundle, path = name:match("^([^:]*):(.*)$")
   local wanted = util.segments((path or name):lower())
   local best, rival, best_rank = nil, nil, -1
-  for _, asset in ipairs(namesakes[kind .. " " .. (wanted[#wanted] or "")] or {}) do
+  local key = kind .. " " .. (wanted[#wanted] or "")
+  consult_namesakes(key)
+  for _, asset in ipairs(namesakes[key] or {}) do
     if (not bundle or asset.bundle == bundle) and leads_to(wanted, asset.segments) then
-      local whole_name = #util.segments(asset.name) <= #wanted
       local at_home = asset.bundle == scope.bundle or asset.bundle == scope.pictures
-      local rank = 4 * nearness(asset, scope.folder) + (whole_name and 2 or 0) + (at_home and 1 or 0)
+      local rank = 4 * nearness(asset, scope.folder) + (names_fully(wanted, asset) and 2 or 0) + (at_home and 1 or 0)
       if rank == best_rank then rival = asset end
       if rank > best_rank then best, rival, best_rank = asset, nil, rank end
     end
@@ -84,22 +97,31 @@ function catalog.find(kind, name, scope)
   return best
 end
 
+local add_use = memo.effect("use", function(user, used) catalog.bundles[user].uses[used] = true end)
+
 -- Has `bundle` downloaded along with the one that `user` comes with.
 function catalog.note_use(user, bundle)
   local downloaded = user.bundle == catalog.BUILT_IN and user.scope.home or user.bundle
-  if bundle ~= downloaded and not always_there[bundle] then catalog.bundles[downloaded].uses[bundle] = true end
+  if bundle ~= downloaded and not always_there[bundle] then add_use(downloaded, bundle) end
 end
 
-local unnamed = {}
-
--- Adds an asset that a template describes in place; its name says what it is, so each bundle needs one.
-function catalog.share(asset)
+local shared = {}
+local add_shared = memo.effect("shared", function(asset)
   local key = asset.bundle .. ":" .. asset.name
-  asset.folder = ""
-  unnamed[key] = unnamed[key] or catalog.add(asset)
-  return unnamed[key]
+  if not shared[key] then enter(asset) end
+  shared[key] = true
+end)
+
+-- Adds an asset that `user` describes in place, and gives its address. Its name says what it is, so a bundle needs
+-- only one of that name.
+function catalog.share(user, asset)
+  local address = catalog.prefix(asset.bundle) .. asset.name
+  asset.folder, user.shares = "", user.shares or {}
+  if not user.shares[address] then add_shared(asset) end
+  user.shares[address] = true
+  return address
 end
 
-for name in next, always_there do catalog.bundle(name) end
+for name in next, always_there do catalog.add_bundle(name) end
 
 return catalog

@@ -35,9 +35,9 @@ local function is_numbers(value, fewest, most)
   return true
 end
 
-local function address_of(asset, site)
-  catalog.note_use(site.user, asset.bundle)
-  return asset.address
+local function used(site, bundle, address)
+  catalog.note_use(site.user, bundle)
+  return address
 end
 
 -- Plain values
@@ -141,9 +141,9 @@ function PACKERS.ref(value, site, type_name)
   local kind = util.kind_of(value)
   if kind == "prototype" then
     local asset = catalog.find("template", value.name, site.scope)
-    asset.spots = asset.spots or tree.lay_out(asset)
-    if asset.spots[1] then fields.refer(asset.spots[1], type_name) end
-    return address_of(asset, site)
+    local root = tree.lay_out(asset, { root_only = true })[1]
+    if root then fields.refer(root, type_name) end
+    return used(site, asset.bundle, asset.address)
   end
   expect(site.spot and (kind == "node" or kind == "string"), "a node, a path or a prototype", value)
   return fields.refer(tree.locate(site.spot, value), type_name)
@@ -165,14 +165,11 @@ end
 
 function PACKERS.picture(value, site)
   expect(type(value) == "string" or util.kind_of(value) == "picture", "a picture", value)
-  return value == "" and util.null or address_of(pictures.find(value, site), site)
+  return value == "" and util.null or used(site, pictures.find(value, site))
 end
 
 function PACKERS.atlas(value, site)
-  if PACKERS.string(value) == "" then return "" end
-  local bundle, prefix = pictures.atlas(value, site)
-  catalog.note_use(site.user, bundle)
-  return prefix
+  return PACKERS.string(value) == "" and "" or used(site, pictures.atlas(value, site.scope))
 end
 
 function PACKERS.sound(value)
@@ -202,12 +199,15 @@ end
 
 for _, kind in ipairs { "clip", "mesh" } do
   PACKERS[kind] = function(value, site)
-    if type(value) == "string" then return address_of(catalog.find(kind, value, site.scope), site) end
+    if type(value) == "string" then
+      local asset = catalog.find(kind, value, site.scope)
+      return used(site, asset.bundle, asset.address)
+    end
     expect(util.kind_of(value) == kind or util.kind_of(value) == "table", "a " .. kind, value)
     local data = util.kind_of(value) == kind and value or { spec = value, place = site.place }
     local bytes = host.json(fields.pack_data(kind, data, site))
-    return catalog.share({ kind = kind, name = kind .. "-" .. host.digest(bytes), bytes = bytes, place = site.place,
-                           scope = site.user.scope, bundle = site.user.bundle }).address
+    return catalog.share(site.user, { kind = kind, name = kind .. "-" .. host.digest(bytes), bytes = bytes,
+                                      place = site.place, bundle = site.user.bundle })
   end
 end
 

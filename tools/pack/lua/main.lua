@@ -3,6 +3,7 @@ local catalog = require "catalog"
 local fields = require "fields"
 local host = require "host"
 local language = require "language"
+local memo = require "memo"
 local pictures = require "pictures"
 local problems = require "problems"
 local rows = require "rows"
@@ -21,7 +22,7 @@ local claim_script = problems.unique("the script")
 
 -- How each sort of file is read, by the folder that it lies in and its extension. A file is { path, place, scope,
 -- name (its path below that folder) and stem (the same without the extension) }.
-local function run(file) language.within(file.scope, language.run_named, file.path, file.stem) end
+local function run(file) language.run(file.scope, file.stem) end
 
 local function add(file, asset)
   catalog.add(util.merged({ name = file.stem, scope = file.scope, place = file.place }, asset))
@@ -72,10 +73,14 @@ local function split(path)
 end
 
 local function read_bundle_file(path)
-  local said = util.as_list(language.run(path))
+  local said = util.as_list(language.evaluate(path))
   problems.check_keys("bundle.lua", said, { parent = true })
-  local name = catalog.bundle(said[1])
-  if said.parent then catalog.bundles[name].parent = catalog.bundle(said.parent) end
+  local name = said[1]
+  catalog.add_bundle(name)
+  if said.parent then
+    catalog.add_bundle(said.parent)
+    catalog.bundles[name].parent = said.parent
+  end
   return { bundle = name, pictures = name, home = name ~= catalog.BUILT_IN and name or DEFAULT.home }
 end
 
@@ -93,7 +98,8 @@ end
 
 local function scope_of(path)
   local folder, sort = split(path)
-  return util.merged(settings_for(path), { folder = folder, bundle = sort == "scenes" and catalog.BUILT_IN or nil })
+  return util.merged(settings_for(path), { file = path, folder = folder,
+                                           bundle = sort == "scenes" and catalog.BUILT_IN or nil })
 end
 
 local function read(path)
@@ -107,13 +113,16 @@ local function read(path)
   problems.attempt(reader ~= run and place or nil, reader, file)
 end
 
+local function pack(asset)
+  if asset.kind == "template" then return host.json(templates.pack(asset)) end
+  return host.json(fields.pack_data(asset.kind, language.body_of(asset), { user = asset, scope = asset.scope }))
+end
+
 local function finish(asset)
   if asset.kind == "picture" then
     asset.drawing = pictures.drawing_of(asset)
-  elseif asset.root then
-    asset.bytes = host.json(templates.pack(asset))
-  elseif asset.data then
-    asset.bytes = host.json(fields.pack_data(asset.kind, asset.data, { user = asset, scope = asset.scope }))
+  elseif not asset.bytes and not asset.recipe then
+    asset.bytes = memo.run(asset.kind .. " " .. asset.address, asset.scope.file, function() return pack(asset) end)
   end
   return { kind = asset.kind, bundle = asset.bundle, folder = asset.folder, name = asset.name, place = asset.place,
            bytes = asset.bytes, drawing = asset.drawing, recipe = asset.recipe }

@@ -1,6 +1,7 @@
 -- Pictures as the rasteriser takes them: a drawing is { svg, size, border, scale, place }.
 local catalog = require "catalog"
 local host = require "host"
+local memo = require "memo"
 local problems = require "problems"
 local svg = require "svg"
 local util = require "util"
@@ -82,36 +83,49 @@ function pictures.drawing_of(asset)
   return asset.source
 end
 
--- The asset that a field means by a name or a drawing. `site` is as in fields.lua.
+-- The bundle and the address of what a field means by a name or a drawing. `site` is as in fields.lua.
 function pictures.find(value, site)
   local name
   if type(value) == "string" then
     local source, label = figure(value, site.size, site.place)
-    if not source then return catalog.find("picture", value, site.scope) end
+    if not source then
+      local asset = catalog.find("picture", value, site.scope)
+      return asset.bundle, asset.address
+    end
     value, name = source, label
   end
   value.digest = value.digest or host.digest(value.svg .. table.concat(value.border, " ") .. (value.scale or ""))
-  return catalog.share { kind = "picture", name = name or "drawn-" .. value.digest, source = value,
-                         place = value.place, scope = site.user.scope, bundle = site.user.scope.pictures }
+  local bundle = site.user.scope.pictures
+  return bundle, catalog.share(site.user, { kind = "picture", name = name or "drawn-" .. value.digest, bundle = bundle,
+                                            source = value, place = value.place })
 end
 
--- The address prefix for "." (the feature's own pictures), "bundle:", or a folder that pictures are named in.
-function pictures.atlas(name, site)
-  local bundle = name:match("^(.*):$")
-  if bundle and not catalog.bundles[bundle] then problems.refuse('unknown bundle "%s"', bundle) end
-  if bundle then return bundle, catalog.prefix(bundle) end
-  local scope = site.scope
-  if name == "." then return scope.pictures, catalog.prefix(scope.pictures) .. scope.folder .. "/" end
-
-  local ending = "/" .. name:lower():gsub("/$", "") .. "/"
+-- The last segment of some picture's name in a folder that ends like this.
+local function sample_in(folder)
+  local ending = "/" .. folder:lower():gsub("/$", "") .. "/"
   for _, asset in ipairs(catalog.assets) do
-    local folder, last = ("/" .. asset.path:lower()):match("^(.*/)(.*)$")
-    if asset.kind == "picture" and folder:sub(-#ending) == ending then
-      local nearest = catalog.find("picture", name .. "/" .. last, scope)
-      return nearest.bundle, nearest.address:match("^.*/")
-    end
+    local above, last = ("/" .. asset.path:lower()):match("^(.*/)(.*)$")
+    if asset.kind == "picture" and above:sub(-#ending) == ending then return last end
   end
-  problems.refuse('no picture is named in a folder "%s"', name)
+end
+
+local consult_sample = memo.subject("sample", function(folder) return sample_in(folder) or "" end)
+local consult_bundle = memo.subject("bundle", function(name) return tostring(catalog.bundles[name] ~= nil) end)
+
+-- The bundle and the address prefix for "." (the feature's own pictures), "bundle:", or a folder that pictures are
+-- named in.
+function pictures.atlas(name, scope)
+  if name == "." then return scope.pictures, catalog.prefix(scope.pictures) .. scope.folder .. "/" end
+  local bundle = name:match("^(.*):$")
+  if bundle then
+    consult_bundle(bundle)
+    if not catalog.bundles[bundle] then problems.refuse('unknown bundle "%s"', bundle) end
+    return bundle, catalog.prefix(bundle)
+  end
+  consult_sample(name)
+  local sample = sample_in(name) or problems.refuse('no picture is named in a folder "%s"', name)
+  local nearest = catalog.find("picture", name .. "/" .. sample, scope)
+  return nearest.bundle, nearest.address:match("^.*/")
 end
 
 return pictures

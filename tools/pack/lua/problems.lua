@@ -1,12 +1,12 @@
 -- What is wrong with the content. A place is "file:line".
-local problems = { list = {} }
+local problems = { list = {}, count = 0 }
 
 local seen = {}
 
 function problems.add(place, format, ...)
   local line = place .. ": " .. format:format(...)
   if not seen[line] then problems.list[#problems.list + 1] = line end
-  seen[line] = true
+  seen[line], problems.count = true, problems.count + 1
 end
 
 -- The innermost running line of content. A kit is blamed only when nothing else runs: what it is given is the

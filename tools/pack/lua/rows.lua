@@ -1,13 +1,14 @@
 -- Table rows, gathered as pieces of protobuf text format: { table, text, file, line }.
+local memo = require "memo"
 local problems = require "problems"
 local util = require "util"
 
 local rows = { pieces = {} }
 
-function rows.add_text(table_name, text, place)
+rows.add_text = memo.effect("rows", function(table_name, text, place)
   local file, line = place:match("^(.*):(%d+)$")
   table.insert(rows.pieces, { table = table_name, text = text, file = file, line = tonumber(line) })
-end
+end)
 
 local function literal(value)
   if util.kind_of(value) == "text" then value = value.id end

@@ -1,14 +1,13 @@
 -- Sound keys with their rows, and the recipes behind them: { tracks, after }, each a chain of sox effects.
 local catalog = require "catalog"
+local memo = require "memo"
 local problems = require "problems"
 local rows = require "rows"
 local util = require "util"
 
 local sounds = {}
 
-sounds.EFFECT = { group = 2, volume = 0.6, loop = false }
-sounds.MUSIC = { group = 1, volume = 0.3, loop = true }
-
+local DEFAULTS = { effect = { group = 2, volume = 0.6, loop = false }, music = { group = 1, volume = 0.3, loop = true } }
 local SOUND_KEYS = util.set "after volume loop like"
 local NOTES_KEYS = util.set "step wave gain attack release times"
 local SEMITONES_FROM_A = { C = -9, D = -7, E = -5, F = -4, G = -2, A = 0, B = 2 }
@@ -49,11 +48,12 @@ function sounds.notes(spec)
   return table.concat(chains, " : ")
 end
 
-function sounds.declare(keys, spec, defaults, scope)
+-- `sort` is "effect" or "music".
+sounds.declare = memo.effect("sound", function(keys, spec, sort, scope, place)
   if type(spec) == "string" then spec = { like = spec } end
   problems.check_keys("a sound", spec, SOUND_KEYS)
   keys = util.as_list(keys)
-  local sound = { keys = {}, spec = spec, defaults = defaults, place = problems.here() }
+  local sound = { keys = {}, spec = spec, sort = sort, place = place }
   for _, key in ipairs(keys) do
     if claim(key, sound.place, '"' .. key .. '"') then
       by_key[key] = sound
@@ -65,13 +65,20 @@ function sounds.declare(keys, spec, defaults, scope)
   if spec.like then return end
   local tracks = util.flatten(spec)
   if #tracks == 0 then problems.refuse("a sound needs a track") end
-  sound.asset = catalog.add { kind = "sound", name = sound.keys[1], bundle = "sounds", scope = scope,
-                              place = sound.place, recipe = { tracks = tracks, after = spec.after or "" } }
-end
+  sound.asset = { kind = "sound", name = sound.keys[1], bundle = "sounds", scope = scope, place = place,
+                  recipe = { tracks = tracks, after = spec.after or "" } }
+  catalog.add(sound.asset)
+end)
+
+local consult = memo.subject("sound", function(key)
+  local sound = by_key[key]
+  return sound and (sound.asset and sound.asset.address or sound.spec.like) or ""
+end)
 
 -- The sound that has the recipe behind `key`.
 function sounds.find(key)
   for _ = 0, #declared do
+    consult(key)
     local sound = by_key[key] or problems.refuse('unknown sound "%s"', key)
     if sound.asset then return sound end
     key = sound.spec.like
@@ -81,7 +88,7 @@ end
 
 local function add_rows(sound)
   local source = sounds.find(sound.keys[1])
-  local defaults = sound.defaults == sounds.MUSIC and sounds.MUSIC or source.defaults
+  local defaults = DEFAULTS[sound.sort == "music" and "music" or source.sort]
   local settings = util.merged(util.merged(defaults, source.spec), sound.spec)
   for _, key in ipairs(sound.keys) do
     rows.add("AllSound", { szSoundName = key, szFileName = source.asset.path, igroup = settings.group,

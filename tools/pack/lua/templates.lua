@@ -121,15 +121,15 @@ local function object_of(spot)
 end
 
 function templates.pack(asset)
-  asset.spots = asset.spots or tree.lay_out(asset)
-  local root = asset.spots[1]
+  local spots = tree.lay_out(asset)
+  local root = spots[1]
   if not root then return util.map() end
   root.node.name = root.node.name or asset.name:match("[^/]+$")
-  for _, spot in ipairs(asset.spots) do
+  for _, spot in ipairs(spots) do
     for _, part in ipairs(spot.parts) do pack_part(asset, spot, part) end
     if spot.node.tap then problems.attempt(spot.node.place, pack_tap, asset, spot) end
   end
-  for _, spot in ipairs(asset.spots) do
+  for _, spot in ipairs(spots) do
     for _, target in ipairs(util.flatten { spot.node.bind }) do problems.attempt(spot.node.place, bind, spot, target) end
   end
   return object_of(root)

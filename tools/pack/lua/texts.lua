@@ -1,6 +1,7 @@
 -- Texts, loading tips and filtered words, and the language files made of them.
 local catalog = require "catalog"
 local host = require "host"
+local memo = require "memo"
 local problems = require "problems"
 local util = require "util"
 
@@ -13,9 +14,13 @@ local FIRST_DERIVED_ID, DERIVED_IDS = 1000000000, 1000000000
 
 local by_id, tips, tip_counts, words, uses = {}, {}, {}, {}, {}
 local claim = problems.unique("the text id")
+local consult = memo.subject("english", function(id) return by_id[id] and by_id[id][1] or "" end)
+
 -- Kits size things by the words. Those of an id are known because all texts are read before any Lua runs.
 local new_text = util.kind("text", function(text, key)
-  return key == "english" and (by_id[text.id] or {})[1] or nil
+  if key ~= "english" then return nil end
+  consult(text.id)
+  return by_id[text.id] and (by_id[text.id][1]:gsub("\\n", "\n"))
 end)
 
 -- The language files are split at equals signs, so they can carry only so many in a text.
@@ -63,18 +68,24 @@ function texts.read(name, source, file)
   end
 end
 
+local add_use = memo.effect("text id", function(id, place) table.insert(uses, { id = id, place = place }) end)
+
 function texts.use(id, place)
-  table.insert(uses, { id = id, place = place })
+  add_use(id, place)
   return new_text { id = id }
 end
 
+local add_derived = memo.effect("text", function(id, versions)
+  local known = by_id[id] or versions
+  if known[1] ~= versions[1] or known[2] ~= versions[2] then problems.refuse("the text needs an id of its own") end
+  by_id[id] = versions
+end)
+
 function texts.derive(english, chinese)
   local versions = checked({ english, chinese }, 1)
-  local both = table.concat(versions, "\n")
-  local id = FIRST_DERIVED_ID + tonumber(host.digest(both):sub(1, 12), 16) % DERIVED_IDS
-  if by_id[id] and table.concat(by_id[id], "\n") ~= both then problems.refuse("the text needs an id of its own") end
-  by_id[id] = versions
-  return new_text { id = id }
+  local id = FIRST_DERIVED_ID + tonumber(host.digest(table.concat(versions, "\n")):sub(1, 12), 16) % DERIVED_IDS
+  add_derived(id, versions)
+  return new_text { id = id, english = english }
 end
 
 local function lines(entries, language)

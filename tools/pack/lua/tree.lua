@@ -3,6 +3,7 @@
 -- A spot is { node, scope, parent, children, depth, index, last (the index of its last descendant), parts }, and a
 -- part is a component: { type, fields, place, script, packed }.
 local catalog = require "catalog"
+local language = require "language"
 local problems = require "problems"
 local schema = require "schema"
 local util = require "util"
@@ -19,7 +20,7 @@ local function expanded(node, scope, depth)
   if depth > MOST_INCLUDES then problems.refuse('the template "%s" includes itself', node.included) end
 
   local asset = catalog.find("template", node.included, scope)
-  local base = expanded(asset.root, asset.scope, depth + 1)
+  local base = expanded(language.body_of(asset), asset.scope, depth + 1)
   local whole = util.merged(base, own)
   whole.name, whole.base_identity = whole.name or asset.name:match("[^/]+$"), base.identity
   whole.fields = (base.fields or own.fields) and util.merged(base.fields, own.fields)
@@ -65,17 +66,18 @@ local function place(layout, source, scope, parent, includes)
   index_by(layout.known, node.identity, spot)
   index_by(layout.known, node.base_identity, spot)
   add_parts(spot)
-  for _, child in ipairs(node.children) do
-    spot.children[#spot.children + 1] = place(layout, child.item, child.scope, spot, includes + (node.included and 1 or 0))
+  for _, child in ipairs(layout.root_only and {} or node.children) do
+    local depth = includes + (node.included and 1 or 0)
+    spot.children[#spot.children + 1] = place(layout, child.item, child.scope, spot, depth)
   end
   spot.last = #layout.spots - 1
   return spot
 end
 
 -- All the spots of a template, the root first.
-function tree.lay_out(asset)
-  local layout = { spots = {}, known = {} }
-  place(layout, asset.root, asset.scope, nil, 0)
+function tree.lay_out(asset, options)
+  local layout = util.merged(options, { spots = {}, known = {} })
+  place(layout, language.body_of(asset), asset.scope, nil, 0)
   return layout.spots
 end
 

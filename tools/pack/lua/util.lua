@@ -86,6 +86,11 @@ function util.trim(text)
   return text:match("^%s*(.-)%s*$")
 end
 
+-- For a to-be-closed variable.
+function util.finally(action)
+  return setmetatable({}, { __close = action })
+end
+
 function util.each(source, make)
   local made = {}
   for i = 1, type(source) == "number" and source or #source do

@@ -39,7 +39,8 @@ constexpr int kLabels = 200;
 constexpr int kPictures = 8;
 constexpr int kSide = 32;
 constexpr int kWarmFrames = 20;
-constexpr int kFrames = 200;
+constexpr int kFrames = 100;
+constexpr int kRounds = 12;
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr Vec2 kHalfScreen = Vec2(Screen::kDesignWidth, Screen::kDesignHeight) / 2.0f;
 
@@ -212,6 +213,18 @@ CpuCost MeasureCpu(int times) {
   return {Median(samples), made / kFrames};
 }
 
+// Other load on the machine only ever adds time, so each size counts by its best median. The sizes take turns.
+std::array<CpuCost, 2> QuietestRounds() {
+  std::array best = {MeasureCpu(1), MeasureCpu(4)};
+  for (int round = 1; round < kRounds; ++round) {
+    for (const auto& [cost, times] : {std::pair{&best[0], 1}, {&best[1], 4}}) {
+      const CpuCost next = MeasureCpu(times);
+      *cost = {std::min(cost->milliseconds, next.milliseconds), std::max(cost->allocations, next.allocations)};
+    }
+  }
+  return best;
+}
+
 // The two take turns, so that other load on the machine weighs on both alike.
 double MeasureAgainstBareGl() {
   const auto display = Display::OpenHidden();
@@ -241,9 +254,9 @@ double MeasureAgainstBareGl() {
 
 int main() {
   const hall::Registry registry;
-  const auto once = hall::MeasureCpu(1);
+  const auto [once, fourfold] = hall::QuietestRounds();
   fmt::print("engine.frame_cpu_ms {:.3f}\n", once.milliseconds);
   fmt::print("engine.allocs_per_frame {:g}\n", once.allocations);
-  fmt::print("engine.growth_4x {:.2f}\n", hall::MeasureCpu(4).milliseconds / once.milliseconds);
+  fmt::print("engine.growth_4x {:.2f}\n", fourfold.milliseconds / once.milliseconds);
   fmt::print("engine.draw_vs_bare_gl {:.2f}\n", hall::MeasureAgainstBareGl());
 }

@@ -194,6 +194,7 @@ class Gallery : public Stage {
     AddModel("Sphere", {Sphere, Vec3(2)}, {-25, 0, 0});
     AddModel("Cylinder", {Cylinder, {2.2f, 0.5f, 2.2f}}, {-35, 0, 0});
     MeshRenderer& card = AddModel("Bent card", {Card, {1.5f, 2, 0}, 1, 24}, {25, 20, 0});
+    card.SetShader("Solid");
     card.MaterialFor(1).picture = nullptr;
     std::vector<Vec3> bent = card.vertices();
     constexpr float kRoll = 0.3f;

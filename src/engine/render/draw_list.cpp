@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
 
+#include "engine/base/prefetch.h"
 #include "engine/base/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/widget.h"
 
 namespace hall {
 namespace {
@@ -29,6 +31,13 @@ struct Eye {
   Vec3 position;
   Vec3 forward;
 };
+
+void PrefetchAhead(std::span<const std::unique_ptr<Object>> objects) {
+  if (objects.size() <= kPrefetchDistance) return;
+  Prefetch(objects[kPrefetchDistance].get(), sizeof(Object));
+  Prefetch(objects[kPrefetchDistance / 2]->components().data());
+  for (const auto& component : objects[kPrefetchDistance / 4]->components()) Prefetch(component.get(), sizeof(Visual));
+}
 
 }  // namespace
 
@@ -66,7 +75,10 @@ void DrawList::Visit(const Object& object, Inherited state) {
     items_[i].state = state;
     if (const int depth = items_[i].drawable->depth(); depth != 0) items_[i].state.standing.depth = depth;
   }
-  for (const auto& child : object.children()) Visit(*child, state);
+  for (std::span children = object.children(); !children.empty(); children = children.subspan(1)) {
+    PrefetchAhead(children);
+    Visit(*children.front(), state);
+  }
 }
 
 void DrawList::AddClip(const Panel& panel, Inherited& state) {
@@ -117,8 +129,12 @@ void DrawList::Paint(const Camera& camera) {
                      camera.background);
   const Eye eye(camera);
   const float pixelsPerUnit = camera.PixelSize().y / (2 * camera.HalfExtent(1).y);
-  for (const Ranked& ranked : ranked_) {
-    const auto& [drawable, state] = items_[ranked.item];
+  for (size_t i = 0; i < ranked_.size(); ++i) {
+    if (i + kPrefetchDistance < ranked_.size()) {
+      Prefetch(items_[ranked_[i + kPrefetchDistance].item].drawable, sizeof(Widget) + sizeof(PicturePtr));
+      items_[ranked_[i + kPrefetchDistance / 2].item].drawable->PrefetchParts();
+    }
+    const auto& [drawable, state] = items_[ranked_[i].item];
     const Geometry& geometry = drawable->geometry();
     if (geometry.indices.empty()) continue;
     const Mat4& toWorld = drawable->object().LocalToWorld();

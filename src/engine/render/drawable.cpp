@@ -1,5 +1,6 @@
 #include "engine/render/drawable.h"
 
+#include "engine/base/prefetch.h"
 #include "engine/base/type.h"
 
 namespace hall {
@@ -31,6 +32,13 @@ const Geometry& Drawable::geometry() {
     dirty_ = false;
   }
   return geometry_;
+}
+
+// As much as one quad takes; the processor follows longer lists by itself.
+void Drawable::PrefetchParts() const {
+  Prefetch(&object(), sizeof(Object));
+  Prefetch(geometry_.vertices.data(), 4 * sizeof(Vertex));
+  Prefetch(geometry_.indices.data(), 6 * sizeof(uint32_t));
 }
 
 Color32 Drawable::VertexColor() const { return Color32::From({rgb_.x, rgb_.y, rgb_.z, 1}); }

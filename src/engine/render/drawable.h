@@ -52,6 +52,8 @@ class Drawable : public Visual {
   const Geometry& geometry();
   // Whether the triangles are in world space rather than the object's own.
   virtual bool InWorldSpace() const { return false; }
+  // Asks for the memory that painting it is about to read.
+  void PrefetchParts() const;
 
   Drawable* AsDrawable() final { return this; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/prefetch.h"
 #include "engine/time/delayed_calls.h"
 
 namespace hall {
@@ -124,6 +125,7 @@ void World::StartNewcomers() {
 void World::RunStep(void (Component::*step)()) {
   StartNewcomers();
   for (size_t i = 0, count = running_.size(); i < count; ++i) {
+    if (i + 2 * kPrefetchDistance < count) Prefetch(running_.data()[i + 2 * kPrefetchDistance]);
     if (Component* const component = running_.data()[i]) component->Run(step);
   }
 }

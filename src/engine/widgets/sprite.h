@@ -85,9 +85,9 @@ class Sprite : public Widget {
   void Mirror(Geometry& geometry) const;
   void Paint(Geometry& geometry) const;
 
+  PicturePtr builtFor_;
   std::string atlas_;
   std::string spriteName_;
-  PicturePtr builtFor_;
   Mode mode_ = Mode::Simple;
   Fill fill_ = Fill::Horizontal;
   Flip flip_ = Flip::None;

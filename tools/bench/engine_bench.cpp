@@ -213,13 +213,15 @@ CpuCost MeasureCpu(int times) {
   return {Median(samples), made / kFrames};
 }
 
-// Other load on the machine only ever adds time, so each size counts by its best median. The sizes take turns.
+// Other load on the machine only ever adds time, so each size counts by its best median. The sizes take
+// turns.
 std::array<CpuCost, 2> QuietestRounds() {
   std::array best = {MeasureCpu(1), MeasureCpu(4)};
   for (int round = 1; round < kRounds; ++round) {
     for (const auto& [cost, times] : {std::pair{&best[0], 1}, {&best[1], 4}}) {
       const CpuCost next = MeasureCpu(times);
-      *cost = {std::min(cost->milliseconds, next.milliseconds), std::max(cost->allocations, next.allocations)};
+      *cost = {std::min(cost->milliseconds, next.milliseconds),
+               std::max(cost->allocations, next.allocations)};
     }
   }
   return best;

@@ -1,5 +1,5 @@
-// For walks over thousands of separately allocated things, which otherwise spend most of their time waiting for
-// memory: ask for what a later turn of the loop will read.
+// For walks over thousands of separately allocated things, which otherwise spend most of their time waiting
+// for memory: ask for what a later turn of the loop will read.
 #pragma once
 
 #include <cstddef>

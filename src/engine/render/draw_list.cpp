@@ -36,7 +36,8 @@ void PrefetchAhead(std::span<const std::unique_ptr<Object>> objects) {
   if (objects.size() <= kPrefetchDistance) return;
   Prefetch(objects[kPrefetchDistance].get(), sizeof(Object));
   Prefetch(objects[kPrefetchDistance / 2]->components().data());
-  for (const auto& component : objects[kPrefetchDistance / 4]->components()) Prefetch(component.get(), sizeof(Visual));
+  for (const auto& component : objects[kPrefetchDistance / 4]->components())
+    Prefetch(component.get(), sizeof(Visual));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // One picture of every widget, three scripts, a perspective mesh and particles. `./hall shots` saves it.
+#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <set>

@@ -1,17 +1,21 @@
 #include "app/features.h"
 
-#include "core/base/lua/lua_mgr.h"
+#include "core/base/register.h"
+#include "core/services/register.h"
 #include "engine/base/type.h"
 #include "engine/engine.h"
 #include "net/register.h"
+#include "resources/register.h"
 
 namespace hall {
 
 void RegisterFeatures() {
   RegisterEngine();
   Types& types = The<Types>();
-  RegisterLuaBridge(types);
+  RegisterCoreBase(types);
   RegisterNet(types);
+  RegisterResources();
+  RegisterCoreServices(types);
 }
 
 }  // namespace hall

@@ -1,5 +1,5 @@
-// Shorthand for the long lists of operations that the core offers to scripts under their own names. Only for the
-// source files that hold those lists.
+// Shorthand for the long lists of operations that the core offers to scripts under their own names. Only for
+// the source files that hold those lists.
 #pragma once
 
 #include "engine/base/type.h"

@@ -67,15 +67,27 @@ void AddAll(Type<GlobalVariable>& type, const Member<T> (&members)[N]) {
 
 void DescribeConstants(Type<GlobalVariable>& type) {
   using G = GlobalVariable;
-  const std::pair<const char*, Value> constants[] = {
-      {"ChipsScale", G::ChipsScale}, {"SCREEN_WIDTH", G::SCREEN_WIDTH}, {"SCREEN_HEIGHT", G::SCREEN_HEIGHT},
-      {"Bad_Delay", G::Bad_Delay}, {"General_Delay", G::General_Delay},
-      {"StaticInvalidVec2Pos", G::StaticInvalidVec2Pos}, {"StaticInvalidVec3Pos", G::StaticInvalidVec3Pos},
-      {"StaticZeroVec2", Vec2(0)}, {"StaticZeroVec3", Vec3(0)}, {"StaticZeroVec4", Vec4(0)},
-      {"StaticOneVec2", Vec2(1)}, {"StaticOneVec3", Vec3(1)}, {"StaticOneVec4", Vec4(1)},
-      {"StaticVec2Right", Vec2(1, 0)}, {"StaticVec3Right", Vec3(1, 0, 0)},
-      {"StaticVec2Up", Vec2(0, 1)}, {"StaticVec3Up", Vec3(0, 1, 0)}, {"StaticVec3Forward", Vec3(0, 0, 1)},
-      {"IdentityQuat", Vec4(0, 0, 0, 1)}, {"FACTOR", 0.002666667f}, {"INIT_VIEW_HIEGHT", 1.732f}};
+  const std::pair<const char*, Value> constants[] = {{"ChipsScale", G::ChipsScale},
+                                                     {"SCREEN_WIDTH", G::SCREEN_WIDTH},
+                                                     {"SCREEN_HEIGHT", G::SCREEN_HEIGHT},
+                                                     {"Bad_Delay", G::Bad_Delay},
+                                                     {"General_Delay", G::General_Delay},
+                                                     {"StaticInvalidVec2Pos", G::StaticInvalidVec2Pos},
+                                                     {"StaticInvalidVec3Pos", G::StaticInvalidVec3Pos},
+                                                     {"StaticZeroVec2", Vec2(0)},
+                                                     {"StaticZeroVec3", Vec3(0)},
+                                                     {"StaticZeroVec4", Vec4(0)},
+                                                     {"StaticOneVec2", Vec2(1)},
+                                                     {"StaticOneVec3", Vec3(1)},
+                                                     {"StaticOneVec4", Vec4(1)},
+                                                     {"StaticVec2Right", Vec2(1, 0)},
+                                                     {"StaticVec3Right", Vec3(1, 0, 0)},
+                                                     {"StaticVec2Up", Vec2(0, 1)},
+                                                     {"StaticVec3Up", Vec3(0, 1, 0)},
+                                                     {"StaticVec3Forward", Vec3(0, 0, 1)},
+                                                     {"IdentityQuat", Vec4(0, 0, 0, 1)},
+                                                     {"FACTOR", 0.002666667f},
+                                                     {"INIT_VIEW_HIEGHT", 1.732f}};
   for (const auto& [name, value] : constants) type.Computed(name, [value](G&) { return value; });
 }
 
@@ -83,14 +95,16 @@ template <class T>
 void AddAddressPart(Type<GlobalVariable>& type, const GameServerNames& names, const char* suffix,
                     T ServerAddress::* part) {
   type.Computed(
-      std::string(names.prefix) + suffix, [=](GlobalVariable& state) { return state.GameAddress(names.server).*part; },
+      std::string(names.prefix) + suffix,
+      [=](GlobalVariable& state) { return state.GameAddress(names.server).*part; },
       [=](GlobalVariable& state, T value) { state.GameAddress(names.server).*part = value; });
 }
 
 void DescribeGlobals(Type<GlobalVariable> type) {
   using G = GlobalVariable;
   type.Single();
-  AddAll(type, kSwitches), AddAll(type, kNumbers), AddAll(type, kFloats), AddAll(type, kTexts), AddAll(type, kLists);
+  AddAll(type, kSwitches), AddAll(type, kNumbers), AddAll(type, kFloats), AddAll(type, kTexts),
+      AddAll(type, kLists);
   DescribeConstants(type);
   for (const GameServerNames& names : AllGameServers()) {
     AddAddressPart(type, names, "ip", &ServerAddress::ip);
@@ -111,11 +125,22 @@ void DescribeGlobals(Type<GlobalVariable> type) {
 
 void DescribeWalletRecords(Types& types) {
   using Bank = BankRecordItemData;
-  types.Declare<Bank>().Constructible().FIELD(Bank, id).FIELD(Bank, time).FIELD(Bank, type)
-      .FIELD(Bank, num).FIELD(Bank, beforeNum).FIELD(Bank, afterNum);
+  types.Declare<Bank>()
+      .Constructible()
+      .FIELD(Bank, id)
+      .FIELD(Bank, time)
+      .FIELD(Bank, type)
+      .FIELD(Bank, num)
+      .FIELD(Bank, beforeNum)
+      .FIELD(Bank, afterNum);
   using Transfer = SCRecordItemData;
-  types.Declare<Transfer>().Constructible().FIELD(Transfer, time).FIELD(Transfer, sendId)
-      .FIELD(Transfer, tarId).FIELD(Transfer, num).FIELD(Transfer, emailId);
+  types.Declare<Transfer>()
+      .Constructible()
+      .FIELD(Transfer, time)
+      .FIELD(Transfer, sendId)
+      .FIELD(Transfer, tarId)
+      .FIELD(Transfer, num)
+      .FIELD(Transfer, emailId);
   types.Declare<BankRecordData>().Constructible().FIELD(BankRecordData, dataList);
   types.Declare<SCRecordData>().Constructible().FIELD(SCRecordData, dataList);
 }
@@ -132,12 +157,19 @@ void DescribeBuild(Types& types) {
   for (const char* name : {"releaseType", "platform", "architecture", "distribution"}) {
     build.Computed(name, [](BuildConstants&) { return 0; });
   }
-  types.Declare<Deployment>().Single().FIELD(Deployment, appVersion)
-      .FIELD(Deployment, TestDress).FIELD(Deployment, FormalDress);
-  types.Declare<BVersionCode>().Static("New", [](std::string text) { return BVersionCode(std::move(text)); })
-      .METHOD(BVersionCode, Clear).Computed("VersionCode", &BVersionCode::VersionCode)
-      .Computed("IsSucceed", &BVersionCode::IsSucceed).Computed("First", &BVersionCode::First)
-      .Computed("Second", &BVersionCode::Second).Computed("Third", &BVersionCode::Third);
+  types.Declare<Deployment>()
+      .Single()
+      .FIELD(Deployment, appVersion)
+      .FIELD(Deployment, TestDress)
+      .FIELD(Deployment, FormalDress);
+  types.Declare<BVersionCode>()
+      .Static("New", [](std::string text) { return BVersionCode(std::move(text)); })
+      .METHOD(BVersionCode, Clear)
+      .Computed("VersionCode", &BVersionCode::VersionCode)
+      .Computed("IsSucceed", &BVersionCode::IsSucceed)
+      .Computed("First", &BVersionCode::First)
+      .Computed("Second", &BVersionCode::Second)
+      .Computed("Third", &BVersionCode::Third);
 }
 
 }  // namespace

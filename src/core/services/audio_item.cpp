@@ -88,7 +88,9 @@ AudioItem::AudioItem(AudioVo vo, std::shared_ptr<const Sound> clip)
 
 AudioSource* AudioItem::Source() const { return pooled_ && !loan_ ? nullptr : source_.get(); }
 
-bool AudioItem::IsLasting() const { return vo_.isloop || (clip_ && clip_->Length() > AudioUtil::effectAudioMaxLength); }
+bool AudioItem::IsLasting() const {
+  return vo_.isloop || (clip_ && clip_->Length() > AudioUtil::effectAudioMaxLength);
+}
 
 void AudioItem::setData(AudioSource* source) {
   if (IsLasting()) dispose();

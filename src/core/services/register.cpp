@@ -28,8 +28,11 @@ TimerCallback OfScript(Action callback) { return {The<TimeManager>(), std::move(
 
 template <class Kind, class Delay>
 Type<Kind> DeclareTimer(Types& types) {
-  return types.Declare<Kind>().Computed("Key", &Kind::Key).Computed("isOver", &Kind::isOver, &Kind::SetOver)
-      .METHOD(Kind, enterHandler).Method("add", [](Kind& timer, Delay delay, int repeat, Action callback, Action onOver) {
+  return types.Declare<Kind>()
+      .Computed("Key", &Kind::Key)
+      .Computed("isOver", &Kind::isOver, &Kind::SetOver)
+      .METHOD(Kind, enterHandler)
+      .Method("add", [](Kind& timer, Delay delay, int repeat, Action callback, Action onOver) {
         timer.add(delay, repeat, OfScript(std::move(callback)), OfScript(std::move(onOver)));
       });
 }
@@ -38,7 +41,10 @@ void DescribeTimers(Types& types) {
   DeclareTimer<FrameTimer, int>(types);
   DeclareTimer<ClockTimer, float>(types).METHOD(ClockTimer, timerHandler);
   using T = TimeManager;
-  types.Declare<T>().Single().OFFER(T, getTimeID).OFFER(T, frameHandle)
+  types.Declare<T>()
+      .Single()
+      .OFFER(T, getTimeID)
+      .OFFER(T, frameHandle)
       .Computed("frameTimer", [](T&) { return T::frameTimer(); })
       .Computed("clockTimer", [](T&) { return T::clockTimer(); })
       .Static("RemoveTimer", [](std::optional<int> key) { key ? T::RemoveTimer(*key) : T::RemoveTimer(); });
@@ -46,35 +52,75 @@ void DescribeTimers(Types& types) {
 
 void DescribeSound(Types& types) {
   using M = AudioManager;
-  types.Declare<M>().Single().FIELD(M, initialPath).METHOD(M, rePlay).METHOD(M, UnRepeatPlay).METHOD(M, stop)
-      .METHOD(M, stopWithOutRemove).METHOD(M, stopAll).METHOD(M, dispose).METHOD(M, mute).METHOD(M, tweenMute)
-      .METHOD(M, muteType).METHOD(M, volumeAll).METHOD(M, volumeType).METHOD(M, isLegalToPlay).METHOD(M, Find)
-      .METHOD(M, preLoad).Method("play", [](M& self, std::string_view name, std::optional<bool> is_www, AudioSource* source) {
+  types.Declare<M>()
+      .Single()
+      .FIELD(M, initialPath)
+      .METHOD(M, rePlay)
+      .METHOD(M, UnRepeatPlay)
+      .METHOD(M, stop)
+      .METHOD(M, stopWithOutRemove)
+      .METHOD(M, stopAll)
+      .METHOD(M, dispose)
+      .METHOD(M, mute)
+      .METHOD(M, tweenMute)
+      .METHOD(M, muteType)
+      .METHOD(M, volumeAll)
+      .METHOD(M, volumeType)
+      .METHOD(M, isLegalToPlay)
+      .METHOD(M, Find)
+      .METHOD(M, preLoad)
+      .Method("play", [](M& self, std::string_view name, std::optional<bool> is_www, AudioSource* source) {
         self.play(name, is_www.value_or(true), source);
       });
   using U = AudioUtil;
-  types.Declare<U>().OFFER(U, setAudioDic).OFFER(U, getAudioVo).OFFER(U, setVolumePercent).OFFER(U, getVolumePercent)
+  types.Declare<U>()
+      .OFFER(U, setAudioDic)
+      .OFFER(U, getAudioVo)
+      .OFFER(U, setVolumePercent)
+      .OFFER(U, getVolumePercent)
       .OFFER(U, ReturnAudioSource);
   using V = AudioVo;
-  types.Declare<V>().FIELD(V, name).FIELD(V, filename).FIELD(V, gameAudioType).FIELD(V, originalVolme).FIELD(V, isloop)
+  types.Declare<V>()
+      .FIELD(V, name)
+      .FIELD(V, filename)
+      .FIELD(V, gameAudioType)
+      .FIELD(V, originalVolme)
+      .FIELD(V, isloop)
       .Computed("AudioPath", &V::AudioPath);
   using I = AudioItem;
-  types.Declare<I>().METHOD(I, setData).METHOD(I, play).METHOD(I, stop).METHOD(I, pause).METHOD(I, mute)
-      .METHOD(I, tweenStop).METHOD(I, tweenPause).METHOD(I, dispose).METHOD(I, SetClip).Computed("Name", &I::Name)
-      .Computed("AudioVo", &I::Definition).Computed("Source", &I::Source);
+  types.Declare<I>()
+      .METHOD(I, setData)
+      .METHOD(I, play)
+      .METHOD(I, stop)
+      .METHOD(I, pause)
+      .METHOD(I, mute)
+      .METHOD(I, tweenStop)
+      .METHOD(I, tweenPause)
+      .METHOD(I, dispose)
+      .METHOD(I, SetClip)
+      .Computed("Name", &I::Name)
+      .Computed("AudioVo", &I::Definition)
+      .Computed("Source", &I::Source);
   types.Add<AudioObjRecycle>();
   using R = AudioObjRecycle;
-  types.Declare<R>().METHOD(R, Despawn).Computed("isHaveRecycle", &R::isHaveRecycle)
-      .Method("Recycle", [](R& self, std::optional<float> time) { time ? self.Recycle(*time) : self.Recycle(); });
+  types.Declare<R>()
+      .METHOD(R, Despawn)
+      .Computed("isHaveRecycle", &R::isHaveRecycle)
+      .Method("Recycle",
+              [](R& self, std::optional<float> time) { time ? self.Recycle(*time) : self.Recycle(); });
 }
 
 void DescribePools(Types& types) {
   using P = AMemPool;
-  types.Declare<P>().OFFER(P, GetPool).OFFER(P, CreatePrefabPool)
-      .Static("Spawn", [](Object* prototype, Object* parent, EMemPoolType kind) { return P::Spawn(prototype, parent, kind); })
-      .Static("SpawnAt", [](Object* prototype, Vec3 position, Vec3 degrees, EMemPoolType kind) {
-        return P::Spawn(prototype, position, FromEuler(degrees), kind);
-      })
+  types.Declare<P>()
+      .OFFER(P, GetPool)
+      .OFFER(P, CreatePrefabPool)
+      .Static("Spawn", [](Object* prototype, Object* parent,
+                          EMemPoolType kind) { return P::Spawn(prototype, parent, kind); })
+      .Static("SpawnAt",
+              [](Object* prototype, Vec3 position, Vec3 degrees, EMemPoolType kind) {
+                return P::Spawn(prototype, position, FromEuler(degrees), kind);
+              })
       .Static("Despawn", [](Object* instance, float seconds, EMemPoolType kind, Object* parent) {
         P::Despawn(instance, seconds, kind, parent);
       });
@@ -82,41 +128,95 @@ void DescribePools(Types& types) {
 
 void DescribeSettings(Types& types) {
   using S = AGameSettings;
-  types.Declare<S>().Single().Computed("bMusic", &S::bMusic, &S::SetMusic).Computed("bSound", &S::bSound, &S::SetSound)
-      .Computed("bFluency", &S::bFluency, &S::SetFluency).Computed("bSight", &S::bSight, &S::SetSight)
-      .Computed("bSensitivity", &S::bSensitivity, &S::SetSensitivity).METHOD(S, GetSensitivityScale)
-      .METHOD(S, GetPushNotify).METHOD(S, SetPushNotify).OFFER(S, GetBool).OFFER(S, SetBool).OFFER(S, GetFloat)
+  types.Declare<S>()
+      .Single()
+      .Computed("bMusic", &S::bMusic, &S::SetMusic)
+      .Computed("bSound", &S::bSound, &S::SetSound)
+      .Computed("bFluency", &S::bFluency, &S::SetFluency)
+      .Computed("bSight", &S::bSight, &S::SetSight)
+      .Computed("bSensitivity", &S::bSensitivity, &S::SetSensitivity)
+      .METHOD(S, GetSensitivityScale)
+      .METHOD(S, GetPushNotify)
+      .METHOD(S, SetPushNotify)
+      .OFFER(S, GetBool)
+      .OFFER(S, SetBool)
+      .OFFER(S, GetFloat)
       .OFFER(S, SetFloat);
   using T = APerformanceTest;
-  types.Declare<T>().Single().FIELD(T, DeviceLevel).Computed("DeviceRank", &T::getRank).METHOD(T, getRank)
-      .METHOD(T, estimateRank).METHOD(T, EstimateEditorRank).METHOD(T, EstimateAndroidRank)
-      .OFFER(T, estimateRankForRenderer).OFFER(T, rankForPowerVRSeries).OFFER(T, rankForAdrenoSeries)
-      .OFFER(T, rankForGeforceSeries).OFFER(T, rankForMaliSeries).OFFER(T, rankForVivanteGCSeries);
-  // The window keeps the size that the player gave it, so the two calls about the resolution have nothing to do.
+  types.Declare<T>()
+      .Single()
+      .FIELD(T, DeviceLevel)
+      .Computed("DeviceRank", &T::getRank)
+      .METHOD(T, getRank)
+      .METHOD(T, estimateRank)
+      .METHOD(T, EstimateEditorRank)
+      .METHOD(T, EstimateAndroidRank)
+      .OFFER(T, estimateRankForRenderer)
+      .OFFER(T, rankForPowerVRSeries)
+      .OFFER(T, rankForAdrenoSeries)
+      .OFFER(T, rankForGeforceSeries)
+      .OFFER(T, rankForMaliSeries)
+      .OFFER(T, rankForVivanteGCSeries);
+  // The window keeps the size that the player gave it, so the two calls about the resolution have nothing to
+  // do.
   using Q = AQualitySetting;
-  types.Declare<Q>().Single().FIELD(Q, bDisableAllDamage).FIELD(Q, moveInputFactor).OFFER(Q, SetQualityLevel)
-      .OFFER(Q, UpdateCommonGrapicLevel).OFFER(Q, GetGraphicLevel).OFFER(Q, IsHighLevel).OFFER(Q, IsLowLevel)
-      .OFFER(Q, IsLowLevelMachine).Static("SetResolution", [] {});
+  types.Declare<Q>()
+      .Single()
+      .FIELD(Q, bDisableAllDamage)
+      .FIELD(Q, moveInputFactor)
+      .OFFER(Q, SetQualityLevel)
+      .OFFER(Q, UpdateCommonGrapicLevel)
+      .OFFER(Q, GetGraphicLevel)
+      .OFFER(Q, IsHighLevel)
+      .OFFER(Q, IsLowLevel)
+      .OFFER(Q, IsLowLevelMachine)
+      .Static("SetResolution", [] {});
   using P = APerformanceSetting;
   types.Add<P>();
-  types.Declare<P>().OFFER(P, CurQualityLevel).OFFER(P, SetFluentMode).OFFER(P, UpdateQualityLevelLabel)
+  types.Declare<P>()
+      .OFFER(P, CurQualityLevel)
+      .OFFER(P, SetFluentMode)
+      .OFFER(P, UpdateQualityLevelLabel)
       .Static("SwitchResolution", [] {});
 }
 
 void DescribeSdk(Types& types) {
   using S = SdkCommon;
-  types.Declare<S>().OFFER(S, GetDeviceId).OFFER(S, GetPlatformType).OFFER(S, GotoMarket).OFFER(S, OpenUrl)
-      .OFFER(S, SendEmail).OFFER(S, RateApp).OFFER(S, CopyContent).OFFER(S, Quit).OFFER(S, LoginWeChat)
-      .OFFER(S, LoginFacebook).OFFER(S, LoginLine).OFFER(S, WeChatShareTimeLine).OFFER(S, WeChatShareSession)
-      .OFFER(S, initPay).OFFER(S, isCanPay).OFFER(S, Pay).OFFER(S, WechatPay).OFFER(S, PopPurchaseOption)
+  types.Declare<S>()
+      .OFFER(S, GetDeviceId)
+      .OFFER(S, GetPlatformType)
+      .OFFER(S, GotoMarket)
+      .OFFER(S, OpenUrl)
+      .OFFER(S, SendEmail)
+      .OFFER(S, RateApp)
+      .OFFER(S, CopyContent)
+      .OFFER(S, Quit)
+      .OFFER(S, LoginWeChat)
+      .OFFER(S, LoginFacebook)
+      .OFFER(S, LoginLine)
+      .OFFER(S, WeChatShareTimeLine)
+      .OFFER(S, WeChatShareSession)
+      .OFFER(S, initPay)
+      .OFFER(S, isCanPay)
+      .OFFER(S, Pay)
+      .OFFER(S, WechatPay)
+      .OFFER(S, PopPurchaseOption)
       .OFFER(S, UploadPaymentTOappsflyer);
 }
 
 void DescribeChips(Types& types) {
   using B = BaccaratUtil;
-  types.Declare<B>().OFFER(B, FormatNumsShow).OFFER(B, FormatNumsWithComma).OFFER(B, FormatRealNums)
-      .OFFER(B, GetChipsIconID).OFFER(B, GetRoomChipsNum).OFFER(B, GetRoomInfo).OFFER(B, GetCurrentSlectedPrice)
-      .OFFER(B, GetCurrentSelectedID).OFFER(B, GetOddsByType).OFFER(B, PreCreatePoolObj)
+  types.Declare<B>()
+      .OFFER(B, FormatNumsShow)
+      .OFFER(B, FormatNumsWithComma)
+      .OFFER(B, FormatRealNums)
+      .OFFER(B, GetChipsIconID)
+      .OFFER(B, GetRoomChipsNum)
+      .OFFER(B, GetRoomInfo)
+      .OFFER(B, GetCurrentSlectedPrice)
+      .OFFER(B, GetCurrentSelectedID)
+      .OFFER(B, GetOddsByType)
+      .OFFER(B, PreCreatePoolObj)
       .Static("GetNickNameByID", [](int id, Value::List players) {
         Value name = "";
         for (const Value& player : players) {
@@ -124,7 +224,8 @@ void DescribeChips(Types& types) {
         }
         return name;
       });
-  types.Declare<GlobalVariable>().Static("GetCurModeRes", &GetCurModeRes)
+  types.Declare<GlobalVariable>()
+      .Static("GetCurModeRes", &GetCurModeRes)
       .Computed("curGameModeInfo", [](GlobalVariable&) { return curGameModeInfo(); });
 }
 
@@ -132,21 +233,44 @@ void DescribeFishing(Types& types) {
   types.Declare<CFMovePoint>().Constructible().FIELD(CFMovePoint, position).FIELD(CFMovePoint, angle);
   using C = CatchFishUtils;
   auto type = types.Declare<C>();
-  type.Single().FIELD(C, PLAYER_GID).OFFER(C, GetLocalTicks).OFFER(C, SetServerTicks).OFFER(C, GetCurrentTicks)
-      .OFFER(C, UpdateAsyncTicks).OFFER(C, GetDelayTick).OFFER(C, GetLocalGID).OFFER(C, CaclAngle)
-      .OFFER(C, CalcPositionByAngle).OFFER(C, CalcDistance).OFFER(C, ConvertToClientPos).OFFER(C, ConvertToServerPos)
-      .OFFER(C, ConvertCanvasPosition).OFFER(C, ConvertCanvasScreenPosition).OFFER(C, ConvertCanvasServerPosition)
-      .OFFER(C, LerpFloat).OFFER(C, Combination).OFFER(C, Factorial).OFFER(C, GetRoomRate).OFFER(C, GetChipsIconID)
-      .OFFER(C, ConvertNum).OFFER(C, ConvertRealNum).OFFER(C, ConvertFloatNum).OFFER(C, FindChildByName)
+  type.Single()
+      .FIELD(C, PLAYER_GID)
+      .OFFER(C, GetLocalTicks)
+      .OFFER(C, SetServerTicks)
+      .OFFER(C, GetCurrentTicks)
+      .OFFER(C, UpdateAsyncTicks)
+      .OFFER(C, GetDelayTick)
+      .OFFER(C, GetLocalGID)
+      .OFFER(C, CaclAngle)
+      .OFFER(C, CalcPositionByAngle)
+      .OFFER(C, CalcDistance)
+      .OFFER(C, ConvertToClientPos)
+      .OFFER(C, ConvertToServerPos)
+      .OFFER(C, ConvertCanvasPosition)
+      .OFFER(C, ConvertCanvasScreenPosition)
+      .OFFER(C, ConvertCanvasServerPosition)
+      .OFFER(C, LerpFloat)
+      .OFFER(C, Combination)
+      .OFFER(C, Factorial)
+      .OFFER(C, GetRoomRate)
+      .OFFER(C, GetChipsIconID)
+      .OFFER(C, ConvertNum)
+      .OFFER(C, ConvertRealNum)
+      .OFFER(C, ConvertFloatNum)
+      .OFFER(C, FindChildByName)
       .Static("ReadVec3", [](std::string_view bytes) { return C::ReadVec3(bytes); })
       .Static("ReadVec4", [](std::string_view bytes) { return C::ReadVec4(bytes); })
-      .Static("BuildBezier", [](std::vector<CFMovePoint> path, int count, std::vector<Vec2> points, float distance) {
-        C::BuildBezier(path, count, points, distance);
-        return path;
-      });
+      .Static("BuildBezier",
+              [](std::vector<CFMovePoint> path, int count, std::vector<Vec2> points, float distance) {
+                C::BuildBezier(path, count, points, distance);
+                return path;
+              });
   const std::pair<const char*, Value> constants[] = {
-      {"MAX_DIFFRENCE", C::MAX_DIFFRENCE}, {"FISH_RES_ROOT", C::FISH_RES_ROOT}, {"advancedRooms", C::advancedRooms},
-      {"SEATBULLETPOSITION", C::SEATBULLETPOSITION}, {"SEATGUNPOSITION", C::SEATGUNPOSITION},
+      {"MAX_DIFFRENCE", C::MAX_DIFFRENCE},
+      {"FISH_RES_ROOT", C::FISH_RES_ROOT},
+      {"advancedRooms", C::advancedRooms},
+      {"SEATBULLETPOSITION", C::SEATBULLETPOSITION},
+      {"SEATGUNPOSITION", C::SEATGUNPOSITION},
       {"NEWJINCHANSEATBULLETPOSITION", C::NEWJINCHANSEATBULLETPOSITION},
       {"NEWJINCHANSEATGUNPOSITION", C::NEWJINCHANSEATGUNPOSITION}};
   for (const auto& [name, value] : constants) type.Computed(name, [value](C&) { return value; });
@@ -158,7 +282,9 @@ void DescribeScenery(Types& types) {
   types.Declare<T>().OFFER(T, Instance).METHOD(T, OpenOrClose).FIELD(T, OpenTestCode);
   types.Declare<PlayCustom>().FIELD(PlayCustom, soundName);
   using S = SimulateSwitchBackground;
-  types.Declare<S>().METHOD(S, sendApplicationPauseMessage).METHOD(S, sendEnterBackgroundMessage)
+  types.Declare<S>()
+      .METHOD(S, sendApplicationPauseMessage)
+      .METHOD(S, sendEnterBackgroundMessage)
       .METHOD(S, sendEnterFoegroundMessage);
 }
 

@@ -53,7 +53,8 @@ catalog.add = memo.effect("asset", function(asset)
 end)
 
 local consult_namesakes = memo.subject("namesakes", function(key)
-  return table.concat(util.each(namesakes[key] or {}, function(asset) return asset.address .. " " .. asset.name end), " ")
+  local listed = util.each(namesakes[key] or {}, function(asset) return asset.address .. " " .. asset.name end)
+  return table.concat(listed, " ")
 end)
 
 -- Whether `wanted` ends in the whole of the name that the asset was given.

@@ -87,8 +87,10 @@ end
 
 function globals.window(key, root, condition)
   globals.template(key, root)
-  globals.row("OpenModule", { szmoduleKey = key, szmoudlePath = catalog.path(scope.folder, key), szcondition = condition,
-                              szbundleName = scope.bundle ~= catalog.BUILT_IN and scope.bundle or "" })
+  globals.row("OpenModule", {
+    szmoduleKey = key, szmoudlePath = catalog.path(scope.folder, key), szcondition = condition,
+    szbundleName = scope.bundle ~= catalog.BUILT_IN and scope.bundle or "",
+  })
 end
 
 function globals.is_component(name) return (schema.type(name) or {}).component == true end
@@ -144,7 +146,7 @@ function language.run(file_scope, name)
   local function declare_result(result)
     local kind = util.kind_of(result)
     if DECLARERS[kind] then return DECLARERS[kind](name, result) end
-    if result ~= nil then problems.add("content/" .. path .. ":1", "the file returns a %s, which is not packed", kind) end
+    if result ~= nil then problems.add("content/" .. path .. ":1", "a returned %s is not packed", kind) end
   end
   reruns[path] = function() execute(file_scope, source, declare_result) end
   fingerprints[path] = select(2, memo.run(path, inputs_of(file_scope, source), reruns[path]))

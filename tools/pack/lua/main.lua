@@ -34,7 +34,8 @@ local READERS = {
 }
 
 function READERS.pictures.svg(file)
-  add(file, { kind = "picture", bundle = file.scope.pictures, source = pictures.read(host.read(file.path), file.place) })
+  local drawing = pictures.read(host.read(file.path), file.place)
+  add(file, { kind = "picture", bundle = file.scope.pictures, source = drawing })
 end
 
 function READERS.rows.txtpb(file)
@@ -142,7 +143,8 @@ local function plan()
   sounds.finish()
   texts.finish()
   finish_rest(unfinished)
-  return { assets = assets, bundles = catalog.bundles, startUp = catalog.START_UP, rows = rows.pieces, scripts = scripts }
+  return { assets = assets, bundles = catalog.bundles, startUp = catalog.START_UP, rows = rows.pieces,
+           scripts = scripts }
 end
 
 language.offer_modules(paths, scope_of)

@@ -77,7 +77,9 @@ function memo.run(id, inputs, work)
   inputs = host.digest(host.revision .. id .. inputs)
   local record = recall(id)
   if record and still_holds(record, inputs) then
-    for _, call in ipairs(record.effects) do within(nil, effects[call[1]], table.unpack(call, 2, util.last_index(call))) end
+    for _, call in ipairs(record.effects) do
+      within(nil, effects[call[1]], table.unpack(call, 2, util.last_index(call)))
+    end
     return record.result, fingerprint(inputs, record.consulted)
   end
 

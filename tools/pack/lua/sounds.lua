@@ -7,7 +7,10 @@ local util = require "util"
 
 local sounds = {}
 
-local DEFAULTS = { effect = { group = 2, volume = 0.6, loop = false }, music = { group = 1, volume = 0.3, loop = true } }
+local DEFAULTS = {
+  effect = { group = 2, volume = 0.6, loop = false },
+  music = { group = 1, volume = 0.3, loop = true },
+}
 local SOUND_KEYS = util.set "after volume loop like"
 local NOTES_KEYS = util.set "step wave gain attack release times"
 local SEMITONES_FROM_A = { C = -9, D = -7, E = -5, F = -4, G = -2, A = 0, B = 2 }

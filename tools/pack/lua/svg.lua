@@ -273,7 +273,8 @@ end)
 function svg.render(width, height, parts)
   local canvas = { width = width, height = height, ids = {}, definitions = {} }
   local body = draw_all(canvas, parts)
-  local root = { xmlns = "http://www.w3.org/2000/svg", viewBox = { 0, 0, width, height }, ["stroke-linejoin"] = "round" }
+  local root = { xmlns = "http://www.w3.org/2000/svg", viewBox = { 0, 0, width, height } }
+  root["stroke-linejoin"] = "round"
   return tag("svg", root, tag("defs", {}, table.concat(canvas.definitions)) .. body)
 end
 

@@ -130,7 +130,9 @@ function templates.pack(asset)
     if spot.node.tap then problems.attempt(spot.node.place, pack_tap, asset, spot) end
   end
   for _, spot in ipairs(spots) do
-    for _, target in ipairs(util.flatten { spot.node.bind }) do problems.attempt(spot.node.place, bind, spot, target) end
+    for _, target in ipairs(util.flatten { spot.node.bind }) do
+      problems.attempt(spot.node.place, bind, spot, target)
+    end
   end
   return object_of(root)
 end

@@ -109,7 +109,9 @@ end
 -- The spot that a node or a path means, seen from `from`.
 function tree.locate(from, target)
   local known = from.layout.known
-  if type(target) ~= "string" then return nearest(from, known[target.identity] or {}, "the node of " .. target.place) end
+  if type(target) ~= "string" then
+    return nearest(from, known[target.identity] or {}, "the node of " .. target.place)
+  end
 
   local names = util.segments(target)
   while names[1] == "." or names[1] == ".." do

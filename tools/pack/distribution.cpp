@@ -40,8 +40,23 @@ Json BuildState(const std::string& name, std::string_view bytes) {
   return {{"bundleName", name}, {"version", crc & 0x7fffffff}, {"crc", crc}, {"size", bytes.size()}};
 }
 
+// The start-up bundles and all that they need: with these the program runs before, or without, any download.
+std::vector<std::string> ShippedBundles(const Plan& plan) {
+  std::vector<std::string> shipped = plan.startUpBundles;
+  for (size_t i = 0; i < shipped.size(); ++i) {
+    const PlannedBundle& bundle = plan.bundles.at(shipped[i]);
+    const auto ship = [&](const std::string& name) {
+      if (!name.empty() && std::ranges::count(shipped, name) == 0) shipped.push_back(name);
+    };
+    ship(bundle.parent);
+    std::ranges::for_each(bundle.uses, ship);
+  }
+  return shipped;
+}
+
 void AddBundles(Output& output, const Plan& plan, const Options& options) {
   const std::string root = fmt::format("AssetBundle/{}/{}/", options.platform, options.version);
+  const std::vector<std::string> shipped = ShippedBundles(plan);
   auto bundles = plan.bundles;
   for (const char* name : kBundlesOfEveryGame) bundles.try_emplace(name);
 
@@ -54,7 +69,7 @@ void AddBundles(Output& output, const Plan& plan, const Options& options) {
     }
     if (name == kServedFiles) continue;
     const std::string bytes = BundleBytes(plan, name, {bundle.parent});
-    if (std::ranges::count(plan.startUpBundles, name) > 0) output.builtIn[file] = bytes;
+    if (std::ranges::count(shipped, name) > 0) output.builtIn[file] = bytes;
     const std::string& served = output.distribution[root + file] = Scrambled(bytes, options.bundleKey);
     places.push_back(
         {{"name", name}, {"parent", bundle.parent}, {"priority", 0}, {"dependAssets", bundle.uses}});

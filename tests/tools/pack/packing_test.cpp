@@ -30,6 +30,7 @@ const Files kBitOfEverything{
     {"game/scenes/Game_Table.lua", "return node { node { Sprite { picture = 'card' } } }"},
     {"shared/pictures/all.lua", "bundle 'chipsres'" + Swatch("chip", "red") + "bundle 'cardsres'" +
                                     Swatch("card", "blue") + "publish('headImg/a.png', 'chip')"},
+    {"lobby/templates/Page.lua", "return node { Sprite { picture = 'chip' } }"},
     {"shared/sounds/all.lua", "sound('hiss', { 'synth 0.1 whitenoise' })"},
     {"shared/scripts/Global/AppConfig.lua", "a=1"},
 };
@@ -176,6 +177,8 @@ TEST(Packing, TheIndexSaysWhatEachBundleNeeds) {
     const std::string file = Workbench::kBundles + state["bundleName"].AsText() + ".assetBundle";
     EXPECT_EQ(state["size"].As<size_t>(), bench.Read(file).size()) << file;
   }
+  EXPECT_NE(bench.Read("out/builtin/chipsres.assetBundle"), "missing") << "a built-in template needs it";
+  EXPECT_EQ(bench.Read("out/builtin/cardsres.assetBundle"), "missing");
   EXPECT_TRUE(assets.Has("Game_Table", AssetKind::Template));
   EXPECT_FALSE(assets.Has("Table", AssetKind::Template));
   EXPECT_TRUE(assets.Has("gameres:Table", AssetKind::Template));

@@ -46,7 +46,8 @@ local function descend(container, kind, step)
   local family, detail = schema.split(kind)
   local subscript = step:match("^%[(.*)%]$")
   if family == "struct" and not subscript then
-    return step, schema.type(detail).fields[step] or problems.refuse("unknown field %s.%s", detail, step)
+    local record = schema.type(detail) or problems.refuse("the client does not add %s to its types", detail)
+    return step, record.fields[step] or problems.refuse("unknown field %s.%s", detail, step)
   elseif family == "map" and subscript then
     return subscript, detail
   elseif family == "list" and subscript and subscript:find("^%d*$") then

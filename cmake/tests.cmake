@@ -27,7 +27,7 @@ macro(hall_test file suffix needs)
   string(APPEND index "${name} ${needs}\n")
 endmacro()
 
-hall_layer(test_support FOLDERS tests/support LINKS engine lib::gtest PREFIX standard messages tests)
+hall_layer(test_support FOLDERS tests/support LINKS engine lib::gtest USES lib::httplib PREFIX standard messages tests)
 
 hall_subfolders(folders tests)
 foreach(folder IN LISTS folders)

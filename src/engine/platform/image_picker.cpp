@@ -120,7 +120,9 @@ void ImagePicker::AnswerWithCopy(std::string encoded, const PickRequest& request
   The<Background>().Run(
       owner,
       [encoded = std::move(encoded), maxSize = request.maxSize, file = *file](const std::stop_token&) {
-        return SaveCopy(encoded, maxSize, file);
+        const PickResult result = SaveCopy(encoded, maxSize, file);
+        SDL_TLSCleanup();  // Frees this thread's error text, as SDL does only for threads of its own.
+        return result;
       },
       std::move(onDone));
 }

@@ -4,6 +4,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/lua/lua_mgr.h"
 #include "core/base/noti_const.h"
 #include "engine/base/type.h"
 #include "resources/bundles/download_manager.h"
@@ -34,6 +35,7 @@ void ABDownLoadManager::PushDownLoad(int iRoomId, const std::vector<std::string>
 Routine ABDownLoadManager::RunTask(int iRoomId, std::vector<std::string> bundles) {
   DownloadManager::Instance().StartDownload(iRoomId, bundles);
   facade().SendNotification(NotiConst::NoticeModeItemProgress, iRoomId);
+  LuaMgr::SendNotification(NotiConst::NoticeModeItemProgress, iRoomId);
   while (!DownloadManager::Instance().IsTaskFailed(iRoomId)) {
     UpdateDownLoadProgress(iRoomId, DownloadManager::Instance().ModelDownloadProgress(iRoomId));
     if (GetDownLoadProgress(iRoomId) >= 1) co_return;

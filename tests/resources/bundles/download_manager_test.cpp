@@ -129,7 +129,7 @@ TEST_F(Downloads, ADamagedCopyIsDroppedAndFetchedAgain) {
   Download({"a"});
   // The first member's content follows its 30-byte header and its name; the file still opens.
   std::string flipped = bundle.bytes;
-  flipped[30 + static_cast<uint8_t>(flipped[26]) + static_cast<uint8_t>(flipped[28])] ^= 1;
+  flipped[30 + static_cast<uint8_t>(flipped[26]) + static_cast<uint8_t>(flipped[28]) + 2] ^= 0x10;
   for (const std::string& damaged : {bundle.bytes.substr(0, 20), flipped}) {
     ReplaceFile(Cached("a.assetBundle"), damaged);
     Restart();

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/registry.h"
 #include "engine/platform/device.h"
+#include "engine/platform/native_bridge.h"
 
 namespace hall {
 namespace {
@@ -43,7 +44,7 @@ GlobalVariable::GlobalVariable() {
 
   iEncryptionAB = settings.iEncryptionAB;
   luaKey = settings.luaKey;
-  hasWeChat = settings.hasWeChat;
+  hasWeChat = settings.hasWeChat || The<NativeBridge>().HasWeChat();
   WeixinID = settings.WeixinID;
   AppSecret = settings.AppSecret;
   WeChatGetAccessToken = settings.weChatHost + kWeChatTokenPath;

@@ -19,11 +19,11 @@ struct DeviceFacts {
   std::string operatingSystem;
   int processorCount = 1;
   int systemMemoryMb = 0;
-  std::string graphicsName;  // The display fills in these two when it opens.
-  int graphicsMemoryMb = 0;
+  std::string graphicsName;  // The display fills it in when it opens.
+  int graphicsMemoryMb = 0;  // 0 where the driver does not tell, as on a desktop.
 };
 
-// What the client asks of the display, which honours as much as suits a desktop window.
+// What the client asks of the display. A desktop window draws the same way whatever they say.
 struct QualitySettings {
   int level = 2;
   int antiAliasing = 0;  // Samples per pixel; 0 is off.

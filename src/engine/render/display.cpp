@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/registry.h"
+#include "engine/platform/device.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 
@@ -86,6 +88,7 @@ void Display::Open(const std::string& title, int width, int height, unsigned fla
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3.0 is not available");
   KeepDriverLoaded();
+  if (const auto* name = glGetString(GL_RENDERER)) The<Device>().facts.graphicsName = reinterpret_cast<const char*>(name);
 }
 
 Display::~Display() {

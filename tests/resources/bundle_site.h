@@ -31,9 +31,10 @@ class BundleSite : public TestSite {
   void Publish(const std::vector<SiteBundle>& bundles, const std::string& settings = "{}") {
     std::vector<std::string> tree, states;
     for (const SiteBundle& bundle : bundles) {
-      tree.push_back(fmt::format(R"({{"name":"{}","parent":"{}","dependAssets":["{}"],"priority":{}}})", bundle.name,
-                                 bundle.parent, bundle.refersTo, bundle.priority));
-      states.push_back(fmt::format(R"({{"bundleName":"{}","version":{},"size":{}}})", bundle.name, bundle.version, bundle.size));
+      tree.push_back(fmt::format(R"({{"name":"{}","parent":"{}","dependAssets":["{}"],"priority":{}}})",
+                                 bundle.name, bundle.parent, bundle.refersTo, bundle.priority));
+      states.push_back(fmt::format(R"({{"bundleName":"{}","version":{},"size":{}}})", bundle.name,
+                                   bundle.version, bundle.size));
       Serve(PathOf(bundle.name), {bundle.bytes});
     }
     Serve("/Standalones/BM.data", {BundleWriter()

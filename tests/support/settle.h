@@ -1,5 +1,5 @@
-// Steps the world the way a journey does: each frame first waits for the background work, so results never depend on
-// the machine's speed.
+// Steps the world the way a journey does: each frame first waits for the background work, so results never
+// depend on the machine's speed.
 #pragma once
 
 #include "engine/platform/background.h"

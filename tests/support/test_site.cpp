@@ -16,19 +16,21 @@ struct TestSite::State {
         Request{request.method, request.path, request.get_header_value("Content-Type"), request.body});
     seen.fields.insert(request.params.begin(), request.params.end());
     for (const auto& [name, part] : request.files) {
-      seen.fields[name] = part.filename.empty() ? part.content : part.filename + "|" + part.content_type + "|" + part.content;
+      seen.fields[name] =
+          part.filename.empty() ? part.content : part.filename + "|" + part.content_type + "|" + part.content;
     }
     const Page page = pages.contains(request.path) ? pages.at(request.path) : Page{"Not found", 404};
     response.status = page.status;
     if (!page.location.empty()) response.set_header("Location", page.location);
     if (page.manner == Manner::Whole) return response.set_content(page.body, "text/plain");
-    response.set_content_provider(page.body.size(), "text/plain", [this, page](size_t, size_t, httplib::DataSink& sink) {
-      const size_t half = page.body.size() / 2;
-      sink.write(page.body.data(), half);
-      if (page.manner == Manner::Cut) return false;
-      resumed.wait(false);
-      return sink.write(page.body.data() + half, page.body.size() - half);
-    });
+    response.set_content_provider(page.body.size(), "text/plain",
+                                  [this, page](size_t, size_t, httplib::DataSink& sink) {
+                                    const size_t half = page.body.size() / 2;
+                                    sink.write(page.body.data(), half);
+                                    if (page.manner == Manner::Cut) return false;
+                                    resumed.wait(false);
+                                    return sink.write(page.body.data() + half, page.body.size() - half);
+                                  });
   }
 
   httplib::Server server;

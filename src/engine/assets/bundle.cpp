@@ -113,7 +113,9 @@ std::string Bundle::State::ReadMember(const std::string& member) const {
   const zip_int64_t count = zip_fread(file.get(), data.data(), data.size());
   // The checksum is compared only by the read that meets the end.
   char beyond = 0;
-  if (count < 0 || zip_fread(file.get(), &beyond, 1) < 0) throw damaged(zip_file_strerror(file.get()));
+  const zip_int64_t surplus = count < 0 ? count : zip_fread(file.get(), &beyond, 1);
+  if (surplus < 0) throw damaged(zip_file_strerror(file.get()));
+  if (surplus > 0) throw damaged("it is longer than listed");
   if (static_cast<size_t>(count) != data.size()) throw damaged("it is cut short");
   return data;
 }

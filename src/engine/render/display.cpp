@@ -88,7 +88,8 @@ void Display::Open(const std::string& title, int width, int height, unsigned fla
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("OpenGL ES 3.0 is not available");
   KeepDriverLoaded();
-  if (const auto* name = glGetString(GL_RENDERER)) The<Device>().facts.graphicsName = reinterpret_cast<const char*>(name);
+  if (const auto* name = glGetString(GL_RENDERER))
+    The<Device>().facts.graphicsName = reinterpret_cast<const char*>(name);
 }
 
 Display::~Display() {

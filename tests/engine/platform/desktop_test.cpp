@@ -40,7 +40,8 @@ TEST(Device, HasAStableIdentity) {
 TEST(DesktopServices, LeaveNobodyWaiting) {
   Tracked owner;
   std::vector<std::string> heard;
-  The<NativeBridge>().answered.Add(owner, [&](const std::string& operation, const std::string&) { heard.push_back(operation); });
+  The<NativeBridge>().answered.Add(
+      owner, [&](const std::string& operation, const std::string&) { heard.push_back(operation); });
   The<NativeBridge>().LoginWeChat();
   The<NativeBridge>().Pay("1", "2");
   The<Facebook>().LogInWithReadPermissions({}, owner, [&](const FacebookResult& result) {
@@ -60,14 +61,16 @@ class ImagePickerTest : public testing::Test {
   void Choose(const std::string& content) {
     const auto dialog = folder_.path() / "zenity", chosen = folder_.path() / "my photo";
     ReplaceFile(chosen, content);
-    ReplaceFile(dialog, content.empty() ? "#!/bin/sh\nexit 1\n" : "#!/bin/sh\necho '" + chosen.string() + "'\n");
+    ReplaceFile(dialog,
+                content.empty() ? "#!/bin/sh\nexit 1\n" : "#!/bin/sh\necho '" + chosen.string() + "'\n");
     std::filesystem::permissions(dialog, std::filesystem::perms::owner_all);
   }
 
   PickResult Pick() {
     PickResult result{"unanswered", "unanswered"};
     Tracked owner;
-    The<ImagePicker>().Pick({"avatar", "avatar", 32}, owner, [&](const PickResult& answer) { result = answer; });
+    The<ImagePicker>().Pick({"avatar", "avatar", 32}, owner,
+                            [&](const PickResult& answer) { result = answer; });
     Settle(2);
     return result;
   }
@@ -100,10 +103,12 @@ TEST(Host, TellsTheFamiliesApart) {
 
 TEST(Signature, HoldsOnlyForTheSignedBytesAndTheRightKey) {
   ASSERT_GE(sodium_init(), 0);
-  unsigned char publicKey[crypto_sign_PUBLICKEYBYTES], secretKey[crypto_sign_SECRETKEYBYTES], raw[crypto_sign_BYTES];
+  unsigned char publicKey[crypto_sign_PUBLICKEYBYTES], secretKey[crypto_sign_SECRETKEYBYTES],
+      raw[crypto_sign_BYTES];
   crypto_sign_keypair(publicKey, secretKey);
   crypto_sign_detached(raw, nullptr, reinterpret_cast<const unsigned char*>("pack"), 4, secretKey);
-  const std::string key = fmt::format("{:02x}", fmt::join(publicKey, "")), signature(std::begin(raw), std::end(raw));
+  const std::string key = fmt::format("{:02x}", fmt::join(publicKey, "")),
+                    signature(std::begin(raw), std::end(raw));
 
   EXPECT_TRUE(VerifySignature("pack", signature, key));
   EXPECT_FALSE(VerifySignature("pock", signature, key));

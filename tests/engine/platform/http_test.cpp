@@ -44,7 +44,9 @@ TEST_F(HttpTest, PostsFormsJsonAndFiles) {
   const std::string url = site.Url("/in"), picture("P\0NG", 4);
   EXPECT_TRUE(Exchange(HttpRequest::PostForm(url, {{"a b", "1&2=+中"}, {"empty", ""}})).Ok());
   EXPECT_TRUE(Exchange(HttpRequest::PostJson(url, R"({"id":1})")).Ok());
-  EXPECT_TRUE(Exchange(HttpRequest::PostMultipart(url, {{"userid", "7"}, {"file1", picture, "7.png", "image/png"}})).Ok());
+  EXPECT_TRUE(
+      Exchange(HttpRequest::PostMultipart(url, {{"userid", "7"}, {"file1", picture, "7.png", "image/png"}}))
+          .Ok());
 
   const auto seen = site.Requests();
   ASSERT_EQ(seen.size(), 3u);

@@ -12,7 +12,8 @@ namespace hall {
 namespace {
 
 TEST(BundleIndex, AbsentMembersKeepTheirDefaults) {
-  const BundleIndex index(R"([{"name":"a","parent":"lost","includs":["x"]}])", R"([{"bundleName":"a"}])", "{}");
+  const BundleIndex index(R"([{"name":"a","parent":"lost","includs":["x"]}])", R"([{"bundleName":"a"}])",
+                          "{}");
   EXPECT_EQ(index.FindState("a")->version, -1);
   EXPECT_EQ(index.configer().downloadThreadsCount, 1);
   EXPECT_EQ(index.configer().downloadRetryTime, 2);
@@ -20,25 +21,29 @@ TEST(BundleIndex, AbsentMembersKeepTheirDefaults) {
 }
 
 TEST(BundleIndex, RefusesWhatCannotBeUsed) {
-  for (const char* bundles : {R"([{"name":"a"},{"name":"a"}])", R"([{"name":"a","parent":"b"},{"name":"b","parent":"a"}])",
-                              R"([{"name":"../a"}])", R"([{"name":"/etc/a"}])", R"([{"name":7}])", "[{}]", "[1]", "{}", "["}) {
+  for (const char* bundles :
+       {R"([{"name":"a"},{"name":"a"}])", R"([{"name":"a","parent":"b"},{"name":"b","parent":"a"}])",
+        R"([{"name":"../a"}])", R"([{"name":"/etc/a"}])", R"([{"name":7}])", "[{}]", "[1]", "{}", "["}) {
     EXPECT_THROW(BundleIndex(bundles, "[]", "{}"), std::runtime_error) << bundles;
   }
 }
 
 TEST(LocalManifest, IsReadByPosition) {
   EXPECT_EQ(LocalManifest::Parse(R"([{"z":"a","y":"12"}])")->VersionOf("a"), 12);
-  for (const char* text : {R"([{"version":1,"bundleName":"a"}])", R"([{"n":"a","v":1},{"n":"a","v":2}])", "[{}]", "{}", ""}) {
+  for (const char* text :
+       {R"([{"version":1,"bundleName":"a"}])", R"([{"n":"a","v":1},{"n":"a","v":2}])", "[{}]", "{}", ""}) {
     EXPECT_FALSE(LocalManifest::Parse(text)) << text;
   }
 }
 
 TEST(BMUtility, ExpandsPlaceholders) {
   deployment().appVersion = "2.0";
-  const std::pair<const char*, const char*> cases[] = {{"/$(Platform)/$(Version)/$(Platform)", "/Android/2.0/Android"},
-                                                       {"/$(platform)/", "//"},
-                                                       {"$() $(a b) $(Version", "$() $(a b) $(Version"}};
-  for (const auto& [path, expanded] : cases) EXPECT_EQ(BMUtility::InterpretPath(path, BuildPlatform::Android), expanded);
+  const std::pair<const char*, const char*> cases[] = {
+      {"/$(Platform)/$(Version)/$(Platform)", "/Android/2.0/Android"},
+      {"/$(platform)/", "//"},
+      {"$() $(a b) $(Version", "$() $(a b) $(Version"}};
+  for (const auto& [path, expanded] : cases)
+    EXPECT_EQ(BMUtility::InterpretPath(path, BuildPlatform::Android), expanded);
 }
 
 TEST(AssetBundleStream, ScramblesEachByteAlone) {

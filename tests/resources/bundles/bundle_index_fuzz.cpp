@@ -1,5 +1,5 @@
-// The index and the manifest are refused, or give walks that end and names that stay in the cache folder. Random bytes
-// are seldom JSON, so they also pick the members of a well-formed index.
+// The index and the manifest are refused, or give walks that end and names that stay in the cache folder.
+// Random bytes are seldom JSON, so they also pick the members of a well-formed index.
 #include <fmt/format.h>
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -15,8 +15,10 @@ namespace {
 
 using namespace hall;
 
-constexpr const char* kNames[] = {R"("a")", R"("b")", R"("c")", R"("d")", R"("e/f")", R"("")", R"("../x")", "null", "7"};
-constexpr const char* kNumbers[] = {"0", "1", "-1", "2147483648", "9223372036854775807", "1e99", R"("1")", "null"};
+constexpr const char* kNames[] = {R"("a")", R"("b")",    R"("c")", R"("d")", R"("e/f")",
+                                  R"("")",  R"("../x")", "null",   "7"};
+constexpr const char* kNumbers[] = {"0",    "1",      "-1",  "2147483648", "9223372036854775807",
+                                    "1e99", R"("1")", "null"};
 
 void Walk(const BundleIndex& index) {
   for (const BundleData& bundle : index.bundles()) {
@@ -34,19 +36,19 @@ BundleIndex Assembled(FuzzedDataProvider& input) {
     const char* name = input.PickValueInArray(kNames);
     bundles.push_back(fmt::format(R"({{"name":{},"parent":{},"dependAssets":[{}]}})", name,
                                   input.PickValueInArray(kNames), input.PickValueInArray(kNames)));
-    states.push_back(fmt::format(R"({{"bundleName":{0},"version":{1},"size":{1}}})", name, input.PickValueInArray(kNumbers)));
+    states.push_back(fmt::format(R"({{"bundleName":{0},"version":{1},"size":{1}}})", name,
+                                 input.PickValueInArray(kNumbers)));
   }
   return {fmt::format("[{}]", fmt::join(bundles, ",")), fmt::format("[{}]", fmt::join(states, ",")), "{}"};
 }
 
 BundleIndex Read(FuzzedDataProvider& input) {
   switch (input.ConsumeIntegralInRange(0, 2)) {
-    case 0:
-      return BundleIndex::FromFile(input.ConsumeRemainingBytesAsString());
+    case 0: return BundleIndex::FromFile(input.ConsumeRemainingBytesAsString());
     case 1:
-      return {input.ConsumeRandomLengthString(), input.ConsumeRandomLengthString(), input.ConsumeRandomLengthString()};
-    default:
-      return Assembled(input);
+      return {input.ConsumeRandomLengthString(), input.ConsumeRandomLengthString(),
+              input.ConsumeRandomLengthString()};
+    default: return Assembled(input);
   }
 }
 

@@ -65,13 +65,19 @@ TEST_F(Downloads, HeldRequestsRunOnceTheIndexIsReadAndOnlyChangesAreFetchedAgain
   Download({"a", "b"});
   EXPECT_EQ(LabelOf("b"), "b v0");
   EXPECT_EQ(site.Fetched(), "b a b");
-  EXPECT_EQ(ReadFile(Cached("BuildStates.Txt")),
-            R"([{"bundleName":"a","version":1},{"bundleName":"b","version":0},{"bundleName":"unasked","version":1}])");
+  EXPECT_EQ(
+      ReadFile(Cached("BuildStates.Txt")),
+      R"([{"bundleName":"a","version":1},{"bundleName":"b","version":0},{"bundleName":"unasked","version":1}])");
 }
 
 TEST_F(Downloads, LowPrioritiesAndLateArrivalsStartFirstButNeverBeforeTheirAncestors) {
-  site.Publish({{"five", "", "", 5}, {"early", "", "", 3}, {"late", "", "", 3}, {"one", "", "", 1},
-                {"root", "", "", 9}, {"middle", "root", "", 7}, {"leaf", "middle", "", 0}});
+  site.Publish({{"five", "", "", 5},
+                {"early", "", "", 3},
+                {"late", "", "", 3},
+                {"one", "", "", 1},
+                {"root", "", "", 9},
+                {"middle", "root", "", 7},
+                {"leaf", "middle", "", 0}});
   Download({"leaf", "five", "early", "late", "one"});
   EXPECT_EQ(site.Fetched(), "one late early five root middle leaf");
 }
@@ -206,7 +212,9 @@ TEST_F(Downloads, TheOfflineCacheStandsInForTheIndex) {
   site.Publish({{"a"}});
   for (int start = 0; start < 2; ++start) {
     Restart();
-    The<Assets>().Mount(kBuiltInBundle, Bundle::FromBytes(BundleWriter().AddText("Urls", R"({"offlineCache":true})").Finish()));
+    The<Assets>().Mount(
+        kBuiltInBundle,
+        Bundle::FromBytes(BundleWriter().AddText("Urls", R"({"offlineCache":true})").Finish()));
     Download({"a"});
     EXPECT_EQ(LabelOf("a"), "a v1");
     site.Serve("/Standalones/BM.data", {.status = 500});
@@ -232,8 +240,8 @@ TEST_F(Downloads, AFailedGameHoldsNoOtherBackAndCanBePushedAgain) {
   site.Connect();
   auto& games = Object::Create("Lobby").AddComponent<ABDownLoadManager>();
   std::vector<int> announced;
-  facade().RegisterMediator<Mediator>("Cells").Listen(NotiConst::NoticeModeItemProgress,
-                                                       [&](const Value& id) { announced.push_back(id.As<int>()); });
+  facade().RegisterMediator<Mediator>("Cells").Listen(
+      NotiConst::NoticeModeItemProgress, [&](const Value& id) { announced.push_back(id.As<int>()); });
 
   games.PushDownLoad(1001, {"good"});
   games.PushDownLoad(1001, {"good"});

@@ -49,7 +49,8 @@ struct Loaders : testing::Test {
     return [this](Object* loaded) { heard.push_back(loaded ? loaded->name() : "nothing"); };
   }
   DownCompleteDelegate HearText() {
-    return {owner, [this](const LoadReturn& result) { heard.push_back(result.text + result.param.AsText()); }};
+    return {owner,
+            [this](const LoadReturn& result) { heard.push_back(result.text + result.param.AsText()); }};
   }
   ErrorDelegate HearError() {
     return {owner, [this](const std::string& error) { heard.push_back(error); }};
@@ -67,7 +68,8 @@ TEST_F(Loaders, PicturesAndTemplatesComeFromTheirBundleOrItsStandIn) {
   EXPECT_EQ(sync.LoadImage("loginres", "a/b/c.png")->size.x, 3);
   EXPECT_EQ(sync.LoadPrefab("gamelobbyres", "p/q")->name(), "built-in q");
 
-  const PicturePtr first = sync.LoadSprite("loginres", "c.png"), second = sync.LoadSprite("loginres", "c.png");
+  const PicturePtr first = sync.LoadSprite("loginres", "c.png"),
+                   second = sync.LoadSprite("loginres", "c.png");
   EXPECT_NE(first, second);
   EXPECT_EQ(first->texture, second->texture);
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "engine/base/files.h"
 #include "resources/pack/upk_format.h"
 #include "tests/support/settle.h"
@@ -20,7 +19,8 @@ std::string PackOf(std::vector<OneFileInfor> entries) {
 
 struct UpkFolder : testing::Test {
   TemporaryFolder scratch;
-  const fs::path source = scratch.path() / "Lua", pack = scratch.path() / "Lua.upk", out = scratch.path() / "out";
+  const fs::path source = scratch.path() / "Lua", pack = scratch.path() / "Lua.upk",
+                 out = scratch.path() / "out";
 };
 
 TEST_F(UpkFolder, WritesTheKnownBytes) {
@@ -61,8 +61,8 @@ TEST_F(UpkFolder, ADamagedPackReportsItsErrorAndWritesNothing) {
   std::string repeatedId = good;
   repeatedId[4 + 16 + 3] = 0;
   Tracked owner;
-  for (const std::string& bytes : {good.substr(0, good.size() - 1), good.substr(0, 30), std::string(), repeatedId,
-                                   PackOf({{.path = "nofolder"}})}) {
+  for (const std::string& bytes : {good.substr(0, good.size() - 1), good.substr(0, 30), std::string(),
+                                   repeatedId, PackOf({{.path = "nofolder"}})}) {
     ReplaceFile(pack, bytes);
     std::string reported;
     UPKFolder::UnPackFolderAsync(pack, out, {}, owner, [&](const std::string& error) { reported = error; });

@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
   std::istringstream pack(std::string(data, size));
   try {
     for (const hall::OneFileInfor& entry : hall::ReadPackTable(pack)) {
-      if (static_cast<size_t>(entry.startPos) > size || static_cast<size_t>(entry.size) > size - entry.startPos) {
+      if (static_cast<size_t>(entry.startPos) > size ||
+          static_cast<size_t>(entry.size) > size - entry.startPos) {
         std::abort();
       }
     }

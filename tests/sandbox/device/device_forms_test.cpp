@@ -24,7 +24,9 @@ std::string Play(Outcome outcome) {
   The<NativeBridge>().LoginWeChat();
   The<NativeBridge>().Pay("3", "17");
   The<Facebook>().LogInWithReadPermissions({"email"}, owner, [&](const FacebookResult& result) {
-    heard += result.cancelled ? "cancelled " : result.error.empty() ? The<Facebook>().AccessToken() + " " : "error ";
+    heard += result.cancelled       ? "cancelled "
+             : result.error.empty() ? The<Facebook>().AccessToken() + " "
+                                    : "error ";
   });
   The<ImagePicker>().Pick({"avatar", "avatar"}, owner, [&](const PickResult& result) {
     const bool usable = !result.path.empty() && Picture::Decode(*ReadFile(result.path));
@@ -36,7 +38,8 @@ std::string Play(Outcome outcome) {
 
 TEST(DeviceForms, PlayEveryOutcome) {
   EXPECT_EQ(Play(Outcome::Success),
-            "WXLoginCallback(sandbox-wechat-code) ProvideContent(sandbox-receipt-17) sandbox-facebook-token picture");
+            "WXLoginCallback(sandbox-wechat-code) ProvideContent(sandbox-receipt-17) sandbox-facebook-token "
+            "picture");
   EXPECT_EQ(Play(Outcome::Failure), "WXLoginCallback(error) BuyFail() error error");
   EXPECT_EQ(Play(Outcome::Cancelled), "WXLoginCallback(error) BuyCancel() cancelled cancelled");
   EXPECT_EQ(Play(Outcome::Missing), "NotInstallWeChat() BuyFail() error error");

@@ -59,6 +59,7 @@ bool Sandbox::Poll() {
 }
 
 void Sandbox::Run(const std::stop_token& stop) {
+  web_->Publish(std::string("/") + kPublishedSettings, SettingsJson());
   const auto keep_running = asio::make_work_guard(*io_);
   io_->restart();
   for (auto last = std::chrono::steady_clock::now(); !stop.stop_requested();) {

@@ -23,6 +23,9 @@ namespace hall::sandbox {
 
 class Feature;
 
+// Where, below its entrance, a sandbox on the real clock offers its settings to a driver in another process.
+inline constexpr char kPublishedSettings[] = "sandbox-settings.json";
+
 struct Options {
   std::filesystem::path content{};  // What the packer wrote; empty for a sandbox without files.
   uint64_t seed = 1;

@@ -39,6 +39,8 @@ std::thread Link::Spawn(Work work) {
 }
 
 void Link::StartConnecting(std::string host, int port) {
+  phase_ = LinkPhase::Connecting;
+  resolving_ = true;
   connect_thread_ = Spawn([this, host = std::move(host), port] { Connect(host, port); });
 }
 

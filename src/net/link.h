@@ -56,8 +56,8 @@ class Link : public std::enable_shared_from_this<Link> {
   asio::io_context io_{1};
   asio::ip::tcp::socket socket_{io_};
 
-  std::atomic<LinkPhase> phase_ = LinkPhase::Connecting;
-  std::atomic<bool> resolving_ = true;
+  std::atomic<LinkPhase> phase_ = LinkPhase::Idle;
+  std::atomic<bool> resolving_ = false;
   std::atomic<int> running_threads_ = 0;
   std::atomic<int> local_port_ = 0;
   std::atomic<uint64_t> packets_sent_ = 0;

@@ -2,6 +2,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/lua/lua_mgr.h"
 #include "core/base/noti_const.h"
 #include "net/net_log.h"
 
@@ -34,6 +35,7 @@ void GateNetHandler::DisconnectCallback(Threading) {
 void GameNetHandler::ConnectSuccessCallback(Threading) {
   callback_(true);
   facade().SendNotification(NotiConst::game_connect_success);
+  LuaMgr::SendNotification(NotiConst::game_connect_success);
 }
 
 void GameNetHandler::ConnectTimeoutCallback(Threading) {

@@ -66,7 +66,6 @@ void TcpConnection::Reconnect() {
   state_ = NET_STATE::ns_Connecting;
   std::scoped_lock lock(link_mutex_);
   link_ = std::make_shared<Link>(collaborators_, totals_);
-  link_->StartConnecting(host_, port_);
 }
 
 void TcpConnection::SendPacket(Packet packet) {
@@ -99,6 +98,7 @@ bool TcpConnection::Update(float delta) {
 
 void TcpConnection::StepConnecting(float delta) {
   if (!link_->connected()) {
+    if (link_->phase() == LinkPhase::Idle) link_->StartConnecting(host_, port_);
     time_connecting_ += delta;
     if (time_connecting_ >= collaborators_.net_handler->GetConnectingTimeout())
       state_ = NET_STATE::ns_Timeout;

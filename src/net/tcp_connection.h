@@ -50,7 +50,9 @@ class TcpConnection {
   // still dispatched.
   void Disconnect();
 
-  // Start a new attempt in place of whatever is under way. They throw NetError for unusable arguments.
+  // Begin a new attempt in place of whatever is under way; they throw NetError for unusable arguments. It is
+  // dialled by the next Update, so only the last attempt of a frame reaches the server, and nothing that follows
+  // in that frame races with it.
   void Connect(const std::string& host, int port, INetHandler* net_handler,
                const IPacketHandler* packet_handler, IPacketDispatcher* dispatcher);
   void Reconnect();

@@ -78,6 +78,7 @@ class ConnectionsTest : public testing::Test, public Tracked {
   }
   void Open(ConnectionManager& manager) {
     manager.Connect(kLoopback, peer_.port());
+    Step();
     peer_.Accept();
     ASSERT_TRUE(
         Eventually([&] { return manager.transport().state() == NET_STATE::ns_Connected; }, [] { Step(); }));
@@ -124,6 +125,7 @@ TEST_F(ConnectionsTest, OutcomesReachTheCallbackFirstAndThenTheFacade) {
   for (int frame = 0; frame < 20; ++frame) Step(0.25f);
   EXPECT_THAT(AwaitHeard(2), ElementsAre("false", "gate_connect_timeout"));
   gate_.Connect(kLoopback, peer_.port(), Callback());
+  Step();
   peer_.Accept();
   peer_.Close();
   EXPECT_THAT(AwaitHeard(3), ElementsAre("true", "gate_connect_success", "gate_connect_break"));

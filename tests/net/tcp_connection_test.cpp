@@ -49,7 +49,10 @@ class TcpConnectionTest : public testing::Test, public Tracked, public INetHandl
     return std::exchange(errors_, {});
   }
 
-  void Start(int port) { connection_.Connect(kLoopback, port, this, &codec_, &dispatcher_); }
+  void Start(int port) {
+ connection_.Connect(kLoopback, port, this, &codec_, &dispatcher_);
+ connection_.Update(0);
+ }
   bool RunUntil(const std::function<bool()>& done) {
     return Eventually(done, [this] { connection_.Update(0); });
   }
@@ -187,8 +190,8 @@ TEST_F(TcpConnectionTest, DisconnectIsSilentAndLosesNothingAlreadyUnderWay) {
 TEST_F(TcpConnectionTest, APeerThatStopsReadingCannotHoldTheThreads) {
   auto connection = std::make_unique<TcpConnection>(NetType::NetType_Game);
   connection->Connect(kLoopback, peer_.port(), this, &codec_, &dispatcher_);
-  peer_.Accept();
   ASSERT_TRUE(Eventually([&] { return connection->Update(0); }));
+  peer_.Accept();
   const Packet big{.Cmd = MsgID{7}, .Msg = PingOfSize(60'000)};
   for (int i = 0; i < 1000; ++i) connection->SendPacket(big);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -9,7 +9,7 @@ local function touch(phase, x, y, finger)
   finger = finger or 0
   start()
   driver.pointer(phase, x, y, finger)
-  fingers[finger] = phase ~= "up" and { x = x, y = y } or nil
+  fingers[finger] = phase ~= "Up" and { x = x, y = y } or nil
   frames(1)
 end
 
@@ -29,7 +29,7 @@ local function reach(target, seconds)
   return wait_until(function() return touchable(target) end, ("%q to be touchable"):format(name), seconds or REACH)
 end
 
-function press_at(x, y, finger) touch("down", x, y, finger) end
+function press_at(x, y, finger) touch("Down", x, y, finger) end
 
 function press(target, seconds)
   local point = reach(target, seconds)
@@ -40,13 +40,13 @@ end
 function slide(dx, dy, finger)
   local from = assert(fingers[finger or 0], "no finger is down")
   for step = 1, DRAG_FRAMES do
-    touch("move", from.x + dx * step / DRAG_FRAMES, from.y + dy * step / DRAG_FRAMES, finger)
+    touch("Move", from.x + dx * step / DRAG_FRAMES, from.y + dy * step / DRAG_FRAMES, finger)
   end
 end
 
 function release(finger)
   local at = assert(fingers[finger or 0], "no finger is down")
-  touch("up", at.x, at.y, finger)
+  touch("Up", at.x, at.y, finger)
 end
 
 function tap_at(x, y)

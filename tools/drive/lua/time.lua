@@ -2,11 +2,13 @@
 
 local PATIENCE = 30 -- seconds of the client's time that a wait may take unless it says otherwise
 
-local next_start = { settings = {}, width = 1334, height = 750 }
+local next_start = { settings = {}, preferences = {}, device = {}, width = 1334, height = 750 }
 
 -- The client starts by itself when it is first needed, so a journey can prepare the ground before that.
 function start()
-  if not driver.running() then driver.start(next_start) end
+  if driver.running() then return end
+  driver.start(next_start)
+  next_start.preferences = {}
 end
 
 function stop() driver.stop() end
@@ -22,8 +24,27 @@ function settings(overrides)
   for name, value in pairs(overrides) do next_start.settings[name] = value end
 end
 
--- The stored language from the next start on: 10 is English, 40 Simplified Chinese.
-function language(number) next_start.language = number end
+-- Stores plain preferences just before the next start.
+function preferences(values)
+  for name, value in pairs(values) do next_start.preferences[name] = value end
+end
+
+-- For the next start: 10 is English, 40 Simplified Chinese.
+function language(number) preferences { UserSelectLanguage = number } end
+
+-- Picks what the phone's own services do (see DeviceScript), as in device { weChat = "Cancelled" }.
+function device(outcomes)
+  for name, outcome in pairs(outcomes) do
+    next_start.device[name] = outcome
+    if driver.running() then driver.device()[name] = outcome end
+  end
+end
+
+-- What the client has asked of those services, one line each.
+function device_calls()
+  start()
+  return driver.device().calls
+end
 
 function screen(width, height)
   next_start.width, next_start.height = width, height
@@ -61,11 +82,11 @@ function wait_until(condition, what, seconds)
   end
 end
 
--- Sends the client to the background, where it runs no frames while the sandbox plays on, and brings it back.
+-- Sends the client to the background, where it runs one frame a second while the sandbox plays on, and brings it back.
 function background(seconds)
   start()
   driver.pause(true)
-  driver.skip(seconds)
+  for _ = 1, math.ceil(seconds) do driver.step(1) end
   driver.pause(false)
   frames(1)
 end

@@ -1,0 +1,130 @@
+// Frames from a loopback socket to a typed handler, against a bare loop that only reads and parses the same frames.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/write.hpp>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/base/registry.h"
+#include "net/msg_registry.h"
+#include "net/packet_dispatcher.h"
+#include "net/packet_handler.h"
+#include "net/tcp_connection.h"
+#include "protocol/frame.h"
+#include "protocol/lobby/player.pb.h"
+
+namespace hall {
+namespace {
+
+using asio::ip::tcp;
+using Reply = pb::CGameShortDataRes;
+
+constexpr int kFrames = 200'000;
+constexpr int kRounds = 9;
+constexpr MsgID kId = MsgID::MSGID_NEWSHORTDATA_RES;
+constexpr int64_t kChips = 123'456'789;
+constexpr size_t kBareBufferSize = 409'600;
+constexpr auto kFramePause = std::chrono::microseconds(200);
+
+std::string MakeStream() {
+  Reply reply;
+  reply.set_iresultid(10000);
+  reply.set_iuserid(100001);
+  reply.mutable_stuserchips()->set_ilongvalue(kChips);
+  reply.set_szuserhead("12");
+  reply.set_szusername("Lucky Lin");
+  reply.set_iuserviplevel(3);
+  std::string frame;
+  GatePacketHandler().HandlerSend(frame, {.Cmd = kId, .Msg = std::make_shared<Reply>(reply)});
+  std::string stream;
+  for (int i = 0; i < kFrames; ++i) stream += frame;
+  return stream;
+}
+
+class Counter : public Tracked, public INetHandler {
+ public:
+  void OnReply(const Reply& reply) { chips_ += reply.stuserchips().ilongvalue(); }
+  bool Done() const { return chips_ == kChips * kFrames; }
+
+  void ConnectSuccessCallback(Threading) override {}
+  void ConnectTimeoutCallback(Threading) override { throw NetError("timed out"); }
+  void ConnectFailCallback(Threading) override { throw NetError("refused"); }
+  void DisconnectCallback(Threading) override { throw NetError("broken"); }
+  void ExceptionCaught(std::string_view) override {}
+  float GetConnectingTimeout() override { return 1; }
+
+ private:
+  int64_t chips_ = 0;
+};
+
+void ReadBare(int port) {
+  asio::io_context io;
+  tcp::socket socket(io);
+  socket.connect({asio::ip::address_v4::loopback(), static_cast<uint16_t>(port)});
+  std::string buffer(kBareBufferSize, '\0');
+  size_t held = 0;
+  for (Counter counter; !counter.Done();) {
+    held += socket.read_some(asio::buffer(buffer) + held);
+    std::string_view stream(buffer.data(), held);
+    while (const auto contents = TakeFrame(stream)) {
+      const std::string_view body = contents->substr(kIdFieldSize);
+      Reply reply;
+      reply.ParsePartialFromArray(body.data(), static_cast<int>(body.size()));
+      counter.OnReply(reply);
+    }
+    held = stream.size();
+    std::memmove(buffer.data(), stream.data(), held);
+  }
+}
+
+void ReadDispatched(int port) {
+  Counter counter;
+  ANetMsgManager registry;
+  registry.RegisterMsgHandler(kId, {&counter, &Counter::OnReply});
+  const GatePacketHandler codec;
+  PacketDispatcher dispatcher(registry);
+  TcpConnection connection(NetType::NetType_Gate);
+  connection.Connect("127.0.0.1", port, &counter, &codec, &dispatcher);
+  while (!counter.Done()) {
+    connection.Update(0);
+    std::this_thread::sleep_for(kFramePause);
+  }
+}
+
+double Milliseconds(const std::string& stream, void (*read)(int port)) {
+  asio::io_context io;
+  tcp::acceptor acceptor(io, {asio::ip::address_v4::loopback(), 0});
+  tcp::socket socket(io);
+  const int port = acceptor.local_endpoint().port();
+  const std::jthread server([&] {
+    acceptor.accept(socket);
+    asio::write(socket, asio::buffer(stream));
+  });
+  const auto start = std::chrono::steady_clock::now();
+  read(port);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+}  // namespace hall
+
+int main() {
+  using namespace hall;
+  const Registry registry;
+  Log::SetLevel(LogLevel::Off);
+  const std::string stream = MakeStream();
+  double bare = INFINITY;
+  double dispatched = INFINITY;
+  for (int round = 0; round < kRounds; ++round) {
+    bare = std::min(bare, Milliseconds(stream, ReadBare));
+    dispatched = std::min(dispatched, Milliseconds(stream, ReadDispatched));
+  }
+  fmt::print("net.bare_parse_ms {:.1f}\nnet.dispatch_ms {:.1f}\nnet.dispatch_vs_bare_parse {:.2f}\n", bare, dispatched,
+             dispatched / bare);
+}

@@ -1,0 +1,70 @@
+#include "tools/drive/aim.h"
+
+#include <fmt/format.h>
+
+#include "engine/input/box_collider.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+
+namespace hall::drive {
+namespace {
+
+// As shares of the collider's size from its middle: the middle first, then whatever may stick out from a cover.
+constexpr float kOff = 0.4f;
+constexpr Vec2 kSpots[] = {{0, 0},        {-kOff, 0},   {kOff, 0},      {0, kOff},    {0, -kOff},
+                           {-kOff, kOff}, {kOff, kOff}, {-kOff, -kOff}, {kOff, -kOff}};
+
+const BoxCollider* ColliderFor(const Object& object) {
+  if (const BoxCollider* own = object.GetComponent<BoxCollider>()) return own;
+  for (const BoxCollider* below : object.GetComponentsInChildren<BoxCollider>()) {
+    if (below->IsRunning()) return below;
+  }
+  const BoxCollider* above = object.GetComponentInParent<BoxCollider>();
+  return above && above->object().GetComponent<InputHandler>() ? above : nullptr;
+}
+
+bool IsDisabled(const BoxCollider& collider) {
+  return !collider.enabled() ||
+         std::ranges::any_of(collider.object().GetComponents<InputHandler>(), [](const InputHandler* handler) {
+           return handler->IsRunning() && handler->RefusesTaps();
+         });
+}
+
+std::vector<Vec2> PointsOnScreen(const BoxCollider& collider, const Camera& camera) {
+  const Box box = collider.LocalBox();
+  const Vec2 screen = The<Screen>().size();
+  std::vector<Vec2> points;
+  for (const Vec2 spot : kSpots) {
+    const Vec2 point(camera.WorldToScreenPoint(collider.object().TransformPoint(box.center + box.size * Vec3(spot, 0))));
+    if (point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y) points.push_back(point);
+  }
+  return points;
+}
+
+Aim Blocked(const Object& object, std::string_view why) { return {.obstacle = fmt::format("{} {}", object.Path(), why)}; }
+
+}  // namespace
+
+Aim AimAt(const Object& object) {
+  const BoxCollider* collider = ColliderFor(object);
+  if (!collider) return Blocked(object, "takes no touches");
+  const Object& target = collider->object();
+  if (IsDisabled(*collider)) return Blocked(target, "is disabled");
+  const Camera* camera = Camera::For(target);
+  if (!camera) return Blocked(target, "is seen by no camera");
+  const std::vector<Vec2> points = PointsOnScreen(*collider, *camera);
+  if (points.empty()) return Blocked(target, "is off the screen");
+
+  const Input& input = The<Input>();
+  for (const Vec2 point : points) {
+    if (input.TopAt(point) == &target) return {point};
+  }
+  const Object* top = input.TopAt(points.front());
+  // A list is touched through its own rows.
+  if (top && top->IsWithin(target)) return {points.front()};
+  if (std::ranges::count(input.AllAt(points.front()), &target) == 0) return Blocked(target, "is clipped or has no size");
+  return Blocked(target, "is covered by " + top->Path());
+}
+
+}  // namespace hall::drive

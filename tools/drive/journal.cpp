@@ -1,0 +1,52 @@
+#include "tools/drive/journal.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+
+namespace hall::drive {
+namespace {
+
+constexpr size_t kLongestShownLine = 300;
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+
+}  // namespace
+
+Journal::Journal()
+    : listener_([this](LogLevel level, std::string_view line) {
+        std::scoped_lock lock(mutex_);
+        lines_.emplace_back(line);
+        if (level == LogLevel::Fault) faults_.emplace_back(line);
+      }) {}
+
+std::vector<std::string> Journal::LinesWith(std::string_view part) const {
+  std::scoped_lock lock(mutex_);
+  std::vector<std::string> found;
+  std::ranges::copy_if(lines_, std::back_inserter(found), [&](const auto& line) { return Contains(line, part); });
+  return found;
+}
+
+std::string Journal::Tail(size_t lines) const {
+  std::scoped_lock lock(mutex_);
+  std::string tail;
+  for (const std::string& line : std::span(lines_).last(std::min(lines, lines_.size()))) {
+    tail += fmt::format("  {:.{}}\n", line, kLongestShownLine);
+  }
+  return tail;
+}
+
+void Journal::AllowFault(std::string part) { allowed_.push_back(std::move(part)); }
+
+void Journal::ThrowOnFaults() {
+  std::scoped_lock lock(mutex_);
+  std::vector<std::string> faults = std::exchange(faults_, {});
+  std::erase_if(faults, [&](const std::string& fault) {
+    return std::ranges::any_of(allowed_, [&](const std::string& part) { return Contains(fault, part); });
+  });
+  if (!faults.empty()) throw std::runtime_error(fmt::format("fault: {}", fmt::join(faults, "\nfault: ")));
+}
+
+}  // namespace hall::drive

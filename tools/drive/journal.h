@@ -1,0 +1,31 @@
+// Keeps the log of a journey, from all threads, and the faults in it.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+
+namespace hall::drive {
+
+class Journal {
+ public:
+  Journal();
+
+  std::vector<std::string> LinesWith(std::string_view part) const;
+  std::string Tail(size_t lines) const;
+
+  void AllowFault(std::string part);
+  // Throws the faults reported since the last call, but for those allowed.
+  void ThrowOnFaults();
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+  std::vector<std::string> faults_;
+  std::vector<std::string> allowed_;
+  LogListener listener_;
+};
+
+}  // namespace hall::drive

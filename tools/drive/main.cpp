@@ -1,0 +1,81 @@
+// hall-drive: plays one journey.
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <span>
+
+#include "tools/drive/driver.h"
+
+namespace hall::drive {
+namespace {
+
+constexpr char kUsage[] = "usage: hall-drive SCRIPT [--entrance URL] [--shots DIR] [--seed N] [--verbose]";
+constexpr size_t kShownLogLines = 25;
+
+struct CommandLine {
+  std::filesystem::path journey;
+  Options options;
+  bool verbose = false;
+};
+
+CommandLine Parse(std::span<char*> words) {
+  CommandLine line;
+  if (const char* shots = std::getenv("HALL_SHOTS")) line.options.shots = shots;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
+    const bool has_value = i + 1 < words.size();
+    if (word == "--verbose") {
+      line.verbose = true;
+    } else if (word == "--entrance" && has_value) {
+      line.options.entrance = words[++i];
+    } else if (word == "--shots" && has_value) {
+      line.options.shots = words[++i];
+    } else if (word == "--seed" && has_value) {
+      line.options.seed = std::stoull(words[++i]);
+    } else if (line.journey.empty() && !word.starts_with('-')) {
+      line.journey = word;
+    } else {
+      throw std::invalid_argument(kUsage);
+    }
+  }
+  if (line.journey.empty()) throw std::invalid_argument(kUsage);
+  return line;
+}
+
+// build/failures/<folder>-<name>.png
+std::filesystem::path FailurePicture(const std::filesystem::path& journey) {
+  const std::string name =
+      fmt::format("{}-{}.png", journey.parent_path().filename().string(), journey.stem().stem().string());
+  return ProgramFolder().parent_path().parent_path() / "failures" / name;
+}
+
+int Play(const CommandLine& line) {
+  Log::SetPrintLevel(line.verbose ? LogLevel::Info : LogLevel::Off);
+  Driver driver(line.options);
+  Stage& stage = driver.stage();
+  try {
+    driver.Play(line.journey);
+    stage.Stop();
+    fmt::print("passed: {} ({:.1f} s of play)\n", line.journey.string(), stage.now());
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "The log ends with:\n{}\nFAILED after {:.1f} s of play: {}\n",
+               stage.journal().Tail(kShownLogLines), stage.now(), error.what());
+  }
+  if (stage.running()) {
+    stage.Capture(FailurePicture(line.journey));
+    fmt::print(stderr, "The screen at that moment: {}\n", FailurePicture(line.journey).string());
+  }
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace hall::drive
+
+int main(int argc, char** argv) try {
+  setenv("TZ", "UTC", 1);  // Dates on the screen are then the same on every machine.
+  return hall::drive::Play(hall::drive::Parse({argv + 1, argv + argc}));
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 2;
+}

@@ -1,0 +1,150 @@
+#include "tools/drive/primitives.h"
+
+#include "core/base/lua/lua_mgr.h"
+#include "engine/base/type.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "sandbox/device/device_forms.h"
+#include "tools/drive/aim.h"
+#include "tools/drive/object_path.h"
+#include "tools/drive/stage.h"
+
+namespace hall::drive {
+namespace {
+
+class Table {
+ public:
+  template <class Function>
+  void Add(std::string name, Function function) {
+    members_.emplace(std::move(name), std::function(function));
+  }
+  Value Finish() { return std::move(members_); }
+
+ private:
+  Value::Map members_;
+};
+
+MsgID IdOf(const Value& id) {
+  if (id.IsNumber()) return id.As<MsgID>();
+  if (const auto named = MsgIDFromName(id.AsText())) return *named;
+  throw ValueError("there is no command id " + id.AsText());
+}
+
+sandbox::Server& ServerOf(const Stage& stage, const std::string& name) {
+  if (sandbox::Server* server = stage.sandbox().FindServer(name)) return *server;
+  throw ValueError("the sandbox has no server " + name);
+}
+
+void Shoot(Stage& stage, const std::string& name) {
+  if (stage.options().shots.empty()) {
+    The<Renderer>().Prepare();
+  } else {
+    stage.Capture(JoinInside(stage.options().shots, name + ".png").value());
+  }
+  stage.journal().ThrowOnFaults();
+}
+
+void AddLife(Table& table, Stage& stage) {
+  table.Add("start", [&](const Value& setup) { stage.Start(setup); });
+  table.Add("stop", [&] { stage.Stop(); });
+  table.Add("running", [&] { return stage.running(); });
+  table.Add("step", [&](std::optional<float> seconds) { stage.Step(seconds.value_or(kFrameSeconds)); });
+  table.Add("now", [&] { return stage.now(); });
+  table.Add("pause", [](bool paused) { The<World>().ReportPause(paused); });
+  table.Add("resize", [](int width, int height) { The<Screen>().Resize(width, height); });
+  table.Add("device", [] { return &The<sandbox::DeviceScript>(); });
+  table.Add("log", [&](const std::string& part) { return stage.journal().LinesWith(part); });
+  table.Add("allow_fault", [&](const std::string& part) { stage.journal().AllowFault(part); });
+  table.Add("run_in_client", [&](const std::string& script) {
+    const Value results = LuaMgr::DoString(script, "journey");
+    stage.journal().ThrowOnFaults();
+    return results[0];
+  });
+}
+
+void AddSight(Table& table, Stage& stage) {
+  table.Add("find", FindObjects);
+  table.Add("texts", TextsOf);
+  table.Add("scene", [] { return The<Scenes>().current(); });
+  table.Add("shot", [&](const std::string& name) { Shoot(stage, name); });
+  table.Add("tree", [](const Object* object) { return Outline(object ? *object : The<World>().top()); });
+  table.Add("active", [](const Object* object) { return object && object->activeInHierarchy(); });
+  table.Add("path_of", [](const Object* object) { return object ? object->Path() : "a destroyed object"; });
+  table.Add("field", [](const Object& object, const std::string& type, const std::string& name) {
+    const Component* component = object.GetComponentNamed(type);
+    if (!component) throw ValueError(object.Path() + " has no " + type);
+    return GetField(component, name);
+  });
+}
+
+void AddTouch(Table& table) {
+  table.Add("aim", [](const Object& object) -> Value {
+    const Aim aim = AimAt(object);
+    if (!aim.obstacle.empty()) return Value::Map{{"obstacle", aim.obstacle}};
+    return Value::Map{{"x", aim.point.x}, {"y", aim.point.y}};
+  });
+  table.Add("pointer", [](PointerPhase phase, float x, float y, int finger) {
+    The<Input>().Push(PointerEvent{phase, {x, y}, finger});
+  });
+  table.Add("key", [](Key key, bool control) {
+    for (const bool down : {true, false}) The<Input>().Push(KeyEvent{.key = key, .down = down, .control = control});
+  });
+  table.Add("type", [](const std::string& text) { The<Input>().Push(TextEvent{text}); });
+}
+
+void AddServers(Table& table, Stage& stage) {
+  table.Add("control", [&](const std::string& name, const Value& with) { return stage.sandbox().Operate(name, with); });
+  table.Add("push", [&](const std::string& server, const Value& id, const Value& message) {
+    Prompter::Push(ServerOf(stage, server), IdOf(id), message);
+  });
+  table.Add("reply_next", [&](const Value& request, const Value& reply, const Value& message) {
+    stage.prompter().ReplyNext(IdOf(request), IdOf(reply), message);
+  });
+  table.Add("drop_next", [&](const Value& request, int times) { stage.prompter().DropNext(IdOf(request), times); });
+  table.Add("answer_normally", [&] { stage.prompter().AnswerNormally(); });
+  table.Add("sent", [&](const Value& id) { return Value(stage.prompter().Received(IdOf(id))); });
+  table.Add("sent_count", [&](const Value& id) { return stage.prompter().ReceivedCount(IdOf(id)); });
+  table.Add("refuse", [&](const std::string& server, bool refuse) { ServerOf(stage, server).Refuse(refuse); });
+  table.Add("cut", [&](const std::string& server) {
+    const std::vector<sandbox::Client*> clients = ServerOf(stage, server).clients();
+    if (clients.empty()) throw std::runtime_error("the client is not connected to " + server);
+    for (sandbox::Client* client : clients) client->Close();
+  });
+}
+
+void AddWeb(Table& table, Stage& stage) {
+  table.Add("spoil", [&](const std::string& path, const Value& how) {
+    stage.sandbox().web().Spoil({.path = path,
+                                 .times = how["times"].Or(-1),
+                                 .status = how["status"].As<std::optional<int>>(),
+                                 .body = how["body"].As<std::optional<std::string>>(),
+                                 .corrupt = how["corrupt"].AsBool(),
+                                 .cut = how["cut"].AsBool()});
+  });
+  table.Add("mend", [&] { stage.sandbox().web().Mend(); });
+  table.Add("fetched", [&](const std::string& part) -> Value {
+    Value::List requests;
+    for (const auto& [method, path, body, fields] : stage.sandbox().web().requests()) {
+      if (path.find(part) == path.npos) continue;
+      requests.push_back(Value::Map{{"method", method}, {"path", path}, {"body", body}, {"fields", fields}});
+    }
+    return requests;
+  });
+}
+
+}  // namespace
+
+Value Primitives(Stage& stage) {
+  Table table;
+  AddLife(table, stage);
+  AddSight(table, stage);
+  AddTouch(table);
+  AddServers(table, stage);
+  AddWeb(table, stage);
+  return table.Finish();
+}
+
+}  // namespace hall::drive

@@ -1,0 +1,76 @@
+// The client and the sandbox in one process, on one stepped clock; or, given an entrance, the client alone on the
+// real clock. The client can be stopped and started again; the sandbox, the clock and the data folder stay.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/files.h"
+#include "engine/base/value.h"
+#include "sandbox/sandbox.h"
+#include "tools/drive/journal.h"
+#include "tools/drive/prompter.h"
+
+namespace hall {
+class Client;
+class SteppedPacer;
+}  // namespace hall
+
+namespace hall::drive {
+
+inline constexpr float kFrameSeconds = 1.0f / 60;
+
+struct Options {
+  std::filesystem::path content = sandbox::DefaultContentFolder();
+  std::filesystem::path shots{};  // Empty: pictures are not kept.
+  std::string entrance{};         // Of servers outside the process.
+  uint64_t seed = 1;
+};
+
+class Stage {
+ public:
+  explicit Stage(Options options);
+  ~Stage();
+
+  // `setup` may hold `settings`, `preferences` and `device` (maps), and `width` and `height`.
+  void Start(const Value& setup);
+  void Stop();
+  bool running() const { return client_ != nullptr; }
+
+  // One frame, without drawing. It returns once nothing is in flight, and throws when a fault has been reported.
+  void Step(float seconds = kFrameSeconds);
+  // Seconds since the stage was set.
+  double now() const { return now_; }
+
+  // Draws the screen into a PNG file.
+  void Capture(const std::filesystem::path& file);
+
+  // These throw when there is none.
+  Client& client() const;
+  sandbox::Sandbox& sandbox() const;
+  Prompter& prompter() const;
+
+  Journal& journal() { return journal_; }
+  const Options& options() const { return options_; }
+
+ private:
+  std::string SettingsJson(const Value& overrides) const;
+  void Prepare(const Value& setup);
+  void InjectTimeAndChance();
+  void StepTogether(float seconds);
+  void StepInRealTime(float seconds);
+
+  const Options options_;
+  Journal journal_;
+  TemporaryFolder data_folder_;
+  std::unique_ptr<sandbox::Sandbox> sandbox_;
+  std::unique_ptr<Prompter> prompter_;
+  double now_ = 0;
+  std::chrono::steady_clock::time_point last_frame_;
+  std::unique_ptr<Client> client_;
+  SteppedPacer* heartbeat_ = nullptr;  // The running client's.
+};
+
+}  // namespace hall::drive

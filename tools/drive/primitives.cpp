@@ -1,5 +1,6 @@
 #include "tools/drive/primitives.h"
 
+#include "app/client.h"
 #include "core/base/lua/lua_mgr.h"
 #include "engine/base/type.h"
 #include "engine/input/input.h"
@@ -53,7 +54,8 @@ void AddLife(Table& table, Stage& stage) {
   table.Add("running", [&] { return stage.running(); });
   table.Add("step", [&](std::optional<float> seconds) { stage.Step(seconds.value_or(kFrameSeconds)); });
   table.Add("now", [&] { return stage.now(); });
-  table.Add("pause", [](bool paused) { The<World>().ReportPause(paused); });
+  table.Add("background", [&](bool away) { stage.client().SetInBackground(away); });
+  table.Add("wants_to_quit", [&] { return stage.client().WantsToQuit(); });
   table.Add("resize", [](int width, int height) { The<Screen>().Resize(width, height); });
   table.Add("device", [] { return &The<sandbox::DeviceScript>(); });
   table.Add("log", [&](const std::string& part) { return stage.journal().LinesWith(part); });

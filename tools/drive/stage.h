@@ -15,6 +15,7 @@
 
 namespace hall {
 class Client;
+class Registry;
 class SteppedPacer;
 }  // namespace hall
 
@@ -58,7 +59,7 @@ class Stage {
  private:
   std::string SettingsJson(const Value& overrides) const;
   void Prepare(const Value& setup);
-  void InjectTimeAndChance();
+  void JoinSandbox();
   void StepTogether(float seconds);
   void StepInRealTime(float seconds);
 
@@ -69,6 +70,7 @@ class Stage {
   std::unique_ptr<Prompter> prompter_;
   double now_ = 0;
   std::chrono::steady_clock::time_point last_frame_;
+  std::unique_ptr<Registry> registry_;  // The running client's.
   std::unique_ptr<Client> client_;
   SteppedPacer* heartbeat_ = nullptr;  // The running client's.
 };

@@ -82,11 +82,13 @@ function wait_until(condition, what, seconds)
   end
 end
 
--- Sends the client to the background, where it runs one frame a second while the sandbox plays on, and brings it back.
+-- Sends the client to the background, where it runs no frames while the sandbox plays on, and brings it back.
 function background(seconds)
   start()
-  driver.pause(true)
+  driver.background(true)
   for _ = 1, math.ceil(seconds) do driver.step(1) end
-  driver.pause(false)
+  driver.background(false)
   frames(1)
 end
+
+function wait_for_quit(seconds) wait_until(driver.wants_to_quit, "the client to quit", seconds) end

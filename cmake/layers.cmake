@@ -41,6 +41,6 @@ endforeach()
 
 hall_layer(app FOLDERS src/app LINKS games USES lib::sdl)
 
-# Beside the client, which never includes them.
-hall_layer(sandbox FOLDERS sandbox LINKS engine protocol USES lib::httplib lib::crypto lib::sodium)
+# Beside the client, which never includes them. The sandbox shares the tables and the rules of the games.
+hall_layer(sandbox FOLDERS sandbox LINKS games USES lib::httplib lib::crypto lib::sodium)
 hall_layer(drive FOLDERS tools/drive LINKS app sandbox USES lib::lua)

@@ -36,6 +36,7 @@ class Feature {
   Server& gate() const { return sandbox_.gate(); }
   Server& game(std::string_view mode) const { return sandbox_.game(mode); }
   Wallet& wallet() const { return sandbox_.wallet(); }
+  Tables& tables() const { return sandbox_.tables(); }
   Web& web() const { return sandbox_.web(); }
   // Seconds since the sandbox started.
   double now() const { return sandbox_.timers().now(); }

@@ -49,11 +49,12 @@ Value GeneralControls::HousePlayers(const Value&) const {
   return players;
 }
 
-// `false` removes a member.
-void GeneralControls::ChangeServerInfo(const Value& members) {
+// Sets the members given, removes those that are `false`, and returns them all.
+Value GeneralControls::ChangeServerInfo(const Value& members) {
   for (const auto& [name, value] : members.AsMap()) {
     sandbox().SetServerInfo(name, value.Same(false) ? Value() : value);
   }
+  return sandbox().server_info();
 }
 
 }  // namespace hall::sandbox

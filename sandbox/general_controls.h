@@ -12,7 +12,7 @@ class GeneralControls : public Feature {
  private:
   Value ChangeAccount(const Value& changes);
   Value HousePlayers(const Value&) const;
-  void ChangeServerInfo(const Value& members);
+  Value ChangeServerInfo(const Value& members);
 };
 
 }  // namespace hall::sandbox

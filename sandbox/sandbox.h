@@ -15,6 +15,7 @@
 #include "engine/base/value.h"
 #include "sandbox/address.h"
 #include "sandbox/server.h"
+#include "sandbox/tables.h"
 #include "sandbox/timers.h"
 #include "sandbox/wallet.h"
 #include "sandbox/web.h"
@@ -84,12 +85,14 @@ class Sandbox {
 
   const Options& options() const { return options_; }
   Wallet& wallet() { return wallet_; }
+  Tables& tables() { return tables_; }
   Timers& timers() { return timers_; }
   Web& web() { return *web_; }
   int64_t UnixMilliseconds() const;
 
   // A member of "release" in "ip.txt"; nil removes it.
   void SetServerInfo(const std::string& member, Value value);
+  const Value::Map& server_info() const { return server_info_; }
   // The deployment settings that make a client play against this sandbox.
   Value::Map& settings() { return settings_; }
   std::string SettingsJson() const;
@@ -105,6 +108,7 @@ class Sandbox {
 
   const Options options_;
   std::unique_ptr<asio::io_context> io_;
+  Tables tables_{options_.content};
   Timers timers_;
   Wallet wallet_;
   Server::Filter filter_;

@@ -11,6 +11,7 @@
 #include "sandbox/device/device_forms.h"
 #include "tools/drive/aim.h"
 #include "tools/drive/object_path.h"
+#include "tools/drive/preview.h"
 #include "tools/drive/stage.h"
 
 namespace hall::drive {
@@ -50,6 +51,7 @@ void Shoot(Stage& stage, const std::string& name) {
 
 void AddLife(Table& table, Stage& stage) {
   table.Add("start", [&](const Value& setup) { stage.Start(setup); });
+  table.Add("skip_start_up", SkipStartUp);
   table.Add("stop", [&] { stage.Stop(); });
   table.Add("running", [&] { return stage.running(); });
   table.Add("step", [&](std::optional<float> seconds) { stage.Step(seconds.value_or(kFrameSeconds)); });
@@ -72,6 +74,7 @@ void AddSight(Table& table, Stage& stage) {
   table.Add("texts", TextsOf);
   table.Add("scene", [] { return The<Scenes>().current(); });
   table.Add("shot", [&](const std::string& name) { Shoot(stage, name); });
+  table.Add("preview", [&](const std::string& address) { Preview(stage.options().content, address); });
   table.Add("tree", [](const Object* object) { return Outline(object ? *object : The<World>().top()); });
   table.Add("active", [](const Object* object) { return object && object->activeInHierarchy(); });
   table.Add("path_of", [](const Object* object) { return object ? object->Path() : "a destroyed object"; });

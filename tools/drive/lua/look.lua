@@ -81,6 +81,13 @@ function shot(name)
   driver.shot(name)
 end
 
+-- Shows one template, such as "kitres:KitScreen", over everything else and in place of the last one.
+function preview(address)
+  start()
+  driver.preview(address)
+  frames(2)
+end
+
 -- Runs Lua inside the client and returns its first result.
 function in_client(code)
   start()

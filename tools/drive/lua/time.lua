@@ -11,6 +11,13 @@ function start()
   next_start.preferences = {}
 end
 
+-- Starts the client in an empty scene, without start-up: no scripts, tables, language or connections.
+function start_bare()
+  stop()
+  start()
+  driver.skip_start_up()
+end
+
 function stop() driver.stop() end
 
 -- A new process as far as the client can tell, with the same data folder and the same sandbox.

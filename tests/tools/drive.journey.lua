@@ -1,0 +1,90 @@
+-- The driver itself: it must fail where a person would be stuck, and keep client and sandbox in step.
+
+local function fails(part, step, ...)
+  local passed, why = pcall(step, ...)
+  assert(not passed, "the step should have failed with " .. part)
+  assert(why:find(part, 1, true), why)
+end
+
+start_bare()
+preview "kitres:KitDialog"
+
+-- Touches go through the hit test.
+type_into("Dialog/Account", "first")
+type_into("Dialog/Account", "Li Wei 张")
+expect(field("Account", "InputField", "text"), "Li Wei 张")
+fails("is disabled", tap, "Dialog/=Collected", 0.1)
+fails("is inactive", tap, "Dialog/=1 / 12", 0.1)
+fails("nothing has that path", tap, "Dialog/Nonsense", 0.1)
+fails('it says {"Li Wei 张"}', wait_for_text, "Account", "Mara", 0.1)
+
+local lid = Hall.Object.Create("Lid", find "Preview")
+lid:AddComponent("Panel").depth = 1000
+lid:AddComponent("BoxCollider").size = { 4000, 4000, 0 }
+fails("is covered by Preview/Lid", tap, "Dialog/=Records", 0.1)
+lid:Discard()
+
+tap "Dialog/=Records"
+fails("clipped", tap, "Dialog/=Kofi", 0.1)
+local before = find("Dialog/=Kofi").position[2]
+drag("Dialog/=Follow", 0, 120)
+assert(find("Dialog/=Kofi").position[2] > before + 60, "the list follows the finger")
+shot "tools/driver"
+
+-- A fault fails the step in which it happens.
+fails("nowhere", preview, "kitres:nowhere")
+
+-- Bytes sent in one frame have been answered by the next.
+local PING, NOTICE = 10001, "MSGID_BROADCAST_RES"
+local heard = {}
+local gate = Hall.Object.Create("Core"):AddComponent("GateConnectionManager")
+local host, port = sandbox.server_info().logicIP:match "(.*):(.*)"
+
+local function connect()
+  local outcome
+  gate:Connect(host, tonumber(port), function(connected) outcome = connected end)
+  frames(2)
+  return outcome
+end
+
+local function ping(...)
+  heard = {}
+  for _, number in ipairs { ... } do gate:SendMsg(PING, Hall.Message("FLCSPing", { dwPingCount = number })) end
+  frames(1)
+  return heard
+end
+
+gate:RegisterMsgHandler(PING, function(_, echo) heard[#heard + 1] = echo and echo.dwPingCount or "broken" end)
+gate:RegisterMsgHandler(41, function(_, notice) heard = notice.szMsg end)
+refuse "gate"
+expect(connect(), false)
+accept "gate"
+expect(connect(), true)
+for number = 1, 300, 3 do expect(ping(number, number + 1, number + 2), { number, number + 1, number + 2 }) end
+expect(#sent "MSGID_PING", 300)
+expect(wait_for_sent(PING), { dwPingCount = 1 })
+expect(wait_for_sent(PING), { dwPingCount = 2 })
+
+drop_next(PING)
+reply_next(PING, PING, { dwPingCount = 77 })
+reply_next(PING, PING, "\x10")
+expect(ping(1, 2, 3, 4), { 77, "broken", 4 })
+push("gate", NOTICE, { szMsg = "hello" })
+expect(heard, "hello")
+
+-- The gate's heartbeat runs on the shared clock, in the background too.
+Hall.NetWorkPing:StartGatePing()
+background(10)
+expect(#sent(PING), 304 + 3)
+
+cut "gate"
+frames(2)
+expect(gate:IsConnected(), false)
+expect(#logged "receive size = 0", 1)
+
+-- A restart keeps the data folder and nothing else.
+preferences { mark = 7 }
+start_bare()
+start_bare()
+expect(Hall.Preferences:GetInt("mark"), 7)
+expect(shown "Core", false)

@@ -15,8 +15,8 @@ class Tables {
  public:
   explicit Tables(std::filesystem::path content) : content_(std::move(content)) {}
 
-  // In file order; they live as long as this does. Name the file when it differs from the row's class. Without
-  // packed content every table is empty.
+  // In file order; they live as long as this does. Name the file when it differs from the row's class.
+  // Without packed content every table is empty.
   template <class Row>
   std::vector<const Row*> Rows(std::string_view file = Row::descriptor()->name()) {
     std::vector<const Row*> rows;

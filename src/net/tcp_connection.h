@@ -51,8 +51,8 @@ class TcpConnection {
   void Disconnect();
 
   // Begin a new attempt in place of whatever is under way; they throw NetError for unusable arguments. It is
-  // dialled by the next Update, so only the last attempt of a frame reaches the server, and nothing that follows
-  // in that frame races with it.
+  // dialled by the next Update, so only the last attempt of a frame reaches the server, and nothing that
+  // follows in that frame races with it.
   void Connect(const std::string& host, int port, INetHandler* net_handler,
                const IPacketHandler* packet_handler, IPacketDispatcher* dispatcher);
   void Reconnect();

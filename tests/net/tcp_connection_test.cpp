@@ -50,9 +50,9 @@ class TcpConnectionTest : public testing::Test, public Tracked, public INetHandl
   }
 
   void Start(int port) {
- connection_.Connect(kLoopback, port, this, &codec_, &dispatcher_);
- connection_.Update(0);
- }
+    connection_.Connect(kLoopback, port, this, &codec_, &dispatcher_);
+    connection_.Update(0);
+  }
   bool RunUntil(const std::function<bool()>& done) {
     return Eventually(done, [this] { connection_.Update(0); });
   }

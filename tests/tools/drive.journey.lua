@@ -26,13 +26,9 @@ lid:Discard()
 
 tap "Dialog/=Records"
 fails("clipped", tap, "Dialog/=Kofi", 0.1)
-local before = find("Dialog/=Kofi").position[2]
-drag("Dialog/=Follow", 0, 120)
-assert(find("Dialog/=Kofi").position[2] > before + 60, "the list follows the finger")
+scroll_to "Dialog/=Ivo"
+assert(touchable "Dialog/=Ivo" and not touchable "Dialog/=Mara")
 shot "tools/driver"
-
--- A fault fails the step in which it happens.
-fails("nowhere", preview, "kitres:nowhere")
 
 -- Bytes sent in one frame have been answered by the next.
 local PING, NOTICE = 10001, "MSGID_BROADCAST_RES"
@@ -55,7 +51,7 @@ local function ping(...)
 end
 
 gate:RegisterMsgHandler(PING, function(_, echo) heard[#heard + 1] = echo and echo.dwPingCount or "broken" end)
-gate:RegisterMsgHandler(41, function(_, notice) heard = notice.szMsg end)
+gate:RegisterMsgHandler(41, function(_, notice) heard = { notice.szMsg } end)
 refuse "gate"
 expect(connect(), false)
 accept "gate"
@@ -70,7 +66,12 @@ reply_next(PING, PING, { dwPingCount = 77 })
 reply_next(PING, PING, "\x10")
 expect(ping(1, 2, 3, 4), { 77, "broken", 4 })
 push("gate", NOTICE, { szMsg = "hello" })
-expect(heard, "hello")
+expect(heard, { "hello" })
+
+-- A fault inside the client fails the step in which it happens, unless it is allowed.
+fails("PacketDispatcher41", push, "gate", NOTICE, "\x10")
+allow_fault "PacketDispatcher41"
+push("gate", NOTICE, "\x10")
 
 -- The gate's heartbeat runs on the shared clock, in the background too.
 Hall.NetWorkPing:StartGatePing()

@@ -1,4 +1,5 @@
-// Frames from a loopback socket to a typed handler, against a bare loop that only reads and parses the same frames.
+// Frames from a loopback socket to a typed handler, against a bare loop that only reads and parses the same
+// frames.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -125,6 +126,6 @@ int main() {
     bare = std::min(bare, Milliseconds(stream, ReadBare));
     dispatched = std::min(dispatched, Milliseconds(stream, ReadDispatched));
   }
-  fmt::print("net.bare_parse_ms {:.1f}\nnet.dispatch_ms {:.1f}\nnet.dispatch_vs_bare_parse {:.2f}\n", bare, dispatched,
-             dispatched / bare);
+  fmt::print("net.bare_parse_ms {:.1f}\nnet.dispatch_ms {:.1f}\nnet.dispatch_vs_bare_parse {:.2f}\n", bare,
+             dispatched, dispatched / bare);
 }

@@ -6,11 +6,14 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace hall::drive {
 namespace {
 
-// As shares of the collider's size from its middle: the middle first, then whatever may stick out from a cover.
+// As shares of the collider's size from its middle: the middle first, then whatever may stick out from a
+// cover.
 constexpr float kOff = 0.4f;
 constexpr Vec2 kSpots[] = {{0, 0},        {-kOff, 0},   {kOff, 0},      {0, kOff},    {0, -kOff},
                            {-kOff, kOff}, {kOff, kOff}, {-kOff, -kOff}, {kOff, -kOff}};
@@ -25,24 +28,32 @@ const BoxCollider* ColliderFor(const Object& object) {
 }
 
 bool IsDisabled(const BoxCollider& collider) {
-  return !collider.enabled() ||
-         std::ranges::any_of(collider.object().GetComponents<InputHandler>(), [](const InputHandler* handler) {
-           return handler->IsRunning() && handler->RefusesTaps();
-         });
+  return !collider.enabled() || std::ranges::any_of(collider.object().GetComponents<InputHandler>(),
+                                                    [](const InputHandler* handler) {
+                                                      return handler->IsRunning() && handler->RefusesTaps();
+                                                    });
 }
 
-std::vector<Vec2> PointsOnScreen(const BoxCollider& collider, const Camera& camera) {
+std::vector<Vec2> PointsOnScreen(const Object& object, const BoxCollider& collider, const Camera& camera) {
+  // A row that takes no touches itself is touched where it stands, not wherever its list is.
+  const Object& owner = collider.object();
+  if (&owner != &object && object.IsWithin(owner) && owner.GetComponent<ScrollView>()) {
+    return {The<Input>().ScreenPointOf(object)};
+  }
   const Box box = collider.LocalBox();
   const Vec2 screen = The<Screen>().size();
   std::vector<Vec2> points;
   for (const Vec2 spot : kSpots) {
-    const Vec2 point(camera.WorldToScreenPoint(collider.object().TransformPoint(box.center + box.size * Vec3(spot, 0))));
+    const Vec2 point(
+        camera.WorldToScreenPoint(collider.object().TransformPoint(box.center + box.size * Vec3(spot, 0))));
     if (point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y) points.push_back(point);
   }
   return points;
 }
 
-Aim Blocked(const Object& object, std::string_view why) { return {.obstacle = fmt::format("{} {}", object.Path(), why)}; }
+Aim Blocked(const Object& object, std::string_view why) {
+  return {.obstacle = fmt::format("{} {}", object.Path(), why)};
+}
 
 }  // namespace
 
@@ -53,7 +64,7 @@ Aim AimAt(const Object& object) {
   if (IsDisabled(*collider)) return Blocked(target, "is disabled");
   const Camera* camera = Camera::For(target);
   if (!camera) return Blocked(target, "is seen by no camera");
-  const std::vector<Vec2> points = PointsOnScreen(*collider, *camera);
+  const std::vector<Vec2> points = PointsOnScreen(object, *collider, *camera);
   if (points.empty()) return Blocked(target, "is off the screen");
 
   const Input& input = The<Input>();
@@ -63,8 +74,24 @@ Aim AimAt(const Object& object) {
   const Object* top = input.TopAt(points.front());
   // A list is touched through its own rows.
   if (top && top->IsWithin(target)) return {points.front()};
-  if (std::ranges::count(input.AllAt(points.front()), &target) == 0) return Blocked(target, "is clipped or has no size");
+  if (std::ranges::count(input.AllAt(points.front()), &target) == 0)
+    return Blocked(target, "is clipped or has no size");
   return Blocked(target, "is covered by " + top->Path());
+}
+
+std::optional<Stroke> StrokeTowards(const Object& object) {
+  const ScrollView* list = object.parent() ? object.parent()->GetComponentInParent<ScrollView>() : nullptr;
+  const Camera* camera = Camera::For(object);
+  if (!list || !camera) return std::nullopt;
+  const Box box = list->object().Get<BoxCollider>().LocalBox();
+  const Vec2 middle = The<Input>().ScreenPointOf(list->object());
+  const Vec2 corner(camera->WorldToScreenPoint(list->object().TransformPoint(box.center + box.size * kOff)));
+  const Vec2 longest = glm::abs(corner - middle) * 2.0f;
+  const Vec2 way = glm::clamp(middle - The<Input>().ScreenPointOf(object), -longest, longest);
+  // Along the side on which the object lies further out, since a list may refuse a drag across its direction.
+  const Vec2 share = glm::abs(way) / longest;
+  const Vec2 by = share.x > share.y ? Vec2(way.x, 0) : Vec2(0, way.y);
+  return Stroke{middle - by / 2.0f, by};
 }
 
 }  // namespace hall::drive

@@ -1,5 +1,5 @@
-// Plays journeys: Lua scripts that work the real client as a person does (docs/journeys.md). A benchmark plays one to
-// get somewhere, and then steps and draws the stage itself.
+// Plays journeys: Lua scripts that work the real client as a person does (docs/journeys.md). A benchmark
+// plays one to get somewhere, and then steps and draws the stage itself.
 #pragma once
 
 #include <filesystem>

@@ -25,7 +25,8 @@ Journal::Journal()
 std::vector<std::string> Journal::LinesWith(std::string_view part) const {
   std::scoped_lock lock(mutex_);
   std::vector<std::string> found;
-  std::ranges::copy_if(lines_, std::back_inserter(found), [&](const auto& line) { return Contains(line, part); });
+  std::ranges::copy_if(lines_, std::back_inserter(found),
+                       [&](const auto& line) { return Contains(line, part); });
   return found;
 }
 

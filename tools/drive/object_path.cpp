@@ -41,11 +41,14 @@ Segment TakeSegment(std::string_view& path) {
 }
 
 // Breadth first. A root itself may match a text, so that "Button/=OK" works wherever the label is.
-std::vector<Object*> Search(const std::vector<Object*>& roots, const Segment& segment, bool include_inactive) {
+std::vector<Object*> Search(const std::vector<Object*>& roots, const Segment& segment,
+                            bool include_inactive) {
   std::vector<Object*> reached = roots;
   const std::set<const Object*> is_root(roots.begin(), roots.end());
   std::vector<Object*> found;
-  if (segment.is_text) std::ranges::copy_if(roots, std::back_inserter(found), [&](Object* root) { return segment.Matches(*root); });
+  if (segment.is_text)
+    std::ranges::copy_if(roots, std::back_inserter(found),
+                         [&](Object* root) { return segment.Matches(*root); });
   for (size_t next = 0; next < reached.size(); ++next) {
     for (const auto& child : reached[next]->children()) {
       if (!include_inactive && (!child->activeSelf() || child->doomed())) continue;

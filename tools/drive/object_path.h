@@ -1,6 +1,7 @@
 // Finds and reads objects for journeys. A path is names joined by "/", each anywhere below the one before:
 //
-//   SafeBox/Confirm    List/Item#3 (the third match)    Seats/Seat* (a pattern)    Dialog/=OK (a label's text)
+//   SafeBox/Confirm    List/Item#3 (the third match)    Seats/Seat* (a pattern)    Dialog/=OK (a label's
+//   text)
 //
 // A text takes the rest of the path. Matches nearer the top come first, and equals in tree order.
 #pragma once

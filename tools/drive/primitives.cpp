@@ -91,28 +91,37 @@ void AddTouch(Table& table) {
     if (!aim.obstacle.empty()) return Value::Map{{"obstacle", aim.obstacle}};
     return Value::Map{{"x", aim.point.x}, {"y", aim.point.y}};
   });
+  table.Add("stroke_towards", [](const Object& object) -> Value {
+    const std::optional<Stroke> stroke = StrokeTowards(object);
+    if (!stroke) throw ValueError(object.Path() + " is in no scroll view");
+    return Value::Map{{"from", stroke->from}, {"by", stroke->by}};
+  });
   table.Add("pointer", [](PointerPhase phase, float x, float y, int finger) {
     The<Input>().Push(PointerEvent{phase, {x, y}, finger});
   });
   table.Add("key", [](Key key, bool control) {
-    for (const bool down : {true, false}) The<Input>().Push(KeyEvent{.key = key, .down = down, .control = control});
+    for (const bool down : {true, false})
+      The<Input>().Push(KeyEvent{.key = key, .down = down, .control = control});
   });
   table.Add("type", [](const std::string& text) { The<Input>().Push(TextEvent{text}); });
 }
 
 void AddServers(Table& table, Stage& stage) {
-  table.Add("control", [&](const std::string& name, const Value& with) { return stage.sandbox().Operate(name, with); });
+  table.Add("control",
+            [&](const std::string& name, const Value& with) { return stage.sandbox().Operate(name, with); });
   table.Add("push", [&](const std::string& server, const Value& id, const Value& message) {
     Prompter::Push(ServerOf(stage, server), IdOf(id), message);
   });
   table.Add("reply_next", [&](const Value& request, const Value& reply, const Value& message) {
     stage.prompter().ReplyNext(IdOf(request), IdOf(reply), message);
   });
-  table.Add("drop_next", [&](const Value& request, int times) { stage.prompter().DropNext(IdOf(request), times); });
+  table.Add("drop_next",
+            [&](const Value& request, int times) { stage.prompter().DropNext(IdOf(request), times); });
   table.Add("answer_normally", [&] { stage.prompter().AnswerNormally(); });
   table.Add("sent", [&](const Value& id) { return Value(stage.prompter().Received(IdOf(id))); });
   table.Add("sent_count", [&](const Value& id) { return stage.prompter().ReceivedCount(IdOf(id)); });
-  table.Add("refuse", [&](const std::string& server, bool refuse) { ServerOf(stage, server).Refuse(refuse); });
+  table.Add("refuse",
+            [&](const std::string& server, bool refuse) { ServerOf(stage, server).Refuse(refuse); });
   table.Add("cut", [&](const std::string& server) {
     const std::vector<sandbox::Client*> clients = ServerOf(stage, server).clients();
     if (clients.empty()) throw std::runtime_error("the client is not connected to " + server);

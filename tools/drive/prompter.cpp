@@ -18,14 +18,17 @@ std::string BodyOf(const sandbox::Server& server, MsgID id, const Value& message
   if (message.IsText()) return message.AsText();
   if (const auto ready = message.AsMessage()) return EncodeMessage(*ready);
   const std::unique_ptr<pb::Message> made = NewReceivedMessage(KindOf(server), id);
-  if (!made) throw ValueError(fmt::format("the {} server has no message class for {}", server.name(), ToInt(id)));
+  if (!made)
+    throw ValueError(fmt::format("the {} server has no message class for {}", server.name(), ToInt(id)));
   FillMessage(*made, message);
   return EncodeMessage(*made);
 }
 
 }  // namespace
 
-Prompter::Prompter(sandbox::Sandbox& sandbox) { sandbox.SetFilter(std::bind_front(&Prompter::Intercept, this)); }
+Prompter::Prompter(sandbox::Sandbox& sandbox) {
+  sandbox.SetFilter(std::bind_front(&Prompter::Intercept, this));
+}
 
 void Prompter::Push(sandbox::Server& server, MsgID id, const Value& message) {
   if (server.clients().empty()) throw std::runtime_error("the client is not connected to " + server.name());
@@ -63,7 +66,8 @@ bool Prompter::Intercept(sandbox::Client& client, MsgID id, std::string_view bod
   const auto cue = std::ranges::find(cues_, id, &Cue::request);
   if (cue == cues_.end()) return false;
   if (cue->reply) {
-    Guarded("scripted reply", [&] { client.SendBody(*cue->reply, BodyOf(client.server(), *cue->reply, cue->message)); });
+    Guarded("scripted reply",
+            [&] { client.SendBody(*cue->reply, BodyOf(client.server(), *cue->reply, cue->message)); });
   }
   if (cue->times > 0 && --cue->times == 0) cues_.erase(cue);
   return true;

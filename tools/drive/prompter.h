@@ -1,5 +1,5 @@
-// Stands between the sandbox's sockets and its handlers: it notes every request, and answers or drops those that the
-// journey has scripted.
+// Stands between the sandbox's sockets and its handlers: it notes every request, and answers or drops those
+// that the journey has scripted.
 //
 // A message is given as a map of its members, as a message, or as a text that is sent as the raw body.
 #pragma once

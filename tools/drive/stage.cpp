@@ -38,10 +38,12 @@ void StorePreferences(const Value::Map& values) {
   }
 }
 
-// A sandbox in another process publishes its settings; any other entrance is taken to serve this build's content.
+// A sandbox in another process publishes its settings; any other entrance is taken to serve this build's
+// content.
 Value::Map SettingsOfEntrance(const Options& options) {
   const std::string entrance = options.entrance + (options.entrance.ends_with('/') ? "" : "/");
-  const HttpReply published = Exchange(HttpRequest::Get(entrance + sandbox::kPublishedSettings).WithTimeout(5));
+  const HttpReply published =
+      Exchange(HttpRequest::Get(entrance + sandbox::kPublishedSettings).WithTimeout(5));
   const std::optional<Value> parsed = published.Ok() ? ParseJson(published.body) : std::nullopt;
   Value::Map settings = parsed ? parsed->AsMap() : sandbox::PackedSettings(options.content);
   settings["FormalDress"] = settings["TestDress"] = Value::List{entrance};
@@ -118,7 +120,8 @@ void Stage::Prepare(const Value& setup) {
   The<Screen>().Resize(setup["width"].Or(Screen::kDesignWidth), setup["height"].Or(Screen::kDesignHeight));
   The<Random>().Seed(options_.seed);
   The<Types>().Add<sandbox::DeviceScript>();
-  for (const auto& [name, outcome] : setup["device"].AsMap()) SetField(&The<sandbox::DeviceScript>(), name, outcome);
+  for (const auto& [name, outcome] : setup["device"].AsMap())
+    SetField(&The<sandbox::DeviceScript>(), name, outcome);
   StorePreferences(setup["preferences"].AsMap());
 }
 
@@ -131,8 +134,8 @@ void Stage::JoinSandbox() {
   connections().requested.Add(*prompter_, &Prompter::NoteClass);
 }
 
-// What the journey has done since the last frame lands before this one, and what this one sends, before the journey
-// goes on.
+// What the journey has done since the last frame lands before this one, and what this one sends, before the
+// journey goes on.
 void Stage::StepTogether(float seconds) {
   Client& running = client();
   AwaitTraffic(*sandbox_);

@@ -1,5 +1,6 @@
-// The client and the sandbox in one process, on one stepped clock; or, given an entrance, the client alone on the
-// real clock. The client can be stopped and started again; the sandbox, the clock and the data folder stay.
+// The client and the sandbox in one process, on one stepped clock; or, given an entrance, the client alone on
+// the real clock. The client can be stopped and started again; the sandbox, the clock and the data folder
+// stay.
 #pragma once
 
 #include <chrono>
@@ -40,7 +41,8 @@ class Stage {
   void Stop();
   bool running() const { return client_ != nullptr; }
 
-  // One frame, without drawing. It returns once nothing is in flight, and throws when a fault has been reported.
+  // One frame, without drawing. It returns once nothing is in flight, and throws when a fault has been
+  // reported.
   void Step(float seconds = kFrameSeconds);
   // Seconds since the stage was set.
   double now() const { return now_; }

@@ -28,8 +28,8 @@ std::vector<sandbox::Client*> ServerEnds(const sandbox::Sandbox& sandbox) {
   return ends;
 }
 
-// Whether these are the two ends of one connection with nothing between them. An end that is established but not
-// yet working moves no bytes until the next frame.
+// Whether these are the two ends of one connection with nothing between them. An end that is established but
+// not yet working moves no bytes until the next frame.
 bool AtRest(const LinkStatus& link, const sandbox::Client& peer) {
   if (link.local_port != peer.remote_port()) return false;
   return link.phase == LinkPhase::Established ||
@@ -38,7 +38,8 @@ bool AtRest(const LinkStatus& link, const sandbox::Client& peer) {
 }
 
 const char* InFlight(const sandbox::Sandbox& sandbox) {
-  if (const Background* background = Existing<Background>(); background && background->Busy()) return "background work";
+  if (const Background* background = Existing<Background>(); background && background->Busy())
+    return "background work";
   const std::vector<LinkStatus> links = ClientEnds();
   const std::vector<sandbox::Client*> peers = ServerEnds(sandbox);
   for (const LinkStatus& link : links) {
@@ -47,7 +48,8 @@ const char* InFlight(const sandbox::Sandbox& sandbox) {
     if (std::ranges::none_of(peers, [&](auto* peer) { return AtRest(link, *peer); })) return "a frame";
   }
   for (const sandbox::Client* peer : peers) {
-    if (std::ranges::none_of(links, [&](auto& link) { return AtRest(link, *peer); })) return "a closing connection";
+    if (std::ranges::none_of(links, [&](auto& link) { return AtRest(link, *peer); }))
+      return "a closing connection";
   }
   return nullptr;
 }
@@ -60,7 +62,8 @@ void AwaitTraffic(sandbox::Sandbox& sandbox) {
     const char* in_flight = InFlight(sandbox);
     if (sandbox.Poll()) continue;
     if (!in_flight) return;
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(std::string(in_flight) + " never ends");
+    if (std::chrono::steady_clock::now() > deadline)
+      throw std::runtime_error(std::string(in_flight) + " never ends");
     std::this_thread::sleep_for(kPause);
   }
 }

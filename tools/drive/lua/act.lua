@@ -2,6 +2,7 @@
 
 local REACH = 10 -- seconds that a person waits for something to become touchable
 local DRAG_FRAMES = 12
+local MOST_STROKES = 30
 
 local fingers = {} -- where each finger is that is down
 
@@ -69,6 +70,21 @@ function drag(target, dx, dy)
   press(target)
   slide(dx, dy)
   release()
+end
+
+-- Drags the scroll view that holds the target until the target can be touched.
+function scroll_to(target)
+  for _ = 1, MOST_STROKES do
+    local object = wait_for(target)
+    if touchable(object) then return end
+    local stroke = driver.stroke_towards(object)
+    press_at(stroke.from[1], stroke.from[2])
+    slide(stroke.by[1], stroke.by[2])
+    wait(0.2) -- A finger that rests before it lifts gives the list no momentum.
+    release()
+    wait(0.5)
+  end
+  reach(target, 0)
 end
 
 -- "Escape" (the back key), "Enter", "Backspace"...

@@ -47,6 +47,8 @@ class Device {
   // Stable across starts and, where the machine has an identity, across installs.
   virtual std::string UniqueId();
   virtual Reachability NetworkReachability() const;
+  // How hard the device is being moved, in g. A desktop lies still.
+  virtual float Acceleration() const { return 0; }
 
   // Without a window the clipboard is private to this process.
   virtual std::string Clipboard() const;

@@ -1,0 +1,27 @@
+-- The windows of the Lua side's own, which the window manager never sees. Each lies above the pop-ups' root, and
+-- goes with its scene.
+local LuaWindows = {}
+
+local open = {}
+
+function LuaWindows.show(key, address, param, callback)
+  if not Hall.Alive(open[key]) then
+    local prototype = assert(Hall.LuaHelper.ResourcesObj(address), "there is no template " .. address)
+    open[key] = prototype:Clone(Hall.UIParent.Ins().popupRoot):GetComponent("LuaBaseWindow")
+  end
+  open[key]:Show(key, param, callback)
+end
+
+function LuaWindows.hide(key)
+  local window = open[key]
+  open[key] = nil
+  if not Hall.Alive(window) then return end
+  window:Hide(false)
+  window.object:Destroy()
+end
+
+function LuaWindows.hide_all()
+  for key in pairs(open) do LuaWindows.hide(key) end
+end
+
+return LuaWindows

@@ -151,7 +151,9 @@ template("KitArt", kit.Screen { theme = "midnight", title = "Shared art", back =
     named(require("kit.art.glyphs").paths, function(name) return kit.RoundButton { name, size = 56 } end),
     named(palette.finishes, function(name) return kit.Button { name, style = name, size = { 136, 56 } } end),
     named(palette.themes, function(name) return kit.Tile { "star", theme = name, label = name, size = 122 } end),
-    kit.Row { gap = 26, each(STYLES, function(style) return kit.Text { style, style = style } end) } },
+    kit.Row { gap = 26, each(STYLES, function(style) return kit.Text { style, style = style } end),
+              kit.Text { "欢迎", with = { font = "Font/方正宋黑简体" } },
+              kit.Text { "မင်္ဂလာပါ", with = { font = "Font/Zawgyi-One" } } } },
 })
 
 template("KitEffects", kit.Screen { theme = "ruby",

@@ -1,0 +1,37 @@
+// The open parameters of the two popups that every part of the lobby opens.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/fwd.h"
+
+namespace hall {
+
+// Of "GetChip", which shows the sum of both amounts.
+struct getChips {
+  static constexpr char kReward[] = "get";
+  static constexpr char kWin[] = "win";
+
+  static void Describe(Type<getChips>& type);
+
+  int64_t Basechips = 0;
+  std::string chipsType{};
+  int64_t Extrachips = 0;  // The bonus of `Viplevel`.
+  int Viplevel = 0;
+};
+
+// Opens "GetChip" for a plain reward.
+void ShowChipReward(int64_t chips);
+
+// Of "FindPassword".
+struct findPWData {
+  static constexpr char kWindow[] = "FindPassword";
+
+  static void Describe(Type<findPWData>& type);
+
+  bool isAccount = false;    // The account's password; otherwise the safe box's.
+  std::string FromUIName{};  // "AutoUpdate", "PlayerInfoWindow" or "BankWindow".
+};
+
+}  // namespace hall

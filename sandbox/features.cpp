@@ -1,6 +1,9 @@
 #include "sandbox/features.h"
 
 #include "sandbox/general_controls.h"
+#include "sandbox/lobby/signin/identities.h"
+#include "sandbox/lobby/signin/players.h"
+#include "sandbox/lobby/signin/web_services.h"
 #include "sandbox/sandbox.h"
 
 namespace hall::sandbox {
@@ -8,6 +11,9 @@ namespace hall::sandbox {
 void AddFeatures(Sandbox& sandbox) {
   // One line for each feature. One that others Get in their constructors comes before them.
   sandbox.Add<GeneralControls>();
+  sandbox.Add<Players>();
+  sandbox.Add<Identities>();
+  sandbox.Add<SignInWebServices>();
 }
 
 }  // namespace hall::sandbox

@@ -18,8 +18,10 @@ constexpr size_t kMd5Bytes = 16;
 
 }  // namespace
 
-std::string SecretMD5::GetMD5_32(std::string_view input) {
-  const std::string salted = LowerCase(input) + deployment().guestTokenSalt;
+std::string SecretMD5::GetMD5_32(std::string_view input) { return WithSalt(input, deployment().guestTokenSalt); }
+
+std::string SecretMD5::WithSalt(std::string_view input, std::string_view salt) {
+  const std::string salted = LowerCase(input).append(salt);
   std::array<unsigned char, kMd5Bytes> digest{};
   if (EVP_Digest(salted.data(), salted.size(), digest.data(), nullptr, EVP_md5(), nullptr) != 1) {
     throw std::runtime_error("MD5 is not available");

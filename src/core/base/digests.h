@@ -10,6 +10,7 @@ struct SecretMD5 {
   // The salted digest of the lower-cased input, as 32 upper-case hexadecimal digits: a guest's login token,
   // and the name of a cached avatar.
   static std::string GetMD5_32(std::string_view input);
+  static std::string WithSalt(std::string_view input, std::string_view salt);
 };
 
 struct XorHex {

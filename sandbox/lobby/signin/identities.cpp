@@ -88,7 +88,8 @@ void Identities::AnswerCheck(Client& client, const std::string& name, pb::RES re
 
 void Identities::OnCheck(Client& client, const pb::SQLoginCheck& request) {
   const auto member = members_.find(request.account());
-  const bool right = member != members_.end() && !request.password().empty() && member->second.password == request.password();
+  const bool right = member != members_.end() && !request.password().empty() &&
+                     member->second.password == request.password();
   AnswerCheck(client, request.account(), right ? pb::RES_SUCCESS : pb::RES_FAIL);
 }
 
@@ -142,7 +143,8 @@ void Identities::OnBind(Client& client, const pb::SQBind& request) {
 
 pb::SYSTEMRESULT Identities::BindPhone(Account& account, const pb::SQBindPhone& request) {
   if (!request.facebookid().empty()) {
-    return Bind(account, ELoginType::facebook, request.facebookid()) ? pb::SUCCESS_GENERAL : pb::FAILURE_GENERAL;
+    return Bind(account, ELoginType::facebook, request.facebookid()) ? pb::SUCCESS_GENERAL
+                                                                     : pb::FAILURE_GENERAL;
   }
   const std::string& phone = request.newphone();
   if (phone.empty()) return pb::ERR_PHONENUMBER;

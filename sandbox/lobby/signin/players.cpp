@@ -54,26 +54,27 @@ pb::CGameUserLobbyData Players::Record(const Account& account, const Account& vi
   record.mutable_stuserchips()->set_ilongvalue(account.chips());
   record.mutable_stuserdiamond()->set_ilongvalue(account.diamonds());
   record.set_ibankchips(account.bank());
-  record.set_iuserlottery(static_cast<int32_t>(std::min<int64_t>(account.points(), std::numeric_limits<int32_t>::max())));
+  record.set_iuserlottery(
+      static_cast<int32_t>(std::min<int64_t>(account.points(), std::numeric_limits<int32_t>::max())));
   for (const RecordFiller& fill : fillers_) fill(viewer, record);
   return record;
 }
 
 void Players::ListGame(const Game& listed, pb::CGameUserLobbyData& record) {
-  for (const auto& mode : tables().Rows<rows::GameModeInfo>()) {
-    if (mode.szmodeid() != listed.mode) continue;
+  for (const auto* mode : tables().Rows<rows::GameModeInfo>()) {
+    if (mode->szmodeid() != listed.mode) continue;
     pb::GameItem& item = *record.add_astgames();
-    item.set_igameid(mode.keyid());
+    item.set_igameid(mode->keyid());
     item.set_ivisual(1);
     item.set_szip(kHost);
     item.set_iport(game(listed.mode).port());
-    for (const auto& row : tables().Rows<rows::RoomModeInfo>()) {
-      if (row.has_igameid() ? row.igameid() != mode.keyid() : row.szmodeid() != listed.mode) continue;
+    for (const auto* row : tables().Rows<rows::RoomModeInfo>()) {
+      if (row->has_igameid() ? row->igameid() != mode->keyid() : row->szmodeid() != listed.mode) continue;
       pb::GameSubItem& room = *item.add_astgameitems();
-      room.set_igamesubid(row.keyid());
-      room.set_igamesubtype(row.szroomtype());
+      room.set_igamesubid(row->keyid());
+      room.set_igamesubtype(row->szroomtype());
       room.set_ivisible(1);
-      room.set_ilimitlevel(row.iroomlevellimit());
+      room.set_ilimitlevel(row->iroomlevellimit());
       if (listed.setup) listed.setup(room);
     }
   }

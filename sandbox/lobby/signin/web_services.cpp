@@ -12,13 +12,19 @@ constexpr char kWeChatSecret[] = "sandbox-wechat-secret";
 constexpr char kWeChatRefreshToken[] = "sandbox-wechat-refresh";
 constexpr int kWeChatInvalidGrant = 40029;
 
-WebAnswer Json(Value::Map members) { return {.body = ToJson(std::move(members)), .type = "application/json"}; }
+WebAnswer Json(Value::Map members) {
+  return {.body = ToJson(std::move(members)), .type = "application/json"};
+}
 
-WebAnswer Verdict(bool success, const char* message) { return Json({{"code", success ? 1 : 0}, {"msg", message}}); }
+WebAnswer Verdict(bool success, const char* message) {
+  return Json({{"code", success ? 1 : 0}, {"msg", message}});
+}
 
 WebAnswer WeChatTokens(const WebRequest& request, bool proven) {
   if (!proven || request.field("appid") != kWeChatAppId) return Json({{"errcode", kWeChatInvalidGrant}});
-  return Json({{"openid", kWeChatOpenId}, {"access_token", kWeChatAccessToken}, {"refresh_token", kWeChatRefreshToken}});
+  return Json({{"openid", kWeChatOpenId},
+               {"access_token", kWeChatAccessToken},
+               {"refresh_token", kWeChatRefreshToken}});
 }
 
 }  // namespace
@@ -34,7 +40,8 @@ SignInWebServices::SignInWebServices(Sandbox& sandbox) : Feature(sandbox, "sign-
   sandbox.settings()["WeixinID"] = kWeChatAppId;
   sandbox.settings()["AppSecret"] = kWeChatSecret;
   Route("/sns/oauth2/access_token", [](const WebRequest& request) {
-    return WeChatTokens(request, request.field("secret") == kWeChatSecret && request.field("code") == kWeChatCode);
+    return WeChatTokens(request,
+                        request.field("secret") == kWeChatSecret && request.field("code") == kWeChatCode);
   });
   Route("/sns/oauth2/refresh_token", [](const WebRequest& request) {
     return WeChatTokens(request, request.field("refresh_token") == kWeChatRefreshToken);
@@ -42,15 +49,12 @@ SignInWebServices::SignInWebServices(Sandbox& sandbox) : Feature(sandbox, "sign-
 }
 
 WebAnswer SignInWebServices::OnRegister(const WebRequest& request) {
-  switch (sandbox().Get<Identities>().Register(request.field("account"), request.field("password"), request.field("v_code"))) {
-    case pb::RES_SUCCESS:
-      return Verdict(true, "Your account is ready");
-    case pb::RES_EXIT_ACCOUNT:
-      return Verdict(false, "That account exists already");
-    case pb::RES_CODE:
-      return Verdict(false, "The verification code is wrong");
-    default:
-      return Verdict(false, "Registration failed");
+  switch (sandbox().Get<Identities>().Register(request.field("account"), request.field("password"),
+                                               request.field("v_code"))) {
+    case pb::RES_SUCCESS: return Verdict(true, "Your account is ready");
+    case pb::RES_EXIT_ACCOUNT: return Verdict(false, "That account exists already");
+    case pb::RES_CODE: return Verdict(false, "The verification code is wrong");
+    default: return Verdict(false, "Registration failed");
   }
 }
 

@@ -18,7 +18,9 @@ constexpr size_t kMd5Bytes = 16;
 
 }  // namespace
 
-std::string SecretMD5::GetMD5_32(std::string_view input) { return WithSalt(input, deployment().guestTokenSalt); }
+std::string SecretMD5::GetMD5_32(std::string_view input) {
+  return WithSalt(input, deployment().guestTokenSalt);
+}
 
 std::string SecretMD5::WithSalt(std::string_view input, std::string_view salt) {
   const std::string salted = LowerCase(input).append(salt);

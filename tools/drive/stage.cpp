@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/client.h"
+#include "core/services/audio_manager.h"
 #include "engine/base/json.h"
 #include "engine/base/random.h"
 #include "engine/base/type.h"
@@ -123,6 +124,9 @@ void Stage::Prepare(const Value& setup) {
   for (const auto& [name, outcome] : setup["device"].AsMap())
     SetField(&The<sandbox::DeviceScript>(), name, outcome);
   StorePreferences(setup["preferences"].AsMap());
+  AudioManager& sounds = AudioManager::Ins();
+  sounds.unknownName.Add(sounds,
+                         [](const std::string& key) { ReportFault("there is no sound \"{}\"", key); });
 }
 
 void Stage::JoinSandbox() {

@@ -91,6 +91,24 @@ void DescribeConstants(Type<GlobalVariable>& type) {
   for (const auto& [name, value] : constants) type.Computed(name, [value](G&) { return value; });
 }
 
+// Members that the client itself has no use for, kept for the scripts.
+struct ScriptOnlyState {
+  Value::Map members = {
+      {"isDevelopModel", false},        {"IsMobilePlatform", true},    {"m_scenePath", 0},
+      {"TalkingData_AppId", ""},        {"TalkingData_Platform", ""},  {"apkdownload", ""},
+      {"storeInfoList", Value::List()}, {"current_roomInfo", Value()}, {"DebugObj", Value()}};
+};
+
+void DescribeScriptOnlyState(Type<GlobalVariable>& type) {
+  for (const auto& member : The<ScriptOnlyState>().members) {
+    type.Computed(
+        member.first, [name = member.first](GlobalVariable&) { return The<ScriptOnlyState>().members[name]; },
+        [name = member.first](GlobalVariable&, Value value) {
+          The<ScriptOnlyState>().members[name] = value;
+        });
+  }
+}
+
 template <class T>
 void AddAddressPart(Type<GlobalVariable>& type, const GameServerNames& names, const char* suffix,
                     T ServerAddress::* part) {
@@ -106,6 +124,7 @@ void DescribeGlobals(Type<GlobalVariable> type) {
   AddAll(type, kSwitches), AddAll(type, kNumbers), AddAll(type, kFloats), AddAll(type, kTexts),
       AddAll(type, kLists);
   DescribeConstants(type);
+  DescribeScriptOnlyState(type);
   for (const GameServerNames& names : AllGameServers()) {
     AddAddressPart(type, names, "ip", &ServerAddress::ip);
     AddAddressPart(type, names, "port", &ServerAddress::port);

@@ -48,18 +48,15 @@ float AudioUtil::getVolumePercent(float volume, GameAudioType type) {
 
 Object* AudioUtil::SourceTemplate() {
   Ref<Object>& prototype = The<AudioUtil>().sourceTemplate_;
-  if (!prototype) {
-    prototype = Object::Create("CGameAudioSource", &The<World>().shelf());
-    prototype->AddComponent<AudioSource>();
-    prototype->AddComponent<AudioObjRecycle>();
-  }
+  if (!prototype) prototype = Object::Create("CGameAudioSource", &The<World>().shelf());
   return prototype;
 }
 
 AudioSource* AudioUtil::ReturnAudioSource(float time) {
   Object& holder = *AMemPool::Spawn(SourceTemplate(), EMemPoolType::AudioSource);
-  if (time > 0) holder.Get<AudioObjRecycle>().Recycle(time);
-  return &holder.Get<AudioSource>();
+  auto& recycle = holder.GetOrAddComponent<AudioObjRecycle>();
+  if (time > 0) recycle.Recycle(time);
+  return &holder.GetOrAddComponent<AudioSource>();
 }
 
 void AudioObjRecycle::Recycle(float time) {

@@ -12,10 +12,14 @@
 #include "core/services/scenery.h"
 #include "core/services/sdk_common.h"
 #include "core/services/time_manager.h"
+#include "engine/assets/bundle.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound.h"
+#include "engine/base/message_values.h"
 #include "engine/scene/pools.h"
 #include "engine/widgets/button.h"
+#include "resources/loaders/asyn_load_manager.h"
+#include "resources/loaders/sync_load_manager.h"
 #include "resources/tables/room_rows.pb.h"
 #include "resources/tables/table_manager.h"
 
@@ -37,7 +41,21 @@ Type<Kind> DeclareTimer(Types& types) {
       });
 }
 
+template <class Item>
+void DeclareTimerItem(Types& types) {
+  types.Declare<Item>()
+      .Constructible()
+      .FIELD(Item, delay)
+      .FIELD(Item, repeat)
+      .METHOD(Item, exec)
+      .METHOD(Item, dispose)
+      .Method("SetCallback",
+              [](Item& item, Action callback) { item.callback = OfScript(std::move(callback)); });
+}
+
 void DescribeTimers(Types& types) {
+  DeclareTimerItem<FrameTimeItem>(types);
+  DeclareTimerItem<ClockTimerItem>(types);
   DeclareTimer<FrameTimer, int>(types);
   DeclareTimer<ClockTimer, float>(types).METHOD(ClockTimer, timerHandler);
   using T = TimeManager;
@@ -48,6 +66,16 @@ void DescribeTimers(Types& types) {
       .Computed("frameTimer", [](T&) { return T::frameTimer(); })
       .Computed("clockTimer", [](T&) { return T::clockTimer(); })
       .Static("RemoveTimer", [](std::optional<int> key) { key ? T::RemoveTimer(*key) : T::RemoveTimer(); });
+}
+
+// Gives a clip that a script has had downloaded to the started sound which the result carries as its
+// parameter.
+template <bool kPlay>
+void OnClipLoaded(AudioManager& /*manager*/, const LoadReturn& result) {
+  AudioItem* item = result.param.Get<AudioItem>();
+  if (!item || !result.audioClip) return;
+  item->SetClip(result.audioClip);
+  if (kPlay) item->play();
 }
 
 void DescribeSound(Types& types) {
@@ -72,6 +100,11 @@ void DescribeSound(Types& types) {
       .Method("play", [](M& self, std::string_view name, std::optional<bool> is_www, AudioSource* source) {
         self.play(name, is_www.value_or(true), source);
       });
+  types.Declare<M>()
+      .Method("onLoad", &OnClipLoaded<true>)
+      .Method("onpreLoadComplete", &OnClipLoaded<false>)
+      .Static("onError", [](std::string_view error) { Log::Error("{}", error); })
+      .Computed("soundsAB", [](M&) { return SyncLoadManager::Ins().GetBundle("sounds"); });
   using U = AudioUtil;
   types.Declare<U>()
       .OFFER(U, setAudioDic)
@@ -229,6 +262,21 @@ void DescribeChips(Types& types) {
       .Computed("curGameModeInfo", [](GlobalVariable&) { return curGameModeInfo(); });
 }
 
+// Plain data has already been copied on its way out of the script; a message is what has to be copied here.
+Value DeepCopy(const Value& original) {
+  const auto message = original.AsMessage();
+  if (!message) return original;
+  const auto copy = NewMessageNamed(MessageName(*message));
+  copy->CopyFrom(*message);
+  return Value::OfMessage(copy);
+}
+
+// As a list of its rows.
+Value ReadMatrix(std::string_view bytes) {
+  const Mat4 rows = glm::transpose(CatchFishUtils::ReadMatrix4x4(bytes));
+  return Value::List{rows[0], rows[1], rows[2], rows[3]};
+}
+
 void DescribeFishing(Types& types) {
   types.Declare<CFMovePoint>().Constructible().FIELD(CFMovePoint, position).FIELD(CFMovePoint, angle);
   using C = CatchFishUtils;
@@ -265,7 +313,16 @@ void DescribeFishing(Types& types) {
                 C::BuildBezier(path, count, points, distance);
                 return path;
               });
+  type.Static("ReadQuaternion", [](std::string_view bytes) { return C::ReadVec4(bytes); });
+  type.Static("ReadMatrix4x4", &ReadMatrix).Static("Clone", &DeepCopy);
   const std::pair<const char*, Value> constants[] = {
+      {"CATCHFISH_BUNDLE_NAME", C::CATCHFISH_BUNDLE_NAME},
+      {"SEACATCHFISH_BUNDLE_NAME", C::SEACATCHFISH_BUNDLE_NAME},
+      {"JINCHAN_CATCHFISH_BUNDLE_NAME", C::JINCHAN_CATCHFISH_BUNDLE_NAME},
+      {"Gold_Flower_BUNDLE_NAME", C::Gold_Flower_BUNDLE_NAME},
+      {"CATCHBIRD_CATCHFISH_BUNDLE_NAME", C::CATCHBIRD_CATCHFISH_BUNDLE_NAME},
+      {"BNCF_BUNDLE_NAME", C::BNCF_BUNDLE_NAME},
+      {"NEWJINCHAN_BUNDLE_NAME", C::NEWJINCHAN_BUNDLE_NAME},
       {"MAX_DIFFRENCE", C::MAX_DIFFRENCE},
       {"FISH_RES_ROOT", C::FISH_RES_ROOT},
       {"advancedRooms", C::advancedRooms},

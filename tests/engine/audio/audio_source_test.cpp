@@ -6,34 +6,28 @@
 
 #include "engine/audio/sound.h"
 #include "engine/scene/world.h"
+#include "tests/support/silence.h"
 
 namespace hall {
 namespace {
 
-// Silence, at 8,000 one-byte samples a second.
-std::string Wav(uint16_t samples) {
-  const std::string size{static_cast<char>(samples), static_cast<char>(samples >> 8), 0, 0};
-  return std::string("RIFF\xff\xff\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x8\0data", 40) +
-         size + std::string(samples, '\x80');
-}
-
 AudioSource& SourceOfOneSecond() {
   auto& source = Object::Create("Source").AddComponent<AudioSource>();
-  source.SetClip(Sound::FromBytes(Wav(8000)));
+  source.SetClip(Sound::FromBytes(SilentWav(8000)));
   return source;
 }
 
 void Pass(float seconds) { The<World>().Step(seconds); }
 
 TEST(Sound, KnowsItsLengthOrIsRefused) {
-  EXPECT_EQ(Sound(Wav(4000)).Length(), 0.5f);
+  EXPECT_EQ(Sound(SilentWav(4000)).Length(), 0.5f);
   const std::string frame = std::string("\xff\xfb\x90\0", 4) + std::string(413, '\0');
   EXPECT_NEAR(Sound(std::string("ID3\3\0\0\0\0\0\1x", 11) + frame + frame).Length(), 2 * 1152 / 44100.0,
               1e-6);
   EXPECT_EQ(Sound(std::string("OggS\1vorbis\0\0\0\0\1\x40\x1f\0\0OggS\0\4\x80\x3e\0\0\0\0\0\0", 34)).Length(),
             2);
   for (const std::string& bytes :
-       {std::string(), std::string("text"), Wav(10).substr(0, 30), std::string("OggS")}) {
+       {std::string(), std::string("text"), SilentWav(10).substr(0, 30), std::string("OggS")}) {
     EXPECT_THROW(Sound{bytes}, std::runtime_error);
   }
 }

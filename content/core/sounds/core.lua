@@ -1,0 +1,1 @@
+sound("PI_entering_game", "kit_start")

@@ -4,6 +4,7 @@
 #include "core/services/register.h"
 #include "engine/base/type.h"
 #include "engine/engine.h"
+#include "lobby/social/register.h"
 #include "net/register.h"
 #include "resources/register.h"
 
@@ -16,6 +17,7 @@ void RegisterFeatures() {
   RegisterNet(types);
   RegisterResources();
   RegisterCoreServices(types);
+  RegisterSocial(types);
 }
 
 }  // namespace hall

@@ -28,10 +28,14 @@ void sitePeople::Describe(Type<sitePeople>& type) {
 }
 
 void SeatedPlayer::Describe(Type<SeatedPlayer>& type) {
-  type.Constructible().FIELD(SeatedPlayer, userID).FIELD(SeatedPlayer, userName).FIELD(SeatedPlayer, seatIndex);
+  type.Constructible()
+      .FIELD(SeatedPlayer, userID)
+      .FIELD(SeatedPlayer, userName)
+      .FIELD(SeatedPlayer, seatIndex);
 }
 
-ChatWordItemData::ChatWordItemData(const pb::SQChatWorld& line) : data(std::make_shared<pb::SQChatWorld>(line)) {}
+ChatWordItemData::ChatWordItemData(const pb::SQChatWorld& line)
+    : data(std::make_shared<pb::SQChatWorld>(line)) {}
 
 void ChatWordItemData::Describe(Type<ChatWordItemData>& type) {
   type.Computed("data", [](ChatWordItemData& item) { return item.data; }).FIELD(ChatWordItemData, spriteName);
@@ -87,7 +91,8 @@ void CasinoChatUtil::NiuniuSetSeat(const std::vector<SeatedPlayer>& players) {
   auto& people = Ins().CurrentRoomPeople;
   people.clear();
   for (const SeatedPlayer& player : players) {
-    if (player.userID != SeatedPlayer::kNobody) people[player.userID].setPeople(player.userName, player.seatIndex);
+    if (player.userID != SeatedPlayer::kNobody)
+      people[player.userID].setPeople(player.userName, player.seatIndex);
   }
 }
 

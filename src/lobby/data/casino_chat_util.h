@@ -1,5 +1,6 @@
 // What the card tables share for their chat: who sits where, the places at which emotes show, and the lines
-// said so far. A table keeps the seats up to date and empties the lines when it hides; the hub adds the lines.
+// said so far. A table keeps the seats up to date and empties the lines when it hides; the hub adds the
+// lines.
 #pragma once
 
 #include <array>
@@ -68,8 +69,15 @@ struct CasinoChatUtil : Tracked {
   }};
 
   // From the middle of the screen. A baccarat player without a seat has the first place.
-  static constexpr std::array<Vec2, 9> BaccaratSeat{
-      {{-402, -276}, {-447, 232}, {456, 232}, {-557, 96}, {557, 116}, {-559, -50}, {573, -50}, {-448, -168}, {448, -168}}};
+  static constexpr std::array<Vec2, 9> BaccaratSeat{{{-402, -276},
+                                                     {-447, 232},
+                                                     {456, 232},
+                                                     {-557, 96},
+                                                     {557, 116},
+                                                     {-559, -50},
+                                                     {573, -50},
+                                                     {-448, -168},
+                                                     {448, -168}}};
   static constexpr std::array<Vec2, 3> blackjackSeat{{{-336, -263}, {-573, 97}, {562, 97}}};
   static constexpr std::array<Vec2, 8> NiuniuSeat{
       {{-562, 148}, {534, 225}, {-610, 12}, {594, 103}, {-605, -121}, {594, -33}, {-530, -230}, {549, -159}}};

@@ -10,7 +10,10 @@ namespace hall {
 FriendUtil& FriendUtil::Ins() { return The<FriendUtil>(); }
 
 void FriendUtil::Describe(Type<FriendUtil>& type) {
-  type.Single().FIELD(FriendUtil, curSendIndex).FIELD(FriendUtil, curRecieveIndex).FIELD(FriendUtil, applyList);
+  type.Single()
+      .FIELD(FriendUtil, curSendIndex)
+      .FIELD(FriendUtil, curRecieveIndex)
+      .FIELD(FriendUtil, applyList);
   type.Computed("MaxFriendCount", [](FriendUtil&) { return MaxFriendCount; });
   type.Computed("MaxRecieveCount", [](FriendUtil&) { return MaxRecieveCount; });
 }

@@ -16,7 +16,12 @@ constexpr float kGoneAfterSeconds = 0.5f;
 
 void BaccaretChatItem::Describe(Type<BaccaretChatItem>& type) {
   using B = BaccaretChatItem;
-  type.FIELD(B, chatGo).FIELD(B, lab).FIELD(B, tweenAlpha).METHOD(B, Show).METHOD(B, Hide).METHOD(B, afterHide);
+  type.FIELD(B, chatGo)
+      .FIELD(B, lab)
+      .FIELD(B, tweenAlpha)
+      .METHOD(B, Show)
+      .METHOD(B, Hide)
+      .METHOD(B, afterHide);
 }
 
 void BaccaretChatItem::Show(const std::string& str) {

@@ -6,14 +6,19 @@
 namespace hall {
 
 void PacketDispatcher::Add(Packet packet) {
+  MessagePtr freed_after_unlocking;
   std::scoped_lock lock(mutex_);
   incoming_.push_back(std::move(packet));
+  if (spent_.empty()) return;
+  freed_after_unlocking = std::move(spent_.back());
+  spent_.pop_back();
 }
 
 void PacketDispatcher::Dispatcher(float) {
   std::vector<Packet> waiting;
   {
     std::scoped_lock lock(mutex_);
+    if (incoming_.empty()) return spent_.clear();
     waiting.swap(incoming_);
   }
   for (const Packet& packet : waiting) {
@@ -24,6 +29,8 @@ void PacketDispatcher::Dispatcher(float) {
       ReportFault("PacketDispatcher{}: {}", ToInt(packet.Cmd), error.what());
     }
   }
+  std::scoped_lock lock(mutex_);
+  for (Packet& packet : waiting) spent_.push_back(std::move(packet.Msg));
 }
 
 }  // namespace hall

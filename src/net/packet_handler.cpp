@@ -46,7 +46,7 @@ void PacketHandler::LogArrival(MsgID id) const {
 MessagePtr PacketHandler::Decode(MsgID id, std::string_view body) const {
   std::unique_ptr<pb::Message> message = NewReceivedMessage(server_, id);
   try {
-    if (message) DecodeMessage(body, *message);
+    if (message) DecodeIntoEmpty(body, *message);
     return message;
   } catch (const CodecError& error) {
     if (server_ == ServerKind::Gate) {

@@ -21,8 +21,7 @@ constexpr std::string_view kSchemaFolder = "protocol/";
 constexpr std::string_view kUnsetSuffix = "_UNSET";
 
 template <typename Visit>
-void ForEachChild(pb::Message& message, const FieldDescriptor& field, Visit visit) {
-  const auto& reflection = *message.GetReflection();
+void ForEachChild(pb::Message& message, const google::protobuf::Reflection& reflection, const FieldDescriptor& field, Visit visit) {
   if (field.is_repeated()) {
     for (int i = 0, count = reflection.FieldSize(message, &field); i < count; ++i) {
       visit(*reflection.MutableRepeatedMessage(&message, &field, i));
@@ -48,7 +47,7 @@ void CheckValues(pb::Message& message) {
   for (int i = 0; i < type.field_count(); ++i) {
     const FieldDescriptor& field = *type.field(i);
     if (field.type() == FieldDescriptor::TYPE_MESSAGE) {
-      ForEachChild(message, field, CheckValues);
+      ForEachChild(message, reflection, field, CheckValues);
     } else if (field.type() == FieldDescriptor::TYPE_ENUM && field.is_required()) {
       const bool present = reflection.HasField(message, &field);
       if (present && reflection.GetEnum(message, &field)->name().ends_with(kUnsetSuffix)) Refuse(field);
@@ -74,7 +73,7 @@ void FillRequiredScalars(pb::Message& message) {
   for (int i = 0; i < type.field_count(); ++i) {
     const FieldDescriptor& field = *type.field(i);
     if (field.type() == FieldDescriptor::TYPE_MESSAGE) {
-      ForEachChild(message, field, FillRequiredScalars);
+      ForEachChild(message, *message.GetReflection(), field, FillRequiredScalars);
     } else if (field.is_required() && !message.GetReflection()->HasField(message, &field)) {
       SetToZero(message, field);
     }
@@ -109,7 +108,12 @@ std::string EncodeMessage(const pb::Message& message) {
 }
 
 void DecodeMessage(std::string_view bytes, pb::Message& message) {
-  if (!message.ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
+  message.Clear();
+  DecodeIntoEmpty(bytes, message);
+}
+
+void DecodeIntoEmpty(std::string_view bytes, pb::Message& message) {
+  if (!message.ParseFrom<pb::Message::kMergePartial>(google::protobuf::StringPiece(bytes.data(), bytes.size()))) {
     throw CodecError(fmt::format("{} is cut short or malformed", message.GetDescriptor()->name()));
   }
   CheckValues(message);

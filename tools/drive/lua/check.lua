@@ -1,4 +1,11 @@
--- Stating what must be so.
+-- Showing values, and stating what must be so.
+
+-- To the terminal; the runtime's own print writes to the client's log.
+function print(...)
+  local words = table.pack(...)
+  for index = 1, words.n do words[index] = tostring(words[index]) end
+  io.write(table.concat(words, "\t"), "\n"):flush()
+end
 
 -- Any value as one line of text.
 function describe(value)

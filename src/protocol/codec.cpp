@@ -21,7 +21,8 @@ constexpr std::string_view kSchemaFolder = "protocol/";
 constexpr std::string_view kUnsetSuffix = "_UNSET";
 
 template <typename Visit>
-void ForEachChild(pb::Message& message, const google::protobuf::Reflection& reflection, const FieldDescriptor& field, Visit visit) {
+void ForEachChild(pb::Message& message, const google::protobuf::Reflection& reflection,
+                  const FieldDescriptor& field, Visit visit) {
   if (field.is_repeated()) {
     for (int i = 0, count = reflection.FieldSize(message, &field); i < count; ++i) {
       visit(*reflection.MutableRepeatedMessage(&message, &field, i));
@@ -113,7 +114,8 @@ void DecodeMessage(std::string_view bytes, pb::Message& message) {
 }
 
 void DecodeIntoEmpty(std::string_view bytes, pb::Message& message) {
-  if (!message.ParseFrom<pb::Message::kMergePartial>(google::protobuf::StringPiece(bytes.data(), bytes.size()))) {
+  if (!message.ParseFrom<pb::Message::kMergePartial>(
+          google::protobuf::StringPiece(bytes.data(), bytes.size()))) {
     throw CodecError(fmt::format("{} is cut short or malformed", message.GetDescriptor()->name()));
   }
   CheckValues(message);

@@ -83,6 +83,15 @@ frames(2)
 expect(gate:IsConnected(), false)
 expect(#logged "receive size = 0", 1)
 
+-- So has a web request.
+spoil("my-ip", { body = "10.1.2.3", times = 1 })
+for _, answer in ipairs { "10.1.2.3", "127.0.0.1" } do
+  Hall.Util.GetIpFromHttps(sandbox.url "/my-ip")
+  frames(1)
+  expect(Hall.Util.GetIp(), answer)
+end
+expect(fetched "my-ip", { { method = "GET" }, { path = "/my-ip" } })
+
 -- A restart keeps the data folder and nothing else.
 preferences { mark = 7 }
 start_bare()

@@ -4,6 +4,7 @@
 #include "sandbox/lobby/signin/identities.h"
 #include "sandbox/lobby/signin/players.h"
 #include "sandbox/lobby/signin/web_services.h"
+#include "sandbox/lobby/social/social.h"
 #include "sandbox/sandbox.h"
 
 namespace hall::sandbox {
@@ -14,6 +15,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<Players>();
   sandbox.Add<Identities>();
   sandbox.Add<SignInWebServices>();
+  AddSocial(sandbox);
 }
 
 }  // namespace hall::sandbox

@@ -19,12 +19,15 @@ struct Entry {
 
 constexpr Entry kEntries[] = {
     {1, kNotices, kPlain, "Welcome", "/boards/welcome.txt",
-     "Welcome to Game Hall!\n\nPick a game on the main page and choose a room that suits your chips. When you "
-     "run low, look in your mail, spin the daily wheel or finish a task.\n\nFriends can send each other a free "
+     "Welcome to Game Hall!\n\nPick a game on the main page and choose a room that suits your chips. When "
+     "you "
+     "run low, look in your mail, spin the daily wheel or finish a task.\n\nFriends can send each other a "
+     "free "
      "gift, so bring yours along.\n\nHave fun, and good luck!"},
     {2, kNotices, kPlain, "Play fair", "/boards/fair_play.png"},
     {3, kNotices, kPlain, "Maintenance", "/boards/maintenance.txt",
-     "The hall closes for maintenance every Tuesday from 04:00 to 04:30.\n\nRounds that are under way are played "
+     "The hall closes for maintenance every Tuesday from 04:00 to 04:30.\n\nRounds that are under way are "
+     "played "
      "to their end, and your chips are safe throughout."},
     {4, kEvents, kHot, "Fishing festival", "/boards/fishing.png"},
     {5, kEvents, kNew, "Daily wheel", "/boards/wheel.png"},

@@ -1,5 +1,5 @@
-// The entries of the notice and events boards, and who has read which. Texts are served from here; the posters
-// are packed with the content.
+// The entries of the notice and events boards, and who has read which. Texts are served from here; the
+// posters are packed with the content.
 #pragma once
 
 #include <set>

@@ -40,7 +40,8 @@ void Relay(Server& table, const Account& sender, const pb::BJL_MessageReq& reque
 Chat::Chat(Sandbox& sandbox) : Feature(sandbox, "chat") {
   Handle(gate(), MsgID::MSGID_CHAT_WORLD, &Chat::OnWorldLine);
   Handle(gate(), MsgID::MSGID_GET_HISTORY_CHAT, &Chat::OnHistory);
-  sandbox.OnEveryGame([this](Server& table) { Handle(table, MsgID::MSGID_BJL_ROOM_MSG_REQ, &Chat::OnTableMessage); });
+  sandbox.OnEveryGame(
+      [this](Server& table) { Handle(table, MsgID::MSGID_BJL_ROOM_MSG_REQ, &Chat::OnTableMessage); });
   for (int i = 0; i < kOpeningRemarks; ++i) SmallTalk();
   Every(kSmallTalkSeconds, &Chat::SmallTalk);
 }

@@ -66,7 +66,8 @@ void Friends::OnList(Client& client) {
   pb::FriendListRes reply;
   reply.set_iresultid(kResultSuccess);
   reply.set_icurpermisstate(circle.open ? pb::OPEN : pb::CLOSE);
-  for (const int32_t id : circle.friends) *reply.add_astfriendlist() = Item(*wallet().Find(id), client.account());
+  for (const int32_t id : circle.friends)
+    *reply.add_astfriendlist() = Item(*wallet().Find(id), client.account());
   client.Send(MsgID::MSGID_FRIENDLIST_RES, reply);
 }
 
@@ -74,7 +75,8 @@ void Friends::OnGiftList(Client& client) {
   const Account& player = client.account();
   pb::FriendMessageRes reply;
   reply.set_iresultid(kResultSuccess);
-  for (const int32_t id : circles_[player.id].givers) *reply.add_astfriendmsglist() = Item(*wallet().Find(id), player);
+  for (const int32_t id : circles_[player.id].givers)
+    *reply.add_astfriendmsglist() = Item(*wallet().Find(id), player);
   client.Send(MsgID::MSGID_FRIEND_MSG_LIST_RES, reply);
   sandbox().Get<RedDots>().Light(player, Dot::Friend, false);
 }
@@ -211,7 +213,7 @@ void Friends::Gift(const Account& giver, const Account& receiver) {
 
 pb::FriendItem Friends::Item(const Account& player, const Account& viewer) {
   const Circle& circle = circles_[viewer.id];
-  const pb::FriendState state = player.house              ? kHouseStates[(player.id - 1) % std::size(kHouseStates)]
+  const pb::FriendState state = player.house ? kHouseStates[(player.id - 1) % std::size(kHouseStates)]
                                 : gate().ClientOf(player) ? pb::ONLINE
                                                           : pb::OFFLINE;
   pb::FriendItem item;

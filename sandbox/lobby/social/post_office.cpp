@@ -27,9 +27,11 @@ struct Greeting {
 constexpr Greeting kGreetings[] = {
     {"Game Hall", "Welcome to the hall! Here are 2,000 chips to get you started. Good luck at the tables.",
      pb::CHIPS, 2000 * kChip, 1},
-    {"Game Hall", "Five diamonds for your first visit. Exchange them for chips whenever you like.", pb::DIAMOND, 5, 2},
+    {"Game Hall", "Five diamonds for your first visit. Exchange them for chips whenever you like.",
+     pb::DIAMOND, 5, 2},
     {"Customer service",
-     "Keep your account safe: our staff will never ask for your password. Bind a phone number on your profile, "
+     "Keep your account safe: our staff will never ask for your password. Bind a phone number on your "
+     "profile, "
      "and you can get your account back at any time.",
      pb::NONE, 0, 26},
 };
@@ -41,7 +43,8 @@ PostOffice::PostOffice(Sandbox& sandbox) : Feature(sandbox, "post office") {
   Handle(gate(), MsgID::MSGID_EMAILDATA_REQ, &PostOffice::OnList);
   Handle(gate(), MsgID::MSGID_OPERATEEMAIL_REQ, &PostOffice::OnOperate);
   Handle(gate(), MsgID::MSGID_CHIPS_CANCEL_TRADE, &PostOffice::OnCancelTrade);
-  Control("mail", [this](const Value& mail) { return Deliver(this->sandbox().player(), mail.As<pb::MailItem>()); });
+  Control("mail",
+          [this](const Value& mail) { return Deliver(this->sandbox().player(), mail.As<pb::MailItem>()); });
 }
 
 int64_t PostOffice::Deliver(const Account& account, pb::MailItem mail) {
@@ -132,7 +135,8 @@ pb::MailItem* PostOffice::Find(const Account& account, int64_t mailId) {
 }
 
 void PostOffice::Remove(const Account& account, int64_t mailId) {
-  std::erase_if(boxes_[account.id], [mailId](const Letter& letter) { return letter.mail.imailid() == mailId; });
+  std::erase_if(boxes_[account.id],
+                [mailId](const Letter& letter) { return letter.mail.imailid() == mailId; });
   RefreshDot(account);
 }
 

@@ -1,6 +1,6 @@
 # The layers, lowest first. Includes point down only.
 
-hall_layer(engine FOLDERS src/engine PREFIX standard
+hall_layer(engine FOLDERS src/engine PREFIX standard FLAGS ${HALL_HOT_PATH}
            LINKS lib::fmt
            USES lib::log lib::sdl lib::gl lib::fonts lib::curl lib::sodium lib::zip lib::lua lib::lpeg lib::ffi
                 lib::protobuf)

@@ -5,12 +5,14 @@ set(HALL_FLAGS -std=c++20 -g1 -pthread -ffp-contract=off -fdebug-compilation-dir
                -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 set(HALL_SANITIZE "")
 set(HALL_FUZZ_COVERAGE "")
+set(HALL_HOT_PATH "")  # For the code that every frame of every journey runs through.
 
 if(HALL_FLAVOUR STREQUAL "release")
   list(APPEND HALL_FLAGS -O2 -DNDEBUG)
 elseif(HALL_FLAVOUR STREQUAL "check")
   set(HALL_SANITIZE -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all)
   set(HALL_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
+  set(HALL_HOT_PATH -O1 -fno-omit-frame-pointer)
   list(APPEND HALL_FLAGS -D_GLIBCXX_ASSERTIONS)
 elseif(HALL_FLAVOUR STREQUAL "tsan")
   set(HALL_SANITIZE -fsanitize=thread)

@@ -1,0 +1,31 @@
+#include "ui/register.h"
+
+#include "engine/base/type.h"
+#include "resources/tables/unlock_rules.h"
+#include "ui/avatars/avatar_view.h"
+#include "ui/avatars/save_image_to_local.h"
+#include "ui/language/lan_util.h"
+#include "ui/language/language_setting.h"
+#include "ui/language/localised.h"
+#include "ui/windows/lua_base_window.h"
+#include "ui/windows/opera_alert.h"
+#include "ui/windows/pop_up_window.h"
+#include "ui/windows/prompts.h"
+#include "ui/windows/scene_starters.h"
+#include "ui/windows/ui_manager.h"
+#include "ui/windows/ui_parent.h"
+#include "ui/windows/ui_utility.h"
+#include "ui/windows/waitting_window.h"
+#include "ui/windows/window_collider.h"
+
+namespace hall {
+
+void RegisterUi(Types& types) {
+  types.Add<UIManager, UIParent, UIUtility, WindowCollider, BaseWindow, LuaBaseWindow, UIStart, UIFight>();
+  types.Add<PopUpWindow, WaittingWindow, OperaWindow, OperaAlert>();
+  types.Add<LanUtil, LanguageVer, LanguageSetting, CLabel, CTexture>();
+  types.Add<SaveImageToLocal, AvatarView, CLoadPic>();
+  ConditionalUtil::SetToast([](const std::string& text) { ShowToast(text); });
+}
+
+}  // namespace hall

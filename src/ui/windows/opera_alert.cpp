@@ -1,0 +1,128 @@
+#include "ui/windows/opera_alert.h"
+
+#include "core/services/time_manager.h"
+#include "engine/animation/tween_components.h"
+#include "engine/base/type.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "resources/loaders/sync_load_manager.h"
+#include "ui/language/lan_util.h"
+#include "ui/windows/ui_parent.h"
+#include "ui/windows/window_templates.h"
+
+namespace hall {
+namespace {
+
+constexpr float kPumpSeconds = 0.1f;
+constexpr Vec3 kTargetPos{0, 261, 0};
+constexpr float kRiseSeconds = 2;
+constexpr float kFadeDelay = 1;
+constexpr float kFadeSeconds = 2;
+constexpr float kPlateHeight = 50;
+constexpr float kPlateMargin = 44;
+
+}  // namespace
+
+void OperaWindow::OnCreate() {
+  if (!content_) content_ = object().GetComponentInChildren<Label>();
+  if (!bg1_) bg1_ = object().At("btnBG").Get<Sprite>();
+  if (!bg2_) bg2_ = object().At("btnBG (1)").Get<Sprite>();
+  // Before the bundles are there, the template's own picture serves.
+  const PicturePtr plate = SyncLoadManager::Ins().FindImage("publicres", "frame_buyhead");
+  for (Sprite* half : {bg1_.get(), bg2_.get()}) {
+    if (plate) half->SetPicture(plate);
+    half->SetHeight(kPlateHeight);
+  }
+}
+
+void OperaWindow::setData(const std::string& str) {
+  content_->SetFont(LanUtil::GameFont());
+  content_->SetLiteral(str);
+  for (Sprite* half : {bg1_.get(), bg2_.get()}) half->SetWidth(content_->PrintedSize().x / 2 + kPlateMargin);
+}
+
+const std::string& OperaWindow::GetData() const { return content_->text(); }
+
+void OperaWindow::Launch() {
+  if (auto* mover = object().GetComponent<PositionTween>()) mover->SetEnabled(false);
+  if (auto* fade = object().GetComponent<AlphaTween>()) {
+    fade->delay = kFadeDelay;
+    fade->duration = kFadeSeconds;
+    fade->PlayForward();
+  }
+  moveSpeed_ = (kTargetPos - object().localPosition()) / kRiseSeconds;
+}
+
+void OperaWindow::OnUpdate() { object().SetLocalPosition(object().localPosition() + moveSpeed_ * Time::Delta()); }
+
+void OperaWindow::Describe(Type<OperaWindow>& type) {
+  type.Base<BaseWindow>()
+      .Field("content", &OperaWindow::content_)
+      .Field("bg1", &OperaWindow::bg1_)
+      .Field("bg2", &OperaWindow::bg2_)
+      .Computed("CurrentY", &OperaWindow::CurrentY)
+      .Method("setData", &OperaWindow::setData)
+      .Method("GetData", &OperaWindow::GetData);
+}
+
+OperaAlert& OperaAlert::Ins() { return The<OperaAlert>(); }
+
+void OperaAlert::show(std::string msg) {
+  const bool onScreen =
+      std::ranges::any_of(currentShowList_, [&](const auto& toast) { return toast && toast->GetData() == msg; });
+  if (!onScreen && needShowList_.size() <= MAXSHOW) needShowList_.push_back(std::move(msg));
+  if (isRunning()) return;
+  const auto timer = TimeManager::clockTimer();
+  timer->add(kPumpSeconds, 0, {*this, &OperaAlert::Pump});
+  timer_ = timer;
+}
+
+bool OperaAlert::isRunning() const {
+  const auto timer = timer_.lock();
+  return timer && !timer->isOver();
+}
+
+void OperaAlert::Pump() {
+  std::erase_if(currentShowList_, [](const auto& toast) { return !toast; });
+  const bool room = currentShowList_.empty() || currentShowList_.back()->CurrentY() >= HIGHTEVERY;
+  if (room && !needShowList_.empty()) StartNewest();
+
+  for (const Ref<OperaWindow>& toast : currentShowList_) {
+    if (toast->CurrentY() >= HIGHMAX) toast->Dispose();
+  }
+  std::erase_if(currentShowList_, [](const auto& toast) { return toast->disposed(); });
+
+  if (!currentShowList_.empty()) return;
+  if (const auto timer = std::exchange(timer_, {}).lock()) TimeManager::RemoveTimer(timer->Key());
+}
+
+void OperaAlert::StartNewest() {
+  const UIParent* roots = UIParent::Ins();
+  const Object* prototype = roots ? FindWindowTemplate(WindowKey::kToast) : nullptr;
+  if (!prototype) return;
+  Object& object = prototype->Clone(roots->popupRoot);
+  object.ResetTransform();
+  auto& toast = object.Get<OperaWindow>();
+  toast.Show(WindowKey::kToast, {}, nullptr);
+  toast.setData(needShowList_.back());
+  toast.Launch();
+  needShowList_.pop_back();
+  currentShowList_.emplace_back(toast);
+}
+
+void OperaAlert::DisposeAll() {
+  needShowList_.clear();
+  for (const Ref<OperaWindow>& toast : std::exchange(currentShowList_, {})) {
+    if (toast) toast->Dispose();
+  }
+}
+
+void OperaAlert::Describe(Type<OperaAlert>& type) {
+  type.Single()
+      .Static("Ins", &Ins)
+      .Method("show", [](OperaAlert& self, const Value& msg) { self.show(msg.ToString()); })
+      .Method("DisposeAll", &OperaAlert::DisposeAll)
+      .Computed("isRunning", &OperaAlert::isRunning);
+}
+
+}  // namespace hall

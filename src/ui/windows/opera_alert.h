@@ -1,0 +1,65 @@
+// Toasts: short texts that rise from the middle of the screen, fade and block nothing.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/windows/base_window.h"
+
+namespace hall {
+
+class ClockTimer;
+class Label;
+class Sprite;
+
+// One toast on screen. The queue makes and disposes it.
+class OperaWindow : public BaseWindow {
+ public:
+  // The text is never read as markup.
+  void setData(const std::string& str);
+  const std::string& GetData() const;
+  float CurrentY() const { return object().localPosition().y; }
+  // Begins to rise and to fade.
+  void Launch();
+
+  static void Describe(Type<OperaWindow>& type);
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  Ref<Label> content_;
+  Ref<Sprite> bg1_, bg2_;  // The halves of the plate.
+  Vec3 moveSpeed_{0};
+};
+
+// The queue, which starts a toast once the one before has made room. One instance, in the registry.
+class OperaAlert : public Tracked {
+ public:
+  // The height at which a toast is removed, and that at which it has made room for the next.
+  static constexpr float HIGHMAX = 260;
+  static constexpr float HIGHTEVERY = 70;
+  // A text is refused while more than this many wait.
+  static constexpr size_t MAXSHOW = 6;
+
+  static OperaAlert& Ins();
+
+  // Drops a text that is on screen already.
+  void show(std::string msg);
+  void DisposeAll();
+  bool isRunning() const;
+
+  static void Describe(Type<OperaAlert>& type);
+
+ private:
+  void Pump();
+  void StartNewest();
+
+  std::weak_ptr<ClockTimer> timer_;  // Somebody may end all timers, so it is asked rather than remembered.
+  std::vector<std::string> needShowList_;
+  std::vector<Ref<OperaWindow>> currentShowList_;
+};
+
+}  // namespace hall

@@ -41,13 +41,25 @@ end
 kit.TopBar = bar("TopBar", "top")
 kit.BottomBar = bar("BottomBar", "bottom")
 
+-- The root of a scene's interface. Its children lie below the windows, which the window manager puts into its roots.
+kit.UiRoot = core.entry("UiRoot", "items", function(spec)
+  return node { UiRoot {}, UIParent {}, core.items(spec),
+    each({ "NormalRoot", "PopupRoot", "ColliderRoot" }, function(name) return node { name = name } end) }
+end)
+
+-- `window` gives these settings to a script whose `fields` do not say otherwise.
+local function managed_as(uitype, collider, root)
+  root.window_fields = { uitype = uitype, uicollidertype = collider }
+  return root
+end
+
 -- A window that fills the screen. Parts: Background; TopBar and Title with a `title`; Back with `back`.
 kit.Screen = core.entry("Screen", "root theme background title back", function(spec)
-  return node { Panel {},
+  return managed_as("Normal", "None", node { Panel {},
     spec.background ~= false and kit.Background { spec.background, theme = spec.theme }:add(BoxCollider {}),
     spec.title and kit.TopBar { theme = spec.theme, Text { spec.title, name = "Title", style = "title", width = 520 } },
     spec.back and corner_button(spec.back, { "left", name = "Back", size = 68, anchor = "top-left",
-                                             margin = { 22, 10 } }) }
+                                             margin = { 22, 10 } }) })
 end)
 
 -- A framed window. Its children are placed from its centre; the top 56 units belong to the title.
@@ -55,7 +67,7 @@ end)
 kit.Dialog = core.entry("Dialog", "root theme title close dim size width height", function(spec)
   local width, height = core.size(spec, 820, 520)
   local plate = math.min(460, width - 150)
-  return node { Panel {}, Widget { size = { width, height } },
+  return managed_as("PopUp", spec.dim and "None" or "Normal", node { Panel {}, Widget { size = { width, height } },
     spec.dim and kit.Dimmer {},
     Image { "kit/shadow", name = "Shadow", mode = "Sliced", size = { width + 90, height + 90 }, at = { 0, -10 },
             color = "#000000b3" },
@@ -63,7 +75,7 @@ kit.Dialog = core.entry("Dialog", "root theme title close dim size width height"
     spec.title and Image { art.plate(spec.theme), name = "TitlePlate", width = plate, at = { 0, height / 2 - 6 },
       Text { spec.title, name = "Title", style = "title", width = plate - 100, at = { 0, 3 } } },
     corner_button(spec.close, { "close", name = "Close", style = "red", size = 62,
-                                at = { width / 2 - 16, height / 2 - 16 } }) }
+                                at = { width / 2 - 16, height / 2 - 16 } }) })
 end)
 
 return kit

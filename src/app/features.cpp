@@ -7,6 +7,7 @@
 #include "lobby/social/register.h"
 #include "net/register.h"
 #include "resources/register.h"
+#include "ui/register.h"
 
 namespace hall {
 
@@ -17,6 +18,7 @@ void RegisterFeatures() {
   RegisterNet(types);
   RegisterResources();
   RegisterCoreServices(types);
+  RegisterUi(types);
   RegisterSocial(types);
 }
 

@@ -40,6 +40,8 @@ class SyncLoadManager {
   }
   // Decodes a file of the data folder; `path` begins with "/".
   PicturePtr getImageInCache(const std::string& path);
+  // For a file that has changed since.
+  void ForgetImageInCache(const std::string& path) { cacheImageDic_.erase(path); }
 
   // The template, to be cloned.
   Object* LoadPrefab(const std::string& bundle_name, const std::string& path);

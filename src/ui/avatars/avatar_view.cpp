@@ -15,8 +15,9 @@ AvatarView& AvatarView::Of(ObjectArg sprite) {
 
 void AvatarView::Show(const std::string& userHead) {
   Clear();
-  SaveImageToLocal::Ins().LoadHeadImage(
-      userHead, {request_, [this](PicturePtr picture) { object().Get<Sprite>().SetPicture(std::move(picture)); }});
+  SaveImageToLocal::Ins().LoadHeadImage(userHead, {request_, [this](PicturePtr picture) {
+                                                     object().Get<Sprite>().SetPicture(std::move(picture));
+                                                   }});
 }
 
 void AvatarView::Show(int icon, const std::string& address) {
@@ -43,7 +44,9 @@ void AvatarView::Describe(Type<AvatarView>& type) {
       .Method("Clear", &AvatarView::Clear);
 }
 
-void CLoadPic::OnStart() { object().Get<Sprite>().SetPicture(SyncLoadManager::Ins().LoadImage(PicPath, true)); }
+void CLoadPic::OnStart() {
+  object().Get<Sprite>().SetPicture(SyncLoadManager::Ins().LoadImage(PicPath, true));
+}
 
 void CLoadPic::Describe(Type<CLoadPic>& type) { type.Field("PicPath", &CLoadPic::PicPath); }
 

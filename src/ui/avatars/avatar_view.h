@@ -9,8 +9,8 @@
 
 namespace hall {
 
-// Shows a player's avatar. Only the latest request counts, so a reused cell or seat never gets the face of the
-// player who had it before; until the picture arrives, the sprite shows what its template gave it.
+// Shows a player's avatar. Only the latest request counts, so a reused cell or seat never gets the face of
+// the player who had it before; until the picture arrives, the sprite shows what its template gave it.
 //
 //   AvatarView::Of(head_).Show(player.iicon(), player.szheadurl());
 class AvatarView : public Component {

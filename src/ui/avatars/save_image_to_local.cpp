@@ -23,7 +23,8 @@ constexpr char kCacheMark[] = "nothing";
 
 bool IsPlainFileName(std::string_view name) {
   constexpr std::string_view kForbidden{"/\\\0", 3};
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == std::string_view::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(kForbidden) == std::string_view::npos;
 }
 
 std::optional<std::filesystem::path> InDataFolder(std::string_view path) {
@@ -62,7 +63,8 @@ PicturePtr SaveImageToLocal::Cached(const std::string& cacheName) const {
   Preferences& marks = The<Preferences>();
   if (!marks.HasKey(cacheName)) return nullptr;
   const bool exists = IsHeadImageExist(cacheName);
-  const PicturePtr picture = exists ? SyncLoadManager::Ins().getImageInCache(kCacheFolder + cacheName) : nullptr;
+  const PicturePtr picture =
+      exists ? SyncLoadManager::Ins().getImageInCache(kCacheFolder + cacheName) : nullptr;
   if (!picture) marks.DeleteKey(cacheName);
   return picture;
 }
@@ -80,7 +82,8 @@ void SaveImageToLocal::removeHeadimgKey(const std::string& userHead) {
   SyncLoadManager::Ins().ForgetImageInCache(kCacheFolder + cacheName);
 }
 
-bool SaveImageToLocal::SaveImage(const PicturePtr& texture, const std::string& name, const std::string& folder) {
+bool SaveImageToLocal::SaveImage(const PicturePtr& texture, const std::string& name,
+                                 const std::string& folder) {
   const auto file = IsPlainFileName(name) ? InDataFolder(folder + name) : std::nullopt;
   if (!texture || !file) return false;
   SyncLoadManager::Ins().ForgetImageInCache(folder + name);

@@ -28,8 +28,8 @@ class SaveImageToLocal : public Tracked {
   // Makes the next request for this address download it again.
   void removeHeadimgKey(const std::string& userHead);
 
-  // Writes a PNG into `folder` ("/HeadImageCache/") of the data folder. False when that fails, when `name` is no
-  // plain file name, or when the folder lies elsewhere.
+  // Writes a PNG into `folder` ("/HeadImageCache/") of the data folder. False when that fails, when `name` is
+  // no plain file name, or when the folder lies elsewhere.
   bool SaveImage(const PicturePtr& texture, const std::string& name, const std::string& folder);
   bool IsHeadImageExist(const std::string& name) const;
   // Deletes every cached file.

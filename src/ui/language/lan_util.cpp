@@ -36,7 +36,9 @@ struct Localisation {
 
 Localisation& State() { return The<Localisation>(); }
 
-std::string Read(const std::string& path) { return SyncLoadManager::Ins().LoadStringFile(path, true).value_or(""); }
+std::string Read(const std::string& path) {
+  return SyncLoadManager::Ins().LoadStringFile(path, true).value_or("");
+}
 
 std::string InLanguageFolder(std::string_view name) {
   return fmt::format("lanPackage/{}/{}", language().number, name);
@@ -57,7 +59,8 @@ Value ValueForScript(const Value& what, const Value& first, const Value& second,
   if (what.IsText()) return LanUtil::getValue(what.AsText());
   if (first.IsNil()) return language().Text(what.As<int>());
   std::vector<std::string> args;
-  for (const Value& arg : first.kind() == Value::Kind::List ? first.AsList() : Value::List{first, second, third}) {
+  for (const Value& arg :
+       first.kind() == Value::Kind::List ? first.AsList() : Value::List{first, second, third}) {
     if (!arg.IsNil()) args.push_back(arg.ToString());
   }
   return LanUtil::Format(what.As<int>(), args);
@@ -118,7 +121,8 @@ std::string LanUtil::GameMultLanAtlas() {
 void LanUtil::loadMultLanAtlasSuccess(const LoadReturn& load) {
   const std::string name = load.param.Or<std::string>("");
   const auto packed = load.assetbundle ? load.assetbundle->Find<PackedTemplate>(name) : nullptr;
-  const Object* prototype = packed ? The<TemplateLibrary>().FromJson(load.url + '/' + name, packed->json) : nullptr;
+  const Object* prototype =
+      packed ? The<TemplateLibrary>().FromJson(load.url + '/' + name, packed->json) : nullptr;
   const Sprite* sprite = prototype ? prototype->GetComponentInChildren<Sprite>() : nullptr;
   if (sprite) State().gameMultLanAtlas = sprite->atlas();
 }

@@ -1,5 +1,5 @@
-// Looks up what the player reads in the current language: texts by id, whole files, loading tips and phrases. Its
-// state lives in the registry.
+// Looks up what the player reads in the current language: texts by id, whole files, loading tips and phrases.
+// Its state lives in the registry.
 #pragma once
 
 #include <fmt/format.h>

@@ -1,5 +1,5 @@
-// The grammar of the language files: one "id=text" to a line, where a backslash and an n break the text's line.
-// A line whose id is no number is passed over.
+// The grammar of the language files: one "id=text" to a line, where a backslash and an n break the text's
+// line. A line whose id is no number is passed over.
 #pragma once
 
 #include <map>

@@ -25,12 +25,14 @@ void CLabel::SetText() {
 }
 
 void CLabel::Describe(Type<CLabel>& type) {
-  type.Field("mType", &CLabel::mType).Field("msgId", &CLabel::msgId, "text_id").Method("SetText", &CLabel::SetText);
+  type.Field("mType", &CLabel::mType)
+      .Field("msgId", &CLabel::msgId, "text_id")
+      .Method("SetText", &CLabel::SetText);
 }
 
 void CTexture::SetTexture() {
   auto* sprite = object().GetComponent<Sprite>();
-  if (!sprite) return;
+  if (!sprite || IconTitleTrim.empty()) return;
   const std::string name = IconTitleTrim + std::to_string(LanUtil::CurrentLanguage());
   if (renderType == RenderType::UISprite) {
     sprite->SetSpriteName(name);

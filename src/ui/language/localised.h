@@ -23,6 +23,8 @@ class CLabel : public Component {
   static void Describe(Type<CLabel>& type);
 
  protected:
+  // Also at creation, because the first frame may be drawn before the start.
+  void OnCreate() override { SetText(); }
   void OnStart() override { SetText(); }
 };
 
@@ -41,11 +43,12 @@ class CTexture : public Component {
   static void Describe(Type<CTexture>& type);
 
  protected:
+  void OnCreate() override { SetTexture(); }
   void OnStart() override { SetTexture(); }
 };
 
-// Applies the language to all of them on and below `root`, inactive ones too. What lies under the scene's UI root
-// gets this by itself.
+// Applies the language to all of them on and below `root`, inactive ones too. What lies under the scene's UI
+// root gets this by itself.
 void RefreshLanguage(Object& root);
 
 }  // namespace hall

@@ -1,5 +1,5 @@
-// A window whose behaviour is a script, which may also define "Show" and "Hide". The Lua side opens and closes
-// it; the window manager never sees it.
+// A window whose behaviour is a script, which may also define "Show" and "Hide". The Lua side opens and
+// closes it; the window manager never sees it.
 #pragma once
 
 #include <string>

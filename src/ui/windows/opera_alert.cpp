@@ -53,7 +53,9 @@ void OperaWindow::Launch() {
   moveSpeed_ = (kTargetPos - object().localPosition()) / kRiseSeconds;
 }
 
-void OperaWindow::OnUpdate() { object().SetLocalPosition(object().localPosition() + moveSpeed_ * Time::Delta()); }
+void OperaWindow::OnUpdate() {
+  object().SetLocalPosition(object().localPosition() + moveSpeed_ * Time::Delta());
+}
 
 void OperaWindow::Describe(Type<OperaWindow>& type) {
   type.Base<BaseWindow>()
@@ -68,8 +70,8 @@ void OperaWindow::Describe(Type<OperaWindow>& type) {
 OperaAlert& OperaAlert::Ins() { return The<OperaAlert>(); }
 
 void OperaAlert::show(std::string msg) {
-  const bool onScreen =
-      std::ranges::any_of(currentShowList_, [&](const auto& toast) { return toast && toast->GetData() == msg; });
+  const bool onScreen = std::ranges::any_of(
+      currentShowList_, [&](const auto& toast) { return toast && toast->GetData() == msg; });
   if (!onScreen && needShowList_.size() <= MAXSHOW) needShowList_.push_back(std::move(msg));
   if (isRunning()) return;
   const auto timer = TimeManager::clockTimer();

@@ -1,5 +1,5 @@
-// Registers proxies and mediators with the facade on someone's behalf, and later removes exactly those: never a
-// namesake that a newer window has registered meanwhile. Every window has one, `roles()`.
+// Registers proxies and mediators with the facade on someone's behalf, and later removes exactly those: never
+// a namesake that a newer window has registered meanwhile. Every window has one, `roles()`.
 //
 //   roles().AddProxy<RankProxy>();
 //   roles().Listen("RANK_LIST_RES", *this, &RankWindow::OnList);
@@ -29,8 +29,8 @@ class RoleScope {
     return Keep(facade().RegisterMediator<T>(std::forward<A>(args)...));
   }
 
-  // Hears one notification without a mediator class. The handler takes the body, or nothing, and replaces the one
-  // that this scope had for the name.
+  // Hears one notification without a mediator class. The handler takes the body, or nothing, and replaces the
+  // one that this scope had for the name.
   template <class Owner, class F>
   void Listen(std::string_view notification, Owner& owner, F handler) {
     NewListener(notification).Listen(notification, owner, std::move(handler));

@@ -73,7 +73,8 @@ BaseWindow* UIManager::Open(const std::string& key) {
   if (BaseWindow* window = GetUI(key); window && !window->object().doomed()) {
     ApplyShowType(*window);
     // Disposing the others has reset the counters.
-    if (window->uitype == UIType::Normal && window->uishowtype == UIShowType::DestroyOther) NumberDepths(*window);
+    if (window->uitype == UIType::Normal && window->uishowtype == UIShowType::DestroyOther)
+      NumberDepths(*window);
     return window;
   }
   Log::Info("不存在该界面：{}", key);
@@ -92,10 +93,12 @@ void UIManager::ApplyShowType(const BaseWindow& window) {
 
 void UIManager::NumberDepths(BaseWindow& window) {
   if (window.uitype == UIType::Normal) {
-    window.thisNormalPanelCount = UIUtility::SetTargetPanel(window.object(), ClampNormal(currentNormalPanelDepth_));
+    window.thisNormalPanelCount =
+        UIUtility::SetTargetPanel(window.object(), ClampNormal(currentNormalPanelDepth_));
     currentNormalPanelDepth_ += window.thisNormalPanelCount;
   } else if (window.uitype == UIType::PopUp) {
-    window.thisPopUpPanelCount = UIUtility::SetTargetPanel(window.object(), ClampPopUp(currentpopUpPanelDepth_));
+    window.thisPopUpPanelCount =
+        UIUtility::SetTargetPanel(window.object(), ClampPopUp(currentpopUpPanelDepth_));
     currentpopUpPanelDepth_ += window.thisPopUpPanelCount;
   }
 }
@@ -172,7 +175,8 @@ void UIManager::ShowPrevious() {
     return window;
   };
   const BaseWindow* top = showAgain(stack.back());
-  if (top && top->uishowtype == UIShowType::DoNothing && stack.size() >= 2) showAgain(stack[stack.size() - 2]);
+  if (top && top->uishowtype == UIShowType::DoNothing && stack.size() >= 2)
+    showAgain(stack[stack.size() - 2]);
 }
 
 void UIManager::ShowNoLimitPopUp(const std::string& key, const Value& param) {
@@ -241,7 +245,8 @@ void UIManager::Describe(Type<UIManager>& type) {
       .Method("ShowPopUp",
               [](Self& self, std::string title, std::string msg, std::string sure, std::string cancel,
                  Action sureCall, Action cancelCall) {
-                self.ShowPopUp(title, msg, sure, cancel, FromScript(self, sureCall), FromScript(self, cancelCall));
+                self.ShowPopUp(title, msg, sure, cancel, FromScript(self, sureCall),
+                               FromScript(self, cancelCall));
               })
       .Method("HidePopUp", &Self::HidePopUp)
       .Method("ShowWaitting", [](Self& self, std::string msg,

@@ -1,6 +1,6 @@
-// Opens, stacks, layers and closes windows by key; the `OpenModule` table says where each key's template lies. It
-// also fronts the dialog, the waiting screen and the toasts (prompts.h has the short forms). One instance, in the
-// registry. Any window's `Show`, `Hide` or callback may call back into it.
+// Opens, stacks, layers and closes windows by key; the `OpenModule` table says where each key's template
+// lies. It also fronts the dialog, the waiting screen and the toasts (prompts.h has the short forms). One
+// instance, in the registry. Any window's `Show`, `Hide` or callback may call back into it.
 #pragma once
 
 #include <string>
@@ -41,8 +41,8 @@ class UIManager : public Tracked {
   // True for a hidden window too.
   bool GetUIActiveInHierarchy(std::string_view key) const { return GetUI(key) != nullptr; }
 
-  // A blank `cancel` gives one button. The dialog has closed by the time an action runs; the texts are never read
-  // as markup.
+  // A blank `cancel` gives one button. The dialog has closed by the time an action runs; the texts are never
+  // read as markup.
   void ShowPopUp(std::string title, std::string msg, std::string sure, std::string cancel = {},
                  Owned<void()> sureCall = {}, Owned<void()> cancelCall = {});
   void HidePopUp();

@@ -57,7 +57,8 @@ void UIParent::FollowLanguage() {
   RefreshLanguage(object());
   for (BaseWindow* window : object().GetComponentsInChildren<BaseWindow>()) {
     const bool inUse = window->IsRunning() || !window->Key.empty();
-    if (inUse && !window->disposed()) Guarded("changing the language", [window] { window->OnLanguageChanged(); });
+    if (inUse && !window->disposed())
+      Guarded("changing the language", [window] { window->OnLanguageChanged(); });
   }
 }
 

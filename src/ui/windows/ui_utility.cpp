@@ -14,12 +14,13 @@ struct Layer {
   Panel* panel;
   const Panel* above;
   int depth;
+  size_t order;  // In the tree.
 };
 
 void Gather(Object& object, Layer above, bool includeInactive, std::vector<Layer>& layers) {
   if (!includeInactive && !object.activeSelf()) return;
   if (Panel* panel = object.GetComponent<Panel>()) {
-    above = {panel, above.panel, above.depth + panel->depth()};
+    above = {panel, above.panel, above.depth + panel->depth(), layers.size()};
     layers.push_back(above);
   }
   for (const auto& child : object.children()) Gather(*child, above, includeInactive, layers);
@@ -28,7 +29,7 @@ void Gather(Object& object, Layer above, bool includeInactive, std::vector<Layer
 std::vector<Layer> SortedLayers(Object& target, bool includeInactive) {
   std::vector<Layer> layers;
   Gather(target, {}, includeInactive, layers);
-  std::ranges::stable_sort(layers, {}, &Layer::depth);
+  std::ranges::sort(layers, {}, [](const Layer& layer) { return std::pair(layer.depth, layer.order); });
   return layers;
 }
 
@@ -80,11 +81,12 @@ void UIUtility::Describe(Type<UIUtility>& type) {
       .Static("GetPanelSorted", &GetPanelSorted)
       .Static("AddChildToTarget", &AddChildToTarget)
       .Static("ChangeChildLayer", &ChangeChildLayer)
-      .Static("FindDeepChild", [](Object& target, std::string_view name, std::string_view component) -> Value {
-        Object* child = FindDeepChild(target, name);
-        if (!child || component.empty()) return child;
-        return child->GetComponentNamed(component);
-      });
+      .Static("FindDeepChild",
+              [](Object& target, std::string_view name, std::string_view component) -> Value {
+                Object* child = FindDeepChild(target, name);
+                if (!child || component.empty()) return child;
+                return child->GetComponentNamed(component);
+              });
 }
 
 }  // namespace hall

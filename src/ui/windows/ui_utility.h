@@ -1,5 +1,5 @@
-// Depth numbering, and small operations on trees of objects. A panel's depth adds to those of the panels above
-// it; here "depth" is that sum, counted from the object given.
+// Depth numbering, and small operations on trees of objects. A panel's depth adds to those of the panels
+// above it; here "depth" is that sum, counted from the object given.
 #pragma once
 
 #include <string_view>
@@ -12,8 +12,8 @@ namespace hall {
 class Panel;
 
 struct UIUtility {
-  // Gives the i-th of the sorted panels `depth + i`, and returns their number. Panels that shared a depth go on
-  // sharing one, because they are painted in tree order among the widgets around them.
+  // Gives the i-th of the sorted panels `depth + i`, and returns their number. Panels that shared a depth go
+  // on sharing one, because they are painted in tree order among the widgets around them.
   static int SetTargetPanel(Object& obj, int depth);
   // By ascending depth, then in tree order.
   static std::vector<Panel*> GetPanelSorted(Object& target, bool includeInactive);

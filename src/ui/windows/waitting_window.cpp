@@ -50,7 +50,9 @@ void WaittingWindow::Dispose() {
 }
 
 void WaittingWindow::Describe(Type<WaittingWindow>& type) {
-  type.Base<BaseWindow>().Field("bg", &WaittingWindow::bg_).Field("waittingTime", &WaittingWindow::waittingTime_);
+  type.Base<BaseWindow>()
+      .Field("bg", &WaittingWindow::bg_)
+      .Field("waittingTime", &WaittingWindow::waittingTime_);
 }
 
 }  // namespace hall

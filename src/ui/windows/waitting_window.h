@@ -1,5 +1,5 @@
-// Covers the screen while a request is under way. It darkens only if the wait lasts, and gives up after a while.
-// `UIManager::ShowWaitting` opens it.
+// Covers the screen while a request is under way. It darkens only if the wait lasts, and gives up after a
+// while. `UIManager::ShowWaitting` opens it.
 #pragma once
 
 #include "ui/windows/base_window.h"

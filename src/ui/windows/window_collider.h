@@ -1,5 +1,5 @@
-// The one veil that dims the screen below the window shown last, and takes the touches there. The window manager
-// makes it once in each scene.
+// The one veil that dims the screen below the window shown last, and takes the touches there. The window
+// manager makes it once in each scene.
 #pragma once
 
 #include "engine/scene/component.h"

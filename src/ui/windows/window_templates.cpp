@@ -13,7 +13,9 @@ namespace {
 
 constexpr char kBuiltInFolder[] = "Prefab/UI_China/";
 
-bool NeedsNoRow(const std::string& key) { return WindowKey::IsSpecial(key) && tables().a_openModule.Count() == 0; }
+bool NeedsNoRow(const std::string& key) {
+  return WindowKey::IsSpecial(key) && tables().a_openModule.Count() == 0;
+}
 
 Object* BuiltIn(const std::string& path) {
   return ResourcesLoadManager::Ins().Load(path, AssetKind::Template, true).Get<Object>();

@@ -85,10 +85,14 @@ function globals.template(name, root)
   declare({ kind = "template", name = name, place = place ~= "content" and place or root.place }, root)
 end
 
+local ALWAYS_OPEN = "para_1"
+
 function globals.window(key, root, condition)
+  local script = root.script and schema.type(root.script)
+  if script and script.fields.uitype then root.fields = util.merged(root.window_fields, root.fields) end
   globals.template(key, root)
   globals.row("OpenModule", {
-    szmoduleKey = key, szmoudlePath = catalog.path(scope.folder, key), szcondition = condition,
+    szmoduleKey = key, szmoudlePath = catalog.path(scope.folder, key), szcondition = condition or ALWAYS_OPEN,
     szbundleName = scope.bundle ~= catalog.BUILT_IN and scope.bundle or "",
   })
 end

@@ -1,0 +1,4 @@
+local plates = require "ui.plates"
+
+picture("frame_buyhead", plates.toast)
+picture("frame_blackmask", plates.mask)

@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "core/base/register.h"
+#include "core/flow/register.h"
 #include "core/services/register.h"
 #include "engine/base/type.h"
 #include "engine/engine.h"
@@ -19,6 +20,7 @@ void RegisterFeatures() {
   RegisterResources();
   RegisterCoreServices(types);
   RegisterUi(types);
+  RegisterCoreFlow(types);
   RegisterSocial(types);
 }
 

@@ -1,13 +1,17 @@
--- The windows of the Lua side's own, which the window manager never sees. Each lies above the pop-ups' root, and
+-- The windows of the Lua side's own, which the window manager never sees. Each has a panel at its root, and
 -- goes with its scene.
 local LuaWindows = {}
+
+local DEPTH = 150 -- over the pages, under the pop-ups
 
 local open = {}
 
 function LuaWindows.show(key, address, param, callback)
   if not Hall.Alive(open[key]) then
     local prototype = assert(Hall.LuaHelper.ResourcesObj(address), "there is no template " .. address)
-    open[key] = prototype:Clone(Hall.UIParent.Ins().popupRoot):GetComponent("LuaBaseWindow")
+    local made = prototype:Clone(Hall.UIParent.Ins().popupRoot)
+    made:GetComponent("Panel").depth = DEPTH
+    open[key] = made:GetComponent("LuaBaseWindow")
   end
   open[key]:Show(key, param, callback)
 end

@@ -263,9 +263,9 @@ void DescribeChips(Types& types) {
 }
 
 // Plain data has already been copied on its way out of the script; a message is what has to be copied here.
-Value DeepCopy(const Value& original) {
-  const auto message = original.AsMessage();
-  if (!message) return original;
+Value DeepCopy(const Value& source) {
+  const auto message = source.AsMessage();
+  if (!message) return source;
   const auto copy = NewMessageNamed(MessageName(*message));
   copy->CopyFrom(*message);
   return Value::OfMessage(copy);

@@ -20,14 +20,16 @@ TEST(MainScript, GathersTheFeaturesAndRelaysOnlyWhatTheyList) {
   ReplaceFile(scripts / "Global/AppConfig.lua", "log = ''; function note(what) log = log .. what .. ' ' end");
   ReplaceFile(scripts / "Features/AFeature.lua",
               "return { relays = { 'alone' }, awake = function() note 'awake' end, on = { both = note } }");
-  ReplaceFile(scripts / "Features/BFeature.lua",
-              "return { relays = { 'alone' }, windows = { Own = note }, hide_all = function() note 'hidden' end }");
+  ReplaceFile(
+      scripts / "Features/BFeature.lua",
+      "return { relays = { 'alone' }, windows = { Own = note }, hide_all = function() note 'hidden' end }");
   deployment().developerFolder = folder.path();
   globals().isLan = true;
   RegisterCoreBase(The<Types>());
   std::string posted;
   Mediator& listener = facade().RegisterMediator<Mediator>("listener");
-  for (const char* name : {"alone", "both"}) listener.Listen(name, [&](const Value& body) { posted += body.AsText(); });
+  for (const char* name : {"alone", "both"})
+    listener.Listen(name, [&](const Value& body) { posted += body.AsText(); });
 
   ScriptUpdate::LoadLuaScriptsText();
   ASSERT_TRUE(LuaMgr::InitStart() && LuaMgr::StartUp());

@@ -8,7 +8,8 @@ local kit = {
   gradient = palette.gradient,
 }
 
-for _, module in ipairs { "basics", "layout", "buttons", "inputs", "displays", "lists", "windows", "effects" } do
+for _, module in ipairs { "basics", "layout", "buttons", "inputs", "displays", "lists", "windows", "effects",
+                         "help" } do
   for name, entry in pairs(require("kit." .. module)) do kit[name] = entry end
 end
 

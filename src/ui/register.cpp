@@ -4,9 +4,15 @@
 #include "resources/tables/unlock_rules.h"
 #include "ui/avatars/avatar_view.h"
 #include "ui/avatars/save_image_to_local.h"
+#include "ui/help/explanation.h"
+#include "ui/helpers/animator_wrapper.h"
+#include "ui/helpers/model_control.h"
+#include "ui/helpers/moveble_model.h"
+#include "ui/helpers/pointer_helpers.h"
 #include "ui/language/lan_util.h"
 #include "ui/language/language_setting.h"
 #include "ui/language/localised.h"
+#include "ui/screen/screen_fitting.h"
 #include "ui/windows/lua_base_window.h"
 #include "ui/windows/opera_alert.h"
 #include "ui/windows/pop_up_window.h"
@@ -25,6 +31,10 @@ void RegisterUi(Types& types) {
   types.Add<PopUpWindow, WaittingWindow, OperaWindow, OperaAlert>();
   types.Add<LanUtil, LanguageVer, LanguageSetting, CLabel, CTexture>();
   types.Add<SaveImageToLocal, AvatarView, CLoadPic>();
+  types.Add<ImageSetting, CanvasAutoAdaption, CameraScale, CameraSetForiPad>();
+  types.Add<Explanation>();
+  types.Add<MovebleModel, ModelControl, AnimatorWrapper, AnimParam>();
+  RegisterPointerHelpers(types);
   ConditionalUtil::SetToast([](const std::string& text) { ShowToast(text); });
 }
 

@@ -11,10 +11,9 @@
 #include "engine/base/text.h"
 #include "engine/base/type.h"
 #include "engine/scene/object.h"
-#include "engine/scene/templates.h"
 #include "engine/widgets/sprite.h"
-#include "resources/loaders/asyn_load_manager.h"
 #include "resources/loaders/sync_load_manager.h"
+#include "ui/helpers/loaded_template.h"
 #include "ui/language/language_files.h"
 
 namespace hall {
@@ -119,10 +118,7 @@ std::string LanUtil::GameMultLanAtlas() {
 }
 
 void LanUtil::loadMultLanAtlasSuccess(const LoadReturn& load) {
-  const std::string name = load.param.Or<std::string>("");
-  const auto packed = load.assetbundle ? load.assetbundle->Find<PackedTemplate>(name) : nullptr;
-  const Object* prototype =
-      packed ? The<TemplateLibrary>().FromJson(load.url + '/' + name, packed->json) : nullptr;
+  const Object* prototype = LoadedTemplate(load, load.param.Or<std::string>(""));
   const Sprite* sprite = prototype ? prototype->GetComponentInChildren<Sprite>() : nullptr;
   if (sprite) State().gameMultLanAtlas = sprite->atlas();
 }

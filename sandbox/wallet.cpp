@@ -29,7 +29,7 @@ Wallet::Wallet() {
     Account& account = accounts_.emplace_back();
     account.id = kFirstHouseId + static_cast<int32_t>(house_players_.size());
     account.name = player.name;
-    account.head = fmt::format("head_{}", house_players_.size() + 2);
+    account.head = std::to_string(house_players_.size() + 2);
     account.vip = player.vip;
     account.level = player.level;
     account.house = true;
@@ -42,7 +42,7 @@ Account& Wallet::Open(std::string name) {
   Account& account = accounts_.emplace_back();
   account.id = next_player_id_++;
   account.name = name.empty() ? fmt::format("Guest{}", account.id) : std::move(name);
-  account.head = "head_1";
+  account.head = "1";
   Give(account, kOpeningChips);
   Give(account, kOpeningDiamonds, Currency::Diamonds);
   return account;

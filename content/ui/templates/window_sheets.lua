@@ -1,8 +1,6 @@
 -- Windows of every type, for the framework's journey. No player reaches them.
 bundle "kitres"
 
-template("SampleScene", kit.UiRoot { kit.Background { theme = "midnight" } })
-
 local function page(key, theme, title, show_type, children)
   window(key, kit.Screen { script = "BaseWindow", fields = { uishowtype = show_type }, theme = theme, title = title,
                            back = show_type ~= "DestroyOther" and { tap = "Close" }, children })

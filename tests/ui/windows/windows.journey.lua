@@ -1,21 +1,27 @@
--- Stacked windows, the dialog, the waiting screen, toasts, the rules and a change of language.
+-- Stacked windows, the dialog, the waiting screen, toasts, avatars, the rules and a change of language.
 local function manager(call) in_client("Hall.UIManager." .. call) end
 local function heard() return in_client "local words = heard; heard = nil; return words" end
+local function blocked(path) return not touchable(path) end
 
-start_bare()
-preview "kitres:SampleScene"
+wait_for_start_up()
+Hall.DownloadManager.Instance():StartDownload(900000, { "kitres" })
+wait_until(function() return Hall.SyncLoadManager.LoadPrefab("kitres", "SampleHome") end, "the sample windows")
+manager 'Show("SampleHome")'
 
--- Start-up needs these before there are tables or texts.
+for index = 1, 6 do
+  find(("Avatar%d/Head"):format(index)):AddComponent("AvatarView"):Show(index)
+end
+wait_until(function() return #fetched "headImg/head_6.png" > 0 end, "the avatars")
+
+-- A blank cancel text gives one button.
 manager 'ShowPopUp("Notice", "The server cannot be reached.", "Retry", " \t", function() heard = "retry" end)'
 expect(shown "OperaPopUp/Cancel", false)
 wait(0.3)
 shot "ui/dialog-one-button"
 tap "OperaPopUp/=Retry"
 expect(heard(), "retry")
-in_client "Hall.ATableManager.Init(); Hall.LanguageVer.InitLanguage()"
 
 -- A page that hides the one before gives it back.
-manager 'Show("SampleHome")'
 manager 'Show("SampleShop")'
 expect(shown "SampleHome", false)
 tap "SampleShop/Back"
@@ -25,17 +31,19 @@ wait_for "SampleHome"
 manager 'Show("SampleMail")'
 manager 'Show("SampleGift")'
 frames(2)
-expect({ touchable "SampleGift/Close", touchable "SampleMail/Close", touchable "RulesButton" }, { true, false, false })
+assert(touchable "SampleGift/Close" and blocked "SampleMail/Close" and blocked "RulesButton")
 shot "ui/stacked-windows"
 tap "SampleGift/Close"
 tap "SampleMail/Close"
 
 -- The action of one dialog opens the next.
-manager [[ShowPopUp("Notice", "Leave the table, [ff0000]Ann? Your bets stay in play until the round ends.", "OK",
-  "Cancel", function() Hall.UIManager.ShowPopUp("Notice", "Second", "OK", "Cancel", nil, function() heard = "no" end) end)]]
+manager [[ShowPopUp("Notice", "Leave the table, [ff0000]Ann? Your bets stay in play until the round ends.",
+  "OK", "Cancel", function()
+    Hall.UIManager.ShowPopUp("Notice", "Second", "OK", "Cancel", nil, function() heard = "no" end)
+  end)]]
 wait_for_text_containing("OperaPopUp/Content", "[ff0000]Ann")
 wait(0.3)
-expect(touchable "RulesButton", false)
+assert(blocked "RulesButton")
 shot "ui/dialog"
 tap "OperaPopUp/Confirm"
 wait_for_text("OperaPopUp/Content", "Second")
@@ -45,7 +53,7 @@ expect({ heard(), shown "OperaPopUp" }, { "no", false })
 -- The waiting screen blocks at once and shows late. The action of one time-out begins the next wait.
 manager 'ShowWaitting("", function() heard = "late"; Hall.UIManager.ShowWaitting() end)'
 frames(2)
-expect({ touchable "RulesButton", shown "Waitting/Spinner" }, { false, false })
+assert(blocked "RulesButton" and not shown "Waitting/Spinner")
 wait(5.1)
 shot "ui/waiting"
 assert(heard() == nil)

@@ -194,6 +194,8 @@ class PublicProxy : public Tracked {
   void UpperOrLoperChipsHandler(const pb::UpperOrLoperChipsS2C& push);
   void MyPropertyHandler(Shared<pb::MyPropertyS2C> reply);
   void UsePropertyHandler(const pb::UsePropertyS2C& reply);
+
+  bool bindingFacebook_ = false;  // The binding that awaits its answer is Facebook's.
 };
 
 }  // namespace hall

@@ -1,0 +1,21 @@
+// The definitions of all the messages that the hub names, for the two files that list its operations.
+#pragma once
+
+#include "protocol/lobby/agent.pb.h"
+#include "protocol/lobby/bank.pb.h"
+#include "protocol/lobby/board.pb.h"
+#include "protocol/lobby/chat.pb.h"
+#include "protocol/lobby/envelope.pb.h"
+#include "protocol/lobby/friend.pb.h"
+#include "protocol/lobby/heartbeat.pb.h"
+#include "protocol/lobby/jackpot.pb.h"
+#include "protocol/lobby/lucky_wheel.pb.h"
+#include "protocol/lobby/marquee.pb.h"
+#include "protocol/lobby/piggy_bank.pb.h"
+#include "protocol/lobby/profile.pb.h"
+#include "protocol/lobby/rank.pb.h"
+#include "protocol/lobby/recharge.pb.h"
+#include "protocol/lobby/reward.pb.h"
+#include "protocol/lobby/shop.pb.h"
+#include "protocol/lobby/task.pb.h"
+#include "protocol/lobby/trade.pb.h"

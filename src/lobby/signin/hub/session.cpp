@@ -1,0 +1,147 @@
+// The connections, re-authentication, and the player's own figures.
+#include "core/base/app_facade.h"
+#include "core/base/global_variable.h"
+#include "core/base/noti_const.h"
+#include "core/base/util.h"
+#include "lobby/data/hall_data.h"
+#include "lobby/data/publish.h"
+#include "lobby/signin/hub/requests.h"
+#include "lobby/signin/prompts.h"
+#include "lobby/signin/public_proxy.h"
+#include "net/heartbeat.h"
+#include "protocol/lobby/envelope.pb.h"
+#include "protocol/lobby/heartbeat.pb.h"
+#include "protocol/lobby/jackpot.pb.h"
+#include "protocol/lobby/rank.pb.h"
+#include "protocol/result_code.h"
+
+namespace hall {
+namespace {
+
+using namespace hub;
+
+constexpr int kShortDataFailed = 21055;
+
+// The two lesser jackpots are the client's own figures, whatever the server sends (docs/operating.md).
+struct LesserJackpots {
+  int64_t mini;
+  int64_t mega;
+};
+constexpr LesserJackpots kAfterBaseData{33333, 666666};
+constexpr LesserJackpots kAfterPush{44444, 888888};
+
+void SetJackpots(int64_t total, LesserJackpots lesser) {
+  HallData& data = HallData::Ins();
+  data.SlotJackPot = total;
+  data.SlotMiNiJackPot = lesser.mini;
+  data.SlotMeGaJackPot = lesser.mega;
+}
+
+void KeepOwnRecord(std::shared_ptr<pb::CGameUserLobbyData> record) {
+  AccountUtil::SetPlayerChips(record->stuserchips().ilongvalue());
+  AccountUtil::SetPlayerDiamonds(record->stuserdiamond().ilongvalue());
+  AccountUtil::SetPlayerLottery(record->iuserlottery());
+  AccountUtil::Ins().merchantCode = record->merchant_code();
+  globals().vipForAliPay = record->alipaycode();
+  globals().vipForWechat = record->wxpaycode();
+  SetJackpots(record->stfirstslotsjp().ilongvalue(), kAfterBaseData);
+  HallData::Ins().UserBaseData = std::move(record);
+}
+
+void Patch(pb::CGameUserLobbyData& record, const pb::CGameShortDataRes& news) {
+  record.set_szusername(news.szusername());
+  record.set_szuserhead(news.szuserhead());
+  record.set_iuserviplevel(news.iuserviplevel());
+  *record.mutable_stuserchips() = news.stuserchips();
+  record.set_iuserlottery(news.iuserlottery());
+  *record.mutable_stuserdiamond() = news.stuserdiamond();
+  record.set_ichangenamenum(news.changenamenum());
+  record.set_bindphone(news.bindphone());
+  record.set_ibankchips(news.ibankchips());
+  record.set_iisconsume(news.iisconsume());
+}
+
+}  // namespace
+
+void PublicProxy::ConnectLogic() { NetProxy::gate().Connect(globals().gateIP, globals().gatePort); }
+void PublicProxy::DisconnectLogic() { NetProxy::gate().Disconnect(); }
+void PublicProxy::ConnectGame() { NetProxy::game().Connect(globals().gameIP, globals().gamePort); }
+void PublicProxy::DisconnectGame() { NetProxy::game().Disconnect(); }
+
+void PublicProxy::ReConnectLoginReq() {
+  pb::FLCSReconnectReq request;
+  request.set_iactorid(AccountUtil::UserID());
+  request.set_sztoken(AccountUtil::ServerToken());
+  Send(MsgID::MSGID_RECONNECT_REQ, request);
+}
+
+void PublicProxy::ReconnectRes(const pb::CSMsgBody* reply) {
+  prompts::StopWaiting();
+  if (reply && reply->stflcsreconnectres().iresultid() == kResultSuccess) {
+    AccountUtil::SetServerToken(reply->stflcsreconnectres().sztoken());
+  } else {
+    facade().SendNotification(NotiConst::gate_login_fail);
+  }
+}
+
+// Only after a reconnection: the hub is registered too late for the one that ends a sign-in.
+void PublicProxy::returnDataLoad(const pb::CSMsgBody* reply) {
+  prompts::StopWaiting();
+  const bool loaded = reply && reply->stdataloadres().iresult() == kResultSuccess;
+  facade().SendNotification(loaded ? NotiConst::gate_login_success : NotiConst::gate_login_fail);
+}
+
+void PublicProxy::GatePingReq(const pb::FLCSPing& ping) {
+  pb::FLCSPing addressed = ping;
+  addressed.set_ip(Util::GetIp());
+  Send(MsgID::MSGID_PING, addressed);
+}
+
+void PublicProxy::GatePingRes(const pb::FLCSPing& answer) { NetWorkPing::Ins().GatePingRes(answer); }
+
+void PublicProxy::sendGetBaseData(const pb::CGameUserBaseDataReq& request) { Send(MsgID::MSGID_USERBASEDATA_REQ, request); }
+
+void PublicProxy::sendGetBaseData(int userId) {
+  pb::CGameUserBaseDataReq request;
+  request.set_iuserid(userId);
+  sendGetBaseData(request);
+}
+
+void PublicProxy::returnUserData(const pb::CSMsgBody* reply) {
+  const pb::CGameUserBaseDataRes* result = reply ? &reply->stcgameuserbasedatares() : nullptr;
+  if (!result || result->iresultid() != kResultSuccess || !result->has_stbasedata()) {
+    return Publish(HubNoti::userbasedate_res);
+  }
+  const auto record = std::make_shared<pb::CGameUserLobbyData>(result->stbasedata());
+  if (record->iuserid() == AccountUtil::UserID()) KeepOwnRecord(record);
+  Publish(HubNoti::userbasedate_res, record);
+}
+
+void PublicProxy::sendShortDataReq() { Send(MsgID::MSGID_NEWSHORTDATA_REQ, FromPlayer<pb::CGameShortDataReq>()); }
+
+void PublicProxy::ShortDataRes(Shared<pb::CGameShortDataRes> reply) {
+  prompts::StopWaiting();
+  if (!reply) return;
+  if (reply->iresultid() != kResultSuccess) return prompts::Toast(kShortDataFailed);
+  if (reply->iuserid() == AccountUtil::UserID()) {
+    if (const auto& record = HallData::Ins().UserBaseData) Patch(*record, *reply);
+    AccountUtil::SetPlayerChips(reply->stuserchips().ilongvalue());
+    AccountUtil::SetPlayerLottery(reply->iuserlottery());
+  }
+  Publish(HubNoti::USER_NEWSHORTDATA_RES, reply);
+}
+
+void PublicProxy::sendMiniRankReq(const pb::MinRankInfoReq& request) { Send(MsgID::MSGID_MINRANKLIST_REQ, request); }
+
+void PublicProxy::returnMiniRankInfo(Shared<pb::MinRankInfoRes> reply) {
+  const bool success = reply && reply->iresultid() == kResultSuccess;
+  if (success) HallData::Ins().MinRankList = reply;
+  Publish("MINIRANKINFO_RES", success ? Value(reply) : Value());
+}
+
+void PublicProxy::SlotsJackPot(const pb::SlotsJackPotRes& push) {
+  SetJackpots(push.sttotaljackpot().ilongvalue(), kAfterPush);
+  facade().SendNotification(HubNoti::slotsJackPotChange);
+}
+
+}  // namespace hall

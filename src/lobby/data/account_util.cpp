@@ -65,7 +65,7 @@ void AccountUtil::InitAccount() {
   Ins().readAccountPasw_ = The<Preferences>().GetInt(kRememberKey) != 0;
   const int madeUpId = The<Random>().Range(kLeastMadeUpId, kMadeUpIdLimit);
   Ins().cacheUserId_ = sealed().GetInt(kCacheUserIdKey, madeUpId) ^ Ins().mask_;
-  if (UniqueIdentifier().empty()) SetUniqueIdentifier(The<Device>().UniqueIdentifier());
+  if (UniqueIdentifier().empty()) SetUniqueIdentifier(The<Device>().UniqueId());
 }
 
 int AccountUtil::UserID() { return Ins().userId_; }

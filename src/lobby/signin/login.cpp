@@ -21,7 +21,7 @@
 #include "net/net_proxy.h"
 #include "protocol/lobby/envelope.pb.h"
 #include "protocol/result_code.h"
-#include "ui/text/lan_util.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -31,7 +31,6 @@ using prompts::Toast;
 
 constexpr float kStepSeconds = 7;
 
-constexpr int kQuit = 2014;
 constexpr int kLoginUnreachable = 2016;
 constexpr int kLoginSilent = 2019;
 constexpr int kGateUnreachable = 2022;
@@ -161,8 +160,7 @@ void Login::Miss(Deadline& deadline, int message, Action retry) {
 }
 
 void Login::ShowRefusal() {
-  UIManager::Ins().ShowPopUp(LanUtil::getValue(prompts::kTitle), LanUtil::getValue(kRefused), LanUtil::getValue(prompts::kOk),
-                             LanUtil::getValue(kQuit), {*this, &ReturnToLogin}, {*this, &SdkCommon::Quit});
+  AskPlayer(LanUtil::getValue(kRefused), {*this, &ReturnToLogin}, {*this, &SdkCommon::Quit});
 }
 
 void Login::backToAutoUpdate() {
@@ -231,7 +229,7 @@ void Login::CheckAccoutRes(const pb::CSMsgBody& reply) {
   if (check.result() == pb::RES_CODE) {
     Toast(kWrongCode);
   } else if (check.result() == pb::RES_ACCOUNT_SUSPEND) {
-    prompts::Tell(kSuspended);
+    TellPlayer(LanUtil::getValue(kSuspended));
   } else if (!AccountUtil::WeChatID().empty() && !AccountUtil::LoginPassword().empty()) {
     NetProxy::login().SendMsg(MsgID::MSGID_REGISTER, Registration(AccountUtil::LoginAccount(), AccountUtil::LoginPassword()));
   } else if (AccountUtil::LoginType() == ELoginType::account) {
@@ -366,7 +364,7 @@ void Login::EnterLogicRes(const pb::CSMsgBody* reply) {
     case pb::CS_LOGIN_DISABLE:
       RemoveMsg();
       CancelCalls();
-      return prompts::Tell(kSuspended, {*this, &Login::RegisterMsg});
+      return TellPlayer(LanUtil::getValue(kSuspended), {*this, &Login::RegisterMsg});
     case pb::ERR_PLAYER_LOGIN_OTHER_LOCAL:
       return ShowRefusal();
     default:

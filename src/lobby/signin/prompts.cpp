@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/text/lan_util.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall::prompts {
@@ -12,7 +12,7 @@ constexpr int kBackToStart = 34002;
 
 }  // namespace
 
-void Toast(Words words) { UIManager::Ins().ShowAlert(words.literal ? words.literal : LanUtil::getValue(words.id)); }
+void Toast(Words words) { words.literal ? ShowToast(words.literal) : ShowToast(words.id); }
 
 bool ToastFor(int code, std::initializer_list<CodeToast> toasts) {
   const auto found = std::ranges::find(toasts, code, &CodeToast::code);
@@ -26,12 +26,8 @@ bool Passes(std::initializer_list<Check> checks) {
   return failure == checks.end();
 }
 
-void Tell(int message, Owned<void()> onOk) {
-  UIManager::Ins().ShowPopUp(LanUtil::getValue(kTitle), LanUtil::getValue(message), LanUtil::getValue(kOk), "", std::move(onOk), nullptr);
-}
-
 void OfferRetry(int message, Owned<void()> retry, Owned<void()> back) {
-  UIManager::Ins().ShowPopUp(LanUtil::getValue(kTitle), LanUtil::getValue(message), LanUtil::getValue(kOk),
+  UIManager::Ins().ShowPopUp(LanUtil::getValue(CommonText::kTitle), LanUtil::getValue(message), LanUtil::getValue(CommonText::kConfirm),
                              LanUtil::getValue(kBackToStart), std::move(retry), std::move(back));
 }
 

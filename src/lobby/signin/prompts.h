@@ -2,14 +2,10 @@
 #pragma once
 
 #include <initializer_list>
-#include <string>
 
-#include "engine/base/event.h"
+#include "ui/windows/prompts.h"
 
 namespace hall::prompts {
-
-inline constexpr int kTitle = 2011;
-inline constexpr int kOk = 2013;
 
 // Shared by the forms.
 inline constexpr int kNoAccount = 2203;
@@ -43,8 +39,6 @@ struct Check {
 // Shows the toast of the first check that has failed. True when none has.
 bool Passes(std::initializer_list<Check> checks);
 
-// A dialog with one button.
-void Tell(int message, Owned<void()> onOk = nullptr);
 // A dialog that offers another try, or the way back to start-up.
 void OfferRetry(int message, Owned<void()> retry, Owned<void()> back);
 

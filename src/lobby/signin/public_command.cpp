@@ -15,7 +15,7 @@
 #include "lobby/signin/public_proxy.h"
 #include "net/heartbeat.h"
 #include "net/net_proxy.h"
-#include "ui/text/lan_util.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {

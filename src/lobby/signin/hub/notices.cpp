@@ -3,7 +3,7 @@
 #include "core/base/lua/lua_mgr.h"
 #include "core/base/noti_const.h"
 #include "lobby/data/hall_data.h"
-#include "lobby/data/publish.h"
+#include "lobby/data/red_point_util.h"
 #include "lobby/signin/hub/requests.h"
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/board.pb.h"
@@ -46,7 +46,8 @@ void PublicProxy::RecieveActivityAndNotice(const pb::ActivityAndNoticeConfigS2C&
 void PublicProxy::ActivityAndNoticeMsg(const pb::ActivityAndNoticeReadC2S& request) { Send(MsgID::MSGID_ACTIVITY_NOTICE_READ, request); }
 
 void PublicProxy::RedPointRes(const pb::MainPageRedPoint& push) {
-  Publish(HubNoti::taskStateChange);
+  RedPointUtil::SetRedPoint(push);
+  RedPointUtil::Announce();
 }
 
 }  // namespace hall

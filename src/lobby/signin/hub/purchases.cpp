@@ -18,7 +18,7 @@
 #include "protocol/lobby/player.pb.h"
 #include "protocol/lobby/recharge.pb.h"
 #include "protocol/result_code.h"
-#include "ui/text/lan_util.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -46,7 +46,7 @@ void OfferServiceMail(const std::string& order) {
   const auto compose = [order, player = AccountUtil::UserID()] {
     SdkCommon::SendEmail(LanUtil::getValue(kMailSubject), LanUtil::getValue(kMailBody, player, order), globals().serviceEmail);
   };
-  UIManager::Ins().ShowPopUp(LanUtil::getValue(prompts::kTitle), LanUtil::getValue(kVerificationFailed, order),
+  UIManager::Ins().ShowPopUp(LanUtil::getValue(CommonText::kTitle), LanUtil::getValue(kVerificationFailed, order),
                              LanUtil::getValue(kContactService), "", {PublicProxy::Ins(), compose}, nullptr);
 }
 

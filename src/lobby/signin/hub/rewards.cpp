@@ -31,7 +31,7 @@ void PublicProxy::GetFreeChipsReq() { Send(MsgID::MSGID_GET_FREECHIPS_REQ, FromP
 
 void PublicProxy::RecieveFreeChipsGet(const pb::GetFreeChipsRes& reply) {
   UIManager::Ins().Hide("CanGetFreeChips", true);
-  if (reply.iresultid() != kResultSuccess) return prompts::Toast(reply.iresultid());
+  if (!CheckResult(reply.iresultid())) return;
   facade().SendNotification(HubNoti::MAIN_RECIEVE_FREECHIPGET, reply);
   ShowChipReward(reply.ichipscount());
   sendShortDataReq();
@@ -46,12 +46,10 @@ void PublicProxy::GiveChipsReq() {
 
 // The amount shown is the one that the pay information announced.
 void PublicProxy::VipGiveChipsRes(const pb::ResVipGiveChips& reply) {
-  if (reply.iresultid() == kResultSuccess) {
+  if (CheckResult(reply.iresultid())) {
     ShowChipReward(HallData::PayInfo().ivipgivechip());
     sendShortDataReq();
     if (const auto& info = HallData::Ins().UserPayInfo) info->set_ivipgivechip(0);
-  } else {
-    prompts::Toast(reply.iresultid());
   }
   UIManager::Ins().Hide("VipGiveChips", true);
 }
@@ -63,7 +61,7 @@ void PublicProxy::VIPextraChipsRes(const pb::VipExtraRewardsRes& push) {
 void PublicProxy::VipExtraChipsReq() { Send(MsgID::MSGID_GETVIP_EXTRAREWARDS_REQ, FromPlayer<pb::GetVipExtraRewardsReq>()); }
 
 void PublicProxy::GetVipExtraChipsRes(const pb::GetVipExtraRewardsRes& reply) {
-  if (reply.iresultid() != kResultSuccess) return prompts::Toast(reply.iresultid());
+  if (!CheckResult(reply.iresultid())) return;
   ShowChipReward(reply.ichipscount());
   UIManager::Ins().Hide("VipExtraChips", true);
   sendShortDataReq();

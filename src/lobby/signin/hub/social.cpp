@@ -9,6 +9,9 @@
 #include "lobby/signin/hub/requests.h"
 #include "lobby/signin/prompts.h"
 #include "lobby/signin/public_proxy.h"
+#include "lobby/data/casino_chat_util.h"
+#include "lobby/data/friend_util.h"
+#include "lobby/data/red_point_util.h"
 #include "protocol/lobby/chat.pb.h"
 #include "protocol/lobby/friend.pb.h"
 #include "protocol/lobby/player.pb.h"
@@ -33,7 +36,12 @@ constexpr int kFriendDeleted = 2173;
 constexpr int kFriendNotDeleted = 2174;
 constexpr int kChipsSent = 2180;
 
-void ToastErrorCode(int code) { UIManager::Ins().ShowAlert(fmt::format("错误号：{}", code)); }
+void LightChatDot() {
+  RedPointUtil::Ins().chatPoint = RedPointUtil::kLit;
+  RedPointUtil::Announce();
+}
+
+void ToastErrorCode(int code) { ShowToast(fmt::format("错误号：{}", code)); }
 
 }  // namespace
 
@@ -42,9 +50,10 @@ void PublicProxy::AddFriendReq(const pb::SQAccpetAddFriend& request) { Send(MsgI
 // Both somebody's application and the answer to the player's own.
 void PublicProxy::RecieveNotifyAccpetAddFriend(const pb::SANotifyAccpetAddFriend& reply) {
   if (reply.has_applyusrdata()) {
-    return Publish(HubNoti::taskStateChange);
+    FriendUtil::AddApplication(reply.applyusrdata());
+    return RedPointUtil::Announce();
   }
-  if (reply.ret() != kFriendAccepted) return prompts::Toast(reply.ret());
+  if (!CheckResult(reply.ret(), kFriendAccepted)) return;
   prompts::Toast(kFriendAdded);
   facade().SendNotification("FRIEND_ADDFRIEND_RES", reply);
 }
@@ -88,9 +97,7 @@ void PublicProxy::SearchUserReq(const std::string& value) {
 void PublicProxy::GetGifReq(const pb::GiveGiftC2S& request) { Send(MsgID::MSGID_GIVE_GIFT, request); }
 
 void PublicProxy::RecieveChatWorldRes(const pb::SQChatWorld& line) {
-  if (The<World>().Find("ChatWorldWindow")) {
-    Publish(HubNoti::taskStateChange);
-  }
+  if (The<World>().Find("ChatWorldWindow")) LightChatDot();
   HallData& data = HallData::Ins();
   (line.type() == kWorldLine ? data.chatWorldList : data.chatRoomList).push_back(line);
   // Speaking may have cost chips.
@@ -102,18 +109,20 @@ void PublicProxy::GetHistroyWorldChatReq() { Send(MsgID::MSGID_GET_HISTORY_CHAT,
 
 void PublicProxy::GetHistroyWorldChatHandler(const pb::HistoryChatS2C& reply) {
   if (reply.hislist().empty()) return;
-  Publish(HubNoti::taskStateChange);
+  LightChatDot();
   auto& lines = HallData::Ins().chatWorldList;
   lines.insert(lines.end(), reply.hislist().begin(), reply.hislist().end());
 }
 
 void PublicProxy::returnChatMessage(const pb::BJL_MessageRes& push) {
-  if (push.iresultid() != kResultSuccess) return prompts::Toast(push.iresultid());
+  if (!CheckResult(push.iresultid())) return;
   if (push.imsgformat() == kTextMessage) {
     facade().SendNotification(HubNoti::sendMessageRes, push);
+    CasinoChatUtil::addChatData(ChatWordItemData::Phrase(push.szplayername(), push.szmsg()));
   } else {
     UIManager::Ins().ShowNoLimitPopUp("EmotionFly", push);
     if (push.imsgformat() == kThrownEmote) return sendShortDataReq();
+    CasinoChatUtil::addChatData(ChatWordItemData::Emote(push.szplayername(), push.szmsg()));
   }
   facade().SendNotification(HubNoti::chatMsg);
 }

@@ -1,0 +1,42 @@
+#include "lobby/signin/my_upper_or_lpwer_chips.h"
+
+#include <algorithm>
+
+#include "core/base/global_variable.h"
+#include "core/base/noti_const.h"
+#include "core/base/offer.h"
+#include "core/services/baccarat_util.h"
+#include "engine/animation/tween_components.h"
+#include "engine/widgets/label.h"
+
+namespace hall {
+namespace {
+
+constexpr std::string_view kWholeScoreScenes[] = {NotiConst::Game_SeaKing, NotiConst::Game_Bncf,
+                                                  NotiConst::Game_CatchBird, NotiConst::Game_CatchFish};
+
+}  // namespace
+
+void MyUpperOrLpwerChips::Show(const std::string& key, const Value& openParam, const Action& callBack) {
+  BaseWindow::Show(key, openParam, callBack);
+  if (!openParam.IsNil()) playMywinTips(openParam.As<int64_t>());
+}
+
+void MyUpperOrLpwerChips::playMywinTips(int64_t chips) {
+  Log::Info("上下分值：{}", chips);
+  std::string amount = BaccaratUtil::FormatRealNums(chips);
+  if (std::ranges::count(kWholeScoreScenes, globals().CurrentScene) > 0) amount = amount.substr(0, amount.find('.'));
+  titleTxt->SetText(chips < 0 ? "下分" : "上分");
+  winNum->SetText(amount + "分");
+
+  twAlpha->Restart();
+  twPosition->SetOnFinished(*this, [this] { Close(); });
+  twPosition->Restart();
+}
+
+void MyUpperOrLpwerChips::Describe(Type<MyUpperOrLpwerChips>& type) {
+  using W = MyUpperOrLpwerChips;
+  type.Base<BaseWindow>().FIELD(W, winNum).FIELD(W, titleTxt).FIELD(W, twAlpha).FIELD(W, twPosition);
+}
+
+}  // namespace hall

@@ -5,6 +5,7 @@
 #include "core/services/register.h"
 #include "engine/base/type.h"
 #include "engine/engine.h"
+#include "lobby/signin/register.h"
 #include "lobby/social/register.h"
 #include "net/register.h"
 #include "resources/register.h"
@@ -21,6 +22,7 @@ void RegisterFeatures() {
   RegisterCoreServices(types);
   RegisterUi(types);
   RegisterCoreFlow(types);
+  RegisterSignIn(types);
   RegisterSocial(types);
 }
 

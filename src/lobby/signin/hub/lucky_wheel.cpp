@@ -1,6 +1,7 @@
 // The lucky wheel's requests, and its lists of wins. The Lua side shows them.
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "core/base/lua/lua_mgr.h"
 #include "lobby/signin/hub/requests.h"
@@ -14,17 +15,26 @@ using namespace hub;
 
 constexpr size_t kMostRecords = 20;
 
-template <class Record>
-std::vector<Record> Newest(const google::protobuf::RepeatedPtrField<Record>& given) {
-  std::vector<Record> records(given.begin(), given.end());
-  std::ranges::stable_sort(records, std::greater(), &Record::itime);
+// Records of the same moment keep their order.
+template <class Order, class Records, class Record = Records::value_type>
+std::vector<Record> SortedByTime(const Records& records) {
+  std::multimap<int64_t, const Record*, Order> byTime;
+  for (const Record& record : records) byTime.emplace(record.itime(), &record);
+  std::vector<Record> sorted;
+  for (const auto& [time, record] : byTime) sorted.push_back(*record);
+  return sorted;
+}
+
+template <class Records>
+auto Newest(const Records& given) {
+  auto records = SortedByTime<std::greater<>>(given);
   records.resize(std::min(records.size(), kMostRecords));
   return records;
 }
 
 template <class Record>
 void Append(std::vector<Record>& records, const Record& record) {
-  std::ranges::stable_sort(records, std::less(), &Record::itime);
+  records = SortedByTime<std::less<>>(records);
   if (records.size() >= kMostRecords) records.erase(records.begin());
   records.push_back(record);
 }

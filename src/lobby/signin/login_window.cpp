@@ -17,14 +17,13 @@
 namespace hall {
 namespace {
 
-constexpr int kBackgroundEffect = 1076;
 constexpr int kSoundSources = 10;
 
 }  // namespace
 
 void LoginWindow::OnCreate() {
-  AMemPool::CreatePrefabPool(AudioUtil::SourceTemplate(), EMemPoolType::AudioSource, kSoundSources, true, kSoundSources, true);
-  bgFX.Play(kBackgroundEffect, loadBG->object());
+  AMemPool::CreatePrefabPool(AudioUtil::SourceTemplate(), EMemPoolType::AudioSource, kSoundSources, true,
+                             kSoundSources, true);
   Ipt_ip->SetText(globals().lanIP);
   Ipt_ip->object().SetActive(globals().debugMode);
   // Only now, so that showing the address does not replace the deployment's servers.
@@ -40,7 +39,7 @@ void LoginWindow::OnStart() {
   if (!AccountUtil::LoginAccount().empty()) ipt_account_login->SetText(AccountUtil::LoginAccount());
 }
 
-void LoginWindow::OnDestroy() { AUIFxManager::DestroyUIFX(bgFX.get()); }
+void LoginWindow::OnDestroy() {}
 
 void LoginWindow::StopPendingWork() {
   CancelCalls();

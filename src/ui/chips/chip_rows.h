@@ -18,6 +18,9 @@ class ChipsInfo;
 
 using ChipList = std::vector<const rows::ChipsInfo*>;
 
+// The values of `iShape` that are not round.
+inline constexpr int kBrickShape = 2, kSquareShape = 3;
+
 // Orders chip rows by their price.
 struct ItemSort {
   const rows::ChipsInfo* sortItem = nullptr;

@@ -52,12 +52,14 @@ class FlyChips : public Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   HeldEffect fangzFX_;
   int64_t price_ = 0;
   int64_t fillings_ = 0;
   bool isFangzhuan_ = false;
+  bool resting_ = false;  // in the pool
 };
 
 }  // namespace hall

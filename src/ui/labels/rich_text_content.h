@@ -34,7 +34,7 @@ class RichTextContent : public Component {
 
  protected:
   void OnStart() override { HideTemplates(); }
-  void OnDestroy() override { Clear(); }
+  void OnDestroy() override;
 
  private:
   static constexpr int kLeastLineHeight = 25;

@@ -15,6 +15,8 @@ namespace hall {
 // The last seconds of any countdown are urgent, and each of the last five has its sound.
 inline constexpr int kUrgentSeconds = 3;
 void PlayCountdownWarning(int seconds);
+// Drops the fraction of any time that a server may send.
+int WholeSeconds(float seconds);
 
 class PhaseTick : public Component {
  public:

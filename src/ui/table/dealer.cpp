@@ -1,0 +1,57 @@
+#include "ui/table/dealer.h"
+
+#include <algorithm>
+
+#include "engine/base/text.h"
+#include "engine/base/type.h"
+#include "resources/loaders/sync_load_manager.h"
+#include "ui/language/lan_util.h"
+
+namespace hall {
+namespace {
+
+constexpr float kTalkSeconds = 5;
+constexpr double kNarrowestBubble = 170, kWidestBubble = 1e6, kBubbleMargins = 60;
+constexpr double kCharacterShare = 0.4;  // of the font size
+
+}  // namespace
+
+void Dealer::OnStart() {
+  if (dealericon) {
+    PicturePtr portrait = SyncLoadManager::Ins().LoadImage("baccaratres", "image/baccarat/ico_dealer.png");
+    if (portrait) dealericon->SetPicture(std::move(portrait));
+  }
+  // A table may have the dealer speak in the frame in which it opens.
+  if (!isShowing) HideTalkContent();
+}
+
+void Dealer::DealerTalk(int textId, int64_t number) {
+  contentId = textId;
+  ShowTalkContent(number);
+}
+
+void Dealer::ShowTalkContent(int64_t number) {
+  isShowing = true;
+  const std::string text = LanUtil::getValue(contentId, number);
+  talkframe->SetWidth(static_cast<float>(SetTalkFrameSize(static_cast<int>(CharacterCount(text)))));
+  talkcontent->SetText(text);
+  talkframe->object().SetActive(true);
+  CallLater("HideTalkContent", kTalkSeconds, [this] { HideTalkContent(); });
+}
+
+void Dealer::HideTalkContent() { talkframe->object().SetActive(false); }
+
+int Dealer::SetTalkFrameSize(int length) const {
+  const double width = static_cast<double>(length) * fontsize * kCharacterShare + kBubbleMargins;
+  return static_cast<int>(std::clamp(width, kNarrowestBubble, kWidestBubble));
+}
+
+void Dealer::Describe(Type<Dealer>& type) {
+  type.Field("dealericon", &Dealer::dealericon).Field("talkframe", &Dealer::talkframe);
+  type.Field("talkcontent", &Dealer::talkcontent).Field("fontsize", &Dealer::fontsize);
+  type.Field("contentId", &Dealer::contentId).Field("isShowing", &Dealer::isShowing);
+  type.Method("DealerTalk", &Dealer::DealerTalk).Method("ShowTalkContent", &Dealer::ShowTalkContent);
+  type.Method("HideTalkContent", &Dealer::HideTalkContent).Method("SetTalkFrameSize", &Dealer::SetTalkFrameSize);
+}
+
+}  // namespace hall

@@ -9,7 +9,7 @@ end
 
 local NODE_OPTIONS = set_of "name at rotation scale active tag layer script fields bind tap"
 local KIT_OPTIONS = set_of "anchor margin parts with"
-local WIDGETS = set_of "Sprite Label Widget"
+local WIDGETS = set_of "Sprite Label Widget ArtNumText"
 
 -- Each side's pivot, and its direction from the centre.
 local SIDES = {

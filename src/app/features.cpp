@@ -10,6 +10,7 @@
 #include "net/register.h"
 #include "resources/register.h"
 #include "ui/register.h"
+#include "ui/register_widgets.h"
 
 namespace hall {
 
@@ -21,6 +22,7 @@ void RegisterFeatures() {
   RegisterResources();
   RegisterCoreServices(types);
   RegisterUi(types);
+  RegisterWidgets(types);
   RegisterCoreFlow(types);
   RegisterSignIn(types);
   RegisterSocial(types);

@@ -14,3 +14,5 @@ for _, chip in ipairs(CHIPS) do
   picture("chip_" .. value, kit.art.chip(label, color))
   if value >= 1000 then picture("plaque_" .. value, kit.art.plaque(label, color)) end
 end
+
+picture("chip_half", kit.art.chip("0.5", "#8d8d99"))

@@ -1,6 +1,7 @@
 #include "ui/chips/chip_rows.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/base/global_variable.h"
 #include "engine/base/registry.h"
@@ -43,8 +44,10 @@ ChipList ChipRows::All() {
 }
 
 ChipList ChipRows::ByPrice() {
-  ChipList sorted = All();
-  std::ranges::stable_sort(sorted, std::less<>(), [](const rows::ChipsInfo* row) { return ItemSort{row}; });
+  std::multiset<ItemSort> ordered;  // It keeps equal prices in file order.
+  for (const rows::ChipsInfo* row : All()) ordered.insert({row});
+  ChipList sorted;
+  for (const ItemSort& item : ordered) sorted.push_back(item.sortItem);
   return sorted;
 }
 

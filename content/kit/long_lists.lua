@@ -47,7 +47,7 @@ kit.WrapList = core.entry("WrapList", LISTING .. " bind slide", function(spec)
     PositionTween { from = { width + step_x / 2, 0, 0 }, duration = 0.25, delay = 0.05, ease = "OutCubic" } }
   view:find "Content":set { at = { 0, 0 }, bind = spec.bind,
     AScrollWrapper { itemPrefab = cell, panel = view, scrollView = view, cellWidth = step_x, cellHeight = step_y,
-      enableShowRow = spec.horizontal and lanes or math.ceil(height / step_y), ItemTweener = slide,
+      enableShowRow = spec.horizontal and lanes or math.ceil(height / step_y), ItemTweener = slide or nil,
       enableShowColumn = spec.horizontal and math.ceil(width / step_x) or lanes } }
   return frame:add(slide)
 end)

@@ -26,7 +26,7 @@ kit.ChipButton = core.entry("ChipButton", "first glow tap", function(spec)
   local glow = spec.glow and kit.ChipGlow { name = "Glow", active = false }
   local square = effects.Sparkle { name = "Square", size = CHIP * 0.8, active = false }
   return node { Widget { size = { CHIP, CHIP } }, icon, glow, square,
-                Chips { chipsIcon = icon, chipsParticle = glow, squareChipEffect = square } }
+                Chips { chipsIcon = icon, chipsParticle = glow or nil, squareChipEffect = square } }
 end)
 
 -- A FlyText, which rises by `rise` and is unseen until it is shown. Parts: Rise, Icon, Value.

@@ -25,7 +25,9 @@ const rows::ChipsInfo* Find(const std::vector<ChipRows::RoomList>& lists, T Chip
 
 }  // namespace
 
-bool ItemSort::operator<(const ItemSort& other) const { return sortItem->iprice() < other.sortItem->iprice(); }
+bool ItemSort::operator<(const ItemSort& other) const {
+  return sortItem->iprice() < other.sortItem->iprice();
+}
 
 ChipRows& ChipRows::Ins() { return The<ChipRows>(); }
 

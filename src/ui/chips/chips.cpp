@@ -109,8 +109,10 @@ void Chips::Describe(Type<Chips>& type) {
   type.Method("SetChipsInfoById", &Chips::SetChipsInfoById);
   type.Method("SetChipsInfoByPrice", &Chips::SetChipsInfoByPrice);
   type.Method("SelectChips", &Chips::SelectChips).Method("VpSelectChips", &Chips::VpSelectChips);
-  type.Method("BlackJackSelectChips", &Chips::BlackJackSelectChips).Method("UnSelectChips", &Chips::UnSelectChips);
-  type.Method("DisableChipsIcon", &Chips::DisableChipsIcon).Method("EnableChipsIcon", &Chips::EnableChipsIcon);
+  type.Method("BlackJackSelectChips", &Chips::BlackJackSelectChips)
+      .Method("UnSelectChips", &Chips::UnSelectChips);
+  type.Method("DisableChipsIcon", &Chips::DisableChipsIcon)
+      .Method("EnableChipsIcon", &Chips::EnableChipsIcon);
 }
 
 }  // namespace hall

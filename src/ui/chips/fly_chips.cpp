@@ -22,8 +22,11 @@ constexpr int kCullAbove = 100;
 struct Spread {
   int left, right, bottom, top;
 };
-constexpr Spread kSpreads[] = {
-    {96, 248, -130, -30}, {-244, -96, -130, -30}, {-30, 30, -110, -44}, {275, 370, 20, 86}, {-370, -290, 20, 86}};
+constexpr Spread kSpreads[] = {{96, 248, -130, -30},
+                               {-244, -96, -130, -30},
+                               {-30, 30, -110, -44},
+                               {275, 370, 20, 86},
+                               {-370, -290, 20, 86}};
 constexpr Vec3 kOtherLanding{0, 140, 0};
 
 // By chip button, from 1.
@@ -106,16 +109,21 @@ void FlyChips::Describe(Type<FlyChips>& type) {
   using Self = FlyChips;
   type.Field("flychipspath", &Self::flychipspath).Field("preloadcount", &Self::preloadcount);
   type.Field("chipsIcon", &Self::chipsIcon).Field("chipsAudio", &Self::chipsAudio);
-  type.Field("recovered", &Self::recovered).Field("isFlying", &Self::isFlying).Field("chipsType", &Self::chipsType);
+  type.Field("recovered", &Self::recovered)
+      .Field("isFlying", &Self::isFlying)
+      .Field("chipsType", &Self::chipsType);
   type.Field("userId", &Self::userId).Field("chipsIndex", &Self::chipsIndex);
   type.Computed("curPrice", &Self::curPrice).Computed("isFangzhuan", &Self::isFangzhuan);
   type.Computed("Tpos", [](const Self& self) { return &self.Tpos(); });
   type.Computed("Trot", [](const Self& self) { return &self.Trot(); });
-  type.Computed("curPos", &Self::curPos).Computed("chipsPos", &Self::chipsPos).Computed("fixPos", &Self::fixPos);
+  type.Computed("curPos", &Self::curPos)
+      .Computed("chipsPos", &Self::chipsPos)
+      .Computed("fixPos", &Self::fixPos);
   type.Computed("niuFixPos", [](const Self&) { return niuFixPos; });
   type.Computed("cowFixPos", [](const Self&) { return cowFixPos; });
   type.Method("SetChipsInfo", &Self::SetChipsInfo).Method("PreCreatePoolObj", &Self::PreCreatePoolObj);
-  type.Method("ShowFangzhuanFX", [](Self& self, float time) { self.StartRoutine(self.ShowFangzhuanFX(time)); });
+  type.Method("ShowFangzhuanFX",
+              [](Self& self, float time) { self.StartRoutine(self.ShowFangzhuanFX(time)); });
 }
 
 }  // namespace hall

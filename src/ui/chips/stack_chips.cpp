@@ -83,11 +83,14 @@ void StackChips::MyChipsFly(int64_t chips, int playerKind) {
   if (split.size() == 1) PlayTweenScale();
 }
 
-void StackChips::PlayFlyingChips(const rows::ChipsInfo& row, float delay, int playerKind, Callback completion) {
+void StackChips::PlayFlyingChips(const rows::ChipsInfo& row, float delay, int playerKind,
+                                 Callback completion) {
   Object* const chip = AGameFxMgr::Spawn(flyitemPrefab, flyParent);
   if (!chip) return completion();
   chip->ResetTransform();
-  StartPos = playerKind == kFromButtons ? ButtonOf(row.iprice()) : playerKind == kFromHead ? headPos : bankerPos;
+  StartPos = playerKind == kFromButtons ? ButtonOf(row.iprice())
+             : playerKind == kFromHead  ? headPos
+                                        : bankerPos;
   EndPos.y = StackChipItem::kThickness * static_cast<float>(shownChips_);
   chip->Get<StackChipItem>().PlayFlyToDesk2(StartPos, EndPos, row, delay, std::move(completion));
 }
@@ -107,7 +110,8 @@ void StackChips::ChipsFlyToDealer() {
 void StackChips::DearSendChipsTodesk(int64_t chips, bool toMe) {
   Log::Debug("The dealer pays {}", chips);
   MyChipsFly(chips, kFromDealer);
-  StartRoutine(toMe ? MyWinChipsFlyBackToMe(kPayoutPause, Emptying()) : WinChipsFlyBack(kPayoutPause, Emptying()));
+  StartRoutine(toMe ? MyWinChipsFlyBackToMe(kPayoutPause, Emptying())
+                    : WinChipsFlyBack(kPayoutPause, Emptying()));
 }
 
 Routine StackChips::WinChipsFlyBack(float delay, Callback completion) {
@@ -150,16 +154,19 @@ void StackChips::Describe(Type<StackChips>& type) {
   type.Field("grid", &Self::grid).Field("TotalNums", &Self::TotalNums).Field("TotalChips", &Self::TotalChips);
   type.Field("flyitemPrefab", &Self::flyitemPrefab).Field("flyParent", &Self::flyParent);
   type.Field("headPos", &Self::headPos).Field("bankerPos", &Self::bankerPos);
-  type.Field("StartPos", &Self::StartPos).Field("EndPos", &Self::EndPos).Computed("ItemList", &Self::ItemList);
+  type.Field("StartPos", &Self::StartPos)
+      .Field("EndPos", &Self::EndPos)
+      .Computed("ItemList", &Self::ItemList);
   type.Method("InitialInfo", &Self::InitialInfo).Method("GetTableInfo", &Self::GetTableInfo);
   type.Method("ResrotList", &Self::ResrotList).Method("CaculateStackChips", &Self::CaculateStackChips);
   type.Method("UpdateStackChipShow", &Self::UpdateStackChipShow);
   type.Method("CreateStackChipsItem", &Self::CreateStackChipsItem).Method("MyChipsFly", &Self::MyChipsFly);
   type.Method("PlayTweenScale", &Self::PlayTweenScale).Method("ChipsFlyToDealer", &Self::ChipsFlyToDealer);
   type.Method("DearSendChipsTodesk", &Self::DearSendChipsTodesk);
-  type.Method("PlayFlyingChips", [](Self& self, const rows::ChipsInfo& row, float delay, int kind, Action landed) {
-    self.PlayFlyingChips(row, delay, kind, {self, std::move(landed)});
-  });
+  type.Method("PlayFlyingChips",
+              [](Self& self, const rows::ChipsInfo& row, float delay, int kind, Action landed) {
+                self.PlayFlyingChips(row, delay, kind, {self, std::move(landed)});
+              });
   type.Method("WinChipsFlyBack", [](Self& self, float delay, Action landed) {
     self.StartRoutine(self.WinChipsFlyBack(delay, {self, std::move(landed)}));
   });

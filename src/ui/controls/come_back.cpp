@@ -16,7 +16,8 @@ void ComeBack::OnStart() {
 }
 
 void ComeBack::OnBack() {
-  if (const Ref<BaseWindow> window = std::exchange(currentWin_, nullptr)) UIManager::Ins().Hide(window->Key, true);
+  if (const Ref<BaseWindow> window = std::exchange(currentWin_, nullptr))
+    UIManager::Ins().Hide(window->Key, true);
 }
 
 void ComeBack::Describe(Type<ComeBack>& type) {

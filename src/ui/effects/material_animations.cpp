@@ -18,7 +18,8 @@ float ValueAt(const ValueCurve& curve, float t, float otherwise) {
 Color ColorAt(const std::vector<Color>& gradient, float t) {
   const float place = t * static_cast<float>(gradient.size() - 1);
   const auto before = static_cast<size_t>(place);
-  return Lerp(gradient[before], gradient[std::min(before + 1, gradient.size() - 1)], place - std::floor(place));
+  return Lerp(gradient[before], gradient[std::min(before + 1, gradient.size() - 1)],
+              place - std::floor(place));
 }
 
 // A template writes a curve as a list of {time, value} pairs.
@@ -54,7 +55,8 @@ Material* MaterialAnimation::Target() const {
 
 void MaterialAnimation::Describe(Type<MaterialAnimation>& type) {
   using Self = MaterialAnimation;
-  type.Field("m_bUseSmoothDeltaTime", &Self::m_bUseSmoothDeltaTime).Method("ResetAnimation", &Self::ResetAnimation);
+  type.Field("m_bUseSmoothDeltaTime", &Self::m_bUseSmoothDeltaTime)
+      .Method("ResetAnimation", &Self::ResetAnimation);
   type.Method("PauseAnimation", &Self::PauseAnimation).Method("ResumeAnimation", &Self::ResumeAnimation);
 }
 
@@ -65,7 +67,8 @@ void NcUIAnimation::OnUpdateEffectSpeed(float rate, bool /*runtime*/) {
 
 void NcUIAnimation::Prepare(const Material& material) {
   originalOffset_ = material.offset;
-  endOffset_ = material.offset + material.scale * Vec2(m_fScrollSpeedX > 0 ? 1 : -1, m_fScrollSpeedY > 0 ? 1 : -1);
+  endOffset_ =
+      material.offset + material.scale * Vec2(m_fScrollSpeedX > 0 ? 1 : -1, m_fScrollSpeedY > 0 ? 1 : -1);
 }
 
 void NcUIAnimation::Animate(Material& material, float seconds) {
@@ -102,7 +105,9 @@ void EffectController::Animate(Material& material, float seconds) {
 
 void EffectController::Describe(Type<EffectController>& type) {
   using Self = EffectController;
-  type.Base<MaterialAnimation>().Field("m_AnimLength", &Self::m_AnimLength).Field("m_LoopMode", &Self::m_LoopMode);
+  type.Base<MaterialAnimation>()
+      .Field("m_AnimLength", &Self::m_AnimLength)
+      .Field("m_LoopMode", &Self::m_LoopMode);
   type.Field("m_Color", &Self::m_Color).Computed("m_CurTime", &Self::m_CurTime);
   DescribeCurve(type, "m_OffsetX", &Self::m_OffsetX);
   DescribeCurve(type, "m_OffsetY", &Self::m_OffsetY);

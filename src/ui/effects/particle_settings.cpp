@@ -12,14 +12,15 @@ constexpr int kWidgetQueue = 3000;
 }  // namespace
 
 void ParticleQueuer::OnCreate() {
-  for (Drawable* drawable : object().GetComponentsInChildren<Drawable>()) drawable->SetDepth(queue - kWidgetQueue);
+  for (Drawable* drawable : object().GetComponentsInChildren<Drawable>())
+    drawable->SetDepth(queue - kWidgetQueue);
 }
 
 void ParticleQueuer::Describe(Type<ParticleQueuer>& type) { type.Field("queue", &ParticleQueuer::queue); }
 
 void ParticleSysSpeed::OnStart() {
-  const auto systems =
-      IsRecursive ? object().GetComponentsInChildren<ParticleSystem>() : object().GetComponents<ParticleSystem>();
+  const auto systems = IsRecursive ? object().GetComponentsInChildren<ParticleSystem>()
+                                   : object().GetComponents<ParticleSystem>();
   for (ParticleSystem* system : systems) system->playbackSpeed = Speed;
 }
 

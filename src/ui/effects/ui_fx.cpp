@@ -66,7 +66,9 @@ void AUIFxManager::Describe(Type<AUIFxManager>& type) {
   type.Static("PlayUIFx", [](int id, Object* parent, bool setPos, const std::string& bundleName) {
     return PlayUIFx(id, parent, setPos, bundleName);
   });
-  type.Static("Spawn", [](Object* prototype, Object* parent, bool setPos) { return Spawn(prototype, parent, setPos); });
+  type.Static("Spawn", [](Object* prototype, Object* parent, bool setPos) {
+    return Spawn(prototype, parent, setPos);
+  });
   type.Static("Despawn", &Despawn).Static("CancelUIFx", &CancelUIFx).Static("DestroyUIFX", &DestroyUIFX);
 }
 

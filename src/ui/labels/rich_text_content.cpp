@@ -116,7 +116,8 @@ void RichTextContent::AddPicture(const std::string& piece) {
 void RichTextContent::AddLink(const std::string& part) {
   const std::string bare = Replaced(part, "click=", "");
   const auto [rest, fontSize] = SplitSize(bare);
-  std::vector<std::string> parameters = SplitText(rest.substr(0, rest.find(RichTextUtil::kSizeSeparator)), ',');
+  std::vector<std::string> parameters =
+      SplitText(rest.substr(0, rest.find(RichTextUtil::kSizeSeparator)), ',');
   if (parameters.empty()) parameters.emplace_back();
   // The button brings a collider, which follows the label.
   Object& link = AddLabel(parameters.front(), fontSize).object();

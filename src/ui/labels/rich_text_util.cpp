@@ -123,7 +123,8 @@ Texts RichTextUtil::analysisFontSize(std::string_view value) {
   Texts parts;
   while (const Span sized = FindEnclosed(value, kOpen, kClose)) {
     const std::string_view inner = Span{sized.begin + kOpen.size(), sized.end - kClose.size()}.In(value);
-    const auto tagEnd = std::ranges::adjacent_find(inner, [](char a, char b) { return IsDigit(a) && b == '>'; });
+    const auto tagEnd =
+        std::ranges::adjacent_find(inner, [](char a, char b) { return IsDigit(a) && b == '>'; });
     if (tagEnd == inner.end()) {
       parts.emplace_back(value.substr(0, sized.end));
     } else {
@@ -156,7 +157,8 @@ std::string RichTextUtil::analysisMarqueeName(std::string_view marquee) {
 }
 
 std::string RichTextUtil::GetRichTextName(std::string_view name, int vipLevel, int64_t chips) {
-  const std::string vip = vipLevel >= 1 ? SpriteSegment(fmt::format("ico_vip{}_small", vipLevel), 56, 26) : "";
+  const std::string vip =
+      vipLevel >= 1 ? SpriteSegment(fmt::format("ico_vip{}_small", vipLevel), 56, 26) : "";
   return vip + GetRichTextName(name, chips);
 }
 
@@ -184,7 +186,8 @@ std::string RichTextUtil::Unescaped(std::string_view text) {
 void RichTextUtil::Describe(Type<RichTextUtil>& type) {
   type.Static("GroupString", &GroupString).Static("analysisFontSize", &analysisFontSize);
   type.Static("analysisMarqueeName", &analysisMarqueeName).Static("GetChipTitle", &GetChipTitle);
-  type.Static("GetRichTextName", [](std::string_view name, const Value& second, std::optional<int64_t> chips) {
+  type.Static("GetRichTextName", [](std::string_view name, const Value& second,
+                                    std::optional<int64_t> chips) {
     return chips ? GetRichTextName(name, second.As<int>(), *chips) : GetRichTextName(name, second.AsInt());
   });
 }

@@ -11,7 +11,8 @@ namespace {
 
 constexpr size_t kQuadVertices = 4;
 
-// Moves every quad right by what `shiftOf` gives for its character. A shadow that was added repeats the quads.
+// Moves every quad right by what `shiftOf` gives for its character. A shadow that was added repeats the
+// quads.
 template <class F>
 void ShiftCharacters(const Label& label, Geometry& geometry, F shiftOf) {
   const auto sources = label.QuadSources();
@@ -54,9 +55,8 @@ void TextEffect::OnDisable() {
 void TextSpacing::ModifyMesh(const Label& label, Geometry& geometry) const {
   const std::vector<float> places = PlacesFromAnchor(label.PlainText(), PivotOffset(label.alignment()).x);
   if (places.empty()) return;
-  ShiftCharacters(label, geometry, [&](size_t character) {
-    return Spacing * places[std::min(character, places.size() - 1)];
-  });
+  ShiftCharacters(label, geometry,
+                  [&](size_t character) { return Spacing * places[std::min(character, places.size() - 1)]; });
 }
 
 void TextSpacing::Describe(Type<TextSpacing>& type) {

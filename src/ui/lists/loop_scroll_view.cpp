@@ -78,7 +78,8 @@ bool LoopScrollView::IsVertical() const {
 
 int LoopScrollView::LineLength() const { return std::max(IsVertical() ? columns : rows, 1); }
 
-// The records may have become fewer. Cells that somebody else has destroyed break the chain, which starts anew.
+// The records may have become fewer. Cells that somebody else has destroyed break the chain, which starts
+// anew.
 void LoopScrollView::DropStaleCells() {
   const bool broken = std::ranges::any_of(items_, [](const auto& item) { return !item.widget; });
   while (!items_.empty() && (broken || items_.back().dataIndex >= RecordCount())) Remove(End::Back);

@@ -77,7 +77,8 @@ void AScrollWrapper::OnUpdate() {
   if (!isInit_ || MaxShowCount() >= itemDataCount_ || std::ssize(itemList_) < MaxShowCount()) return;
   const float scrolled = vertical_ ? scrollView->offset().y : -scrollView->offset().x;
   if (scrolled > Pitch() * static_cast<float>(line_ + 1) && line_ < LastLine()) Shift(1);
-  if (scrolled < Pitch() * static_cast<float>(line_) + (vertical_ ? 0 : kHorizontalLead) && line_ > 0) Shift(-1);
+  if (scrolled < Pitch() * static_cast<float>(line_) + (vertical_ ? 0 : kHorizontalLead) && line_ > 0)
+    Shift(-1);
   StepSpringBack();
 }
 
@@ -97,7 +98,8 @@ bool AScrollWrapper::CheckComponents() const {
     return refuse("the movement of scrollView is not horizontal or vertical!");
   }
   if (enableShowColumn <= 0 || enableShowRow <= 0) return refuse("the column or row of show is zero!");
-  if (cellHeight <= 0 || cellWidth <= 0) return refuse("the cellHight or cellWidth of show is less than zero!");
+  if (cellHeight <= 0 || cellWidth <= 0)
+    return refuse("the cellHight or cellWidth of show is less than zero!");
   return true;
 }
 
@@ -198,7 +200,8 @@ void AScrollWrapper::ScrollByLines(int lines) {
   if (!panel || !scrollView) return;
   const float view = vertical_ ? panel->clipSize.y : panel->clipSize.x;
   const float excess = std::max(static_cast<float>(visibleLines_) * Pitch() - view, 0.0f);
-  const float distance = lines < visibleLines_ ? 0 : static_cast<float>(lines - visibleLines_) * Pitch() + excess;
+  const float distance =
+      lines < visibleLines_ ? 0 : static_cast<float>(lines - visibleLines_) * Pitch() + excess;
   scrollView->SetOffset(vertical_ ? Vec2(0, distance) : Vec2(-distance, 0));
 }
 
@@ -213,7 +216,9 @@ void AScrollWrapper::StepSpringBack() {
 
 void AScrollWrapper::Describe(Type<AScrollWrapper>& type) {
   using Self = AScrollWrapper;
-  type.Field("itemPrefab", &Self::itemPrefab).Field("panel", &Self::panel).Field("scrollView", &Self::scrollView);
+  type.Field("itemPrefab", &Self::itemPrefab)
+      .Field("panel", &Self::panel)
+      .Field("scrollView", &Self::scrollView);
   type.Field("cellWidth", &Self::cellWidth).Field("cellHeight", &Self::cellHeight);
   type.Field("enableShowRow", &Self::enableShowRow).Field("enableShowColumn", &Self::enableShowColumn);
   type.Field("ItemTweener", &Self::ItemTweener);

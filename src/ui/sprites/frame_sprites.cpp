@@ -18,12 +18,15 @@ std::vector<std::string> PicturesOf(std::string_view atlas) {
   for (const AssetEntry& entry : bundle->entries()) {
     const std::string path = fmt::format("/{}/{}", entry.folder, entry.name);
     const size_t name = path.rfind('/') + 1;
-    if (entry.kind == AssetKind::Picture && path.substr(0, name).ends_with(folder)) names.push_back(path.substr(name));
+    if (entry.kind == AssetKind::Picture && path.substr(0, name).ends_with(folder))
+      names.push_back(path.substr(name));
   }
   return names;
 }
 
-const EmoteInfo* EmoteAt(int index) { return index >= 0 && index < std::ssize(kEmotes) ? &kEmotes[index] : nullptr; }
+const EmoteInfo* EmoteAt(int index) {
+  return index >= 0 && index < std::ssize(kEmotes) ? &kEmotes[index] : nullptr;
+}
 
 }  // namespace
 
@@ -86,7 +89,9 @@ void LoopUISprite::Step() {
 void LoopUISprite::Describe(Type<LoopUISprite>& type) {
   using Self = LoopUISprite;
   type.Base<FrameSprite>().Field("index", &Self::index);
-  type.Method("setAtlas", &Self::setAtlas).Method("dispose", &Self::dispose).Method("setSize", &Self::setSize);
+  type.Method("setAtlas", &Self::setAtlas)
+      .Method("dispose", &Self::dispose)
+      .Method("setSize", &Self::setSize);
   type.Method("setSpriteName", &Self::setSpriteName).Method("setPreview", &Self::setPreview);
   type.Method("play", &Self::play);
 }
@@ -124,7 +129,8 @@ void FlickerSprite::Hide() {
 }
 
 void FlickerSprite::Step() {
-  if (currentSpriteIndex_ < Counts) return sprite->SetSpriteName(IconName + std::to_string(++currentSpriteIndex_));
+  if (currentSpriteIndex_ < Counts)
+    return sprite->SetSpriteName(IconName + std::to_string(++currentSpriteIndex_));
   currentSpriteIndex_ = 0;
   if (!loop) OverFunc();
 }

@@ -22,8 +22,8 @@ void SimpleImage::setData(const std::string& url, int depth) {
   sprite.SetShader("Unlit/Transparent Colored");
   // The path may be a server's, and a colon would have it name a bundle to download.
   const bool builtIn = url.find(':') == std::string::npos;
-  sprite.SetPicture(builtIn ? ResourcesLoadManager::Ins().Load(url, AssetKind::Picture, false).Or(PicturePtr())
-                            : nullptr);
+  sprite.SetPicture(
+      builtIn ? ResourcesLoadManager::Ins().Load(url, AssetKind::Picture, false).Or(PicturePtr()) : nullptr);
   sprite.SetDepth(depth);
   setSize(defaultWidth, defaultHeight);
 }
@@ -56,14 +56,17 @@ void UITextureTab::SetEnable(bool enable) {
 
 void UITextureTab::Describe(Type<UITextureTab>& type) {
   using Self = UITextureTab;
-  type.Field("backGround", &Self::backGround).Field("foreGround", &Self::foreGround).Field("isOn", &Self::isOn_);
+  type.Field("backGround", &Self::backGround)
+      .Field("foreGround", &Self::foreGround)
+      .Field("isOn", &Self::isOn_);
   type.Computed("IsOn", &Self::IsOn, &Self::SetIsOn).Method("SetEnable", &Self::SetEnable);
 }
 
 void TextureChange::OnUpdate() {
   if (!mTexture_ || !mTexture_->picture()) return;
   const Vec2 native = mTexture_->picture()->size;
-  if (native.x > 0 && native.y > 0) mTexture_->SetHeight(std::trunc(mTexture_->width() / (native.x / native.y)));
+  if (native.x > 0 && native.y > 0)
+    mTexture_->SetHeight(std::trunc(mTexture_->width() / (native.x / native.y)));
 }
 
 void TextureOriginalSize::OnUpdate() {
@@ -77,7 +80,8 @@ void TextureSetNavieSize::SetTexture(const std::string& bundleName, const std::s
 }
 
 void TextureSetNavieSize::Describe(Type<TextureSetNavieSize>& type) {
-  type.Field("mTexture", &TextureSetNavieSize::mTexture).Method("SetTexture", &TextureSetNavieSize::SetTexture);
+  type.Field("mTexture", &TextureSetNavieSize::mTexture)
+      .Method("SetTexture", &TextureSetNavieSize::SetTexture);
 }
 
 }  // namespace hall

@@ -131,7 +131,8 @@ void CoutDown::StartCoundDown(int seconds, Callback endAction, CountDownType kin
 
 void CoutDown::OnStart() {
   if (!framefx) return;
-  ShowIfLoaded(*framefx, SyncLoadManager::Ins().LoadImage("baccaratres", "image/baccarat/frame_countdown_3.png"));
+  ShowIfLoaded(*framefx,
+               SyncLoadManager::Ins().LoadImage("baccaratres", "image/baccarat/frame_countdown_3.png"));
 }
 
 void CoutDown::ShowDigits(int seconds) {
@@ -182,7 +183,8 @@ void UGUICountDown::ShowDigits(int seconds) {
 }
 
 void UGUICountDown::Describe(Type<UGUICountDown>& type) {
-  type.Base<Countdown>().Method("StartCountDown", &StartFromScript<UGUICountDown, &UGUICountDown::StartCountDown>);
+  type.Base<Countdown>().Method("StartCountDown",
+                                &StartFromScript<UGUICountDown, &UGUICountDown::StartCountDown>);
 }
 
 }  // namespace hall

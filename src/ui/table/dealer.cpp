@@ -51,7 +51,8 @@ void Dealer::Describe(Type<Dealer>& type) {
   type.Field("talkcontent", &Dealer::talkcontent).Field("fontsize", &Dealer::fontsize);
   type.Field("contentId", &Dealer::contentId).Field("isShowing", &Dealer::isShowing);
   type.Method("DealerTalk", &Dealer::DealerTalk).Method("ShowTalkContent", &Dealer::ShowTalkContent);
-  type.Method("HideTalkContent", &Dealer::HideTalkContent).Method("SetTalkFrameSize", &Dealer::SetTalkFrameSize);
+  type.Method("HideTalkContent", &Dealer::HideTalkContent)
+      .Method("SetTalkFrameSize", &Dealer::SetTalkFrameSize);
 }
 
 }  // namespace hall

@@ -22,8 +22,9 @@ void NiuNoSitItem::SetItemInfo(LoopItemData& record) { Show(record.As<NiuNoSitIt
 
 void NiuNoSitItem::ShowAll(LoopScrollView& list, LoopItems players) {
   list.Clear();
-  list.Init(std::move(players),
-            {list, [](LoopItemObject& item, LoopItemData& record) { item.Get<NiuNoSitItem>().SetItemInfo(record); }});
+  list.Init(std::move(players), {list, [](LoopItemObject& item, LoopItemData& record) {
+                                   item.Get<NiuNoSitItem>().SetItemInfo(record);
+                                 }});
 }
 
 void NiuNoSitItem::Show(const StandingPlayer& player) {

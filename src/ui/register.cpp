@@ -4,6 +4,7 @@
 #include "resources/tables/unlock_rules.h"
 #include "ui/avatars/avatar_view.h"
 #include "ui/avatars/save_image_to_local.h"
+#include "ui/help/arcade_help_panel.h"
 #include "ui/help/explanation.h"
 #include "ui/helpers/animator_wrapper.h"
 #include "ui/helpers/model_control.h"
@@ -32,7 +33,7 @@ void RegisterUi(Types& types) {
   types.Add<LanUtil, LanguageVer, LanguageSetting, CLabel, CTexture>();
   types.Add<SaveImageToLocal, AvatarView, CLoadPic>();
   types.Add<ImageSetting, CanvasAutoAdaption, CameraScale, CameraSetForiPad>();
-  types.Add<Explanation>();
+  types.Add<Explanation, ArcadeHelpPanel>();
   types.Add<MovebleModel, ModelControl, AnimatorWrapper, AnimParam>();
   RegisterPointerHelpers(types);
   ConditionalUtil::SetToast([](const std::string& text) { ShowToast(text); });

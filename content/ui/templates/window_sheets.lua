@@ -9,6 +9,9 @@ end
 page("SampleHome", "violet", text("Home", "首页"), "DestroyOther", {
   kit.Row { gap = 28, each(6, function(index) return kit.Avatar { name = "Avatar" .. index, size = 130 } end) },
   kit.Rules { button = { anchor = "top-right", margin = { 22, 10 } } },
+  kit.PagedHelp { each({ "cherries", "bell", "gem-stone" }, function(figure)
+    return kit.Icon { figure, size = 220 }
+  end) },
 })
 page("SampleShop", "emerald", text("Shop", "商店"), "HideLastNormal", { kit.Icon { "shopping-cart", size = 220 } })
 

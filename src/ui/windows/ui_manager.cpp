@@ -82,7 +82,19 @@ BaseWindow* UIManager::Open(const std::string& key) {
   if (!window) return nullptr;
   ApplyShowType(*window);
   NumberDepths(*window);
+  if (WindowKey::IsSpecial(key)) RaiseAbovePopUps(*window);
   return window;
+}
+
+// Closing a pop-up that is not the newest lowers the counter below depths that are still in use. The dialog and the
+// waiting screen must be seen all the same.
+void UIManager::RaiseAbovePopUps(BaseWindow& window) const {
+  int depth = UIUtility::LowestDepth(window.object());
+  for (const Entry& entry : showWindows_) {
+    if (!entry.window || entry.window->thisPopUpPanelCount == 0) continue;
+    depth = std::max(depth, UIUtility::LowestDepth(entry.window->object()) + entry.window->thisPopUpPanelCount);
+  }
+  UIUtility::SetTargetPanel(window.object(), depth);
 }
 
 void UIManager::ApplyShowType(const BaseWindow& window) {

@@ -71,6 +71,7 @@ class UIManager : public Tracked {
   BaseWindow* Open(const std::string& key);
   void ApplyShowType(const BaseWindow& window);
   void NumberDepths(BaseWindow& window);
+  void RaiseAbovePopUps(BaseWindow& window) const;
   void Register(const std::string& key, BaseWindow& window);
   void Unregister(std::string_view key);
   void LoadCollider();

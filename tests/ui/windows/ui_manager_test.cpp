@@ -172,6 +172,13 @@ TEST_F(Windows, TheColliderNeverCoversTheWindowThatItServes) {
   EXPECT_EQ(ui.CurrentOpenWinName(), "P");
 }
 
+TEST_F(Windows, TheWaitingScreenLiesAboveAPopUpThatOutlivedAnOlderOne) {
+  ShowEach({"P", "Q"});
+  ui.Hide("P", true);
+  ui.ShowWaitting();
+  EXPECT_GT(Depth("PopupRoot/Waitting"), Depth("PopupRoot/Q/High"));
+}
+
 TEST_F(Windows, CallbacksMayOpenAndCloseWindows) {
   ui.Show("P", Action([&] { ui.Show("Q"); }));
   EXPECT_EQ(ui.CurrentOpenWinName(), "Q");

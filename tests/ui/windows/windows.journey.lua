@@ -85,6 +85,20 @@ tap "RulesPanel/Close"
 rules:isFirstTimeOpen("BaccaratDesc", 10000, true)
 expect(shown "RulesPanel", false)
 
+-- The arrows of paged help change only at its ends, and it reopens on the first page.
+local help = find("SampleHome"):Find "PagedHelp"
+help:SetActive(true)
+for _, turn in ipairs { { "Previous", 1 }, { "Next", 2 }, { "Previous", 2 }, { "Next", 3 }, { "Next", 3 },
+                        { "Previous", 2 } } do
+  tap("PagedHelp/" .. turn[1])
+  expect({ shown("PagedHelp/Page" .. turn[2]), count "PagedHelp/Box/Page*" }, { true, 1 })
+end
+shot "ui/paged-help"
+tap "PagedHelp/Close"
+help:SetActive(true)
+tap "PagedHelp/Close"
+expect(help:Find("Box/Page1").activeSelf, true)
+
 -- Shown, hidden and inactive labels all follow the language.
 manager 'Show("SampleShop")'
 in_client 'Hall.LanguageSetting.LanguageSelect = 40; Hall.AppFacade.SendNotification("TAB_LANGUAGE")'

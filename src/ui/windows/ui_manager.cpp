@@ -86,13 +86,14 @@ BaseWindow* UIManager::Open(const std::string& key) {
   return window;
 }
 
-// Closing a pop-up that is not the newest lowers the counter below depths that are still in use. The dialog and the
-// waiting screen must be seen all the same.
+// Closing a pop-up that is not the newest lowers the counter below depths that are still in use. The dialog
+// and the waiting screen must be seen all the same.
 void UIManager::RaiseAbovePopUps(BaseWindow& window) const {
   int depth = UIUtility::LowestDepth(window.object());
   for (const Entry& entry : showWindows_) {
     if (!entry.window || entry.window->thisPopUpPanelCount == 0) continue;
-    depth = std::max(depth, UIUtility::LowestDepth(entry.window->object()) + entry.window->thisPopUpPanelCount);
+    depth =
+        std::max(depth, UIUtility::LowestDepth(entry.window->object()) + entry.window->thisPopUpPanelCount);
   }
   UIUtility::SetTargetPanel(window.object(), depth);
 }

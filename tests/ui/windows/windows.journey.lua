@@ -96,8 +96,8 @@ end
 shot "ui/paged-help"
 tap "PagedHelp/Close"
 help:SetActive(true)
+assert(shown "PagedHelp/Page1")
 tap "PagedHelp/Close"
-expect(help:Find("Box/Page1").activeSelf, true)
 
 -- Shown, hidden and inactive labels all follow the language.
 manager 'Show("SampleShop")'

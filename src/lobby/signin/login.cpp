@@ -152,6 +152,7 @@ bool Login::Meet(const Deadline& deadline) {
 }
 
 void Login::Miss(Deadline& deadline, int message, Action retry) {
+  CancelCalls(deadline.name);
   deadline.passed = true;
   prompts::StopWaiting();
   const auto waitAndRetry = [retry = std::move(retry)] {

@@ -1,7 +1,7 @@
 -- Registering, signing in with a password, having it remembered, and recovering it.
 local steps = require "lobby.signin.steps"
 local toast, look = steps.toast, steps.look
-local PHONE = "15912345678"
+local PHONE = "15922223333"
 
 local function typed(path) return field(path, "InputField", "text") end
 

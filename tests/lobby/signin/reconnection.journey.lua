@@ -71,12 +71,12 @@ queue_game_request()
 Hall.AppFacade.SendNotification("fightendEvent")
 expect(game_requests_on_connecting(), 1, "requests after leaving the game")
 
--- Put out by a server that also hangs up: nobody is signed in again, and nothing waits for the next account.
+-- Put out by the server: nobody is signed in again, and nothing waits for the next account.
 queue_game_request()
 Hall.GlobalVariable.BankWord = "secret"
 local gate_logins = #sent "MSGID_LOGINLOGIC_REQ"
 push("gate", "MSGID_KICKOUTPLAYER")
-cut "gate"
+expect(core.mGateConManager:IsConnected(), false)
 wait_for_login_window()
 expect({ #sent "MSGID_LOGINLOGIC_REQ", Hall.GlobalVariable.BankWord }, { gate_logins, "" })
 sign_in_with_account()

@@ -1,0 +1,118 @@
+#include "lobby/mainpage/game_grid.h"
+
+#include <algorithm>
+
+#include "engine/base/type.h"
+#include "engine/input/pointer_listener.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widget.h"
+#include "lobby/mainpage/mode_item_cell.h"
+#include "resources/tables/room_rows.pb.h"
+#include "resources/tables/table_manager.h"
+
+namespace hall {
+namespace {
+
+// Games, and rooms with tiles of their own, in screen order.
+constexpr int MainMenuSort[] = {32006, 1015, 1025, 1028, 1005, 32005, 32004, 1011,  1020,  30008,
+                                1029,  1004, 1006, 1014, 1007, 32002, 30006, 1001,  1008,  1012,
+                                1013,  1002, 30007, 30004, 30005, 32001, 1021, 1022};
+constexpr int kLastGameId = 9999;
+
+constexpr int kRows = 2;
+constexpr float kGap = 14;
+constexpr float kNarrowestStep = 250;
+constexpr float kWidestStep = 420;
+
+// An arrow goes when less than this share of the way is left on its side.
+constexpr float kArrowMargin = 0.1f;
+
+template <class Row>
+std::shared_ptr<const Row> RowOf(const AGame_RecordTable<Row>& table, int key) {
+  return std::static_pointer_cast<Row>(table.FindRow(key));
+}
+
+}  // namespace
+
+void GameGrid::OnCreate() {
+  scrollView_->onScroll.Add(*this, &GameGrid::ShowArrows);
+  OnTap(*this, leftArrow_, [this] { scrollView_->ScrollToStart(), ShowArrows(); });
+  OnTap(*this, rightArrow_, [this] { scrollView_->ScrollToEnd(), ShowArrows(); });
+}
+
+void GameGrid::SetMainMenu() {
+  for (const Ref<ModeItemCell>& cell : std::exchange(hallGameModels_, {})) cell->object().Discard();
+  const auto& games = tables().p_gameModeInfo;
+  for (const int id : MainMenuSort) {
+    if (id <= kLastGameId && games.ContainsKey(id)) AddCell().SetModeData(RowOf(games, id));
+    if (id > kLastGameId && tables().p_gameRoomInfo.ContainsKey(id)) {
+      AddCell().SetRoomData(RowOf(tables().p_gameRoomInfo, id));
+    }
+  }
+  // A game with a picture but no fixed place could not be reached otherwise.
+  for (const rows::GameModeInfo& game : games.getLstItems()) {
+    const bool placed = std::ranges::count(MainMenuSort, game.keyid()) > 0;
+    if (!placed && game.imodeshow() > 0 && !game.szmodebg().empty()) {
+      AddCell().SetModeData(RowOf(games, game.keyid()));
+    }
+  }
+  LayOut();
+}
+
+ModeItemCell& GameGrid::AddCell() {
+  Object& tile = cellTemplate_->Clone(&scrollView_->object());
+  tile.SetActive(true);
+  return *hallGameModels_.emplace_back(tile.Get<ModeItemCell>());
+}
+
+void GameGrid::UpdateMainMenuServer() {
+  for (const Ref<ModeItemCell>& cell : hallGameModels_) cell->SetModeOrRoomName();
+}
+
+void GameGrid::NoticeModeItemProgress(int iRoomId) {
+  for (const Ref<ModeItemCell>& cell : hallGameModels_) cell->CheckModeItemDownloadProgress(iRoomId);
+}
+
+void GameGrid::RefreshLanguage() {
+  for (const Ref<ModeItemCell>& cell : hallGameModels_) cell->RefreshLanguage();
+}
+
+void GameGrid::OnLateUpdate() {
+  if (laidOutFor_ != area_->size()) LayOut();
+}
+
+void GameGrid::LayOut() {
+  const Vec2 area = laidOutFor_ = area_->size();
+  scrollView_->panel().clipSize = area;
+  scrollView_->SetOffset(Vec2(0));
+
+  const int count = static_cast<int>(hallGameModels_.size());
+  const int columns = std::max(1, (count + kRows - 1) / kRows);
+  const Vec2 step{std::clamp(area.x / static_cast<float>(columns), kNarrowestStep, kWidestStep), area.y / kRows};
+  const float width = step.x * static_cast<float>(columns);
+  const Vec2 first{(step.x - std::min(width, area.x)) / 2, (area.y - step.y) / 2};
+  for (int i = 0; i < count; ++i) {
+    hallGameModels_[i]->object().SetLocalXY(first + step * Vec2(i / kRows, -(i % kRows)));
+    hallGameModels_[i]->SetCardSize(step - kGap);
+  }
+  scrolls_ = width > area.x + 1;
+  scrollView_->padding = {scrolls_ ? kGap / 2 : (area.x - width + kGap) / 2, 0};
+  ShowArrows();
+}
+
+void GameGrid::ShowArrows() {
+  const float way = scrollView_->Progress().x;
+  leftArrow_->SetActive(scrolls_ && way > kArrowMargin);
+  rightArrow_->SetActive(scrolls_ && way < 1 - kArrowMargin);
+}
+
+void GameGrid::Describe(Type<GameGrid>& type) {
+  type.Field("cellTemplate", &GameGrid::cellTemplate_).Field("area", &GameGrid::area_);
+  type.Field("scrollView", &GameGrid::scrollView_);
+  type.Field("leftArrow", &GameGrid::leftArrow_).Field("rightArrow", &GameGrid::rightArrow_);
+  type.Computed("hallGameModels", [](const GameGrid& grid) { return grid.hallGameModels_; });
+  type.Method("SetMainMenu", &GameGrid::SetMainMenu);
+}
+
+}  // namespace hall

@@ -1,0 +1,44 @@
+// The main page's tiles, in two rows that scroll sideways. A few tiles grow to fill the view; many keep their
+// size and bring out the arrows.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace hall {
+
+class ModeItemCell;
+class ScrollView;
+class Widget;
+
+class GameGrid : public Component {
+ public:
+  static void Describe(Type<GameGrid>& type);
+
+  // Gives each cell its row. Cells whose game this client lacks are left out.
+  void SetMainMenu();
+  void UpdateMainMenuServer();
+  void NoticeModeItemProgress(int iRoomId);
+  void RefreshLanguage();
+
+ protected:
+  void OnCreate() override;
+  void OnLateUpdate() override;
+
+ private:
+  ModeItemCell& AddCell();
+  void LayOut();
+  void ShowArrows();
+
+  std::vector<Ref<ModeItemCell>> hallGameModels_;
+  Ref<Object> cellTemplate_;
+  Ref<Widget> area_;  // What the screen leaves for the grid.
+  Ref<ScrollView> scrollView_;
+  Ref<Object> leftArrow_;
+  Ref<Object> rightArrow_;
+  Vec2 laidOutFor_{0};
+  bool scrolls_ = false;
+};
+
+}  // namespace hall

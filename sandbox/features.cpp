@@ -1,6 +1,7 @@
 #include "sandbox/features.h"
 
 #include "sandbox/general_controls.h"
+#include "sandbox/lobby/mainpage/main_page.h"
 #include "sandbox/lobby/signin/identities.h"
 #include "sandbox/lobby/signin/players.h"
 #include "sandbox/lobby/signin/web_services.h"
@@ -15,6 +16,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<Players>();
   sandbox.Add<Identities>();
   sandbox.Add<SignInWebServices>();
+  sandbox.Add<MainPage>();
   AddSocial(sandbox);
 }
 

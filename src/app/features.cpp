@@ -6,6 +6,7 @@
 #include "engine/base/type.h"
 #include "engine/engine.h"
 #include "lobby/signin/register.h"
+#include "lobby/mainpage/register.h"
 #include "lobby/social/register.h"
 #include "net/register.h"
 #include "resources/register.h"
@@ -25,6 +26,7 @@ void RegisterFeatures() {
   RegisterWidgets(types);
   RegisterCoreFlow(types);
   RegisterSignIn(types);
+  RegisterMainPage(types);
   RegisterSocial(types);
 }
 

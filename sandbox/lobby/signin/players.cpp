@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/base/message_values.h"
+#include "engine/base/text.h"
 #include "protocol/lobby/envelope.pb.h"
 #include "protocol/result_code.h"
 #include "resources/tables/room_rows.pb.h"
@@ -29,6 +30,7 @@ Players::Players(Sandbox& sandbox) : Feature(sandbox, "players") {
 
 void Players::AddGame(std::string mode, RoomSetup setup) {
   game(mode);
+  std::erase_if(games_, [&](const Game& listed) { return listed.mode == mode; });
   games_.push_back({std::move(mode), std::move(setup)});
 }
 
@@ -75,6 +77,7 @@ void Players::ListGame(const Game& listed, pb::CGameUserLobbyData& record) {
       room.set_igamesubtype(row->szroomtype());
       room.set_ivisible(1);
       room.set_ilimitlevel(row->iroomlevellimit());
+      room.set_ilimitchips(ParseInt(row->szlimitsign()).value_or(0));
       if (listed.setup) listed.setup(room);
     }
   }

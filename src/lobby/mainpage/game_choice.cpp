@@ -7,9 +7,9 @@
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
 #include "protocol/lobby/player.pb.h"
-#include "ui/effects/ui_fx_manager.h"
+#include "ui/effects/ui_fx.h"
 #include "ui/language/lan_util.h"
-#include "ui/windows/ui_manager.h"
+#include "ui/windows/prompts.h"
 
 namespace hall {
 namespace {
@@ -25,17 +25,17 @@ constexpr float kWideEffectScale = 1.8f;
 
 }  // namespace
 
-void AlertClosed() { UIManager::Ins().ShowAlert(LanUtil::getValue(kClosedText)); }
+void AlertClosed() { ShowToast(kClosedText); }
 
 bool ChooseRoom(const pb::GameSubItem& room) {
   if (HallData::Ins().PlayerLevel < room.ilimitlevel()) {
-    UIManager::Ins().ShowAlert(LanUtil::getValue(kLevelTooLowText, room.ilimitlevel()));
+    ShowToast(LanUtil::getValue(kLevelTooLowText, room.ilimitlevel()));
     return false;
   }
   if (AccountUtil::PlayerChips() < room.ilimitchips()) {
     Log::Error("游戏子项：{}", room.igamesubid());
     const std::string limit = BaccaratUtil::FormatNumsWithComma(room.ilimitchips());
-    UIManager::Ins().ShowAlert(LanUtil::getValue(kTooFewChipsText, limit));
+    ShowToast(LanUtil::getValue(kTooFewChipsText, limit));
     return false;
   }
   globals().current_roomID = room.igamesubid();

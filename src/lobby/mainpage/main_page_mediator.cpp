@@ -40,7 +40,7 @@ MainPageMediator::MainPageMediator(MainPageWindow& window) : Mediator(NAME) {
   Listen("GET_PLAYER_MODIFY_INFO", window, &Page::RefreshName);
   Listen("PIGBANK_STATECHANGE_RES", window, &Page::RefreshPigBank);
   Listen("MAIN_CLOSESTORE_REOPENMAINPAGE", window, [&window] { window.object().SetActive(true); });
-  Listen("bindHandler", [] { UIManager::Ins().ShowWaitting("", [] {}); });
+  Listen("bindHandler", [] { UIManager::Ins().ShowWaitting("", {UIManager::Ins(), [] {}}); });
   for (const auto& [name, key] : kWindowsByNotification) Listen(name, [key] { UIManager::Ins().Show(key); });
 
   // The way into a game.

@@ -59,7 +59,7 @@ void MainPageProxy::returnModifyData(const pb::ModifyUserDataRes& reply) {
 void MainPageProxy::RecieveReliefChip(const pb::SAReliefChip& reply) { Publish(kReliefReply, reply); }
 
 void MainPageProxy::RecieveApplyList(const pb::SAGetApplyList& reply) {
-  FriendUtil::Ins().applyList = std::make_shared<pb::SAGetApplyList>(reply);
+  FriendUtil::SetApplications(reply);
   Publish(HubNoti::taskStateChange);
 }
 

@@ -17,10 +17,10 @@
 #include "protocol/lobby/reward.pb.h"
 #include "protocol/lobby/seven_day.pb.h"
 #include "resources/loaders/sync_load_manager.h"
-#include "ui/avatars/save_image_to_local.h"
+#include "ui/avatars/avatar_view.h"
 #include "ui/language/lan_util.h"
-#include "ui/numbers/ui_number_change.h"
-#include "ui/rich_text/rich_text_util.h"
+#include "ui/labels/number_change.h"
+#include "ui/labels/rich_text_util.h"
 
 namespace hall {
 namespace {
@@ -59,8 +59,8 @@ void MainPageWindow::UpdateUserShortData(const pb::CGameShortDataRes& shortdata)
 void MainPageWindow::ShowPlayer(const std::string& name, int64_t chips, const std::string& head) {
   nameLabel_->SetLiteral(name);
   chipTitle_->SetSpriteName(RichTextUtil::GetChipTitle(chips));
-  chipsCounter_->SetValue(chips, "###,###");
-  ShowAvatar(*head_, head);
+  chipsCounter_->SetValue(chips, UINumberChange::kGrouped);
+  AvatarView::Of(head_).Show(head);
   const std::string badge = fmt::format("vip/ico_vip{}_face", HallData::Player().iuserviplevel());
   if (const auto picture = SyncLoadManager::Ins().FindImage(kLobbyArtBundle, badge)) vipBadge_->SetPicture(picture);
 }

@@ -15,7 +15,6 @@
 #include "lobby/data/account_util.h"
 #include "lobby/data/friend_util.h"
 #include "lobby/data/hall_data.h"
-#include "lobby/data/red_point_util.h"
 #include "lobby/mainpage/game_choice.h"
 #include "lobby/mainpage/game_grid.h"
 #include "lobby/mainpage/hall_pop_up_guid.h"
@@ -33,9 +32,9 @@
 #include "protocol/lobby/recharge.pb.h"
 #include "resources/bundles/ab_download_manager.h"
 #include "resources/loaders/sync_load_manager.h"
-#include "ui/effects/ui_fx_manager.h"
-#include "ui/language/lan_util.h"
-#include "ui/numbers/ui_number_change.h"
+#include "ui/effects/ui_fx.h"
+#include "ui/windows/prompts.h"
+#include "ui/labels/number_change.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -96,7 +95,6 @@ void LogServiceAddress() {
 MainPageWindow* MainPageWindow::ins() { return The<LatestPage>().window; }
 
 void MainPageWindow::OnCreate() {
-  BaseWindow::OnCreate();
   The<LatestPage>().window = this;
   SceneChange::ReleaseCachedResources();
 
@@ -105,9 +103,8 @@ void MainPageWindow::OnCreate() {
   for (const Ref<SelectRoomItem>& item : selectRooms_) roomHomes_.push_back(item->object().localPosition());
   LoadPictures();
   PlayEffects();
-  LanUtil::Changed().Add(*this, &MainPageWindow::RefreshLanguage);
   if (ABDownLoadManager* downloads = ABDownLoadManager::instance()) {
-    downloads->taskFailed.Add(*this, [] { UIManager::Ins().ShowAlert(LanUtil::getValue(kDownloadFailedText)); });
+    downloads->taskFailed.Add(*this, [] { ShowToast(kDownloadFailedText); });
   }
 
   SetMainMenu();
@@ -197,7 +194,7 @@ void MainPageWindow::AskForLobbyData() {
 
 void MainPageWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
   BaseWindow::Show(key, openParam, callBack);
-  facade().RegisterMediator<MainPageMediator>(*this);
+  roles().AddMediator<MainPageMediator>(*this);
   MainPageProxy& proxy = facade().RegisterProxy<MainPageProxy>();
   if (!MainPageProxy::gate().IsConnected()) facade().SendNotification(NotiConst::gate_connect_break);
   PlayMusic();
@@ -224,7 +221,7 @@ void MainPageWindow::PlayMusic() {
 
 void MainPageWindow::Hide(bool isDestroy, const Action& callBack) {
   BaseWindow::Hide(isDestroy, callBack);
-  facade().RemoveMediator(MainPageMediator::NAME);
+  roles().Clear();
   musicStart_.Kill();
   AudioManager::Ins().stop(TuneName(currentBGIndex_));
   for (const Ref<Object>& effect : std::exchange(effects_, {})) AUIFxManager::CancelUIFx(effect);
@@ -233,15 +230,14 @@ void MainPageWindow::Hide(bool isDestroy, const Action& callBack) {
 void MainPageWindow::Dispose() {
   CancelCalls();
   musicStart_.Kill();
-  facade().RemoveMediator(MainPageMediator::NAME);
   BaseWindow::Dispose();
 }
 
-void MainPageWindow::RefreshLanguage() { grid_->RefreshLanguage(); }
+void MainPageWindow::OnLanguageChanged() { grid_->RefreshLanguage(); }
 
 void MainPageWindow::CreateOneLuckDrawRecord() { The<InventedWins>().CreateOneLuckDrawRecord(); }
 
-void MainPageWindow::pigHandle() { UIManager::Ins().ShowAlert(LanUtil::getValue(kPigText)); }
+void MainPageWindow::pigHandle() { ShowToast(kPigText); }
 
 void MainPageWindow::GotoLottory() { ShowShop(); }
 

@@ -40,6 +40,7 @@ class MainPageWindow : public BaseWindow {
   void Show(const std::string& key, const Value& openParam, const Action& callBack) override;
   void Hide(bool isDestroy, const Action& callBack) override;
   void Dispose() override;
+  void OnLanguageChanged() override;
 
   // The player. Records of anybody else are passed over.
   void UpdateShowInfo(const pb::CGameUserLobbyData& userdata);
@@ -90,7 +91,6 @@ class MainPageWindow : public BaseWindow {
   void PlayEffects();
   void AskForLobbyData();
   void PlayMusic();
-  void RefreshLanguage();
 
   void ShowPlayer(const std::string& name, int64_t chips, const std::string& head);
   void CheckReliefChip();

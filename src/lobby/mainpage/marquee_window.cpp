@@ -8,7 +8,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
 #include "lobby/data/hall_data.h"
-#include "ui/rich_text/rich_text_content.h"
+#include "ui/labels/rich_text_content.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -49,7 +49,6 @@ std::optional<Placement> PlacementInGame(int gameId) {
 }  // namespace
 
 void MarqueeWindow::OnCreate() {
-  BaseWindow::OnCreate();
   duration_ = tp_->duration;
   tp_->SetOnFinished(*this, [this] { OnMarqueeFinish(); });
 }
@@ -69,7 +68,7 @@ void MarqueeWindow::showMarquee() {
   if (isMarqueeing_) return;
   std::vector<std::string>& queue = HallData::Ins().marqueeMsgList;
   std::erase(queue, "");  // The label would keep its last text, and scroll that again.
-  if (queue.empty()) return UIManager::Ins().Hide(Key(), true);
+  if (queue.empty()) return UIManager::Ins().Hide(Key, true);
 
   const std::string text = std::move(queue.front());
   queue.erase(queue.begin());

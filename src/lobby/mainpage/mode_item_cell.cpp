@@ -19,9 +19,9 @@
 #include "resources/loaders/sync_load_manager.h"
 #include "resources/tables/room_rows.pb.h"
 #include "resources/tables/table_manager.h"
-#include "ui/effects/ui_fx_manager.h"
+#include "ui/effects/ui_fx.h"
 #include "ui/language/lan_util.h"
-#include "ui/numbers/ui_number_change.h"
+#include "ui/labels/number_change.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {

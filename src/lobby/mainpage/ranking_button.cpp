@@ -5,7 +5,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "protocol/lobby/rank.pb.h"
-#include "ui/avatars/save_image_to_local.h"
+#include "ui/avatars/avatar_view.h"
 
 namespace hall {
 
@@ -15,8 +15,8 @@ void RankingButton::SetData(const pb::MinRankInfoRes& ranks) {
     const pb::RankinglistItem& entry = taken ? ranks.astrankinglist(place) : pb::RankinglistItem::default_instance();
     names_.at(place)->SetLiteral(entry.sznickname());
     profits_.at(place)->SetText(taken ? BaccaratUtil::FormatNumsWithComma(entry.stprofits().ilongvalue()) : "");
-    heads_[place]->SetPicture(nullptr);
-    ShowAvatar(*heads_[place], entry.szuserhead());
+    AvatarView& avatar = AvatarView::Of(heads_[place]);
+    taken ? avatar.Show(entry.szuserhead()) : avatar.Clear();
   }
 }
 

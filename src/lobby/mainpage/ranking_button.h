@@ -1,7 +1,6 @@
 // The main page's board of the top three players; the whole board is the button that opens the leaderboards.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"

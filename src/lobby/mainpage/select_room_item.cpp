@@ -15,7 +15,7 @@
 #include "resources/loaders/sync_load_manager.h"
 #include "resources/tables/room_rows.pb.h"
 #include "resources/tables/table_manager.h"
-#include "ui/effects/ui_fx_manager.h"
+#include "ui/effects/ui_fx.h"
 #include "ui/language/lan_util.h"
 
 namespace hall {

@@ -10,7 +10,7 @@
 #include "resources/tables/room_rows.pb.h"
 #include "resources/tables/table_manager.h"
 #include "ui/language/lan_util.h"
-#include "ui/rich_text/rich_text_util.h"
+#include "ui/labels/rich_text_util.h"
 
 namespace hall {
 namespace {
@@ -215,8 +215,12 @@ std::string SmallMarqueeDataMgr::GetTopSmallMarqueeParam(const pb::SmallMarquee&
 std::string SmallMarqueeDataMgr::GetBottomSmallMarqueeInfo(const pb::SmallMarquee& marquee) const {
   const BottomType* bottom = OfType(kBottomTypes, marquee.imarqueetype());
   if (!bottom) return "";
-  const std::string name = fmt::format("[53d4ff]{}[-]", FigureOf(marquee, Figure::Name));
-  const std::string richName = RichTextUtil::GetRichTextName(name, marquee.ivip(), marquee.stchips().ilongvalue());
+  // The colour goes on afterwards, because a rich name is never read as markup.
+  const std::string name = CleanName(marquee.szname()), shown = RichTextUtil::Escaped(name);
+  std::string richName = RichTextUtil::GetRichTextName(name, marquee.ivip(), marquee.stchips().ilongvalue());
+  if (const size_t at = richName.rfind(shown); at != std::string::npos) {
+    richName.replace(at, shown.size(), fmt::format("[53d4ff]{}[-]", shown));
+  }
   return LanUtil::getValue(bottom->textId, richName, FigureOf(marquee, bottom->figure));
 }
 

@@ -12,7 +12,7 @@
 #include "lobby/mainpage/mode_item_cell.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/screen/image_setting.h"
-#include "ui/windows/come_back.h"
+#include "ui/controls/come_back.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {

@@ -1,0 +1,59 @@
+-- The main page's left side: the notices, the top players and the world chat.
+local side = {}
+local WIDTH = 270
+
+local function at_left(y) return Anchor { side = "Left", offset = { 18 + WIDTH / 2, y } } end
+
+local function highlight(theme, figure, number)
+  local card = kit.art.tile(theme, { WIDTH, 190 })
+  table.insert(card, svg.rect { at = { WIDTH / 2, 124 }, size = { WIDTH - 8, 72 }, fill = "#0b052166" })
+  return kit.Image { card, name = "Notice" .. number, bind = "noticeAnims[]",
+    kit.Icon { figure, size = 80, at = { 0, 47 }, kit.Pulse { scale = 1.06, seconds = 0.9 } } }
+end
+
+function side.notices()
+  local function line(name)
+    return kit.Text { name = name, bind = "noticeTxts[]", style = "outlined", fontSize = 21, size = { 240, 62 },
+                      at = { 0, -6 } }
+  end
+  local dot = { size = 12, svg.circle { inset = 1, fill = "#ffffff" } }
+  return node { name = "NoticeBar", script = "NoticeCarousel", bind = { "notices", "gridView[]" }, at_left(143),
+    highlight("ocean", "globe-with-meridians", 1), highlight("ruby", "red-envelope", 2),
+    highlight("amber", "ferris-wheel", 3),
+    node { name = "Lines", at = { 0, -23 }, Panel { clip = true, clipSize = { WIDTH - 10, 90 }, softness = { 8, 0 } },
+           line "Shown", line "Incoming" },
+    node { name = "Dots", at = { 5, 2 },
+      each(3, function(i) return kit.Image { dot, name = "Dot", alpha = 0.35, at = { 40 * i - 85, -80 } } end),
+      kit.Image { dot, name = "Light", bind = "lightPoint", color = "gold", size = 14, at = { -45, -80 } } },
+    node { name = "Mask", bind = "noticeMask", Widget { size = { WIDTH, 190 } }, BoxCollider {} } }
+end
+
+local function place(number, medal)
+  return kit.Box { name = "Place" .. number, style = "card", size = { WIDTH - 20, 52 }, at = { 0, 96 - 56 * number },
+    kit.Icon { medal, size = 40, at = { -101, 0 } },
+    kit.Avatar { size = 46, at = { -55, 0 }, parts = { Head = "heads[]" } },
+    kit.Text { name = "Player", bind = "names[]", fontSize = 18, align = "left", width = 142, cut = true,
+               at = { -24, 11 } },
+    kit.Text { name = "Profit", bind = "profits[]", style = "amount", fontSize = 18, align = "left", width = 142,
+               at = { -24, -11 } } }
+end
+
+function side.ranking()
+  return kit.Box { name = "Ranking", script = "RankingButton", bind = { "ranking", "buttons[Ranking]" },
+    size = { WIDTH, 212 }, at_left(-68), Button { pressedScale = 0.98 },
+    kit.Text { text("Top players", "排行榜"), style = "heading", fontSize = 23, width = 220, at = { 0, 86 } },
+    each({ "1st-place-medal", "2nd-place-medal", "3rd-place-medal" }, function(medal, i) return place(i, medal) end) }
+end
+
+function side.chat()
+  return kit.Box { name = "WorldChat", bind = { "chatWorldSprite", "buttons[WorldChat]" }, size = { WIDTH, 84 },
+    radius = 18, at_left(-226), Button { pressedScale = 0.98 },
+    kit.Icon { "speech-balloon", size = 44, at = { -104, 9 } },
+    kit.Text { text("Chat", "聊天"), style = "caption", fontSize = 15, width = 52, at = { -104, -24 } },
+    each(3, function(i)
+      return kit.Text { name = "Line" .. i, bind = "chatWorldTxts[]", color = "soft", bold = false, fontSize = 16,
+                        align = "left", width = 200, lines = 1, cut = true, at = { -74, 46 - 23 * i } }
+    end) }
+end
+
+return side

@@ -1,0 +1,12 @@
+-- The faces of the toggle that folds the column of buttons away.
+for name, glyph in pairs { mainPage_settingOFF = "up", mainPage_settingON = "down" } do
+  picture(name, kit.art.glyph(glyph, 32, kit.colors.gold))
+end
+
+bundle "configimgres"
+
+picture("gamehall/beijing", kit.art.background "violet")
+picture("gamehall/beijingMask", { size = { 167, 94 }, scale = 2,
+  svg.rect { fill = svg.radial { { 0.35, "#05020f00" }, "#05020fb3", radius = 0.75 } } })
+picture("gamehall/reliefChipBg", kit.art.frame "violet")
+picture("redeem/frame_bindawrd_02", kit.art.frame "rose")

@@ -30,6 +30,7 @@
 #include "protocol/lobby/profile.pb.h"
 #include "protocol/lobby/rank.pb.h"
 #include "protocol/lobby/recharge.pb.h"
+#include "protocol/lobby/reward.pb.h"
 #include "resources/bundles/ab_download_manager.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/effects/ui_fx.h"

@@ -11,7 +11,7 @@
 #include "lobby/mainpage/hall_pop_up_guid.h"
 #include "lobby/mainpage/mode_item_cell.h"
 #include "resources/loaders/sync_load_manager.h"
-#include "ui/screen/image_setting.h"
+#include "ui/screen/screen_fitting.h"
 #include "ui/controls/come_back.h"
 #include "ui/windows/ui_manager.h"
 

@@ -1,0 +1,85 @@
+-- What the main page shows, and how it follows the gate.
+settings { officialSite = "hall.example" }
+sign_in_as_guest()
+local me = sandbox.account {}
+wait_for_text("MainPage/PlayerInfo/Name", me.name)
+wait_for_text("MainPage/PlayerInfo/Id", "ID. " .. me.id)
+wait_for_text("MainPage/Chips/Value", "100,000")
+wait_for_text_containing("Marquee", "Welcome")
+wait(2.5)
+shot "mainpage/page"
+
+local function notice() return field("MainPage/NoticeBar", "NoticeCarousel", "curNoticeIndex") end
+local function await_notice(index)
+  wait_until(function() return notice() ~= index end, "another notice")
+  wait_until(function() return notice() == index end, "notice " .. index)
+  wait(0.6)
+end
+
+-- The notices take turns; a drag brings the next at once, and a tap on the first copies the address.
+await_notice(0)
+tap "MainPage/NoticeBar/Mask"
+expect(in_client "return Hall.Device:Clipboard()", "hall.example")
+drag("MainPage/NoticeBar/Mask", 90, 0)
+expect(notice(), 1)
+wait(0.2)
+assert(find("MainPage/NoticeBar/Incoming").localPosition.x < 0, "a drag to the right brings it in from the left")
+
+-- Broadcasts scroll one after another, and then the strip goes.
+wait_for_gone "Marquee"
+for _, words in ipairs { "First", "Second" } do push("gate", "MSGID_BROADCAST_RES", { szMsg = words }) end
+wait_for_text("Marquee", "First")
+wait_for_text("Marquee", "Second")
+wait_for_gone "Marquee"
+
+-- The last three lines of the world chat, never read as markup.
+for line = 1, 5 do push("gate", 9004, { szPlayerName = "[b]Ada", szContent = "line " .. line, type = 1 }) end
+wait_for_text("MainPage/WorldChat/Line3", "[b]Ada:line 5")
+expect(text "MainPage/WorldChat/Line1", "[b]Ada:line 3")
+
+-- The red point of the events comes back when the free chips are due.
+push("gate", 1202, { ileftTime = 3 })
+push("gate", 1202, { ileftTime = 3 })
+wait(2.5)
+expect(shown "MainPage/Events/Point", false)
+wait_for("MainPage/Events/Point", 1)
+
+-- A short list empties the places that it does not fill.
+push("gate", "MSGID_MINRANKLIST_RES", { iResultId = 10000, astRankinglist = {
+  { sznickname = "Mara", szUserHead = "2", stprofits = { iLongValue = 1234000 } } } })
+wait_for_text("MainPage/Ranking/Place1/Profit", "1,234")
+expect(text "MainPage/Ranking/Place2/Player", "")
+
+-- The column folds away and comes back.
+tap "MainPage/Fold"
+wait(0.5)
+assert(not touchable "MainPage/Wheel")
+tap "MainPage/Fold"
+wait(0.5)
+assert(touchable "MainPage/Wheel")
+
+-- Showing the page again leaves one handler for each reply, so one relief counts once.
+in_client 'for _ = 1, 3 do Hall.UIManager.Show "MainPage" end'
+sandbox.account { chips = 1999 }
+in_client("Hall.PublicProxy:sendGetBaseData(" .. me.id .. ")")
+wait_for_text_containing("MainPage/Relief/Message", "today: 2")
+wait_for_text("MainPage/Chips/Value", "2,001.99")
+shot "mainpage/relief"
+tap "MainPage/ReliefClose"
+wait_for_gone "MainPage/Relief"
+
+tap "MainPage/More"
+wait_for "MoreMenu"
+wait(0.3)
+shot "mainpage/more"
+tap "MoreMenu/Close"
+wait_for_gone "MoreMenu"
+
+assert(#in_client "return Hall.PublicProxy.noticRewardData" > 5, "the wheel's list fills by itself")
+
+for _, shape in ipairs { { 1024, 768 }, { 1600, 720 } } do
+  screen(table.unpack(shape))
+  wait(0.2)
+  assert(touchable "MainPage/Shop" and touchable "MainPage/Ranking" and touchable "MainPage/Wheel")
+  shot(("mainpage/page-%dx%d"):format(table.unpack(shape)))
+end

@@ -1,0 +1,113 @@
+// What the lobby costs: a frame of the main page, its draw calls, its memory, and the opening of its windows.
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+
+#include "app/client.h"
+#include "engine/base/log.h"
+#include "engine/render/renderer.h"
+#include "resources/tables/table_manager.h"
+#include "resources/tables/unlock_rows.pb.h"
+#include "tools/drive/driver.h"
+#include "ui/windows/ui_manager.h"
+
+namespace hall {
+namespace {
+
+constexpr int kFrames = 120;
+// Other programs only ever add to a time, so the least of several rounds is the truest.
+constexpr int kRounds = 10;
+constexpr int kOpeningRounds = 3;
+
+// Those that the main page's buttons open.
+constexpr const char* kWindows[] = {
+    "PlayerInfo", "Recharge",       "SystemSetting", "Emails",       "Friend",        "Ranking",
+    "chatWorld",  "BankWindow",     "Notice",        "Task",         "QRCodeWindow",  "EventsWindow",
+    "UnlimitWindow", "GoldPigWindow", "SevenDayWindow", "RotatePlateWindow",
+};
+
+double ResidentMegabytes() {
+  double total = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> total >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+template <class Work>
+double Milliseconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// All of a frame but the GL calls.
+void ClientFrame(drive::Stage& stage) {
+  stage.client().Step(drive::kFrameSeconds);
+  The<Renderer>().Prepare();
+}
+
+double FrameMilliseconds(drive::Stage& stage) {
+  double least = std::numeric_limits<double>::max();
+  for (int round = 0; round < kRounds; ++round) {
+    least = std::min(least, Milliseconds([&] {
+                       for (int frame = 0; frame < kFrames; ++frame) ClientFrame(stage);
+                     }));
+    stage.Step();
+  }
+  return least / kFrames;
+}
+
+// With an empty world, drawn once.
+double EmptyWindowMegabytes() {
+  const Registry registry;
+  The<Renderer>().Capture();
+  return ResidentMegabytes();
+}
+
+// From the call to the end of the window's first frame, the first time that it opens after a start.
+void TimeOpenings(drive::Driver& driver, std::map<std::string, double>& least) {
+  for (const char* key : kWindows) {
+    if (std::ranges::count(tables().a_openModule.getLstItems(), key, &rows::OpenModule::szmodulekey) == 0) continue;
+    const double time = Milliseconds([&] {
+      UIManager::Ins().Show(key);
+      ClientFrame(driver.stage());
+    });
+    double& known = least.try_emplace(key, time).first->second;
+    known = std::min(known, time);
+    driver.Run("wait(0.5)");
+    UIManager::Ins().Hide(key, true);
+  }
+}
+
+void Measure() {
+  const double empty = EmptyWindowMegabytes();
+  std::map<std::string, double> openings;
+  for (int round = 0; round < kOpeningRounds; ++round) {
+    drive::Driver driver;
+    driver.Run("sign_in_as_guest() wait(2) shot 'lobby'");
+    if (round == 0) {
+      fmt::print("lobby.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
+      fmt::print("lobby.rss_over_empty_mb {:.1f}\n", ResidentMegabytes() - empty);
+      fmt::print("lobby.frame_cpu_ms {:.3f}\n", FrameMilliseconds(driver.stage()));
+    }
+    TimeOpenings(driver, openings);
+  }
+  double slowest = 0;
+  for (const auto& [key, time] : openings) slowest = std::max(slowest, time);
+  fmt::print("lobby.windows_opened {}\n", openings.size());
+  fmt::print("lobby.slowest_window_open_ms {:.2f}\n", slowest);
+}
+
+}  // namespace
+}  // namespace hall
+
+int main() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  hall::Log::SetPrintLevel(hall::LogLevel::Fault);
+  hall::Measure();
+}

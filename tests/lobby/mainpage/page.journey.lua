@@ -38,8 +38,8 @@ wait_for_text("MainPage/WorldChat/Line3", "[b]Ada:line 5")
 expect(text "MainPage/WorldChat/Line1", "[b]Ada:line 3")
 
 -- The red point of the events comes back when the free chips are due.
-push("gate", 1202, { ileftTime = 3 })
-push("gate", 1202, { ileftTime = 3 })
+push("gate", "MSGID_FREECHIPS_INFO_RES", { ileftTime = 3 })
+push("gate", "MSGID_FREECHIPS_INFO_RES", { ileftTime = 3 })
 wait(2.5)
 expect(shown "MainPage/Events/Point", false)
 wait_for("MainPage/Events/Point", 1)
@@ -61,7 +61,7 @@ assert(touchable "MainPage/Wheel")
 -- Showing the page again leaves one handler for each reply, so one relief counts once.
 in_client 'for _ = 1, 3 do Hall.UIManager.Show "MainPage" end'
 sandbox.account { chips = 1999 }
-in_client("Hall.PublicProxy:sendGetBaseData(" .. me.id .. ")")
+in_client(("Hall.PublicProxy:sendGetBaseData(Hall.Message(%q, { iUserID = %d }))"):format("CGameUserBaseDataReq", me.id))
 wait_for_text_containing("MainPage/Relief/Message", "today: 2")
 wait_for_text("MainPage/Chips/Value", "2,001.99")
 shot "mainpage/relief"

@@ -24,7 +24,7 @@ local function chips()
   local amount = kit.Amount { name = "Chips", size = { 360, 50 }, bind = "chipsCounter",
                               plus = { name = "AddChips", bind = "buttons[AddChips]" },
                               parts = { Value = { with = { size = { 192, 34 } } } },
-    kit.Image { "kit/ico_title_1", name = "Title", bind = "chipTitle", atlas = "initialres:kit/", size = { 46, 26 },
+    kit.Image { "kit/ico_title_1", name = "Title", bind = "chipTitle", atlas = "initialres:", size = { 46, 26 },
                 at = { 102, 0 } } }
   return amount:add(UINumberChange { UIText = amount:find "Value" })
 end

@@ -19,7 +19,7 @@ local function tile()
     kit.Image { "kit/rays", name = "Rays", size = 216, alpha = 0.4, additive = true, at = { 0, 8 },
                 kit.Spin { seconds = 40 } },
     kit.Image { name = "Icon", bind = "bg", size = 230 },
-    kit.Image { name = "Title", bind = "title", atlas = "configimgres:gamehall/", active = false },
+    kit.Image { name = "Title", bind = "title", atlas = "configimgres:", active = false },
     kit.Box { name = "Download", bind = "progressFace", style = "shade", fill = "#0b0521e6", size = 124,
               at = { 0, 20 }, active = false,
       kit.Ring { bind = "progressRing", size = 112, thickness = 10, value = 0 },

@@ -4,6 +4,7 @@
 #include "core/base/noti_const.h"
 #include "lobby/data/hall_data.h"
 #include "lobby/data/red_point_util.h"
+#include "lobby/mainpage/small_marquee_data_mgr.h"
 #include "lobby/signin/hub/requests.h"
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/board.pb.h"
@@ -26,9 +27,13 @@ void PublicProxy::MarqueeRes(const pb::CSBroadcastRes* push) {
   if (globals().CurrentScene != NotiConst::Loading_Scene) UIManager::Ins().Show("Marquee");
 }
 
-void PublicProxy::TopSmallMarqueeRes(const pb::TopSmallMarqueeRes& push) {}
+void PublicProxy::TopSmallMarqueeRes(const pb::TopSmallMarqueeRes& push) {
+  SmallMarqueeDataMgr::getInstance().SetTopMarqueeData(push);
+}
 
-void PublicProxy::BottomSmallMarqueeRes(const pb::BottomSmallMarqueeRes& push) {}
+void PublicProxy::BottomSmallMarqueeRes(const pb::BottomSmallMarqueeRes& push) {
+  SmallMarqueeDataMgr::getInstance().SetBottomMarqueeData(push);
+}
 
 void PublicProxy::GetActivetyAndNoticeC2S(const pb::ActivityAndNoticeConfigC2S& request) {
   Send(MsgID::MSGID_ACTIVITY_NOTICE_CONFIG_C2S, request);

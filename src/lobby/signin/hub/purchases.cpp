@@ -11,6 +11,7 @@
 #include "core/services/sdk_common.h"
 #include "lobby/data/hall_data.h"
 #include "lobby/data/publish.h"
+#include "lobby/mainpage/hall_pop_up_guid.h"
 #include "lobby/signin/hub/requests.h"
 #include "lobby/signin/prompts.h"
 #include "lobby/signin/public_proxy.h"
@@ -129,6 +130,7 @@ void PublicProxy::returnUserPayInfo(const pb::UserPayInfoRes& reply) {
   HallData::Ins().UserPayInfo = std::make_shared<pb::UserPayInfoRes>(reply);
   TimeUtil::initRecommendTimestamp(reply.irecommendtimeleft());
   Publish(HubNoti::USERPAYINFO_RES);
+  HallPopUpGuid::Ins().Init();
 }
 
 void PublicProxy::PigBankState(const pb::PigglyBankStateRes& push) {

@@ -26,8 +26,9 @@ constexpr int kOpeningRounds = 3;
 
 // Those that the main page's buttons open.
 constexpr const char* kWindows[] = {
-    "PlayerInfo", "Recharge",       "SystemSetting", "Emails",       "Friend",        "Ranking",
-    "chatWorld",  "BankWindow",     "Notice",        "Task",         "QRCodeWindow",  "EventsWindow",
+    "PlayerInfo",    "Recharge",      "SystemSetting",  "Emails",
+    "Friend",        "Ranking",       "chatWorld",      "BankWindow",
+    "Notice",        "Task",          "QRCodeWindow",   "EventsWindow",
     "UnlimitWindow", "GoldPigWindow", "SevenDayWindow", "RotatePlateWindow",
 };
 
@@ -71,7 +72,8 @@ double EmptyWindowMegabytes() {
 // From the call to the end of the window's first frame, the first time that it opens after a start.
 void TimeOpenings(drive::Driver& driver, std::map<std::string, double>& least) {
   for (const char* key : kWindows) {
-    if (std::ranges::count(tables().a_openModule.getLstItems(), key, &rows::OpenModule::szmodulekey) == 0) continue;
+    if (std::ranges::count(tables().a_openModule.getLstItems(), key, &rows::OpenModule::szmodulekey) == 0)
+      continue;
     const double time = Milliseconds([&] {
       UIManager::Ins().Show(key);
       ClientFrame(driver.stage());

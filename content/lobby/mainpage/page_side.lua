@@ -8,7 +8,7 @@ local function highlight(theme, figure, number)
   local card = kit.art.tile(theme, { WIDTH, 190 })
   table.insert(card, svg.rect { at = { WIDTH / 2, 124 }, size = { WIDTH - 8, 72 }, fill = "#0b052166" })
   return kit.Image { card, name = "Notice" .. number, bind = "noticeAnims[]",
-    kit.Icon { figure, size = 80, at = { 0, 47 }, kit.Pulse { scale = 1.06, seconds = 0.9 } } }
+    kit.Icon { figure, size = 76, at = { 0, 45 }, kit.Pulse { scale = 1.06, seconds = 0.9 } } }
 end
 
 function side.notices()
@@ -18,7 +18,7 @@ function side.notices()
   end
   local dot = { size = 12, svg.circle { inset = 1, fill = "#ffffff" } }
   return node { name = "NoticeBar", script = "NoticeCarousel", bind = { "notices", "gridView[]" }, at_left(143),
-    highlight("ocean", "globe-with-meridians", 1), highlight("ruby", "red-envelope", 2),
+    highlight("midnight", "globe-showing-asia-australia", 1), highlight("ruby", "red-envelope", 2),
     highlight("amber", "ferris-wheel", 3),
     node { name = "Lines", at = { 0, -23 }, Panel { clip = true, clipSize = { WIDTH - 10, 90 }, softness = { 8, 0 } },
            line "Shown", line "Incoming" },

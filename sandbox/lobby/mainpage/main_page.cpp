@@ -30,7 +30,8 @@ MainPage::MainPage(Sandbox& sandbox) : Feature(sandbox, "main page") {
 void MainPage::OnMiniRank(Client& client) {
   std::vector<const Account*> richest;
   for (const Account& account : wallet().accounts()) richest.push_back(&account);
-  std::ranges::sort(richest, {}, [](const Account* account) { return std::pair(-account->chips(), account->id); });
+  std::ranges::sort(richest, {},
+                    [](const Account* account) { return std::pair(-account->chips(), account->id); });
   richest.resize(std::min(richest.size(), kPlaces));
 
   pb::MinRankInfoRes reply;

@@ -49,7 +49,8 @@ Object* PlayChoiceEffect(int effectId, Object& parent, const std::string& bundle
   if (effectId == kWideEffect) {
     effect->SetLocalPosition(kWideEffectPlace);
     effect->SetUniformScale(kWideEffectScale);
-  } else if (Drawable* look = effect->ChildCount() > 0 ? effect->Child(0).GetComponent<Drawable>() : nullptr) {
+  } else if (Drawable* look =
+                 effect->ChildCount() > 0 ? effect->Child(0).GetComponent<Drawable>() : nullptr) {
     look->SetGrey(!open);  // Both ways, since a pooled effect may last have served a closed game.
   }
   return effect;

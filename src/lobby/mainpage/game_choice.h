@@ -1,5 +1,5 @@
-// What the grid's cells and the room items share: the names that they post, their pictures and effects, and the
-// checks at a room's door.
+// What the grid's cells and the room items share: the names that they post, their pictures and effects, and
+// the checks at a room's door.
 #pragma once
 
 #include <string>

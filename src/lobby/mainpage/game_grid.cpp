@@ -15,9 +15,9 @@ namespace hall {
 namespace {
 
 // Games, and rooms with tiles of their own, in screen order.
-constexpr int MainMenuSort[] = {32006, 1015, 1025, 1028, 1005, 32005, 32004, 1011,  1020,  30008,
-                                1029,  1004, 1006, 1014, 1007, 32002, 30006, 1001,  1008,  1012,
-                                1013,  1002, 30007, 30004, 30005, 32001, 1021, 1022};
+constexpr int MainMenuSort[] = {32006, 1015, 1025,  1028,  1005,  32005, 32004, 1011, 1020, 30008,
+                                1029,  1004, 1006,  1014,  1007,  32002, 30006, 1001, 1008, 1012,
+                                1013,  1002, 30007, 30004, 30005, 32001, 1021,  1022};
 constexpr int kLastGameId = 9999;
 
 constexpr int kRows = 2;
@@ -89,7 +89,8 @@ void GameGrid::LayOut() {
 
   const int count = static_cast<int>(hallGameModels_.size());
   const int columns = std::max(1, (count + kRows - 1) / kRows);
-  const Vec2 step{std::clamp(area.x / static_cast<float>(columns), kNarrowestStep, kWidestStep), area.y / kRows};
+  const Vec2 step{std::clamp(area.x / static_cast<float>(columns), kNarrowestStep, kWidestStep),
+                  area.y / kRows};
   const float width = step.x * static_cast<float>(columns);
   const Vec2 first{(step.x - std::min(width, area.x)) / 2, (area.y - step.y) / 2};
   for (int i = 0; i < count; ++i) {

@@ -32,8 +32,9 @@ struct Band {
 };
 
 constexpr Band kBands[] = {
-    {1, 1699, 1, 0, 0},    {6, 1299, 1, 0, 0},    {26, 699, 1, 0, 0},   {77, 399, 10, 30, 0}, {177, 199, 0, 1, 0},
-    {277, 69, 10, 0, 100}, {477, 19, 10, 31, 99}, {677, 9, 0, 30, 100}, {kRolls, 9, 0, 0, 1},
+    {1, 1699, 1, 0, 0},    {6, 1299, 1, 0, 0},   {26, 699, 1, 0, 0},
+    {77, 399, 10, 30, 0},  {177, 199, 0, 1, 0},  {277, 69, 10, 0, 100},
+    {477, 19, 10, 31, 99}, {677, 9, 0, 30, 100}, {kRolls, 9, 0, 0, 1},
 };
 
 Wheel DrawWheel(const Band& band, Random& chance) {
@@ -43,7 +44,8 @@ Wheel DrawWheel(const Band& band, Random& chance) {
 
 int64_t TimeAfter(std::span<const pb::AllUserRecord> known, int64_t now) {
   const int64_t step = std::max<int64_t>(1, kListLength - std::ssize(known));
-  const int64_t base = known.empty() ? now : std::ranges::max_element(known, {}, &pb::AllUserRecord::itime)->itime();
+  const int64_t base =
+      known.empty() ? now : std::ranges::max_element(known, {}, &pb::AllUserRecord::itime)->itime();
   return std::min(base, std::numeric_limits<int64_t>::max() - step) + step;
 }
 
@@ -61,7 +63,8 @@ pb::PushRecordSTC InventWin(int roll, std::string_view nickname, std::span<const
   win.set_irewardtype(kRewardType);
 
   pb::UserRecord& big = *push.mutable_iuserrecord();
-  const pb::AllUserRecord& source = band.prize >= kSmallestBigWin ? win : pb::AllUserRecord::default_instance();
+  const pb::AllUserRecord& source =
+      band.prize >= kSmallestBigWin ? win : pb::AllUserRecord::default_instance();
   big.set_itime(source.itime());
   big.set_iturntype(source.iturntype());
   big.set_ireward(source.ireward());
@@ -81,7 +84,8 @@ void InventedWins::CreateOneLuckDrawRecord() {
   PublicProxy& hub = PublicProxy::Ins();
   const std::string& name = robots.GetRecord(chance.Range(0, robots.Count())).sznickname();
   const int roll = chance.Range(1, kRolls + 1);
-  hub.GetRewardRecordHandler(InventWin(roll, name, hub.noticRewardData, The<WallClock>().UnixMilliseconds(), chance));
+  hub.GetRewardRecordHandler(
+      InventWin(roll, name, hub.noticRewardData, The<WallClock>().UnixMilliseconds(), chance));
   StartCycle();
 }
 

@@ -15,11 +15,13 @@ class AllUserRecord;
 class PushRecordSTC;
 }  // namespace pb
 
-// `roll` is from 1 to 1000. The win is dated just after the newest of `known`, or after `now` when there is none.
+// `roll` is from 1 to 1000. The win is dated just after the newest of `known`, or after `now` when there is
+// none.
 pb::PushRecordSTC InventWin(int roll, std::string_view nickname, std::span<const pb::AllUserRecord> known,
                             int64_t now, Random& chance);
 
-// Hands the hub one such win every three seconds, until the loading scene kills all tweens. One for the client.
+// Hands the hub one such win every three seconds, until the loading scene kills all tweens. One for the
+// client.
 class InventedWins : public Tracked {
  public:
   void StartCycle();

@@ -46,7 +46,8 @@ MainPageMediator::MainPageMediator(MainPageWindow& window) : Mediator(NAME) {
   // The way into a game.
   ListenFor(EntryNoti::ENTER_BJL_ROOM_SELECT, window, &Page::SetRoomItemInfo);
   Listen("JOIN_SLOTS_PANEL", window, &Page::JoinSlotsPanel);
-  Listen(EntryNoti::ENTER_VIDEOPOKER_GAME, window, [&window](const Value& body) { window.EnterGame(body.Or(false)); });
+  Listen(EntryNoti::ENTER_VIDEOPOKER_GAME, window,
+         [&window](const Value& body) { window.EnterGame(body.Or(false)); });
   Listen(NotiConst::NoticeModeItemProgress, window,
          [&window](const Value& body) { window.NoticeModeItemProgress(body.Or(0)); });
   Listen(EntryNoti::ENTER_GAME_MORE_ROOM, window, &Page::EnterGameMoreRoom);

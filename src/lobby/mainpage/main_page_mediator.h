@@ -16,7 +16,8 @@ class MainPageMediator : public Mediator {
  private:
   // Passes over a notification that lacks its message.
   template <class Message>
-  void ListenFor(std::string_view name, MainPageWindow& window, void (MainPageWindow::*handler)(const Message&));
+  void ListenFor(std::string_view name, MainPageWindow& window,
+                 void (MainPageWindow::*handler)(const Message&));
 };
 
 }  // namespace hall

@@ -37,9 +37,13 @@ void MainPageProxy::sendModifyData(const pb::ModifyUserDataReq& obj) {
 
 void MainPageProxy::SendReliefChip() { gate().SendMsg(MsgID::MSGID_RELIEF_CHIP, pb::SQReliefChip()); }
 
-void MainPageProxy::SendActiveReq() { gate().SendMsg(MsgID::MSGID_SevenDay_ACTIVE_REQ, pb::SevenDayActiveCTS()); }
+void MainPageProxy::SendActiveReq() {
+  gate().SendMsg(MsgID::MSGID_SevenDay_ACTIVE_REQ, pb::SevenDayActiveCTS());
+}
 
-void MainPageProxy::QuestApplyList() { gate().SendMsg(MsgID::MSGID_GET_FRIEND_ACCPET_LIST, pb::SQGetApplyList()); }
+void MainPageProxy::QuestApplyList() {
+  gate().SendMsg(MsgID::MSGID_GET_FRIEND_ACCPET_LIST, pb::SQGetApplyList());
+}
 
 void MainPageProxy::RequestItemList() {
   pb::RechargeDataReq request;
@@ -47,7 +51,9 @@ void MainPageProxy::RequestItemList() {
   gate().SendMsg(MsgID::MSGID_STOREDATA_REQ, request);
 }
 
-void MainPageProxy::StoreDataRes(const pb::RechargeDataRes& reply) { Publish("RECHARGE_ITEMLIST_RES", reply); }
+void MainPageProxy::StoreDataRes(const pb::RechargeDataRes& reply) {
+  Publish("RECHARGE_ITEMLIST_RES", reply);
+}
 
 void MainPageProxy::returnModifyData(const pb::ModifyUserDataRes& reply) {
   Log::Info("res.iResultId:{}", reply.iresultid());

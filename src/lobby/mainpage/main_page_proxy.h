@@ -1,5 +1,5 @@
-// The main page's own requests to the gate. It is registered anew each time the page shows, and stays while the
-// page is hidden.
+// The main page's own requests to the gate. It is registered anew each time the page shows, and stays while
+// the page is hidden.
 #pragma once
 
 #include "net/net_proxy.h"

@@ -55,7 +55,8 @@ void MainPageWindow::SetRoomItemInfo(const pb::GameItem& itemdata) {
   roomsCaption_->SetText(CaptionOf(itemdata.igameid()));
   ShowView(View::Rooms);
   const int count = std::min(itemdata.astgameitems_size(), static_cast<int>(selectRooms_.size()));
-  if (count < itemdata.astgameitems_size()) Log::Error("Only {} rooms of game {} fit", count, itemdata.igameid());
+  if (count < itemdata.astgameitems_size())
+    Log::Error("Only {} rooms of game {} fit", count, itemdata.igameid());
   for (int i = 0; i < std::ssize(selectRooms_); ++i) {
     SelectRoomItem& item = *selectRooms_[i];
     item.ClearRoomData();
@@ -67,7 +68,9 @@ void MainPageWindow::SetRoomItemInfo(const pb::GameItem& itemdata) {
 
 void MainPageWindow::PlaceRooms(int count) {
   for (int i = 0; i < count; ++i) {
-    const Vec3 place = count == 4 ? Vec3(i * 300, 0, 0) : count == 3 ? Vec3(i * 385 + 50, 0, 0) : roomHomes_[i];
+    const Vec3 place = count == 4   ? Vec3(i * 300, 0, 0)
+                       : count == 3 ? Vec3(i * 385 + 50, 0, 0)
+                                    : roomHomes_[i];
     selectRooms_[i]->object().SetLocalPosition(place);
   }
   // The row as a whole is centred.

@@ -1,4 +1,5 @@
-// What the main page shows of the player and of the hall: the header, relief and free chips, red points, chat.
+// What the main page shows of the player and of the hall: the header, relief and free chips, red points,
+// chat.
 #include <algorithm>
 
 #include "engine/base/type.h"
@@ -18,9 +19,9 @@
 #include "protocol/lobby/seven_day.pb.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/avatars/avatar_view.h"
-#include "ui/language/lan_util.h"
 #include "ui/labels/number_change.h"
 #include "ui/labels/rich_text_util.h"
+#include "ui/language/lan_util.h"
 
 namespace hall {
 namespace {
@@ -62,7 +63,8 @@ void MainPageWindow::ShowPlayer(const std::string& name, int64_t chips, const st
   chipsCounter_->SetValue(chips, UINumberChange::kGrouped);
   AvatarView::Of(head_).Show(head);
   const std::string badge = fmt::format("vip/ico_vip{}_face", HallData::Player().iuserviplevel());
-  if (const auto picture = SyncLoadManager::Ins().FindImage(kLobbyArtBundle, badge)) vipBadge_->SetPicture(picture);
+  if (const auto picture = SyncLoadManager::Ins().FindImage(kLobbyArtBundle, badge))
+    vipBadge_->SetPicture(picture);
 }
 
 void MainPageWindow::RefreshName() { nameLabel_->SetLiteral(AccountUtil::NickName()); }

@@ -34,8 +34,8 @@
 #include "resources/bundles/ab_download_manager.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/effects/ui_fx.h"
-#include "ui/windows/prompts.h"
 #include "ui/labels/number_change.h"
+#include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -88,7 +88,8 @@ std::string TuneName(int number) { return "music_zhujiemian" + std::to_string(nu
 
 void LogServiceAddress() {
   const int id = AccountUtil::UserID();
-  Log::Info("点击客服:{}", StringUtil::StringFormat(globals().chatWebUrl, id, id, HallData::Player().bindphone()));
+  Log::Info("点击客服:{}",
+            StringUtil::StringFormat(globals().chatWebUrl, id, id, HallData::Player().bindphone()));
 }
 
 }  // namespace
@@ -118,11 +119,14 @@ void MainPageWindow::OnCreate() {
 Object& MainPageWindow::ButtonNamed(const std::string& name) const { return *buttons_.at(name); }
 
 void MainPageWindow::BindButtons() {
-  const auto bind = [this](const char* button, Action action) { OnTap(*this, ButtonNamed(button), std::move(action)); };
+  const auto bind = [this](const char* button, Action action) {
+    OnTap(*this, ButtonNamed(button), std::move(action));
+  };
   for (const Opener& opener : kOpeners) {
     bind(opener.button, [this, opener] {
       if (opener.stopsCountdown) CancelCalls();
-      opener.through == Opener::Through::Lua ? LuaMgr::LuaShowUI(opener.window) : UIManager::Ins().Show(opener.window);
+      opener.through == Opener::Through::Lua ? LuaMgr::LuaShowUI(opener.window)
+                                             : UIManager::Ins().Show(opener.window);
     });
   }
   ButtonNamed("Recommended").SetActive(false);
@@ -168,8 +172,8 @@ void MainPageWindow::PlayEffects() {
   const auto play = [](int effect, Object& on) { return AUIFxManager::PlayUIFx(effect, &on, false, ""); };
   Object* events = play(kShineEffect, ButtonNamed("Events"));
   if (Object* above = events ? events->Find("above") : nullptr) above->SetActive(false);
-  effects_ = {play(kBackgroundEffect, backgrounds_.at(0)->object()), play(kShineEffect, ButtonNamed("Shop")), events,
-              play(kAddChipsEffect, ButtonNamed("AddChips"))};
+  effects_ = {play(kBackgroundEffect, backgrounds_.at(0)->object()), play(kShineEffect, ButtonNamed("Shop")),
+              events, play(kAddChipsEffect, ButtonNamed("AddChips"))};
   play(kCoreMoneyEffect, ButtonNamed("Agent"));
 }
 
@@ -252,7 +256,9 @@ void MainPageWindow::Describe(Type<MainPageWindow>& type) {
   type.Field("chipsCounter", &Self::chipsCounter_).Field("ranking", &Self::ranking_);
   type.Field("mailPoint", &Self::mailPoint_).Field("settingPoint", &Self::settingPoint_);
   type.Field("friendPoint", &Self::friendPoint_).Field("taskPoint", &Self::taskPoint_);
-  type.Field("eventsPoint", &Self::eventsPoint_).Field("notices", &Self::notices_).Field("pigBank", &Self::pigBank_);
+  type.Field("eventsPoint", &Self::eventsPoint_)
+      .Field("notices", &Self::notices_)
+      .Field("pigBank", &Self::pigBank_);
   type.Field("chatWorldSprite", &Self::chatWorldSprite_).Field("chatWorldTxts", &Self::chatWorldTxts_);
   type.Field("grid", &Self::grid_).Field("gridView", &Self::gridView_).Field("modePanel", &Self::modePanel_);
   type.Field("secondPanel", &Self::secondPanel_).Field("roomsCaption", &Self::roomsCaption_);

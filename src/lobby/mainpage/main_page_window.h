@@ -1,7 +1,7 @@
-// The lobby's main window ("MainPage"): the player's header, the buttons of the other windows, and the choice of a
-// game and a room. Its operations lie in four files: the window's life and its buttons (main_page_window.cpp),
-// what it shows of the player (main_page_status.cpp), the room panels (main_page_rooms.cpp) and the way into a
-// game (game_entry.cpp).
+// The lobby's main window ("MainPage"): the player's header, the buttons of the other windows, and the choice
+// of a game and a room. Its operations lie in four files: the window's life and its buttons
+// (main_page_window.cpp), what it shows of the player (main_page_status.cpp), the room panels
+// (main_page_rooms.cpp) and the way into a game (game_entry.cpp).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The strip ("Marquee") that scrolls the server's broadcasts across the lobby and the games, one after another.
-// They wait in `HallData::marqueeMsgList`; the window closes itself when that is empty.
+// The strip ("Marquee") that scrolls the server's broadcasts across the lobby and the games, one after
+// another. They wait in `HallData::marqueeMsgList`; the window closes itself when that is empty.
 #pragma once
 
 #include "ui/windows/base_window.h"

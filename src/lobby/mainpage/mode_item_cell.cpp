@@ -20,8 +20,8 @@
 #include "resources/tables/room_rows.pb.h"
 #include "resources/tables/table_manager.h"
 #include "ui/effects/ui_fx.h"
-#include "ui/language/lan_util.h"
 #include "ui/labels/number_change.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -40,18 +40,30 @@ struct GameName {
 };
 
 constexpr GameName kGameNames[] = {
-    {GameServer::Baccarat, 30002},         {GameServer::BlackJack, 30003},
-    {GameServer::Slots, 30004},            {GameServer::VideoPoker, 30005},
-    {GameServer::CatchFish, 30033},        {GameServer::NiuNiu, 30043},
-    {GameServer::Hhdz, 30044},             {GameServer::CowBoy, 30045},
-    {GameServer::OneLineSlots, 30046},     {GameServer::SeaKing, 30047},
-    {GameServer::Arcade, 0, "极速时刻"},   {GameServer::Fksg, 0, "疯狂水果"},
-    {GameServer::Mfbs, 0, "魔法宝石"},     {GameServer::SeaKingTwo, 0, "海王2"},
-    {GameServer::Wxhh, 0, "五星宏辉"},     {GameServer::Fqzs, 0, "飞禽走兽"},
-    {GameServer::Landlord, 0, "斗地主"},   {GameServer::GoldFlower, 0, "炸金花"},
-    {GameServer::DragonTiger, 0, "龙虎"},  {GameServer::CatchBird, 0, "捕鸟"},
-    {GameServer::Bncf, 0, "百鸟朝凤"},     {GameServer::NewJinChan, 0, "金蟾捕鱼"},
-    {GameServer::Lhdb, 0, "连环夺宝"},     {GameServer::Sgju, 0, "经典水果机"},
+    {GameServer::Baccarat, 30002},
+    {GameServer::BlackJack, 30003},
+    {GameServer::Slots, 30004},
+    {GameServer::VideoPoker, 30005},
+    {GameServer::CatchFish, 30033},
+    {GameServer::NiuNiu, 30043},
+    {GameServer::Hhdz, 30044},
+    {GameServer::CowBoy, 30045},
+    {GameServer::OneLineSlots, 30046},
+    {GameServer::SeaKing, 30047},
+    {GameServer::Arcade, 0, "极速时刻"},
+    {GameServer::Fksg, 0, "疯狂水果"},
+    {GameServer::Mfbs, 0, "魔法宝石"},
+    {GameServer::SeaKingTwo, 0, "海王2"},
+    {GameServer::Wxhh, 0, "五星宏辉"},
+    {GameServer::Fqzs, 0, "飞禽走兽"},
+    {GameServer::Landlord, 0, "斗地主"},
+    {GameServer::GoldFlower, 0, "炸金花"},
+    {GameServer::DragonTiger, 0, "龙虎"},
+    {GameServer::CatchBird, 0, "捕鸟"},
+    {GameServer::Bncf, 0, "百鸟朝凤"},
+    {GameServer::NewJinChan, 0, "金蟾捕鱼"},
+    {GameServer::Lhdb, 0, "连环夺宝"},
+    {GameServer::Sgju, 0, "经典水果机"},
     {GameServer::HorseRacing, 0, "赛马"},
 };
 static_assert(std::size(kGameNames) == kGameServerCount);
@@ -75,7 +87,8 @@ void ModeItemCell::OnCreate() {
   OnTap(*this, object(), [this] { OnClickItem(); });
 }
 
-// Disabling forgets how the game is entered; without this a game of one room would then offer a choice of one.
+// Disabling forgets how the game is entered; without this a game of one room would then offer a choice of
+// one.
 void ModeItemCell::OnEnable() {
   if (astGameItems_) AdoptRooms();
 }
@@ -99,7 +112,8 @@ void ModeItemCell::SetModeData(GameRow row) {
 void ModeItemCell::SetRoomData(RoomRow row) {
   if (!row) return Log::Error("空数据");
   roomInfo_ = std::move(row);
-  modeInfo_ = std::static_pointer_cast<rows::GameModeInfo>(tables().p_gameModeInfo.FindRow(roomInfo_->igameid()));
+  modeInfo_ =
+      std::static_pointer_cast<rows::GameModeInfo>(tables().p_gameModeInfo.FindRow(roomInfo_->igameid()));
   isVaisible_ = roomInfo_->iroomshow() > 0;
   bgTexName_ = roomInfo_->szroombg();
   if (!LoadPicture()) bg_->SetPicture(nullptr);
@@ -110,10 +124,12 @@ void ModeItemCell::SetRoomData(RoomRow row) {
 bool ModeItemCell::LoadPicture() {
   SyncLoadManager& loader = SyncLoadManager::Ins();
   const std::string stem = kLobbyArtFolder + bgTexName_;
-  const auto picture = loader.FindImage(kLobbyArtBundle, fmt::format("{}_{}", stem, LanUtil::CurrentLanguage()));
+  const auto picture =
+      loader.FindImage(kLobbyArtBundle, fmt::format("{}_{}", stem, LanUtil::CurrentLanguage()));
   if (!picture) return false;
   bg_->SetPicture(picture);
-  if (const auto card = loader.FindImage(kLobbyArtBundle, stem + "_card"); card && card_) card_->SetPicture(card);
+  if (const auto card = loader.FindImage(kLobbyArtBundle, stem + "_card"); card && card_)
+    card_->SetPicture(card);
   return true;
 }
 
@@ -206,11 +222,13 @@ void ModeItemCell::OnUpdate() {
 
 void ModeItemCell::ShowProgress() {
   const ABDownLoadManager* downloads = ABDownLoadManager::instance();
-  const float progress = downloads ? downloads->GetDownLoadProgress(mDownloadId_) : ABDownLoadManager::kNoTask;
+  const float progress =
+      downloads ? downloads->GetDownLoadProgress(mDownloadId_) : ABDownLoadManager::kNoTask;
   const std::string percent = FixedText(progress * 100, 0) + "%";
   if (progressLabel_) progressLabel_->SetText(percent);
   if (progressRing_) progressRing_->SetFillAmount(progress);
-  if (Label* other = panel_ ? ChildWith<Label>(*panel_, "progress/loadingLabel") : nullptr) other->SetText(percent);
+  if (Label* other = panel_ ? ChildWith<Label>(*panel_, "progress/loadingLabel") : nullptr)
+    other->SetText(percent);
 
   // A task that has failed is unknown again.
   iOpen_ = progress != ABDownLoadManager::kNoTask && progress < 1;

@@ -12,9 +12,11 @@ namespace hall {
 void RankingButton::SetData(const pb::MinRankInfoRes& ranks) {
   for (int place = 0; place < std::ssize(heads_); ++place) {
     const bool taken = place < ranks.astrankinglist_size();
-    const pb::RankinglistItem& entry = taken ? ranks.astrankinglist(place) : pb::RankinglistItem::default_instance();
+    const pb::RankinglistItem& entry =
+        taken ? ranks.astrankinglist(place) : pb::RankinglistItem::default_instance();
     names_.at(place)->SetLiteral(entry.sznickname());
-    profits_.at(place)->SetText(taken ? BaccaratUtil::FormatNumsWithComma(entry.stprofits().ilongvalue()) : "");
+    profits_.at(place)->SetText(taken ? BaccaratUtil::FormatNumsWithComma(entry.stprofits().ilongvalue())
+                                      : "");
     AvatarView& avatar = AvatarView::Of(heads_[place]);
     taken ? avatar.Show(entry.szuserhead()) : avatar.Clear();
   }

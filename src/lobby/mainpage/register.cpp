@@ -17,7 +17,8 @@
 namespace hall {
 
 void RegisterMainPage(Types& types) {
-  types.Add<MainPageWindow, MainPageProxy, GameGrid, ModeItemCell, SelectRoomItem, NoticeCarousel, RankingButton>();
+  types.Add<MainPageWindow, MainPageProxy, GameGrid, ModeItemCell, SelectRoomItem, NoticeCarousel,
+            RankingButton>();
   types.Add<MarqueeWindow, SmallMarqueeDataMgr, HallPopUpGuid>();
   types.Add<RightButtonsScroll, EnterSceneLocus, TestEntry, GameMode, MainMode>();
   returningToLogin().Add(SmallMarqueeDataMgr::getInstance(), &SmallMarqueeDataMgr::ClearAll);

@@ -54,7 +54,8 @@ void SelectRoomItem::Dress(const rows::RoomModeInfo& row) {
   const bool slots = IsSlotGame(iGameModeId_), open = roomData_->ivisible() != 0;
   const int effectId = row.iroomfxname();
   if (slots || effectId == 0) {
-    mTexture_->SetPicture(SyncLoadManager::Ins().LoadImage(kLobbyArtBundle, kLobbyArtFolder + row.szroombg()));
+    mTexture_->SetPicture(
+        SyncLoadManager::Ins().LoadImage(kLobbyArtBundle, kLobbyArtFolder + row.szroombg()));
     mTexture_->SetGrey(!open);
   }
   if (slots || effectId != 0) {
@@ -68,7 +69,8 @@ void SelectRoomItem::Dress(const rows::RoomModeInfo& row) {
 void SelectRoomItem::ShowLimits() {
   if (!limitLabel_) return;
   const int chips = roomData_->ilimitchips(), level = roomData_->ilimitlevel();
-  std::string limits = chips > 0 ? LanUtil::getValue(kChipsLimitText, BaccaratUtil::FormatNumsWithComma(chips)) : "";
+  std::string limits =
+      chips > 0 ? LanUtil::getValue(kChipsLimitText, BaccaratUtil::FormatNumsWithComma(chips)) : "";
   if (level > 1) limits += (limits.empty() ? "" : "\n") + LanUtil::getValue(kLevelLimitText, level);
   limitLabel_->SetText(limits.empty() ? LanUtil::getValue(kOpenToAllText) : limits);
 }

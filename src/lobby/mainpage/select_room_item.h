@@ -1,4 +1,5 @@
-// One room of the main page's room panel or slots panel. A tap checks the room's limits and starts the way in.
+// One room of the main page's room panel or slots panel. A tap checks the room's limits and starts the way
+// in.
 #pragma once
 
 #include <memory>

@@ -9,8 +9,8 @@
 #include "protocol/lobby/marquee.pb.h"
 #include "resources/tables/room_rows.pb.h"
 #include "resources/tables/table_manager.h"
-#include "ui/language/lan_util.h"
 #include "ui/labels/rich_text_util.h"
+#include "ui/language/lan_util.h"
 
 namespace hall {
 namespace {
@@ -90,8 +90,19 @@ struct BottomType {
 
 // From type 1 on; see pb::BottomSmallMarqueeType.
 constexpr BottomType kBottomTypes[] = {
-    {21041}, {21042}, {21043, Figure::Amount}, {21044}, {21045}, {21046}, {21047}, {21048, Figure::Count},
-    {21049, Figure::Hand}, {21050}, {21051, Figure::Amount}, {21056}, {21057},
+    {21041},
+    {21042},
+    {21043, Figure::Amount},
+    {21044},
+    {21045},
+    {21046},
+    {21047},
+    {21048, Figure::Count},
+    {21049, Figure::Hand},
+    {21050},
+    {21051, Figure::Amount},
+    {21056},
+    {21057},
 };
 
 constexpr int kFirstHand = 2, kLastHand = 6, kFirstHandText = 33014;
@@ -128,7 +139,8 @@ std::string FigureOf(const pb::SmallMarquee& record, Figure figure) {
     case Figure::Count: return std::to_string(number);
     case Figure::Name: return EscapeMarkup(CleanName(record.szname()));
     case Figure::Hand:
-      return LanUtil::getValue(number >= kFirstHand && number <= kLastHand ? kFirstHandText + number - kFirstHand : 0);
+      return LanUtil::getValue(
+          number >= kFirstHand && number <= kLastHand ? kFirstHandText + number - kFirstHand : 0);
   }
   return "";
 }
@@ -226,8 +238,9 @@ std::string SmallMarqueeDataMgr::GetBottomSmallMarqueeInfo(const pb::SmallMarque
 
 void SmallMarqueeDataMgr::MakeFakeData() {
   Records& list = top_["videoPoker"];
-  for (const auto& [type, figure] : {std::pair(pb::VIDEOPOKER_ABOVEFIVESTARCOUNT, 5),
-                                     std::pair(pb::VIDEOPOKER_ABOVESITIAOCOUNT, 3), std::pair(pb::VIDEOPOKER_MAXWIN, 0)}) {
+  for (const auto& [type, figure] :
+       {std::pair(pb::VIDEOPOKER_ABOVEFIVESTARCOUNT, 5), std::pair(pb::VIDEOPOKER_ABOVESITIAOCOUNT, 3),
+        std::pair(pb::VIDEOPOKER_MAXWIN, 0)}) {
     pb::SmallMarquee& record = *list.emplace_back(std::make_shared<pb::SmallMarquee>());
     record.set_imarqueetype(type);
     record.set_iparam1(figure);
@@ -242,7 +255,8 @@ void SmallMarqueeDataMgr::Describe(Type<SmallMarqueeDataMgr>& type) {
   type.Computed("bgPath", [](const Self&) { return std::string(bgPath); });
   type.Computed("maxMessageCount", [](const Self&) { return static_cast<int>(maxMessageCount); });
   type.METHOD(Self, SetTopMarqueeData).METHOD(Self, SetBottomMarqueeData).METHOD(Self, ClearAll);
-  type.Method("GetTopSmallMarqueeList", [](Self& self, int id) { return kListOrNil(self.GetTopSmallMarqueeList(id)); });
+  type.Method("GetTopSmallMarqueeList",
+              [](Self& self, int id) { return kListOrNil(self.GetTopSmallMarqueeList(id)); });
   type.Method("GetBottomSmallMarqueeList",
               [](Self& self, int id) { return kListOrNil(self.GetBottomSmallMarqueeList(id)); });
   type.METHOD(Self, IsHasTopMarqueeRecord).METHOD(Self, IsHasBottomMarqueeRecord);

@@ -1,5 +1,5 @@
-// What the games' two marquees show: on top the latest record of each type, below the last ten wins. The hub fills
-// it, and the Lua side draws it. Games go by their mode id. One for the client.
+// What the games' two marquees show: on top the latest record of each type, below the last ten wins. The hub
+// fills it, and the Lua side draws it. Games go by their mode id. One for the client.
 #pragma once
 
 #include <map>

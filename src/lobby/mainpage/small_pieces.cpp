@@ -11,8 +11,8 @@
 #include "lobby/mainpage/hall_pop_up_guid.h"
 #include "lobby/mainpage/mode_item_cell.h"
 #include "resources/loaders/sync_load_manager.h"
-#include "ui/screen/screen_fitting.h"
 #include "ui/controls/come_back.h"
+#include "ui/screen/screen_fitting.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {

@@ -4,7 +4,7 @@ sign_in_as_guest()
 local me = sandbox.account {}
 wait_for_text("MainPage/PlayerInfo/Name", me.name)
 wait_for_text("MainPage/PlayerInfo/Id", "ID. " .. me.id)
-wait_for_text("MainPage/Chips/Value", "100,000")
+wait_for_text("MainPage/Chips/Value", "100,000.00")
 wait_for_text_containing("Marquee", "Welcome")
 wait(2.5)
 shot "mainpage/page"
@@ -23,7 +23,7 @@ expect(in_client "return Hall.Device:Clipboard()", "hall.example")
 drag("MainPage/NoticeBar/Mask", 90, 0)
 expect(notice(), 1)
 wait(0.2)
-assert(find("MainPage/NoticeBar/Incoming").localPosition.x < 0, "a drag to the right brings it in from the left")
+assert(find("MainPage/NoticeBar/Incoming").localPosition[1] < 0, "a drag to the right brings it in from the left")
 
 -- Broadcasts scroll one after another, and then the strip goes.
 wait_for_gone "Marquee"

@@ -24,7 +24,8 @@ class SmallMarquees : public testing::Test {
     }
     tables().p_gameModeInfo.LoadBin(WriteTableFile(*FindTable("GameModeInfo"), games));
     Mediator& listener = facade().RegisterMediator<Mediator>("listener");
-    listener.Listen("START_BOTTOM_SMALL_MARQUEE", [this](const Value& id) { started.push_back(id.As<int>()); });
+    listener.Listen("START_BOTTOM_SMALL_MARQUEE",
+                    [this](const Value& id) { started.push_back(id.As<int>()); });
   }
 
   // Of records given as type and figure.
@@ -68,7 +69,8 @@ TEST_F(SmallMarquees, TheBottomKeepsTheLastTenOfGamesThatHaveOne) {
   restart.set_ioperate(1);
   store.SetBottomMarqueeData(restart);
 
-  EXPECT_EQ(Figures(store.GetBottomSmallMarqueeList(kBaccarat)), (std::vector{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(Figures(store.GetBottomSmallMarqueeList(kBaccarat)),
+            (std::vector{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(store.GetBottomSmallMarqueeList(kRedBlack), nullptr);
   EXPECT_EQ(started, (std::vector{kBaccarat, kBaccarat}));
 }

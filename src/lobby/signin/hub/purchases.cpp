@@ -129,8 +129,8 @@ void PublicProxy::returnUserPayInfo(const pb::UserPayInfoRes& reply) {
   if (reply.iresultid() != kResultSuccess) return;
   HallData::Ins().UserPayInfo = std::make_shared<pb::UserPayInfoRes>(reply);
   TimeUtil::initRecommendTimestamp(reply.irecommendtimeleft());
-  Publish(HubNoti::USERPAYINFO_RES);
   HallPopUpGuid::Ins().Init();
+  Publish(HubNoti::USERPAYINFO_RES);
 }
 
 void PublicProxy::PigBankState(const pb::PigglyBankStateRes& push) {

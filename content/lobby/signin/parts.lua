@@ -22,11 +22,13 @@ function parts.Password(name, bind, placeholder, submit)
 end
 
 -- A phone number after the button that opens the window's country list, which names `label` in its `codeLabels`.
-function parts.Phone(name, bind, placeholder, label)
+function parts.Phone(name, bind, placeholder, label, tap)
   return kit.Row { gap = GAP,
-    kit.Button { "+", name = "Country", style = "purple", size = { COUNTRY_BUTTON, 60 }, radius = 14, fontSize = 24,
-                 tap = "CodeBtnOnClick", parts = { Label = { name = label } } },
-    input(name, bind, placeholder, { icon = "mobile-phone", limit = 20, width = parts.FIELD_WIDTH - COUNTRY_BUTTON - GAP }) }
+    kit.Button { name = "Country", style = "purple", size = { COUNTRY_BUTTON, 60 }, radius = 14,
+      tap = tap or "CodeBtnOnClick",
+      kit.Text { "+", name = label, width = 60, at = { -14, 3 } }, kit.Glyph { "down", size = 24, at = { 31, 2 } } },
+    input(name, bind, placeholder,
+          { icon = "telephone", limit = 20, width = parts.FIELD_WIDTH - COUNTRY_BUTTON - GAP }) }
 end
 
 -- The field for a texted code, beside the button that asks for one.

@@ -17,13 +17,14 @@
 namespace hall {
 namespace {
 
+constexpr int kBackgroundEffect = 1076;
 constexpr int kSoundSources = 10;
 
 }  // namespace
 
 void LoginWindow::OnCreate() {
-  AMemPool::CreatePrefabPool(AudioUtil::SourceTemplate(), EMemPoolType::AudioSource, kSoundSources, true,
-                             kSoundSources, true);
+  AMemPool::CreatePrefabPool(AudioUtil::SourceTemplate(), EMemPoolType::AudioSource, kSoundSources, true, kSoundSources, true);
+  bgFX.Play(kBackgroundEffect, loadBG->object());
   Ipt_ip->SetText(globals().lanIP);
   Ipt_ip->object().SetActive(globals().debugMode);
   // Only now, so that showing the address does not replace the deployment's servers.
@@ -39,7 +40,7 @@ void LoginWindow::OnStart() {
   if (!AccountUtil::LoginAccount().empty()) ipt_account_login->SetText(AccountUtil::LoginAccount());
 }
 
-void LoginWindow::OnDestroy() {}
+void LoginWindow::OnDestroy() { AUIFxManager::DestroyUIFX(bgFX.get()); }
 
 void LoginWindow::StopPendingWork() {
   CancelCalls();

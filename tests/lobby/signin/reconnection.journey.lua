@@ -41,6 +41,17 @@ tap "OperaPopUp/Confirm"
 wait_for_sent(RECONNECT)
 settled()
 
+drop_next "MSGID_LOGINLOGIC_REQ"
+drop_next(RECONNECT)
+cut "gate"
+wait_for_sent(RECONNECT)
+steps.dialog("cannot be reached", 6)
+tap "OperaPopUp/Confirm"
+wait_for_sent(RECONNECT)
+steps.dialog("could not be loaded", 2)
+tap "OperaPopUp/Confirm"
+settled()
+
 drop_next("MSGID_PING", 5)
 wait_for_sent(RECONNECT, 20)
 settled()
@@ -70,6 +81,26 @@ expect(game_requests_on_connecting(), 1)
 queue_game_request()
 Hall.AppFacade.SendNotification("fightendEvent")
 expect(game_requests_on_connecting(), 1, "requests after leaving the game")
+
+-- In a game the gate is tried again and again without a word, and only a lost game connection asks the player.
+Hall.GlobalVariable.CurrentScene = "Game_Baccarat"
+refuse "gate"
+cut "gate"
+wait(12)
+expect(shown "OperaPopUp", false)
+accept "gate"
+wait_for_sent(RECONNECT, 8)
+Hall.PublicCommand.StartListenerGameNetWork()
+hub.ConnectGame()
+wait(0.2)
+refuse "login"
+cut "login"
+steps.dialog "connection to the game"
+accept "login"
+tap "OperaPopUp/Confirm"
+wait_until(function() return core.mGameConManager:IsConnected() end, "the game connection")
+Hall.AppFacade.SendNotification("fightendEvent")
+Hall.GlobalVariable.CurrentScene = "Lobby_Scene"
 
 -- Put out by the server: nobody is signed in again, and nothing waits for the next account.
 queue_game_request()

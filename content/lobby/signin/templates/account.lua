@@ -1,7 +1,7 @@
 local parts = require "lobby.signin.parts"
 
 window("FindPassword", kit.Dialog { script = "FindPasswordWindow", title = text("New password", "重设密码"),
-  size = { 680, 520 }, close = { tap = "Close" },
+  size = { 680, 520 }, close = { tap = "CloseFindUI" },
   kit.Column { at = { 0, 40 },
     parts.Phone("Phone", "ipt_phone_find", text("Phone number", "手机号"), "CountryCode"),
     parts.CodeWithCountdown "ipt_identifycode_find",
@@ -19,21 +19,18 @@ local function invitation(icon, words, y)
     kit.Text { words, style = "body", align = "left", size = { 380, 110 }, lines = 3, at = { -120, 0 } } }
 end
 
-local bind_phone = kit.Dialog { script = "BindAccountWindow", title = text(902002), size = { 680, 500 },
+window("BindAccountWindow", kit.Dialog { script = "BindAccountWindow", title = text(902002), size = { 680, 500 },
   close = { tap = "Close" }, LuaBehaviour { luaScriptsName = "BindPhoneForm" },
   invitation("mobile-phone-with-arrow",
              text("Bind your phone number to keep your chips safe and sign in on any device.",
                   "绑定手机号，保障账号安全，并可在任意设备登录。"), 116),
   kit.Column { name = "Form", at = { 0, -30 },
-    parts.Phone("Phone", nil, text("Phone number", "手机号"), "CountryCode"),
+    parts.Phone("Phone", nil, text("Phone number", "手机号"), "CountryCode", { "CallScript", "ChooseCountry" }),
     parts.Code(nil, { "send", bind = "vcodeBtn", tap = { "CallScript", "AskForCode" }, parts = { Label = "label" } }) },
   kit.Button { text("Bind", "绑定"), name = "Submit", style = "gold", width = 280, tap = { "CallScript", "Submit" },
                anchor = "bottom", margin = 38 },
   parts.Countries({ "CountryCode" }):set { bind = {} },
-}
-bind_phone:find("Country"):get("Button").fields.onClick = nil
-bind_phone:find("Country"):set { tap = { "CallScript", "ChooseCountry" } }
-window("BindAccountWindow", bind_phone)
+})
 
 window("BindViewWindow", kit.Dialog { script = "BindViewWindow", title = text(902003), size = { 680, 360 },
   close = { tap = "Close" },

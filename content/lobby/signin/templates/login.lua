@@ -6,12 +6,12 @@ local function way_in(name, label, style, icon, tap)
 end
 
 local function panel(spec)
-  spec.dim, spec.active, spec.close = true, false, { tap = "ClosePanel" }
+  spec.dim, spec.active = true, false
   return parts.raised(kit.Dialog(spec), 2)
 end
 
 local account_panel = panel { name = "AccountPanel", bind = "panel_login", size = { 680, 440 },
-  title = text("Sign in", "账号登录"),
+  title = text("Sign in", "账号登录"), close = { tap = "CloseLoginUI" },
   kit.Column { at = { 0, 42 },
     parts.Phone("Account", "ipt_account_login", text("Account or phone number", "账号或手机号"), "LoginCountry"),
     parts.Password("Password", "ipt_password_login", text("Password", "密码"), "LoginByAccount"),
@@ -31,7 +31,7 @@ local shown_number = kit.Box { style = "shade", size = { parts.FIELD_WIDTH, 58 }
                     tap = "refreshIdentifyCode" } }
 
 local register_panel = panel { name = "RegisterPanel", bind = "panel_register", size = { 1160, 560 },
-  title = text("New account", "注册账号"),
+  title = text("New account", "注册账号"), close = { tap = "CloseRegisterUI" },
   kit.Column { at = { -276, 46 },
     parts.Phone("Account", "ipt_account_register", text("Phone number as account", "手机号（即账号）"), "RegisterCountry"),
     parts.Code("ipt_identifyCode_register", { "send", bind = "vcodeBtn", tap = "VCodeBtnOnClick",
@@ -50,6 +50,8 @@ local register_panel = panel { name = "RegisterPanel", bind = "panel_register", 
              align = "left", width = 1000, at = { -530, -122 } },
   kit.Button { text("Register", "注册"), name = "Submit", style = "gold", width = 300, tap = "register",
                anchor = "bottom", margin = 40 } }
+
+kit.effect(1076, "LoginSparkle", kit.Sparkle { size = { 1334, 750 }, count = 24, loop = true })
 
 window("AutoUpdate", kit.Screen { script = "AutoUpdate", background = "beijing_gaoqing",
   parts = { Background = "loadBG" },
@@ -73,7 +75,7 @@ window("PhoneAutoUpdate", kit.Screen { script = "PhoneAutoUpdate", background = 
   kit.Dialog { name = "Form", title = text("Phone sign-in", "手机登录"), size = { 680, 390 }, at = { 0, -136 },
     close = false,
     kit.Column { at = { 0, 26 },
-      parts.Input("Phone", "ipt_account_login", text("Phone number", "手机号"), { icon = "mobile-phone", limit = 20 }),
+      parts.Input("Phone", "ipt_account_login", text("Phone number", "手机号"), { icon = "telephone", limit = 20 }),
       parts.CodeWithCountdown "ipt_Code",
       kit.TextButton { text("Forgot password?", "忘记密码？"), name = "Forgot", tap = "OpenFindUI", width = 240 } },
     kit.Row { gap = 40, anchor = "bottom", margin = 34,

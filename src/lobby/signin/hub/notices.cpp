@@ -1,4 +1,6 @@
 // Broadcasts, the rooms' marquees, the notice board and the red dots.
+#include <stdexcept>
+
 #include "core/base/global_variable.h"
 #include "core/base/lua/lua_mgr.h"
 #include "core/base/noti_const.h"
@@ -11,6 +13,7 @@
 #include "protocol/lobby/marquee.pb.h"
 #include "protocol/lobby/notice.pb.h"
 #include "protocol/lobby/profile.pb.h"
+#include "ui/labels/rich_text_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -20,10 +23,18 @@ using namespace hub;
 
 constexpr int kActivity = 1;
 
+void QueueBroadcast(const std::string& text) {
+  try {
+    HallData::Ins().marqueeMsgList.push_back(RichTextUtil::analysisMarqueeName(text));
+  } catch (const std::invalid_argument& error) {
+    Log::Error("a broadcast names a player wrongly: {}", error.what());
+  }
+}
+
 }  // namespace
 
 void PublicProxy::MarqueeRes(const pb::CSBroadcastRes* push) {
-  if (push && !push->szmsg().empty()) HallData::Ins().marqueeMsgList.push_back(push->szmsg());
+  if (push && !push->szmsg().empty()) QueueBroadcast(push->szmsg());
   if (globals().CurrentScene != NotiConst::Loading_Scene) UIManager::Ins().Show("Marquee");
 }
 
@@ -48,9 +59,7 @@ void PublicProxy::RecieveActivityAndNotice(const pb::ActivityAndNoticeConfigS2C&
   LuaMgr::SendNotification("getNoticeRes");
 }
 
-void PublicProxy::ActivityAndNoticeMsg(const pb::ActivityAndNoticeReadC2S& request) {
-  Send(MsgID::MSGID_ACTIVITY_NOTICE_READ, request);
-}
+void PublicProxy::ActivityAndNoticeMsg(const pb::ActivityAndNoticeReadC2S& request) { Send(MsgID::MSGID_ACTIVITY_NOTICE_READ, request); }
 
 void PublicProxy::RedPointRes(const pb::MainPageRedPoint& push) {
   RedPointUtil::SetRedPoint(push);

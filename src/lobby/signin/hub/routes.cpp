@@ -21,6 +21,7 @@ struct RelayRow {
   std::string_view notification;
   Audience audience = kLua;
   IfUnreadable ifUnreadable = IfUnreadable::Drop;
+  std::string_view logLine{};
 };
 
 constexpr RelayRow kRelays[] = {
@@ -28,7 +29,7 @@ constexpr RelayRow kRelays[] = {
     {MSGID_PLAYER_INFO_DATA, "GET_PLAYER_INFO", kFacade, IfUnreadable::PostEmpty},
     {MSGID_RECHARGE_RECORD_DATA, "RECHARGE_RECORD_DATA", kFacade, IfUnreadable::PostEmpty},
     {MSGID_SLOTOS_HALL_JACKPOT_RES, "SLOTOS_HALL_JACKPOT_RES", kBoth},
-    {MSGID_STOREDATA_RES, "RECHARGE_ITEMLIST_RES", kBoth},
+    {MSGID_STOREDATA_RES, "RECHARGE_ITEMLIST_RES", kBoth, IfUnreadable::Drop, "返回商品列表"},
     {MSGID_RECHARGE_REBATE_RES, "RechargeRebate_Res", kLua, IfUnreadable::PostEmpty},
     {MSGID_RECHARGE_CUSTOMER_SERVICE, "UPDATE_CUSTOMER_LIST"},
     {MSGID_POPULARIZE_RES, "POPULARIZE_RES"},
@@ -36,7 +37,7 @@ constexpr RelayRow kRelays[] = {
     {MSGID_INVITE_BOUNS, "GET_INVITE_BOUNS"},
     {MSGID_SEARCH_USER, "SEARCH_RESULT"},
     {MSGID_GIVE_GIFT, "GIVEGIFT_RESULT"},
-    {MSGID_SHOP_RES, "SHOPPING_DATA"},
+    {MSGID_SHOP_RES, "SHOPPING_DATA", kLua, IfUnreadable::Drop, "商品信息"},
     {MSGID_SHOP_BUY_CHIPS_RES, "BUY_CHIP_S2C"},
     {MSGID_SHOP_BUY_PROPERTY_RES, "BUY_PROPERTY_S2C"},
     {MSGID_SHOP_BUY_WAGE_RES, "BUY_WAGE_S2C"},
@@ -62,12 +63,8 @@ struct PublicProxy::Route {
 std::vector<PublicProxy::Route> PublicProxy::Routes() {
   using P = PublicProxy;
   std::vector<Route> routes;
-  const auto gate = [&](MsgID id, auto handler) {
-    routes.push_back({NetProxy::gate(), id, {&Ins(), handler}});
-  };
-  const auto game = [&](MsgID id, auto handler) {
-    routes.push_back({NetProxy::game(), id, {&Ins(), handler}});
-  };
+  const auto gate = [&](MsgID id, auto handler) { routes.push_back({NetProxy::gate(), id, {&Ins(), handler}}); };
+  const auto game = [&](MsgID id, auto handler) { routes.push_back({NetProxy::game(), id, {&Ins(), handler}}); };
 
   for (const RelayRow& relay : kRelays) gate(relay.id, &P::Relay);
 
@@ -149,6 +146,7 @@ void PublicProxy::Relay(const Packet& packet) {
     Log::Error("wrong data from server ! ({})", MsgIDName(packet.Cmd));
     if (relay.ifUnreadable == IfUnreadable::Drop) return;
   }
+  if (!relay.logLine.empty()) Log::Error("{}", relay.logLine);
   const Value body = Value::OfMessage(packet.Msg);
   if (relay.audience & kFacade) facade().SendNotification(relay.notification, body);
   if (relay.audience & kLua) LuaMgr::SendNotification(relay.notification, body);

@@ -24,9 +24,9 @@ end
 -- A phone number after the button that opens the window's country list, which names `label` in its `codeLabels`.
 function parts.Phone(name, bind, placeholder, label, tap)
   return kit.Row { gap = GAP,
-    kit.Button { name = "Country", style = "purple", size = { COUNTRY_BUTTON, 60 }, radius = 14,
-      tap = tap or "CodeBtnOnClick",
-      kit.Text { "+", name = label, width = 60, at = { -14, 3 } }, kit.Glyph { "down", size = 24, at = { 31, 2 } } },
+    kit.Button { "+", name = "Country", style = "purple", size = { COUNTRY_BUTTON, 60 }, radius = 14,
+      fontSize = 24, tap = tap or "CodeBtnOnClick", parts = { Label = { name = label, at = { -14, 3 } } },
+      kit.Glyph { "down", size = 24, at = { 31, 2 } } },
     input(name, bind, placeholder,
           { icon = "telephone", limit = 20, width = parts.FIELD_WIDTH - COUNTRY_BUTTON - GAP }) }
 end

@@ -15,9 +15,9 @@ namespace hall {
 namespace {
 
 // In the order of the slots.
-constexpr const char* kTextKeys[] = {"LoginFacebookID", "LoginWeChatID",    "LoginDeviceID", "DeviceToken",
-                                     "RegisterID",      "RegisterPassword", "loginAccout",   "loginPassword",
-                                     "UserAvatar",      "NickName",         "uniqueIdentifier"};
+constexpr const char* kTextKeys[] = {
+    "LoginFacebookID", "LoginWeChatID", "LoginDeviceID", "DeviceToken", "RegisterID",      "RegisterPassword",
+    "loginAccout",     "loginPassword", "UserAvatar",    "NickName",    "uniqueIdentifier"};
 constexpr char kLoginTypeKey[] = "UserSelectLoginType";
 constexpr char kCacheUserIdKey[] = "cacheUserId";
 constexpr char kRememberKey[] = "readAccountPasw";
@@ -126,15 +126,18 @@ void AccountUtil::Describe(Type<AccountUtil>& type) {
   PROPERTY(UserID), PROPERTY(ServerToken), PROPERTY(CacheUserId), PROPERTY(Avatar), PROPERTY(NickName);
   PROPERTY(PlayerChips), PROPERTY(PlayerDiamonds), PROPERTY(PlayerLottery);
   PROPERTY(LoginType), PROPERTY(LoginAccount), PROPERTY(LoginPassword), PROPERTY(ReadAccountPasw);
-  PROPERTY(FaceBookID), PROPERTY(WeChatID), PROPERTY(DeviceID), PROPERTY(DeviceToken), PROPERTY(UniqueIdentifier);
+  PROPERTY(FaceBookID), PROPERTY(WeChatID), PROPERTY(DeviceID), PROPERTY(DeviceToken),
+      PROPERTY(UniqueIdentifier);
   PROPERTY(RegisterID), PROPERTY(RegisterPassword), PROPERTY(RegisterPhone), PROPERTY(RegisterWechatNum);
   PROPERTY(RegisterInvitel), PROPERTY(RegisterIndentify), PROPERTY(PhoneLoginCode);
 
   // The login connection keeps these two.
-  type.Computed("haveSendBind", [](A&) { return connections().haveSendBind; },
-                [](A&, bool sent) { connections().haveSendBind = sent; });
-  type.Computed("bindResData", [](A&) { return connections().bindResData; },
-                [](A&, MessagePtr reply) { connections().bindResData = std::move(reply); });
+  type.Computed(
+      "haveSendBind", [](A&) { return connections().haveSendBind; },
+      [](A&, bool sent) { connections().haveSendBind = sent; });
+  type.Computed(
+      "bindResData", [](A&) { return connections().bindResData; },
+      [](A&, MessagePtr reply) { connections().bindResData = std::move(reply); });
 }
 
 std::string ThirdPartyToken::Get(const char* key) { return sealed().GetString(key); }

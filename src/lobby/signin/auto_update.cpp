@@ -55,7 +55,8 @@ AutoUpdate* AutoUpdate::Ins() { return The<OpenWindow>().window; }
 void AutoUpdate::OnCreate() {
   The<OpenWindow>().window = this;
   LoginWindow::OnCreate();
-  SyncLoadManager::Ins().FindImage("gamelobbyres", "gamehall/beijing_gaoqing");  // The lobby's ground, ahead of need.
+  SyncLoadManager::Ins().FindImage("gamelobbyres",
+                                   "gamehall/beijing_gaoqing");  // The lobby's ground, ahead of need.
   countries->RefreshCountryShow();
   ipt_account_login->onChange.Add(*this, &AutoUpdate::OnLoginAccountValueChange);
   Mirror(*ipt_password_login, &AccountUtil::SetLoginPassword);
@@ -67,7 +68,8 @@ void AutoUpdate::OnEnable() { PublicProxy::Ins().isFirstJoinHall = true; }
 void AutoUpdate::OnStart() {
   LoginWindow::OnStart();
   // A tween, because beginning a sign-in cancels the window's delayed calls.
-  Tween::After(*this, kVersionDelay, [this] { m_VersionLabel->SetLiteral(LanUtil::getValue(kVersion) + globals().mainVersion); });
+  Tween::After(*this, kVersionDelay,
+               [this] { m_VersionLabel->SetLiteral(LanUtil::getValue(kVersion) + globals().mainVersion); });
   FillRememberedPassword();
   rememberBtn->SetOn(AccountUtil::ReadAccountPasw());
   refreshIdentifyCode();
@@ -192,7 +194,8 @@ Routine AutoUpdate::OnRegisterEvent() {
   if (!reply.Ok()) co_return Log::Error("registration failed:{} \n{}", reply.error, reply.body);
 
   const Value answer = ParseJson(reply.body).value_or(Value());
-  if (answer["msg"].IsNil() || answer["code"].IsNil()) co_return Log::Error("the registration's answer is unreadable");
+  if (answer["msg"].IsNil() || answer["code"].IsNil())
+    co_return Log::Error("the registration's answer is unreadable");
   ShowToast(answer["msg"].Or<std::string>(""));
   if (answer["code"].Or<std::string>("") == "1") panel_register->SetActive(false);
 }
@@ -202,7 +205,9 @@ void AutoUpdate::VCodeBtnOnClick() {
   StartRoutine(SendVCodeTimer(vcodeBtn, vcodeTip, kResendSeconds));
 }
 
-void AutoUpdate::refreshIdentifyCode() { txt_identify->SetText(std::to_string(The<Random>().Range(1, kShownNumberLimit))); }
+void AutoUpdate::refreshIdentifyCode() {
+  txt_identify->SetText(std::to_string(The<Random>().Range(1, kShownNumberLimit)));
+}
 
 void AutoUpdate::PlayGoldAudio() {
   AudioManager::Ins().play(kCoinSound);
@@ -221,8 +226,14 @@ void AutoUpdate::Describe(Type<AutoUpdate>& type) {
   type.FIELD(W, ipt_invite_register).FIELD(W, ipt_identifyCode_register).FIELD(W, registerPasswordTip);
   type.FIELD(W, vcodeBtn).FIELD(W, vcodeTip).FIELD(W, txt_identify);
 
-  type.METHOD(W, LoginByAccount).METHOD(W, LoginByWeChat).METHOD(W, FaceBookLoginOnClick).METHOD(W, OpenLoginUI);
-  type.Method("register", &W::Register).METHOD(W, VCodeBtnOnClick).METHOD(W, refreshIdentifyCode).METHOD(W, PlayGoldAudio);
+  type.METHOD(W, LoginByAccount)
+      .METHOD(W, LoginByWeChat)
+      .METHOD(W, FaceBookLoginOnClick)
+      .METHOD(W, OpenLoginUI);
+  type.Method("register", &W::Register)
+      .METHOD(W, VCodeBtnOnClick)
+      .METHOD(W, refreshIdentifyCode)
+      .METHOD(W, PlayGoldAudio);
   type.Method("OpenRegisterUI", [](W& self) { self.ShowPanel(self.panel_register); });
   for (const char* name : {"CloseLoginUI", "CloseRegisterUI"}) {
     type.Method(name, [](W& self) { self.ShowPanel(nullptr); });
@@ -230,7 +241,8 @@ void AutoUpdate::Describe(Type<AutoUpdate>& type) {
   type.Method("CodeBtnOnClick", [](W& self) { self.countries->Open(); });
   type.Method("OpenPhoneUI", [](W&) { LuaMgr::LuaShowUI(PhoneAutoUpdate::kKey); });
   type.Method("OnBtnShareClick", [](W&) { LuaMgr::LuaShowUI("QRCodeWindow", false); });
-  type.Method("OnBtnCallBackClick", [](W& self) { self.object().At("CustomerServiceWindow").SetActive(true); });
+  type.Method("OnBtnCallBackClick",
+              [](W& self) { self.object().At("CustomerServiceWindow").SetActive(true); });
 }
 
 }  // namespace hall

@@ -26,8 +26,10 @@ void BindAccountWindow::Hide(bool isDestroy, const Action& callBack) {
 void BindAccountWindow::Describe(Type<BindAccountWindow>& type) {
   using W = BindAccountWindow;
   type.Base<BaseWindow>().FIELD(W, vcodeBtn).FIELD(W, label);
-  type.Method("Request", [](W&, const std::string& phone, const std::string& strCode) { RequestVCode(phone, strCode); });
-  type.Method("SendVCodeTimer", [](W& self, int time) { self.StartRoutine(SendVCodeTimer(self.vcodeBtn, self.label, time)); });
+  type.Method("Request",
+              [](W&, const std::string& phone, const std::string& strCode) { RequestVCode(phone, strCode); });
+  type.Method("SendVCodeTimer",
+              [](W& self, int time) { self.StartRoutine(SendVCodeTimer(self.vcodeBtn, self.label, time)); });
 }
 
 void BindViewWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {

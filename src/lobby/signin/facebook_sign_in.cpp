@@ -38,9 +38,10 @@ void LogIn(Tracked& owner, const Action& onKnown) {
   Facebook& facebook = The<Facebook>();
   if (!facebook.IsInitialized()) return;
   if (facebook.IsLoggedIn()) facebook.LogOut();
-  facebook.LogInWithReadPermissions({"public_profile", "email"}, owner, [&owner, onKnown](const FacebookResult& result) {
-    if (Succeeded(result)) GetUserInfoByFaceBook(owner, onKnown);
-  });
+  facebook.LogInWithReadPermissions({"public_profile", "email"}, owner,
+                                    [&owner, onKnown](const FacebookResult& result) {
+                                      if (Succeeded(result)) GetUserInfoByFaceBook(owner, onKnown);
+                                    });
 }
 
 }  // namespace

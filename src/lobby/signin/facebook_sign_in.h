@@ -5,8 +5,8 @@
 
 namespace hall {
 
-// Stores the user's id, name and token in `AccountUtil` and `ThirdPartyToken`, then calls `onKnown`. A failure
-// or a cancellation is only logged.
+// Stores the user's id, name and token in `AccountUtil` and `ThirdPartyToken`, then calls `onKnown`. A
+// failure or a cancellation is only logged.
 void SignInWithFacebook(Tracked& owner, Action onKnown);
 
 }  // namespace hall

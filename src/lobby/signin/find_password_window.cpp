@@ -75,7 +75,10 @@ void FindPasswordWindow::SetBankPassword(const findPWData& purpose) {
 
 void FindPasswordWindow::Describe(Type<FindPasswordWindow>& type) {
   using W = FindPasswordWindow;
-  type.Base<BaseWindow>().FIELD(W, ipt_phone_find).FIELD(W, ipt_identifycode_find).FIELD(W, ipt_password_find);
+  type.Base<BaseWindow>()
+      .FIELD(W, ipt_phone_find)
+      .FIELD(W, ipt_identifycode_find)
+      .FIELD(W, ipt_password_find);
   type.FIELD(W, ipt_Resetpassword).FIELD(W, tickObj).FIELD(W, countries);
   type.METHOD(W, OnClickGetIdentifyCode).METHOD(W, OnClickCommitCode);
   type.Method("CloseFindUI", &W::Close);

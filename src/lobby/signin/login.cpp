@@ -55,7 +55,8 @@ struct Identity {
 };
 
 Identity IdentityFor(const std::string& type, bool checked) {
-  if (checked || type == ELoginType::account) return {AccountUtil::Ins().LoginID, AccountUtil::Ins().LoginToken};
+  if (checked || type == ELoginType::account)
+    return {AccountUtil::Ins().LoginID, AccountUtil::Ins().LoginToken};
   if (type == ELoginType::wechat) return {AccountUtil::WeChatID(), ThirdPartyToken::WeChat_accessToken()};
   if (type == ELoginType::facebook) return {AccountUtil::FaceBookID(), ThirdPartyToken::Facebook_Token()};
   return {AccountUtil::DeviceID(), SecretMD5::GetMD5_32(AccountUtil::DeviceID())};
@@ -93,7 +94,8 @@ void BeginSession(int userId, const std::string& token) {
 }
 
 void DisconnectAll() {
-  for (ConnectionManager* connection : {connections().login.get(), connections().gate.get(), connections().game.get()}) {
+  for (ConnectionManager* connection :
+       {connections().login.get(), connections().gate.get(), connections().game.get()}) {
     if (connection) connection->Disconnect();
   }
 }
@@ -232,7 +234,8 @@ void Login::CheckAccoutRes(const pb::CSMsgBody& reply) {
   } else if (check.result() == pb::RES_ACCOUNT_SUSPEND) {
     TellPlayer(LanUtil::getValue(kSuspended));
   } else if (!AccountUtil::WeChatID().empty() && !AccountUtil::LoginPassword().empty()) {
-    NetProxy::login().SendMsg(MsgID::MSGID_REGISTER, Registration(AccountUtil::LoginAccount(), AccountUtil::LoginPassword()));
+    NetProxy::login().SendMsg(MsgID::MSGID_REGISTER,
+                              Registration(AccountUtil::LoginAccount(), AccountUtil::LoginPassword()));
   } else if (AccountUtil::LoginType() == ELoginType::account) {
     Toast(kWrongPassword);
   }
@@ -257,11 +260,12 @@ void Login::RegisterRes(const pb::CSMsgBody& reply) {
     return CheckAccout();
   }
   prompts::StopWaiting();
-  prompts::ToastFor(reply.saregister().result(), {{pb::RES_EXIT_ACCOUNT, kAccountExists},
-                                                  {pb::RES_FULL, kRegistrationFull},
-                                                  {pb::RES_CODE, "Verification code error!"},
-                                                  {pb::RES_PHONE_EXISTS, "Mobile phone number has been bound!"},
-                                                  {pb::RES_INVITENUM_NOT_EXSITS, "Incorrect promotion code!"}});
+  prompts::ToastFor(reply.saregister().result(),
+                    {{pb::RES_EXIT_ACCOUNT, kAccountExists},
+                     {pb::RES_FULL, kRegistrationFull},
+                     {pb::RES_CODE, "Verification code error!"},
+                     {pb::RES_PHONE_EXISTS, "Mobile phone number has been bound!"},
+                     {pb::RES_INVITENUM_NOT_EXSITS, "Incorrect promotion code!"}});
 }
 
 void Login::FindPassword(const pb::SQModifyPassword& request) {
@@ -360,16 +364,13 @@ void Login::EnterLogicRes(const pb::CSMsgBody* reply) {
   if (!reply) return enterLogicOverTime();
   const pb::CSLoginLogicRes& result = reply->stloginlogicres();
   switch (result.ieno()) {
-    case kResultSuccess:
-      return BeginSession(result.iactorid(), result.sztoken());
+    case kResultSuccess: return BeginSession(result.iactorid(), result.sztoken());
     case pb::CS_LOGIN_DISABLE:
       RemoveMsg();
       CancelCalls();
       return TellPlayer(LanUtil::getValue(kSuspended), {*this, &Login::RegisterMsg});
-    case pb::ERR_PLAYER_LOGIN_OTHER_LOCAL:
-      return ShowRefusal();
-    default:
-      return enterLogicOverTime();
+    case pb::ERR_PLAYER_LOGIN_OTHER_LOCAL: return ShowRefusal();
+    default: return enterLogicOverTime();
   }
 }
 
@@ -392,9 +393,14 @@ void Login::returnDataLoad(const pb::CSMsgBody* reply) {
 
 void Login::Describe(Type<Login>& type) {
   using L = Login;
-  type.OFFER(L, Ins).METHOD(L, ConnectLogin).METHOD(L, CheckAccout).METHOD(L, Register).METHOD(L, FindPassword);
+  type.OFFER(L, Ins)
+      .METHOD(L, ConnectLogin)
+      .METHOD(L, CheckAccout)
+      .METHOD(L, Register)
+      .METHOD(L, FindPassword);
   type.METHOD(L, connectLogic).METHOD(L, setPhoneLoginPw).METHOD(L, FindPasswordRes);
-  type.Method("delayDo", [](L& login, float time, Action action) { Tween::After(login, time, std::move(action)); });
+  type.Method("delayDo",
+              [](L& login, float time, Action action) { Tween::After(login, time, std::move(action)); });
 }
 
 }  // namespace hall

@@ -1,7 +1,7 @@
 // Takes the player from a login window to the lobby: first the login server (the account check or the
 // registration, then the login request), then the gate, whose leg also serves every later reconnection. The
-// caller first puts the way of signing in and its identity into `AccountUtil`. One instance, on an object that
-// outlasts the scenes.
+// caller first puts the way of signing in and its identity into `AccountUtil`. One instance, on an object
+// that outlasts the scenes.
 #pragma once
 
 #include <string_view>

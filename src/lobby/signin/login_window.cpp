@@ -23,7 +23,8 @@ constexpr int kSoundSources = 10;
 }  // namespace
 
 void LoginWindow::OnCreate() {
-  AMemPool::CreatePrefabPool(AudioUtil::SourceTemplate(), EMemPoolType::AudioSource, kSoundSources, true, kSoundSources, true);
+  AMemPool::CreatePrefabPool(AudioUtil::SourceTemplate(), EMemPoolType::AudioSource, kSoundSources, true,
+                             kSoundSources, true);
   bgFX.Play(kBackgroundEffect, loadBG->object());
   Ipt_ip->SetText(globals().lanIP);
   Ipt_ip->object().SetActive(globals().debugMode);

@@ -25,7 +25,8 @@ void MyUpperOrLpwerChips::Show(const std::string& key, const Value& openParam, c
 void MyUpperOrLpwerChips::playMywinTips(int64_t chips) {
   Log::Info("上下分值：{}", chips);
   std::string amount = BaccaratUtil::FormatRealNums(chips);
-  if (std::ranges::count(kWholeScoreScenes, globals().CurrentScene) > 0) amount = amount.substr(0, amount.find('.'));
+  if (std::ranges::count(kWholeScoreScenes, globals().CurrentScene) > 0)
+    amount = amount.substr(0, amount.find('.'));
   titleTxt->SetText(chips < 0 ? "下分" : "上分");
   winNum->SetText(amount + "分");
 

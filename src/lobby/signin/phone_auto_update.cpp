@@ -60,7 +60,9 @@ void PhoneAutoUpdate::OnClickGetIdentifyCode() {
 }
 
 void PhoneAutoUpdate::LoginByAccount() {
-  if (!prompts::Passes({{ipt_account_login->text().empty(), prompts::kNoAccount}, {ipt_Code->text().empty(), prompts::kNoCode}})) return;
+  if (!prompts::Passes({{ipt_account_login->text().empty(), prompts::kNoAccount},
+                        {ipt_Code->text().empty(), prompts::kNoCode}}))
+    return;
   AccountUtil::SetPhoneLoginCode(ipt_Code->text());
   AccountUtil::SetLoginType(ELoginType::phone);
   Login::Ins().CheckAccout();
@@ -74,13 +76,15 @@ void PhoneAutoUpdate::LoginByWeChat() {
 void PhoneAutoUpdate::WeChatLogin() {
   const std::string refreshToken = ThirdPartyToken::WeChat_refreshToken();
   if (StringUtil::isNullOrEmpty(refreshToken)) return SdkCommon::LoginWeChat();
-  AskForTokens(Address(globals().WeChatRefreshAccessToken, globals().WeixinID, refreshToken), &PhoneAutoUpdate::WeChatLogin);
+  AskForTokens(Address(globals().WeChatRefreshAccessToken, globals().WeixinID, refreshToken),
+               &PhoneAutoUpdate::WeChatLogin);
 }
 
 void PhoneAutoUpdate::WeChatCallBack() {
   const GlobalVariable& state = globals();
-  AskForTokens(Address(state.WeChatGetAccessToken, state.WeixinID, state.AppSecret, ThirdPartyToken::WeChat_code()),
-               &PhoneAutoUpdate::WeChatCallBack);
+  AskForTokens(
+      Address(state.WeChatGetAccessToken, state.WeixinID, state.AppSecret, ThirdPartyToken::WeChat_code()),
+      &PhoneAutoUpdate::WeChatCallBack);
 }
 
 // The address holds secrets, and is never logged.
@@ -116,7 +120,10 @@ void PhoneAutoUpdate::Retry(Step again) {
 void PhoneAutoUpdate::Describe(Type<PhoneAutoUpdate>& type) {
   using W = PhoneAutoUpdate;
   type.Base<LoginWindow>().OFFER(W, Ins).FIELD(W, logoBG).FIELD(W, ipt_Code).FIELD(W, tickObj);
-  type.METHOD(W, OnClickGetIdentifyCode).METHOD(W, LoginByAccount).METHOD(W, LoginByWeChat).METHOD(W, WeChatCallBack);
+  type.METHOD(W, OnClickGetIdentifyCode)
+      .METHOD(W, LoginByAccount)
+      .METHOD(W, LoginByWeChat)
+      .METHOD(W, WeChatCallBack);
   type.Method("OnGetCodeSuc", [](W&) { ShowToast(kCodeSent); });
 }
 

@@ -27,11 +27,14 @@ bool Passes(std::initializer_list<Check> checks) {
 }
 
 void OfferRetry(int message, Owned<void()> retry, Owned<void()> back) {
-  UIManager::Ins().ShowPopUp(LanUtil::getValue(CommonText::kTitle), LanUtil::getValue(message), LanUtil::getValue(CommonText::kConfirm),
-                             LanUtil::getValue(kBackToStart), std::move(retry), std::move(back));
+  UIManager::Ins().ShowPopUp(LanUtil::getValue(CommonText::kTitle), LanUtil::getValue(message),
+                             LanUtil::getValue(CommonText::kConfirm), LanUtil::getValue(kBackToStart),
+                             std::move(retry), std::move(back));
 }
 
-void WaitQuietly() { UIManager::Ins().ShowWaitting("", {UIManager::Ins(), [] {}}); }
+void WaitQuietly() {
+  UIManager::Ins().ShowWaitting("", {UIManager::Ins(), [] {}});
+}
 
 void StopWaiting() { UIManager::Ins().HideWaitting(); }
 

@@ -49,7 +49,9 @@ class Reconnection : public Tracked {
     ConnectionLogic();
   }
 
-  void ReconnectGateSoon() { TimeManager::frameTimer()->add(1, 1, {*this, &Reconnection::closeHeartAndReconnectGate}); }
+  void ReconnectGateSoon() {
+    TimeManager::frameTimer()->add(1, 1, {*this, &Reconnection::closeHeartAndReconnectGate});
+  }
 
   void ConnectGateSuccess() {
     autoConnectTime = 0;
@@ -63,7 +65,8 @@ class Reconnection : public Tracked {
   void GateLoginSuccess() {
     if (!globals().IsGameMode()) prompts::StopWaiting();
     autoConnectTime = 0;
-    if (const auto waiting = std::exchange(tempSendMsgObj, {})) NetProxy::gate().SendMsg(waiting->Cmd, waiting->Msg);
+    if (const auto waiting = std::exchange(tempSendMsgObj, {}))
+      NetProxy::gate().SendMsg(waiting->Cmd, waiting->Msg);
   }
 
   void GateLoginFail() { PauseGateAttempts(kReauthenticationRefused); }

@@ -15,8 +15,12 @@ void PublicProxy::Describe(Type<PublicProxy>& type) {
   using P = PublicProxy;
   type.Single().METHOD(P, registerProxy).METHOD(P, removeProxy);
   type.METHOD(P, ConnectLogic).METHOD(P, DisconnectLogic).METHOD(P, ConnectGame).METHOD(P, DisconnectGame);
-  type.METHOD(P, ReConnectLoginReq).METHOD(P, GatePingReq).METHOD(P, sendShortDataReq).METHOD(P, sendMiniRankReq);
-  type.Method("sendGetBaseData", [](P& hub, const pb::CGameUserBaseDataReq& request) { hub.sendGetBaseData(request); });
+  type.METHOD(P, ReConnectLoginReq)
+      .METHOD(P, GatePingReq)
+      .METHOD(P, sendShortDataReq)
+      .METHOD(P, sendMiniRankReq);
+  type.Method("sendGetBaseData",
+              [](P& hub, const pb::CGameUserBaseDataReq& request) { hub.sendGetBaseData(request); });
 
   type.METHOD(P, RequestItemList).METHOD(P, rechargeReq).METHOD(P, rechargeVerReq).METHOD(P, rechargePingReq);
   type.METHOD(P, sendPayInfoReq).METHOD(P, ResetPigData).METHOD(P, SQGetChipPigReq);
@@ -24,11 +28,20 @@ void PublicProxy::Describe(Type<PublicProxy>& type) {
   type.METHOD(P, SendRechargeCustomerServiceData).METHOD(P, GetRechargeCustomerServiceC2S);
 
   type.METHOD(P, GetFreeMsg).METHOD(P, SendRotateStartMsg).METHOD(P, GetRewardRecordHandler);
-  type.METHOD(P, RequestFreeInfo).METHOD(P, GetFreeChipsReq).METHOD(P, GiveChipsReq).METHOD(P, VipExtraChipsReq);
-  type.METHOD(P, SendTaskCompleteReq).METHOD(P, GetPopularizeReq).METHOD(P, GetRewardDrawReq).METHOD(P, SendInviteBonusReq);
+  type.METHOD(P, RequestFreeInfo)
+      .METHOD(P, GetFreeChipsReq)
+      .METHOD(P, GiveChipsReq)
+      .METHOD(P, VipExtraChipsReq);
+  type.METHOD(P, SendTaskCompleteReq)
+      .METHOD(P, GetPopularizeReq)
+      .METHOD(P, GetRewardDrawReq)
+      .METHOD(P, SendInviteBonusReq);
 
   type.METHOD(P, AddFriendReq).METHOD(P, DeleteFriendReq).METHOD(P, SendFreeChipsToFriendReq);
-  type.METHOD(P, SendGetFriendChipsReq).METHOD(P, GetHistroyWorldChatReq).METHOD(P, SearchUserReq).METHOD(P, GetGifReq);
+  type.METHOD(P, SendGetFriendChipsReq)
+      .METHOD(P, GetHistroyWorldChatReq)
+      .METHOD(P, SearchUserReq)
+      .METHOD(P, GetGifReq);
   type.METHOD(P, GetActivetyAndNoticeC2S).METHOD(P, ActivityAndNoticeMsg);
 
   type.METHOD(P, SendBindReq).METHOD(P, BindPhone).METHOD(P, ReqModifyAPW).METHOD(P, redeemCodeReq);

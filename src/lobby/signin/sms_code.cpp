@@ -25,9 +25,10 @@ void RequestVCode(const std::string& phone, const std::string& countryCode) {
   const bool second = std::exchange(state.VCodeUrlIsTab, !state.VCodeUrlIsTab);
   const std::string& url = second ? state.RequestVCodeUrlTwo : state.RequestVCodeUrlOne;
   // The reply may hold the code, so its body is not logged.
-  The<Http>().Send(state, HttpRequest::PostForm(url, {{"phone", phone}, {"country_num", countryCode}}), [](const HttpReply& reply) {
-    reply.Ok() ? Log::Info("请求验证码成功") : Log::Error("请求验证码错误：{}", reply.error);
-  });
+  The<Http>().Send(state, HttpRequest::PostForm(url, {{"phone", phone}, {"country_num", countryCode}}),
+                   [](const HttpReply& reply) {
+                     reply.Ok() ? Log::Info("请求验证码成功") : Log::Error("请求验证码错误：{}", reply.error);
+                   });
 }
 
 Routine SendVCodeTimer(Ref<Button> button, Ref<Label> label, int time) {

@@ -61,7 +61,9 @@ void PublicProxy::BindPhoneRes(const pb::SABindPhone& reply) {
                                   {pb::RESULT_CHECK_CODE_FALSE, "验证码错误"}});
 }
 
-void PublicProxy::ReqModifyAPW(const pb::SQModifyPassword& request) { Send(MsgID::MSGID_MODIFY_PASSWORD, request); }
+void PublicProxy::ReqModifyAPW(const pb::SQModifyPassword& request) {
+  Send(MsgID::MSGID_MODIFY_PASSWORD, request);
+}
 
 void PublicProxy::RecieveModifyAPW(const pb::SAModifyPassword& reply) {
   Log::Info("SAModifyPassword:{}", pb::SYSTEMRESULT_Name(reply.ret()));
@@ -79,7 +81,9 @@ void PublicProxy::redeemCodeRes(const pb::SARedeemCode& reply) {
   if (reply.iret() == kResultSuccess) UIManager::Ins().Hide("RedeemCode", true);
 }
 
-void PublicProxy::PlayerInfoReq(const pb::PlayerInfoC2S& request) { Send(MsgID::MSGID_PLAYER_INFO_DATA, request); }
+void PublicProxy::PlayerInfoReq(const pb::PlayerInfoC2S& request) {
+  Send(MsgID::MSGID_PLAYER_INFO_DATA, request);
+}
 
 void PublicProxy::RecievePlayerModifyData(const pb::PlayerInfoModifyS2C& reply) {
   if (reply.issuccess() != pb::SUCCESS_GENERAL) return prompts::Toast(pb::FAILURE_GENERAL);

@@ -43,16 +43,21 @@ void Append(std::vector<Record>& records, const Record& record) {
 
 void PublicProxy::GetFreeMsg() { Send(MsgID::MSGID_TURNTABLE_GETFREECOUNT, pb::TurnTableGetFreeCTS()); }
 
-void PublicProxy::SendRotateStartMsg(const pb::TurnTableCTS& request) { Send(MsgID::MSGID_TURNTABLE_REQ, request); }
+void PublicProxy::SendRotateStartMsg(const pb::TurnTableCTS& request) {
+  Send(MsgID::MSGID_TURNTABLE_REQ, request);
+}
 
-void PublicProxy::RotatePlateMsgRes(const pb::TurnTableSTC& reply) { LuaMgr::SendNotification("RotatePlate_Start_Rotate", reply); }
+void PublicProxy::RotatePlateMsgRes(const pb::TurnTableSTC& reply) {
+  LuaMgr::SendNotification("RotatePlate_Start_Rotate", reply);
+}
 
 void PublicProxy::GetFreeMsgRes(const pb::TurnTableGetFreeSTC& reply) {
   noticRewardData = Newest(reply.ialluserrecordarray().ialluserrecord());
   bigRewardData = Newest(reply.iuserbigwinrecordarray().iuserrecord());
   ownRewardData = Newest(reply.iuserrecordarray().iuserrecord());
   turntableConfigs.clear();
-  for (const pb::TurnTableConifgMap& wheel : reply.iturnconfigmap()) turntableConfigs[wheel.turntype()] = wheel;
+  for (const pb::TurnTableConifgMap& wheel : reply.iturnconfigmap())
+    turntableConfigs[wheel.turntype()] = wheel;
   LuaMgr::SendNotification("RotatePlate_Free_Rotate", reply);
 }
 

@@ -59,7 +59,9 @@ void PublicProxy::RecieveActivityAndNotice(const pb::ActivityAndNoticeConfigS2C&
   LuaMgr::SendNotification("getNoticeRes");
 }
 
-void PublicProxy::ActivityAndNoticeMsg(const pb::ActivityAndNoticeReadC2S& request) { Send(MsgID::MSGID_ACTIVITY_NOTICE_READ, request); }
+void PublicProxy::ActivityAndNoticeMsg(const pb::ActivityAndNoticeReadC2S& request) {
+  Send(MsgID::MSGID_ACTIVITY_NOTICE_READ, request);
+}
 
 void PublicProxy::RedPointRes(const pb::MainPageRedPoint& push) {
   RedPointUtil::SetRedPoint(push);

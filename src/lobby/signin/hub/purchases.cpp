@@ -45,9 +45,11 @@ void ClosePayTypes() { UIManager::Ins().Hide(NotiConst::M_RechargePayType, true)
 
 void OfferServiceMail(const std::string& order) {
   const auto compose = [order, player = AccountUtil::UserID()] {
-    SdkCommon::SendEmail(LanUtil::getValue(kMailSubject), LanUtil::getValue(kMailBody, player, order), globals().serviceEmail);
+    SdkCommon::SendEmail(LanUtil::getValue(kMailSubject), LanUtil::getValue(kMailBody, player, order),
+                         globals().serviceEmail);
   };
-  UIManager::Ins().ShowPopUp(LanUtil::getValue(CommonText::kTitle), LanUtil::getValue(kVerificationFailed, order),
+  UIManager::Ins().ShowPopUp(LanUtil::getValue(CommonText::kTitle),
+                             LanUtil::getValue(kVerificationFailed, order),
                              LanUtil::getValue(kContactService), "", {PublicProxy::Ins(), compose}, nullptr);
 }
 
@@ -102,7 +104,8 @@ void PublicProxy::rechargeVerRes(const pb::RechargeVerRes* reply) {
 void PublicProxy::wechatOrderRes(const pb::WeixinRechargeRes& reply) {
   ClosePayTypes();
   if (reply.iresultid() != kResultSuccess) return prompts::Toast(kWeChatOrderFailed);
-  SdkCommon::WechatPay(reply.szappid(), reply.szpartnerid(), reply.szprepayid(), reply.sznoncestr(), reply.szsign(), reply.sztimestamp());
+  SdkCommon::WechatPay(reply.szappid(), reply.szpartnerid(), reply.szprepayid(), reply.sznoncestr(),
+                       reply.szsign(), reply.sztimestamp());
 }
 
 void PublicProxy::zfbOrderRes(const pb::ZhifubaoRechargeRes& reply) {
@@ -114,10 +117,13 @@ void PublicProxy::zfbOrderRes(const pb::ZhifubaoRechargeRes& reply) {
 void PublicProxy::rechargePingReq(const pb::SQPayPing& request) { Send(MsgID::MSGID_PAY_PING, request); }
 
 void PublicProxy::rechargePingRes(const pb::SAPayPing& reply) {
-  if (reply.iret() == kResultSuccess && !reply.paydata().empty()) facade().SendNotification("RECHARGE_CLOSEWINDOW");
+  if (reply.iret() == kResultSuccess && !reply.paydata().empty())
+    facade().SendNotification("RECHARGE_CLOSEWINDOW");
 }
 
-void PublicProxy::sendPayInfoReq(const pb::UserPayInfoReq& request) { Send(MsgID::MSGID_USERPAYINFO_REQ, request); }
+void PublicProxy::sendPayInfoReq(const pb::UserPayInfoReq& request) {
+  Send(MsgID::MSGID_USERPAYINFO_REQ, request);
+}
 
 void PublicProxy::returnUserPayInfo(const pb::UserPayInfoRes& reply) {
   if (reply.iresultid() != kResultSuccess) return;
@@ -137,17 +143,27 @@ void PublicProxy::PigBankState(const pb::PigglyBankStateRes& push) {
   Publish("PIGBANK_STATECHANGE_RES");
 }
 
-void PublicProxy::ResetPigData(const pb::PigBankDataReq& request) { Send(MsgID::MSGID_PIGBANKDATA_REQ, request); }
+void PublicProxy::ResetPigData(const pb::PigBankDataReq& request) {
+  Send(MsgID::MSGID_PIGBANKDATA_REQ, request);
+}
 
-void PublicProxy::RequestDataRes(const pb::PigBankDataRes* reply) { facade().SendNotification("GoldPig_GetData", reply); }
+void PublicProxy::RequestDataRes(const pb::PigBankDataRes* reply) {
+  facade().SendNotification("GoldPig_GetData", reply);
+}
 
-void PublicProxy::SQGetChipPigReq(const pb::SQGetChipPig& request) { Send(MsgID::MSGIDNEW_GETCHIP_PIG, request); }
+void PublicProxy::SQGetChipPigReq(const pb::SQGetChipPig& request) {
+  Send(MsgID::MSGIDNEW_GETCHIP_PIG, request);
+}
 
-void PublicProxy::GetChipRes(const pb::SAGetChipPig* reply) { facade().SendNotification("GoldPig_GetChip", reply); }
+void PublicProxy::GetChipRes(const pb::SAGetChipPig* reply) {
+  facade().SendNotification("GoldPig_GetChip", reply);
+}
 
 void PublicProxy::RechargeRebateReq() { Send(MsgID::MSGID_RECHARGE_REBATE_REQ, pb::RechargeRebateReq()); }
 
-void PublicProxy::RechargeRebateReceiveReq() { Send(MsgID::MSGID_RECHARGE_REBATE_RECEIVE_REQ, pb::RechargeRebateReceiveReq()); }
+void PublicProxy::RechargeRebateReceiveReq() {
+  Send(MsgID::MSGID_RECHARGE_REBATE_RECEIVE_REQ, pb::RechargeRebateReceiveReq());
+}
 
 void PublicProxy::RechargeRebateReceiveHandler(const pb::RechargeRebateReceive& reply) {
   if (reply.iret() == kResultSuccess) LuaMgr::SendNotification("RechargeRebateReceive", reply);

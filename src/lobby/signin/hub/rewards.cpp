@@ -21,13 +21,17 @@ namespace hall {
 
 using namespace hub;
 
-void PublicProxy::RequestFreeInfo() { Send(MsgID::MSGID_FREECHIPS_INFO_REQ, FromPlayer<pb::FreeChipsInfoReq>()); }
+void PublicProxy::RequestFreeInfo() {
+  Send(MsgID::MSGID_FREECHIPS_INFO_REQ, FromPlayer<pb::FreeChipsInfoReq>());
+}
 
 void PublicProxy::RecieveFreeChipsInfo(const pb::FreeChipsInfoRes& reply) {
   Publish(HubNoti::MAIN_RECIEVE_FREECHIPINFO, reply);
 }
 
-void PublicProxy::GetFreeChipsReq() { Send(MsgID::MSGID_GET_FREECHIPS_REQ, FromPlayer<pb::GetFreeChipsReq>()); }
+void PublicProxy::GetFreeChipsReq() {
+  Send(MsgID::MSGID_GET_FREECHIPS_REQ, FromPlayer<pb::GetFreeChipsReq>());
+}
 
 void PublicProxy::RecieveFreeChipsGet(const pb::GetFreeChipsRes& reply) {
   UIManager::Ins().Hide("CanGetFreeChips", true);
@@ -58,7 +62,9 @@ void PublicProxy::VIPextraChipsRes(const pb::VipExtraRewardsRes& push) {
   if (push.ichipscount() > 0) HallData::Ins().VipExtraChips = push.ichipscount();
 }
 
-void PublicProxy::VipExtraChipsReq() { Send(MsgID::MSGID_GETVIP_EXTRAREWARDS_REQ, FromPlayer<pb::GetVipExtraRewardsReq>()); }
+void PublicProxy::VipExtraChipsReq() {
+  Send(MsgID::MSGID_GETVIP_EXTRAREWARDS_REQ, FromPlayer<pb::GetVipExtraRewardsReq>());
+}
 
 void PublicProxy::GetVipExtraChipsRes(const pb::GetVipExtraRewardsRes& reply) {
   if (!CheckResult(reply.iresultid())) return;

@@ -63,8 +63,12 @@ struct PublicProxy::Route {
 std::vector<PublicProxy::Route> PublicProxy::Routes() {
   using P = PublicProxy;
   std::vector<Route> routes;
-  const auto gate = [&](MsgID id, auto handler) { routes.push_back({NetProxy::gate(), id, {&Ins(), handler}}); };
-  const auto game = [&](MsgID id, auto handler) { routes.push_back({NetProxy::game(), id, {&Ins(), handler}}); };
+  const auto gate = [&](MsgID id, auto handler) {
+    routes.push_back({NetProxy::gate(), id, {&Ins(), handler}});
+  };
+  const auto game = [&](MsgID id, auto handler) {
+    routes.push_back({NetProxy::game(), id, {&Ins(), handler}});
+  };
 
   for (const RelayRow& relay : kRelays) gate(relay.id, &P::Relay);
 

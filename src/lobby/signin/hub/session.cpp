@@ -99,7 +99,9 @@ void PublicProxy::GatePingReq(const pb::FLCSPing& ping) {
 
 void PublicProxy::GatePingRes(const pb::FLCSPing& answer) { NetWorkPing::Ins().GatePingRes(answer); }
 
-void PublicProxy::sendGetBaseData(const pb::CGameUserBaseDataReq& request) { Send(MsgID::MSGID_USERBASEDATA_REQ, request); }
+void PublicProxy::sendGetBaseData(const pb::CGameUserBaseDataReq& request) {
+  Send(MsgID::MSGID_USERBASEDATA_REQ, request);
+}
 
 void PublicProxy::sendGetBaseData(int userId) {
   pb::CGameUserBaseDataReq request;
@@ -117,7 +119,9 @@ void PublicProxy::returnUserData(const pb::CSMsgBody* reply) {
   Publish(HubNoti::userbasedate_res, record);
 }
 
-void PublicProxy::sendShortDataReq() { Send(MsgID::MSGID_NEWSHORTDATA_REQ, FromPlayer<pb::CGameShortDataReq>()); }
+void PublicProxy::sendShortDataReq() {
+  Send(MsgID::MSGID_NEWSHORTDATA_REQ, FromPlayer<pb::CGameShortDataReq>());
+}
 
 void PublicProxy::ShortDataRes(Shared<pb::CGameShortDataRes> reply) {
   prompts::StopWaiting();
@@ -131,7 +135,9 @@ void PublicProxy::ShortDataRes(Shared<pb::CGameShortDataRes> reply) {
   Publish(HubNoti::USER_NEWSHORTDATA_RES, reply);
 }
 
-void PublicProxy::sendMiniRankReq(const pb::MinRankInfoReq& request) { Send(MsgID::MSGID_MINRANKLIST_REQ, request); }
+void PublicProxy::sendMiniRankReq(const pb::MinRankInfoReq& request) {
+  Send(MsgID::MSGID_MINRANKLIST_REQ, request);
+}
 
 void PublicProxy::returnMiniRankInfo(Shared<pb::MinRankInfoRes> reply) {
   const bool success = reply && reply->iresultid() == kResultSuccess;

@@ -4,14 +4,14 @@
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
 #include "engine/scene/world.h"
+#include "lobby/data/casino_chat_util.h"
+#include "lobby/data/friend_util.h"
 #include "lobby/data/hall_data.h"
 #include "lobby/data/publish.h"
+#include "lobby/data/red_point_util.h"
 #include "lobby/signin/hub/requests.h"
 #include "lobby/signin/prompts.h"
 #include "lobby/signin/public_proxy.h"
-#include "lobby/data/casino_chat_util.h"
-#include "lobby/data/friend_util.h"
-#include "lobby/data/red_point_util.h"
 #include "protocol/lobby/chat.pb.h"
 #include "protocol/lobby/friend.pb.h"
 #include "protocol/lobby/player.pb.h"
@@ -45,7 +45,9 @@ void ToastErrorCode(int code) { ShowToast(fmt::format("错误号：{}", code)); 
 
 }  // namespace
 
-void PublicProxy::AddFriendReq(const pb::SQAccpetAddFriend& request) { Send(MsgID::MSGID_ADD_FRIEND_ACCPET, request); }
+void PublicProxy::AddFriendReq(const pb::SQAccpetAddFriend& request) {
+  Send(MsgID::MSGID_ADD_FRIEND_ACCPET, request);
+}
 
 // Both somebody's application and the answer to the player's own.
 void PublicProxy::RecieveNotifyAccpetAddFriend(const pb::SANotifyAccpetAddFriend& reply) {
@@ -58,7 +60,9 @@ void PublicProxy::RecieveNotifyAccpetAddFriend(const pb::SANotifyAccpetAddFriend
   facade().SendNotification("FRIEND_ADDFRIEND_RES", reply);
 }
 
-void PublicProxy::DeleteFriendReq(const pb::FriendDeleteReq& request) { Send(MsgID::MSGID_DELETEFRIEND_REQ, request); }
+void PublicProxy::DeleteFriendReq(const pb::FriendDeleteReq& request) {
+  Send(MsgID::MSGID_DELETEFRIEND_REQ, request);
+}
 
 void PublicProxy::deleteFriendRes(const pb::FriendDeleteRes* reply) {
   if (reply && reply->iresultid() == kResultSuccess) {
@@ -69,7 +73,9 @@ void PublicProxy::deleteFriendRes(const pb::FriendDeleteRes* reply) {
   if (reply) ToastErrorCode(reply->iresultid());
 }
 
-void PublicProxy::SendFreeChipsToFriendReq(const pb::FriendSendChipsReq& request) { Send(MsgID::MSGID_FRIEND_SENDCHIPS_REQ, request); }
+void PublicProxy::SendFreeChipsToFriendReq(const pb::FriendSendChipsReq& request) {
+  Send(MsgID::MSGID_FRIEND_SENDCHIPS_REQ, request);
+}
 
 void PublicProxy::SendFreeChipsToFriendRes(const pb::FriendSendChipsRes& reply) {
   if (reply.iresultid() != kResultSuccess) return ToastErrorCode(reply.iresultid());
@@ -77,7 +83,9 @@ void PublicProxy::SendFreeChipsToFriendRes(const pb::FriendSendChipsRes& reply) 
   facade().SendNotification("FRIEND_SENDCHIPS_RES", reply);
 }
 
-void PublicProxy::SendGetFriendChipsReq(const pb::GetFriendsChipsReq& request) { Send(MsgID::MSGID_FRIEND_RECIEVECHIPS_REQ, request); }
+void PublicProxy::SendGetFriendChipsReq(const pb::GetFriendsChipsReq& request) {
+  Send(MsgID::MSGID_FRIEND_RECIEVECHIPS_REQ, request);
+}
 
 void PublicProxy::RecieveFriendsChipsRes(const pb::GetFriendsChipsRes& reply) {
   if (reply.iresultid() != kResultSuccess) return ToastErrorCode(reply.iresultid());

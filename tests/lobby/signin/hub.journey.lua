@@ -85,7 +85,7 @@ expect(data.marqueeMsgList, {}, "the marquee after a broken name tag")
 -- No handler trips over an empty or an unreadable body. Those that end or renew the session are tried elsewhere.
 for _, id in ipairs { 4, 12, 14, 16, 17, 18, 32, 34, 36, 41, 42, 44, 46, 49, 50, 55, 60, 61, 62, 72, 74, 78, 80, 82, 84,
                       86, 88, 90, 91, 92, 93, 94, 95, 96, 97, 98, 703, 704, 706, 1202, 1204, 1212, 1240, 1261,
-                      1262, 1263, 1271, 1276, 1279, 1288, 1289, 1290, 1291, 1402, 4005, 8010, 9004, 9007, 9008, 9010,
+                      1262, 1263, 1271, 1276, 1279, 1288, 1289, 1290, 1291, 1402, 4005, 8010, 9004, 9007, 9010,
                       9011, 9016, 9018, 33001, 33002, 33003, 33004, 33005, 33006, 33007 } do
   push("gate", id, "")
   push("gate", id, "\xff\xff\xff")

@@ -110,7 +110,7 @@ end)
 
 -- Declares the template `name` as the effect `id`. A `costly` one shows only at the high graphics level.
 function kit.effect(id, name, tree, costly)
-  template(name, tree)
+  template(name, tree:set { name = name })
   row("GameObjectMapping", { keyId = id, iID = id, igroup = costly and 2 or 1, szGameObjectName = name, szPcPath = name })
 end
 

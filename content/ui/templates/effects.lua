@@ -11,5 +11,5 @@ kit.effect(1040, "BrickGlitter", kit.Sparkle { size = 30, count = 3, particles =
 
 kit.effect(1091, "TurnAlarm", kit.Image { require "ui.alarm_frame", size = 76, kit.Blink { seconds = 0.25 } })
 
-template("C_UI_DengLu_03", kit.Burst { size = 130, count = 14 })
-template("C_UI_DengLu_04", kit.Burst { size = 130, count = 14, color = "blue" })
+template("C_UI_DengLu_03", kit.Burst { name = "Touch", size = 130, count = 14 })
+template("C_UI_DengLu_04", kit.Burst { name = "Touch", size = 130, count = 14, color = "blue" })

@@ -26,8 +26,6 @@ SpawnPool& AMemPool::GetPool(EMemPoolType kind, bool dontDestroyOnLoad) {
   return pool;
 }
 
-SpawnPool* AMemPool::FindPool(EMemPoolType kind) { return SpawnPool::Find(PoolName(kind)); }
-
 void AMemPool::CreatePrefabPool(const Object* prototype, EMemPoolType kind, int preloadAmount,
                                 bool cullDespawned, int cullAbove, bool dontDestroyOnLoad) {
   SpawnPool& pool = GetPool(kind, dontDestroyOnLoad);

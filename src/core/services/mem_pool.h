@@ -14,8 +14,6 @@ enum class EMemPoolType { Default, AudioSource, Effect };
 struct AMemPool {
   // Makes the pool at its first use; only then does `dontDestroyOnLoad` count.
   static SpawnPool& GetPool(EMemPoolType kind, bool dontDestroyOnLoad = false);
-  // Null until its first use.
-  static SpawnPool* FindPool(EMemPoolType kind);
 
   // Makes `preloadAmount` instances ahead, the first time. With `cullDespawned`, no more than `cullAbove`
   // rest.

@@ -62,6 +62,7 @@ Object& SpawnPool::Spawn(const Object& prototype, Object* parent) {
   reused.SetLocalPosition(prototype.localPosition());
   reused.SetLocalEulerAngles(prototype.localEulerAngles());
   reused.SetLocalScale(prototype.localScale());
+  for (Pooled* component : reused.GetComponents<Pooled>()) component->OnSpawned();
   reused.SetActive(true);
   return reused;
 }

@@ -11,6 +11,13 @@
 
 namespace hall {
 
+// A component that hears when its object comes out of a pool to be used again.
+class Pooled : public Component {
+ protected:
+  friend class SpawnPool;
+  virtual void OnSpawned() = 0;
+};
+
 class SpawnPool : public Component {
  public:
   static constexpr int kNoLimit = INT32_MAX;

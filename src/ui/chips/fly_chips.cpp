@@ -1,11 +1,8 @@
 #include "ui/chips/fly_chips.h"
 
-#include <utility>
-
 #include "core/services/mem_pool.h"
 #include "engine/base/random.h"
 #include "engine/base/type.h"
-#include "engine/scene/pools.h"
 #include "resources/loaders/resources_load_manager.h"
 #include "resources/tables/room_rows.pb.h"
 #include "ui/chips/chip_rows.h"
@@ -93,16 +90,6 @@ void FlyChips::PreCreatePoolObj() const {
   const Object* const prototype = ResourcesLoadManager::Ins().Load(flychipspath, true).Get<Object>();
   if (!prototype) return Log::Error("The preload path \"{}\" is wrong", flychipspath);
   AMemPool::CreatePrefabPool(prototype, EMemPoolType::Default, preloadcount, false, kCullAbove);
-}
-
-void FlyChips::OnEnable() {
-  if (std::exchange(resting_, false)) recovered = false;
-}
-
-// A chip that is only hidden is still the same bet's.
-void FlyChips::OnDisable() {
-  const SpawnPool* const pool = AMemPool::FindPool(EMemPoolType::Default);
-  resting_ = pool && !pool->IsSpawned(object());
 }
 
 void FlyChips::Describe(Type<FlyChips>& type) {

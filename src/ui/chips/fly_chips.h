@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/animation/tween_components.h"
-#include "engine/scene/component.h"
+#include "engine/scene/pools.h"
 #include "engine/widgets/sprite.h"
 #include "ui/effects/ui_fx.h"
 
 namespace hall {
 
-class FlyChips : public Component {
+class FlyChips : public Pooled {
  public:
   static constexpr Vec3 niuFixPos{-55, -308, 0};
   static constexpr Vec3 cowFixPos{-373, -329, 0};
@@ -51,15 +51,13 @@ class FlyChips : public Component {
   static void Describe(Type<FlyChips>& type);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnSpawned() override { recovered = false; }
 
  private:
   HeldEffect fangzFX_;
   int64_t price_ = 0;
   int64_t fillings_ = 0;
   bool isFangzhuan_ = false;
-  bool resting_ = false;  // in the pool
 };
 
 }  // namespace hall

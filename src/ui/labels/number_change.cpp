@@ -15,7 +15,7 @@ constexpr float kSlowestKeptSpeed = 0.5f;
 constexpr float kLargestStep = 9e18f;
 
 // An automatic roll takes longer with the distance, between these two.
-constexpr float kNear = 1'000, kFar = 100'000'000;
+constexpr uint64_t kNear = 1'000, kFar = 100'000'000;
 constexpr float kNearSeconds = 2.8f, kFarSeconds = 7.8f;
 constexpr float kSecondsPerUnit = 5.100051e-8f;
 
@@ -23,13 +23,14 @@ uint64_t Distance(int64_t a, int64_t b) {
   return static_cast<uint64_t>(std::max(a, b)) - static_cast<uint64_t>(std::min(a, b));
 }
 
-float SpeedFor(float distance, float seconds) {
+float SpeedFor(uint64_t distance, float seconds) {
+  const auto length = static_cast<float>(distance);
   if (!(seconds > 0)) {
     seconds = distance < kNear  ? kNearSeconds
               : distance > kFar ? kFarSeconds
-                                : kNearSeconds + distance * kSecondsPerUnit;
+                                : kNearSeconds + length * kSecondsPerUnit;
   }
-  return (distance + 0.1f) / (static_cast<float>(Time::TargetFrameRate()) * seconds);
+  return (length + 0.1f) / (static_cast<float>(Time::TargetFrameRate()) * seconds);
 }
 
 bool CanRoll() { return Time::TargetFrameRate() > kJumpingFrameRate; }
@@ -73,7 +74,7 @@ void UINumberChange::ChangeTo(int64_t target, float time, Callback callback) {
   }
   fTarget_ = Clamped(target);
   if (!bInChange_ || fSpeed_ < kSlowestKeptSpeed) {
-    fSpeed_ = SpeedFor(static_cast<float>(Distance(fTarget_, fCurrent_)), time);
+    fSpeed_ = SpeedFor(Distance(fTarget_, fCurrent_), time);
   }
   endCallback_ = std::move(callback);
   bInChange_ = true;

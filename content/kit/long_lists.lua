@@ -38,7 +38,8 @@ kit.WrapList = core.entry("WrapList", LISTING .. " bind slide", function(spec)
   local width, height = core.size(spec, 700, 360)
   local gap, lanes = spec.gap or GAP, spec.columns or spec.rows or 1
   local step_x, step_y = cell_width + gap, cell_height + gap
-  local corner = spec.horizontal and { EDGE - width / 2, lanes * step_y / 2 } or { -lanes * step_x / 2, height / 2 - EDGE }
+  local corner = spec.horizontal and { EDGE - width / 2, lanes * step_y / 2 }
+      or { -lanes * step_x / 2, height / 2 - EDGE }
   local view = frame:find "View":set { at = corner }
   view:get "Panel".fields.clipCenter = { -corner[1], -corner[2] }
   -- The view must be able to pass a line's edge, or the wheel never brings the next line.

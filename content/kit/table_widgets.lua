@@ -15,9 +15,11 @@ local CHIP, CLOCK = 84, 96
 -- The ring of light around a chosen chip of that size.
 kit.ChipGlow = core.entry("ChipGlow", "size", function(spec)
   local size = core.square(spec, CHIP)
-  local halo = { size = 128, svg.circle { radius = 45, stroke = "#fff3b8", strokeWidth = 4, glow = { color = "#ffc62e", blur = 6 } } }
+  local halo = { size = 128,
+    svg.circle { radius = 45, stroke = "#fff3b8", strokeWidth = 4, glow = { color = "#ffc62e", blur = 6 } } }
   return node { Image { halo, name = "Halo", size = size * 1.45, effects.Blink { alpha = 0.6 } },
-    effects.Sparkle { size = size * 1.05, count = 5, particles = { source = "Ring", size = { size * 0.15, size * 0.3 } } } }
+    effects.Sparkle { size = size * 1.05, count = 5,
+                      particles = { source = "Ring", size = { size * 0.15, size * 0.3 } } } }
 end)
 
 -- A Chips, showing the value … until code fills it. `glow` gives it its own glow; `tap` belongs to the part Icon.
@@ -43,7 +45,8 @@ end)
 kit.ChipStack = core.entry("ChipStack", "head dealer", function(spec)
   local grid = node { name = "Grid", Grid { arrangement = "Vertical", cellSize = { 0, -15 } },
                       ScaleTween { enabled = false, duration = 0.2, curve = { { 0, 0 }, { 0.5, 1 }, { 1, 0 } } } }
-  local total = Text { name = "Total", style = "amount", outline = true, fontSize = 20, at = { 0, -42 }, active = false }
+  local total = Text { name = "Total", style = "amount", outline = true, fontSize = 20, at = { 0, -42 },
+                       active = false }
   local flying = node { name = "Flying", Panel { depth = 1 } }
   return node { grid, total, flying, StackChips { grid = grid, TotalNums = total, flyParent = flying,
     flyitemPrefab = prototype "StackChipItem", headPos = spec.head, bankerPos = spec.dealer } }
@@ -111,10 +114,12 @@ kit.TurningCard = core.entry("TurningCard", "width", function(spec)
   local width = spec.width or 90
   local back = { picture = "pokercardsres:BackImage", oneSided = true }
   local card = node { name = "Card",
-    MeshRenderer { shape = { kind = "Card", size = { width, width * 1.4, 0 } }, material = back, otherMaterials = { back } } }
+    MeshRenderer { shape = { kind = "Card", size = { width, width * 1.4, 0 } },
+                   material = back, otherMaterials = { back } } }
   local mask = Image { "pokercardsres:BackImage", name = "Mask", size = { width, width * 1.4 }, color = "#00000080",
                        active = false }
-  return node { Widget { size = { width, width * 1.4 } }, Niu_Poker { pokerimage = card, pokerMask = mask }, card, mask }
+  return node { Widget { size = { width, width * 1.4 } },
+                Niu_Poker { pokerimage = card, pokerMask = mask }, card, mask }
 end)
 
 -- A Dealer, whose bubble grows to the right. Parts: Portrait, Bubble, Label.

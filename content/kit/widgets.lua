@@ -91,7 +91,8 @@ end)
 -- A FlickerSprite; by default a frame of running lights.
 kit.Flicker = core.entry("Flicker", "first atlas count frames loop size width height", function(spec)
   return Image { size = { core.size(spec, 128, 128) }, atlas = spec.atlas or "initialres:",
-    FlickerSprite { sprite = ".", IconName = spec[1] or nil, Counts = spec.count, Frame = spec.frames, loop = spec.loop } }
+    FlickerSprite { sprite = ".", IconName = spec[1] or nil, Counts = spec.count, Frame = spec.frames,
+                    loop = spec.loop } }
 end)
 
 -- A picture that scrolls by `speed` of its own lengths a second.
@@ -111,7 +112,8 @@ end)
 -- Declares the template `name` as the effect `id`. A `costly` one shows only at the high graphics level.
 function kit.effect(id, name, tree, costly)
   template(name, tree:set { name = name })
-  row("GameObjectMapping", { keyId = id, iID = id, igroup = costly and 2 or 1, szGameObjectName = name, szPcPath = name })
+  row("GameObjectMapping", { keyId = id, iID = id, igroup = costly and 2 or 1,
+                             szGameObjectName = name, szPcPath = name })
 end
 
 return kit

@@ -6,5 +6,6 @@ for step = 1, 6 do
   picture("effects_icon_" .. step, { size = 128,
     svg.rect { inset = 10, radius = 16, stroke = "#ffb52e", strokeWidth = 3, glow = "#ff9a1f" },
     svg.rect { inset = 10, radius = 16, stroke = "#fffbe0", strokeWidth = 6,
-               attrs = { ["stroke-dasharray"] = "10 23.7", ["stroke-dashoffset"] = -5.6 * step, ["stroke-linecap"] = "round" } } })
+               attrs = { ["stroke-dasharray"] = "10 23.7", ["stroke-dashoffset"] = -5.6 * step,
+                         ["stroke-linecap"] = "round" } } })
 end

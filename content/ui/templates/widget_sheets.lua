@@ -9,7 +9,8 @@ end
 local function spot(width, height, ...) return kit.Group { size = { width, height }, ... } end
 
 local function numbered_cell(width, height)
-  return kit.Box { name = "Cell", style = "card", size = { width, height }, kit.Text { name = "Label", width = width - 12 } }
+  return kit.Box { name = "Cell", style = "card", size = { width, height },
+                   kit.Text { name = "Label", width = width - 12 } }
 end
 
 for frame, moon in ipairs { "new-moon", "first-quarter-moon", "full-moon", "last-quarter-moon" } do
@@ -32,7 +33,8 @@ template("WidgetControls", kit.Screen { title = "Labels, controls and sprites", 
   kit.Column { at = { 0, -40 }, gap = 34,
     kit.Row { gap = 40, align = "top",
       captioned("RichText", kit.Box { size = { 520, 110 }, kit.RichText { at = { -240, 40 } } }),
-      captioned("Number", kit.Number { fontSize = 34, width = 240 }, kit.Number { name = "Plain", plain = true, width = 240 }),
+      captioned("Number", kit.Number { fontSize = 34, width = 240 },
+                kit.Number { name = "Plain", plain = true, width = 240 }),
       captioned("ArtNumber", spot(280, 60, kit.ArtNumber { "88,000", gap = 6, at = { -20, 0 } })) },
     kit.Row { gap = 40, align = "top",
       captioned("TextSpacing", spot(220, 60, kit.Text { "JACKPOT", style = "heading", TextSpacing { Spacing = 9 } })),
@@ -42,7 +44,8 @@ template("WidgetControls", kit.Screen { title = "Labels, controls and sprites", 
       captioned("HoldButton", kit.HoldButton { "Spin", width = 170 }),
       captioned("BackButton", kit.BackButton {}) },
     kit.Row { gap = 50, align = "top",
-      captioned("PictureTab", kit.PictureTab { "Today", on = true, width = 160 }, kit.PictureTab { "Week", width = 160 }),
+      captioned("PictureTab", kit.PictureTab { "Today", on = true, width = 160 },
+                kit.PictureTab { "Week", width = 160 }),
       captioned("Emote", kit.Emote {}),
       captioned("AtlasLoop", kit.AtlasLoop { "moons", size = 110 }),
       captioned("Flicker", spot(128, 128, kit.Icon { "cherries", size = 80 }, kit.Flicker {})),

@@ -19,6 +19,8 @@ struct DigitPlaces {
 };
 
 void PlaceDigits(const Countdown& clock, int seconds, const DigitPlaces& places) {
+  clock.time_Shi->SetNativeSize();
+  clock.time_Ge->SetNativeSize();
   clock.time_Shi->object().SetLocalXY(places.tens);
   clock.time_Ge->object().SetLocalXY(seconds >= 10 ? places.units : places.single);
 }
@@ -175,7 +177,6 @@ void UGUICountDown::OnStart() {
 void UGUICountDown::ShowDigits(int seconds) {
   const auto show = [](Sprite& sprite, const std::string& name) {
     sprite.SetPicture(SyncLoadManager::Ins().LoadSprite("publicres", name));
-    sprite.SetNativeSize();
   };
   show(*time_Shi, seconds >= 10 ? std::to_string(seconds / 10) : "alp_00-1");
   show(*time_Ge, std::to_string(seconds % 10));

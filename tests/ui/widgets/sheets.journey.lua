@@ -46,7 +46,8 @@ assert(touchable "WrapList/=0")
 -- Labels, controls and sprites
 preview "kitres:WidgetControls"
 get("RichText", "RichTextContent"):setData(Hall.RichTextUtil.analysisMarqueeName(
-  "<name param='Mara,3,1500000'> [ffdf7e]won[-]<s>img=ico_title_3,46,26</s><f=30> 88,000</f><br=8><s>click=[u]Join her[/u],7</s>"))
+  "<name param='Mara,3,1500000'> [ffdf7e]won[-]<s>img=ico_title_3,46,26</s>"
+  .. "<f=30> 88,000</f><br=8><s>click=[u]Join her[/u],7</s>"))
 get("Number", "UINumberChange"):ChangeTo(1234567, 0.5)
 get("Plain", "UINumberChange"):SetValue(1234567, "###,###")
 get("HintInput", "MyUIInput"):setStartValue("Say something")
@@ -66,9 +67,15 @@ shot "ui/widgets-controls"
 type_into("HintInput", "Hello")
 expect(texts "HintInput", { "Hello" })
 
+in_client 'Hall.UIManager.Show("SampleMail")'
+get("WidgetControls/Back", "ComeBack"):setWin(wait_for "SampleMail")
+tap "WidgetControls/Back"
+wait_for_gone "SampleMail"
+tap "WidgetControls/Back" -- it has no window now
+
 -- The table
 preview "kitres:WidgetTable"
-get("Dealer", "Dealer"):DealerTalk(10003, 0)
+get("Dealer", "Dealer"):DealerTalk(900500, 15)
 for index, card in ipairs { 1, 25, 53, 99 } do get("TurningCard#" .. index, "Niu_Poker"):SetPokerInfo(card) end
 find("TurningCard#3").localEulerAngles = { 0, 140, 0 }
 
@@ -78,7 +85,8 @@ for index, id in ipairs { 10, 100, 1000, 5000 } do
   chips[index]:SetChipsInfoById(id)
 end
 chips[3]:VpSelectChips()
-expect({ shown "ChipButton#3/ChipGlow", shown "ChipButton#3/Square", picture_of "ChipButton#2/Icon" }, { true, true, "chip_100" })
+expect({ shown "ChipButton#3/ChipGlow", shown "ChipButton#3/Square", picture_of "ChipButton#2/Icon" },
+       { true, true, "chip_100" })
 
 for index, price in ipairs { 5000, 50000, 1000000 } do
   local chip = Hall.AGameFxMgr.Spawn(Hall.ResourcesLoadManager.Load("Prefab/Chips/FlyChips", true), find "Felt")
@@ -101,7 +109,8 @@ hidden("TextTick", "UGUITick"):setStateTime(6)
 hidden("DigitTick", "TextureTick"):SetStateTime(8)
 get("FlyText", "FlyText"):ShowFlyText(12345000)
 wait(1.1)
-expect({ picture_of "Public/Tens", picture_of "Public/Units", text "Personal", text "TextTick", picture_of "DigitTick/Units" },
+expect({ picture_of "Public/Tens", picture_of "Public/Units", text "Personal", text "TextTick",
+         picture_of "DigitTick/Units" },
        { "text_countdown_1", "text_countdown_2", "2", "5", "7_nor" })
 assert(shown "Public/ClockSparks" and shown "Personal/TurnAlarm" and shown "PlainClock/Frame" and shown "Dealer/Bubble")
 shot "ui/widgets-table"

@@ -49,15 +49,16 @@ function bars.bottom()
     return button(name, kit.IconButton { figure, label = label, size = 54, width = 124, red_point(point, { 26, 30 }) })
   end
   return kit.BottomBar {
-    kit.Row { anchor = "left", margin = 16, gap = 6, at = { 0, 1 },
+    kit.Row { anchor = "left", margin = 16, gap = 24, at = { 0, 1 },
       icon("SafeBox", "bank", text("Safe box", "保险箱")),
       icon("Friends", "handshake", text("Friends", "好友"), "friendPoint"),
       icon("Tasks", "scroll", text("Tasks", "任务"), "taskPoint"),
       icon("Events", "wrapped-gift", text("Events", "活动"), "eventsPoint"),
       icon("SendChips", "mobile-phone-with-arrow", text("Invite", "邀请")),
       icon("Agent", "money-with-wings", text("Agent", "代理")),
-      icon("Service", "bellhop-bell", text("Support", "客服")),
       icon("More", "toolbox", text("More", "更多")) },
+    -- It only logs an address, so it waits for a script to give it a use. Customer service is under "More".
+    icon("Service", "bellhop-bell", text("Support", "客服")):set { active = false },
     button("Shop", kit.Button { text("Shop", "商城"), icon = "money-bag", size = { 230, 70 }, fontSize = 30,
                                 anchor = "right", margin = 24, at = { 0, -2 } }) }
 end

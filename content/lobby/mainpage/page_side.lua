@@ -4,11 +4,12 @@ local WIDTH = 270
 
 local function at_left(y) return Anchor { side = "Left", offset = { 18 + WIDTH / 2, y } } end
 
-local function highlight(theme, figure, number)
+local function highlight(number, theme, figure, heading)
   local card = kit.art.tile(theme, { WIDTH, 190 })
   table.insert(card, svg.rect { at = { WIDTH / 2, 124 }, size = { WIDTH - 8, 72 }, fill = "#0b052166" })
   return kit.Image { card, name = "Notice" .. number, bind = "noticeAnims[]",
-    kit.Icon { figure, size = 76, at = { 0, 45 }, kit.Pulse { scale = 1.06, seconds = 0.9 } } }
+    kit.Icon { figure, size = 72, at = { -84, 46 }, kit.Pulse { scale = 1.06, seconds = 0.9 } },
+    kit.Text { heading, style = "title", fontSize = 27, size = { 168, 70 }, at = { 40, 46 } } }
 end
 
 function side.notices()
@@ -18,8 +19,9 @@ function side.notices()
   end
   local dot = { size = 12, svg.circle { inset = 1, fill = "#ffffff" } }
   return node { name = "NoticeBar", script = "NoticeCarousel", bind = { "notices", "gridView[]" }, at_left(143),
-    highlight("midnight", "globe-showing-asia-australia", 1), highlight("ruby", "red-envelope", 2),
-    highlight("amber", "ferris-wheel", 3),
+    highlight(1, "midnight", "globe-showing-asia-australia", text("Our website", "官方网站")),
+    highlight(2, "ruby", "red-envelope", text("Daily gifts", "签到福利")),
+    highlight(3, "amber", "ferris-wheel", text("Lucky wheel", "幸运转盘")),
     node { name = "Lines", at = { 0, -23 }, Panel { clip = true, clipSize = { WIDTH - 10, 90 }, softness = { 8, 0 } },
            line "Shown", line "Incoming" },
     node { name = "Dots", at = { 5, 2 },

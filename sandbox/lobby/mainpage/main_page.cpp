@@ -23,6 +23,7 @@ constexpr int kReliefRefused = 1;
 
 MainPage::MainPage(Sandbox& sandbox) : Feature(sandbox, "main page") {
   for (const auto* row : tables().Rows<rows::GameModeInfo>()) sandbox.Get<Players>().AddGame(row->szmodeid());
+  sandbox.settings()["officialSite"] = "www.hall.example";
   Handle(gate(), MsgID::MSGID_MINRANKLIST_REQ, &MainPage::OnMiniRank);
   Handle(gate(), MsgID::MSGID_RELIEF_CHIP, &MainPage::OnRelief);
 }

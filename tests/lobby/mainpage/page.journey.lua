@@ -1,5 +1,4 @@
 -- What the main page shows, and how it follows the gate.
-settings { officialSite = "hall.example" }
 sign_in_as_guest()
 local me = sandbox.account {}
 wait_for_text("MainPage/PlayerInfo/Name", me.name)
@@ -19,7 +18,7 @@ end
 -- The notices take turns; a drag brings the next at once, and a tap on the first copies the address.
 await_notice(0)
 tap "MainPage/NoticeBar/Mask"
-expect(in_client "return Hall.Device:Clipboard()", "hall.example")
+expect(in_client "return Hall.Device:Clipboard()", "www.hall.example")
 drag("MainPage/NoticeBar/Mask", 90, 0)
 expect(notice(), 1)
 wait(0.2)

@@ -18,6 +18,7 @@ constexpr Vec2 defultPos{0, 270};
 constexpr float defultWidth = 800;
 constexpr float kStripHeight = 40;
 constexpr float kPlateMargin = 8;
+constexpr int kDepth = 140;  // Over the pages; under the Lua side's windows and the pop-ups.
 
 struct Placement {
   Vec2 position = defultPos;
@@ -55,6 +56,10 @@ void MarqueeWindow::OnCreate() {
 
 void MarqueeWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
   BaseWindow::Show(key, openParam, callBack);
+  // It comes and goes out of turn, so it holds none of the pop-ups' depths and lies below them all.
+  UIManager::Ins().ReturnDepths(*this);
+  thisPopUpPanelCount = 0;
+  object().Get<Panel>().SetDepth(kDepth);
   showMarquee();
 }
 

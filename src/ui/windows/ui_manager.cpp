@@ -66,7 +66,8 @@ void UIManager::Show(std::string key, const Value& param, const Action& callBack
   LoadCollider();
   // It may have closed itself, or opened another window that now lies in front.
   const bool inFront = GetUI(key) == window && changesBefore == frontChanges_;
-  if (inFront && !WindowKey::IsSpecial(key)) BringToFront(key, *window);
+  // A broadcast comes at any moment, and must not take the veil from under an open window.
+  if (inFront && !WindowKey::IsSpecial(key) && key != WindowKey::kMarquee) BringToFront(key, *window);
 }
 
 BaseWindow* UIManager::Open(const std::string& key) {

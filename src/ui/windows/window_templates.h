@@ -10,6 +10,7 @@ namespace hall {
 // The keys that the framework itself uses.
 struct WindowKey {
   static constexpr char kMainPage[] = "MainPage";
+  static constexpr char kMarquee[] = "Marquee";
   static constexpr char kDialog[] = "OperaPopUp";
   static constexpr char kWaiting[] = "Waitting";
   static constexpr char kToast[] = "OperaAlert";

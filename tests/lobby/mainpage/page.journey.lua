@@ -74,6 +74,14 @@ shot "mainpage/more"
 tap "MoreMenu/Close"
 wait_for_gone "MoreMenu"
 
+-- A broadcast leaves an open window's veil where it is.
+open_more "BindAccountWindow"
+wait_for "BindAccountWindow"
+push("gate", "MSGID_BROADCAST_RES", { szMsg = "Third" })
+wait_for_text("Marquee", "Third")
+assert(not touchable "MainPage/Shop")
+in_client 'Hall.UIManager.Hide("BindAccountWindow", true)'
+
 assert(#in_client "return Hall.PublicProxy.noticRewardData" > 5, "the wheel's list fills by itself")
 
 for _, shape in ipairs { { 1024, 768 }, { 1600, 720 } } do

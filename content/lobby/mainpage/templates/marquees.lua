@@ -11,7 +11,7 @@ window("Marquee", node { script = "MarqueeWindow", fields = { uitype = "PopUp", 
         kit.RichText { name = "Text", bind = "msgLabel", fontSize = 20, at = { 0, 13 } } } } } })
 
 -- Lies over a game, and takes no taps. RoomMarquee.lua fills and places its parts.
-template("RoomMarquee", node { Panel { depth = 150 }, LuaBaseWindow { luaScriptsName = "RoomMarquee" },
+template("RoomMarquee", node { Panel {}, LuaBaseWindow { luaScriptsName = "RoomMarquee" },
   node { name = "Top", active = false, Anchor { side = "Top", offset = { 0, -292 } },
     kit.Image { name = "Plaque", size = { 300, 76 }, kit.PopIn(),
       kit.Text { name = "Heading", style = "caption", fontSize = 17, width = 204, at = { 26, 16 } },

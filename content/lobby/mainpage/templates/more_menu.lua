@@ -1,9 +1,9 @@
 -- MoreMenu.lua copies Entry once for each entry that the features offer.
 local CELL = { 168, 140 }
 
-template("MoreMenu", kit.Dialog { title = text("More", "更多"), size = { 970, 570 }, dim = true,
+template("MoreMenu", kit.Dialog { title = text("More", "更多"), size = { 1130, 560 }, dim = true,
   close = { tap = { "CallScript", "Close" } }, LuaBaseWindow { luaScriptsName = "MoreMenu" },
-  kit.List { size = { 900, 460 }, cell = CELL, columns = 5, well = false, at = { 0, -22 } },
+  kit.List { size = { 1076, 460 }, cell = CELL, columns = 6, well = false, at = { 0, -22 } },
   kit.Box { name = "Entry", style = "card", size = CELL, radius = 20, active = false, Button {},
     kit.Image { name = "Icon", size = 80, atlas = "initialres:", at = { 0, 18 } },
     kit.Text { name = "Label", fontSize = 20, size = { 152, 46 }, at = { 0, -44 } } } })

@@ -6,6 +6,7 @@
 #include "engine/base/type.h"
 #include "engine/engine.h"
 #include "lobby/mainpage/register.h"
+#include "lobby/profile/register.h"
 #include "lobby/signin/register.h"
 #include "lobby/social/register.h"
 #include "net/register.h"
@@ -28,6 +29,7 @@ void RegisterFeatures() {
   RegisterSignIn(types);
   RegisterMainPage(types);
   RegisterSocial(types);
+  RegisterProfile(types);
 }
 
 }  // namespace hall

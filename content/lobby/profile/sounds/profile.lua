@@ -1,0 +1,2 @@
+sound("openLevelUpSound", "kit_level_up")
+sound("closeLevelUpSound", "kit_coins")

@@ -1,0 +1,35 @@
+-- The two pop-ups that celebrate a gain.
+window("LevelUp", node { script = "LevelUpWindow", Panel {},
+  fields = { uitype = "PopUp", uicollidertype = "Normal", defaultColliderAlpha = 0.8 },
+  kit.Rays { size = 700, at = { 0, 70 } },
+  node { name = "Card", kit.PopIn(),
+    kit.Text { text("Level up!", "升级啦！"), style = "display", width = 600, at = { 0, 280 } },
+    kit.Image { name = "Emblem", bind = "bg", size = { 420, 320 }, at = { 0, 70 } },
+    kit.Text { name = "Level", bind = "level", style = "display", fontSize = 96, width = 160, at = { 0, 60 } },
+    kit.Box { style = "pill", size = { 340, 64 }, stroke = "#ffd75e99", at = { 0, -136 },
+      kit.Icon { "coin", size = 76, at = { -146, 0 } },
+      kit.Number { name = "Reward", bind = "num", fontSize = 36, width = 240, at = { 20, 0 } } },
+    kit.Button { text("Collect", "领取"), name = "Collect", tap = "closeHandler", size = { 260, 78 }, at = { 0, -236 } } } })
+
+kit.effect(1021, "LevelUpFeast", node { kit.Confetti {}, kit.Burst { size = 520, at = { 0, 70 } } })
+kit.effect(1054, "LevelUpStars", node { kit.Sparkle { size = { 620, 460 }, count = 14, at = { 0, 70 } } })
+
+local function detail(y, caption, amount)
+  return {
+    kit.Text { caption.words, name = caption.name, bind = caption.bind, color = "soft", align = "left", width = 190,
+               at = { -190, y } },
+    kit.Text { name = amount.name, bind = amount.bind, style = "amount", align = "right", width = 180,
+               at = { 190, y } } }
+end
+
+window("GetChip", node { script = "WinChipsWindow", Panel {}, fields = { uitype = "PopUp", uicollidertype = "None" },
+  node { name = "Box", bind = { "twAlpha", "twPosition" }, Widget { size = { 480, 130 } },
+    AlphaTween { enabled = false }, PositionTween { enabled = false, ease = "InQuad" },
+    kit.Rays { size = 420, at = { 0, 30 }, alpha = 0.7 },
+    kit.Image { name = "Plain", bind = "baseShow", size = { 480, 130 } },
+    kit.Image { name = "Detailed", bind = "detailShow", size = { 480, 220 }, at = { 0, -45 }, active = false,
+      detail(-20, { words = text("Base amount", "基础数量"), name = "BaseCaption" }, { name = "Base", bind = "basecount" }),
+      detail(-60, { name = "Vip", bind = "VipLabel" }, { name = "Extra", bind = "extracount" }) },
+    kit.Image { "frame_winbox_hd", name = "Title", bind = "title", atlas = ".", size = 104, at = { 0, 92 } },
+    kit.Icon { "coin", size = 68, at = { -160, -4 } },
+    kit.Text { name = "Total", bind = "winNum", style = "win", fontSize = 54, width = 300, at = { 34, -4 } } } })

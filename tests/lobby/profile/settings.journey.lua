@@ -1,0 +1,53 @@
+-- The settings panel: its switches and the language outlast a restart, and it signs the player out.
+local function open_settings()
+  tap "MainPage/Settings"
+  wait(0.4)
+end
+local function switch(name) return field("SystemSetting/" .. name, "Sprite", "spriteName") end
+
+sign_in_as_guest()
+open_settings()
+expect(find("SystemSetting/Main").localPosition.y, -96)
+expect(switch "Sound":match "[^/]*$", "btn_sound_on")
+tap "SystemSetting/Music"
+shot "profile/settings"
+tap "SystemSetting/Sound"
+
+-- The panel slides out before it goes.
+tap "SystemSetting/Main/Close"
+expect(shown "SystemSetting", true)
+wait_for_gone("SystemSetting", 1)
+
+-- A fishing table has no chat.
+open_settings()
+in_client 'Hall.GlobalVariable.CurrentScene = "Game_CatchFish"'
+tap "SystemSetting/Chat"
+wait_for "=捕鱼捕鸟类游戏无法使用聊天"
+expect(shown "SystemSetting", true)
+in_client 'Hall.GlobalVariable.CurrentScene = "Lobby_Scene"'
+wait_for_gone "=捕鱼捕鸟类游戏无法使用聊天"
+
+tap "SystemSetting/Options"
+wait(0.4)
+tap "SystemSetting/Chinese"
+wait_for_text("SystemSetting/ChangeAccount/Label", "切换账号")
+expect(shown "SystemSetting/BindAccount", false)
+shot "profile/settings-language"
+tap "SystemSetting/SetPanel/Close"
+expect(shown "SystemSetting", false)
+
+restart()
+sign_in_as_guest()
+open_settings()
+expect(text "SystemSetting/Main/Title", "设置")
+expect(switch "Music":match "[^/]*$", "hall-settingBtnFg")
+expect(switch "Sound":match "[^/]*$", "btn_sound_off")
+
+tap "SystemSetting/SignOut"
+tap "OperaPopUp/=取消"
+wait(0.5)
+expect(scene(), "Lobby_Scene")
+open_settings()
+tap "SystemSetting/SignOut"
+tap "OperaPopUp/=确定"
+wait_for_login_window()

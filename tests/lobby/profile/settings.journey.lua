@@ -7,7 +7,7 @@ local function switch(name) return field("SystemSetting/" .. name, "Sprite", "sp
 
 sign_in_as_guest()
 open_settings()
-expect(find("SystemSetting/Main").localPosition.y, -96)
+expect(find("SystemSetting/Main").localPosition[2], -96)
 expect(switch "Sound":match "[^/]*$", "btn_sound_on")
 tap "SystemSetting/Music"
 shot "profile/settings"

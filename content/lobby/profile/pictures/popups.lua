@@ -20,8 +20,6 @@ end
 picture("frame_winbox_hd", "noto:wrapped-gift@120")
 picture("frame_winbox_yq", "noto:trophy@120")
 
-bundle "publicres"
-
 picture("frame_winbox", win_box(480, 130))
 picture("frame_winboxss", win_box(480, 220))
 

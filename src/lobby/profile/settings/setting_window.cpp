@@ -168,7 +168,8 @@ void SettingWindow::Describe(Type<SettingWindow>& type) {
   type.Method("OnClickOpenSound", [](W& self) { self.SetSound(true); });
   type.Method("OnClickCloseSound", [](W& self) { self.SetSound(false); });
   type.Method("EnglishOnClick", [](W& self) { self.ChooseLanguage(GameLanguage::English); });
-  type.Method("ChineseSimplifiedOnClick", [](W& self) { self.ChooseLanguage(GameLanguage::ChineseSimplified); });
+  type.Method("ChineseSimplifiedOnClick",
+              [](W& self) { self.ChooseLanguage(GameLanguage::ChineseSimplified); });
 }
 
 }  // namespace hall

@@ -1,7 +1,6 @@
 #include "lobby/data/casino_chat_util.h"
 
 #include "core/base/offer.h"
-#include "engine/scene/object.h"
 #include "protocol/games/baccarat.pb.h"
 #include "protocol/lobby/chat.pb.h"
 
@@ -15,8 +14,8 @@ std::vector<Vec2> Listed(const std::array<Vec2, N>& places) {
 
 Value::List EmoteRows() {
   Value::List rows;
-  for (const ThrownEmote& emote : CasinoChatUtil::emojiConfig) {
-    rows.emplace_back(Value::List{emote.atlas, emote.pictures, emote.waitFrames, emote.size, emote.sound});
+  for (const EmoteInfo& emote : CasinoChatUtil::emojiConfig) {
+    rows.emplace_back(Value::List{emote.prefix, emote.pictures, emote.waitFrames, emote.size, emote.sound});
   }
   return rows;
 }

@@ -7,12 +7,12 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/base/fwd.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
+#include "ui/sprites/frame_sprites.h"
 
 namespace hall {
 
@@ -51,22 +51,9 @@ struct ChatWordItemData {
   std::string spriteName;  // Empty unless the line is an emote.
 };
 
-// An emote that one player throws at another. Its pictures are `atlas` followed by 1 to `pictures`.
-struct ThrownEmote {
-  std::string_view atlas;
-  int pictures;
-  int waitFrames;
-  int size;
-  std::string_view sound;
-};
-
 struct CasinoChatUtil : Tracked {
   // By the number under which the emote travels.
-  static constexpr std::array<ThrownEmote, 3> emojiConfig{{
-      {"zhadan", 15, 4, 128, "boom"},
-      {"ganbei", 10, 4, 256, "pijiu"},
-      {"songhua", 12, 4, 256, "rose"},
-  }};
+  static constexpr auto& emojiConfig = kEmotes;
 
   // From the middle of the screen. A baccarat player without a seat has the first place.
   static constexpr std::array<Vec2, 9> BaccaratSeat{{{-402, -276},
@@ -99,8 +86,8 @@ struct CasinoChatUtil : Tracked {
 
   // By user id.
   std::map<int, sitePeople> CurrentRoomPeople;
-  // The objects that carry the emotes' pictures, by atlas name.
-  std::map<std::string, Ref<Object>, std::less<>> emojiAtlas;
+  // The addresses of the emote atlases that have been loaded, by name.
+  std::map<std::string, std::string, std::less<>> emojiAtlas;
   std::vector<ChatWordItemData> chatDatas;
 };
 

@@ -5,6 +5,7 @@
 #include "lobby/data/account_util.h"
 #include "lobby/data/casino_chat_util.h"
 #include "lobby/data/friend_util.h"
+#include "lobby/data/hall_data.h"
 #include "lobby/data/rate_app_condition.h"
 #include "lobby/data/red_point_util.h"
 #include "lobby/social/boards/board_window.h"
@@ -27,6 +28,7 @@
 #include "lobby/social/share/outside_links.h"
 #include "lobby/social/share/qr_code_windows.h"
 #include "lobby/social/share/share_window.h"
+#include "protocol/lobby/chat.pb.h"
 
 namespace hall {
 namespace {
@@ -60,6 +62,8 @@ void ForgetAccount() {
   FriendUtil::Ins().Clear();
   RedPointUtil::Ins().Clear();
   CasinoChatUtil::dispose();
+  // The next sign-in fetches the history again.
+  HallData::Ins().chatWorldList.clear();
   // The QR window shows both on the sign-in screen too.
   AccountUtil::Ins().qrcodeUrl.clear();
   AccountUtil::Ins().merchantCode.clear();

@@ -64,8 +64,11 @@ window("AutoUpdate", kit.Screen { script = "AutoUpdate", background = "beijing_g
     way_in("ByWeChat", text("WeChat", "微信登录"), "green", "speech-balloon", "LoginByWeChat"),
     way_in("ByFacebook", "Facebook", "blue", "thumbs-up", "FaceBookLoginOnClick") },
   kit.Text { name = "Version", bind = "m_VersionLabel", style = "caption", width = 300, anchor = "bottom", margin = 14 },
+  kit.Row { anchor = "top-right", margin = 20, gap = 0,
+    kit.IconButton { "love-letter", label = text(905010), name = "Invite", tap = "OnBtnShareClick" },
+    kit.IconButton { "headphone", label = text("Feedback", "意见反馈"), name = "OpenFeedback", tap = "OnBtnCallBackClick" } },
   parts.LanAddress(),
-  account_panel, register_panel,
+  account_panel, register_panel, require "lobby.social.feedback" (),
   parts.Countries { "LoginCountry", "RegisterCountry" },
 })
 

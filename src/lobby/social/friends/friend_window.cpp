@@ -111,6 +111,9 @@ void FriendWindow::OnCreate() {
   Dress(*bgTexture_, "configimgres", "publicres/image/frame_systembox");
   lightButton_ = SyncLoadManager::Ins().LoadImage("publicres", "but_3yeqian_1");
   darkButton_ = SyncLoadManager::Ins().LoadImage("publicres", "but_3yeqian_2");
+  // The counts join them when the lists arrive.
+  friends_.label->SetText(LanUtil::getValue(kFriendsText));
+  messages_.label->SetText(LanUtil::getValue(kMessagesText));
 }
 
 void FriendWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {

@@ -58,7 +58,6 @@ void Mail::UpdateMailInfo() {
   date_->SetLiteral(Replaced(Replaced(mailInfo_.szmaildate(), "T", " "), "Z", " "));
   SetState(mailInfo_.ireadstate() > 0 || (attached && mailInfo_.irewardstate() > 0));
   btnGet_->SetSpriteName(kReceiveSprite);
-  btnGet_->SetNativeSize();
   btnGet_->object().SetActive(HasUncollected());
   btnCancle_->SetActive(!attached && mailInfo_.iistrade() > 0 && merchant);
   refreshTime(mailInfo_);

@@ -20,7 +20,12 @@ RateAppCondition& RateAppCondition::Ins() { return The<RateAppCondition>(); }
 
 void RateAppCondition::Describe(Type<RateAppCondition>& type) {
   using C = RateAppCondition;
-  type.Single().OFFER(C, Ins).FIELD(C, prefsPrefixe).METHOD(C, Check).METHOD(C, SureRate).METHOD(C, CancelRate);
+  type.Single()
+      .OFFER(C, Ins)
+      .FIELD(C, prefsPrefixe)
+      .METHOD(C, Check)
+      .METHOD(C, SureRate)
+      .METHOD(C, CancelRate);
   type.METHOD(C, WinChipMoreThenOneMillion).METHOD(C, WinBigMegaWinJackPot).METHOD(C, WinVideoPoker);
 }
 

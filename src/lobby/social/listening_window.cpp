@@ -26,7 +26,8 @@ WindowMediator::WindowMediator(std::string_view name, ListeningWindow& window) :
 bool IsRefusal(int code) { return code != 0 && !CheckResult(code); }
 
 void Dress(Sprite& sprite, const std::string& bundle, const std::string& path) {
-  if (PicturePtr picture = SyncLoadManager::Ins().FindImage(bundle, path)) sprite.SetPicture(std::move(picture));
+  if (PicturePtr picture = SyncLoadManager::Ins().FindImage(bundle, path))
+    sprite.SetPicture(std::move(picture));
 }
 
 }  // namespace hall

@@ -26,7 +26,9 @@ std::string OneLine(std::string_view text, size_t characters) {
 
 std::string ShortName(std::string_view name) { return OneLine(name, kNameLength); }
 
-bool IsPictureName(std::string_view name) { return !name.empty() && std::ranges::all_of(name, IsNameCharacter); }
+bool IsPictureName(std::string_view name) {
+  return !name.empty() && std::ranges::all_of(name, IsNameCharacter);
+}
 
 std::optional<std::string> FaceOf(std::string_view line) {
   if (!line.starts_with(kFaceTag) || line == kFaceTag) return std::nullopt;

@@ -39,7 +39,8 @@ void AddTypes(Types& types) {
   types.Add<EmailProxy, EmailWindow, Mail, SendEmailWindow>();
   types.Add<sitePeople, SeatedPlayer, ChatWordItemData, CasinoChatUtil, BaccaretChatItem, ChatItemCell>();
   types.Add<InteractionMoji, EmotionFlyWindow, ChatWordItem, ChatWordProxy, ChatWorldWindow>();
-  types.Add<CustomerServiceProxy, CustomerServiceWindow, AutoCustomerServiceWindow, RecentReplyItem, LeaveWordCell>();
+  types.Add<CustomerServiceProxy, CustomerServiceWindow, AutoCustomerServiceWindow, RecentReplyItem,
+            LeaveWordCell>();
   types.Add<NoticeWindow, EventsWindow, NoticeDataMgr, NoticeItem, EventsCommand>();
   types.Add<ShareWindow, ShareBaccaratWindow, QRCodeWindows>();
   types.Add<RateAppCondition, RateAppWindow, WebViewWindow, LitterChicken>();

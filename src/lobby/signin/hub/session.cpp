@@ -5,6 +5,7 @@
 #include "core/base/util.h"
 #include "lobby/data/hall_data.h"
 #include "lobby/data/publish.h"
+#include "lobby/data/record_files.h"
 #include "lobby/signin/hub/requests.h"
 #include "lobby/signin/prompts.h"
 #include "lobby/signin/public_proxy.h"
@@ -46,6 +47,7 @@ void KeepOwnRecord(std::shared_ptr<pb::CGameUserLobbyData> record) {
   globals().vipForWechat = record->wxpaycode();
   SetJackpots(record->stfirstslotsjp().ilongvalue(), kAfterBaseData);
   HallData::Ins().UserBaseData = std::move(record);
+  LoadRecords();
 }
 
 void Patch(pb::CGameUserLobbyData& record, const pb::CGameShortDataRes& news) {

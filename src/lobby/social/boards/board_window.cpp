@@ -25,8 +25,10 @@ struct BoardWindow::Board {
   const char* countLine;
 };
 
-const BoardWindow::Board BoardWindow::kNotices{2, &PublicProxy::noticeList, true, "EventsWindow", "zb_notice", "公告长度："};
-const BoardWindow::Board BoardWindow::kEvents{1, &PublicProxy::activityList, false, "Notice", "zb_activity", "显示活动长度："};
+const BoardWindow::Board BoardWindow::kNotices{
+    2, &PublicProxy::noticeList, true, "EventsWindow", "zb_notice", "公告长度："};
+const BoardWindow::Board BoardWindow::kEvents{
+    1, &PublicProxy::activityList, false, "Notice", "zb_activity", "显示活动长度："};
 
 namespace {
 

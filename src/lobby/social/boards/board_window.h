@@ -1,5 +1,5 @@
-// The notice board ("Notice") and the events board ("EventsWindow"): a column of the hub's entries, and the text or
-// the picture of the one that is open. Each is a pop-up with a button that leads to the other.
+// The notice board ("Notice") and the events board ("EventsWindow"): a column of the hub's entries, and the
+// text or the picture of the one that is open. Each is a pop-up with a button that leads to the other.
 #pragma once
 
 #include <string>
@@ -51,7 +51,8 @@ class BoardWindow : public ListeningWindow {
   Ref<Sprite> picture_;
   Ref<Object> btnPrefab_, parent_, emptyNote_;
   std::vector<Ref<Object>> btnEvents_;
-  std::vector<pb::ActivityAndNoticeConfig> entries_;  // As the column shows them; the hub's list may be newer.
+  std::vector<pb::ActivityAndNoticeConfig>
+      entries_;  // As the column shows them; the hub's list may be newer.
   RoutineHandle download_;
 };
 

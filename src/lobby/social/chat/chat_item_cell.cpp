@@ -43,6 +43,8 @@ void ChatItemCell::setData(const std::string& str) {
   if (lab) lab->SetText(str);
 }
 
-void ChatItemCell::GotoShop() { UIManager::Ins().Show(globals().isrechargeweixin ? "weixinRecharge" : "Recharge"); }
+void ChatItemCell::GotoShop() {
+  UIManager::Ins().Show(globals().isrechargeweixin ? "weixinRecharge" : "Recharge");
+}
 
 }  // namespace hall

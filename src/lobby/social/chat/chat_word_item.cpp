@@ -52,7 +52,8 @@ bool ChatWordItem::ShowFace(const std::string& name) {
 }
 
 void ChatWordItem::PlaceFaceAfter(const Label& label) {
-  mFace->object().SetLocalX(label.object().localPosition().x + label.PrintedSize().x + kFaceGap + mFace->width() / 2);
+  mFace->object().SetLocalX(label.object().localPosition().x + label.PrintedSize().x + kFaceGap +
+                            mFace->width() / 2);
 }
 
 }  // namespace hall

@@ -56,7 +56,9 @@ void ChatWordProxy::Describe(Type<ChatWordProxy>& type) {
   type.OFFER(ChatWordProxy, instances).OFFER(ChatWordProxy, SendChatWord);
 }
 
-void ChatWordProxy::SendChatWord(const pb::SQChatWorld& line) { gate().SendMsg(MsgID::MSGID_CHAT_WORLD, line); }
+void ChatWordProxy::SendChatWord(const pb::SQChatWorld& line) {
+  gate().SendMsg(MsgID::MSGID_CHAT_WORLD, line);
+}
 
 void ChatWorldWindow::Describe(Type<ChatWorldWindow>& type) {
   using W = ChatWorldWindow;
@@ -64,7 +66,9 @@ void ChatWorldWindow::Describe(Type<ChatWorldWindow>& type) {
   type.METHOD(W, closeHandler).METHOD(W, OnSendChat).METHOD(W, RefreshItems).METHOD(W, BindIdHandle);
 }
 
-void ChatWorldWindow::OnLanguageChanged() { ipt_Content_->setStartValue(LanUtil::getValue(kPlaceholderText)); }
+void ChatWorldWindow::OnLanguageChanged() {
+  ipt_Content_->setStartValue(LanUtil::getValue(kPlaceholderText));
+}
 
 void ChatWorldWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
   BaseWindow::Show(key, openParam, callBack);
@@ -98,7 +102,8 @@ bool ChatWorldWindow::IsAtEnd() const {
   return view.object().InverseTransformPoint(corner).y > view.panel().ClipRect().Min().y - kEndTolerance;
 }
 
-// The list makes one cell a step, and only next to those in view, so the way to its end leads through every line.
+// The list makes one cell a step, and only next to those in view, so the way to its end leads through every
+// line.
 Routine ChatWorldWindow::ScrollToEnd() {
   co_await NextFixedStep();
   ScrollView& view = *scrollview_->scrollView;

@@ -11,7 +11,7 @@ constexpr int kLastSeat = 8;
 struct Table {
   std::string_view scene;
   std::span<const Vec2> places;
-  int firstSeat = 0;        // The number of the seat at the first place.
+  int firstSeat = 0;       // The number of the seat at the first place.
   bool anyTarget = false;  // Elsewhere only seats 1 to 8 can be thrown at.
 
   std::optional<Vec2> PlaceOf(int seat) const {
@@ -41,18 +41,20 @@ bool IsNumbered(std::optional<int> seat) { return seat && *seat >= 1 && *seat <=
 
 }  // namespace
 
-std::optional<Vec2> PlaceOfEmote(std::string_view scene, const std::map<int, sitePeople>& people, int sender) {
+std::optional<Vec2> PlaceOfEmote(std::string_view scene, const std::map<int, sitePeople>& people,
+                                 int sender) {
   const Table* const table = getPosByScene(scene);
   const std::optional<int> seat = SeatOf(people, sender);
   return table && seat ? table->PlaceOf(*seat) : std::nullopt;
 }
 
-std::optional<EmoteRoute> RouteOfThrow(std::string_view scene, const std::map<int, sitePeople>& people, int sender,
-                                       int target) {
+std::optional<EmoteRoute> RouteOfThrow(std::string_view scene, const std::map<int, sitePeople>& people,
+                                       int sender, int target) {
   const Table* const table = getPosByScene(scene);
   if (!table) return std::nullopt;
   const std::optional<int> senderSeat = SeatOf(people, sender);
-  const std::optional<Vec2> from = IsNumbered(senderSeat) ? table->PlaceOf(*senderSeat) : table->places.front();
+  const std::optional<Vec2> from =
+      IsNumbered(senderSeat) ? table->PlaceOf(*senderSeat) : table->places.front();
   if (!from) return std::nullopt;
   const std::optional<int> targetSeat = SeatOf(people, target);
   if (!IsNumbered(targetSeat) && !(targetSeat && table->anyTarget)) return EmoteRoute{*from, std::nullopt};

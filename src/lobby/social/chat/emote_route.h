@@ -18,7 +18,7 @@ struct EmoteRoute {
 
 // Both give nothing in a scene without places for emotes, and for a seat that has none there.
 std::optional<Vec2> PlaceOfEmote(std::string_view scene, const std::map<int, sitePeople>& people, int sender);
-std::optional<EmoteRoute> RouteOfThrow(std::string_view scene, const std::map<int, sitePeople>& people, int sender,
-                                       int target);
+std::optional<EmoteRoute> RouteOfThrow(std::string_view scene, const std::map<int, sitePeople>& people,
+                                       int sender, int target);
 
 }  // namespace hall

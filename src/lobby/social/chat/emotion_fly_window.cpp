@@ -34,7 +34,10 @@ const std::map<int, sitePeople>& people() { return CasinoChatUtil::Ins().Current
 
 void EmotionFlyWindow::Describe(Type<EmotionFlyWindow>& type) {
   using W = EmotionFlyWindow;
-  type.Base<ListeningWindow>().Field("loopSprite", &W::loopSprite_).Field("tweenpos", &W::tweenpos_).METHOD(W, showEmoji);
+  type.Base<ListeningWindow>()
+      .Field("loopSprite", &W::loopSprite_)
+      .Field("tweenpos", &W::tweenpos_)
+      .METHOD(W, showEmoji);
 }
 
 void EmotionFlyWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
@@ -61,7 +64,8 @@ bool EmotionFlyWindow::Place() {
   const std::optional<Vec2> place = PlaceOfEmote(globals().CurrentScene, people(), currentMsg_->iusrid());
   if (!place) return false;
   const std::string& name = currentMsg_->szmsg();
-  if (loadAtlas("chatemoji") && IsPictureName(name) && loopSprite_->object().Get<Sprite>().HasSpriteName(name)) {
+  if (loadAtlas("chatemoji") && IsPictureName(name) &&
+      loopSprite_->object().Get<Sprite>().HasSpriteName(name)) {
     loopSprite_->setSpriteName(name);
   }
   loopSprite_->object().SetLocalXY(*place);
@@ -100,7 +104,8 @@ bool EmotionFlyWindow::loadAtlas(std::string_view name) {
   auto& cache = CasinoChatUtil::Ins().emojiAtlas;
   auto cached = cache.find(name);
   if (cached == cache.end()) {
-    const Object* const holder = SyncLoadManager::Ins().LoadPrefab("commonres", fmt::format("atlas/Emoji/{}", name));
+    const Object* const holder =
+        SyncLoadManager::Ins().LoadPrefab("commonres", fmt::format("atlas/Emoji/{}", name));
     const Sprite* const sprite = holder ? holder->GetComponent<Sprite>() : nullptr;
     if (!sprite || sprite->atlas().empty()) return false;
     cached = cache.emplace(name, sprite->atlas()).first;

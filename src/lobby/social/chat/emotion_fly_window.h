@@ -1,5 +1,5 @@
-// The window "EmotionFly": one emote at a card table, still at its sender's seat or thrown at another player. The
-// hub opens a new one for each, with the pb::BJL_MessageRes, and it closes itself.
+// The window "EmotionFly": one emote at a card table, still at its sender's seat or thrown at another player.
+// The hub opens a new one for each, with the pb::BJL_MessageRes, and it closes itself.
 #pragma once
 
 #include <memory>

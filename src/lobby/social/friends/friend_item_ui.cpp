@@ -39,15 +39,25 @@ PicturePtr Badge(const std::string& path) {
 void FriendItemUI::Describe(Type<FriendItemUI>& type) {
   using R = FriendItemUI;
   type.Field("friendObj", &R::friendObj_).Field("vipIcon", &R::vipIcon_).Field("userIcon", &R::userIcon_);
-  type.Field("achievement", &R::achievement_).Field("nickName", &R::nickName_).Field("chipsSign", &R::chipsSign_);
+  type.Field("achievement", &R::achievement_)
+      .Field("nickName", &R::nickName_)
+      .Field("chipsSign", &R::chipsSign_);
   type.Field("curState", &R::curState_).Field("txtTipApplay", &R::txtTipApplay_);
   type.Field("buttonsGrid", &R::buttonsGrid_).Field("btnReceiveChips", &R::btnReceiveChips_);
   type.Field("btnFollow", &R::btnFollow_).Field("btnMessage", &R::btnMessage_);
-  type.Field("btnAddfriend", &R::btnAddfriend_).Field("btnAgree", &R::btnAgree_).Field("btnUnAgree", &R::btnUnAgree_);
-  type.FIELD(R, ItemData).FIELD(R, Index).Computed("UserId", &R::UserId).Computed("PlayerState", &R::PlayerState);
+  type.Field("btnAddfriend", &R::btnAddfriend_)
+      .Field("btnAgree", &R::btnAgree_)
+      .Field("btnUnAgree", &R::btnUnAgree_);
+  type.FIELD(R, ItemData)
+      .FIELD(R, Index)
+      .Computed("UserId", &R::UserId)
+      .Computed("PlayerState", &R::PlayerState);
   type.Computed("UserIconName", &R::UserIconName).Computed("UserNickName", &R::UserNickName);
   type.OFFER(R, GetFriendStateDesc).METHOD(R, SetItemInfo).METHOD(R, Reset).METHOD(R, ShowPlayerInfo);
-  type.METHOD(R, AddFriend).METHOD(R, AgreeAddFriend).METHOD(R, UnagreeAddFriend).METHOD(R, SendChipsToFriend);
+  type.METHOD(R, AddFriend)
+      .METHOD(R, AgreeAddFriend)
+      .METHOD(R, UnagreeAddFriend)
+      .METHOD(R, SendChipsToFriend);
   type.METHOD(R, RecieveChips).METHOD(R, FollowHandle).METHOD(R, SendMessage);
 }
 

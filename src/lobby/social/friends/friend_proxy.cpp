@@ -25,7 +25,10 @@ FriendProxy* FriendProxy::instances() { return facade().RetrieveProxy<FriendProx
 
 void FriendProxy::Describe(Type<FriendProxy>& type) {
   using P = FriendProxy;
-  type.OFFER(P, instances).METHOD(P, SendChangePermisReq).METHOD(P, SendMyFriendListReq).METHOD(P, SendSearchReq);
+  type.OFFER(P, instances)
+      .METHOD(P, SendChangePermisReq)
+      .METHOD(P, SendMyFriendListReq)
+      .METHOD(P, SendSearchReq);
   type.METHOD(P, SendMyFriendMsgListReq).METHOD(P, SendAgreeAddFriend);
 }
 

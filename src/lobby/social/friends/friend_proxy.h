@@ -1,5 +1,5 @@
-// The friends window's requests and their replies. The window registers the proxy while it is shown; applying,
-// deleting and the gifts go through the hub instead.
+// The friends window's requests and their replies. The window registers the proxy while it is shown;
+// applying, deleting and the gifts go through the hub instead.
 #pragma once
 
 #include "engine/base/fwd.h"

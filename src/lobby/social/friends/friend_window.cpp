@@ -65,7 +65,8 @@ auto ListOf(const Repeated& items) {
 std::vector<FriendItemData> SortedRows(const FriendDataMgr::Entries& entries) {
   std::vector<FriendItemData> rows;
   for (const auto& [id, entry] : entries) rows.emplace_back(entry);
-  std::ranges::sort(rows, [](const auto& a, const auto& b) { return FriendDataMgr::FriendSort(*a.data, *b.data); });
+  std::ranges::sort(rows,
+                    [](const auto& a, const auto& b) { return FriendDataMgr::FriendSort(*a.data, *b.data); });
   return rows;
 }
 
@@ -100,9 +101,13 @@ void FriendWindow::Describe(Type<FriendWindow>& type) {
   type.Field("btnOneKeySend", &W::btnOneKeySend_).Field("btnOneKeyRecieve", &W::btnOneKeyRecieve_);
   type.Field("selectedSprite", &W::selectedSprite_).Field("searchInput", &W::searchInput_);
   type.Field("searchResultItem", &W::searchResultItem_);
-  type.Computed("PanelType", &W::PanelType, &W::SetShowType).Computed("IsCanAdd", &W::IsCanAdd, &W::SetIsCanAdd);
+  type.Computed("PanelType", &W::PanelType, &W::SetShowType)
+      .Computed("IsCanAdd", &W::IsCanAdd, &W::SetIsCanAdd);
   type.METHOD(W, SetShowType).METHOD(W, ClickMyFriend).METHOD(W, ClickFriendMsg).METHOD(W, ClickAddFriend);
-  type.METHOD(W, ClickCanAdd).METHOD(W, SearchFriend).METHOD(W, OneKeySendChips).METHOD(W, OneKeyRecieveChips);
+  type.METHOD(W, ClickCanAdd)
+      .METHOD(W, SearchFriend)
+      .METHOD(W, OneKeySendChips)
+      .METHOD(W, OneKeyRecieveChips);
   type.METHOD(W, RequestChangePermission).METHOD(W, RequestMyFriendsList).METHOD(W, RequestFriendMsgList);
   type.METHOD(W, UpdateFriendList).METHOD(W, setRedPoint);
 }
@@ -212,15 +217,17 @@ void FriendWindow::UpdateFriendList() {
   TipsLable_->object().SetActive(false);
   if (panelType_ == ShowType::MyFriend) ShowFriends();
   if (panelType_ == ShowType::FriendsMsg) ShowMessages();
-  if (panelType_ == ShowType::AddFriend) searchResultItem_->SetItemInfo(store().searchResultInfo, 0, panelType_);
+  if (panelType_ == ShowType::AddFriend)
+    searchResultItem_->SetItemInfo(store().searchResultInfo, 0, panelType_);
 }
 
 void FriendWindow::ShowFriends() {
   friends_.rows = SortedRows(store().GetMYFriendDataDic());
   btnOneKeySend_->SetActive(false);
   ShowCount(friends_, kFriendsText, kNoFriendsText);
-  friends_.list->BindDataSource({}, static_cast<int>(friends_.rows.size()), {*this, &FriendWindow::OnMyFriendItemUpdate},
-                                false, std::exchange(FriendUtil::Ins().curSendIndex, 0));
+  friends_.list->BindDataSource({}, static_cast<int>(friends_.rows.size()),
+                                {*this, &FriendWindow::OnMyFriendItemUpdate}, false,
+                                std::exchange(FriendUtil::Ins().curSendIndex, 0));
 }
 
 void FriendWindow::ShowMessages() {
@@ -228,12 +235,14 @@ void FriendWindow::ShowMessages() {
   AppendApplications(messages_.rows);
   btnOneKeyRecieve_->SetActive(false);
   ShowCount(messages_, kMessagesText, kNoMessagesText);
-  messages_.list->BindDataSource({}, static_cast<int>(messages_.rows.size()), {*this, &FriendWindow::OnFriendMsgItemUpdate},
-                                 false, std::exchange(FriendUtil::Ins().curRecieveIndex, 0));
+  messages_.list->BindDataSource({}, static_cast<int>(messages_.rows.size()),
+                                 {*this, &FriendWindow::OnFriendMsgItemUpdate}, false,
+                                 std::exchange(FriendUtil::Ins().curRecieveIndex, 0));
 }
 
 void FriendWindow::ShowCount(Tab& tab, int titleText, int emptyText) {
-  tab.label->SetText(fmt::format("{}({}/{})", LanUtil::getValue(titleText), tab.rows.size(), FriendUtil::MaxFriendCount));
+  tab.label->SetText(
+      fmt::format("{}({}/{})", LanUtil::getValue(titleText), tab.rows.size(), FriendUtil::MaxFriendCount));
   TipsLable_->SetText(LanUtil::getValue(emptyText));
   TipsLable_->object().SetActive(tab.rows.empty());
 }

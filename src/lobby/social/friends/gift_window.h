@@ -1,5 +1,5 @@
-// The window "Gift", a frame for presents between friends that holds no function of its own: its proxy, mediator
-// and command only reserve their names for scripts.
+// The window "Gift", a frame for presents between friends that holds no function of its own: its proxy,
+// mediator and command only reserve their names for scripts.
 #pragma once
 
 #include "lobby/social/listening_window.h"

@@ -2,10 +2,12 @@
 
 #include "core/base/offer.h"
 #include "lobby/data/account_util.h"
+#include "lobby/data/record_files.h"
 #include "lobby/signin/public_proxy.h"
 #include "lobby/social/listening_window.h"
 #include "protocol/lobby/trade.pb.h"
 #include "ui/windows/prompts.h"
+#include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
@@ -33,7 +35,10 @@ EmailProxy* EmailProxy::instances() { return facade().RetrieveProxy<EmailProxy>(
 
 void EmailProxy::Describe(Type<EmailProxy>& type) {
   using P = EmailProxy;
-  type.OFFER(P, instances).METHOD(P, SendEmailDataReq).METHOD(P, SendOperateEmailReq).METHOD(P, SendCancelTrade);
+  type.OFFER(P, instances)
+      .METHOD(P, SendEmailDataReq)
+      .METHOD(P, SendOperateEmailReq)
+      .METHOD(P, SendCancelTrade);
 }
 
 void EmailProxy::OnRegister() {
@@ -63,15 +68,18 @@ void EmailProxy::emailOperateeRes(const pb::OperateMailRes& reply) {
   if (!CheckResult(reply.iresultid())) return;
   facade().SendNotification(EMAIL_OPERATEEMAIL_RES, reply);
   if (!IsCollectedTransfer(reply)) return;
-  //ADDRECORD
+  AddTransferRecord({.sendId = reply.strsendplayerid(),
+                     .tarId = AccountUtil::UserID(),
+                     .num = reply.isendchipnum(),
+                     .emailId = reply.imailid()});
 }
 
 void EmailProxy::GetCancelTrade(const pb::SACancelTrade& reply) {
   if (reply.ret() != kResultSuccess) return ShowToast(kCancelFailedText);
   PublicProxy::Ins().sendShortDataReq();
-  //CLEARQUEUE
+  UIManager::Ins().Hide("RecieveTradeChips", true);
   facade().SendNotification(EMAIL_CANCEL_TRADE, reply.mailid());
-  //REMOVERECORD
+  RemoveTransferRecords(reply.mailid());
   ShowToast(kCancelledText);
 }
 

@@ -33,7 +33,8 @@ class EmailMediator : public WindowMediator {
     Relay(EMAIL_OPERATEEMAIL_RES, window, &EmailWindow::OperateEmailRes);
     Listen(EMAIL_SHOWDETAILWINDOW, window,
            [&window](const Value& body) { window.ShowDetailContent(body.Or<std::string>({})); });
-    Listen(EMAIL_CANCEL_TRADE, window, [&window](const Value& body) { window.cancelTrade(body.Or<int64_t>(0)); });
+    Listen(EMAIL_CANCEL_TRADE, window,
+           [&window](const Value& body) { window.cancelTrade(body.Or<int64_t>(0)); });
   }
 };
 
@@ -48,7 +49,9 @@ void PresentAttachment(const pb::MailItem& mail) {
 void EmailWindow::Describe(Type<EmailWindow>& type) {
   using W = EmailWindow;
   type.Base<ListeningWindow>().Field("bgTexture", &W::bgTexture_).Field("titleBg", &W::titleBg_);
-  type.Field("popDitail", &W::popDitail_).Field("popBg", &W::popBg_).Field("detailContent", &W::detailContent_);
+  type.Field("popDitail", &W::popDitail_)
+      .Field("popBg", &W::popBg_)
+      .Field("detailContent", &W::detailContent_);
   type.Field("m_noEmailLab", &W::m_noEmailLab_).Field("ascrollwrapper", &W::ascrollwrapper_);
   type.METHOD(W, GetDataList).METHOD(W, OperateEmailRes).METHOD(W, cancelTrade).METHOD(W, ShowDetailContent);
   type.METHOD(W, CloseDetailContent).METHOD(W, TickTime).METHOD(W, CheckRedPoint).METHOD(W, GetItemUIByID);
@@ -78,15 +81,17 @@ void EmailWindow::Hide(bool isDestroy, const Action& callBack) {
 void EmailWindow::GetDataList(const pb::EmailDataListRes* reply) {
   if (!reply) return m_noEmailLab_->object().SetActive(mailItemInfoList_.empty());
   mailItemInfoList_.assign(reply->astemaildatalist().begin(), reply->astemaildatalist().end());
-  std::ranges::sort(mailItemInfoList_, std::greater(),
-                    [](const pb::MailItem& mail) { return std::pair(std::string_view(mail.szmaildate()), mail.imailid()); });
+  std::ranges::sort(mailItemInfoList_, std::greater(), [](const pb::MailItem& mail) {
+    return std::pair(std::string_view(mail.szmaildate()), mail.imailid());
+  });
   expiring_.clear();
   ShowList();
 }
 
 void EmailWindow::ShowList() {
   m_noEmailLab_->object().SetActive(mailItemInfoList_.empty());
-  ascrollwrapper_->BindDataSource({}, static_cast<int>(mailItemInfoList_.size()), {*this, &EmailWindow::OnEmailItemUpdate});
+  ascrollwrapper_->BindDataSource({}, static_cast<int>(mailItemInfoList_.size()),
+                                  {*this, &EmailWindow::OnEmailItemUpdate});
 }
 
 void EmailWindow::OnEmailItemUpdate(Object& row, int index) {
@@ -148,7 +153,8 @@ void EmailWindow::OnExpired(int64_t id) {
 }
 
 bool EmailWindow::CheckRedPoint() const {
-  return std::ranges::any_of(mailItemInfoList_, [](const pb::MailItem& mail) { return mail.ireadstate() < 1; });
+  return std::ranges::any_of(mailItemInfoList_,
+                             [](const pb::MailItem& mail) { return mail.ireadstate() < 1; });
 }
 
 void EmailWindow::AnnounceDot() const {

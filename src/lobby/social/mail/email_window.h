@@ -1,5 +1,5 @@
-// The window "Emails", which lists the mails that the gate keeps for the player, and "SendEmail", which shows to
-// whom a letter would go.
+// The window "Emails", which lists the mails that the gate keeps for the player, and "SendEmail", which shows
+// to whom a letter would go.
 #pragma once
 
 #include <set>

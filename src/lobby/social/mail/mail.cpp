@@ -38,8 +38,12 @@ std::string TimeLeftText(int64_t seconds) {
 }  // namespace
 
 void Mail::Describe(Type<Mail>& type) {
-  type.Field("senderName", &Mail::senderName_).Field("shortContent", &Mail::shortContent_).Field("date", &Mail::date_);
-  type.Field("txt_time", &Mail::txt_time_).Field("btnGet", &Mail::btnGet_).Field("btnCancle", &Mail::btnCancle_);
+  type.Field("senderName", &Mail::senderName_)
+      .Field("shortContent", &Mail::shortContent_)
+      .Field("date", &Mail::date_);
+  type.Field("txt_time", &Mail::txt_time_)
+      .Field("btnGet", &Mail::btnGet_)
+      .Field("btnCancle", &Mail::btnCancle_);
   type.Computed("mailInfo", &Mail::mailInfo).METHOD(Mail, SetMailInfo).METHOD(Mail, UpdateMailInfo);
   type.METHOD(Mail, SetState).METHOD(Mail, refreshTime).METHOD(Mail, OnClickRead).METHOD(Mail, OnClickGet);
   type.METHOD(Mail, OnClickDelete).METHOD(Mail, OnClickCancle);
@@ -64,7 +68,8 @@ void Mail::UpdateMailInfo() {
 }
 
 void Mail::SetState(bool read) {
-  for (const Ref<Label>& label : {senderName_, shortContent_, date_}) label->SetColor(read ? kReadColor : kUnreadColor);
+  for (const Ref<Label>& label : {senderName_, shortContent_, date_})
+    label->SetColor(read ? kReadColor : kUnreadColor);
 }
 
 void Mail::refreshTime(const pb::MailItem& mail) {

@@ -11,7 +11,9 @@ namespace hall {
 
 using namespace ServiceNoti;
 
-CustomerServiceProxy* CustomerServiceProxy::instances() { return facade().RetrieveProxy<CustomerServiceProxy>(); }
+CustomerServiceProxy* CustomerServiceProxy::instances() {
+  return facade().RetrieveProxy<CustomerServiceProxy>();
+}
 
 void CustomerServiceProxy::Describe(Type<CustomerServiceProxy>& type) {
   using P = CustomerServiceProxy;

@@ -34,7 +34,8 @@ constexpr float kFormTimeout = 20;
 
 class CustomerServiceMediator : public WindowMediator {
  public:
-  explicit CustomerServiceMediator(CustomerServiceWindow& window) : WindowMediator("CustomerServiceMediator", window) {
+  explicit CustomerServiceMediator(CustomerServiceWindow& window)
+      : WindowMediator("CustomerServiceMediator", window) {
     Listen(MSGID_SEND_SERVICEMESSAGE_RES, window, &CustomerServiceWindow::SendSuccess);
     Relay(MSGID_SERVICEMESSAGELIST_RES, window, &CustomerServiceWindow::ShowRecentReply);
     Listen(HubNoti::taskStateChange, window, &CustomerServiceWindow::RefreshDot);
@@ -62,7 +63,9 @@ bool MaySend(Component& owner, std::string_view button, const std::string& text)
 void CustomerServiceWindow::Describe(Type<CustomerServiceWindow>& type) {
   using W = CustomerServiceWindow;
   type.Base<ListeningWindow>().Field("bodyBg", &W::bodyBg_).Field("popWindowBg", &W::popWindowBg_);
-  type.Field("recentReply", &W::recentReply_).Field("noReplies", &W::noReplies_).Field("redPoint", &W::redPoint_);
+  type.Field("recentReply", &W::recentReply_)
+      .Field("noReplies", &W::noReplies_)
+      .Field("redPoint", &W::redPoint_);
   type.Field("feedback", &W::feedback_).Field("input", &W::input_).Field("contactInfo", &W::contactInfo_);
   type.Field("itemPrefab", &W::itemPrefab_).Field("table", &W::table_);
   type.METHOD(W, CloseWindow).METHOD(W, SendMessageLast).METHOD(W, SendMessageServer).METHOD(W, SendSuccess);
@@ -86,11 +89,13 @@ void CustomerServiceWindow::Show(const std::string& key, const Value& openParam,
 }
 
 void CustomerServiceWindow::SendMessageLast() {
-  if (MaySend(*this, "isLastSend", input_->text())) facade().SendNotification(MSGID_SEND_LASTMESSAGE_REQ, input_->text());
+  if (MaySend(*this, "isLastSend", input_->text()))
+    facade().SendNotification(MSGID_SEND_LASTMESSAGE_REQ, input_->text());
 }
 
 void CustomerServiceWindow::SendMessageServer() {
-  if (MaySend(*this, "isServerSend", input_->text())) facade().SendNotification(MSGID_SEND_SERVICEMESSAGE_REQ, input_->text());
+  if (MaySend(*this, "isServerSend", input_->text()))
+    facade().SendNotification(MSGID_SEND_SERVICEMESSAGE_REQ, input_->text());
 }
 
 void CustomerServiceWindow::SendSuccess() {

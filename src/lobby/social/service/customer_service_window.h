@@ -1,5 +1,5 @@
-// The window "Service", in which the player writes to the platform or to their superior and reads the answers, and
-// its feedback panel, which posts a web form instead.
+// The window "Service", in which the player writes to the platform or to their superior and reads the
+// answers, and its feedback panel, which posts a web form instead.
 #pragma once
 
 #include <string>

@@ -15,7 +15,9 @@ constexpr float kBottomMargin = 12;
 constexpr float kPostHeight = 80;
 constexpr float kPostLeft = -339;
 
-bool ConcernsSuperior(const pb::ServiceMessageItem& item) { return item.type() == CustomerServiceProxy::kSuperior; }
+bool ConcernsSuperior(const pb::ServiceMessageItem& item) {
+  return item.type() == CustomerServiceProxy::kSuperior;
+}
 
 std::string ReplyText(const pb::ServiceMessageGroup& group) {
   const pb::ServiceMessageItem& reply = group.streply();
@@ -32,7 +34,8 @@ void RecentReplyItem::Describe(Type<RecentReplyItem>& type) {
 
 void RecentReplyItem::Show(const pb::ServiceMessageGroup& group) {
   const pb::ServiceMessageItem& asked = group.stquestion();
-  question_->SetLiteral((ConcernsSuperior(asked) ? "我的问题(上级):\n" : "我的问题(平台):\n") + asked.szcontent());
+  question_->SetLiteral((ConcernsSuperior(asked) ? "我的问题(上级):\n" : "我的问题(平台):\n") +
+                        asked.szcontent());
   reply_->SetLiteral(ReplyText(group));
   reply_->object().SetLocalY(bg_->object().localPosition().y - question_->height() - kReplyGap);
   bg_->SetHeight(question_->height() + kReplyGap + reply_->height() + kBottomMargin);
@@ -42,7 +45,11 @@ void LeaveWordCell::Describe(Type<LeaveWordCell>& type) {
   using C = LeaveWordCell;
   type.FIELD(C, cellWidget).FIELD(C, BgSprite).FIELD(C, headImage).FIELD(C, userGender).FIELD(C, userName);
   type.FIELD(C, time).FIELD(C, messageLabel).FIELD(C, repllyLabel).FIELD(C, moreBtn).FIELD(C, replyGo);
-  type.FIELD(C, replyList).FIELD(C, CurrentIndex).FIELD(C, currentReplyY).FIELD(C, replyLabCount).FIELD(C, replyCount);
+  type.FIELD(C, replyList)
+      .FIELD(C, CurrentIndex)
+      .FIELD(C, currentReplyY)
+      .FIELD(C, replyLabCount)
+      .FIELD(C, replyCount);
   type.METHOD(C, setHeight).METHOD(C, replyMsgHandle);
 }
 

@@ -1,4 +1,5 @@
-// What leads out of the hall: the request for a rating, the frame of a web page, and two links for the browser.
+// What leads out of the hall: the request for a rating, the frame of a web page, and two links for the
+// browser.
 #pragma once
 
 #include <string>

@@ -35,8 +35,14 @@ void Copy(const std::string& text) {
 void QRCodeWindows::Describe(Type<QRCodeWindows>& type) {
   using W = QRCodeWindows;
   type.Base<ListeningWindow>().Field("qrcodeImg", &W::qrcodeImg_).Field("urlTxt", &W::urlTxt_);
-  type.Field("popularTxt", &W::popularTxt_).METHOD(W, LoadQRCodeTexture).METHOD(W, LoadTexture).METHOD(W, UrlTxtShow);
-  type.METHOD(W, CloseBtnOnClick).METHOD(W, SkipUrlBtnOnClick).METHOD(W, CopyBtnOnClick).METHOD(W, CopyPopularBtnOnClick);
+  type.Field("popularTxt", &W::popularTxt_)
+      .METHOD(W, LoadQRCodeTexture)
+      .METHOD(W, LoadTexture)
+      .METHOD(W, UrlTxtShow);
+  type.METHOD(W, CloseBtnOnClick)
+      .METHOD(W, SkipUrlBtnOnClick)
+      .METHOD(W, CopyBtnOnClick)
+      .METHOD(W, CopyPopularBtnOnClick);
 }
 
 void QRCodeWindows::Show(const std::string& key, const Value& openParam, const Action& callBack) {

@@ -94,7 +94,10 @@ void ShareWindow::ShareWhere(ShareSendType sendWhere) {
 
 void ShareBaccaratWindow::Describe(Type<ShareBaccaratWindow>& type) {
   using W = ShareBaccaratWindow;
-  type.Base<BaseWindow>().Field("bgImage", &W::bgImage_).Field("framebg", &W::framebg_).METHOD(W, closeHandler);
+  type.Base<BaseWindow>()
+      .Field("bgImage", &W::bgImage_)
+      .Field("framebg", &W::framebg_)
+      .METHOD(W, closeHandler);
   type.METHOD(W, shareTimelineHandler).METHOD(W, shareSessionHandler).METHOD(W, shareFBHandler);
 }
 

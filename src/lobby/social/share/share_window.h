@@ -1,5 +1,5 @@
-// Sharing a screenshot. "Share" takes the picture, flashes, hands it to the destination that it was opened with, if
-// any, and closes itself; "ShareBaccarat" shows the latest picture and offers the destinations.
+// Sharing a screenshot. "Share" takes the picture, flashes, hands it to the destination that it was opened
+// with, if any, and closes itself; "ShareBaccarat" shows the latest picture and offers the destinations.
 //
 //   UIManager::Ins().Show("Share", {}, [] { UIManager::Ins().Show("ShareBaccarat"); });
 #pragma once

@@ -1,5 +1,6 @@
 // What the lobby costs: a frame of the main page, its draw calls, its memory, and the opening of its windows.
 #include <fmt/core.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <stdexcept>
+#include <string>
 
 #include "app/client.h"
 #include "engine/base/log.h"
@@ -62,11 +66,23 @@ double FrameMilliseconds(drive::Stage& stage) {
   return least / kFrames;
 }
 
-// With an empty world, drawn once.
+// Of a process of its own, since what it frees would hide as much of the lobby's memory.
 double EmptyWindowMegabytes() {
-  const Registry registry;
-  The<Renderer>().Capture();
-  return ResidentMegabytes();
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+  double megabytes = 0;
+  if (fork() == 0) {
+    const Registry registry;
+    The<Renderer>().Capture();
+    megabytes = ResidentMegabytes();
+    _exit(write(ends[1], &megabytes, sizeof megabytes) > 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  close(ends[1]);
+  const bool measured = read(ends[0], &megabytes, sizeof megabytes) == sizeof megabytes;
+  close(ends[0]);
+  wait(nullptr);
+  if (!measured) throw std::runtime_error("the empty window did not open");
+  return megabytes;
 }
 
 // From the call to the end of the window's first frame, the first time that it opens after a start.
@@ -90,8 +106,10 @@ void Measure() {
   std::map<std::string, double> openings;
   for (int round = 0; round < kOpeningRounds; ++round) {
     drive::Driver driver;
-    driver.Run("sign_in_as_guest() wait(2) shot 'lobby'");
+    driver.Run("sign_in_as_guest() wait(2)");
     if (round == 0) {
+      // The figure includes the sandbox, which shares the process.
+      The<Renderer>().Capture();
       fmt::print("lobby.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
       fmt::print("lobby.rss_over_empty_mb {:.1f}\n", ResidentMegabytes() - empty);
       fmt::print("lobby.frame_cpu_ms {:.3f}\n", FrameMilliseconds(driver.stage()));

@@ -41,7 +41,8 @@ function bars.top()
   return kit.TopBar { height = 84,
     player(), back("Return"):set { active = false }, chips(),
     kit.Row { anchor = "right", margin = 20, gap = 12,
-      icon("Mail", "envelope", "mailPoint"), icon("Notices", "loudspeaker"), icon("Settings", "gear", "settingPoint") } }
+      icon("Mail", "envelope", "mailPoint"), icon("Notices", "loudspeaker"),
+      icon("Settings", "gear", "settingPoint") } }
 end
 
 function bars.bottom()
@@ -77,9 +78,10 @@ function bars.column()
     folding(1, icon("Wheel", "ferris-wheel", text("Wheel", "转盘"))),
     folding(2, icon("GoldPig", "pig-face", text("Gold pig", "金猪"))),
     folding(3, icon("SevenDay", "spiral-calendar", text("Check in", "签到")):set { active = false }),
-    folding(4, icon("Recommended", "fire", text("Offer", "特惠"))),
+    folding(5, icon("Recommended", "fire", text("Offer", "特惠"))),
     kit.RoundButton { name = "Fold", size = 44, bind = "scrollBtn",
-      kit.Image { "mainPage_settingOFF", name = "Arrow", bind = "scrollSprite", atlas = ".", size = 26, at = { 0, 1 } } } }
+      kit.Image { "mainPage_settingOFF", name = "Arrow", bind = "scrollSprite", atlas = ".", size = 26,
+                  at = { 0, 1 } } } }
 end
 
 return bars

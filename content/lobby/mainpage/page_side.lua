@@ -9,7 +9,7 @@ local function highlight(number, theme, figure, heading)
   table.insert(card, svg.rect { at = { WIDTH / 2, 124 }, size = { WIDTH - 8, 72 }, fill = "#0b052166" })
   return kit.Image { card, name = "Notice" .. number, bind = "noticeAnims[]",
     kit.Icon { figure, size = 72, at = { -84, 46 }, kit.Pulse { scale = 1.06, seconds = 0.9 } },
-    kit.Text { heading, style = "title", fontSize = 27, size = { 168, 70 }, at = { 40, 46 } } }
+    kit.Text { heading, style = "title", fontSize = 24, size = { 160, 70 }, at = { 36, 46 } } }
 end
 
 function side.notices()

@@ -9,6 +9,7 @@
 #include "lobby/mainpage/marquee_window.h"
 #include "lobby/mainpage/mode_item_cell.h"
 #include "lobby/mainpage/notice_carousel.h"
+#include "lobby/mainpage/offer_window.h"
 #include "lobby/mainpage/ranking_button.h"
 #include "lobby/mainpage/select_room_item.h"
 #include "lobby/mainpage/small_marquee_data_mgr.h"
@@ -19,7 +20,7 @@ namespace hall {
 void RegisterMainPage(Types& types) {
   types.Add<MainPageWindow, MainPageProxy, GameGrid, ModeItemCell, SelectRoomItem, NoticeCarousel,
             RankingButton>();
-  types.Add<MarqueeWindow, SmallMarqueeDataMgr, HallPopUpGuid>();
+  types.Add<MarqueeWindow, SmallMarqueeDataMgr, HallPopUpGuid, OfferWindow>();
   types.Add<RightButtonsScroll, EnterSceneLocus, TestEntry, GameMode, MainMode>();
   returningToLogin().Add(SmallMarqueeDataMgr::getInstance(), &SmallMarqueeDataMgr::ClearAll);
 }

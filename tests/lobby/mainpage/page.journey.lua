@@ -60,7 +60,7 @@ assert(touchable "MainPage/Wheel")
 -- Showing the page again leaves one handler for each reply, so one relief counts once.
 in_client 'for _ = 1, 3 do Hall.UIManager.Show "MainPage" end'
 sandbox.account { chips = 1999 }
-in_client(("Hall.PublicProxy:sendGetBaseData(Hall.Message(%q, { iUserID = %d }))"):format("CGameUserBaseDataReq", me.id))
+in_client(("Hall.PublicProxy:sendGetBaseData { iUserID = %d }"):format(me.id))
 wait_for_text_containing("MainPage/Relief/Message", "today: 2")
 wait_for_text("MainPage/Chips/Value", "2,001.99")
 shot "mainpage/relief"

@@ -3,6 +3,7 @@ local Features = require "Mgr/Features"
 local LuaWindows = require "Mgr/LuaWindows"
 
 local USUAL_ORDER = 50
+local COLUMNS, ROWS, ROW_HEIGHT = 6, 3, 148 -- of the template
 
 local function entries()
   local all, places = {}, {}
@@ -27,9 +28,24 @@ local function open(entry)
   Hall.LuaMgr.LuaShowUI(entry.window, entry.param)
 end
 
+-- Takes the rows that stay empty out of the dialog.
+local function fit(count)
+  local spare = ROW_HEIGHT * math.max(0, ROWS - math.ceil(count / COLUMNS))
+  for _, name in ipairs { "Frame", "Shadow" } do
+    local sprite = self.object:Find(name):GetComponent "Sprite"
+    sprite.height = sprite.height - spare
+  end
+  for _, name in ipairs { "TitlePlate", "Close", "List" } do
+    local part = self.object:Find(name)
+    local x, y = table.unpack(part.localPosition)
+    part.localPosition = { x, y - spare / 2, 0 }
+  end
+end
+
 function Awake()
-  local model, list = self.object:Find "Entry", self.object:FindDescendant "Content"
-  for _, entry in ipairs(entries()) do
+  local model, list, all = self.object:Find "Entry", self.object:FindDescendant "Content", entries()
+  fit(#all)
+  for _, entry in ipairs(all) do
     local button = model:Clone(list)
     button.name = entry.name or entry.window
     button:Find("Icon"):GetComponent("Sprite").spriteName = entry.icon

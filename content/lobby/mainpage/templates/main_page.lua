@@ -89,7 +89,7 @@ window("MainPage", kit.Screen { script = "MainPageWindow", background = false,
   offer("Relief", "relief", text("Relief chips", "救济金"), "money-bag",
     kit.Text { name = "Message", bind = "reliefLabel", style = "body", size = { 540, 110 }, at = { 0, -106 } }),
   offer("BindReward", "bindReward", text("Secure your account", "绑定有礼"), "wrapped-gift", {
-    kit.Text { text("Link your phone and collect a gift.", "绑定手机，即可领取奖励。"), style = "body", width = 540,
-               at = { 0, -56 } },
+    kit.Text { text("Link your phone and collect a gift.", "绑定手机，即可领取奖励。"), style = "body",
+               width = 540, at = { 0, -56 } },
     bars.button("BindRewardGo", kit.Button { text("Go", "前往"), at = { 0, -136 } }) }),
 })

@@ -24,8 +24,9 @@ end
 -- A phone number after the button that opens the window's country list, which names `label` in its `codeLabels`.
 function parts.Phone(name, bind, placeholder, label, tap)
   return kit.Row { gap = GAP,
-    kit.Button { "+", name = "Country", style = "purple", size = { COUNTRY_BUTTON, 60 }, radius = 14,
+    kit.Button { "", name = "Country", style = "purple", size = { COUNTRY_BUTTON, 60 }, radius = 14,
       fontSize = 24, tap = tap or "CodeBtnOnClick", parts = { Label = { name = label, at = { -14, 3 } } },
+      kit.Icon { "globe-showing-asia-australia", name = "Unchosen", size = 36, at = { -14, 2 } },
       kit.Glyph { "down", size = 24, at = { 31, 2 } } },
     input(name, bind, placeholder,
           { icon = "telephone", limit = 20, width = parts.FIELD_WIDTH - COUNTRY_BUTTON - GAP }) }
@@ -33,7 +34,8 @@ end
 
 -- The field for a texted code, beside the button that asks for one.
 function parts.Code(bind, button)
-  button.name, button.style, button.size, button.radius, button.fontSize = "GetCode", "blue", { SIDE_BUTTON, 60 }, 14, 22
+  button.name, button.style, button.size, button.radius, button.fontSize = "GetCode", "blue", { SIDE_BUTTON,
+    60 }, 14, 22
   return kit.Row { gap = GAP,
     input("Code", bind, text("Verification code", "验证码"),
           { icon = "envelope", digits = true, limit = 8, width = parts.FIELD_WIDTH - SIDE_BUTTON - GAP }),

@@ -35,7 +35,10 @@ void CountryList::RefreshCountryShow() {
 
 void CountryList::CountryBtnOnClick(const std::string& code) {
   strCode = code;
-  for (const Ref<Label>& label : codeLabels) label->SetLiteral("+" + code);
+  for (const Ref<Label>& label : codeLabels) {
+    label->SetLiteral("+" + code);
+    if (Object* invitation = label->object().parent()->Find("Unchosen")) invitation->SetActive(false);
+  }
   Close();
 }
 

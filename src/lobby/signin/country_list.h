@@ -28,7 +28,7 @@ class CountryList : public Component {
 
   Ref<Object> ItemPrefab;
   Ref<Object> ItemPerent;
-  std::vector<Ref<Label>> codeLabels;  // They show the choice.
+  std::vector<Ref<Label>> codeLabels;  // They show the choice, in place of a sibling named "Unchosen".
 };
 
 }  // namespace hall

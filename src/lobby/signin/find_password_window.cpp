@@ -51,7 +51,7 @@ void FindPasswordWindow::OnClickCommitCode() {
                                          {ipt_phone_find->text().empty(), prompts::kNoPhone},
                                          {reused, kSameAsLoginPassword}});
   if (!complete || !purpose) return;
-  purpose->isAccount ? ResetAccountPassword(*purpose) : SetBankPassword(*purpose);
+  purpose->isAccount ? ResetAccountPassword(*purpose) : SetBankPassword();
 }
 
 void FindPasswordWindow::ResetAccountPassword(const findPWData& purpose) const {
@@ -65,7 +65,7 @@ void FindPasswordWindow::ResetAccountPassword(const findPWData& purpose) const {
 }
 
 // The proxy of the safe box or of the profile, whichever opened this, hears the answer.
-void FindPasswordWindow::SetBankPassword(const findPWData& purpose) {
+void FindPasswordWindow::SetBankPassword() const {
   pb::SQSetbankPassword request;
   request.set_newpassword(ipt_password_find->text());
   request.set_code(ipt_identifycode_find->text());

@@ -24,7 +24,7 @@ class FindPasswordWindow : public BaseWindow {
   void OnClickGetIdentifyCode();
   void OnClickCommitCode();
   void ResetAccountPassword(const findPWData& purpose) const;
-  void SetBankPassword(const findPWData& purpose);
+  void SetBankPassword() const;
 
   Ref<InputField> ipt_phone_find, ipt_identifycode_find, ipt_password_find, ipt_Resetpassword;
   Ref<CodeCountdown> tickObj;

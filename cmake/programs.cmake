@@ -2,15 +2,9 @@
 
 hall_program(game-hall src/app/main.cpp app)
 hall_program(hall-play tools/play/main.cpp app sandbox)
-if(EXISTS ${PROJECT_SOURCE_DIR}/sandbox/main.cpp)
-  hall_program(hall-sandbox sandbox/main.cpp sandbox)
-endif()
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/drive/main.cpp)
-  hall_program(hall-drive tools/drive/main.cpp drive)
-endif()
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/pack/CMakeLists.txt)
-  add_subdirectory(tools/pack)
-endif()
+hall_program(hall-sandbox sandbox/main.cpp sandbox)
+hall_program(hall-drive tools/drive/main.cpp drive)
+add_subdirectory(tools/pack)
 
 # A benchmark of a layer links that layer alone; the others play the whole client.
 file(GLOB benchmarks CONFIGURE_DEPENDS tools/bench/*_bench.cpp)

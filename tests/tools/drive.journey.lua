@@ -36,6 +36,9 @@ local heard = {}
 local gate = Hall.Object.Create("Core"):AddComponent("GateConnectionManager")
 local host, port = sandbox.server_info().logicIP:match "(.*):(.*)"
 
+-- Nobody is signed in here, so the policy for a lost gate stays out of it.
+for _, event in ipairs { "success", "failure", "break" } do Hall.AppFacade:RemoveCommand("gate_connect_" .. event) end
+
 local function connect()
   local outcome
   gate:Connect(host, tonumber(port), function(connected) outcome = connected end)

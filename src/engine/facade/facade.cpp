@@ -79,6 +79,7 @@ void Facade::Remove(const Role* role) {
 void Facade::Describe(Type<Facade>& type) {
   type.Method("SendNotification", &Facade::SendNotification)
       .Method("RetrieveProxy", [](Facade& self, std::string_view name) { return self.RetrieveProxy(name); })
+      .Method("RemoveCommand", &Facade::RemoveCommand)
       .Method("HasProxy", &Facade::HasProxy)
       .Method("RemoveProxy", &Facade::RemoveProxy)
       .Method("HasMediator", &Facade::HasMediator)

@@ -14,13 +14,12 @@ constexpr double kThrowBackSeconds = 4;
 
 constexpr const char* kRemarks[] = {
     "Good evening, everyone!",
+    "<face=emote_8>",
     "Anyone up for a few hands of blackjack?",
     "今天手气不错，刚打到一条大鱼",
-    "<face=emote_8>",
     "Remember to spin your free wheel today.",
     "Four of a kind at video poker. Finally!",
     "祝大家好运连连",
-    "<face=emote_21>",
     "One more round, then I really have to go.",
 };
 

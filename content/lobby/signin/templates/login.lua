@@ -66,7 +66,7 @@ window("AutoUpdate", kit.Screen { script = "AutoUpdate", background = "beijing_g
   kit.Text { name = "Version", bind = "m_VersionLabel", style = "caption", width = 300, anchor = "bottom",
     margin = 14 },
   kit.Row { anchor = "top-right", margin = 20, gap = 0,
-    kit.IconButton { "love-letter", label = text(905010), name = "Invite", tap = "OnBtnShareClick" },
+    kit.IconButton { "love-letter", label = text("Invite", "邀请好友"), name = "Invite", tap = "OnBtnShareClick" },
     kit.IconButton { "headphone", label = text("Feedback", "意见反馈"), name = "OpenFeedback",
       tap = "OnBtnCallBackClick" } },
   parts.LanAddress(),

@@ -38,19 +38,19 @@ local function cell(name, style, size, inside)
   return kit.Box { name = name, script = "ChatItemCell", bind = "itemBtn", style = style, size = size, Button {}, inside }
 end
 
-local phrases = kit.Grid { name = "Phrases", columns = 2, gap = 8, at = { 0, -196 },
+local phrases = kit.Grid { name = "Phrases", columns = 2, gap = 8, at = { 0, -192 },
   each(PHRASES, function(words, index)
     return cell("Phrase" .. index, "card", { 224, 56 }, kit.Text { words, bind = "lab", fontSize = 21, width = 204 })
   end) }
 
-local emotes = kit.Grid { name = "Emotes", active = false, columns = 6, gap = 6, at = { 0, -196 },
+local emotes = kit.Grid { name = "Emotes", active = false, columns = 6, gap = 6, at = { 0, -192 },
   each(EMOTES, function(index)
     return cell("Emote" .. index, "card", { 71, 58 }, kit.Image { "commonres:emote_" .. index, bind = "emoji", size = 52 })
   end) }
 
 template("TableChat", node { script = "LuaBaseWindow", fields = { luaScriptsName = "TableChat" }, Panel { depth = 150 },
   kit.Dimmer { alpha = 0.25, tap = { "CallScript", "Close" } },
-  kit.Box { name = "Sheet", style = "solid", size = { 490, 690 }, anchor = "right", margin = 16, BoxCollider {},
+  kit.Box { name = "Sheet", style = "solid", size = { 490, 700 }, anchor = "right", margin = 16, BoxCollider {},
     kit.Text { text("Table chat", "牌桌聊天"), style = "heading", width = 320, at = { 0, 310 } },
     kit.RoundButton { "close", name = "Close", style = "red", size = 54, at = { 208, 308 },
                       tap = { "CallScript", "Close" } },

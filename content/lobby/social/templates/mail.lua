@@ -23,9 +23,10 @@ window("Emails", kit.Dialog { script = "EmailWindow", title = text("Mail", "邮�
   kit.Text { text("Your mail box is empty.", "暂时没有邮件。"), name = "Empty", bind = "m_noEmailLab", active = false,
              style = "hint", fontSize = 24, width = 600, at = { 0, -80 },
     kit.Icon { "open-mailbox-with-lowered-flag", size = 120, alpha = 0.75, at = { 0, 100 } } },
-  kit.Dimmer { name = "Backdrop", bind = "popBg", tap = "CloseDetailContent", active = false,
-               AlphaTween { duration = 0.2, enabled = false } },
-  detail,
+  node { Panel {},
+    kit.Group { name = "Backdrop", bind = "popBg", active = false, AlphaTween { duration = 0.2, enabled = false },
+      kit.Dimmer { tap = "CloseDetailContent" } },
+    detail },
 })
 
 window("SendEmail", kit.Dialog { script = "SendEmailWindow", title = text("Write a letter", "写信"), size = { 680, 400 },

@@ -1,8 +1,6 @@
 #include "lobby/social/listening_window.h"
 
 #include "engine/base/type.h"
-#include "engine/widgets/sprite.h"
-#include "resources/loaders/sync_load_manager.h"
 #include "ui/language/localised.h"
 #include "ui/windows/prompts.h"
 
@@ -24,10 +22,5 @@ WindowMediator::WindowMediator(std::string_view name, ListeningWindow& window) :
 }
 
 bool IsRefusal(int code) { return code != 0 && !CheckResult(code); }
-
-void Dress(Sprite& sprite, const std::string& bundle, const std::string& path) {
-  if (PicturePtr picture = SyncLoadManager::Ins().FindImage(bundle, path))
-    sprite.SetPicture(std::move(picture));
-}
 
 }  // namespace hall

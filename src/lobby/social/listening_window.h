@@ -1,15 +1,11 @@
-// What the social windows share: proxies and mediators that last from `Show` to `Hide`, and pictures that a
-// bundle may replace.
+// What the social windows share: proxies and mediators that last from `Show` to `Hide`.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "ui/windows/base_window.h"
 
 namespace hall {
-
-class Sprite;
 
 // Its `roles()` end whenever it hides, not only when it is disposed of.
 class ListeningWindow : public BaseWindow {
@@ -36,8 +32,5 @@ class WindowMediator : public Mediator {
 
 // For a list reply, whose code may be absent: true, after a toast of its text, when it reports a failure.
 bool IsRefusal(int code);
-
-// Gives the sprite that picture of the bundle; without one, it keeps what its template gave it.
-void Dress(Sprite& sprite, const std::string& bundle, const std::string& path);
 
 }  // namespace hall

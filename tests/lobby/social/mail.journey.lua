@@ -63,7 +63,7 @@ tap "EmailItem0/Delete"
 tap "OperaPopUp/=Cancel"
 rows(1)
 tap "EmailItem0/Delete"
-tap "OperaPopUp/=Confirm"
+tap "OperaPopUp/=OK"
 rows(0)
 expect(shown "GetChip", false)
 
@@ -75,7 +75,8 @@ local transfer = reopen_with { szmailContent = "From Marco", isendId = 900002, i
 tap "EmailItem0/Collect"
 wait_for "GetChip"
 wait_for_gone "GetChip"
-expect(records()[1], { sendId = 900002, tarId = me.id, num = 7000, emailId = transfer })
+local record = records()[1]
+expect({ record.sendId, record.tarId, record.num, record.emailId }, { 900002, me.id, 7000, transfer })
 
 -- Only a chip merchant can take a transfer back, which also removes its record.
 reopen_with { szmailContent = "To Marco", iIsTrade = 1 }

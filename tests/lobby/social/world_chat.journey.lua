@@ -14,7 +14,7 @@ end
 
 local function newest()
   local lowest
-  for _, row in ipairs(find_all "chatWorld/Row*") do
+  for _, row in ipairs(find_all "chatWorld/Lines/Row*") do
     if not lowest or row.localPosition[2] < lowest.localPosition[2] then lowest = row end
   end
   return text(lowest:Find "Line"), lowest:Find("Face").active

@@ -50,7 +50,7 @@ window("RateApp", kit.Dialog { script = "RateAppWindow", title = text(905012), s
 })
 
 local links = kit.Group { name = "Links", script = "LitterChicken", at = { 0, -130 },
-  kit.Button { text("Show the pages", "查看页面"), name = "ShowLinks", tap = { "SetActive", true }, style = "gold", width = 280 },
+  kit.Button { text("Show the pages", "查看页面"), name = "ShowLinks", tap = "Show", style = "gold", width = 280 },
   kit.Box { name = "Choice", bind = "clickContent", style = "solid", size = { 640, 116 }, BoxCollider {},
     kit.Button { text("Survey", "问卷调查"), name = "Survey", tap = "leftHandler", style = "blue", icon = "memo", width = 280,
                  at = { -150, -2 } },

@@ -13,6 +13,7 @@
 #include "lobby/signin/public_proxy.h"
 #include "lobby/social/picture_files.h"
 #include "ui/windows/ui_manager.h"
+#include "lobby/profile/pictures.h"
 
 namespace hall {
 
@@ -66,8 +67,8 @@ class EventsProxy : public Proxy {
 void ShowFlag(Sprite& flag, int tag) {
   enum Tag { kPlain, kHot, kNew };
   if (tag == kPlain) flag.SetPicture(nullptr);
-  if (tag == kHot) Dress(flag, "gamelobbyres", "gamehall/hotIcon");
-  if (tag == kNew) Dress(flag, "gamelobbyres", "gamehall/newIcon");
+  if (tag == kHot) ShowPicture(flag, kLobbyBundle, "gamehall/hotIcon");
+  if (tag == kNew) ShowPicture(flag, kLobbyBundle, "gamehall/newIcon");
 }
 
 void Highlight(const Object& button, bool chosen) {

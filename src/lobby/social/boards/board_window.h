@@ -12,6 +12,7 @@ namespace hall {
 
 class Label;
 class ScrollView;
+class Sprite;
 
 class BoardWindow : public ListeningWindow {
  public:

@@ -18,6 +18,7 @@
 #include "ui/language/lan_util.h"
 #include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
+#include "lobby/profile/pictures.h"
 
 namespace hall {
 namespace {
@@ -31,7 +32,7 @@ constexpr int kApplicationText = 2229;
 constexpr int kFirstStateText = 2801;
 
 PicturePtr Badge(const std::string& path) {
-  return path.empty() ? nullptr : SyncLoadManager::Ins().FindImage("gamelobbyres", path);
+  return path.empty() ? nullptr : SyncLoadManager::Ins().FindImage(kLobbyBundle, path);
 }
 
 }  // namespace
@@ -94,11 +95,10 @@ void FriendItemUI::SetItemInfo(FriendInfoPtr data, int index, ShowType type) {
 void FriendItemUI::ShowPlayer() {
   const pb::FriendItem& player = record();
   const int64_t chips = player.stchips().ilongvalue();
-  AvatarView::Of(userIcon_).Show(player.szhead());
+  ShowPortrait(*userIcon_, *vipIcon_, player.szhead(), player.iviplevel());
   nickName_->setData(RichTextUtil::GetRichTextName(ShortName(player.sznickname()), chips));
   chipsSign_->SetText(std::to_string(chips));
   curState_->SetText(GetFriendStateDesc(player.istate()));
-  vipIcon_->SetPicture(Badge(fmt::format("vip/ico_vip{}_face", player.iviplevel())));
   achievement_->SetPicture(Badge(FriendDataMgr::GetAchievementTexturePath(player.iachievement())));
 }
 

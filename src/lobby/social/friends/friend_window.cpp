@@ -22,6 +22,7 @@
 #include "ui/language/lan_util.h"
 #include "ui/lists/scroll_wrapper.h"
 #include "ui/windows/prompts.h"
+#include "lobby/profile/pictures.h"
 
 namespace hall {
 namespace {
@@ -113,9 +114,9 @@ void FriendWindow::Describe(Type<FriendWindow>& type) {
 }
 
 void FriendWindow::OnCreate() {
-  Dress(*bgTexture_, "configimgres", "publicres/image/frame_systembox");
-  lightButton_ = SyncLoadManager::Ins().LoadImage("publicres", "but_3yeqian_1");
-  darkButton_ = SyncLoadManager::Ins().LoadImage("publicres", "but_3yeqian_2");
+  ShowPicture(*bgTexture_, kConfigImageBundle, "publicres/image/frame_systembox");
+  lightButton_ = SyncLoadManager::Ins().LoadImage(kPublicBundle, "but_3yeqian_1");
+  darkButton_ = SyncLoadManager::Ins().LoadImage(kPublicBundle, "but_3yeqian_2");
   // The counts join them when the lists arrive.
   friends_.label->SetText(LanUtil::getValue(kFriendsText));
   messages_.label->SetText(LanUtil::getValue(kMessagesText));

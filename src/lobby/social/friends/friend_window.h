@@ -25,6 +25,7 @@ class AScrollWrapper;
 class FriendItemUI;
 class InputField;
 class Label;
+class Sprite;
 
 using FriendItemData = LoopItem<FriendInfoPtr>;
 

@@ -16,6 +16,7 @@
 #include "ui/language/lan_util.h"
 #include "ui/lists/scroll_wrapper.h"
 #include "ui/windows/prompts.h"
+#include "lobby/profile/pictures.h"
 
 namespace hall {
 namespace {
@@ -58,8 +59,8 @@ void EmailWindow::Describe(Type<EmailWindow>& type) {
 }
 
 void EmailWindow::OnCreate() {
-  Dress(*bgTexture_, "configimgres", "publicres/image/frame_systembox");
-  Dress(*titleBg_, "gamelobbyres", "gamehall/bg_road_a");
+  ShowPicture(*bgTexture_, kConfigImageBundle, "publicres/image/frame_systembox");
+  ShowPicture(*titleBg_, kLobbyBundle, "gamehall/bg_road_a");
 }
 
 void EmailWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {

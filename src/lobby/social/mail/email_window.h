@@ -15,6 +15,7 @@ class AScrollWrapper;
 class Label;
 class Mail;
 class ScaleTween;
+class Sprite;
 
 class EmailWindow : public ListeningWindow {
  public:

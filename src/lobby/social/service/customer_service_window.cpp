@@ -16,6 +16,7 @@
 #include "protocol/lobby/chat.pb.h"
 #include "ui/language/lan_util.h"
 #include "ui/windows/prompts.h"
+#include "lobby/profile/pictures.h"
 
 namespace hall {
 namespace {
@@ -73,7 +74,7 @@ void CustomerServiceWindow::Describe(Type<CustomerServiceWindow>& type) {
 }
 
 void CustomerServiceWindow::OnCreate() {
-  for (const Ref<Sprite>& ground : {bodyBg_, popWindowBg_}) Dress(*ground, "initialres", "zhuceBg");
+  for (const Ref<Sprite>& ground : {bodyBg_, popWindowBg_}) ShowPicture(*ground, "initialres", "zhuceBg");
   OnLanguageChanged();
 }
 

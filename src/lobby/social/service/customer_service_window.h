@@ -15,6 +15,7 @@ class RecentServiceListes;
 class InputField;
 class Label;
 class Layout;
+class Sprite;
 
 class CustomerServiceWindow : public ListeningWindow {
  public:

@@ -7,8 +7,8 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "lobby/data/rate_app_condition.h"
-#include "lobby/social/listening_window.h"
 #include "ui/language/lan_util.h"
+#include "lobby/profile/pictures.h"
 
 namespace hall {
 namespace {
@@ -26,7 +26,7 @@ void RateAppWindow::Describe(Type<RateAppWindow>& type) {
 void RateAppWindow::OnCreate() {
   OnTap(*this, leftBtn_, [] { RateAppCondition::Ins().CancelRate(); });
   OnTap(*this, rightBtn_, [] { RateAppCondition::Ins().SureRate(); });
-  Dress(*bg_, "publicres", "frame_5stars");
+  ShowPicture(*bg_, kPublicBundle, "frame_5stars");
 }
 
 void RateAppWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
@@ -59,6 +59,8 @@ void LitterChicken::Describe(Type<LitterChicken>& type) {
   using L = LitterChicken;
   type.Field("clickContent", &L::clickContent_).Computed("isShow", &L::isShow);
   type.METHOD(L, leftHandler).METHOD(L, rightHandler).METHOD(L, SetActive);
+  // For templates, in which "SetActive" means the object's own.
+  type.Method("Show", [](L& self) { self.SetActive(true); });
 }
 
 void LitterChicken::leftHandler() { Open(deployment().feedbackUrl); }

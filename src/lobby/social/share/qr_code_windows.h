@@ -9,6 +9,7 @@
 namespace hall {
 
 class Label;
+class Sprite;
 
 class QRCodeWindows : public ListeningWindow {
  public:

@@ -11,6 +11,7 @@
 #include "lobby/social/picture_files.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/windows/prompts.h"
+#include "lobby/profile/pictures.h"
 
 namespace hall {
 namespace {
@@ -108,7 +109,7 @@ void ShareBaccaratWindow::Show(const std::string& key, const Value& openParam, c
     bgImage_->SetHeight(kSquarishHeight);
     bgImage_->object().SetLocalPosition(Vec3(0));
   }
-  Dress(*framebg_, "baccaratres", "image/baccarat/frame_baccarat_share.png");
+  ShowPicture(*framebg_, "baccaratres", "image/baccarat/frame_baccarat_share.png");
   facade().SendNotification("MSGID_COMMON_POPUP_OPEN_EVENT");
 }
 

@@ -11,6 +11,7 @@
 namespace hall {
 
 class AlphaTween;
+class Sprite;
 
 enum class ShareSendType { None, WeChatTimeLine, WeChatSession, Facebook };
 

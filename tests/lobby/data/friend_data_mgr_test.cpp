@@ -32,9 +32,11 @@ TEST(FriendDataMgr, MergesARecordIntoItsPlace) {
 }
 
 TEST(FriendDataMgr, SortsByPresenceThenVipThenId) {
-  const pb::FriendItem inOrder[] = {Player(9, 1, pb::ONLINE), Player(8, 0, pb::INSLOTS), Player(1, 9), Player(2, 9)};
+  const pb::FriendItem inOrder[] = {Player(9, 1, pb::ONLINE), Player(8, 0, pb::INSLOTS), Player(1, 9),
+                                    Player(2, 9)};
   for (const pb::FriendItem& a : inOrder) {
-    for (const pb::FriendItem& b : inOrder) EXPECT_EQ(FriendDataMgr::FriendSort({a, false}, {b, false}), &a < &b);
+    for (const pb::FriendItem& b : inOrder)
+      EXPECT_EQ(FriendDataMgr::FriendSort({a, false}, {b, false}), &a < &b);
   }
 }
 

@@ -51,7 +51,8 @@ wait(0.2)
 -- An address chooses no file: pictures with one last segment stay apart, and a record file stays what it is.
 local RECORD = "SendChipRecord.json"
 in_client(("Hall.FilesUtil.SaveJsonString({ kept = true }, %q)"):format(RECORD))
-notices({ picUrl = sandbox.url("/boards/wheel.png?/" .. RECORD) }, { picUrl = sandbox.url("/boards/friends.png?/" .. RECORD) },
+notices({ picUrl = sandbox.url("/boards/wheel.png?/" .. RECORD) },
+        { picUrl = sandbox.url("/boards/friends.png?/" .. RECORD) },
         { textUrl = sandbox.url "/boards/missing.txt" }, { picUrl = "file:///etc/passwd" }, {})
 wait(0.2)
 tap "Notice/=Notice 2"

@@ -61,7 +61,8 @@ TEST(CasinoChatUtil, EachTableKeepsTheSeatsInItsOwnWay) {
   CasinoChatUtil::ChangeSeat(kTarget, 4);
   EXPECT_EQ(people.at(kTarget).seatnum, 4);
 
-  const std::vector<SeatedPlayer> twice = {{kSender, "Ada", 0}, {SeatedPlayer::kNobody, "", 1}, {kSender, "Ada", 2}};
+  const std::vector<SeatedPlayer> twice = {
+      {kSender, "Ada", 0}, {SeatedPlayer::kNobody, "", 1}, {kSender, "Ada", 2}};
   CasinoChatUtil::BlackJackSetSeat(twice);
   EXPECT_EQ(people.size(), 1u);
   EXPECT_EQ(people.at(kSender).seatnum, 0);

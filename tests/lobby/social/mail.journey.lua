@@ -71,7 +71,8 @@ reopen_with { szmailContent = "Horns", iAttachType = HORNS, iAttachCounts = 3 }
 tap "EmailItem0/Collect"
 toast "3 horns"
 
-local transfer = reopen_with { szmailContent = "From Marco", isendId = 900002, iAttachType = CHIPS, iAttachCounts = 7000 }
+local transfer = reopen_with { szmailContent = "From Marco", isendId = 900002, iAttachType = CHIPS,
+  iAttachCounts = 7000 }
 tap "EmailItem0/Collect"
 wait_for "GetChip"
 wait_for_gone "GetChip"
@@ -94,7 +95,8 @@ expect(#records(), 0)
 
 -- Each unit of the time left, at its edges.
 local function show_left(seconds)
-  push("gate", 1228, { astEmailDataList = { { imailId = 77, iLastTime = seconds, szmailDate = "2026-06-15T12:00:00Z" } } })
+  push("gate", 1228, { astEmailDataList = { { imailId = 77, iLastTime = seconds,
+    szmailDate = "2026-06-15T12:00:00Z" } } })
 end
 for seconds, words in pairs { [86401] = "1 d", [86400] = "24 h", [3601] = "1 h", [3600] = "60 min", [61] = "1 min",
                               [60] = "60 s" } do

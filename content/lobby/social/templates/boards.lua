@@ -30,6 +30,7 @@ window("Notice", board { script = "NoticeWindow", title = NOTICES, icon = "louds
   empty = text("There are no notices just now.", "暂时没有公告。"),
   other = EVENTS, other_icon = "party-popper", switch = "OnBtnActiveClick" })
 
-window("EventsWindow", board { script = "EventsWindow", title = EVENTS, icon = "party-popper", close = "OnBtnCloseClick",
+window("EventsWindow", board { script = "EventsWindow", title = EVENTS, icon = "party-popper",
+  close = "OnBtnCloseClick",
   empty = text("There are no events just now.", "暂时没有活动。"), flagged = true,
   other = NOTICES, other_icon = "loudspeaker", switch = "OnBtnTaskClick" })

@@ -35,7 +35,8 @@ local table_row = node { name = "Row", script = "ChatWordItem", active = false,
   face(48, 0) }
 
 local function cell(name, style, size, inside)
-  return kit.Box { name = name, script = "ChatItemCell", bind = "itemBtn", style = style, size = size, Button {}, inside }
+  return kit.Box { name = name, script = "ChatItemCell", bind = "itemBtn", style = style, size = size, Button {},
+                   inside }
 end
 
 local phrases = kit.Grid { name = "Phrases", columns = 2, gap = 8, at = { 0, -192 },
@@ -45,7 +46,8 @@ local phrases = kit.Grid { name = "Phrases", columns = 2, gap = 8, at = { 0, -19
 
 local emotes = kit.Grid { name = "Emotes", active = false, columns = 6, gap = 6, at = { 0, -192 },
   each(EMOTES, function(index)
-    return cell("Emote" .. index, "card", { 71, 58 }, kit.Image { "commonres:emote_" .. index, bind = "emoji", size = 52 })
+    return cell("Emote" .. index, "card", { 71, 58 }, kit.Image { "commonres:emote_" .. index, bind = "emoji",
+      size = 52 })
   end) }
 
 template("TableChat", node { script = "LuaBaseWindow", fields = { luaScriptsName = "TableChat" }, Panel { depth = 150 },

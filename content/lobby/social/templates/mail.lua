@@ -2,7 +2,8 @@ local row = kit.ListRow { name = "Row", script = "Mail", size = { 944, 112 }, ta
   Button { pressedScale = 1 },
   kit.Icon { "envelope", size = 68, at = { -420, 0 } },
   kit.Text { name = "Sender", bind = "senderName", align = "left", width = 250, cut = true, at = { -368, 30 } },
-  kit.Text { name = "Date", bind = "date", style = "body", fontSize = 18, align = "left", width = 210, at = { -108, 29 } },
+  kit.Text { name = "Date", bind = "date", style = "body", fontSize = 18, align = "left", width = 210,
+             at = { -108, 29 } },
   kit.Text { name = "TimeLeft", bind = "txt_time", style = "amount", fontSize = 18, align = "right", width = 120,
              at = { 212, 29 } },
   kit.Text { name = "Preview", bind = "shortContent", style = "body", fontSize = 20, align = "top-left", width = 580,
@@ -11,11 +12,13 @@ local row = kit.ListRow { name = "Row", script = "Mail", size = { 944, 112 }, ta
                size = { 150, 56 }, at = { 310, -2 }, with = { atlas = "." } },
   kit.Button { text("Take back", "撤销"), name = "Cancel", bind = "btnCancle", tap = "OnClickCancle", style = "orange",
                size = { 150, 56 }, at = { 310, -2 } },
-  kit.RoundButton { "wastebasket", name = "Delete", tap = "OnClickDelete", style = "red", size = 58, at = { 428, -2 } } }
+  kit.RoundButton { "wastebasket", name = "Delete", tap = "OnClickDelete", style = "red", size = 58,
+                    at = { 428, -2 } } }
 
 local detail = kit.Dialog { name = "Detail", bind = "popDitail", active = false, title = text("Letter", "邮件详情"),
   size = { 760, 460 }, close = { tap = "CloseDetailContent" }, ScaleTween { duration = 0.2, enabled = false },
-  kit.Article { size = { 690, 360 }, fontSize = 24, at = { 0, -20 }, parts = { Label = { name = "Letter", bind = "detailContent" } } } }
+  kit.Article { size = { 690, 360 }, fontSize = 24, at = { 0, -20 },
+                parts = { Label = { name = "Letter", bind = "detailContent" } } } }
 
 window("Emails", kit.Dialog { script = "EmailWindow", title = text("Mail", "邮件"), size = { 1020, 620 }, dim = true,
   close = { tap = "Close" }, parts = { Frame = "bgTexture", TitlePlate = "titleBg" },

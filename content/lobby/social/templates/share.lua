@@ -11,7 +11,8 @@ local function share_button(figure, words, name, method)
   return kit.IconButton { figure, label = words, name = name, tap = method, size = 76, width = 140 }
 end
 
-window("ShareBaccarat", kit.Dialog { script = "ShareBaccaratWindow", theme = "emerald", size = { 1220, 680 }, dim = true,
+window("ShareBaccarat", kit.Dialog { script = "ShareBaccaratWindow", theme = "emerald", size = { 1220, 680 },
+  dim = true,
   title = text("Share", "分享"), close = { tap = "closeHandler" }, parts = { Frame = "framebg" },
   kit.Image { name = "Picture", bind = "bgImage", size = { 900, 560 }, mode = "Fitted", at = { 0, -10 },
               with = { cornerRadius = 12 } },
@@ -43,7 +44,8 @@ window("QRCodeWindow", kit.Dialog { script = "QRCodeWindows", title = text("Invi
 window("RateApp", kit.Dialog { script = "RateAppWindow", title = text(905012), size = { 680, 440 }, dim = true,
   close = false,
   kit.Image { name = "Stars", bind = "bg", size = { 480, 150 }, at = { 0, 86 } },
-  kit.Text { name = "Question", bind = "connect", style = "body", fontSize = 26, width = 560, lines = 2, at = { 0, -38 } },
+  kit.Text { name = "Question", bind = "connect", style = "body", fontSize = 26, width = 560, lines = 2,
+             at = { 0, -38 } },
   kit.Row { anchor = "bottom", margin = 36, gap = 40,
     kit.Button { text("Not now", "下次再说"), name = "Decline", bind = "leftBtn", style = "purple" },
     kit.Button { text("Rate now", "去评分"), name = "Rate", bind = "rightBtn", style = "gold" } },
@@ -52,7 +54,8 @@ window("RateApp", kit.Dialog { script = "RateAppWindow", title = text(905012), s
 local links = kit.Group { name = "Links", script = "LitterChicken", at = { 0, -130 },
   kit.Button { text("Show the pages", "查看页面"), name = "ShowLinks", tap = "Show", style = "gold", width = 280 },
   kit.Box { name = "Choice", bind = "clickContent", style = "solid", size = { 640, 116 }, BoxCollider {},
-    kit.Button { text("Survey", "问卷调查"), name = "Survey", tap = "leftHandler", style = "blue", icon = "memo", width = 280,
+    kit.Button { text("Survey", "问卷调查"), name = "Survey", tap = "leftHandler", style = "blue", icon = "memo",
+                 width = 280,
                  at = { -150, -2 } },
     kit.Button { text("Players' group", "玩家群组"), name = "Group", tap = "rightHandler", style = "green",
                  icon = "people-hugging", width = 280, at = { 150, -2 } } } }

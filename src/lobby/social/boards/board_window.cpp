@@ -10,10 +10,10 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/sprite.h"
 #include "lobby/data/account_util.h"
+#include "lobby/profile/pictures.h"
 #include "lobby/signin/public_proxy.h"
 #include "lobby/social/picture_files.h"
 #include "ui/windows/ui_manager.h"
-#include "lobby/profile/pictures.h"
 
 namespace hall {
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/sprite.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/friend_util.h"
+#include "lobby/profile/pictures.h"
 #include "lobby/signin/public_proxy.h"
 #include "lobby/social/friends/friend_proxy.h"
 #include "lobby/social/players_text.h"
@@ -18,7 +19,6 @@
 #include "ui/language/lan_util.h"
 #include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
-#include "lobby/profile/pictures.h"
 
 namespace hall {
 namespace {

@@ -13,6 +13,7 @@
 #include "lobby/data/publish.h"
 #include "lobby/data/red_point_util.h"
 #include "lobby/data/window_params.h"
+#include "lobby/profile/pictures.h"
 #include "lobby/signin/public_proxy.h"
 #include "lobby/social/friends/friend_item_ui.h"
 #include "lobby/social/friends/friend_proxy.h"
@@ -22,7 +23,6 @@
 #include "ui/language/lan_util.h"
 #include "ui/lists/scroll_wrapper.h"
 #include "ui/windows/prompts.h"
-#include "lobby/profile/pictures.h"
 
 namespace hall {
 namespace {

@@ -10,13 +10,13 @@
 #include "lobby/data/friend_data_mgr.h"
 #include "lobby/data/red_point_util.h"
 #include "lobby/data/window_params.h"
+#include "lobby/profile/pictures.h"
 #include "lobby/social/mail/email_proxy.h"
 #include "lobby/social/mail/mail.h"
 #include "protocol/lobby/friend.pb.h"
 #include "ui/language/lan_util.h"
 #include "ui/lists/scroll_wrapper.h"
 #include "ui/windows/prompts.h"
-#include "lobby/profile/pictures.h"
 
 namespace hall {
 namespace {

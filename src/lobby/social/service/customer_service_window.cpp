@@ -11,12 +11,12 @@
 #include "lobby/data/account_util.h"
 #include "lobby/data/publish.h"
 #include "lobby/data/red_point_util.h"
+#include "lobby/profile/pictures.h"
 #include "lobby/social/service/customer_service_proxy.h"
 #include "lobby/social/service/service_rows.h"
 #include "protocol/lobby/chat.pb.h"
 #include "ui/language/lan_util.h"
 #include "ui/windows/prompts.h"
-#include "lobby/profile/pictures.h"
 
 namespace hall {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "lobby/data/rate_app_condition.h"
-#include "ui/language/lan_util.h"
 #include "lobby/profile/pictures.h"
+#include "ui/language/lan_util.h"
 
 namespace hall {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/sprite.h"
+#include "lobby/profile/pictures.h"
 #include "lobby/social/picture_files.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/windows/prompts.h"
-#include "lobby/profile/pictures.h"
 
 namespace hall {
 namespace {

@@ -58,7 +58,7 @@ function bars.bottom()
       icon("SendChips", "mobile-phone-with-arrow", text("Invite", "邀请")),
       icon("Agent", "money-with-wings", text("Agent", "代理")),
       icon("More", "toolbox", text("More", "更多")) },
-    -- It only logs an address, so it waits for a script to give it a use. Customer service is under "More".
+    -- It only logs an address, so it waits for a script to give it a use. Customer service is in the settings.
     icon("Service", "bellhop-bell", text("Support", "客服")):set { active = false },
     button("Shop", kit.Button { text("Shop", "商城"), icon = "money-bag", size = { 230, 70 }, fontSize = 30,
                                 anchor = "right", margin = 24, at = { 0, -2 } }) }

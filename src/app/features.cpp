@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "lobby/mainpage/register.h"
 #include "lobby/profile/register.h"
+#include "lobby/profile/rewards/register.h"
 #include "lobby/signin/register.h"
 #include "lobby/social/register.h"
 #include "net/register.h"
@@ -30,6 +31,7 @@ void RegisterFeatures() {
   RegisterMainPage(types);
   RegisterSocial(types);
   RegisterProfile(types);
+  RegisterRewards(types);
 }
 
 }  // namespace hall

@@ -3,6 +3,7 @@
 #include "core/base/global_variable.h"
 #include "core/base/lua/lua_mgr.h"
 #include "core/base/noti_const.h"
+#include "lobby/data/achievement_data_mgr.h"
 #include "lobby/data/hall_data.h"
 #include "lobby/data/publish.h"
 #include "lobby/data/window_params.h"
@@ -81,7 +82,11 @@ void PublicProxy::ContinusLoginRes(const pb::ContinuesLoginRes& push) {
 }
 
 void PublicProxy::AchievementDoneRes(const pb::AchievementDoneRes& push) {
-  if (!globals().IsGameMode()) UIManager::Ins().Show(NotiConst::M_AchievementGet, push.iachievementid());
+  if (globals().IsGameMode()) {
+    AchievementDataMgr::getInstance().AddPopWindowRecord(push.iachievementid());
+  } else {
+    UIManager::Ins().Show(NotiConst::M_AchievementGet, push.iachievementid());
+  }
   const auto& record = HallData::Ins().UserBaseData;
   if (push.iisautochange() == 1 && record) record->set_iuserachievementid(push.iachievementid());
 }

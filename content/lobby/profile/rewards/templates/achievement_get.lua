@@ -1,0 +1,13 @@
+window("AchievementGet", node { script = "AchievementGetWindow", Panel {},
+  fields = { uitype = "PopUp", uicollidertype = "Normal", defaultColliderAlpha = 0.8 },
+  kit.HitArea { name = "Anywhere", bind = "obj", silent = true, Anchor { stretch = "Both" } },
+  kit.Rays { size = 680, at = { 0, 50 } },
+  node { name = "Card", kit.PopIn(),
+    kit.Text { text("Achievement!", "达成成就！"), style = "display", width = 700, at = { 0, 250 } },
+    kit.Image { name = "Badge", bind = "achievement", size = 260, at = { 0, 50 } },
+    kit.Box { style = "pill", size = { 640, 64 }, at = { 0, -136 },
+      kit.Text { name = "Line", bind = "desc", style = "amount", fontSize = 28, width = 590 } } },
+  kit.Button { text("Moments", "朋友圈"), name = "ShareTimeline", bind = "shareTimeline", style = "green",
+               icon = "camera", width = 240, at = { -135, -240 } },
+  kit.Button { text("Friends", "微信好友"), name = "ShareSession", bind = "shareSession", style = "green",
+               icon = "speech-balloon", width = 240, at = { 135, -240 } } })

@@ -1,0 +1,140 @@
+#include "lobby/profile/rewards/achievement_info_panel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/base/app_facade.h"
+#include "core/base/global_variable.h"
+#include "core/base/offer.h"
+#include "core/services/catch_fish_utils.h"
+#include "engine/base/text.h"
+#include "engine/input/pointer_listener.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/sprite.h"
+#include "lobby/data/account_util.h"
+#include "lobby/data/achievement_data_mgr.h"
+#include "lobby/data/hall_data.h"
+#include "lobby/profile/pictures.h"
+#include "protocol/lobby/player.pb.h"
+#include "protocol/lobby/task.pb.h"
+#include "resources/tables/player_rows.pb.h"
+#include "ui/lists/scroll_wrapper.h"
+
+namespace hall {
+namespace {
+
+// The theme that counts chips. Its targets above the threshold are given in thousandths.
+constexpr int kFirstChipTier = 34;
+constexpr int kLastChipTier = 36;
+constexpr int64_t kThousandthsAbove = 100'000;
+
+bool CountsChips(int id) { return id >= kFirstChipTier && id <= kLastChipTier; }
+
+int64_t ShownTarget(const rows::Achievement& row) {
+  const bool scaled = CountsChips(row.iid()) && row.iparam1() > kThousandthsAbove;
+  return scaled ? row.iparam1() / GlobalVariable::ChipsScale : row.iparam1();
+}
+
+void AskForTitle(int achievementId) {
+  pb::ChangeAchievementReq request;
+  request.set_iuserid(globals().current_playersID);
+  request.set_iachievementid(achievementId);
+  facade().SendNotification(AchievementNoti::MSGID_CHANGEACHIEVEMENT_REQ, request);
+}
+
+}  // namespace
+
+void AchievementItem::Describe(Type<AchievementItem>& type) {
+  using I = AchievementItem;
+  type.FIELD(I, body).FIELD(I, achievementName).FIELD(I, texture).METHOD(I, SetItemInfo);
+  type.Computed("itemData", [](I& item) { return item.itemData; });
+}
+
+void AchievementItem::OnCreate() {
+  OnTap(*this, body, [this] { OpenDetail(); });
+}
+
+void AchievementItem::SetItemInfo(std::shared_ptr<pb::AchievementItem> record) {
+  itemData = std::move(record);
+  if (!itemData) return;
+  const auto* row = AchievementDataMgr::getInstance().GetCurAchievementInfo(itemData->iachievementid());
+  if (!row) return;
+  achievementName->SetText(row->szname());
+  body->SetActive(!row->szpath().empty());
+  if (row->szpath().empty()) return;
+  ShowPicture(*texture, kLobbyBundle, row->szpath());
+  texture->SetGrey(!AchievementDataMgr::IsReached(*itemData));
+}
+
+void AchievementItem::OpenDetail() const {
+  if (itemData && globals().current_playersID == AccountUtil::UserID())
+    facade().SendNotification(AchievementNoti::MSGID_ACHIEVEMENT_POPWINDOW, itemData);
+}
+
+void AchievementInfoPanel::Describe(Type<AchievementInfoPanel>& type) {
+  using P = AchievementInfoPanel;
+  type.FIELD(P, scrollWrapper).FIELD(P, popWindow).FIELD(P, btnClose).FIELD(P, btnRemoveTitle);
+  type.FIELD(P, btnUseTitle).FIELD(P, buttonGroup).FIELD(P, sliderObj).FIELD(P, titleTexture);
+  type.FIELD(P, slider).FIELD(P, title).FIELD(P, desc).FIELD(P, sliderLabel);
+  type.METHOD(P, UpdateAchievementInfo).METHOD(P, ShowAchievementPopWindow);
+  type.METHOD(P, HideAchievementPopWindow).METHOD(P, UseTitle).METHOD(P, RemoveTitle);
+  type.Method("CloseWindow", &P::HideAchievementPopWindow);
+}
+
+void AchievementInfoPanel::OnCreate() {
+  OnTap(*this, btnClose, [this] { HideAchievementPopWindow(); });
+  OnTap(*this, btnUseTitle, [this] { UseTitle(); });
+  OnTap(*this, btnRemoveTitle, [this] { RemoveTitle(); });
+  HideAchievementPopWindow();
+}
+
+void AchievementInfoPanel::UpdateAchievementInfo() {
+  const int count = AchievementDataMgr::getInstance().GetAchievementCount();
+  if (std::exchange(isBind, true)) {
+    scrollWrapper->RefreshCurrent(count);
+  } else {
+    scrollWrapper->BindDataSource({}, count, {*this, &AchievementInfoPanel::UpdateItemByIndex});
+  }
+}
+
+void AchievementInfoPanel::UpdateItemByIndex(Object& item, int index) {
+  const auto& store = AchievementDataMgr::getInstance();
+  const std::vector<int>& ids = store.GetShowIndexList();
+  if (index < std::ssize(ids)) item.Get<AchievementItem>().SetItemInfo(store.GetCurAchievement(ids[index]));
+}
+
+void AchievementInfoPanel::ShowAchievementPopWindow(const pb::AchievementItem& record) {
+  const auto* row = AchievementDataMgr::getInstance().GetCurAchievementInfo(record.iachievementid());
+  if (!row) return;
+  shownId_ = record.iachievementid();
+  const int64_t target = ShownTarget(*row);
+  ShowPicture(*titleTexture, kLobbyBundle, row->szpath());
+  title->SetText(row->szname());
+  desc->SetText(Replaced(row->szdesc(), "{0}", std::to_string(target)));
+
+  const bool wearable =
+      AchievementDataMgr::IsReached(record) && HallData::Player().iuserid() == globals().current_playersID;
+  if (!wearable) ShowProgress(record.stcurvalue().ilongvalue(), target);
+  buttonGroup->SetActive(wearable);
+  sliderObj->SetActive(!wearable);
+  popWindow->SetActive(true);
+}
+
+void AchievementInfoPanel::ShowProgress(int64_t value, int64_t target) {
+  value = std::min(value, target);
+  const auto figure = [&](int64_t number) {
+    return CountsChips(shownId_) && number != 0 ? CatchFishUtils::ConvertNum(number) : std::to_string(number);
+  };
+  sliderLabel->SetText(figure(value) + "/" + figure(target));
+  const double share = target > 0 ? static_cast<double>(value) / static_cast<double>(target) : 0;
+  slider->SetValue(static_cast<float>(std::clamp(share, 0.0, 1.0)));
+}
+
+void AchievementInfoPanel::HideAchievementPopWindow() { popWindow->SetActive(false); }
+
+void AchievementInfoPanel::UseTitle() const { AskForTitle(shownId_); }
+
+void AchievementInfoPanel::RemoveTitle() const { AskForTitle(0); }
+
+}  // namespace hall

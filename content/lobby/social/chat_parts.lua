@@ -14,10 +14,11 @@ function chat.EmotePicker(spec)
   local function button(figure, name, field, x)
     return kit.RoundButton { figure, name = name, bind = field, style = "purple", size = 74, at = { x, -1 } }
   end
-  return kit.Box(core.merge({ name = "EmotePicker", script = "InteractionMoji", style = "pill", size = { 270, 90 } },
-    spec))
-      :add(button("bomb", "Bomb", "zhadan", -88), button("clinking-beer-mugs", "Toast", "ganbei", 0),
-           button("bouquet", "Flowers", "xianhua", 88))
+  local own = { name = "EmotePicker", script = "InteractionMoji", style = "pill", size = { 270, 90 } }
+  return kit.Box(core.merge(own, spec)):add(
+    button("bomb", "Bomb", "zhadan", -88),
+    button("clinking-beer-mugs", "Toast", "ganbei", 0),
+    button("bouquet", "Flowers", "xianhua", 88))
 end
 
 return chat

@@ -12,8 +12,7 @@ end
 
 sign_in_as_guest()
 local me = sandbox.account {}
-tap "MainPage/Settings"
-tap "SystemSetting/Service"
+open_more "Service"
 wait_for_text_containing("Service/Contact", "555 0100")
 tap "Service/Answers"
 wait_for "Replies/Empty"

@@ -28,7 +28,8 @@ picture("frame_5stars", { size = { 480, 150 }, each(5, function(n)
                       glow = "#ffd860", rotate = (n - 3) * 10 }
 end) })
 
-local MORE = { share = "camera-with-flash", rate = "glowing-star", community = "globe-with-meridians" }
+local MORE = { service = "bellhop-bell", share = "camera-with-flash", rate = "glowing-star",
+               community = "globe-with-meridians" }
 for name, figure in pairs(MORE) do picture("more_" .. name, art.figure(figure, 96)) end
 
 bundle "configimgres"

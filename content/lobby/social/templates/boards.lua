@@ -31,6 +31,5 @@ window("Notice", board { script = "NoticeWindow", title = NOTICES, icon = "louds
   other = EVENTS, other_icon = "party-popper", switch = "OnBtnActiveClick" })
 
 window("EventsWindow", board { script = "EventsWindow", title = EVENTS, icon = "party-popper",
-  close = "OnBtnCloseClick",
-  empty = text("There are no events just now.", "暂时没有活动。"), flagged = true,
+  close = "OnBtnCloseClick", empty = text("There are no events just now.", "暂时没有活动。"), flagged = true,
   other = NOTICES, other_icon = "loudspeaker", switch = "OnBtnTaskClick" })

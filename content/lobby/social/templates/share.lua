@@ -12,8 +12,7 @@ local function share_button(figure, words, name, method)
 end
 
 window("ShareBaccarat", kit.Dialog { script = "ShareBaccaratWindow", theme = "emerald", size = { 1220, 680 },
-  dim = true,
-  title = text("Share", "分享"), close = { tap = "closeHandler" }, parts = { Frame = "framebg" },
+  dim = true, title = text("Share", "分享"), close = { tap = "closeHandler" }, parts = { Frame = "framebg" },
   kit.Image { name = "Picture", bind = "bgImage", size = { 900, 560 }, mode = "Fitted", at = { 0, -10 },
               with = { cornerRadius = 12 } },
   share_button("speech-balloon", text("To a chat", "微信好友"), "ToChat", "shareSessionHandler"):set { at = { -526, 0 } },
@@ -55,8 +54,7 @@ local links = kit.Group { name = "Links", script = "LitterChicken", at = { 0, -1
   kit.Button { text("Show the pages", "查看页面"), name = "ShowLinks", tap = "Show", style = "gold", width = 280 },
   kit.Box { name = "Choice", bind = "clickContent", style = "solid", size = { 640, 116 }, BoxCollider {},
     kit.Button { text("Survey", "问卷调查"), name = "Survey", tap = "leftHandler", style = "blue", icon = "memo",
-                 width = 280,
-                 at = { -150, -2 } },
+                 width = 280, at = { -150, -2 } },
     kit.Button { text("Players' group", "玩家群组"), name = "Group", tap = "rightHandler", style = "green",
                  icon = "people-hugging", width = 280, at = { 150, -2 } } } }
 

@@ -53,7 +53,8 @@ void FriendItemUI::Describe(Type<FriendItemUI>& type) {
       .FIELD(R, Index)
       .Computed("UserId", &R::UserId)
       .Computed("PlayerState", &R::PlayerState);
-  type.Computed("UserIconName", &R::UserIconName).Computed("UserNickName", &R::UserNickName);
+  type.Computed("UserIconName", &R::UserIconName, &R::SetUserIconName)
+      .Computed("UserNickName", &R::UserNickName, &R::SetUserNickName);
   type.OFFER(R, GetFriendStateDesc).METHOD(R, SetItemInfo).METHOD(R, Reset).METHOD(R, ShowPlayerInfo);
   type.METHOD(R, AddFriend)
       .METHOD(R, AgreeAddFriend)
@@ -75,6 +76,12 @@ std::string FriendItemUI::UserIconName() const { return record().szhead(); }
 std::string FriendItemUI::UserNickName() const { return record().sznickname(); }
 int FriendItemUI::PlayerState() const { return record().istate(); }
 
+void FriendItemUI::SetUserIconName(const std::string& name) { AvatarView::Of(userIcon_).Show(name); }
+
+void FriendItemUI::SetUserNickName(const std::string& name) {
+  nickName_->setData(RichTextUtil::GetRichTextName(ShortName(name), record().stchips().ilongvalue()));
+}
+
 void FriendItemUI::SetItemInfo(FriendInfoPtr data, int index, ShowType type) {
   if (!data) return;
   ItemData = std::move(data);
@@ -94,10 +101,9 @@ void FriendItemUI::SetItemInfo(FriendInfoPtr data, int index, ShowType type) {
 
 void FriendItemUI::ShowPlayer() {
   const pb::FriendItem& player = record();
-  const int64_t chips = player.stchips().ilongvalue();
   ShowPortrait(*userIcon_, *vipIcon_, player.szhead(), player.iviplevel());
-  nickName_->setData(RichTextUtil::GetRichTextName(ShortName(player.sznickname()), chips));
-  chipsSign_->SetText(std::to_string(chips));
+  SetUserNickName(player.sznickname());
+  chipsSign_->SetText(std::to_string(player.stchips().ilongvalue()));
   curState_->SetText(GetFriendStateDesc(player.istate()));
   achievement_->SetPicture(Badge(FriendDataMgr::GetAchievementTexturePath(player.iachievement())));
 }

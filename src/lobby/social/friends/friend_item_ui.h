@@ -24,6 +24,9 @@ class FriendItemUI : public Component {
   std::string UserIconName() const;
   std::string UserNickName() const;
   int PlayerState() const;
+  // These two change what the row shows, not its record.
+  void SetUserIconName(const std::string& name);
+  void SetUserNickName(const std::string& name);
 
   void ShowPlayerInfo();
   void AddFriend();

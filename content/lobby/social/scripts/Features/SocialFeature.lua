@@ -38,6 +38,7 @@ return {
   on = { recieveChatWorldRes = on_world_line },
   windows = { chatWorld = show_chat, OtherPlayerWindow = "OtherPlayerWindow" },
   more = {
+    { window = "Service", label = 905010, icon = "more_service", order = 70 },
     { name = "Share", open = share_screen, label = 905011, icon = "more_share", order = 70 },
     { window = "RateApp", label = 905012, icon = "more_rate", order = 70 },
     { name = "Community", open = show_community, label = 905013, icon = "more_community", order = 70 },

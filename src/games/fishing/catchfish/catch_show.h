@@ -1,0 +1,43 @@
+// The layer of the CatchFish window on which catches are celebrated: tips, effects, lightning, flying chips and
+// amounts. It is all show; the chips themselves come from the server.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "resources/tables/rows.h"
+
+namespace hall {
+
+namespace pb {
+class CatchFish_RemoveFishRes;
+}
+
+class CatchFishPlayer;
+class CatchFishWindow;
+class FishingGame;
+class Label;
+class SeaFish;
+
+// The sum, or `chips` alone when the prize is negative or too large to add.
+int64_t AddPrize(int64_t chips, int64_t prize);
+
+class CatchShow : public Component {
+ public:
+  // Before the sea takes the fish away. One that is not in it is passed over, with its prize.
+  void Present(const pb::CatchFish_RemoveFishRes& push, CatchFishPlayer& catcher, const CatchFishWindow& window);
+
+  static void Describe(Type<CatchShow>& type);
+
+ private:
+  void ShowFishTip(const SeaFish& fish, int64_t prize, const CatchFishPlayer& catcher);
+  void showGetFishFx(FishingGame& game, int id, Vec2 point);
+  void ShowBigWin(FishingGame& game, int64_t prize);
+  void playBuffFx(FishingGame& game, const rows::BuffRow& buff);
+  void DrawShanDianLine(FishingGame& game, Vec2 from, Vec2 to);
+  void showFlyText(int64_t chips, Vec2 point, int seat);
+
+  Ref<Object> fishTip_;
+  Ref<Label> flyText_;
+  Vec2 lastBuffPoint_{0};
+};
+
+}  // namespace hall

@@ -1,0 +1,94 @@
+#include "games/fishing/catchfish/window.h"
+
+#include "engine/base/type.h"
+#include "engine/input/pointer_listener.h"
+#include "engine/platform/preferences.h"
+#include "engine/widgets/label.h"
+#include "games/fishing/catchfish/buffs.h"
+#include "games/fishing/catchfish/catch_show.h"
+#include "games/fishing/catchfish/game.h"
+#include "games/fishing/catchfish/help.h"
+#include "games/fishing/catchfish/seat.h"
+#include "games/fishing/common/view/brief_effect.h"
+#include "lobby/signin/public_proxy.h"
+#include "protocol/games/fishing.pb.h"
+#include "ui/effects/ui_fx.h"
+#include "ui/language/lan_util.h"
+#include "ui/windows/ui_manager.h"
+
+namespace hall {
+namespace {
+
+constexpr char kHelpSeenKey[] = "CatchFishDesc";
+constexpr int kBossEffect = 1066, kTideEffect = 1071, kBossOutEffect = 1072, kBuffSignEffect = 1074;
+constexpr float kBossOutSeconds = 3;
+
+void OpenHelp(E_CFHTogType page) { UIManager::Ins().Show("CatchFishHelp", page); }
+
+}  // namespace
+
+void CatchFishWindow::OnCreate() {
+  FishingWindow::OnCreate();
+  OnTap(*this, btnSetting_, [] { UIManager::Ins().Show("SystemSetting"); });
+  OnTap(*this, btnHelp_, [] { OpenHelp(E_CFHTogType::E_Buff); });
+}
+
+void CatchFishWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
+  FishingWindow::Show(key, openParam, callBack);
+  roles().AddMediator<Mediator>("CatchFishWindowMediator");
+  if (openParam.kind() == Value::Kind::List) {
+    for (const Value& player : openParam.AsList()) PlayerJoinRoom(player.As<pb::CatchFish_PlayerData>());
+  }
+  PublicProxy::Ins().RequestFreeInfo();
+  if (Preferences& preferences = The<Preferences>(); !preferences.HasKey(kHelpSeenKey)) {
+    preferences.SetInt(kHelpSeenKey, 1);
+    OpenHelp(E_CFHTogType::E_Skill);
+  }
+}
+
+void CatchFishWindow::ShowBossFx(const std::string& multiple, float seconds) {
+  const Object* effect = PlayBriefEffect(controller(), kBossEffect, object(), seconds);
+  if (Label* label = effect ? effect->GetComponentInChildren<Label>() : nullptr) {
+    label->SetText(LanUtil::getValue(kMultipleText, multiple));
+  }
+}
+
+void CatchFishWindow::ShowYuZhenFx(float seconds) { PlayBriefEffect(controller(), kTideEffect, object(), seconds); }
+
+void CatchFishWindow::ShowBossOutFx() { PlayBriefEffect(controller(), kBossOutEffect, object(), kBossOutSeconds); }
+
+void CatchFishWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& push) {
+  if (auto* catcher = dynamic_cast<CatchFishPlayer*>(GetPlayerById(push.iplayerid()))) {
+    catchShow_->Present(push, *catcher, *this);
+  }
+}
+
+void CatchFishWindow::ShowTipBuff(int tag, int playerID, int64_t chips, int time) {
+  if (auto* seat = dynamic_cast<CatchFishPlayer*>(GetPlayerById(playerID))) seat->showBuff(tag, time, chips);
+}
+
+void CatchFishWindow::buffFishSign(SeaFish& fish) {
+  Object* effect = AUIFxManager::PlayUIFx(kBuffSignEffect, CatchFishBG::Instance()->buffSign_parent, false,
+                                          controller().setup().bundle);
+  if (!effect) return;
+  effect->SetActive(true);
+  (buffSigns_[fish.gid()] = effect->Get<CFHBuffSign>())->setTarget(fish);
+}
+
+void CatchFishWindow::cancleBuffFishSign(const SeaFish& fish) {
+  const auto entry = buffSigns_.extract(fish.gid());
+  if (entry && entry.mapped()) AUIFxManager::CancelUIFx(&entry.mapped()->object());
+}
+
+const rows::BuffRow* CatchFishWindow::SignedBuffOf(const SeaFish& fish) const {
+  const auto found = buffSigns_.find(fish.gid());
+  return found != buffSigns_.end() && found->second ? found->second->GetBuffConfigData() : nullptr;
+}
+
+void CatchFishWindow::Describe(Type<CatchFishWindow>& type) {
+  using Self = CatchFishWindow;
+  type.Base<FishingWindow>().Field("btnSetting", &Self::btnSetting_).Field("btn_Help", &Self::btnHelp_);
+  type.Field("catchShow", &Self::catchShow_).Method("ShowTipBuff", &Self::ShowTipBuff);
+}
+
+}  // namespace hall

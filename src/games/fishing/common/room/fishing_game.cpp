@@ -1,0 +1,275 @@
+#include "games/fishing/common/room/fishing_game.h"
+
+#include <cstdlib>
+
+#include "core/base/global_variable.h"
+#include "core/base/noti_const.h"
+#include "core/flow/scene_change.h"
+#include "engine/base/type.h"
+#include "engine/render/screen.h"
+#include "games/fishing/common/room/roles.h"
+#include "games/fishing/common/seat/cannon.h"
+#include "games/fishing/common/seat/seat.h"
+#include "games/fishing/common/seat/skill_button.h"
+#include "games/fishing/common/view/bullet_manager.h"
+#include "games/fishing/common/view/fish_manager.h"
+#include "games/fishing/common/view/plane.h"
+#include "games/fishing/common/window/fishing_window.h"
+#include "games/fishing/common/window/flying_chips.h"
+#include "lobby/data/account_util.h"
+#include "protocol/games/fishing.pb.h"
+#include "protocol/lobby/player.pb.h"
+#include "ui/language/lan_util.h"
+#include "ui/language/localised.h"
+#include "ui/windows/prompts.h"
+
+namespace hall {
+namespace {
+
+constexpr char kCheckEnterGame[] = "checkEnterGame";
+constexpr char kShowQuitAlert[] = "ShowQuitAlert";
+constexpr float kJoinRetrySeconds = 3;
+constexpr double kIdleSeconds = 60;
+constexpr int kQuitCountdownSeconds = 30;
+constexpr int kQuitCountdownText = 70010;
+constexpr int64_t kLongestAbsenceMilliseconds = 1000;
+
+}  // namespace
+
+FishingGame::FishingGame() = default;
+FishingGame::~FishingGame() = default;
+
+void FishingGame::OnCreate() {
+  The<Ref<FishingGame>>() = this;
+  setup_ = MakeSetup();
+  ResetSeatStates();
+  FitSeaToScreen();
+  The<Screen>().resized.Add(*this, FitSeaToScreen);
+}
+
+void FishingGame::OnStart() {
+  fishMgr_ = AddFishManager(Object::Create("FishMgr", fishRoot_));
+  fishMgr_->Init(setup_);
+  bulletMgr_ = std::make_unique<CFBulletMgr>(*this, *bulletRoot_);
+  chipPool_ = std::make_unique<ChipPool>(setup_.bundle);
+  CatchFishUtils::Ins().PLAYER_GID = AccountUtil::UserID();
+  roles_.AddProxy<FishingProxy>(setup_);
+  roles_.AddMediator<FishingMediator>(*this);
+  JoinRoomReq();
+}
+
+void FishingGame::OnUpdate() {
+  fishMgr_->DoUpdate(Time::Delta());
+  bulletMgr_->Update(Time::Delta());
+  if (idleSince_ && Time::PreciseNow() - *idleSince_ > kIdleSeconds) {
+    idleSince_.reset();
+    ShowQuitAlert(kQuitCountdownSeconds);
+  }
+}
+
+Sea& FishingGame::sea() const { return fishMgr_->sea(); }
+
+FishingWindow* FishingGame::window() const { return window_; }
+
+void FishingGame::OnUIShow(FishingWindow* window) { window_ = window; }
+
+FishingSeat* FishingGame::GetPlayer(int id) const { return window_ ? window_->GetPlayerById(id) : nullptr; }
+
+void FishingGame::ResetSeatStates() {
+  seatStates_.assign(setup_.seatPoints.size(), {});
+  currentLockFishGID = kNoFish;
+}
+
+// Joining and leaving
+
+void FishingGame::JoinRoomReq() {
+  CancelCalls(kCheckEnterGame);
+  CallLater(kCheckEnterGame, kJoinRetrySeconds, [this] { JoinRoomReq(); });
+  pb::CatchFish_JoinRoomReq request;
+  request.set_iplayerid(AccountUtil::UserID());
+  request.set_sztoken(AccountUtil::ServerToken());
+  request.set_iroomtypeid(globals().current_roomID);
+  Log::Info("捕鱼加入房间：{}", request.iroomtypeid());
+  facade().SendNotification(FishingNoti::JOINROOM_REQ, request);
+}
+
+void FishingGame::JoinRoomRes(const pb::CatchFish_JoinRoomRes& reply) {
+  CancelCalls(kCheckEnterGame);
+  Log::Info("加入捕鱼房间");
+  CatchFishUtils::SetServerTicks(std::clamp<int64_t>(reply.serverticks(), 0, INT64_MAX / 2));
+  ShowRoom(reply);
+  RestartIdleWatch();
+}
+
+void FishingGame::QuitRoomReq() {
+  pb::CatchFish_QuitRoomReq request;
+  request.set_iplayerid(AccountUtil::UserID());
+  facade().SendNotification(FishingNoti::QUITROOM_REQ, request);
+}
+
+void FishingGame::QuitRoomRes(const pb::CatchFish_QuitRoomRes& reply) {
+  Log::Info("退出捕鱼房间");
+  if (reply.iplayerid() == AccountUtil::UserID()) Leave();
+}
+
+void FishingGame::Leave() {
+  StopIdleWatch();
+  ResetSeatStates();
+  CancelCalls(kCheckEnterGame);
+  canFire = false;
+  if (FishingWindow* window = std::exchange(window_, nullptr)) window->Close();
+  RemoveRoles();
+  facade().SendNotification(NotiConst::fightendEvent);
+  SceneChange::Ins().GameToLobbyScene();
+}
+
+// The idle player
+
+void FishingGame::RestartIdleWatch() {
+  CancelCalls(kShowQuitAlert);
+  idleSince_ = Time::PreciseNow();
+}
+
+void FishingGame::StopIdleWatch() {
+  CancelCalls(kShowQuitAlert);
+  idleSince_.reset();
+}
+
+void FishingGame::ShowQuitAlert(int secondsLeft) {
+  if (secondsLeft < 1) return PressReturn();
+  ShowToast(LanUtil::getValue(kQuitCountdownText, secondsLeft));
+  CallLater(kShowQuitAlert, 1, [this, secondsLeft] { ShowQuitAlert(secondsLeft - 1); });
+}
+
+void FishingGame::PressReturn() {
+  if (window_) window_->OnclickReturn();
+}
+
+void FishingGame::OnApplicationPause(bool paused) {
+  paused_ = paused;
+  CheckFocusAndPause();
+}
+
+void FishingGame::OnApplicationFocus(bool focused) {
+  focused_ = focused;
+  CheckFocusAndPause();
+}
+
+void FishingGame::CheckFocusAndPause() {
+  const int64_t now = CatchFishUtils::GetLocalTicks();
+  if (paused_ && !focused_ && !awaySince_) awaySince_ = now;
+  if (paused_ || !focused_ || !awaySince_) return;
+  if (std::abs(now - *std::exchange(awaySince_, std::nullopt)) <= kLongestAbsenceMilliseconds) return;
+  CancelCalls(kShowQuitAlert);
+  PressReturn();
+}
+
+// Shots, locks and skills
+
+void FishingGame::PlayerFireReq(const pb::CatchFish_PlayerFireReq& request) {
+  facade().SendNotification(FishingNoti::PLAYER_FIRE_REQ, request);
+  RestartIdleWatch();
+}
+
+void FishingGame::PlayerFireRes(const pb::CatchFish_PlayerFireRes& shot) {
+  FishingSeat* seat = GetPlayer(shot.playerid());
+  if (!seat) return;
+  if (shot.has_bulletcost()) seat->refreshChip(shot.bulletcost());
+  // The player's own bullet has been flying since it was fired.
+  if (seat->mainPlayer() || !IsPlausible(shot.angle())) return;
+  seat->weapon().SetGunRotate(shot.angle());
+  bulletMgr_->SpawnBullet(shot.weaponid(), shot.playerid(), shot.angle(), shot.lockfishid());
+  seat->weapon().PlayFireFx();
+  seat->SetWeapon(shot.weaponid());
+  if (shot.lockfishid() == kNoFish && seat->state().LockedFish() > 0) seat->DropLock();
+}
+
+void FishingGame::PlayerHitRes(const pb::CatchFish_PlayerHitRes& push) {
+  Volley& volley = bulletMgr_->volley();
+  if (SeaBullet* bullet = volley.GetBullet(push.ibulletid())) {
+    volley.FishCatchTest(*bullet);
+    volley.Explode(*bullet);
+  }
+}
+
+void FishingGame::PlayerLockFishReq(int64_t fish_gid) {
+  const SeaFish* fish = sea().GetFish(fish_gid);
+  if (!fish || !fish->isInScreen()) return;
+  pb::CatchFish_PlayerLockFishReq request;
+  request.set_fishgid(fish_gid);
+  facade().SendNotification(FishingNoti::PLAYER_LOCKFISH_REQ, request);
+}
+
+void FishingGame::OnPlayerLockFishRes(const pb::CatchFish_PlayerLockFishRes& reply) {
+  FishingSeat* seat = GetPlayer(reply.playerid());
+  if (!seat) return;
+  if (reply.fishgid() == kNoFish) {
+    seat->DropLock();
+  } else if (const SeaFish* fish = sea().GetFish(reply.fishgid())) {
+    seat->LockFish(*fish);
+  }
+}
+
+void FishingGame::OnFishTouched(SeaFish& fish) {
+  SkillButton* lock = window_ ? window_->lockSkill() : nullptr;
+  if (!lock || !lock->isLockState()) return;
+  pointObjects = "fish";
+  lock->ChangeLock(fish);
+}
+
+void FishingGame::PlayerUseSkillReq(int skillID) {
+  pb::CatchFish_PlayerUseSkillReq request;
+  request.set_playerid(AccountUtil::UserID());
+  request.set_skillid(skillID);
+  if (FishingProxy* proxy = facade().RetrieveProxy<FishingProxy>()) proxy->PlayerUseSkillReq(request);
+}
+
+void FishingGame::OnUseSkillSuccess() {
+  if (SkillButton* speed = window_ ? window_->speedSkill() : nullptr) speed->ClickSuccess();
+}
+
+// The sea and the players
+
+void FishingGame::SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) {
+  for (const auto& record : push.listfishes()) fishMgr_->SpawnFish(record);
+}
+
+void FishingGame::OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot) {
+  for (const auto& record : snapshot.listfishes()) fishMgr_->SpawnFish(record);
+  for (const auto& bullet : snapshot.bullets()) {
+    bulletMgr_->SpawnBullet(bullet.iid(), bullet.playerid(), bullet.angle(), bullet.lockfishid());
+  }
+}
+
+void FishingGame::ChangeAllFishPlaySpeed(const pb::CatchFish_ChangeAllFishPlaySpeed& push) {
+  if (push.has_playspeed()) sea().ChangeAllFishPlaySpeed(push.playspeed());
+}
+
+void FishingGame::UpdatePlayer(const pb::CatchFish_UpdatePlayer& push) {
+  if (window_) window_->UpdatePlayers(push);
+}
+
+void FishingGame::UpdateUserData(const pb::CGameShortDataRes& data) {
+  FishingSeat* seat = GetPlayer(data.iuserid());
+  if (!seat) return;
+  pb::CatchFish_PlayerData player = *seat->playerData();
+  player.set_ivip(data.iuserviplevel());
+  player.set_sznickname(data.szusername());
+  player.set_szuserhead(data.szuserhead());
+  if (data.has_stuserchips()) *player.mutable_stchips() = data.stuserchips();
+  seat->refreshPlayerInfo(player);
+}
+
+void FishingGame::RefreshLanguage() { hall::RefreshLanguage(object()); }
+
+void FishingGame::Describe(Type<FishingGame>& type) {
+  using Self = FishingGame;
+  type.Field("fishRoot", &Self::fishRoot_).Field("bulletRoot", &Self::bulletRoot_).Field("canFire", &Self::canFire);
+  type.Computed("mSeat", [](const Self& self) { return self.mSeat; });
+  type.Computed("currentLockFishGID", [](const Self& self) { return self.currentLockFishGID; });
+  type.Computed("fishMgr", [](const Self& self) { return self.fishMgr_; });
+  type.Method("GetPlayer", &Self::GetPlayer).Method("JoinRoomReq", &Self::JoinRoomReq);
+  type.Method("QuitRoomReq", &Self::QuitRoomReq).Method("PlayerLockFishReq", &Self::PlayerLockFishReq);
+}
+
+}  // namespace hall

@@ -1,0 +1,139 @@
+// The controller of a fishing scene, for the whole stay in a room: it joins and leaves, steps fish and then
+// bullets, hands the server's pushes on, keeps what seats and skills share, and watches for an idle player.
+// A game derives from it to give its constants, its fish, its window and its show of catches.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "games/fishing/common/room/setup.h"
+#include "games/fishing/common/view/touch.h"
+#include "ui/windows/role_scope.h"
+
+namespace hall {
+
+namespace pb {
+class CatchFish_AsyncFishesRes;
+class CatchFish_ChangeAllFishPlaySpeed;
+class CatchFish_JoinRoomRes;
+class CatchFish_PlayerFireReq;
+class CatchFish_PlayerFireRes;
+class CatchFish_PlayerHitRes;
+class CatchFish_PlayerLockFishRes;
+class CatchFish_QuitRoomRes;
+class CatchFish_RemoveFishRes;
+class CatchFish_UpdatePlayer;
+class CGameShortDataRes;
+}  // namespace pb
+
+class CFBulletMgr;
+class ChipPool;
+class FishManager;
+class FishingSeat;
+class FishingWindow;
+
+struct SeatState {
+  void DropLock() { LockBigFishConfigId = LockSpecialFishConfigId = kNoFish; }
+  // 0 or less for none.
+  int64_t LockedFish() const { return LockBigFishConfigId > 0 ? LockBigFishConfigId : LockSpecialFishConfigId; }
+
+  float skillSpeed = 1;      // The factor on the fire interval.
+  float skillShootTime = 0;  // Not 0 while it fires by itself.
+  int64_t LockBigFishConfigId = kNoFish;
+  int64_t LockSpecialFishConfigId = kNoFish;
+};
+
+class FishingGame : public Component, public SeaTouchTarget {
+ public:
+  FishingGame();
+  ~FishingGame() override;
+
+  // The running scene's, or null.
+  static FishingGame* Current() { return The<Ref<FishingGame>>(); }
+
+  const FishingSetup& setup() const { return setup_; }
+  FishManager& fishMgr() const { return *fishMgr_; }
+  Sea& sea() const;
+  CFBulletMgr& bulletMgr() const { return *bulletMgr_; }
+  ChipPool& chipPool() const { return *chipPool_; }
+  // Null until it is shown, and again once the player has left.
+  FishingWindow* window() const;
+  // Null for a player without a seat.
+  FishingSeat* GetPlayer(int id) const;
+  SeatState& seatState(int seat) { return seatStates_.at(static_cast<size_t>(seat)); }
+  SeatState& ownSeatState() { return seatState(mSeat); }
+
+  void JoinRoomReq();
+  void QuitRoomReq();
+  void PlayerFireReq(const pb::CatchFish_PlayerFireReq& request);
+  // Asks only for a fish that is on the screen.
+  void PlayerLockFishReq(int64_t fish_gid);
+  void PlayerUseSkillReq(int skillID);
+  // Back to the lobby at once, with or without a window.
+  void Leave();
+  // Ends the talk with the server.
+  void RemoveRoles() { roles_.Clear(); }
+
+  // The mediator's calls.
+  void JoinRoomRes(const pb::CatchFish_JoinRoomRes& reply);
+  void QuitRoomRes(const pb::CatchFish_QuitRoomRes& reply);
+  void SpawnFishRes(const pb::CatchFish_SpawnFishRes& push);
+  void PlayerFireRes(const pb::CatchFish_PlayerFireRes& shot);
+  void UpdatePlayer(const pb::CatchFish_UpdatePlayer& push);
+  virtual void DeleteFish(const pb::CatchFish_RemoveFishRes& push) = 0;
+  void PlayerHitRes(const pb::CatchFish_PlayerHitRes& push);
+  virtual void ChangeAllFishPlaySpeed(const pb::CatchFish_ChangeAllFishPlaySpeed& push);
+  void OnPlayerLockFishRes(const pb::CatchFish_PlayerLockFishRes& reply);
+  void OnUseSkillSuccess();
+  void OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot);
+  void UpdateUserData(const pb::CGameShortDataRes& data);
+  void RefreshLanguage();
+
+  void OnBackgroundTouched() override { pointObjects = "bg"; }
+  void OnFishTouched(SeaFish& fish) override;
+
+  static void Describe(Type<FishingGame>& type);
+
+  int mSeat = 0;                         // The player's own.
+  int64_t currentLockFishGID = kNoFish;  // What the player's shots carry.
+  bool canFire = true;                   // False during a warning.
+  std::string pointObjects;              // What was touched last: "bg" or "fish".
+
+ protected:
+  virtual FishingSetup MakeSetup() const = 0;
+  virtual FishManager& AddFishManager(Object& holder) = 0;
+  // Shows the window with the reply's players, and calls `OnUIShow` before they are seated.
+  virtual void ShowRoom(const pb::CatchFish_JoinRoomRes& reply) = 0;
+  void OnUIShow(FishingWindow* window);
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationFocus(bool focused) override;
+
+ private:
+  void ResetSeatStates();
+  void RestartIdleWatch();
+  void StopIdleWatch();
+  void ShowQuitAlert(int secondsLeft);
+  void PressReturn();
+  void CheckFocusAndPause();
+
+  FishingSetup setup_;
+  Ref<Object> fishRoot_, bulletRoot_;
+  Ref<FishManager> fishMgr_;
+  std::unique_ptr<CFBulletMgr> bulletMgr_;
+  std::unique_ptr<ChipPool> chipPool_;
+  Ref<FishingWindow> window_;
+  RoleScope roles_;
+  std::vector<SeatState> seatStates_;
+  std::optional<double> idleSince_;   // In frame time; none while the watch is off.
+  std::optional<int64_t> awaySince_;  // In milliseconds of the wall clock.
+  bool paused_ = false;
+  bool focused_ = true;
+};
+
+}  // namespace hall

@@ -1,0 +1,136 @@
+#include "games/fishing/common/room/roles.h"
+
+#include "core/base/app_facade.h"
+#include "core/base/noti_const.h"
+#include "games/fishing/common/room/fishing_game.h"
+#include "lobby/data/account_util.h"
+#include "lobby/data/publish.h"
+#include "protocol/games/fishing.pb.h"
+#include "protocol/lobby/player.pb.h"
+#include "resources/tables/fishing_rows.pb.h"
+#include "ui/windows/prompts.h"
+
+namespace hall {
+namespace {
+
+using namespace FishingNoti;
+
+// The one reply whose success is not the usual code.
+constexpr int kSkillGranted = 1;
+
+constexpr std::pair<std::string_view, void (FishingProxy::*)(const pb::Message&)> kRequests[] = {
+    {JOINROOM_REQ, &FishingProxy::OnJoinRoomReq},
+    {QUITROOM_REQ, &FishingProxy::OnQuitRoomReq},
+    {PLAYER_FIRE_REQ, &FishingProxy::OnPlayerFireReq},
+    {PLAYER_LOCKFISH_REQ, &FishingProxy::OnPlayerLockFishReq},
+};
+
+}  // namespace
+
+FishingProxy::FishingProxy(const FishingSetup& setup) : NetProxy(setup.proxyName), setup_(setup) {}
+
+template <class Message, const char* kNotification>
+void FishingProxy::Relay(Received<Message> message) {
+  if (!message) return Log::Warn("{} 收到消息是空的", kNotification);
+  facade().SendNotification(kNotification, Value(message));
+}
+
+void FishingProxy::OnRegister() {
+  using enum MsgID;
+  using Self = FishingProxy;
+  Handle(game(), MSGID_CATCHFISH_JOIN_ROOM_RES, &Self::OnJoinRoomRes);
+  Handle(game(), MSGID_CATCHFISH_QUIT_ROOM_RES, &Self::OnQuitRoomRes);
+  Handle(game(), MSGID_CATCHFISH_SPAWN_FISH_RES, &Self::Relay<pb::CatchFish_SpawnFishRes, SPAWN_FISH>);
+  Handle(game(), MSGID_CATCHFISH_PLAYER_FIRE_RES, &Self::OnPlayerFireRes);
+  Handle(game(), MSGID_CATCHFISH_UPDATE_PLAYER_RES, &Self::Relay<pb::CatchFish_UpdatePlayer, UPDATEPLAYER>);
+  Handle(game(), MSGID_CATCHFISH_DELETE_FISH_RES, &Self::Relay<pb::CatchFish_RemoveFishRes, DELETE_FISH>);
+  Handle(game(), MSGID_CATCHFISH_PLAYER_HIT_RES, &Self::Relay<pb::CatchFish_PlayerHitRes, PLAYER_HIT_RES>);
+  Handle(game(), MSGID_CATCHFISH_CHANGE_ALL_FISH_PLAYSPEED,
+         &Self::Relay<pb::CatchFish_ChangeAllFishPlaySpeed, CHANGE_ALL_FISH_PLAYSPEED>);
+  Handle(game(), MSGID_CATCHFISH_USE_SKILL_RES, &Self::PlayerUseSkillRes);
+  Handle(game(), MSGID_CATCHFISH_LOCK_FISH_RES, &Self::Relay<pb::CatchFish_PlayerLockFishRes, PLAYER_LOCKFISH_RES>);
+  Handle(game(), MSGID_CATCHFISH_ASYNC_FISHES_RES, &Self::Relay<pb::CatchFish_AsyncFishesRes, ASYNC_FISHES>);
+}
+
+void FishingProxy::OnJoinRoomReq(const pb::Message& request) {
+  game().SendMsg(MsgID::MSGID_CATCHFISH_JOIN_ROOM_REQ, request);
+}
+
+void FishingProxy::OnQuitRoomReq(const pb::Message& request) {
+  game().SendMsg(MsgID::MSGID_CATCHFISH_QUIT_ROOM_REQ, request);
+}
+
+void FishingProxy::OnPlayerFireReq(const pb::Message& request) {
+  game().SendMsg(MsgID::MSGID_CATCHFISH_PLAYER_FIRE_REQ, request);
+}
+
+void FishingProxy::OnPlayerLockFishReq(const pb::Message& request) {
+  game().SendMsg(MsgID::MSGID_CATCHFISH_LOCK_FISH_REQ, request);
+}
+
+void FishingProxy::PlayerUseSkillReq(const pb::Message& request) {
+  game().SendMsg(MsgID::MSGID_CATCHFISH_USE_SKILL_REQ, request);
+}
+
+void FishingProxy::OnJoinRoomRes(const pb::CatchFish_JoinRoomRes& reply) {
+  if (!CheckResult(reply.iresultid())) return Log::Error("加入捕鱼房间失败");
+  Log::Info("加入捕鱼房间{}成功", reply.iroomid());
+  facade().SendNotification(JOINROOM_RES, reply);
+}
+
+void FishingProxy::OnQuitRoomRes(const pb::CatchFish_QuitRoomRes& reply) {
+  if (reply.iresultid() != kResultSuccess) return Log::Error("退出捕鱼房间失败");
+  Log::Info("玩家{}退出捕鱼房间成功", reply.iplayerid());
+  facade().SendNotification(QUITROOM_RES, reply);
+}
+
+void FishingProxy::OnPlayerFireRes(const pb::CatchFish_PlayerFireRes& reply) {
+  if (reply.ret() == kResultSuccess) facade().SendNotification(PLAYER_FIRE_RES, reply);
+}
+
+void FishingProxy::PlayerUseSkillRes(const pb::CatchFish_PlayerUseSkillRes& reply) {
+  if (reply.ret() != kSkillGranted || reply.playerid() != AccountUtil::UserID()) return;
+  const rows::SkillRow* skill = setup_.skills->FindRecord(reply.skillid());
+  if (skill && skill->iskilltype() == SkillType::kSpeed) facade().SendNotification(USESKILL_SUCCESS);
+}
+
+void CatchFishCommand::Register() {
+  for (const auto& request : kRequests) facade().RegisterCommand<CatchFishCommand>(request.first);
+}
+
+void CatchFishCommand::Execute(const Notification& notification) {
+  FishingProxy* proxy = facade().RetrieveProxy<FishingProxy>();
+  const auto request = notification.body.AsMessage();
+  for (const auto& [name, send] : kRequests) {
+    if (proxy && request && name == notification.name) (proxy->*send)(*request);
+  }
+}
+
+template <class Message>
+void FishingMediator::Route(std::string_view notification, void (FishingGame::*reaction)(const Message&)) {
+  Listen(notification, controller_, [this, reaction](const Value& body) {
+    if (const auto* message = body.Get<Message>()) (controller_.*reaction)(*message);
+  });
+}
+
+FishingMediator::FishingMediator(FishingGame& controller)
+    : Mediator(controller.setup().mediatorName), controller_(controller) {
+  Listen(NotiConst::game_connect_success, controller, &FishingGame::JoinRoomReq);
+  Route(JOINROOM_RES, &FishingGame::JoinRoomRes);
+  Route(QUITROOM_RES, &FishingGame::QuitRoomRes);
+  Route(SPAWN_FISH, &FishingGame::SpawnFishRes);
+  Route(PLAYER_FIRE_RES, &FishingGame::PlayerFireRes);
+  Route(UPDATEPLAYER, &FishingGame::UpdatePlayer);
+  Route(DELETE_FISH, &FishingGame::DeleteFish);
+  Route(PLAYER_HIT_RES, &FishingGame::PlayerHitRes);
+  Route(CHANGE_ALL_FISH_PLAYSPEED, &FishingGame::ChangeAllFishPlaySpeed);
+  Route(PLAYER_LOCKFISH_RES, &FishingGame::OnPlayerLockFishRes);
+  Listen(USESKILL_SUCCESS, controller, &FishingGame::OnUseSkillSuccess);
+  Route(ASYNC_FISHES, &FishingGame::OnAsyncFishes);
+  Route(HubNoti::USER_NEWSHORTDATA_RES, &FishingGame::UpdateUserData);
+  Listen(HubNoti::KICKOUTPLAYER_TO_LOBBY, controller, &FishingGame::Leave);
+  Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_START_EVENT, controller, &FishingGame::Leave);
+  Listen("TAB_LANGUAGE", controller, &FishingGame::RefreshLanguage);
+}
+
+}  // namespace hall

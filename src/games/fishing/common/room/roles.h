@@ -1,0 +1,84 @@
+// How a fishing game talks to its server. Requests run controller, notification, command, proxy; replies and
+// pushes run proxy, notification, mediator, controller. The controller registers both roles under its game's names.
+#pragma once
+
+#include "net/net_proxy.h"
+
+namespace hall {
+
+class FishingGame;
+struct FishingSetup;
+
+namespace pb {
+class CatchFish_JoinRoomRes;
+class CatchFish_QuitRoomRes;
+class CatchFish_PlayerFireRes;
+class CatchFish_PlayerUseSkillRes;
+}  // namespace pb
+
+namespace FishingNoti {
+inline constexpr char JOINROOM_REQ[] = "CATCHFISH_JOINROOM_REQ";
+inline constexpr char QUITROOM_REQ[] = "CATCHFISH_QUITROOM_REQ";
+inline constexpr char PLAYER_FIRE_REQ[] = "CATCHFISH_PLAYER_FIRE_REQ";
+inline constexpr char PLAYER_LOCKFISH_REQ[] = "CATCHFISH_PLAYER_LOCKFISH_REQ";
+
+inline constexpr char JOINROOM_RES[] = "CATCHFISH_JOINROOM_RES";
+inline constexpr char QUITROOM_RES[] = "CATCHFISH_QUITROOM_RES";
+inline constexpr char SPAWN_FISH[] = "CATCHFISH_SPAWN_FISH";
+inline constexpr char PLAYER_FIRE_RES[] = "CATCHFISH_PLAYER_FIRE_RES";
+inline constexpr char UPDATEPLAYER[] = "CATCHFISH_UPDATEPLAYER";
+inline constexpr char DELETE_FISH[] = "CATCHFISH_DELETE_FISH";
+inline constexpr char PLAYER_HIT_RES[] = "CATCHFISH_PLAYER_HIT_RES";
+inline constexpr char CHANGE_ALL_FISH_PLAYSPEED[] = "CATCHFISH_CHANGE_ALL_FISH_PLAYSPEED";
+inline constexpr char PLAYER_LOCKFISH_RES[] = "CATCHFISH_PLAYER_LOCKFISH_RES";
+inline constexpr char USESKILL_SUCCESS[] = "CATCHFISH_USESKILL_SUCCESS";
+inline constexpr char ASYNC_FISHES[] = "CATCHFISH_ASYNC_FISHES";
+}  // namespace FishingNoti
+
+class FishingProxy : public NetProxy {
+ public:
+  explicit FishingProxy(const FishingSetup& setup);
+
+  void OnRegister() override;
+
+  void OnJoinRoomReq(const pb::Message& request);
+  void OnQuitRoomReq(const pb::Message& request);
+  void OnPlayerFireReq(const pb::Message& request);
+  void OnPlayerLockFishReq(const pb::Message& request);
+  void PlayerUseSkillReq(const pb::Message& request);
+
+ private:
+  template <class Message>
+  using Received = std::shared_ptr<const Message>;
+
+  // For a push that is passed on as it comes.
+  template <class Message, const char* kNotification>
+  void Relay(Received<Message> message);
+  void OnJoinRoomRes(const pb::CatchFish_JoinRoomRes& reply);
+  void OnQuitRoomRes(const pb::CatchFish_QuitRoomRes& reply);
+  void OnPlayerFireRes(const pb::CatchFish_PlayerFireRes& reply);
+  void PlayerUseSkillRes(const pb::CatchFish_PlayerUseSkillRes& reply);
+
+  const FishingSetup& setup_;
+};
+
+// Hands a request to the fishing proxy that is registered, if one is.
+class CatchFishCommand : public Command {
+ public:
+  static void Register();
+
+  void Execute(const Notification& notification) override;
+};
+
+class FishingMediator : public Mediator {
+ public:
+  explicit FishingMediator(FishingGame& controller);
+
+ private:
+  template <class Message>
+  void Route(std::string_view notification, void (FishingGame::*reaction)(const Message&));
+
+  FishingGame& controller_;
+};
+
+}  // namespace hall

@@ -1,0 +1,89 @@
+// One fish of the simulation, from its spawn record to its retirement; `Sea` owns it. It is never used for
+// another fish, so whatever holds a `Ref` to it, or counts down in it, ends with it.
+#pragma once
+
+#include <cstdint>
+
+#include "games/fishing/common/actions/paths.h"
+#include "resources/tables/rows.h"
+
+namespace hall {
+
+// Stands where a fish's id is expected and no fish is meant.
+inline constexpr int64_t kNoFish = -1;
+
+// A fish row's `iKind`.
+namespace FishKind {
+inline constexpr int kSmall = 1, kBig = 2, kSpecial = 3, kBoss = 4;
+}
+
+// A spawn record's `tag`. The four buffs are also the tags of the catches that they cause.
+namespace FishTag {
+inline constexpr int kWhirlpool = 1, kTimedBuff = 2, kLightning = 3, kBomb = 4;
+inline constexpr int kCentre = 997, kCircling = 998;
+}  // namespace FishTag
+
+// The play speeds by which the server announces its events.
+namespace SeaSpeed {
+inline constexpr float kBoss = 12, kTide = 10, kEventOver = -1;
+}
+
+enum class CFFishStatus { MOVE, DEAD, DESTROY };
+
+struct FishPath {
+  std::shared_ptr<CFActionInterval> action;
+  bool leftToRight = true;
+};
+
+// A boss swims its four points there and back. Without enough points there is no action.
+FishPath CreateAction(int kind, float delay, std::span<const Vec2> points, float fishSpeed);
+
+class SeaFish : public Traveller {
+ public:
+  // The row must outlive the fish.
+  SeaFish(int64_t gid, int tag, const rows::FishRow& row, FishPath path);
+
+  int64_t gid() const { return gid_; }
+  int getTag() const { return tag_; }
+  const rows::FishRow& data() const { return row_; }
+  int kind() const;
+  CFFishStatus status() const { return status_; }
+  bool isAlive() const { return alive_; }
+  bool IsMoving() const { return status_ == CFFishStatus::MOVE; }
+  bool HasBuff() const { return tag_ >= FishTag::kWhirlpool && tag_ <= FishTag::kBomb; }
+  bool leftToRight() const { return leftToRight_; }
+  bool isInScreen() const;
+  // These keep their last values when the action is dropped.
+  Vec2 position() const { return position_; }
+  float heading() const { return heading_; }
+
+  void SetAction(std::shared_ptr<CFActionInterval> action);
+  void StopAction() { action_ = nullptr; }
+  // True in the step in which its path ends.
+  bool UpdateFish(float dt);
+  // Whether the sea has no more use for it.
+  bool IsFinished() const;
+  // The fish is a chain of circles along its heading. One that is dying or hurried cannot be hit.
+  bool CollisionTest(Vec2 point, float radius) const;
+  void OnDead();
+
+  bool pause = false;
+  // How long it stays after its death.
+  float deathSeconds = 0;
+
+ private:
+  void FollowAction();
+
+  int64_t gid_;
+  int tag_;
+  const rows::FishRow& row_;
+  float boundRadius_;
+  int boundCount_;
+  bool leftToRight_;
+  bool alive_ = true;
+  CFFishStatus status_ = CFFishStatus::MOVE;
+  Vec2 position_{0};
+  float heading_ = 0;
+};
+
+}  // namespace hall

@@ -1,0 +1,126 @@
+#include "games/fishing/common/sea/volley.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace hall {
+namespace {
+
+// How near a bullet that flies on must come to its fish.
+constexpr float kBurstDistance = 200;
+constexpr Rect kPlane{0, 0, kSeaSize.x, kSeaSize.y};
+
+// Where the fish will be when the bullet has come as far as it is now; else where it is; unless out of sight.
+std::optional<Vec2> AimPoint(const Shot& shot, const SeaFish& fish) {
+  if (!fish.getAction()) return std::nullopt;
+  const Vec2 ahead = fish.getAction()->FishMoveTo(TravelTime(shot.start, fish.position(), shot.speed));
+  // A path that cannot predict answers zero.
+  if (kPlane.Contains(ahead) && ahead != Vec2(0)) return ahead;
+  return kPlane.Contains(fish.position()) ? std::optional(fish.position()) : std::nullopt;
+}
+
+}  // namespace
+
+void SeaBullet::Launch(const SeaFish* locked) {
+  if (const auto aim = locked ? AimPoint(shot_, *locked) : std::nullopt) {
+    const float heading = std::atan2(aim->y - shot_.start.y, aim->x - shot_.start.x);
+    const auto flight = std::make_shared<CFActionBulletMoveTo>(shot_.start, *aim, heading, shot_.speed);
+    const auto arrival = std::make_shared<CFActionFunc>([this] { CancelLockFish(); });
+    arrival->position = locked->position();
+    arrival->angle = heading;
+    action_ = std::make_shared<CFActionSequence>(std::vector<CFActionSequence::Part>{flight, arrival});
+  } else {
+    if (locked) lockFishGID_ = kNoFish;
+    action_ = std::make_shared<CFActionBulletMove>(shot_.start, shot_.angle, shot_.speed);
+  }
+  action_->Start();
+}
+
+void SeaBullet::Advance(float dt) {
+  // The end of an aimed flight replaces the action from inside its own step.
+  const std::shared_ptr<CFActionInterval> stepping = action_;
+  stepping->Step(dt);
+}
+
+void SeaBullet::CancelLockFish() {
+  if (status_ != CFBulletStatus::MOVE) return;
+  lockFishGID_ = kNoFish;
+  action_ = std::make_shared<CFActionBulletMove>(position(), heading(), shot_.speed);
+}
+
+bool SeaBullet::HasReachedItsFish() const {
+  return !fireFish_ || action_->IsDone() || glm::distance(position(), fireFish_->position()) < kBurstDistance;
+}
+
+SeaBullet& Volley::Fire(const Shot& shot, float lateness) {
+  SeaBullet& bullet = *bullets_.emplace_back(std::make_unique<SeaBullet>(shot));
+  bullet.Launch(shot.lockFishGID == kNoFish ? nullptr : sea_.GetFish(shot.lockFishGID));
+  bullet.Advance(lateness);
+  return bullet;
+}
+
+void Volley::Update(float dt) {
+  for (auto& bullet : bullets_) {
+    if (bullet->status_ == CFBulletStatus::DESTROY) {
+      retired.Emit(*bullet);
+      bullet = nullptr;
+    } else {
+      Step(*bullet, dt);
+    }
+  }
+  std::erase(bullets_, nullptr);
+}
+
+void Volley::Step(SeaBullet& bullet, float dt) {
+  if (!bullet.IsFlying()) {
+    bullet.status_ = CFBulletStatus::DESTROY;
+    return;
+  }
+  bullet.Advance(dt);
+  if (bullet.status_ == CFBulletStatus::CONTINEMOVE) {
+    if (bullet.HasReachedItsFish()) Explode(bullet);
+  } else if (FishCatchTest(bullet)) {
+    if (bullet.lockFishGID_ != kNoFish && lockedHit_ == LockedHit::FlyOn) {
+      bullet.status_ = CFBulletStatus::CONTINEMOVE;
+    } else {
+      Explode(bullet);
+    }
+  }
+}
+
+SeaFish* Volley::FishCatchTest(SeaBullet& bullet) {
+  if (bullet.lockFishGID_ != kNoFish && !sea_.GetFish(bullet.lockFishGID_)) bullet.CancelLockFish();
+  const Vec2 point = bullet.position();
+  SeaFish* last = nullptr;
+  for (const auto& fish : sea_.fishes()) {
+    if (bullet.lockFishGID_ != kNoFish && fish->gid() != bullet.lockFishGID_) continue;
+    if (!fish->CollisionTest(point, bullet.shot_.boundRadius)) continue;
+    bullet.fireFish_ = last = fish.get();
+    hit.Emit(bullet, *fish);
+  }
+  return last;
+}
+
+void Volley::Explode(SeaBullet& bullet) {
+  if (!bullet.IsFlying()) return;
+  bullet.status_ = CFBulletStatus::EXPLODE;
+  exploded.Emit(bullet);
+}
+
+void Volley::DeleteAllBullets() {
+  for (const auto& bullet : bullets_) retired.Emit(*bullet);
+  bullets_.clear();
+}
+
+SeaBullet* Volley::GetBullet(int64_t gid) const {
+  const auto found = std::ranges::find_if(bullets_, [gid](const auto& bullet) { return bullet->shot_.gid == gid; });
+  return found == bullets_.end() ? nullptr : found->get();
+}
+
+int Volley::CountOf(int playerID) const {
+  const auto owned = [playerID](const auto& bullet) { return bullet && bullet->shot_.ownerID == playerID; };
+  return static_cast<int>(std::ranges::count_if(bullets_, owned));
+}
+
+}  // namespace hall

@@ -1,0 +1,95 @@
+// The bullets in flight over a `Sea`. They fly, bounce, follow a locked fish and explode on what they touch;
+// whether that is caught is the server's decision. Like the sea, it knows no scene.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "games/fishing/common/sea/sea.h"
+
+namespace hall {
+
+enum class CFBulletStatus {
+  MOVE,
+  EXPLODE,
+  DESTROY,
+  Ready,
+  CONTINEMOVE,  // It has touched its locked fish and flies on towards it.
+};
+
+struct Shot {
+  int64_t gid = 0;
+  int weaponID = 0;
+  int ownerID = 0;
+  Vec2 start{0};
+  float angle = 0;
+  float speed = 1;
+  float boundRadius = 0;
+  int64_t lockFishGID = kNoFish;
+};
+
+class SeaBullet : public Traveller {
+ public:
+  explicit SeaBullet(const Shot& shot) : shot_(shot), lockFishGID_(shot.lockFishGID) {}
+
+  const Shot& shot() const { return shot_; }
+  CFBulletStatus status() const { return status_; }
+  int64_t lockFishGID() const { return lockFishGID_; }
+  Vec2 position() const { return action_->position; }
+  float heading() const { return action_->angle; }
+  // The fish that it hit last, while that is in the sea.
+  SeaFish* fireFish() const { return fireFish_; }
+  bool IsFlying() const { return status_ == CFBulletStatus::MOVE || status_ == CFBulletStatus::CONTINEMOVE; }
+
+  // From now on it flies straight and may hit any fish.
+  void CancelLockFish();
+
+ private:
+  friend class Volley;
+
+  void Launch(const SeaFish* locked);
+  void Advance(float dt);
+  bool HasReachedItsFish() const;
+
+  Shot shot_;
+  int64_t lockFishGID_;
+  CFBulletStatus status_ = CFBulletStatus::MOVE;
+  Ref<SeaFish> fireFish_;
+};
+
+class Volley {
+ public:
+  // What a locked bullet does when it touches its fish.
+  enum class LockedHit { Explode, FlyOn };
+
+  Volley(const Sea& sea, LockedHit lockedHit) : sea_(sea), lockedHit_(lockedHit) {}
+
+  // The bullet starts `lateness` seconds along its flight.
+  SeaBullet& Fire(const Shot& shot, float lateness);
+  // After the fish have moved.
+  void Update(float dt);
+  // Every fish that the bullet touches, or its locked one alone, takes the hit. Gives the last of them.
+  SeaFish* FishCatchTest(SeaBullet& bullet);
+  // Does nothing to one that has exploded already.
+  void Explode(SeaBullet& bullet);
+  void DeleteAllBullets();
+
+  const std::vector<std::unique_ptr<SeaBullet>>& bullets() const { return bullets_; }
+  SeaBullet* GetBullet(int64_t gid) const;
+  // That player's bullets, until they are retired.
+  int CountOf(int playerID) const;
+
+  // Listeners must neither add nor retire bullets or fish.
+  Event<SeaBullet&, SeaFish&> hit;
+  Event<SeaBullet&> exploded, retired;
+
+ private:
+  void Step(SeaBullet& bullet, float dt);
+
+  const Sea& sea_;
+  LockedHit lockedHit_;
+  std::vector<std::unique_ptr<SeaBullet>> bullets_;
+};
+
+}  // namespace hall

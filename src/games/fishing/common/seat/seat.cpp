@@ -1,0 +1,186 @@
+#include "games/fishing/common/seat/seat.h"
+
+#include "engine/base/type.h"
+#include "engine/input/input.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "games/fishing/common/room/fishing_game.h"
+#include "games/fishing/common/seat/cannon.h"
+#include "games/fishing/common/view/bullet_manager.h"
+#include "games/fishing/common/view/plane.h"
+#include "lobby/data/account_util.h"
+#include "protocol/games/fishing.pb.h"
+#include "resources/loaders/sync_load_manager.h"
+#include "resources/tables/fishing_rows.pb.h"
+#include "ui/avatars/avatar_view.h"
+#include "ui/windows/prompts.h"
+
+namespace hall {
+namespace {
+
+constexpr int kTooManyBulletsText = 70008;
+constexpr int kWarningUnderWayText = 70009;
+
+}  // namespace
+
+void FishingSeat::Init(FishingGame& controller, const pb::CatchFish_PlayerData& data) {
+  controller_ = controller;
+  number_ = data.iseat();
+  mainPlayer_ = data.iplayerid() == AccountUtil::UserID();
+  if (mainPlayer_) controller.mSeat = number_;
+  object().SetActive(true);
+  vacancy_->SetActive(false);
+  refreshPlayerInfo(data);
+  weapon_->Init(*this);
+  lastFireTime_ = Time::PreciseNow();
+  HideLockFishIcon();
+}
+
+void FishingSeat::QuitGame() {
+  DropLock();
+  ToggleAutoFire(false);
+  player_ = nullptr;
+  weapon_->HideWeapon();
+  AvatarView::Of(head_).Clear();
+  DrawLineToLockFish();
+  object().SetActive(false);
+  vacancy_->SetActive(true);
+}
+
+int FishingSeat::playerId() const { return player_ ? player_->iplayerid() : 0; }
+int64_t FishingSeat::chips() const { return player_ ? player_->stchips().ilongvalue() : 0; }
+FishingGame& FishingSeat::getController() const { return *controller_; }
+SeatState& FishingSeat::state() const { return controller_->seatState(number_); }
+Cannon& FishingSeat::weapon() const { return *weapon_; }
+const Object& FishingSeat::lockIcon() const { return lockFishIcon_->object(); }
+Vec2 FishingSeat::screenPos() const { return DesignPointOf(object()); }
+Vec2 FishingSeat::lockFishPos() const { return DesignPointOf(lockIcon()); }
+Vec2 FishingSeat::AimOrigin() const { return controller_->setup().seatPoints[static_cast<size_t>(number_)]; }
+
+void FishingSeat::refreshPlayerInfo(const pb::CatchFish_PlayerData& data) {
+  player_ = std::make_shared<pb::CatchFish_PlayerData>(data);
+  refreshChip(chips());
+  name_->SetLiteral(player_->sznickname());
+  const std::string badge = fmt::format("vip/ico_vip{}_face", player_->ivip());
+  if (const auto picture = SyncLoadManager::Ins().FindImage("gamelobbyres", badge)) vip_->SetPicture(picture);
+  AvatarView::Of(head_).Show(player_->szuserhead());
+}
+
+void FishingSeat::refreshChip(int64_t chips) {
+  chipLabel_->SetText(std::to_string(chips));
+  if (player_) player_->mutable_stchips()->set_ilongvalue(chips);
+}
+
+void FishingSeat::SetWeapon(int weaponID) { weapon_->SetWeaponLv(weaponID); }
+
+bool FishingSeat::HasEnoughMoney() const { return weapon_->price() <= chips(); }
+
+void FishingSeat::OnUpdate() {
+  if (!player_ || !weapon_->getData() || !controller_->window()) return;
+  FollowMoney();
+  if (mainPlayer_) {
+    if (chips() < weapon_->getData()->ibulletcost()) return;
+    FollowPointer();
+  }
+  DrawLineToLockFish();
+}
+
+void FishingSeat::FollowMoney() {
+  const bool affordable = HasEnoughMoney();
+  if (weapon_->weaponIsNull() || weapon_->IsShown() == affordable) return;
+  weapon_->ShowAffordable(affordable);
+  if (!affordable) state().DropLock();
+}
+
+void FishingSeat::FollowPointer() {
+  const Input& input = The<Input>();
+  const bool roomForBullet = controller_->bulletMgr().canFire();
+  if (!input.IsPointerHeld()) {
+    if (state().skillShootTime != 0 && roomForBullet && controller_->canFire) {
+      Fire(lastTarget_ ? *lastTarget_ : weapon_->AimPointPos());
+    }
+  } else if (!SeaTouchReceiver::IsOverControl(input.PointerPosition())) {
+    roomForBullet ? Fire(DesignPointOfPixel(input.PointerPosition())) : RefuseShot(kTooManyBulletsText);
+  }
+}
+
+void FishingSeat::RefuseShot(int textId) {
+  if (Time::PreciseNow() - lastRefusalTime_ < weapon_->getData()->ffireinterval()) return;
+  lastRefusalTime_ = Time::PreciseNow();
+  ShowToast(textId);
+}
+
+void FishingSeat::Fire(Vec2 target) {
+  if (!mainPlayer_ || !weapon_->getData()) return;
+  const SeaFish* locked = controller_->sea().GetFish(controller_->currentLockFishGID);
+  if (locked && locked->isInScreen()) target = locked->position();
+  weapon_->SetGunRotate(CatchFishUtils::CaclAngle(AimOrigin(), target, true));
+  if (!controller_->canFire) return RefuseShot(kWarningUnderWayText);
+  lastTarget_ = target;
+  if (Time::PreciseNow() - lastFireTime_ <= weapon_->getData()->ffireinterval() * state().skillSpeed) return;
+  lastFireTime_ = Time::PreciseNow();
+  HasEnoughMoney() ? SendShot(target) : ShowToast("金币不足，请充值");
+}
+
+void FishingSeat::SendShot(Vec2 target) {
+  const Vec2 gun = weapon_->ScreenPos(), muzzle = weapon_->BulletPointPos();
+  pb::CatchFish_PlayerFireReq request;
+  request.set_angle(CatchFishUtils::CaclAngle(AimOrigin(), target, false));
+  request.set_weaponid(weapon_->getWeaponID());
+  request.set_lockfishid(controller_->currentLockFishGID);
+  request.set_gunposx(gun.x);
+  request.set_gunposy(gun.y);
+  request.set_bulletpointx(muzzle.x);
+  request.set_bulletpointy(muzzle.y);
+  request.set_spawnticks(CatchFishUtils::GetCurrentTicks());
+  controller_->PlayerFireReq(request);
+  controller_->bulletMgr().SpawnBullet(request.weaponid(), playerId(), request.angle(), request.lockfishid());
+  weapon_->PlayFireFx();
+}
+
+void FishingSeat::LockFish(const SeaFish& fish) {
+  lockFishIcon_->SetPicture(controller_->setup().LoadPicture(fish.data().sziconpath()));
+  lockFishIcon_->object().SetActive(true);
+  // The big entry comes first, so an earlier lock there must not stay in the way.
+  if (fish.kind() != FishKind::kBig) state().DropLock();
+  (fish.kind() == FishKind::kBig ? state().LockBigFishConfigId : state().LockSpecialFishConfigId) = fish.gid();
+}
+
+void FishingSeat::DropLock() {
+  state().DropLock();
+  HideLockFishIcon();
+}
+
+void FishingSeat::HideLockFishIcon() {
+  lockFishIcon_->SetPicture(nullptr);
+  lockFishIcon_->object().SetActive(false);
+}
+
+void FishingSeat::ToggleAutoFire(bool value) {
+  Object& cannon = weapon_->object();
+  auto* autoFire = value ? &cannon.GetOrAddComponent<CatchFishAutoFire>() : cannon.GetComponent<CatchFishAutoFire>();
+  if (autoFire) autoFire->ToggleAutoFire(value, this);
+}
+
+void CatchFishAutoFire::ToggleAutoFire(bool value, FishingSeat* player) {
+  isAutoFire_ = value;
+  player_ = player;
+}
+
+void FishingSeat::Describe(Type<FishingSeat>& type) {
+  using Self = FishingSeat;
+  type.Field("weapon", &Self::weapon_).Field("LockFishIcon", &Self::lockFishIcon_).Field("vip", &Self::vip_);
+  type.Field("head", &Self::head_).Field("txt_name", &Self::name_).Field("txt_Chip", &Self::chipLabel_);
+  type.Field("obj_TipNoPlayer", &Self::vacancy_).Computed("playerId", &Self::playerId);
+  type.Method("Fire", [](Self& self, Vec2 pixel) { self.Fire(DesignPointOfPixel(pixel)); });
+  type.Method("HasEnoughMoney", &Self::HasEnoughMoney).Method("SetWeapon", &Self::SetWeapon);
+  type.Method("refreshChip", &Self::refreshChip).Method("ToggleAutoFire", &Self::ToggleAutoFire);
+  type.Method("OnFire", [](Self& self) { self.lastFireTime_ = Time::PreciseNow(); });
+}
+
+void CatchFishAutoFire::Describe(Type<CatchFishAutoFire>& type) {
+  type.Field("isAutoFire", &CatchFishAutoFire::isAutoFire_).Field("mPlayer", &CatchFishAutoFire::player_);
+  type.Method("ToggleAutoFire", &CatchFishAutoFire::ToggleAutoFire);
+}
+
+}  // namespace hall

@@ -1,0 +1,97 @@
+// One seat of the window: it shows its player and carries a cannon. The player's own seat also turns touches into
+// shots, whose bullets fly at once; the server charges for them and reports the balance. How a lock looks is
+// the game's own affair.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+
+namespace hall {
+
+namespace pb {
+class CatchFish_PlayerData;
+}
+
+class Cannon;
+class FishingGame;
+class Label;
+class SeaFish;
+class Sprite;
+struct SeatState;
+
+class FishingSeat : public Component {
+ public:
+  // The record's seat must be one of the game's.
+  virtual void Init(FishingGame& controller, const pb::CatchFish_PlayerData& data);
+  void QuitGame();
+
+  // Null while the seat is empty.
+  const pb::CatchFish_PlayerData* playerData() const { return player_.get(); }
+  int playerId() const;
+  int number() const { return number_; }
+  bool mainPlayer() const { return mainPlayer_; }
+  int64_t chips() const;
+  FishingGame& getController() const;
+  SeatState& state() const;
+  Cannon& weapon() const;
+  // Design points: of the seat, of its lock icon, and the one from which it aims.
+  Vec2 screenPos() const;
+  Vec2 lockFishPos() const;
+  Vec2 AimOrigin() const;
+
+  void refreshPlayerInfo(const pb::CatchFish_PlayerData& data);
+  void refreshChip(int64_t chips);
+  void SetWeapon(int weaponID);
+  bool HasEnoughMoney() const;
+  // Shoots at a design point if the rules allow it now.
+  void Fire(Vec2 target);
+  void ToggleAutoFire(bool value);
+
+  void LockFish(const SeaFish& fish);
+  void DropLock();
+  void HideLockFishIcon();
+  virtual void showGetChipFX() = 0;
+
+  static void Describe(Type<FishingSeat>& type);
+
+ protected:
+  // Every frame, and when the player leaves.
+  virtual void DrawLineToLockFish() = 0;
+  const Object& lockIcon() const;
+
+  void OnUpdate() override;
+
+ private:
+  void FollowMoney();
+  void FollowPointer();
+  void SendShot(Vec2 target);
+  void RefuseShot(int textId);
+
+  Ref<Cannon> weapon_;
+  Ref<Sprite> lockFishIcon_, vip_, head_;
+  Ref<Label> name_, chipLabel_;
+  Ref<Object> vacancy_;
+
+  Ref<FishingGame> controller_;
+  std::shared_ptr<pb::CatchFish_PlayerData> player_;
+  int number_ = 0;
+  bool mainPlayer_ = false;
+  std::optional<Vec2> lastTarget_;
+  double lastFireTime_ = 0;
+  double lastRefusalTime_ = 0;
+};
+
+// A switch on a cannon, for scripts. The firing that players see is the auto-fire skill's.
+class CatchFishAutoFire : public Component {
+ public:
+  void ToggleAutoFire(bool value, FishingSeat* player);
+
+  static void Describe(Type<CatchFishAutoFire>& type);
+
+ private:
+  bool isAutoFire_ = false;
+  Ref<FishingSeat> player_;
+};
+
+}  // namespace hall

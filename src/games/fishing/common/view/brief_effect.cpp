@@ -1,0 +1,18 @@
+#include "games/fishing/common/view/brief_effect.h"
+
+#include "engine/animation/tween.h"
+#include "games/fishing/common/room/fishing_game.h"
+#include "ui/effects/ui_fx.h"
+
+namespace hall {
+
+Object* PlayBriefEffect(FishingGame& game, int id, Object& parent, float seconds, Vec2 place) {
+  Object* effect = AUIFxManager::PlayUIFx(id, parent, false, game.setup().bundle);
+  if (!effect) return nullptr;
+  effect->SetLocalXY(place);
+  effect->SetActive(true);
+  Tween::After(game, seconds, [held = Ref<Object>(effect)] { AUIFxManager::CancelUIFx(held); });
+  return effect;
+}
+
+}  // namespace hall

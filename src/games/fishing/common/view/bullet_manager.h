@@ -1,0 +1,57 @@
+// Fires every player's shots into the scene's `Volley` and shows them: a pooled model for each bullet, a flash
+// on the fish that it hits and an effect where it explodes. The controller owns it.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "games/fishing/common/sea/volley.h"
+
+namespace hall {
+
+class FishingGame;
+
+class CFBulletMgr : public Tracked {
+ public:
+  // Bullets are shown under `root`, which is centred on the screen. Starts to fill the pools.
+  CFBulletMgr(FishingGame& controller, Object& root);
+
+  Volley& volley() { return volley_; }
+  // Whether the player may have one more bullet in flight.
+  bool canFire() const;
+  bool hasPlayerBulletsInSceen(int playerID) const { return volley_.CountOf(playerID) > 0; }
+
+  // From the muzzle of that player's cannon. Without such a seat or weapon there is only a log line.
+  void SpawnBullet(int weaponID, int playerID, float angle, int64_t lockFishGID);
+  void Update(float dt);
+  // The pooled models too.
+  void DeleteAllBullets();
+
+ private:
+  // Each weapon has a model of its own for each seat.
+  struct Look {
+    int weaponID, seat;
+    auto operator<=>(const Look&) const = default;
+  };
+  struct CatchFishBullet {
+    Ref<SeaBullet> bullet;
+    Look look;
+    Ref<Object> mesh;  // Null until it is loaded.
+  };
+
+  void LoadNewMesh(Look look, std::function<void(Object&)> onLoaded);
+  void GiveMesh(int64_t gid, Look look, Object& mesh);
+  void PutInPool(Look look, Object& mesh);
+  static void Place(const CatchFishBullet& shown);
+  void showHitFx(SeaBullet& bullet);
+  void OnRetired(SeaBullet& bullet);
+
+  FishingGame& controller_;
+  Ref<Object> root_, store_;
+  Volley volley_;
+  std::map<int64_t, CatchFishBullet> shown_;
+  std::map<Look, std::vector<Ref<Object>>> pools_;
+};
+
+}  // namespace hall

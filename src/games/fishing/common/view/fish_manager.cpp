@@ -1,0 +1,100 @@
+#include "games/fishing/common/view/fish_manager.h"
+
+#include "engine/base/type.h"
+#include "protocol/games/fishing.pb.h"
+#include "resources/tables/fishing_rows.pb.h"
+
+namespace hall {
+namespace {
+
+constexpr float kHurriedAnimSpeed = 3;
+
+}  // namespace
+
+float NetworkLateness() { return static_cast<float>(CatchFishUtils::GetDelayTick()) / 1000; }
+
+void FishManager::Init(const FishingSetup& setup) {
+  setup_ = &setup;
+  Sea& sea = sea_.emplace([&setup](int id) { return setup.FishRow(id); });
+  sea.entered.Add(*this, &FishManager::OnEntered);
+  sea.hurried.Add(*this, &FishManager::OnHurried);
+  sea.retired.Add(*this, &FishManager::OnRetired);
+  sea.caught.Add(*this, [this](SeaFish& fish, int tag) {
+    if (FishView* view = ViewOf(fish)) view->OnDead(tag);
+  });
+}
+
+void FishManager::SpawnFish(const pb::CatchFish_SpawnFish& record) { sea_->SpawnFish(record, NetworkLateness()); }
+
+void FishManager::DoUpdate(float dt) {
+  sea_->DoUpdate(dt);
+  for (const auto& [gid, view] : views_) {
+    if (view) view->Follow(dt);
+  }
+}
+
+void FishManager::ShowHit(const SeaFish& fish) {
+  FishView* view = ViewOf(fish);
+  if (view && fish.isAlive()) view->OnHit();
+}
+
+FishView* FishManager::ViewOf(const SeaFish& fish) const {
+  const auto found = views_.find(fish.gid());
+  return found == views_.end() ? nullptr : found->second.get();
+}
+
+FishView& FishManager::TakeView(int fishId) {
+  for (auto& pool = pools_[fishId]; !pool.empty();) {
+    FishView* view = pool.front();
+    pool.pop_front();
+    if (view && !view->object().doomed()) return *view;
+  }
+  return AddView(Object::Create("Fish", &object()));
+}
+
+void FishManager::OnEntered(SeaFish& fish) {
+  FishView& view = TakeView(fish.data().iid());
+  views_[fish.gid()] = view;
+  view.fish_ = fish;
+  view.object().SetName(fmt::format("{}_{}", fish.data().szname(), fish.gid()));
+  view.object().SetActive(true);
+  view.OnEntered();
+  view.Follow(0);
+}
+
+void FishManager::OnHurried(SeaFish& fish, float playSpeed) {
+  FishView* view = ViewOf(fish);
+  if (view && (playSpeed > 1 || playSpeed == 0)) view->setAnimSpeed(playSpeed > 1 ? kHurriedAnimSpeed : 0);
+}
+
+void FishManager::OnRetired(SeaFish& fish) {
+  FishView* view = ViewOf(fish);
+  views_.erase(fish.gid());
+  if (!view) return;
+  view->OnRetired();
+  view->fish_ = nullptr;
+  view->object().SetActive(false);
+  pools_[fish.data().iid()].push_back(view);
+}
+
+void FishView::Describe(Type<FishView>& type) {
+  type.Computed("gid", [](const FishView& self) { return self.fish_ ? self.fish_->gid() : kNoFish; });
+  type.Computed("isAlive", [](const FishView& self) { return self.fish_ && self.fish_->isAlive(); });
+  type.Computed("isInScreen", [](const FishView& self) { return self.fish_ && self.fish_->isInScreen(); });
+}
+
+void FishManager::Describe(Type<FishManager>& type) {
+  type.Method("SpawnFish", &FishManager::SpawnFish);
+  type.Method("GetFish", [](FishManager& self, int64_t gid) {
+    const SeaFish* fish = self.sea().GetFish(gid);
+    return fish ? self.ViewOf(*fish) : nullptr;
+  });
+  type.Method("ClearFishes", [](FishManager& self) { self.sea().ClearFishes(); });
+  type.Method("SetFishPause",
+              [](FishManager& self, bool pause, float seconds) { self.sea().SetFishPause(pause, seconds); });
+  type.Method("StartSpawnFishArray4", [](FishManager& self, const pb::CatchFish_SpawnFishRes& reply) {
+    self.sea().StartSpawnFishArray4(reply, NetworkLateness());
+  });
+}
+
+}  // namespace hall

@@ -1,0 +1,72 @@
+// Owns the scene's `Sea` and gives each of its fish a view. Views are pooled by fish id and keep their models;
+// how a fish looks is the game's own affair.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "games/fishing/common/room/setup.h"
+
+namespace hall {
+
+// Shows one fish after another, all of one id.
+class FishView : public Component {
+ public:
+  // Null while it is pooled.
+  SeaFish* fish() const { return fish_; }
+
+  static void Describe(Type<FishView>& type);
+
+ protected:
+  friend class FishManager;
+
+  virtual void OnEntered() = 0;
+  // Every frame, after the fish has moved.
+  virtual void Follow(float dt) = 0;
+  virtual void OnHit() = 0;
+  virtual void OnDead(int catchTag) = 0;
+  virtual void setAnimSpeed(float speed) = 0;
+  // Ends all that it has begun for this fish.
+  virtual void OnRetired() = 0;
+
+ private:
+  Ref<SeaFish> fish_;
+};
+
+class FishManager : public Component {
+ public:
+  // The setup must last as long as this does.
+  void Init(const FishingSetup& setup);
+
+  const FishingSetup& setup() const { return *setup_; }
+  Sea& sea() { return *sea_; }
+
+  // Late by the network's delay.
+  void SpawnFish(const pb::CatchFish_SpawnFish& record);
+  void DoUpdate(float dt);
+  void ShowHit(const SeaFish& fish);
+
+  static void Describe(Type<FishManager>& type);
+
+ protected:
+  virtual FishView& AddView(Object& holder) = 0;
+
+ private:
+  FishView* ViewOf(const SeaFish& fish) const;
+  FishView& TakeView(int fishId);
+  void OnEntered(SeaFish& fish);
+  void OnHurried(SeaFish& fish, float playSpeed);
+  void OnRetired(SeaFish& fish);
+
+  const FishingSetup* setup_ = nullptr;
+  std::optional<Sea> sea_;
+  std::map<int64_t, Ref<FishView>> views_;
+  std::map<int, std::deque<Ref<FishView>>> pools_;
+};
+
+// The seconds that a message has taken from the server.
+float NetworkLateness();
+
+}  // namespace hall

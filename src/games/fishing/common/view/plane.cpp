@@ -1,0 +1,45 @@
+#include "games/fishing/common/view/plane.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/global_variable.h"
+#include "engine/base/type.h"
+#include "engine/render/screen.h"
+
+namespace hall {
+namespace {
+
+constexpr float kDesignAspect = 1.78f;
+constexpr float kAspectStep = 0.01f;
+
+}  // namespace
+
+void FitSeaToScreen() {
+  const Screen& screen = The<Screen>();
+  const float aspect = std::max(std::round(screen.Aspect() * 100) / 100, kAspectStep);
+  GlobalVariable& global = globals();
+  global.SCREEN_WIDTH_SCALE = kSeaSize.x / screen.size().x;
+  global.SCREEN_HEIGHT_SCALE = kSeaSize.y / screen.size().y;
+  global.SCREEN_WIDTH_RATIO = std::max(1.0f, aspect / kDesignAspect);
+  global.SCREEN_HEIGHT_RATIO = std::max(1.0f, kDesignAspect / aspect);
+}
+
+Vec2 ToWindow(Vec2 design) { return CatchFishUtils::ConvertToClientPos(design - kSeaCentre); }
+
+float ToWindowAngle(float heading) {
+  const Vec2 along = CatchFishUtils::ConvertToClientPos({std::cos(heading), std::sin(heading)});
+  return glm::degrees(std::atan2(along.y, along.x));
+}
+
+Vec2 DesignPointOf(const Object& object) {
+  return CatchFishUtils::ConvertToServerPos(Vec2(object.position())) + kSeaCentre;
+}
+
+Vec2 DesignPointOfPixel(Vec2 pixel) {
+  return pixel * Vec2(globals().SCREEN_WIDTH_SCALE, globals().SCREEN_HEIGHT_SCALE);
+}
+
+void SeaAnchor::Describe(Type<SeaAnchor>& type) { type.Field("point", &SeaAnchor::point_); }
+
+}  // namespace hall

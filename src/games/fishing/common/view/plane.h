@@ -1,0 +1,32 @@
+// Everything in a fishing game is computed in design points: 1334 by 750 from the bottom left, whatever the
+// screen. Only to be shown is that plane stretched over the screen, and centred as windows are.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "games/fishing/common/actions/paths.h"
+
+namespace hall {
+
+// Sets the global scales and ratios from the screen's shape.
+void FitSeaToScreen();
+
+Vec2 ToWindow(Vec2 design);
+// In degrees: how a heading looks on the stretched plane.
+float ToWindowAngle(float heading);
+Vec2 DesignPointOf(const Object& object);
+Vec2 DesignPointOfPixel(Vec2 pixel);
+
+// Keeps its object, whose parent is centred on the screen, on a design point.
+class SeaAnchor : public Component {
+ public:
+  static void Describe(Type<SeaAnchor>& type);
+
+ protected:
+  void OnEnable() override { OnLateUpdate(); }
+  void OnLateUpdate() override { object().SetLocalXY(ToWindow(point_)); }
+
+ private:
+  Vec2 point_{0};
+};
+
+}  // namespace hall

@@ -1,0 +1,108 @@
+#include "games/fishing/common/window/fishing_window.h"
+
+#include "core/services/audio_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/base/type.h"
+#include "engine/input/pointer_listener.h"
+#include "games/fishing/common/room/fishing_game.h"
+#include "games/fishing/common/seat/mirroring.h"
+#include "games/fishing/common/seat/seat.h"
+#include "games/fishing/common/seat/skill_button.h"
+#include "games/fishing/common/view/bullet_manager.h"
+#include "lobby/data/account_util.h"
+#include "protocol/games/fishing.pb.h"
+#include "resources/tables/fishing_rows.pb.h"
+#include "ui/windows/prompts.h"
+
+namespace hall {
+namespace {
+
+constexpr int kSitsDown = 1;
+constexpr int kCannotLeaveText = 70013;
+
+}  // namespace
+
+void FishingWindow::OnCreate() {
+  controller_ = FishingGame::Current();
+  if (!controller_) return;
+  const auto& table = *controller_->setup().skills;
+  for (int i = 0; i < std::min(table.Count(), static_cast<int>(skills_.size())); ++i) {
+    skills_[static_cast<size_t>(i)]->Init(*controller_, table.GetRecord(i), {*this, &FishingWindow::ClickSkillItem});
+  }
+  OnTap(*this, btnBack_, [this] { OnclickReturn(); });
+}
+
+void FishingWindow::Hide(bool isDestroy, const Action& callBack) {
+  BaseWindow::Hide(isDestroy, callBack);
+  if (controller_) controller_->RemoveRoles();
+}
+
+void FishingWindow::Dispose() {
+  BaseWindow::Dispose();
+  Tween::KillAll();
+  CancelCalls();
+  StopAllRoutines();
+  AudioManager::Ins().stopAll();
+}
+
+FishingGame& FishingWindow::controller() const { return *controller_; }
+
+SkillButton* FishingWindow::Skill(size_t index) const { return index < skills_.size() ? skills_[index].get() : nullptr; }
+
+void FishingWindow::UpdatePlayers(const pb::CatchFish_UpdatePlayer& push) {
+  if (!push.has_stplayer()) return Log::Warn("a player update names no player");
+  push.iaddplayer() == kSitsDown ? PlayerJoinRoom(push.stplayer()) : PlayerQuitRoom(push.stplayer().iplayerid());
+}
+
+void FishingWindow::PlayerJoinRoom(pb::CatchFish_PlayerData data) {
+  if (data.iseat() < 0 || data.iseat() >= std::ssize(seats_) || GetPlayerById(data.iplayerid())) return;
+  if (!data.has_stchips()) return Log::Warn("player {} comes without chips", data.iplayerid());
+  if (SeaKingPlayerSeat* mirror = SeaKingPlayerSeat::Ins()) mirror->UpdateSeat(data);
+  FishingSeat& seat = *seats_[static_cast<size_t>(data.iseat())];
+  // Whoever sat here left while the connection was down.
+  if (seat.playerData()) seat.QuitGame();
+  seat.Init(*controller_, data);
+}
+
+void FishingWindow::PlayerQuitRoom(int playerID) {
+  if (FishingSeat* seat = GetPlayerById(playerID)) seat->QuitGame();
+}
+
+void FishingWindow::PlayerChangeWeapon(int playerID, int weaponID) {
+  if (FishingSeat* seat = GetPlayerById(playerID)) seat->SetWeapon(weaponID);
+}
+
+FishingSeat* FishingWindow::GetPlayerById(int playerID) const {
+  for (FishingSeat* seat : seats_) {
+    if (seat && seat->playerData() && seat->playerId() == playerID) return seat;
+  }
+  return nullptr;
+}
+
+void FishingWindow::ClickSkillItem(int type) {
+  if (type != SkillType::kLock) return;
+  const int64_t gid = controller_->ownSeatState().LockSpecialFishConfigId;
+  if (FishingSeat* own = GetPlayerById(AccountUtil::UserID()); own && gid <= 0) own->HideLockFishIcon();
+  controller_->currentLockFishGID = gid;
+  controller_->PlayerLockFishReq(gid);
+}
+
+void FishingWindow::OnclickReturn() {
+  const FishingSeat* own = GetPlayerById(AccountUtil::UserID());
+  const bool firing = own && own->state().skillShootTime != 0 && own->HasEnoughMoney();
+  if (firing || controller_->bulletMgr().hasPlayerBulletsInSceen(AccountUtil::UserID())) {
+    ShowToast(kCannotLeaveText);
+  } else {
+    controller_->QuitRoomReq();
+  }
+}
+
+void FishingWindow::Describe(Type<FishingWindow>& type) {
+  using Self = FishingWindow;
+  type.Base<BaseWindow>().Field("btnBack", &Self::btnBack_).Field("WeaponPlayerList", &Self::seats_);
+  type.Field("skillItem", &Self::skills_).Method("GetPlayerById", &Self::GetPlayerById);
+  type.Method("PlayerChangeWeapon", &Self::PlayerChangeWeapon).Method("OnclickReturn", &Self::OnclickReturn);
+  type.Method("RetrunHandle", [](Self& self) { self.controller().Leave(); });
+}
+
+}  // namespace hall

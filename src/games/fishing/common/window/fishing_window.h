@@ -1,0 +1,58 @@
+// What the windows over every sea share: seats that fill and empty, the skill buttons, and the return button,
+// which refuses while the player's shots may still win something.
+#pragma once
+
+#include <vector>
+
+#include "ui/windows/base_window.h"
+
+namespace hall {
+
+namespace pb {
+class CatchFish_PlayerData;
+class CatchFish_UpdatePlayer;
+}  // namespace pb
+
+class FishingGame;
+class FishingSeat;
+class SkillButton;
+
+class FishingWindow : public BaseWindow {
+ public:
+  // Hiding ends the talk with the server; disposal also ends every tween and sound.
+  void Hide(bool isDestroy, const Action& callBack) override;
+  void Dispose() override;
+
+  void UpdatePlayers(const pb::CatchFish_UpdatePlayer& push);
+  // One who is seated already stays where they are.
+  void PlayerJoinRoom(pb::CatchFish_PlayerData data);
+  void PlayerQuitRoom(int playerID);
+  void PlayerChangeWeapon(int playerID, int weaponID);
+  // Null for a player without a seat.
+  FishingSeat* GetPlayerById(int playerID) const;
+
+  SkillButton* speedSkill() const { return Skill(1); }
+  SkillButton* lockSkill() const { return Skill(2); }
+
+  void OnclickReturn();
+
+  static void Describe(Type<FishingWindow>& type);
+
+ protected:
+  FishingGame& controller() const;
+  // The last picture of the sea stays until the lobby is there.
+  bool DestroysOnDispose() const override { return false; }
+
+  void OnCreate() override;
+
+ private:
+  SkillButton* Skill(size_t index) const;
+  void ClickSkillItem(int type);
+
+  Ref<Object> btnBack_;
+  std::vector<Ref<FishingSeat>> seats_;
+  std::vector<Ref<SkillButton>> skills_;
+  Ref<FishingGame> controller_;
+};
+
+}  // namespace hall

@@ -1,0 +1,45 @@
+#include "games/fishing/common/window/help_window.h"
+
+#include "core/base/app_facade.h"
+#include "core/base/noti_const.h"
+#include "engine/base/type.h"
+#include "engine/input/pointer_listener.h"
+
+namespace hall {
+
+void FishingHelpWindow::OnCreate() {
+  records_ = InitScrollData();
+  for (int page = 0; const Ref<Object>& button : buttons_) OnTap(*this, button, [this, page = page++] { ShowPage(page); });
+}
+
+void FishingHelpWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
+  BaseWindow::Show(key, openParam, callBack);
+  ShowPage(openParam.IsNumber() ? openParam.As<int>() : 0);
+  facade().SendNotification(NotiConst::MSGID_COMMON_POPUP_OPEN_EVENT);
+}
+
+void FishingHelpWindow::Hide(bool isDestroy, const Action& callBack) {
+  BaseWindow::Hide(isDestroy, callBack);
+  facade().SendNotification(NotiConst::MSGID_COMMON_POPUP_CLOSE_EVENT);
+}
+
+void FishingHelpWindow::ShowPage(int page) {
+  if (page == curTog_ || page < 0 || page >= std::ssize(records_)) return;
+  curTog_ = page;
+  const auto shown = static_cast<size_t>(page);
+  for (size_t i = 0; i < pages_.size(); ++i) {
+    marks_.at(i)->SetActive(i == shown);
+    pages_[i]->SetActive(i == shown);
+  }
+  const auto fill = [](LoopItemObject& item, LoopItemData& data) { item.Get<HelpItem>().SetItemInfo(data); };
+  if (auto* list = pages_.at(shown)->GetComponentInChildren<LoopScrollView>()) list->Init(records_[shown], {*this, fill});
+}
+
+void FishingHelpWindow::Describe(Type<FishingHelpWindow>& type) {
+  using Self = FishingHelpWindow;
+  type.Base<BaseWindow>().Field("btn_Tog", &Self::buttons_).Field("signTog", &Self::marks_);
+  type.Field("scrollviewList", &Self::pages_);
+  type.Computed("mCurTog", [](const Self& self) { return self.curTog_; }, &Self::ShowPage);
+}
+
+}  // namespace hall

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "games/fishing/common/sea/volley.h"
+#include "protocol/games/fishing.pb.h"
+#include "resources/tables/fishing_rows.pb.h"
+#include "tests/support/text_format.h"
+
+namespace hall {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kUp = std::numbers::pi_v<float> / 2;
+constexpr char kAcross[] = "movePoints { x: 500 y: 300 } movePoints { x: 1500 y: 300 } moveSpeed: 100 ";
+constexpr char kFourPoints[] =
+    "movePoints { x: 0 y: 300 } movePoints { x: 100 y: 300 } movePoints { x: 200 y: 300 } "
+    "movePoints { x: 300 y: 300 } moveSpeed: 100 ";
+
+class SeaTest : public testing::Test, public Tracked {
+ protected:
+  SeaTest() {
+    volley.hit.Add(*this, [this](SeaBullet&, SeaFish& fish) { hits.push_back(fish.gid()); });
+  }
+
+  SeaFish* Spawn(int64_t gid, const std::string& members, float lateness = 0) {
+    auto record = ParseText<pb::CatchFish_SpawnFish>(members);
+    record.set_ifishgid(gid);
+    if (!record.has_playspeed()) record.set_playspeed(1);
+    sea.SpawnFish(record, lateness);
+    return sea.GetFish(gid);
+  }
+
+  Ref<SeaBullet> Fire(Vec2 start, int64_t lock = kNoFish, float lateness = 0) {
+    return volley.Fire({.start = start, .angle = kUp, .speed = 1000, .boundRadius = 10, .lockFishGID = lock},
+                       lateness);
+  }
+
+  void Play(float seconds) {
+    for (float time = 0; time < seconds; time += kFrame) {
+      sea.DoUpdate(kFrame);
+      volley.Update(kFrame);
+    }
+  }
+
+  std::vector<rows::FishRow> table{ParseText<rows::FishRow>("iKind: 1 fBoundRadius: 20 iBoundCount: 3"),
+                                   ParseText<rows::FishRow>("iKind: 4 fBoundRadius: 300 iBoundCount: 1")};
+  Sea sea{[this](int id) { return id >= 0 && id < std::ssize(table) ? &table[id] : nullptr; }};
+  Volley volley{sea, Volley::LockedHit::FlyOn};
+  std::vector<int64_t> hits;
+};
+
+TEST_F(SeaTest, ALateFishStartsWhereItIsByNow) {
+  EXPECT_NEAR(Spawn(1, kAcross + std::string("elapsed: 2 playSpeed: 2"), 0.15f)->position().x, 930, 0.1);
+  EXPECT_EQ(Spawn(2, kAcross + std::string("delayTime: 3"))->position(), Vec2(-500, -500));
+  EXPECT_NEAR(Spawn(3, kAcross + std::string("delayTime: 3 elapsed: 4"))->position().x, 600, 0.1);
+  EXPECT_NEAR(Spawn(3, kAcross)->position().x, 600, 0.1) << "a second record changes nothing";
+}
+
+TEST_F(SeaTest, UnusableRecordsAreSkipped) {
+  const std::string across = kAcross;
+  for (const std::string& members :
+       {across + "iFishID: 9", across + "iFishID: 1", across + "elapsed: nan", across + "elapsed: -4",
+        across + "playSpeed: inf", across + "movePoints { x: 1e30 y: 0 }", std::string("moveSpeed: 9")}) {
+    EXPECT_EQ(Spawn(1, members), nullptr) << members;
+  }
+}
+
+TEST_F(SeaTest, ABossSwimsThereAndBack) {
+  int ends = 0;
+  sea.pathEnded.Add(*this, [&] { ++ends; });
+  const Ref<SeaFish> boss = Spawn(1, kFourPoints + std::string("iFishID: 1"));
+  Play(5);
+  EXPECT_NEAR(boss->position().x, 90, 20);
+  Play(1.5f);
+  EXPECT_FALSE(boss);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(SeaTest, ACircleWaitsForItsCentreOutlivesItsDeathAndEndsWithItsPath) {
+  EXPECT_FALSE(Spawn(2, "tag: 998 array4centerFish: 1 array4Index: 3 array4Interval: 30 array4Radius: 50 "
+                        "moveSpeed: 30"));
+  Spawn(1, kAcross + std::string("tag: 997"));
+  sea.CatchedFish(1, 0);
+  sea.DoUpdate(1);
+  EXPECT_NEAR(sea.GetFish(2)->position().x, 643.3, 0.01);
+  EXPECT_NEAR(sea.GetFish(2)->position().y, 275, 0.01);
+  sea.DoUpdate(9);
+  sea.DoUpdate(kFrame);
+  Spawn(1, kAcross + std::string("tag: 997"));
+  sea.DoUpdate(kFrame);
+  EXPECT_FALSE(sea.GetFish(2)) << "it does not take up with the next fish of that id";
+}
+
+TEST_F(SeaTest, AFormationSpreadsItsMembersEvenly) {
+  auto reply = ParseText<pb::CatchFish_SpawnFishRes>(fmt::format(
+      "listFishes {{ iFishGID: 2 }} listFishes {{ iFishGID: 1 tag: 997 {} }} listFishes {{ iFishGID: 3 }}", kAcross));
+  reply.set_info("50,0,80,0");
+  sea.StartSpawnFishArray4(reply, 1);
+  EXPECT_TRUE(sea.fishes().empty());
+  reply.set_info("50,0,80,4");
+  sea.StartSpawnFishArray4(reply, 1);
+  EXPECT_NEAR(sea.GetFish(2)->position().y, 380, 0.01);
+  EXPECT_NEAR(sea.GetFish(3)->position().x, 630, 0.01);
+}
+
+TEST_F(SeaTest, ACaughtFishStaysForItsDeathUnlessAWhirlpoolTookIt) {
+  for (const int64_t gid : {1, 2}) Spawn(gid, kAcross)->deathSeconds = 1;
+  sea.CatchedFish(1, 0);
+  sea.CatchedFish(2, FishTag::kWhirlpool);
+  Play(0.9f);
+  EXPECT_EQ(sea.GetFish(1)->position().x, 500);
+  EXPECT_FALSE(sea.GetFish(2));
+  Play(0.2f);
+  EXPECT_FALSE(sea.GetFish(1));
+}
+
+TEST_F(SeaTest, AFishIsAChainOfCirclesUntilItIsHurried) {
+  const SeaFish& fish = *Spawn(1, kAcross);
+  EXPECT_TRUE(fish.CollisionTest({565, 300}, 10));
+  EXPECT_FALSE(fish.CollisionTest({571, 300}, 10));
+  EXPECT_FALSE(fish.CollisionTest({500, 335}, 10));
+  sea.ChangeAllFishPlaySpeed(1.5f);
+  sea.ChangeAllFishPlaySpeed(SeaSpeed::kEventOver);
+  EXPECT_FALSE(fish.CollisionTest({500, 300}, 10));
+}
+
+TEST_F(SeaTest, AFreeBulletHitsAllThatItTouchesInOrderOfArrival) {
+  for (const int64_t gid : {9, 2, 5}) Spawn(gid, kAcross);
+  const Ref<SeaBullet> bullet = Fire({520, 50});
+  Play(0.5f);
+  EXPECT_EQ(hits, (std::vector<int64_t>{9, 2, 5}));
+  EXPECT_FALSE(bullet);
+}
+
+TEST_F(SeaTest, ALockedBulletLeadsItsFishAndPassesOthers) {
+  Spawn(1, "movePoints { x: 500 y: 700 } movePoints { x: 1500 y: 700 } moveSpeed: 200");
+  Spawn(2, kAcross);
+  const Ref<SeaBullet> bullet = Fire({500, 50}, 1);
+  Play(1);
+  EXPECT_EQ(hits, std::vector<int64_t>{1});
+  EXPECT_FALSE(bullet);
+}
+
+TEST_F(SeaTest, ALockedBulletThatMissesFliesOnFree) {
+  Spawn(1, kAcross);
+  sea.ChangeAllFishPlaySpeed(2);
+  for (const float lateness : {0.0f, 5.0f}) {
+    const Ref<SeaBullet> bullet = Fire({500, 50}, 1, lateness);
+    Play(0.5f);
+    EXPECT_EQ(bullet->lockFishGID(), kNoFish);
+    EXPECT_GT(bullet->position().y, 400);
+  }
+}
+
+TEST_F(SeaTest, ALockedBulletIsNeverLeftBehindByItsFish) {
+  for (const bool gone : {false, true}) {
+    Spawn(1, kAcross + std::string("iFishID: 1 movePoints { x: 1500 y: 300 } movePoints { x: 9000 y: 300 }"));
+    const Ref<SeaBullet> bullet = Fire({500, 10}, 1);
+    Play(kFrame);
+    ASSERT_EQ(bullet->status(), CFBulletStatus::CONTINEMOVE);
+    gone ? sea.ClearFishes() : sea.ChangeAllFishPlaySpeed(SeaSpeed::kBoss);
+    Play(0.5f);
+    EXPECT_FALSE(bullet);
+    sea.ClearFishes();
+  }
+}
+
+}  // namespace
+}  // namespace hall

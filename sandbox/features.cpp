@@ -1,5 +1,6 @@
 #include "sandbox/features.h"
 
+#include "sandbox/games/fishing/catchfish/catch_fish.h"
 #include "sandbox/general_controls.h"
 #include "sandbox/lobby/mainpage/main_page.h"
 #include "sandbox/lobby/signin/identities.h"
@@ -18,6 +19,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<SignInWebServices>();
   sandbox.Add<MainPage>();
   AddSocial(sandbox);
+  sandbox.Add<CatchFish>();
 }
 
 }  // namespace hall::sandbox

@@ -5,6 +5,8 @@
 #include "core/services/register.h"
 #include "engine/base/type.h"
 #include "engine/engine.h"
+#include "games/fishing/catchfish/register.h"
+#include "games/fishing/common/register.h"
 #include "lobby/mainpage/register.h"
 #include "lobby/profile/register.h"
 #include "lobby/profile/rewards/register.h"
@@ -32,6 +34,8 @@ void RegisterFeatures() {
   RegisterSocial(types);
   RegisterProfile(types);
   RegisterRewards(types);
+  RegisterFishing(types);
+  RegisterCatchFish(types);
 }
 
 }  // namespace hall

@@ -111,10 +111,13 @@ int CatchFishUtils::Factorial(int number) {
 }
 
 CatchFishUtils::RoomRates CatchFishUtils::GetRoomRate() {
-  const int roomId = globals().current_roomID;
-  const rows::RoomModeInfo* room = BaccaratUtil::GetRoomInfo(roomId);
-  const auto rate = room ? ParseFloat(Characters(room->szroomsign(), 1)) : std::nullopt;
-  if (rate && std::ranges::count(kAdvancedRoomIds, roomId) > 0) return advancedRooms;
+  const rows::RoomModeInfo* room = BaccaratUtil::GetRoomInfo(globals().current_roomID);
+  return room ? RatesOf(*room) : RoomRates{};
+}
+
+CatchFishUtils::RoomRates CatchFishUtils::RatesOf(const rows::RoomModeInfo& room) {
+  const auto rate = ParseFloat(Characters(room.szroomsign(), 1));
+  if (rate && std::ranges::count(kAdvancedRoomIds, room.keyid()) > 0) return advancedRooms;
   RoomRates rates;
   rates.fill(rate.value_or(0));
   return rates;

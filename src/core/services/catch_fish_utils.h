@@ -16,6 +16,10 @@ namespace hall {
 
 class Object;
 
+namespace rows {
+class RoomModeInfo;
+}
+
 // A point of a fish's path, and the heading there in radians.
 struct CFMovePoint {
   Vec2 position{0, 0};
@@ -88,6 +92,7 @@ class CatchFishUtils {
 
   // What a shot costs in the current room, by weapon level; zeros when the room names no rate.
   static RoomRates GetRoomRate();
+  static RoomRates RatesOf(const rows::RoomModeInfo& room);
   static std::vector<int> GetChipsIconID(int roomid);
 
   // `v`, then " / " and `max` unless that is 0 or -1, grouped by four.

@@ -44,7 +44,8 @@ class CFHBuffTip : public Component {
   Ref<Label> timeCount_;
 };
 
-// Rolls a number up from 0 to an amount in the units in which it travels, as everything at this table is shown.
+// Rolls a number up from 0 to an amount in the units in which it travels, as everything at this table is
+// shown.
 void RollUp(UINumberChange& number, int64_t amount, float seconds);
 
 }  // namespace hall

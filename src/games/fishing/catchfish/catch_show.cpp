@@ -65,7 +65,8 @@ void CatchShow::Present(const pb::CatchFish_RemoveFishRes& push, CatchFishPlayer
     ShowFlyChip(*this, fish->data().szchippath(), catcher, fish->position());
     showFlyText(info.getchip(), fish->position(), catcher.number());
   }
-  if (catcher.mainPlayer() && anyFound && push.listcatch_size() > 1) catcher.showHitsTip(push.listcatch_size());
+  if (catcher.mainPlayer() && anyFound && push.listcatch_size() > 1)
+    catcher.showHitsTip(push.listcatch_size());
 }
 
 void CatchShow::ShowFishTip(const SeaFish& fish, int64_t prize, const CatchFishPlayer& catcher) {
@@ -76,12 +77,15 @@ void CatchShow::ShowFishTip(const SeaFish& fish, int64_t prize, const CatchFishP
   tip.GetComponentInChildren<Label>()->SetText(std::to_string(prize));
 
   const float inward = SeaKingPlayerSeat::IsTopSeat(catcher.number()) ? -1 : 1;
-  const Vec2 rest = ToWindow(catcher.lockFishPos()) + Vec2(0, inward * kTipClearance * globals().SCREEN_HEIGHT_SCALE);
+  const Vec2 rest =
+      ToWindow(catcher.lockFishPos()) + Vec2(0, inward * kTipClearance * globals().SCREEN_HEIGHT_SCALE);
   auto& flight = tip.Get<PositionTween>();
   flight.from = Vec3(ToWindow(fish.position()), 0);
   flight.to = Vec3(rest, 0);
   flight.SetOnFinished(*this, [this, &tip, home = Vec3(ToWindow(catcher.screenPos()), 0)] {
-    Tween::LocalMove(*this, tip, home, kTipHomeSeconds).Delay(kTipRestSeconds).OnComplete([&tip] { tip.Destroy(); });
+    Tween::LocalMove(*this, tip, home, kTipHomeSeconds).Delay(kTipRestSeconds).OnComplete([&tip] {
+      tip.Destroy();
+    });
   });
   tip.SetLocalPosition(flight.from);
   tip.SetActive(true);
@@ -112,7 +116,8 @@ void CatchShow::playBuffFx(FishingGame& game, const rows::BuffRow& buff) {
 }
 
 void CatchShow::DrawShanDianLine(FishingGame& game, Vec2 from, Vec2 to) {
-  if (const Object* line = PlayBriefEffect(game, kLightningEffect, object(), kEffectSeconds, ToWindow(from))) {
+  if (const Object* line =
+          PlayBriefEffect(game, kLightningEffect, object(), kEffectSeconds, ToWindow(from))) {
     line->Child(1).SetLocalXY(ToWindow(to) - ToWindow(from));
   }
 }

@@ -1,5 +1,5 @@
-// The layer of the CatchFish window on which catches are celebrated: tips, effects, lightning, flying chips and
-// amounts. It is all show; the chips themselves come from the server.
+// The layer of the CatchFish window on which catches are celebrated: tips, effects, lightning, flying chips
+// and amounts. It is all show; the chips themselves come from the server.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -23,7 +23,8 @@ int64_t AddPrize(int64_t chips, int64_t prize);
 class CatchShow : public Component {
  public:
   // Before the sea takes the fish away. One that is not in it is passed over, with its prize.
-  void Present(const pb::CatchFish_RemoveFishRes& push, CatchFishPlayer& catcher, const CatchFishWindow& window);
+  void Present(const pb::CatchFish_RemoveFishRes& push, CatchFishPlayer& catcher,
+               const CatchFishWindow& window);
 
   static void Describe(Type<CatchShow>& type);
 

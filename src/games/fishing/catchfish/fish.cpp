@@ -47,9 +47,9 @@ void CatchFishFishBase::OnEntered() {
 
 void CatchFishFishBase::LoadMesh() {
   if (std::exchange(loading_, true)) return;
-  KResourceManager::Instanse().LoadFromBundle(*this, CatchFishUtils::FISH_RES_ROOT + fish()->data().szresname(),
-                                              manager().setup().bundle,
-                                              [this](Object* prototype) { SetMesh(prototype); });
+  KResourceManager::Instanse().LoadFromBundle(
+      *this, CatchFishUtils::FISH_RES_ROOT + fish()->data().szresname(), manager().setup().bundle,
+      [this](Object* prototype) { SetMesh(prototype); });
 }
 
 void CatchFishFishBase::SetMesh(const Object* prototype) {
@@ -90,7 +90,8 @@ void CatchFishFishBase::Follow(float dt) {
 void CatchFishFishBase::Blush(float share) {
   if (!renderer_) return;
   renderer_->material().tint = Lerp(Color::White(), hitColor_, share);
-  renderer_->material().flash = Lerp(Color::Clear(), hitColor_, share * kBlushGlow).WithAlpha(share > 0 ? 1 : 0);
+  renderer_->material().flash =
+      Lerp(Color::Clear(), hitColor_, share * kBlushGlow).WithAlpha(share > 0 ? 1 : 0);
 }
 
 void CatchFishFishBase::OnHit() {

@@ -23,7 +23,9 @@ constexpr float kTideWarningSeconds = 5;
 // Any other type of room has the scenery that follows theirs.
 constexpr std::string_view kRoomTypes[] = {"CATCHFISH_1", "CATCHFISH_2", "CATCHFISH_3", "CATCHFISH_4"};
 
-ptrdiff_t Scenery() { return std::ranges::find(kRoomTypes, globals().current_roomType) - std::begin(kRoomTypes); }
+ptrdiff_t Scenery() {
+  return std::ranges::find(kRoomTypes, globals().current_roomType) - std::begin(kRoomTypes);
+}
 
 void RestartMusic() {
   AudioManager::Ins().stopAll();
@@ -130,7 +132,8 @@ void CatchFishGame::Describe(Type<CatchFishGame>& type) {
 
 void CatchFishBG::OnCreate() {
   The<Ref<CatchFishBG>>() = this;
-  bg_->SetPicture(CatchFishGame::Constants().LoadPicture(fmt::format("image/CatchFishImg/BackImg{}.jpg", Scenery())));
+  bg_->SetPicture(
+      CatchFishGame::Constants().LoadPicture(fmt::format("image/CatchFishImg/BackImg{}.jpg", Scenery())));
   playBgMusic();
 }
 

@@ -1,4 +1,5 @@
-// CatchFish, the simplest of the fishing games: four seats that are never mirrored, buff fish, a boss and a tide.
+// CatchFish, the simplest of the fishing games: four seats that are never mirrored, buff fish, a boss and a
+// tide.
 #pragma once
 
 #include "games/fishing/common/room/fishing_game.h"

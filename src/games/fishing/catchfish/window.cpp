@@ -53,9 +53,13 @@ void CatchFishWindow::ShowBossFx(const std::string& multiple, float seconds) {
   }
 }
 
-void CatchFishWindow::ShowYuZhenFx(float seconds) { PlayBriefEffect(controller(), kTideEffect, object(), seconds); }
+void CatchFishWindow::ShowYuZhenFx(float seconds) {
+  PlayBriefEffect(controller(), kTideEffect, object(), seconds);
+}
 
-void CatchFishWindow::ShowBossOutFx() { PlayBriefEffect(controller(), kBossOutEffect, object(), kBossOutSeconds); }
+void CatchFishWindow::ShowBossOutFx() {
+  PlayBriefEffect(controller(), kBossOutEffect, object(), kBossOutSeconds);
+}
 
 void CatchFishWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& push) {
   if (auto* catcher = dynamic_cast<CatchFishPlayer*>(GetPlayerById(push.iplayerid()))) {

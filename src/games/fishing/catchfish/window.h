@@ -1,5 +1,5 @@
-// The window over the CatchFish sea: besides seats and skills, the warnings, the buff signs and the way to the
-// settings and the help. The parameter of `Show` is the list of the room's players.
+// The window over the CatchFish sea: besides seats and skills, the warnings, the buff signs and the way to
+// the settings and the help. The parameter of `Show` is the list of the room's players.
 #pragma once
 
 #include <map>

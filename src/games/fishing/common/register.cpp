@@ -16,10 +16,12 @@ namespace hall {
 
 void RegisterFishing(Types& types) {
   CatchFishCommand::Register();
-  types.Add<SeaAnchor, FishBgPoint, FishPointer, SeaKingPlayerSeat, CatchFishAutoFire, CFWeaponFXMgr, CFHFlyChip>();
+  types.Add<SeaAnchor, FishBgPoint, FishPointer, SeaKingPlayerSeat, CatchFishAutoFire, CFWeaponFXMgr,
+            CFHFlyChip>();
   types.Add<SwimmingFigure, LightningBolt, MeshScaleEffect, MeshSortOrderSetting>();
   RegisterSplineData(types);
-  types.Add<CatchFishDelayData, CatchFishMoveTimeController, CatchFishMoveEvent, CatchFishMove, CatchFishFishMove>();
+  types.Add<CatchFishDelayData, CatchFishMoveTimeController, CatchFishMoveEvent, CatchFishMove,
+            CatchFishFishMove>();
 }
 
 }  // namespace hall

@@ -25,7 +25,8 @@ T& After(T&& action, float seconds) {
 // Writes what happens to it into a shared diary.
 class Diarist : public CFActionInterval {
  public:
-  Diarist(char name, float seconds, std::string& diary) : CFActionInterval(seconds), name_(name), diary_(diary) {}
+  Diarist(char name, float seconds, std::string& diary)
+      : CFActionInterval(seconds), name_(name), diary_(diary) {}
   void Start() override { diary_ += fmt::format("{}< ", name_); }
   void Update(float t) override { diary_ += fmt::format("{}{:.2f} ", name_, t); }
   void Stop() override { diary_ += fmt::format("{}> ", name_); }
@@ -37,7 +38,9 @@ class Diarist : public CFActionInterval {
 
 class Actions : public testing::Test {
  protected:
-  std::shared_ptr<Diarist> Part(char name, float seconds) { return std::make_shared<Diarist>(name, seconds, diary_); }
+  std::shared_ptr<Diarist> Part(char name, float seconds) {
+    return std::make_shared<Diarist>(name, seconds, diary_);
+  }
   std::string Step(CFAction& action, float seconds) {
     action.Step(seconds);
     return std::exchange(diary_, {});
@@ -140,8 +143,8 @@ TEST(Paths, ACurveDoesNotSpinWhereItsHeadingWrapsRound) {
 }
 
 TEST(Paths, ASequencePredictsFromTheStartOfItsCurrentPart) {
-  CFActionSequence sequence(
-      {std::make_shared<CFActionDelay>(3), std::make_shared<CFActionFishMoveLinear>(100, Vec2(0), Vec2(900, 0))});
+  CFActionSequence sequence({std::make_shared<CFActionDelay>(3),
+                             std::make_shared<CFActionFishMoveLinear>(100, Vec2(0), Vec2(900, 0))});
   After(sequence, 3).Step(1);
   ExpectAt(sequence.FishMoveTo(2), {300, 0});
 }

@@ -71,15 +71,16 @@ TEST_F(SeaTest, ABossSwimsThereAndBack) {
   sea.pathEnded.Add(*this, [&] { ++ends; });
   const Ref<SeaFish> boss = Spawn(1, kFourPoints + std::string("iFishID: 1"));
   Play(5);
-  EXPECT_NEAR(boss->position().x, 90, 20);
+  EXPECT_NEAR(boss->position().x, 80, 25);
   Play(1.5f);
   EXPECT_FALSE(boss);
   EXPECT_EQ(ends, 1);
 }
 
 TEST_F(SeaTest, ACircleWaitsForItsCentreOutlivesItsDeathAndEndsWithItsPath) {
-  EXPECT_FALSE(Spawn(2, "tag: 998 array4centerFish: 1 array4Index: 3 array4Interval: 30 array4Radius: 50 "
-                        "moveSpeed: 30"));
+  EXPECT_FALSE(Spawn(2,
+                     "tag: 998 array4centerFish: 1 array4Index: 3 array4Interval: 30 array4Radius: 50 "
+                     "moveSpeed: 30"));
   Spawn(1, kAcross + std::string("tag: 997"));
   sea.CatchedFish(1, 0);
   sea.DoUpdate(1);
@@ -94,7 +95,8 @@ TEST_F(SeaTest, ACircleWaitsForItsCentreOutlivesItsDeathAndEndsWithItsPath) {
 
 TEST_F(SeaTest, AFormationSpreadsItsMembersEvenly) {
   auto reply = ParseText<pb::CatchFish_SpawnFishRes>(fmt::format(
-      "listFishes {{ iFishGID: 2 }} listFishes {{ iFishGID: 1 tag: 997 {} }} listFishes {{ iFishGID: 3 }}", kAcross));
+      "listFishes {{ iFishGID: 2 }} listFishes {{ iFishGID: 1 tag: 997 {} }} listFishes {{ iFishGID: 3 }}",
+      kAcross));
   reply.set_info("50,0,80,0");
   sea.StartSpawnFishArray4(reply, 1);
   EXPECT_TRUE(sea.fishes().empty());

@@ -1,5 +1,5 @@
-// Actions say how a position, a heading, a scale and a colour change over time. There is no scheduler: whoever
-// owns one starts it, steps it each frame and reads its outputs. Seconds, design units and radians.
+// Actions say how a position, a heading, a scale and a colour change over time. There is no scheduler:
+// whoever owns one starts it, steps it each frame and reads its outputs. Seconds, design units and radians.
 #pragma once
 
 #include <array>
@@ -104,8 +104,8 @@ class CFActionFunc2 : public CFActionFunc {
   explicit CFActionFunc2(std::function<void(float playSpeed, int tag)> callback);
 };
 
-// Runs its parts one after another. A part is always finished and stopped before the next starts, even when one
-// step jumps over it.
+// Runs its parts one after another. A part is always finished and stopped before the next starts, even when
+// one step jumps over it.
 class CFActionSequence : public CFActionInterval {
  public:
   using Part = std::shared_ptr<CFActionFinitTime>;

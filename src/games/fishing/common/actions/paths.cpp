@@ -46,7 +46,8 @@ CFActionFishMoveBezier::CFActionFishMoveBezier(float fishSpeed, Vec2 start, Vec2
 }
 
 void CFActionFishMoveBezier::Sample(float fishSpeed, std::span<const Vec2> controls) {
-  CatchFishUtils::BuildBezier(points_, static_cast<int>(controls.size()), controls, fishSpeed * kSecondsPerPoint);
+  CatchFishUtils::BuildBezier(points_, static_cast<int>(controls.size()), controls,
+                              fishSpeed * kSecondsPerPoint);
   duration = static_cast<float>(points_.size()) * kSecondsPerPoint;
 }
 
@@ -63,7 +64,8 @@ CFMovePoint CFActionFishMoveBezier::PointAt(float progress) const {
   const CFMovePoint &from = points_[index], &to = points_[index + 1];
   const float share = place - static_cast<float>(index);
   const bool acrossSeam = std::abs(to.angle - from.angle) > kHalfTurn;
-  return {Lerp(from.position, to.position, share), acrossSeam ? from.angle : Lerp(from.angle, to.angle, share)};
+  return {Lerp(from.position, to.position, share),
+          acrossSeam ? from.angle : Lerp(from.angle, to.angle, share)};
 }
 
 void CFActionFishMoveBezier::Update(float t) {
@@ -76,8 +78,13 @@ Vec2 CFActionFishMoveBezier::FishMoveTo(float ahead) const {
   return PointAt(ProgressAt(elapsed + (playSpeed == 0 ? 0 : ahead))).position;
 }
 
-CFActionRoundBy::CFActionRoundBy(const Traveller& target, float degreesPerSecond, float startAngle, float radius)
-    : CFActionInterval(0), target_(target), speed_(degreesPerSecond), currentAngle_(startAngle), radius_(radius) {}
+CFActionRoundBy::CFActionRoundBy(const Traveller& target, float degreesPerSecond, float startAngle,
+                                 float radius)
+    : CFActionInterval(0),
+      target_(target),
+      speed_(degreesPerSecond),
+      currentAngle_(startAngle),
+      radius_(radius) {}
 
 bool CFActionRoundBy::IsDone() const { return !Centre() || Centre()->IsDone(); }
 

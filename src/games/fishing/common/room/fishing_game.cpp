@@ -264,7 +264,9 @@ void FishingGame::RefreshLanguage() { hall::RefreshLanguage(object()); }
 
 void FishingGame::Describe(Type<FishingGame>& type) {
   using Self = FishingGame;
-  type.Field("fishRoot", &Self::fishRoot_).Field("bulletRoot", &Self::bulletRoot_).Field("canFire", &Self::canFire);
+  type.Field("fishRoot", &Self::fishRoot_)
+      .Field("bulletRoot", &Self::bulletRoot_)
+      .Field("canFire", &Self::canFire);
   type.Computed("mSeat", [](const Self& self) { return self.mSeat; });
   type.Computed("currentLockFishGID", [](const Self& self) { return self.currentLockFishGID; });
   type.Computed("fishMgr", [](const Self& self) { return self.fishMgr_; });

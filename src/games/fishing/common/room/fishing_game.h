@@ -37,7 +37,9 @@ class FishingWindow;
 struct SeatState {
   void DropLock() { LockBigFishConfigId = LockSpecialFishConfigId = kNoFish; }
   // 0 or less for none.
-  int64_t LockedFish() const { return LockBigFishConfigId > 0 ? LockBigFishConfigId : LockSpecialFishConfigId; }
+  int64_t LockedFish() const {
+    return LockBigFishConfigId > 0 ? LockBigFishConfigId : LockSpecialFishConfigId;
+  }
 
   float skillSpeed = 1;      // The factor on the fire interval.
   float skillShootTime = 0;  // Not 0 while it fires by itself.

@@ -48,7 +48,8 @@ void FishingProxy::OnRegister() {
   Handle(game(), MSGID_CATCHFISH_CHANGE_ALL_FISH_PLAYSPEED,
          &Self::Relay<pb::CatchFish_ChangeAllFishPlaySpeed, CHANGE_ALL_FISH_PLAYSPEED>);
   Handle(game(), MSGID_CATCHFISH_USE_SKILL_RES, &Self::PlayerUseSkillRes);
-  Handle(game(), MSGID_CATCHFISH_LOCK_FISH_RES, &Self::Relay<pb::CatchFish_PlayerLockFishRes, PLAYER_LOCKFISH_RES>);
+  Handle(game(), MSGID_CATCHFISH_LOCK_FISH_RES,
+         &Self::Relay<pb::CatchFish_PlayerLockFishRes, PLAYER_LOCKFISH_RES>);
   Handle(game(), MSGID_CATCHFISH_ASYNC_FISHES_RES, &Self::Relay<pb::CatchFish_AsyncFishesRes, ASYNC_FISHES>);
 }
 

@@ -1,5 +1,6 @@
 // How a fishing game talks to its server. Requests run controller, notification, command, proxy; replies and
-// pushes run proxy, notification, mediator, controller. The controller registers both roles under its game's names.
+// pushes run proxy, notification, mediator, controller. The controller registers both roles under its game's
+// names.
 #pragma once
 
 #include "net/net_proxy.h"

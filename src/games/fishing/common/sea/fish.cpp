@@ -16,12 +16,9 @@ std::shared_ptr<CFActionInterval> Then(CFActionSequence::Part first, CFActionSeq
 
 FishPath Swim(std::span<const Vec2> p, float speed) {
   switch (p.size()) {
-    case 3:
-      return {std::make_shared<CFActionFishMoveBezier>(speed, p[0], p[1], p[2]), p[0].x < p[2].x};
-    case 4:
-      return {std::make_shared<CFActionFishMoveBezier>(speed, p[0], p[1], p[2], p[3]), p[0].x < p[3].x};
-    default:
-      return {std::make_shared<CFActionFishMoveLinear>(speed, p[0], p[1]), p[0].x < p[1].x};
+    case 3: return {std::make_shared<CFActionFishMoveBezier>(speed, p[0], p[1], p[2]), p[0].x < p[2].x};
+    case 4: return {std::make_shared<CFActionFishMoveBezier>(speed, p[0], p[1], p[2], p[3]), p[0].x < p[3].x};
+    default: return {std::make_shared<CFActionFishMoveLinear>(speed, p[0], p[1]), p[0].x < p[1].x};
   }
 }
 
@@ -56,7 +53,8 @@ SeaFish::SeaFish(int64_t gid, int tag, const rows::FishRow& row, FishPath path)
 int SeaFish::kind() const { return row_.ikind(); }
 
 bool SeaFish::isInScreen() const {
-  return action_ && position_.x > 0 && position_.x < kSeaSize.x && position_.y > 0 && position_.y < kSeaSize.y;
+  return action_ && position_.x > 0 && position_.x < kSeaSize.x && position_.y > 0 &&
+         position_.y < kSeaSize.y;
 }
 
 void SeaFish::SetAction(std::shared_ptr<CFActionInterval> action) {

@@ -18,8 +18,9 @@ bool HasPlausibleNumbers(const pb::CatchFish_SpawnFish& record) {
   const std::array numbers{record.delaytime(), record.movespeed(),    record.elapsed(),
                            record.playspeed(), record.array4radius(), record.array4interval()};
   return std::ranges::all_of(numbers, IsPlausible) && record.elapsed() >= 0 &&
-         std::ranges::all_of(record.movepoints(),
-                             [](const auto& point) { return IsPlausible(point.x()) && IsPlausible(point.y()); });
+         std::ranges::all_of(record.movepoints(), [](const auto& point) {
+           return IsPlausible(point.x()) && IsPlausible(point.y());
+         });
 }
 
 SeaFish* FirstOf(const std::vector<SeaFish*>& fishes) { return fishes.empty() ? nullptr : fishes.front(); }
@@ -54,8 +55,8 @@ FishPath Sea::PathOf(const pb::CatchFish_SpawnFish& record, const rows::FishRow&
   if (!HasPlausibleNumbers(record)) return {};
   if (record.tag() == FishTag::kCircling) {
     const float startAngle = record.array4interval() * static_cast<float>(record.array4index());
-    return {std::make_shared<CFActionRoundBy>(*GetFish(record.array4centerfish()), record.movespeed(), startAngle,
-                                              record.array4radius())};
+    return {std::make_shared<CFActionRoundBy>(*GetFish(record.array4centerfish()), record.movespeed(),
+                                              startAngle, record.array4radius())};
   }
   std::vector<Vec2> points;
   for (const auto& point : record.movepoints()) points.emplace_back(point.x(), point.y());
@@ -64,7 +65,8 @@ FishPath Sea::PathOf(const pb::CatchFish_SpawnFish& record, const rows::FishRow&
 
 void Sea::SpawnThoseWaitingFor(int64_t centre) {
   std::vector<Waiting> due;
-  std::ranges::copy_if(waiting_, std::back_inserter(due), [&](const Waiting& w) { return w.centre == centre; });
+  std::ranges::copy_if(waiting_, std::back_inserter(due),
+                       [&](const Waiting& w) { return w.centre == centre; });
   std::erase_if(waiting_, [&](const Waiting& w) { return w.centre == centre; });
   for (const Waiting& member : due) member.spawn();
 }
@@ -138,7 +140,8 @@ void Sea::ChangeAllFishPlaySpeed(float speed) {
 void Sea::SetFishPause(bool pause, float seconds) {
   for (const auto& fish : fishes_) {
     fish->pause = pause;
-    if (CFActionInterval* action = fish->getAction()) action->elapsed = std::max(0.0f, action->elapsed - seconds);
+    if (CFActionInterval* action = fish->getAction())
+      action->elapsed = std::max(0.0f, action->elapsed - seconds);
   }
 }
 

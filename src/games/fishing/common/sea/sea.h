@@ -1,5 +1,6 @@
-// The fish of one room, in the order of their arrival. It turns the server's records into swimming fish, steps
-// and retires them, and tells its events to whoever shows them; it knows no scene, so a server can run it too.
+// The fish of one room, in the order of their arrival. It turns the server's records into swimming fish,
+// steps and retires them, and tells its events to whoever shows them; it knows no scene, so a server can run
+// it too.
 #pragma once
 
 #include <functional>
@@ -28,8 +29,8 @@ class Sea {
 
   explicit Sea(RowFinder findRow) : findRow_(std::move(findRow)) {}
 
-  // The fish starts where it is by now: the record's own seconds and `lateness` along its path. One that circles
-  // waits until its centre is in. A record that cannot be used is logged and skipped.
+  // The fish starts where it is by now: the record's own seconds and `lateness` along its path. One that
+  // circles waits until its centre is in. A record that cannot be used is logged and skipped.
   void SpawnFish(const pb::CatchFish_SpawnFish& record, float lateness, Arrival onArrival = nullptr);
   // Spawns a centre and those that circle it, as the reply's `info` describes them.
   void StartSpawnFishArray4(const pb::CatchFish_SpawnFishRes& reply, float lateness);

@@ -114,7 +114,8 @@ void Volley::DeleteAllBullets() {
 }
 
 SeaBullet* Volley::GetBullet(int64_t gid) const {
-  const auto found = std::ranges::find_if(bullets_, [gid](const auto& bullet) { return bullet->shot_.gid == gid; });
+  const auto found =
+      std::ranges::find_if(bullets_, [gid](const auto& bullet) { return bullet->shot_.gid == gid; });
   return found == bullets_.end() ? nullptr : found->get();
 }
 

@@ -71,11 +71,11 @@ void Cannon::LoadModel() {
   if (std::exchange(loading_, true)) return;
   const std::string name = data_->szresname();
   ResLoadParam request{.url = fmt::format("{}Weapons/{}", CatchFishUtils::FISH_RES_ROOT, name)};
-  request.AddLoadCallback(
-      {.callLoadCompleted = {*this, [this, name](const ResLoadCallback& load) {
-                               OnModelLoaded(name, load.objLoadData.Get<Object>());
-                             }},
-       .callLoadError = {*this, [this] { loading_ = false; }}});
+  request.AddLoadCallback({.callLoadCompleted = {*this,
+                                                 [this, name](const ResLoadCallback& load) {
+                                                   OnModelLoaded(name, load.objLoadData.Get<Object>());
+                                                 }},
+                           .callLoadError = {*this, [this] { loading_ = false; }}});
   KResourceManager::Instanse().LoadResource(std::move(request));
 }
 
@@ -95,7 +95,9 @@ void Cannon::OnModelLoaded(const std::string& name, const Object* prototype) {
   ShowIdle();
 }
 
-std::string Cannon::ClipName(std::string_view prefix) const { return fmt::format("{}{}", prefix, data_->ianimid()); }
+std::string Cannon::ClipName(std::string_view prefix) const {
+  return fmt::format("{}{}", prefix, data_->ianimid());
+}
 
 void Cannon::ShowIdle() {
   if (anim_) anim_->PlayLoop(ClipName(kIdleClip));
@@ -131,12 +133,16 @@ void Cannon::PlayFireFx() {
 }
 
 Vec2 Cannon::ScreenPos() const { return DesignPointOf(object()); }
-Vec2 Cannon::BulletPointPos() const { return mesh_ && bulletPoint_ ? DesignPointOf(*bulletPoint_) : ScreenPos(); }
+Vec2 Cannon::BulletPointPos() const {
+  return mesh_ && bulletPoint_ ? DesignPointOf(*bulletPoint_) : ScreenPos();
+}
 Vec2 Cannon::AimPointPos() const { return mesh_ && aimPoint_ ? DesignPointOf(*aimPoint_) : ScreenPos(); }
 
 void Cannon::Describe(Type<Cannon>& type) {
   type.Field("upWeapon", &Cannon::upWeapon_).Field("downWeapon", &Cannon::downWeapon_);
-  type.Field("txt_Grade", &Cannon::grade_).Field("img_dizuo", &Cannon::base_).Field("noMoney", &Cannon::noMoney_);
+  type.Field("txt_Grade", &Cannon::grade_)
+      .Field("img_dizuo", &Cannon::base_)
+      .Field("noMoney", &Cannon::noMoney_);
   type.Computed("getWeaponID", &Cannon::getWeaponID).Computed("weaponIsNull", &Cannon::weaponIsNull);
   type.Method("SetWeaponLv", &Cannon::SetWeaponLv).Method("CurFireCost", &Cannon::CurFireCost);
   type.Method("SetGunRotate", &Cannon::SetGunRotate).Method("PlayFireFx", &Cannon::PlayFireFx);

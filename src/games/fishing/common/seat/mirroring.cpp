@@ -41,7 +41,9 @@ int SeaKingPlayerSeat::GetRealSeat(int seat) const {
 void SeaKingPlayerSeat::Describe(Type<SeaKingPlayerSeat>& type) {
   using Self = SeaKingPlayerSeat;
   type.Field("openReverse", &Self::openReverse).Field("fishBack", &Self::fishBack);
-  type.Computed("IsReverse", &Self::IsReverse).Static("Ins", &Self::Ins).Static("IsTopSeat", &Self::IsTopSeat);
+  type.Computed("IsReverse", &Self::IsReverse)
+      .Static("Ins", &Self::Ins)
+      .Static("IsTopSeat", &Self::IsTopSeat);
   type.Method("CheckSeat", &Self::CheckSeat).Method("GetRealSeat", &Self::GetRealSeat);
 }
 

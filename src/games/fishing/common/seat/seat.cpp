@@ -143,7 +143,8 @@ void FishingSeat::LockFish(const SeaFish& fish) {
   lockFishIcon_->object().SetActive(true);
   // The big entry comes first, so an earlier lock there must not stay in the way.
   if (fish.kind() != FishKind::kBig) state().DropLock();
-  (fish.kind() == FishKind::kBig ? state().LockBigFishConfigId : state().LockSpecialFishConfigId) = fish.gid();
+  (fish.kind() == FishKind::kBig ? state().LockBigFishConfigId : state().LockSpecialFishConfigId) =
+      fish.gid();
 }
 
 void FishingSeat::DropLock() {
@@ -158,7 +159,8 @@ void FishingSeat::HideLockFishIcon() {
 
 void FishingSeat::ToggleAutoFire(bool value) {
   Object& cannon = weapon_->object();
-  auto* autoFire = value ? &cannon.GetOrAddComponent<CatchFishAutoFire>() : cannon.GetComponent<CatchFishAutoFire>();
+  auto* autoFire =
+      value ? &cannon.GetOrAddComponent<CatchFishAutoFire>() : cannon.GetComponent<CatchFishAutoFire>();
   if (autoFire) autoFire->ToggleAutoFire(value, this);
 }
 

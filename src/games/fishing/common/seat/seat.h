@@ -1,6 +1,6 @@
-// One seat of the window: it shows its player and carries a cannon. The player's own seat also turns touches into
-// shots, whose bullets fly at once; the server charges for them and reports the balance. How a lock looks is
-// the game's own affair.
+// One seat of the window: it shows its player and carries a cannon. The player's own seat also turns touches
+// into shots, whose bullets fly at once; the server charges for them and reports the balance. How a lock
+// looks is the game's own affair.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,5 @@
-// A button for one skill of the player's own seat. Auto-fire is the client's choice; speed waits for the server's
-// word; the lock picks a fish, and another when that is lost, until a second tap or a long press.
+// A button for one skill of the player's own seat. Auto-fire is the client's choice; speed waits for the
+// server's word; the lock picks a fish, and another when that is lost, until a second tap or a long press.
 #pragma once
 
 #include <optional>

@@ -60,7 +60,8 @@ void CatchFishMoveTimeController::AddSkillTimeScaling(float scaling, float durat
 
 void CatchFishMoveTimeController::AddSkillTimeScaling(const CatchFishReductionData& reduction,
                                                       FISH_DELAY_TYPE type) {
-  AddSkillTimeScaling(reduction.speed, {reduction.duration1, reduction.duration2, reduction.duration3}, type, 0);
+  AddSkillTimeScaling(reduction.speed, {reduction.duration1, reduction.duration2, reduction.duration3}, type,
+                      0);
 }
 
 void CatchFishMoveTimeController::AddSkillTimeScaling(float scaling, std::array<float, 3> durations,
@@ -103,8 +104,11 @@ bool CatchFishMoveEvent::CheckCurrentEvent(int id, const LinearNodeData& node, b
 void CatchFishDelayData::Describe(Type<CatchFishDelayData>& type) {
   using Self = CatchFishDelayData;
   type.Constructible().Field("delayType", &Self::delayType).Field("delayFactor", &Self::delayFactor);
-  type.Field("scaling", &Self::scaling).Field("durations", &Self::durations).Field("currentTime", &Self::currentTime);
-  type.Method("ComputeAllDelayTime", &Self::ComputeAllDelayTime).Method("GetAllDelayTime", &Self::GetAllDelayTime);
+  type.Field("scaling", &Self::scaling)
+      .Field("durations", &Self::durations)
+      .Field("currentTime", &Self::currentTime);
+  type.Method("ComputeAllDelayTime", &Self::ComputeAllDelayTime)
+      .Method("GetAllDelayTime", &Self::GetAllDelayTime);
   type.Method("ComputeScaling", &Self::ComputeScaling);
 }
 
@@ -112,7 +116,8 @@ void CatchFishMoveTimeController::Describe(Type<CatchFishMoveTimeController>& ty
   using Self = CatchFishMoveTimeController;
   type.Constructible().Field("time", &Self::time).Field("originalSpeed", &Self::originalSpeed);
   type.Field("moveTimeScaling", &Self::moveTimeScaling).Field("distTimeScaling", &Self::distTimeScaling);
-  type.Field("enableMoveTimeScaling", &Self::enableMoveTimeScaling).Computed("currentSpeed", &Self::currentSpeed);
+  type.Field("enableMoveTimeScaling", &Self::enableMoveTimeScaling)
+      .Computed("currentSpeed", &Self::currentSpeed);
   type.Computed("delayFactor", &Self::delayFactor).Computed("delayTimePercent", &Self::delayTimePercent);
   type.Method("Reset", &Self::Reset).Method("Update", &Self::Update).Method("HasDelay", &Self::HasDelay);
   type.Method("ComputeTimeSpeed", &Self::ComputeTimeSpeed);
@@ -122,8 +127,8 @@ void CatchFishMoveTimeController::Describe(Type<CatchFishMoveTimeController>& ty
     } else if (second.IsNumber()) {
       self.AddSkillTimeScaling(first.As<float>(), second.As<float>(), third.As<FISH_DELAY_TYPE>());
     } else {
-      self.AddSkillTimeScaling(first.As<float>(), second.As<std::array<float, 3>>(), third.As<FISH_DELAY_TYPE>(),
-                               fourth.As<float>());
+      self.AddSkillTimeScaling(first.As<float>(), second.As<std::array<float, 3>>(),
+                               third.As<FISH_DELAY_TYPE>(), fourth.As<float>());
     }
   });
 }

@@ -1,4 +1,5 @@
-// What decides how fast a spline mover's time runs: its speed, a slow-down, and the stays and laughs at nodes.
+// What decides how fast a spline mover's time runs: its speed, a slow-down, and the stays and laughs at
+// nodes.
 #pragma once
 
 #include <array>
@@ -38,7 +39,8 @@ class CatchFishMoveTimeController {
 
   // Drops to that factor at once, and recovers over the duration.
   void AddSkillTimeScaling(float scaling, float duration, FISH_DELAY_TYPE type);
-  void AddSkillTimeScaling(float scaling, std::array<float, 3> durations, FISH_DELAY_TYPE type, float currentTime);
+  void AddSkillTimeScaling(float scaling, std::array<float, 3> durations, FISH_DELAY_TYPE type,
+                           float currentTime);
   void AddSkillTimeScaling(const CatchFishReductionData& reduction, FISH_DELAY_TYPE type);
   bool HasDelay() const { return delay_.delayType != FISH_DELAY_TYPE::NONE; }
   float delayFactor() const { return delay_.delayFactor; }

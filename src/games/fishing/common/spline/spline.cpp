@@ -70,7 +70,8 @@ void CatchFishFishMoveInterpolator::Describe(Type<CatchFishFishMoveInterpolator>
   });
   type.Method("GetPos", &Self::GetPos).Method("GetTimeScaling", &Self::GetTimeScaling);
   type.Method("GetPosRotTimeScaling", &Self::GetPosRotTimeScaling).Method("GetNode", &Self::GetNode);
-  type.Method("GetSplineDataUnzip", &Self::GetSplineDataUnzip).Method("SetWorldPosition", &Self::SetWorldPosition);
+  type.Method("GetSplineDataUnzip", &Self::GetSplineDataUnzip)
+      .Method("SetWorldPosition", &Self::SetWorldPosition);
   type.Method("SetWorldRot", [](Self& self, Vec4 parts) { self.SetWorldRot(FromParts(parts)); });
   type.Method("SetWorlMatrix", [](Self& self, std::array<Vec4, 4> columns) {
     self.SetWorlMatrix({columns[0], columns[1], columns[2], columns[3]});

@@ -35,7 +35,8 @@ CFBulletMgr::CFBulletMgr(FishingGame& controller, Object& root)
   for (int weaponID = 0; setup.WeaponRow(weaponID); ++weaponID) {
     for (int seat = 0; seat < std::ssize(setup.seatPoints); ++seat) {
       const Look look{weaponID, seat};
-      for (int i = 0; i < kMostOwnBullets; ++i) LoadNewMesh(look, [=, this](Object& mesh) { PutInPool(look, mesh); });
+      for (int i = 0; i < kMostOwnBullets; ++i)
+        LoadNewMesh(look, [=, this](Object& mesh) { PutInPool(look, mesh); });
     }
   }
 }
@@ -106,7 +107,8 @@ void CFBulletMgr::Place(const CatchFishBullet& shown) {
 void CFBulletMgr::showHitFx(SeaBullet& bullet) {
   const SeaFish* locked = bullet.lockFishGID() == kNoFish ? nullptr : bullet.fireFish();
   PlayBriefEffect(controller_, controller_.setup().WeaponRow(bullet.shot().weaponID)->ibullethitfx(), *root_,
-                  kHitEffectSeconds, ToWindow(locked ? locked->position() + kBelowLockedFish : bullet.position()));
+                  kHitEffectSeconds,
+                  ToWindow(locked ? locked->position() + kBelowLockedFish : bullet.position()));
 }
 
 void CFBulletMgr::OnRetired(SeaBullet& bullet) {

@@ -1,5 +1,5 @@
-// Fires every player's shots into the scene's `Volley` and shows them: a pooled model for each bullet, a flash
-// on the fish that it hits and an effect where it explodes. The controller owns it.
+// Fires every player's shots into the scene's `Volley` and shows them: a pooled model for each bullet, a
+// flash on the fish that it hits and an effect where it explodes. The controller owns it.
 #pragma once
 
 #include <map>

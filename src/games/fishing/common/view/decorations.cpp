@@ -75,8 +75,8 @@ void LightningBolt::Build(Geometry& geometry) {
   for (int i = 1; i <= segments; ++i) {
     const float jitter = i == segments ? 0 : chance.Range(-kBoltJitter, kBoltJitter);
     const Vec3 to = span * (static_cast<float>(i) / static_cast<float>(segments)) + across * jitter;
-    geometry.AddQuad({from - edge, {0.5f, 1}, color}, {from + edge, {0.5f, 0}, color}, {to + edge, {0.5f, 0}, color},
-                     {to - edge, {0.5f, 1}, color});
+    geometry.AddQuad({from - edge, {0.5f, 1}, color}, {from + edge, {0.5f, 0}, color},
+                     {to + edge, {0.5f, 0}, color}, {to - edge, {0.5f, 1}, color});
     from = to;
   }
 }
@@ -84,7 +84,8 @@ void LightningBolt::Build(Geometry& geometry) {
 void MeshScaleEffect::Describe(Type<MeshScaleEffect>& type) {
   using Self = MeshScaleEffect;
   type.Field("meshPauseTime", &Self::meshPauseTime).Field("meshScaleRange", &Self::meshScaleRange);
-  type.Field("meshScaleTimeRange", &Self::meshScaleTimeRange).Field("meshRepeatScale", &Self::meshRepeatScale);
+  type.Field("meshScaleTimeRange", &Self::meshScaleTimeRange)
+      .Field("meshRepeatScale", &Self::meshRepeatScale);
   type.Field("delayPlayTime", &Self::delayPlayTime).Method("StartScaleEffect", &Self::StartScaleEffect);
   type.Method("PauseScaleEffect", &Self::PauseScaleEffect);
 }

@@ -24,7 +24,9 @@ void FishManager::Init(const FishingSetup& setup) {
   });
 }
 
-void FishManager::SpawnFish(const pb::CatchFish_SpawnFish& record) { sea_->SpawnFish(record, NetworkLateness()); }
+void FishManager::SpawnFish(const pb::CatchFish_SpawnFish& record) {
+  sea_->SpawnFish(record, NetworkLateness());
+}
 
 void FishManager::DoUpdate(float dt) {
   sea_->DoUpdate(dt);

@@ -1,5 +1,5 @@
-// Owns the scene's `Sea` and gives each of its fish a view. Views are pooled by fish id and keep their models;
-// how a fish looks is the game's own affair.
+// Owns the scene's `Sea` and gives each of its fish a view. Views are pooled by fish id and keep their
+// models; how a fish looks is the game's own affair.
 #pragma once
 
 #include <deque>

@@ -49,7 +49,8 @@ void SwimmingFigure::AddShadow(Geometry& geometry) {
 }
 
 void SwimmingFigure::AddStrip(Geometry& geometry, uint32_t firstVertex) const {
-  for (uint32_t column = 0, corner = firstVertex; column < static_cast<uint32_t>(columns_); ++column, corner += 2) {
+  for (uint32_t column = 0, corner = firstVertex; column < static_cast<uint32_t>(columns_);
+       ++column, corner += 2) {
     for (const uint32_t step : {0, 1, 3, 0, 3, 2}) geometry.indices.push_back(corner + step);
   }
 }

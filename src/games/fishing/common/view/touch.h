@@ -1,4 +1,5 @@
-// Touches on the sea and on its fish. Whatever is drawn above them, a button or a dialog, takes a touch first.
+// Touches on the sea and on its fish. Whatever is drawn above them, a button or a dialog, takes a touch
+// first.
 #pragma once
 
 #include "engine/input/input_handler.h"

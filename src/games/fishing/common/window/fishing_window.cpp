@@ -27,7 +27,8 @@ void FishingWindow::OnCreate() {
   if (!controller_) return;
   const auto& table = *controller_->setup().skills;
   for (int i = 0; i < std::min(table.Count(), static_cast<int>(skills_.size())); ++i) {
-    skills_[static_cast<size_t>(i)]->Init(*controller_, table.GetRecord(i), {*this, &FishingWindow::ClickSkillItem});
+    skills_[static_cast<size_t>(i)]->Init(*controller_, table.GetRecord(i),
+                                          {*this, &FishingWindow::ClickSkillItem});
   }
   OnTap(*this, btnBack_, [this] { OnclickReturn(); });
 }
@@ -47,11 +48,14 @@ void FishingWindow::Dispose() {
 
 FishingGame& FishingWindow::controller() const { return *controller_; }
 
-SkillButton* FishingWindow::Skill(size_t index) const { return index < skills_.size() ? skills_[index].get() : nullptr; }
+SkillButton* FishingWindow::Skill(size_t index) const {
+  return index < skills_.size() ? skills_[index].get() : nullptr;
+}
 
 void FishingWindow::UpdatePlayers(const pb::CatchFish_UpdatePlayer& push) {
   if (!push.has_stplayer()) return Log::Warn("a player update names no player");
-  push.iaddplayer() == kSitsDown ? PlayerJoinRoom(push.stplayer()) : PlayerQuitRoom(push.stplayer().iplayerid());
+  push.iaddplayer() == kSitsDown ? PlayerJoinRoom(push.stplayer())
+                                 : PlayerQuitRoom(push.stplayer().iplayerid());
 }
 
 void FishingWindow::PlayerJoinRoom(pb::CatchFish_PlayerData data) {

@@ -70,14 +70,16 @@ void Jump(Component& layer, Ref<CFHFlyChip> group, Ref<FishingSeat> seat, Vec2 p
   if (chipRoot.ChildCount() == 0) return Log::Error("childCount 0!!!!!!!!!!!!");
   Trigger(&chipRoot, "Jump");
   if (group->aniTime <= 0) group->aniTime = JumpSeconds(chipRoot);
-  if (group->aniTime > 0) Tween::After(layer, group->aniTime, [=, &layer] { ReleaseChips(layer, *group, *seat); });
+  if (group->aniTime > 0)
+    Tween::After(layer, group->aniTime, [=, &layer] { ReleaseChips(layer, *group, *seat); });
 }
 
 }  // namespace
 
 void ShowFlyChip(Component& layer, const std::string& path, FishingSeat& seat, Vec2 point) {
   seat.getController().chipPool().SpawnChip(
-      path, {layer, [&layer, seat = Ref(&seat), point](CFHFlyChip& group) { Jump(layer, group, seat, point); }});
+      path,
+      {layer, [&layer, seat = Ref(&seat), point](CFHFlyChip& group) { Jump(layer, group, seat, point); }});
 }
 
 void ChipPool::SpawnChip(const std::string& path, Owned<void(CFHFlyChip&)> onGroup) {

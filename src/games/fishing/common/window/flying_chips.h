@@ -1,5 +1,5 @@
-// The chips that jump out of a caught fish and fly to the catcher's seat. A group is a wrapper around an instance
-// of a template, the chip root, whose children are the chips.
+// The chips that jump out of a caught fish and fly to the catcher's seat. A group is a wrapper around an
+// instance of a template, the chip root, whose children are the chips.
 #pragma once
 
 #include <deque>
@@ -50,8 +50,8 @@ class ChipPool : public Tracked {
   std::map<std::string, std::deque<Ref<CFHFlyChip>>> idle_;
 };
 
-// Lets a group of that template jump at a design point and fly to the seat, under `layer`, which is centred on
-// the screen and owns the whole flight.
+// Lets a group of that template jump at a design point and fly to the seat, under `layer`, which is centred
+// on the screen and owns the whole flight.
 void ShowFlyChip(Component& layer, const std::string& path, FishingSeat& seat, Vec2 point);
 
 }  // namespace hall

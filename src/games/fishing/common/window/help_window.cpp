@@ -9,7 +9,8 @@ namespace hall {
 
 void FishingHelpWindow::OnCreate() {
   records_ = InitScrollData();
-  for (int page = 0; const Ref<Object>& button : buttons_) OnTap(*this, button, [this, page = page++] { ShowPage(page); });
+  for (int page = 0; const Ref<Object>& button : buttons_)
+    OnTap(*this, button, [this, page = page++] { ShowPage(page); });
 }
 
 void FishingHelpWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
@@ -32,7 +33,8 @@ void FishingHelpWindow::ShowPage(int page) {
     pages_[i]->SetActive(i == shown);
   }
   const auto fill = [](LoopItemObject& item, LoopItemData& data) { item.Get<HelpItem>().SetItemInfo(data); };
-  if (auto* list = pages_.at(shown)->GetComponentInChildren<LoopScrollView>()) list->Init(records_[shown], {*this, fill});
+  if (auto* list = pages_.at(shown)->GetComponentInChildren<LoopScrollView>())
+    list->Init(records_[shown], {*this, fill});
 }
 
 void FishingHelpWindow::Describe(Type<FishingHelpWindow>& type) {

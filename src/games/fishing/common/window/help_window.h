@@ -1,5 +1,5 @@
-// A pop-up that explains a game from its tables: each page is a button, a mark and a recycling list. A game says
-// what the pages hold. The parameter of `Show` is the page to open.
+// A pop-up that explains a game from its tables: each page is a button, a mark and a recycling list. A game
+// says what the pages hold. The parameter of `Show` is the page to open.
 #pragma once
 
 #include <vector>

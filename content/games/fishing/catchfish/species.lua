@@ -1,0 +1,71 @@
+-- The fish, in the order of their ids. `pays` is the multiple or its range, `circles` the count and radius of the
+-- hit circles, `school` how many come together, and `swim` the fields of the figure with the seconds of one beat.
+local creatures = require "games.fishing.common.creatures"
+
+local SMALL, BIG, SPECIAL, BOSS = 1, 2, 3, 4
+local fish = creatures.fish
+
+local function shark(size, body, fins, markings)
+  return fish { size = size, girth = 0.21, tail = 0.42, notch = 0.11, crest = 0.26, keel = 0.06, sleek = true, gills = 3,
+                eye = 0.02, body = body, fins = fins, markings = markings }
+end
+
+return {
+  { name = "Sardine", kind = SMALL, pays = { 2 }, weight = 22, school = 9, speed = 105, circles = { 2, 12 },
+    swim = { beat = 0.45, sway = 5 },
+    drawing = fish { size = { 58, 30 }, girth = 0.28, tail = 0.36, body = { "#2fc4a0", "#b8ffe6", "#ffffff" },
+                     fins = "#ffe066", markings = creatures.streaks("#ff5d7a", 0.09, { 0.52 }), eye = 0.06 } },
+  { name = "Tang", kind = SMALL, pays = { 3 }, weight = 18, school = 7, speed = 92, circles = { 1, 22 },
+    swim = { beat = 0.55, sway = 5 },
+    drawing = fish { size = { 60, 52 }, girth = 0.31, tail = 0.22, notch = 0.05, crest = 0.17, keel = 0.16,
+                     body = { "#ffc400", "#ffe94d", "#fff7a8" }, fins = "#ffb300", eye = 0.065 } },
+  { name = "Clownfish", kind = SMALL, pays = { 4 }, weight = 16, school = 5, speed = 84, circles = { 2, 17 },
+    swim = { beat = 0.55, sway = 6 },
+    drawing = fish { size = { 76, 50 }, girth = 0.31, tail = 0.26, notch = 0.01, body = { "#ff5a0a", "#ff8a26", "#ffb45c" },
+                     fins = "#ff7418", markings = creatures.bands("#ffffff", "#26140c", 0.075, { 0.24, 0.47, 0.7 }),
+                     eye = 0.055 } },
+  { name = "Surgeonfish", kind = SMALL, pays = { 5 }, weight = 13, school = 5, speed = 88, circles = { 2, 19 },
+    swim = { beat = 0.6, sway = 7 },
+    drawing = fish { size = { 86, 58 }, girth = 0.33, crest = 0.12, body = { "#1640e0", "#2f7dff", "#8ccaff" },
+                     fins = "#ffd91f", markings = creatures.streaks("#101a4d", 0.1, { 0.33, 0.5 }) } },
+  { name = "Angelfish", kind = SMALL, pays = { 7 }, weight = 10, school = 3, speed = 72, circles = { 1, 34 },
+    swim = { beat = 0.8, sway = 6 },
+    drawing = fish { size = { 90, 92 }, girth = 0.26, tail = 0.2, notch = 0.04, crest = 0.23, keel = 0.22,
+                     body = { "#ff4fa0", "#ff9ccb", "#fff0f6" }, fins = "#b45cff",
+                     markings = creatures.bands("#fff6a8", "#7a1c78", 0.04, { 0.3, 0.43, 0.56, 0.69 }) } },
+  { name = "Puffer", kind = SMALL, pays = { 9 }, weight = 8, school = 2, speed = 58, circles = { 1, 36 },
+    swim = { beat = 1.1, sway = 4, flap = 0.07, waves = 0.15 },
+    drawing = fish { size = { 98, 84 }, girth = 0.39, tail = 0.17, notch = 0.02, crest = 0.01, keel = 0.01,
+                     body = { "#c98a2a", "#f7cf6b", "#fffbe6", "#ffffff" }, fins = "#ff9e3d", eye = 0.075,
+                     markings = creatures.spots("#7a4a14", 3, 16), behind = creatures.spines "#f5dfa0" } },
+  { name = "Jellyfish", kind = SMALL, pays = { 12 }, weight = 6, school = 2, speed = 50, circles = { 2, 27 },
+    swim = { beat = 1.5, sway = 7, flap = 0.13, waves = 1 },
+    drawing = creatures.jellyfish { size = { 124, 78 }, skin = "#ff7ae0" } },
+  { name = "Angler", kind = BIG, pays = { 18 }, weight = 5, speed = 62, circles = { 2, 32 },
+    swim = { beat = 0.9, sway = 8 },
+    drawing = fish { size = { 144, 112 }, girth = 0.3, nose = 0.91, tail = 0.24, notch = 0.03, crest = 0.12,
+                     body = { "#4a2aa8", "#7a55e0", "#c8b0ff" }, fins = "#27d3d0", iris = "#fff27a",
+                     markings = creatures.spots("#7dfcff", 2.6, 14), over = creatures.lantern } },
+  { name = "Turtle", kind = BIG, pays = { 25 }, weight = 5, speed = 48, circles = { 1, 54 },
+    swim = { beat = 1.9, sway = 2, flap = 0.1, waves = 0.7 },
+    drawing = creatures.turtle { size = { 156, 140 }, skin = "#7fcf6a", shell = "#b9772c" } },
+  { name = "Swordfish", kind = BIG, pays = { 30 }, weight = 4, speed = 104, circles = { 4, 25 },
+    swim = { beat = 0.8, sway = 12 },
+    drawing = fish { size = { 250, 110 }, girth = 0.19, nose = 0.84, tail = 0.42, notch = 0.12, crest = 0.28, keel = 0.08,
+                     sleek = true, eye = 0.022, body = { "#173f9e", "#3f9bf0", "#eaf8ff", "#ffffff" }, fins = "#2f6fe6",
+                     markings = creatures.bands("#a8ecff66", nil, 0.01, { 0.3, 0.36, 0.42, 0.48, 0.54 }),
+                     behind = creatures.sword } },
+  { name = "Manta", kind = BIG, pays = { 40 }, weight = 4, speed = 60, circles = { 1, 66 },
+    swim = { beat = 2, sway = 9, flap = 0.16, waves = 0.6 },
+    drawing = creatures.ray { size = { 210, 196 }, skin = "#3c55c8", tips = "#59d8ff" } },
+  { name = "Shark", kind = SPECIAL, pays = { 50, 70 }, weight = 3, speed = 66, circles = { 4, 35 },
+    swim = { beat = 1.3, sway = 16 },
+    drawing = shark({ 310, 156 }, { "#3f5f82", { 0.52, "#86a9c9" }, { 0.62, "#f4fbff" }, "#ffffff" }, "#5b7fa3") },
+  { name = "GoldenShark", kind = SPECIAL, pays = { 80, 120 }, weight = 2, speed = 58, circles = { 4, 40 }, golden = true,
+    swim = { beat = 1.4, sway = 18 },
+    drawing = shark({ 350, 176 }, { "#e08a00", { 0.5, "#ffd43b" }, { 0.64, "#fff8d0" }, "#fffbe8" }, "#ffb81f",
+                    creatures.scales("#b8690059", 8)) },
+  { name = "Dragon", kind = BOSS, pays = { 200, 500 }, weight = 0, speed = 74, circles = { 7, 42 }, golden = true,
+    swim = { beat = 2.2, sway = 52, waves = 1.5, columns = 32 },
+    drawing = creatures.dragon { size = { 620, 230 }, skin = "#ffc226", mane = "#e8281e" } },
+}

@@ -1,0 +1,118 @@
+#include "sandbox/games/fishing/common/sea_server.h"
+
+#include "engine/base/text.h"
+#include "engine/base/value.h"
+#include "protocol/result_code.h"
+#include "resources/tables/fishing_rows.pb.h"
+#include "resources/tables/room_rows.pb.h"
+
+namespace hall::sandbox {
+namespace {
+
+constexpr int kCannotJoin = 10013;
+constexpr int kSkillGranted = 1;
+constexpr float kStepSeconds = 1.0f / 40;
+constexpr double kPatienceSeconds = 30;
+
+}  // namespace
+
+SeaServer::SeaServer(Sandbox& sandbox, const Game& game)
+    : Feature(sandbox, game.mode),
+      mode_(game.mode),
+      server_(Feature::game(game.mode)),
+      rules_{.fishes = tables().Rows<rows::FishRow>(game.tablePrefix + "FishTable"),
+             .weapons = tables().Rows<rows::WeaponRow>(game.tablePrefix + "WeaponTable"),
+             .buffs = tables().Rows<rows::BuffRow>(game.tablePrefix + "BuffTable"),
+             .seatPoints = game.seatPoints} {
+  Handle(server_, MsgID::MSGID_CATCHFISH_JOIN_ROOM_REQ, &SeaServer::OnJoin);
+  Handle(server_, MsgID::MSGID_CATCHFISH_QUIT_ROOM_REQ, &SeaServer::OnQuit);
+  Handle(server_, MsgID::MSGID_CATCHFISH_PLAYER_FIRE_REQ, &SeaServer::OnFire);
+  Handle(server_, MsgID::MSGID_CATCHFISH_LOCK_FISH_REQ, &SeaServer::OnLock);
+  Handle(server_, MsgID::MSGID_CATCHFISH_USE_SKILL_REQ, &SeaServer::OnSkill);
+  const std::string name = LowerCase(mode_);
+  Control(name, &SeaServer::SetRules);
+  Control(name + "_spawn", &SeaServer::SpawnOne);
+  Control(name + "_event", &SeaServer::StartEvent);
+}
+
+void SeaServer::OnJoin(Client& client, const pb::CatchFish_JoinRoomReq& request) {
+  Account* account = sandbox().Authenticate(client, request.iplayerid(), request.sztoken());
+  const auto rooms = tables().Rows<rows::RoomModeInfo>();
+  const auto room = std::ranges::find(rooms, request.iroomtypeid(), &rows::RoomModeInfo::keyid);
+  if (!account || room == rooms.end() || (*room)->szmodeid() != mode_) {
+    pb::CatchFish_JoinRoomRes refusal;
+    refusal.set_iresultid(kCannotJoin);
+    return client.Send(MsgID::MSGID_CATCHFISH_JOIN_ROOM_RES, refusal);
+  }
+  Stay& stay = stays_[account->id];
+  if (!stay.table || stay.table->roomId() != request.iroomtypeid()) {
+    stay = {std::make_unique<SeaTable>(rules_, **room, *account, server_, wallet(), chance()), now()};
+  }
+  stay.table->Welcome(sandbox().UnixMilliseconds());
+  if (!stepper_) stepper_ = Every(kStepSeconds, &SeaServer::Step);
+}
+
+void SeaServer::OnQuit(Client& client) {
+  stays_.erase(client.account().id);
+  pb::CatchFish_QuitRoomRes reply;
+  reply.set_iresultid(kResultSuccess);
+  reply.set_iplayerid(client.account().id);
+  client.Send(MsgID::MSGID_CATCHFISH_QUIT_ROOM_RES, reply);
+}
+
+SeaTable* SeaServer::TableOf(Client& client) {
+  const auto stay = stays_.find(client.account().id);
+  return stay == stays_.end() ? nullptr : stay->second.table.get();
+}
+
+void SeaServer::OnFire(Client& client, const pb::CatchFish_PlayerFireReq& request) {
+  if (SeaTable* table = TableOf(client)) table->Fire(request);
+}
+
+void SeaServer::OnLock(Client& client, const pb::CatchFish_PlayerLockFishReq& request) {
+  if (SeaTable* table = TableOf(client)) table->Lock(request.fishgid());
+}
+
+void SeaServer::OnSkill(Client& client, const pb::CatchFish_PlayerUseSkillReq& request) {
+  pb::CatchFish_PlayerUseSkillRes reply;
+  reply.set_playerid(client.account().id);
+  reply.set_skillid(request.skillid());
+  reply.set_ret(kSkillGranted);
+  client.Send(MsgID::MSGID_CATCHFISH_USE_SKILL_RES, reply);
+}
+
+void SeaServer::Step() {
+  for (auto& [id, stay] : stays_) {
+    if (server_.ClientOf(*wallet().Find(id))) stay.lastSeen = now();
+    stay.table->Step(kStepSeconds);
+  }
+  std::erase_if(stays_,
+                [this](const auto& entry) { return now() - entry.second.lastSeen > kPatienceSeconds; });
+  if (stays_.empty()) Cancel(std::exchange(stepper_, 0));
+}
+
+void SeaServer::SetRules(const Value& given) {
+  rules_.calm = given["calm"].As<std::optional<bool>>().value_or(rules_.calm);
+  rules_.luck = given["luck"].As<std::optional<float>>().value_or(rules_.luck);
+  rules_.playerSeat = given["seat"].As<std::optional<int>>().value_or(rules_.playerSeat);
+}
+
+int64_t SeaServer::SpawnOne(const Value& given) {
+  const rows::FishRow& fish = *rules_.fishes.at(given["id"].As<size_t>());
+  const Vec2 from = given["from"].As<Vec2>(), to = given["to"].As<Vec2>();
+  int64_t gid = kNoFish;
+  for (auto& [id, stay] : stays_) {
+    auto record = stay.table->waves().Record(fish, {from, to}, given["speed"].As<float>());
+    record.set_tag(given["tag"].As<std::optional<int>>().value_or(0));
+    stay.table->Spawn({record});
+    gid = record.ifishgid();
+  }
+  return gid;
+}
+
+void SeaServer::StartEvent(const Value& given) {
+  const bool boss = given["name"].AsText() == "boss";
+  for (auto& [id, stay] : stays_) boss ? stay.table->AnnounceBoss() : stay.table->AnnounceTide();
+}
+
+}  // namespace hall::sandbox

@@ -1,0 +1,54 @@
+// The server of a fishing game. Each player gets a table of their own, which waits a while for them when
+// their connection breaks. Journeys steer it through controls that begin with the game's name:
+//
+//   sandbox.catchfish { calm = true, luck = 1000, seat = 2 }
+//   sandbox.catchfish_spawn { id = 3, tag = 4, from = {200, 400}, to = {1400, 400}, speed = 20 }  -- gives
+//   its gid sandbox.catchfish_event { name = "boss" }                                                     --
+//   or "tide"
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "sandbox/feature.h"
+#include "sandbox/games/fishing/common/sea_table.h"
+
+namespace hall::sandbox {
+
+class SeaServer : public Feature {
+ public:
+  struct Game {
+    std::string mode;
+    std::string tablePrefix;  // Before "FishTable", "WeaponTable" and "BuffTable".
+    std::span<const Vec2> seatPoints;
+  };
+
+ protected:
+  SeaServer(Sandbox& sandbox, const Game& game);
+
+ private:
+  struct Stay {
+    std::unique_ptr<SeaTable> table;
+    double lastSeen = 0;
+  };
+
+  void OnJoin(Client& client, const pb::CatchFish_JoinRoomReq& request);
+  void OnQuit(Client& client);
+  void OnFire(Client& client, const pb::CatchFish_PlayerFireReq& request);
+  void OnLock(Client& client, const pb::CatchFish_PlayerLockFishReq& request);
+  void OnSkill(Client& client, const pb::CatchFish_PlayerUseSkillReq& request);
+  SeaTable* TableOf(Client& client);
+  void Step();
+
+  void SetRules(const Value& given);
+  int64_t SpawnOne(const Value& given);
+  void StartEvent(const Value& given);
+
+  const std::string mode_;
+  Server& server_;
+  SeaRules rules_;
+  std::map<int32_t, Stay> stays_;  // By account id.
+  TimerId stepper_ = 0;
+};
+
+}  // namespace hall::sandbox

@@ -1,0 +1,320 @@
+#include "sandbox/games/fishing/common/sea_table.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/text.h"
+#include "protocol/result_code.h"
+#include "resources/tables/fishing_columns.h"
+#include "resources/tables/fishing_rows.pb.h"
+#include "resources/tables/room_rows.pb.h"
+
+namespace hall::sandbox {
+namespace {
+
+constexpr int kTooPoor = 10018;
+
+constexpr double kCalmSeconds = 55, kBossWarningSeconds = 3, kTideWarningSeconds = 4, kTideSeconds = 26;
+constexpr double kWaveSeconds = 0.9, kBuffFishSeconds = 14, kCompanySeconds = 45;
+constexpr size_t kCrowd = 52;
+constexpr int kOpeningWaves = 11;
+
+// What a shot wins back on average, before buffs.
+constexpr float kReturn = 0.96f;
+constexpr float kBuffFishToughness = 5;
+constexpr float kBombReach = 380;
+constexpr size_t kMostVictims = 12;
+
+constexpr float kBarrelLength = 70;
+constexpr int kMostHouseBullets = 6;
+constexpr int64_t kHouseShotsInReserve = 500;
+
+template <class Row>
+const Row* RowAt(const std::vector<const Row*>& rows, int index) {
+  return index >= 0 && index < std::ssize(rows) ? rows[static_cast<size_t>(index)] : nullptr;
+}
+
+bool IsInReach(const SeaFish& fish) { return fish.IsMoving() && fish.isInScreen(); }
+
+}  // namespace
+
+SeaTable::SeaTable(const SeaRules& rules, const rows::RoomModeInfo& room, Account& player, Server& server,
+                   Wallet& wallet, Random& chance)
+    : rules_(rules),
+      roomId_(room.keyid()),
+      rates_(CatchFishUtils::RatesOf(room)),
+      player_(player),
+      playerSeat_(static_cast<size_t>(rules.playerSeat) % rules.seatPoints.size()),
+      server_(server),
+      wallet_(wallet),
+      chance_(chance),
+      waves_(rules.fishes, chance),
+      sea_([&rules](int id) { return RowAt(rules.fishes, id); }),
+      volley_(sea_, Volley::LockedHit::Explode),
+      seats_(rules.seatPoints.size()),
+      phaseEnd_(kCalmSeconds),
+      nextCompany_(kCompanySeconds) {
+  sea_.retired.Add(*this, [this](SeaFish& fish) { records_.erase(fish.gid()); });
+  volley_.hit.Add(*this, &SeaTable::OnHit);
+  seats_[playerSeat_] = {.account = &player, .seat = static_cast<int>(playerSeat_)};
+  for (const size_t further : {2, 3})
+    SeatHousePlayer(static_cast<int>((playerSeat_ + further) % seats_.size()));
+  // The sea has been alive for a while.
+  for (int wave = 0; wave < (rules.calm ? 0 : kOpeningWaves); ++wave) {
+    const float age = chance_.Range(2.0f, 13.0f);
+    for (pb::CatchFish_SpawnFish& record : waves_.Next()) {
+      record.set_elapsed(age);
+      Enter(record);
+    }
+  }
+}
+
+void SeaTable::Welcome(int64_t serverTicks) {
+  pb::CatchFish_JoinRoomRes reply;
+  reply.set_iresultid(kResultSuccess);
+  reply.set_iroomid(roomId_);
+  reply.set_serverticks(serverTicks);
+  for (const auto& gunner : seats_) {
+    if (gunner) *reply.add_astplayers() = Record(*gunner);
+  }
+  Send(MsgID::MSGID_CATCHFISH_JOIN_ROOM_RES, reply);
+
+  pb::CatchFish_AsyncFishesRes snapshot;
+  for (const auto& fish : sea_.fishes()) {
+    const CFActionInterval* action = fish->getAction();
+    if (!action || !fish->IsMoving() || action->playSpeed != 1) continue;
+    (*snapshot.add_listfishes() = records_[fish->gid()]).set_elapsed(action->elapsed);
+  }
+  Send(MsgID::MSGID_CATCHFISH_ASYNC_FISHES_RES, snapshot);
+}
+
+void SeaTable::Step(float dt) {
+  now_ += dt;
+  sea_.DoUpdate(dt);
+  volley_.Update(dt);
+  StepPhase();
+  if (rules_.calm || phase_ == Phase::Warning) return;
+  for (auto& gunner : seats_) {
+    if (gunner && gunner->account->house) PlayHouse(*gunner);
+  }
+  if (now_ >= nextCompany_ && server_.ClientOf(player_)) ChangeCompany();
+  if (phase_ == Phase::Tide || now_ < nextWave_) return;
+  nextWave_ = now_ + kWaveSeconds;
+  if (sea_.fishes().size() < kCrowd) Spawn(waves_.Next());
+  if (now_ < nextBuffFish_) return;
+  nextBuffFish_ = now_ + kBuffFishSeconds;
+  Spawn(waves_.BuffFish());
+}
+
+// Waves and events
+
+void SeaTable::Enter(const pb::CatchFish_SpawnFish& record) {
+  records_[record.ifishgid()] = record;
+  sea_.SpawnFish(record, 0);
+}
+
+void SeaTable::Spawn(const Waves::Wave& wave) {
+  pb::CatchFish_SpawnFishRes push;
+  for (const pb::CatchFish_SpawnFish& record : wave) Enter(*push.add_listfishes() = record);
+  Send(MsgID::MSGID_CATCHFISH_SPAWN_FISH_RES, push);
+}
+
+void SeaTable::SendSpeed(float speed) {
+  sea_.ChangeAllFishPlaySpeed(speed);
+  pb::CatchFish_ChangeAllFishPlaySpeed push;
+  push.set_playspeed(speed);
+  const auto boss = std::ranges::find(rules_.fishes, FishKind::kBoss, &rows::FishRow::ikind);
+  if (speed == SeaSpeed::kBoss && boss != rules_.fishes.end()) push.set_ibossid((*boss)->iid());
+  Send(MsgID::MSGID_CATCHFISH_CHANGE_ALL_FISH_PLAYSPEED, push);
+}
+
+void SeaTable::Announce(float speed) {
+  announced_ = speed;
+  phase_ = Phase::Warning;
+  phaseEnd_ = now_ + (speed == SeaSpeed::kBoss ? kBossWarningSeconds : kTideWarningSeconds);
+  SendSpeed(speed);
+}
+
+// Bosses and tides take turns, with a calm between them.
+void SeaTable::StepPhase() {
+  if (phase_ == Phase::Boss ? sea_.GetBoss() != nullptr : now_ < phaseEnd_) return;
+  const bool boss = announced_ == SeaSpeed::kBoss;
+  if (phase_ == Phase::Calm) {
+    if (!rules_.calm) Announce(boss ? SeaSpeed::kTide : SeaSpeed::kBoss);
+  } else if (phase_ == Phase::Warning) {
+    phase_ = boss ? Phase::Boss : Phase::Tide;
+    phaseEnd_ = now_ + kTideSeconds;
+    Spawn(boss ? waves_.Boss() : waves_.Tide());
+  } else {
+    // A boss's end brings the room's music back by itself.
+    if (!boss) SendSpeed(SeaSpeed::kEventOver);
+    phase_ = Phase::Calm;
+    phaseEnd_ = now_ + kCalmSeconds;
+  }
+}
+
+// Shots and catches
+
+int64_t SeaTable::PriceOf(int weapon) const {
+  return ShotPrice(*RowAt(rules_.weapons, weapon), rates_).value_or(0);
+}
+
+void SeaTable::Fire(Gunner& gunner, const pb::CatchFish_PlayerFireReq& request) {
+  const rows::WeaponRow* weapon = RowAt(rules_.weapons, request.weaponid());
+  const std::array numbers{request.angle(), request.bulletpointx(), request.bulletpointy()};
+  const bool paid = weapon && std::ranges::all_of(numbers, IsPlausible) &&
+                    wallet_.Take(*gunner.account, PriceOf(request.weaponid()));
+  pb::CatchFish_PlayerFireRes reply;
+  reply.set_ret(paid ? kResultSuccess : kTooPoor);
+  reply.set_weaponid(request.weaponid());
+  reply.set_bulletgid(++lastBullet_);
+  reply.set_lockfishid(request.lockfishid());
+  reply.set_angle(request.angle());
+  reply.set_playerid(gunner.account->id);
+  reply.set_spawnticks(request.spawnticks());
+  reply.set_bulletcost(gunner.account->chips());
+  Send(MsgID::MSGID_CATCHFISH_PLAYER_FIRE_RES, reply);
+  if (!paid) return;
+  volley_.Fire({.gid = lastBullet_,
+                .weaponID = request.weaponid(),
+                .ownerID = gunner.account->id,
+                .start = {request.bulletpointx(), request.bulletpointy()},
+                .angle = request.angle(),
+                .speed = weapon->fbulletspeed(),
+                .boundRadius = weapon->fbulletbound(),
+                .lockFishGID = request.lockfishid()},
+               0);
+}
+
+void SeaTable::Lock(const Account& account, int64_t gid) const {
+  pb::CatchFish_PlayerLockFishRes reply;
+  reply.set_playerid(account.id);
+  reply.set_fishgid(sea_.GetFish(gid) ? gid : kNoFish);
+  Send(MsgID::MSGID_CATCHFISH_LOCK_FISH_RES, reply);
+}
+
+int SeaTable::DrawMultiple(const SeaFish& fish) {
+  const std::vector<std::string> range = SplitText(fish.data().szmultiple(), '|');
+  return std::max(1,
+                  chance_.Range(ParseInt(range.front()).value_or(1), ParseInt(range.back()).value_or(1) + 1));
+}
+
+void SeaTable::OnHit(SeaBullet& bullet, SeaFish& fish) {
+  const auto gunner = std::ranges::find_if(
+      seats_, [&](const auto& seated) { return seated && seated->account->id == bullet.shot().ownerID; });
+  const float toughness = static_cast<float>(DrawMultiple(fish)) * (fish.HasBuff() ? kBuffFishToughness : 1);
+  if (gunner == seats_.end() || !chance_.Chance(rules_.luck * kReturn / toughness)) return;
+
+  Gunner& catcher = **gunner;
+  const bool timed = fish.getTag() == FishTag::kTimedBuff;
+  const int64_t stake = PriceOf(bullet.shot().weaponID) * (now_ < catcher.doubledUntil ? 2 : 1);
+  std::vector<SeaFish*> haul = VictimsOf(fish);
+  haul.insert(haul.begin(), &fish);
+  pb::CatchFish_RemoveFishRes push;
+  push.set_iplayerid(catcher.account->id);
+  push.set_tag(fish.HasBuff() && !timed ? fish.getTag() : 0);
+  for (const SeaFish* caught : haul) {
+    pb::CatchFish_CatchInfo& info = *push.add_listcatch();
+    info.set_fishgid(caught->gid());
+    info.set_getchip(stake * DrawMultiple(*caught));
+    wallet_.Give(*catcher.account, info.getchip());
+    sea_.CatchedFish(caught->gid(), push.tag());
+  }
+  const auto buff = std::ranges::find(rules_.buffs, FishTag::kTimedBuff, &rows::BuffRow::itype);
+  if (timed && buff != rules_.buffs.end()) {
+    push.mutable_listcatch(0)->set_specialtype(FishTag::kTimedBuff);
+    catcher.doubledUntil = now_ + (*buff)->ffxtiem();
+  }
+  Send(MsgID::MSGID_CATCHFISH_DELETE_FISH_RES, push);
+}
+
+// The whirlpool takes small fish, lightning the buff fish's own kind, and the bomb what is near.
+std::vector<SeaFish*> SeaTable::VictimsOf(const SeaFish& buffFish) const {
+  std::vector<SeaFish*> victims = sea_.Where([&](const SeaFish& fish) {
+    if (!IsInReach(fish) || fish.HasBuff() || fish.kind() > FishKind::kBig) return false;
+    switch (buffFish.getTag()) {
+      case FishTag::kWhirlpool: return fish.kind() == FishKind::kSmall;
+      case FishTag::kLightning: return fish.data().iid() == buffFish.data().iid();
+      case FishTag::kBomb: return glm::distance(fish.position(), buffFish.position()) < kBombReach;
+      default: return false;
+    }
+  });
+  victims.resize(std::min(victims.size(), kMostVictims));
+  return victims;
+}
+
+// House players
+
+pb::CatchFish_PlayerData SeaTable::Record(const Gunner& gunner) {
+  pb::CatchFish_PlayerData data;
+  data.set_iplayerid(gunner.account->id);
+  data.set_szuserhead(gunner.account->head);
+  data.set_iseat(gunner.seat);
+  data.set_sznickname(gunner.account->name);
+  data.set_ilevel(gunner.account->level);
+  data.set_ivip(gunner.account->vip);
+  data.mutable_stchips()->set_ilongvalue(gunner.account->chips());
+  return data;
+}
+
+void SeaTable::SeatHousePlayer(int seat) {
+  std::vector<Account*> free = wallet_.house_players();
+  for (const auto& gunner : seats_) std::erase(free, gunner ? gunner->account : nullptr);
+  Account& account = *chance_.Pick(free);
+  const int64_t reserve = kHouseShotsInReserve * PriceOf(static_cast<int>(rules_.weapons.size()) - 1);
+  if (account.chips() < reserve) wallet_.Give(account, reserve);
+  seats_[static_cast<size_t>(seat)] = {
+      .account = &account, .seat = seat, .nextShot = now_ + chance_.Range(0.5f, 2.0f)};
+}
+
+// One house player leaves, or takes an empty seat.
+void SeaTable::ChangeCompany() {
+  nextCompany_ = now_ + kCompanySeconds;
+  const size_t seat =
+      (playerSeat_ + static_cast<size_t>(chance_.Range64(1, std::ssize(seats_)))) % seats_.size();
+  const bool leaves = seats_[seat].has_value();
+  if (leaves && std::ranges::count_if(seats_, &std::optional<Gunner>::has_value) <= 2) return;
+  if (!leaves) SeatHousePlayer(static_cast<int>(seat));
+  pb::CatchFish_UpdatePlayer push;
+  push.set_iresultid(kResultSuccess);
+  push.set_iaddplayer(leaves ? 0 : 1);
+  *push.mutable_stplayer() = Record(*seats_[seat]);
+  if (leaves) seats_[seat].reset();
+  Send(MsgID::MSGID_CATCHFISH_UPDATE_PLAYER_RES, push);
+}
+
+void SeaTable::PlanBurst(Gunner& gunner) {
+  const std::vector<SeaFish*> inReach = sea_.Where(IsInReach);
+  gunner.nextShot = now_ + chance_.Range(0.4f, 2.2f);
+  if (inReach.empty()) return;
+  const SeaFish* boss = sea_.GetBoss();
+  const SeaFish& target = boss && IsInReach(*boss) && chance_.Chance(0.3f) ? *boss : *chance_.Pick(inReach);
+  gunner.target = target.gid();
+  gunner.locked = target.kind() >= FishKind::kSpecial;
+  gunner.shotsLeft = chance_.Range(4, 12);
+  if (chance_.Chance(0.3f)) gunner.weapon = chance_.Range(0, static_cast<int>(rules_.weapons.size()));
+  if (gunner.locked) Lock(*gunner.account, gunner.target);
+}
+
+void SeaTable::PlayHouse(Gunner& gunner) {
+  if (now_ < gunner.nextShot || volley_.CountOf(gunner.account->id) >= kMostHouseBullets) return;
+  const SeaFish* target = sea_.GetFish(gunner.target);
+  if (gunner.shotsLeft-- <= 0 || !target || !IsInReach(*target)) {
+    if (std::exchange(gunner.locked, false)) Lock(*gunner.account, kNoFish);
+    return PlanBurst(gunner);
+  }
+  const rows::WeaponRow& weapon = *RowAt(rules_.weapons, gunner.weapon);
+  const Vec2 gun = rules_.seatPoints[static_cast<size_t>(gunner.seat)];
+  const Vec2 aim =
+      target->getAction()->FishMoveTo(TravelTime(gun, target->position(), weapon.fbulletspeed())) - gun;
+  pb::CatchFish_PlayerFireReq shot;
+  shot.set_weaponid(gunner.weapon);
+  shot.set_angle(std::atan2(aim.y, aim.x));
+  shot.set_lockfishid(gunner.locked ? gunner.target : kNoFish);
+  shot.set_bulletpointx(gun.x + kBarrelLength * std::cos(shot.angle()));
+  shot.set_bulletpointy(gun.y + kBarrelLength * std::sin(shot.angle()));
+  Fire(gunner, shot);
+  gunner.nextShot = now_ + weapon.ffireinterval() * chance_.Range(1.1f, 1.6f);
+}
+
+}  // namespace hall::sandbox

@@ -1,0 +1,102 @@
+// One player's table: a sea, the house players beside them, and the rule of what is caught. Clients never
+// report hits, so it runs the same simulation as they do and rolls for each fish that a bullet meets.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "games/fishing/common/sea/volley.h"
+#include "sandbox/games/fishing/common/waves.h"
+#include "sandbox/server.h"
+#include "sandbox/wallet.h"
+
+namespace hall::sandbox {
+
+// What all tables of one game share.
+struct SeaRules {
+  std::vector<const rows::FishRow*> fishes;
+  std::vector<const rows::WeaponRow*> weapons;
+  std::vector<const rows::BuffRow*> buffs;
+  std::span<const Vec2> seatPoints;
+
+  // Journeys change these.
+  bool calm = false;  // Nothing enters, and no house player fires, unless asked for.
+  float luck = 1;     // A factor on every chance of a catch.
+  int playerSeat = 0;
+};
+
+class SeaTable : public Tracked {
+ public:
+  SeaTable(const SeaRules& rules, const rows::RoomModeInfo& room, Account& player, Server& server,
+           Wallet& wallet, Random& chance);
+
+  int roomId() const { return roomId_; }
+  // Tells the player who is here and what swims now.
+  void Welcome(int64_t serverTicks);
+  void Step(float dt);
+
+  void Fire(const pb::CatchFish_PlayerFireReq& request) { Fire(seats_[playerSeat_].value(), request); }
+  void Lock(int64_t gid) { Lock(player_, gid); }
+
+  void AnnounceBoss() { Announce(SeaSpeed::kBoss); }
+  void AnnounceTide() { Announce(SeaSpeed::kTide); }
+  void Spawn(const Waves::Wave& wave);
+  Waves& waves() { return waves_; }
+
+ private:
+  enum class Phase { Calm, Warning, Boss, Tide };
+
+  struct Gunner {
+    Account* account = nullptr;
+    int seat = 0;
+    double doubledUntil = 0;
+    // A house player's plan.
+    int weapon = 0;
+    int64_t target = kNoFish;
+    bool locked = false;
+    int shotsLeft = 0;
+    double nextShot = 0;
+  };
+
+  void Send(MsgID id, const pb::Message& message) const { server_.SendTo(player_, id, message); }
+  void Enter(const pb::CatchFish_SpawnFish& record);
+  void StepPhase();
+  void Announce(float speed);
+  void SendSpeed(float speed);
+
+  void Fire(Gunner& gunner, const pb::CatchFish_PlayerFireReq& request);
+  void Lock(const Account& account, int64_t gid) const;
+  void OnHit(SeaBullet& bullet, SeaFish& fish);
+  std::vector<SeaFish*> VictimsOf(const SeaFish& buffFish) const;
+  int64_t PriceOf(int weapon) const;
+  int DrawMultiple(const SeaFish& fish);
+
+  void SeatHousePlayer(int seat);
+  void ChangeCompany();
+  void PlayHouse(Gunner& gunner);
+  void PlanBurst(Gunner& gunner);
+  static pb::CatchFish_PlayerData Record(const Gunner& gunner);
+
+  const SeaRules& rules_;
+  const int roomId_;
+  const CatchFishUtils::RoomRates rates_;
+  Account& player_;
+  const size_t playerSeat_;
+  Server& server_;
+  Wallet& wallet_;
+  Random& chance_;
+
+  Waves waves_;
+  Sea sea_;
+  Volley volley_;
+  std::map<int64_t, pb::CatchFish_SpawnFish> records_;
+  std::vector<std::optional<Gunner>> seats_;
+  int64_t lastBullet_ = 0;
+
+  double now_ = 0;
+  Phase phase_ = Phase::Calm;
+  float announced_ = SeaSpeed::kTide;
+  double phaseEnd_, nextWave_ = 0, nextBuffFish_ = 0, nextCompany_;
+};
+
+}  // namespace hall::sandbox

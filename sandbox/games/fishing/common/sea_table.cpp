@@ -26,6 +26,9 @@ constexpr float kBombReach = 380;
 constexpr size_t kMostVictims = 12;
 
 constexpr float kBarrelLength = 70;
+// How long a shot takes to reach a real server: its bullet flies that far behind the client's, which
+// therefore sees the hit before the catch comes.
+constexpr double kRequestTrip = 0.08;
 constexpr int kMostHouseBullets = 6;
 constexpr int64_t kHouseShotsInReserve = 500;
 
@@ -92,6 +95,7 @@ void SeaTable::Step(float dt) {
   now_ += dt;
   sea_.DoUpdate(dt);
   volley_.Update(dt);
+  FireArrivedShots();
   StepPhase();
   if (rules_.calm || phase_ == Phase::Warning) return;
   for (auto& gunner : seats_) {
@@ -175,15 +179,23 @@ void SeaTable::Fire(Gunner& gunner, const pb::CatchFish_PlayerFireReq& request) 
   reply.set_bulletcost(gunner.account->chips());
   Send(MsgID::MSGID_CATCHFISH_PLAYER_FIRE_RES, reply);
   if (!paid) return;
-  volley_.Fire({.gid = lastBullet_,
-                .weaponID = request.weaponid(),
-                .ownerID = gunner.account->id,
-                .start = {request.bulletpointx(), request.bulletpointy()},
-                .angle = request.angle(),
-                .speed = weapon->fbulletspeed(),
-                .boundRadius = weapon->fbulletbound(),
-                .lockFishGID = request.lockfishid()},
-               0);
+  arriving_.push_back({now_ + kRequestTrip,
+                       {.gid = lastBullet_,
+                        .weaponID = request.weaponid(),
+                        .ownerID = gunner.account->id,
+                        .start = {request.bulletpointx(), request.bulletpointy()},
+                        .angle = request.angle(),
+                        .speed = weapon->fbulletspeed(),
+                        .boundRadius = weapon->fbulletbound(),
+                        .lockFishGID = request.lockfishid()}});
+}
+
+void SeaTable::FireArrivedShots() {
+  while (!arriving_.empty() && arriving_.front().first <= now_) {
+    const auto [due, shot] = arriving_.front();
+    arriving_.pop_front();
+    volley_.Fire(shot, static_cast<float>(now_ - due));
+  }
 }
 
 void SeaTable::Lock(const Account& account, int64_t gid) const {

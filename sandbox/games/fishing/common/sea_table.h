@@ -2,6 +2,7 @@
 // report hits, so it runs the same simulation as they do and rolls for each fish that a bullet meets.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -65,6 +66,7 @@ class SeaTable : public Tracked {
   void SendSpeed(float speed);
 
   void Fire(Gunner& gunner, const pb::CatchFish_PlayerFireReq& request);
+  void FireArrivedShots();
   void Lock(const Account& account, int64_t gid) const;
   void OnHit(SeaBullet& bullet, SeaFish& fish);
   std::vector<SeaFish*> VictimsOf(const SeaFish& buffFish) const;
@@ -92,6 +94,7 @@ class SeaTable : public Tracked {
   std::map<int64_t, pb::CatchFish_SpawnFish> records_;
   std::vector<std::optional<Gunner>> seats_;
   int64_t lastBullet_ = 0;
+  std::deque<std::pair<double, Shot>> arriving_;  // Shots paid for, with when they reach the sea.
 
   double now_ = 0;
   Phase phase_ = Phase::Calm;

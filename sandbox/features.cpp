@@ -7,6 +7,7 @@
 #include "sandbox/lobby/signin/players.h"
 #include "sandbox/lobby/signin/web_services.h"
 #include "sandbox/lobby/social/social.h"
+#include "sandbox/lobby/wallet/wallet_features.h"
 #include "sandbox/sandbox.h"
 
 namespace hall::sandbox {
@@ -19,6 +20,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<SignInWebServices>();
   sandbox.Add<MainPage>();
   AddSocial(sandbox);
+  AddWallet(sandbox);
   sandbox.Add<CatchFish>();
 }
 

@@ -12,6 +12,7 @@
 #include "lobby/profile/rewards/register.h"
 #include "lobby/signin/register.h"
 #include "lobby/social/register.h"
+#include "lobby/wallet/register.h"
 #include "net/register.h"
 #include "resources/register.h"
 #include "ui/register.h"
@@ -32,6 +33,7 @@ void RegisterFeatures() {
   RegisterSignIn(types);
   RegisterMainPage(types);
   RegisterSocial(types);
+  RegisterWallet(types);
   RegisterProfile(types);
   RegisterRewards(types);
   RegisterFishing(types);

@@ -1,0 +1,1 @@
+sound("zb_bank", "kit_coins")

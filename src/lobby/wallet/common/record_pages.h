@@ -1,0 +1,36 @@
+// Pages of ten over a history that is shown oldest first, and the label that says where the player is.
+// A window keeps one for each of its histories.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace hall {
+
+class RecordPages {
+ public:
+  static constexpr int kRows = 10;
+
+  // Back to the first page.
+  void Reset(size_t records);
+  // The first page stays when the history grows or shrinks under it; past the end goes to the last page.
+  void SetCount(size_t records);
+
+  // False, with nothing changed, at either end.
+  bool Previous();
+  bool Next();
+
+  int page() const { return page_; }
+  int pages() const;
+  // "1" for one page, "{page}/{pages}" for more, and the text for an empty history with none.
+  std::string Label() const;
+  // The record on that row of the current page, if any.
+  std::optional<size_t> RecordAt(int row) const;
+
+ private:
+  size_t records_ = 0;
+  int page_ = 1;
+};
+
+}  // namespace hall

@@ -1,0 +1,95 @@
+-- The safe box: a password first, then chips in and out, the remembered password, and the history.
+local steps = require "lobby.wallet.steps"
+local toast, look, last = steps.toast, steps.look, steps.last
+
+sign_in_as_guest()
+sandbox.account { chips = 5500, bank = 0 }
+steps.refresh()
+wait_for_text("MainPage/Chips/Value", "5.50")
+tap "MainPage/SafeBox"
+wait_for "BankWindow/SetPassword"
+look "safe-box-password"
+
+-- The password rule, one refusal after another.
+local function try(password, repeated, words)
+  type_into("BankWindow/NewPassword", password)
+  type_into("BankWindow/Repeat", repeated)
+  tap "BankWindow/SetPW"
+  toast(words)
+end
+try("", "", "enter a password")
+try("abc123", "", "repeat the password")
+try("abc123", "abc124", "not the same")
+try("123456", "123456", "letters and digits")
+try("abcdefghi", "abcdefghi", "letters and digits")
+type_into("BankWindow/NewPassword", "abc")
+wait_for "BankWindow/Weak"
+type_into("BankWindow/NewPassword", "abc123")
+wait_for_gone "BankWindow/Weak"
+type_into("BankWindow/Repeat", "abc123")
+tap "BankWindow/SetPW"
+toast "password is set"
+wait_for "BankWindow/Bank/Amounts/Deposit"
+expect(sandbox.safe_box {}, { password = "abc123" })
+
+-- 5500 wire units on hand: six chips are too many, Max gives five, and five go in.
+wait_for_text("BankWindow/OnHand/Value", "5.50")
+type_into("BankWindow/Deposit", "6")
+tap "BankWindow/Confirm"
+toast "not have enough"
+tap "BankWindow/Max"
+expect(text "BankWindow/Deposit/Label", "5")
+tap "BankWindow/Confirm"
+expect(wait_for_sent "MSGID_SAVING_CHIPS", { Chips = 5000 })
+toast "Stored in the safe box: 5"
+wait_for_text("BankWindow/Stored/Value", "5.00")
+wait_for_text("BankWindow/OnHand/Value", "0.50")
+expect(sandbox.account {}, { chips = 500, bank = 5000 })
+
+-- A wrong password is refused and asked for again; the right one is then remembered.
+tap "BankWindow/DrawTab"
+wait_for "BankWindow/Draw"
+type_into("BankWindow/Draw", "9")
+tap "BankWindow/Confirm"
+toast "does not hold that much"
+type_into("BankWindow/Draw", "2")
+tap "BankWindow/Confirm"
+toast "enter a password"
+type_into("BankWindow/Password", "wrong1")
+tap "BankWindow/Confirm"
+toast "could not be taken out"
+wait_for "BankWindow/Password"
+type_into("BankWindow/Password", "abc123")
+type_into("BankWindow/Draw", "2")
+tap "BankWindow/Confirm"
+toast "Taken out of the safe box: 2"
+wait_for_text("BankWindow/Stored/Value", "3.00")
+wait_for_gone "BankWindow/Password"
+wait_for "BankWindow/Remembered"
+look "safe-box-draw"
+type_into("BankWindow/Draw", "1")
+tap "BankWindow/Confirm"
+expect(last "MSGID_LOADING_CHIPS", { Password = "abc123", Chips = 1000 })
+toast "Taken out of the safe box: 1"
+
+-- The history, oldest first, in wire units.
+tap "BankWindow/RecordTab"
+wait_for "BankWindow/History"
+expect(text "BankWindow/Record1/txt_type", "Deposit")
+expect(text "BankWindow/Record1/txt_Num", "5000")
+expect(text "BankWindow/Record2/txt_beforeNum", "5000")
+expect(text "BankWindow/Record2/txt_afterNum", "3000")
+expect(text "BankWindow/History/Pager/Page", "1")
+assert(not shown "BankWindow/Record4")
+look "safe-box-records"
+
+tap "BankWindow/Close"
+wait_for_gone "BankWindow"
+steps.main_page_agrees()
+
+-- The history lasts over a restart, and belongs to this player alone.
+restart()
+sign_in_as_guest()
+tap "MainPage/SafeBox"
+tap "BankWindow/RecordTab"
+wait_for_text("BankWindow/Record3/txt_Num", "1000")

@@ -1,4 +1,5 @@
-// Achievements, daily tasks, login rewards, the seven-day activity and the lucky wheel.
+// Progression: leaderboards, VIP and free chips, achievements, daily tasks, login rewards, the seven-day
+// activity and the lucky wheel.
 #pragma once
 
 #include "engine/base/fwd.h"

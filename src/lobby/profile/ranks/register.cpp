@@ -1,0 +1,16 @@
+#include "lobby/profile/ranks/register.h"
+
+#include "core/base/app_facade.h"
+#include "engine/base/type.h"
+#include "lobby/profile/ranks/rank_item.h"
+#include "lobby/profile/ranks/rank_list_proxy.h"
+#include "lobby/profile/ranks/rank_list_window.h"
+
+namespace hall {
+
+void RegisterRanks(Types& types) {
+  types.Add<RankListProxy, RankItem, TopThreeItem, RankListWindow>();
+  facade().registerMultiCommand<RankListCommand>({RankNoti::RANK_LIST_REQ, RankNoti::RANK_MYDATA_REQ});
+}
+
+}  // namespace hall

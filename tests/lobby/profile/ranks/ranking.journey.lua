@@ -1,0 +1,60 @@
+-- The leaderboard: its two boards, paging, the player's own row, and a refusal.
+local steps = require "lobby.profile.ranks.steps"
+local look, last, page, toast = steps.look, steps.last, steps.page, steps.toast
+local WIN, WEALTH = 1, 2
+
+sign_in_as_guest()
+local me = sandbox.account {}
+tap "MainPage/Ranking"
+wait_for "Ranking/WinBoard/Place1"
+-- The own standing is asked for before the first page, and the full first page brings the second.
+expect(sent "MSGID_MY_RANKINGDATA_REQ"[1], { iPlayerID = me.id })
+wait_until(function() return #sent "MSGID_BJL_ROOM_RANKINGLIST_REQ" == 2 end, "two pages")
+expect(last "MSGID_BJL_ROOM_RANKINGLIST_REQ", { iRankType = WIN, iPage = 2 })
+wait_for_text("Ranking/WinBoard/Place1/Name", "Jade Fox")
+-- Outside the board, the player's row shows 9999 and the winnings of the own-standing reply.
+wait_for_text("Ranking/MyRow/Rank", "9999")
+expect(shown "Ranking/MyRow/Outside", true)
+expect(text "Ranking/MyRow/Amount", "1,250")
+expect(text "Ranking/WinList/Row/Rank", "4")
+look "ranking-winners"
+
+tap "Ranking/Richest"
+wait_for "Ranking/RichList/Row"
+expect(shown "Ranking/MyRow", false)
+expect(shown "Ranking/WinBoard/Place1", false)
+expect(last "MSGID_BJL_ROOM_RANKINGLIST_REQ", { iRankType = WEALTH, iPage = 1 })
+look "ranking-richest"
+
+-- Back to a board that is held: nothing is asked for.
+local asked = #sent "MSGID_BJL_ROOM_RANKINGLIST_REQ"
+tap "Ranking/Winners"
+wait_for "Ranking/WinBoard/Place1"
+expect(#sent "MSGID_BJL_ROOM_RANKINGLIST_REQ", asked)
+tap "Ranking/Richest"
+expect(#sent "MSGID_BJL_ROOM_RANKINGLIST_REQ", asked)
+
+-- A page that arrives after the tab changed is filed under its own board, and brings that board's next page.
+reply_next("MSGID_BJL_ROOM_RANKINGLIST_REQ", "MSGID_BJL_ROOM_RANKINGLIST_RES", page(WIN, 2, 50, 51))
+push("gate", "MSGID_BJL_ROOM_RANKINGLIST_RES", page(WIN, 1, 50, 1, { [5] = { iranking = 5, iusrid = me.id,
+  sznickname = "Me", stprofits = { iLongValue = 777000 }, irankChange = 3 } }))
+wait_until(function() return #sent "MSGID_BJL_ROOM_RANKINGLIST_REQ" == asked + 1 end, "the win board's page 2")
+expect(last "MSGID_BJL_ROOM_RANKINGLIST_REQ", { iRankType = WIN, iPage = 2 })
+tap "Ranking/Winners"
+-- The player's own row is the one that the board holds.
+wait_for_text("Ranking/MyRow/Rank", "5")
+expect(shown "Ranking/MyRow/Outside", false)
+expect(text "Ranking/MyRow/Amount", "777")
+expect(text "Ranking/MyRow/Sign", "↑")
+expect(text "Ranking/MyRow/Rise", "3")
+
+-- A refusal is told, and the boards stay as they were.
+reply_next("MSGID_BJL_ROOM_RANKINGLIST_REQ", "MSGID_BJL_ROOM_RANKINGLIST_RES", { iResultId = 10030 })
+tap "Ranking/Close"
+wait_for_gone "Ranking/Winners"
+tap "MainPage/Ranking"
+toast ""
+expect(shown "Ranking/WinBoard/Place1", false)
+look "ranking-refused"
+tap "Ranking/Close"
+wait_for_gone "Ranking/Winners"

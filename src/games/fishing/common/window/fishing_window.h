@@ -30,6 +30,8 @@ class FishingWindow : public BaseWindow {
   void PlayerChangeWeapon(int playerID, int weaponID);
   // Null for a player without a seat.
   FishingSeat* GetPlayerById(int playerID) const;
+  // In seat order, empty ones too.
+  const std::vector<Ref<FishingSeat>>& seats() const { return seats_; }
 
   SkillButton* speedSkill() const { return Skill(1); }
   SkillButton* lockSkill() const { return Skill(2); }

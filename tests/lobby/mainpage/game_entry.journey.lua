@@ -1,0 +1,40 @@
+-- From a game's tile to its scene and back: the download, the room, the game's own server.
+local CATCHFISH_JOIN = "MSGID_CATCHFISH_JOIN_ROOM_REQ"
+
+preferences { CatchFishDesc = 1 }
+sign_in_as_guest()
+
+-- The first tap only fetches the game; the tile shows how far it has come.
+tap_game "CatchFish"
+frames(1)
+assert(shown "MainPage/Games/Download", "the tile shows its download")
+shot "mainpage/game-download"
+wait_for_gone "MainPage/Games/Download"
+expect(#fetched "catchfishres", 1)
+expect(shown "MainPage/Rooms", false)
+
+tap_game "CatchFish"
+wait_for "MainPage/Rooms/Room_5"
+wait(0.5)
+shot "mainpage/game-rooms"
+tap "MainPage/RoomsBack"
+wait_for_gone "MainPage/Rooms"
+
+-- The room chosen is the one joined, at the game's own server; nothing is fetched again.
+tap_game "CatchFish"
+tap_room(2)
+wait_for_scene "Game_CatchFish"
+expect(wait_for_sent(CATCHFISH_JOIN), { iRoomTypeId = 60002 })
+expect(#fetched "catchfishres", 1)
+wait_for "CatchFish/Seat0/CatchFishCannon"
+
+tap "CatchFish/Back"
+wait_for_lobby()
+wait_for "MainPage/Games/Icon"
+expect(shown "MainPage/Rooms", false)
+
+-- Once more, straight in, as the bundles are on the device now.
+enter_game("CatchFish", 1)
+expect(wait_for_sent(CATCHFISH_JOIN), { iRoomTypeId = 60001 })
+tap "CatchFish/Back"
+wait_for_lobby()

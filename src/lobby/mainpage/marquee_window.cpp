@@ -18,6 +18,8 @@ constexpr Vec2 defultPos{0, 270};
 constexpr float defultWidth = 800;
 constexpr float kStripHeight = 40;
 constexpr float kPlateMargin = 8;
+// The horn reaches into the strip's left end, and the text fades out before it.
+constexpr float kHornRoom = 16;
 constexpr int kDepth = 140;  // Over the pages; under the Lua side's windows and the pop-ups.
 
 struct Placement {
@@ -101,7 +103,7 @@ void MarqueeWindow::PlaceStrip() {
   const auto placement = globals().IsGameMode() ? PlacementInGame(globals().current_gamemode) : Placement{};
   if (!placement) return;
   PosTra_->SetLocalXY(placement->position);
-  mpanel_->SetClipRegion(0, 0, placement->width, kStripHeight);
+  mpanel_->SetClipRegion(kHornRoom / 2, 0, placement->width - kHornRoom, kStripHeight);
   plate_->SetWidth(placement->width + 2 * kPlateMargin);
 }
 

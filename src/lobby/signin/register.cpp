@@ -4,6 +4,7 @@
 #include "engine/base/type.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
+#include "lobby/data/recieve_trade_chips_util.h"
 #include "lobby/data/window_params.h"
 #include "lobby/signin/auto_update.h"
 #include "lobby/signin/bind_windows.h"
@@ -44,7 +45,7 @@ void HookIntoCore() {
 void RegisterSignIn(Types& types) {
   types.Add<AccountUtil, ThirdPartyToken, HallData, getChips, findPWData, PublicProxy, Login>();
   types.Add<CountryList, CodeCountdown, AutoUpdate, PhoneAutoUpdate, FindPasswordWindow>();
-  types.Add<BindAccountWindow, BindViewWindow, MyUpperOrLpwerChips>();
+  types.Add<BindAccountWindow, BindViewWindow, MyUpperOrLpwerChips, RecieveInfo, RecieveTradeChipsUtil>();
   PublicCommand::Register(types);
   HookIntoCore();
 }

@@ -88,10 +88,17 @@ reopen_with { szmailContent = "To Ruby", iIsTrade = 1 }
 tap "EmailItem0/Cancel"
 toast "no longer"
 rows(4)
+-- Taking a transfer back also forgets the notices of transfers that wait to be announced.
+local function waiting() return #in_client "return Hall.RecieveTradeChipsUtil.RecieveList" end
+push("gate", 1279, { szFriendnickname = "Marco", iTradeChips = 7000 })
+push("gate", 1279, { szFriendnickname = "Ruby", iTradeChips = 1999 })
+wait_until(function() return waiting() == 2 end, "two notices")
+local second = "return Hall.RecieveTradeChipsUtil.RecieveList[2]."
+expect({ in_client(second .. "user_name"), in_client(second .. "chips_count") }, { "Ruby", 1999 })
 push("gate", 1286, { ret = 10000, mailId = transfer })
 toast "has been cancelled"
 rows(3)
-expect(#records(), 0)
+expect({ #records(), waiting() }, { 0, 0 })
 
 -- Each unit of the time left, at its edges.
 local function show_left(seconds)

@@ -8,6 +8,7 @@
 #include "lobby/data/friend_util.h"
 #include "lobby/data/hall_data.h"
 #include "lobby/data/publish.h"
+#include "lobby/data/recieve_trade_chips_util.h"
 #include "lobby/data/red_point_util.h"
 #include "lobby/signin/hub/requests.h"
 #include "lobby/signin/prompts.h"
@@ -94,6 +95,7 @@ void PublicProxy::RecieveFriendsChipsRes(const pb::GetFriendsChipsRes& reply) {
 
 void PublicProxy::RecieveTradeChipsRes(const pb::ReceiveTradeChips& push) {
   Log::Info("转账金额：{}", push.itradechips() / static_cast<int64_t>(GlobalVariable::ChipsScale));
+  RecieveTradeChipsUtil::SetInfo(push.szfriendnickname(), push.itradechips());
 }
 
 void PublicProxy::SearchUserReq(const std::string& value) {

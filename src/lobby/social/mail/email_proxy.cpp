@@ -2,12 +2,12 @@
 
 #include "core/base/offer.h"
 #include "lobby/data/account_util.h"
+#include "lobby/data/recieve_trade_chips_util.h"
 #include "lobby/data/record_files.h"
 #include "lobby/signin/public_proxy.h"
 #include "lobby/social/listening_window.h"
 #include "protocol/lobby/trade.pb.h"
 #include "ui/windows/prompts.h"
-#include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
@@ -77,7 +77,8 @@ void EmailProxy::emailOperateeRes(const pb::OperateMailRes& reply) {
 void EmailProxy::GetCancelTrade(const pb::SACancelTrade& reply) {
   if (reply.ret() != kResultSuccess) return ShowToast(kCancelFailedText);
   PublicProxy::Ins().sendShortDataReq();
-  UIManager::Ins().Hide("RecieveTradeChips", true);
+  RecieveTradeChipsUtil::Ins().RecieveList.clear();
+  RecieveTradeChipsUtil::ShowTradeChipWindow();
   facade().SendNotification(EMAIL_CANCEL_TRADE, reply.mailid());
   RemoveTransferRecords(reply.mailid());
   ShowToast(kCancelledText);

@@ -1,5 +1,5 @@
-// What a frame of a crowded sea costs on the client alone: 300 fish of every kind, 200 bullets from every seat
-// and a steady stream of nets; and the draw calls of such a frame.
+// What a frame of a crowded sea costs on the client alone: 300 fish of every kind, 200 bullets from every
+// seat and a steady stream of nets; and the draw calls of such a frame.
 #include <fmt/core.h>
 
 #include <algorithm>

@@ -106,7 +106,6 @@ void CatchFishFishBase::OnDead(int catchTag) {
   if (anim_) anim_->SetBool(kDead, true);
   const std::string& voice = fish()->data().szvoicename();
   if (!voice.empty() && The<Random>().Chance(kLastWordsChance)) AudioManager::Ins().play(voice);
-  if (catchTag == FishTag::kWhirlpool) Tween::LocalMove(*this, *this, Vec3(0), fish()->deathSeconds);
 }
 
 void CatchFishFishBase::setAnimSpeed(float speed) {

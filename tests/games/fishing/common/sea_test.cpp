@@ -106,15 +106,23 @@ TEST_F(SeaTest, AFormationSpreadsItsMembersEvenly) {
   EXPECT_NEAR(sea.GetFish(3)->position().x, 630, 0.01);
 }
 
-TEST_F(SeaTest, ACaughtFishStaysForItsDeathUnlessAWhirlpoolTookIt) {
-  for (const int64_t gid : {1, 2}) Spawn(gid, kAcross)->deathSeconds = 1;
+TEST_F(SeaTest, ACaughtFishStaysForItsDeathAndAWhirlpoolDrawsItToTheMiddle) {
+  for (const int64_t gid : {1, 2, 3}) Spawn(gid, kAcross)->deathSeconds = 1;
+  Spawn(4, kAcross);
   sea.CatchedFish(1, 0);
   sea.CatchedFish(2, FishTag::kWhirlpool);
-  Play(0.9f);
+  sea.CatchedFish(4, FishTag::kWhirlpool);
+  Play(0.5f);
   EXPECT_EQ(sea.GetFish(1)->position().x, 500);
-  EXPECT_FALSE(sea.GetFish(2));
-  Play(0.2f);
+  ASSERT_TRUE(sea.GetFish(2));
+  EXPECT_NEAR(sea.GetFish(2)->position().x, 583.5, 2);
+  EXPECT_NEAR(sea.GetFish(2)->position().y, 337.5, 1);
+  EXPECT_EQ(sea.GetFish(2)->heading(), 0) << "it keeps facing the way it swam";
+  EXPECT_FALSE(sea.GetFish(4)) << "one with no death to play goes at once";
+  Play(0.6f);
   EXPECT_FALSE(sea.GetFish(1));
+  EXPECT_FALSE(sea.GetFish(2));
+  EXPECT_NEAR(sea.GetFish(3)->position().x, 610, 1);
 }
 
 TEST_F(SeaTest, AFishIsAChainOfCirclesUntilItIsHurried) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "games/fishing/common/actions/effects.h"
 #include "resources/tables/fishing_columns.h"
 #include "resources/tables/fishing_rows.pb.h"
 
@@ -71,10 +72,11 @@ bool SeaFish::UpdateFish(float dt) {
   if (status_ == CFFishStatus::DEAD && (deathSeconds -= dt) <= 0) status_ = CFFishStatus::DESTROY;
   // A centre swims on after its death, for the sake of those that circle it.
   const bool centre = tag_ == FishTag::kCentre;
-  if (!action_ || !(centre || IsMoving())) return false;
+  const bool drawn = drawn_ && status_ == CFFishStatus::DEAD;
+  if (!action_ || !(centre || drawn || IsMoving())) return false;
   if (!pause) action_->Step(dt);
   FollowAction();
-  if (!action_->IsDone()) return false;
+  if (drawn || !action_->IsDone()) return false;
   status_ = CFFishStatus::DESTROY;
   if (!centre) StopAction();
   return !centre;
@@ -101,6 +103,14 @@ bool SeaFish::CollisionTest(Vec2 point, float radius) const {
 void SeaFish::OnDead() {
   alive_ = false;
   status_ = deathSeconds > 0 ? CFFishStatus::DEAD : CFFishStatus::DESTROY;
+}
+
+void SeaFish::DrawTo(Vec2 point) {
+  if (status_ != CFFishStatus::DEAD) return StopAction();
+  const auto pull = std::make_shared<CFActionMoveTo>(deathSeconds, position_, point);
+  pull->angle = heading_;
+  action_ = pull;
+  drawn_ = true;
 }
 
 }  // namespace hall

@@ -66,6 +66,8 @@ class SeaFish : public Traveller {
   // The fish is a chain of circles along its heading. One that is dying or hurried cannot be hit.
   bool CollisionTest(Vec2 point, float radius) const;
   void OnDead();
+  // Over its death it is drawn to that point, heading as it was; one without a death to play goes at once.
+  void DrawTo(Vec2 point);
 
   bool pause = false;
   // How long it stays after its death.
@@ -81,6 +83,7 @@ class SeaFish : public Traveller {
   int boundCount_;
   bool leftToRight_;
   bool alive_ = true;
+  bool drawn_ = false;
   CFFishStatus status_ = CFFishStatus::MOVE;
   Vec2 position_{0};
   float heading_ = 0;

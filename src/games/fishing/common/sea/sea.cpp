@@ -123,7 +123,7 @@ void Sea::CatchedFish(int64_t gid, int tag) {
   SeaFish* fish = GetFish(gid);
   if (!fish || !fish->isAlive()) return;
   fish->OnDead();
-  if (tag == FishTag::kWhirlpool) fish->StopAction();
+  if (tag == FishTag::kWhirlpool) fish->DrawTo(kSeaCentre);
   caught.Emit(*fish, tag);
 }
 

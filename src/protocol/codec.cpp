@@ -6,11 +6,14 @@
 #include <google/protobuf/message.h>
 #include <google/protobuf/unknown_field_set.h>
 
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace hall {
 namespace {
 
+using google::protobuf::Descriptor;
 using google::protobuf::DescriptorPool;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::FileDescriptor;
@@ -37,24 +40,56 @@ void ForEachChild(pb::Message& message, const google::protobuf::Reflection& refl
       fmt::format("{}.{} holds no value of its type", field.containing_type()->name(), field.name()));
 }
 
+// What has to be looked at in a decoded message of one type: the members that hold messages, and the
+// required enumerations whose in-memory-only value must not have come over the wire.
+struct Checks {
+  std::vector<const FieldDescriptor*> messages;
+  std::vector<std::pair<const FieldDescriptor*, int>> unset_values;
+};
+
+Checks MakeChecks(const Descriptor& type) {
+  Checks checks;
+  for (int i = 0; i < type.field_count(); ++i) {
+    const FieldDescriptor& field = *type.field(i);
+    if (field.type() == FieldDescriptor::TYPE_MESSAGE) checks.messages.push_back(&field);
+    if (field.type() != FieldDescriptor::TYPE_ENUM || !field.is_required()) continue;
+    const auto& values = *field.enum_type();
+    for (int v = 0; v < values.value_count(); ++v) {
+      if (values.value(v)->name().ends_with(kUnsetSuffix)) {
+        checks.unset_values.emplace_back(&field, values.value(v)->number());
+      }
+    }
+  }
+  return checks;
+}
+
+// Each receiving thread keeps its own, so that decoding takes no lock.
+const Checks& ChecksFor(const Descriptor& type) {
+  thread_local std::unordered_map<const Descriptor*, Checks> known;
+  auto found = known.find(&type);
+  if (found == known.end()) found = known.emplace(&type, MakeChecks(type)).first;
+  return found->second;
+}
+
 // The library files a value that does not fit its member among the undeclared fields, under the member's tag.
-void CheckValues(pb::Message& message) {
-  const auto& type = *message.GetDescriptor();
+void CheckValues(pb::Message& message, const Descriptor& type) {
   const auto& reflection = *message.GetReflection();
   const auto& undeclared = reflection.GetUnknownFields(message);
   for (int i = 0; i < undeclared.field_count(); ++i) {
     if (const auto* field = type.FindFieldByNumber(undeclared.field(i).number())) Refuse(*field);
   }
-  for (int i = 0; i < type.field_count(); ++i) {
-    const FieldDescriptor& field = *type.field(i);
-    if (field.type() == FieldDescriptor::TYPE_MESSAGE) {
-      ForEachChild(message, reflection, field, CheckValues);
-    } else if (field.type() == FieldDescriptor::TYPE_ENUM && field.is_required()) {
-      const bool present = reflection.HasField(message, &field);
-      if (present && reflection.GetEnum(message, &field)->name().ends_with(kUnsetSuffix)) Refuse(field);
-    }
+  const Checks& checks = ChecksFor(type);
+  for (const auto& [field, unset] : checks.unset_values) {
+    if (reflection.HasField(message, field) && reflection.GetEnumValue(message, field) == unset)
+      Refuse(*field);
+  }
+  for (const FieldDescriptor* field : checks.messages) {
+    ForEachChild(message, reflection, *field,
+                 [field](pb::Message& child) { CheckValues(child, *field->message_type()); });
   }
 }
+
+void CheckValues(pb::Message& message) { CheckValues(message, *message.GetDescriptor()); }
 
 void SetToZero(pb::Message& message, const FieldDescriptor& field) {
   const auto& reflection = *message.GetReflection();

@@ -1,10 +1,14 @@
 #include "sandbox/lobby/profile/progression.h"
 
+#include "sandbox/lobby/profile/gifts.h"
 #include "sandbox/lobby/profile/ranks.h"
 #include "sandbox/sandbox.h"
 
 namespace hall::sandbox {
 
-void AddProgression(Sandbox& sandbox) { sandbox.Add<Ranks>(); }
+void AddProgression(Sandbox& sandbox) {
+  sandbox.Add<Ranks>();
+  sandbox.Add<Gifts>();
+}
 
 }  // namespace hall::sandbox

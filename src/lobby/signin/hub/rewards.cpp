@@ -7,6 +7,7 @@
 #include "lobby/data/hall_data.h"
 #include "lobby/data/publish.h"
 #include "lobby/data/window_params.h"
+#include "lobby/profile/ranks/free_chips.h"
 #include "lobby/signin/hub/requests.h"
 #include "lobby/signin/prompts.h"
 #include "lobby/signin/public_proxy.h"
@@ -27,6 +28,7 @@ void PublicProxy::RequestFreeInfo() {
 }
 
 void PublicProxy::RecieveFreeChipsInfo(const pb::FreeChipsInfoRes& reply) {
+  FreeChipUtil::SetFreeInfo(reply.ilefttime(), reply.ichipscount());
   Publish(HubNoti::MAIN_RECIEVE_FREECHIPINFO, reply);
 }
 

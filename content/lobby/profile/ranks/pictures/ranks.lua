@@ -29,3 +29,34 @@ picture("rank/frame_top_no", { size = { 96, 40 },
 picture("rank/frame_banker", { size = { 300, 100 }, slice = 30,
   svg.rect { inset = 3, radius = 24, fill = svg.linear { "#3a1d7a", "#1e0c46" }, stroke = kit.gradient "gold",
              strokeWidth = 3 } })
+
+-- The VIP window's own pictures.
+local art = kit.art
+picture("vip/bg_vip", art.frame())
+picture("vip/frame_vipno", art.frame())
+picture("vip/frame_vipbase", { size = { 92, 112 },
+  svg.rect { inset = 3, radius = 18, fill = svg.linear { "#4a2596", "#1e0c46" }, stroke = kit.gradient "gold",
+             strokeWidth = 2, shadow = true } })
+picture("recharge/vip", { size = { 96, 60 }, svg.text { "VIP", at = { 48, 44 }, size = 44, fill = kit.gradient "gold",
+                                                         outline = "#301050", weight = "bold" } })
+picture("store&vip_backgruond_001", { size = { 560, 360 }, svg.figure { "crown", at = { 470, 280 }, size = 150, opacity = 0.5 } })
+picture("store&vip_backgruond_002", { size = { 580, 360 }, svg.figure { "handshake", at = { 490, 280 }, size = 150, opacity = 0.5 } })
+picture("ico_store_small", "noto:shopping-bags@64")
+picture("frame_mybetchips", { size = { 420, 64 }, svg.rect { inset = 2, radius = 30, fill = "#00000000" } })
+
+-- Free chips.
+picture("gamehall/frame_online", { size = { 220, 150 },
+  svg.rect { inset = 6, radius = 30, fill = svg.linear { "#6a35d0", "#2a1163" }, stroke = kit.gradient "gold",
+             strokeWidth = 3, shadow = true },
+  svg.figure { "wrapped-gift", at = { 60, 60 }, size = 76 },
+  svg.text { "FREE", at = { 150, 70 }, size = 36, fill = kit.gradient "gold", outline = "#301050", weight = "bold" } })
+picture("but_freechipspoint_1", { size = { 44, 44 },
+  svg.circle { at = { 22, 22 }, radius = 18, fill = "#1e0c46", stroke = "#b9a2ff99", strokeWidth = 3 } })
+picture("but_freechipspoint_2", { size = { 44, 44 },
+  svg.circle { at = { 22, 22 }, radius = 18, fill = kit.gradient "gold", stroke = "#fff6cf", strokeWidth = 3,
+               glow = "#ffd860" },
+  svg.figure { "coin", at = { 22, 22 }, size = 26 } })
+picture("but_freechips_l", kit.art.button("dark", 78))
+picture("but_freechips_o", kit.art.button("green", 78))
+picture("more_vip", art.figure("crown", 96))
+picture("more_free_chips", art.figure("money-with-wings", 96))

@@ -1,0 +1,43 @@
+-- Online free chips: the countdown, a claim too early, the pop-up that slides in, and a claim.
+local steps = require "lobby.profile.ranks.steps"
+local look, toast = steps.look, steps.toast
+
+sign_in_as_guest()
+tap "MainPage/More"
+tap "MoreMenu/FreeChips"
+-- The first of the day's claims is ten minutes away.
+wait_for_text("FreeChips/Time", "00:10:00")
+wait_for_text("FreeChips/Time", "00:09:59")
+expect(text "FreeChips/Amount", "500.00 chips")
+expect(field("FreeChips/Point1", "Sprite", "spriteName"), "but_freechipspoint_1")
+look "free-chips"
+-- Tapping early says how long is left, and sends nothing.
+tap "FreeChips/Claim"
+toast "free chips in 00:09:5"
+expect(#sent "MSGID_GET_FREECHIPS_REQ", 0)
+
+-- The gate's next state restarts the countdown; at zero the button claims.
+sandbox.free_chips { wait = 2 }
+in_client "Hall.PublicProxy.RequestFreeInfo()"
+wait_for_text("FreeChips/Time", "Ready to collect", 5)
+expect(field("FreeChips/Claim", "Sprite", "spriteName"), "but_freechips_o")
+-- The pop-up slides in once the wait measured from its state has passed.
+wait_for "CanGetFreeChips/Offer"
+look "free-chips-offer"
+local before = sandbox.account {}.chips
+tap "FreeChips/Claim"
+wait_for "GetChip"
+expect(sandbox.account {}.chips, before + 500000)
+wait_for_gone "CanGetFreeChips/Offer"
+wait_for_text("FreeChips/Time", "00:05:00")
+expect(field("FreeChips/Point1", "Sprite", "spriteName"), "but_freechipspoint_2")
+expect(text "FreeChips/Amount", "1,000.00 chips")
+
+-- A refusal is told.
+sandbox.free_chips { wait = 0 }
+in_client "Hall.PublicProxy.RequestFreeInfo()"
+wait_for_text("FreeChips/Time", "Ready to collect", 5)
+reply_next("MSGID_GET_FREECHIPS_REQ", "MSGID_GET_FREECHIPS_RES", { iResultId = 10031 })
+tap "FreeChips/Claim"
+toast "not time yet"
+tap "FreeChips/Close"

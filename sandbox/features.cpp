@@ -3,6 +3,7 @@
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
 #include "sandbox/general_controls.h"
 #include "sandbox/lobby/mainpage/main_page.h"
+#include "sandbox/lobby/profile/profiles.h"
 #include "sandbox/lobby/profile/progression.h"
 #include "sandbox/lobby/signin/identities.h"
 #include "sandbox/lobby/signin/players.h"
@@ -23,6 +24,7 @@ void AddFeatures(Sandbox& sandbox) {
   AddSocial(sandbox);
   AddWallet(sandbox);
   AddProgression(sandbox);
+  sandbox.Add<Profiles>();
   sandbox.Add<CatchFish>();
 }
 

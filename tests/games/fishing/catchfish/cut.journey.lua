@@ -1,4 +1,5 @@
--- A cut connection: the client joins again, the sea comes back once, and the chips still agree.
+-- A cut connection: the client joins again, the sea comes back once, and the chips still agree; then a trip to
+-- the background.
 local steps = require "games.fishing.catchfish.steps"
 
 sandbox.catchfish { calm = true, luck = 0, seat = 0 }
@@ -18,3 +19,9 @@ steps.shoot(399, 600)
 wait_for_gone(fish, 3)
 steps.expect_chips_of_the_sandbox()
 shot "fishing/after-cut"
+
+-- Sent to the background, the player is back in the lobby without asking the table.
+local quits = #sent "MSGID_CATCHFISH_QUIT_ROOM_REQ"
+background(2)
+wait_for_lobby()
+expect(#sent "MSGID_CATCHFISH_QUIT_ROOM_REQ", quits)

@@ -48,3 +48,28 @@ tap "TableChat/Close"
 wait_for_gone "TableChat/Sheet"
 in_client "Hall.LuaMgr.LuaShowUI 'chatWorld'"
 wait_for "TableChat/=[ff0000]Eve:<face=emote_1>"
+
+-- Thrown emotes fly from seat to seat, where the tables place them; a number outside the table of emotes shows
+-- nothing. The room is told who sits where as a blackjack table tells it.
+local state = "Hall.GlobalVariable"
+local scene_before = in_client("return " .. state .. ".CurrentScene")
+in_client(state .. ".CurrentScene = 'Game_BlackJack'")
+in_client [[
+  local function seat(id, name, index)
+    local player = Hall.SeatedPlayer()
+    player.userID, player.userName, player.seatIndex = id, name, index
+    return player
+  end
+  Hall.CasinoChatUtil.BlackJackSetSeat { seat(900002, "Eve", 1), seat(900003, "Bob", 0) }]]
+local function thrown(number)
+  push("CatchFish", 2028, { iResultId = 10000, iUsrId = 900002, iReceiveId = 900003, szMsg = number, iMsgFormat = 3 })
+end
+thrown "9"
+frames(2)
+expect(shown "EmotionFly", false)
+thrown "0"
+wait_for "EmotionFly"
+wait(0.5)
+steps.look "emote-flying"
+wait_for_gone("EmotionFly", 4)
+in_client(state .. ".CurrentScene = '" .. scene_before .. "'")

@@ -1,9 +1,13 @@
 #include "sandbox/lobby/wallet/wallet_features.h"
 
 #include "sandbox/lobby/wallet/safe_box.h"
+#include "sandbox/lobby/wallet/transfers.h"
 
 namespace hall::sandbox {
 
-void AddWallet(Sandbox& sandbox) { sandbox.Add<SafeBox>(); }
+void AddWallet(Sandbox& sandbox) {
+  sandbox.Add<SafeBox>();
+  sandbox.Add<Transfers>();
+}
 
 }  // namespace hall::sandbox

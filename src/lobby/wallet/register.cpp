@@ -1,16 +1,47 @@
 #include "lobby/wallet/register.h"
 
+#include "core/base/app_facade.h"
+#include "core/base/global_variable.h"
+#include "core/base/lobby_hooks.h"
 #include "engine/base/type.h"
+#include "lobby/data/recieve_trade_chips_util.h"
 #include "lobby/wallet/bank/bank_proxy.h"
 #include "lobby/wallet/bank/bank_window.h"
+#include "lobby/wallet/transfer/recieve_trade_chips.h"
+#include "lobby/wallet/transfer/send_chip_proxy.h"
+#include "lobby/wallet/transfer/send_chips_new_window.h"
+#include "lobby/wallet/transfer/send_chips_window.h"
 
 namespace hall {
 namespace {
 
-void AddTypes(Types& types) { types.Add<BankProxy, BankRecordItem, BankWindow>(); }
+void AddTypes(Types& types) {
+  types.Add<BankProxy, BankRecordItem, BankWindow>();
+  types.Add<SendChipProxy, SendChipRecordItem, SendChipsNewWindow, SendChipsWindow>();
+  types.Add<RecieveTradeChipsWindow>();
+}
+
+void AddCommands() {
+  using namespace SendChipNoti;
+  facade().registerMultiCommand<SendChipCommand>({TRADE_BASEINFO_REQ, TRADE_TRADECHIPS_REQ});
+}
+
+// Whatever way leads back to start-up, nothing of this account passes to the next one.
+void ForgetAccount() {
+  GlobalVariable& state = globals();
+  state.bankRecordData = {};
+  state.scRecordData = {};
+  state.BankWord.clear();
+  state.BankPWInSendChips.clear();
+  RecieveTradeChipsUtil::Ins().RecieveList.clear();
+}
 
 }  // namespace
 
-void RegisterWallet(Types& types) { AddTypes(types); }
+void RegisterWallet(Types& types) {
+  AddTypes(types);
+  AddCommands();
+  lobbyHooks().returningToStartUp.Add(lobbyHooks(), ForgetAccount);
+}
 
 }  // namespace hall

@@ -245,14 +245,7 @@ void BankWindow::OnFindPassword() {
 }
 
 void BankWindow::DrawRecords() {
-  const auto& records = globals().bankRecordData.dataList;
-  pages_.SetCount(records.size());
-  txt_curPage_->SetText(pages_.Label());
-  for (int row = 0; row < static_cast<int>(recordItems_.size()); ++row) {
-    const std::optional<size_t> index = pages_.RecordAt(row);
-    recordItems_[row]->object().SetActive(index.has_value());
-    if (index) recordItems_[row]->SetData(records[*index]);
-  }
+  ShowPage(pages_, globals().bankRecordData.dataList, recordItems_, *txt_curPage_);
 }
 
 void BankWindow::OnLastPage() {

@@ -5,6 +5,11 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/label.h"
 
 namespace hall {
 
@@ -32,5 +37,18 @@ class RecordPages {
   size_t records_ = 0;
   int page_ = 1;
 };
+
+// Fills the rows of the current page from the history, hides the rest, and labels the page.
+template <class Row, class Record>
+void ShowPage(RecordPages& pages, const std::vector<Record>& records, const std::vector<Ref<Row>>& rows,
+              Label& label) {
+  pages.SetCount(records.size());
+  label.SetText(pages.Label());
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    const std::optional<size_t> index = pages.RecordAt(row);
+    rows[row]->object().SetActive(index.has_value());
+    if (index) rows[row]->SetData(records[*index]);
+  }
+}
 
 }  // namespace hall

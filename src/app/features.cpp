@@ -33,9 +33,10 @@ void RegisterFeatures() {
   RegisterSignIn(types);
   RegisterMainPage(types);
   RegisterSocial(types);
-  RegisterWallet(types);
   RegisterProfile(types);
   RegisterRewards(types);
+  // After the profile, whose command for the two transfer requests it replaces.
+  RegisterWallet(types);
   RegisterFishing(types);
   RegisterCatchFish(types);
 }

@@ -74,7 +74,8 @@ Profiles::Profiles(Sandbox& sandbox)
   sandbox.settings()["avatarFolder"] = folder.substr(1);
 
   // sandbox.profile_refusal{ code = 10001 } has the next change of a profile refused with that code.
-  Control("profile_refusal", [this](const Value& arguments) { next_refusal_ = arguments["code"].Or(kRefused); });
+  Control("profile_refusal",
+          [this](const Value& arguments) { next_refusal_ = arguments["code"].Or(kRefused); });
   // sandbox.security{ safeCode =, legalName = } sets what the account-security tab shows.
   Control("security", [this](const Value& arguments) {
     Security& security = security_[this->sandbox().player().id];
@@ -129,7 +130,8 @@ void Profiles::OnSecurityChange(Client& client, const pb::PlayerInfoModifyC2S& r
 }
 
 bool Profiles::MayWear(const Account& account, const std::string& head) {
-  if (head.starts_with("http://") || head.starts_with("https://")) return UploadedAvatar(account.id) != nullptr;
+  if (head.starts_with("http://") || head.starts_with("https://"))
+    return UploadedAvatar(account.id) != nullptr;
   const auto* row = FindHead(tables(), head);
   if (!row) return false;
   const auto& owned = players_.Details(account).userheadlist();
@@ -173,7 +175,8 @@ void Profiles::OnBuyHead(Client& client, const pb::BuyHeadWithChipsReq& request)
   const auto* row = FindHead(tables(), request.szuserhead());
   auto& owned = *players_.Details(account).mutable_userheadlist();
   int result = std::exchange(next_refusal_, 0);
-  if (result == 0) result = !row || std::ranges::find(owned, row->iid()) != owned.end() ? kRefused : kResultSuccess;
+  if (result == 0)
+    result = !row || std::ranges::find(owned, row->iid()) != owned.end() ? kRefused : kResultSuccess;
   if (result == kResultSuccess && !wallet().Take(account, row->iprice())) result = kTooPoor;
   if (result == kResultSuccess) owned.Add(row->iid());
   pb::BuyHeadWithChipsRes reply;

@@ -1,5 +1,5 @@
-// The gate's side of a player's profile: the account-security data and its changes, renames, avatars bought or
-// uploaded, titles, the bag, and the web service that takes avatar pictures.
+// The gate's side of a player's profile: the account-security data and its changes, renames, avatars bought
+// or uploaded, titles, the bag, and the web service that takes avatar pictures.
 #pragma once
 
 #include <map>

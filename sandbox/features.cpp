@@ -1,6 +1,7 @@
 #include "sandbox/features.h"
 
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
+#include "sandbox/games/wheels/jssk/jssk_room.h"
 #include "sandbox/general_controls.h"
 #include "sandbox/lobby/mainpage/main_page.h"
 #include "sandbox/lobby/profile/profiles.h"
@@ -26,6 +27,7 @@ void AddFeatures(Sandbox& sandbox) {
   AddProgression(sandbox);
   sandbox.Add<Profiles>();
   sandbox.Add<CatchFish>();
+  sandbox.Add<JsskRoom>();
 }
 
 }  // namespace hall::sandbox

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "games/fishing/catchfish/register.h"
 #include "games/fishing/common/register.h"
+#include "games/wheels/jssk/register.h"
 #include "lobby/mainpage/register.h"
 #include "lobby/profile/register.h"
 #include "lobby/profile/rewards/register.h"
@@ -39,6 +40,7 @@ void RegisterFeatures() {
   RegisterWallet(types);
   RegisterFishing(types);
   RegisterCatchFish(types);
+  RegisterJssk(types);
 }
 
 }  // namespace hall

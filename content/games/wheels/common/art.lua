@@ -1,0 +1,57 @@
+-- The look that the wheel games share: the areas' icons in their row colours, and the marks of the specials.
+local art = {}
+
+art.rows = { { "#ff6b6b", "#b3163a" }, { "#7dea6f", "#17893a" }, { "#ffe066", "#d08a0c" } }
+art.row_names = { "red", "green", "yellow" }
+art.special_letters = { [4] = "J", [9] = "S", [14] = "K" }
+
+function art.row_of(area) return area // 5 + 1 end
+
+-- A round badge in the area's row colour, with its figure or letter.
+function art.area_badge(area, figures, size)
+  size = size or 96
+  local colours = art.rows[art.row_of(area)]
+  local letter = art.special_letters[area]
+  local shapes = {
+    svg.circle { inset = 3, fill = svg.radial { colours[1], colours[2] }, stroke = kit.gradient "gold", strokeWidth = 4,
+                 shadow = { color = "#00000080", blur = 3, y = 2 } },
+    svg.circle { inset = 12, fill = "none", stroke = "#ffffff55", strokeWidth = 2 } }
+  if letter then
+    table.insert(shapes, svg.text { letter, at = { size / 2, size * 0.56 }, size = size * 0.56, fill = kit.gradient "gold",
+                                    outline = "#3a1a00", outlineWidth = 3 })
+  else
+    table.insert(shapes, svg.figure { figures[area % 5 + 1], at = { size / 2, size / 2 }, size = size * 0.62 })
+  end
+  return { size = { size, size }, table.unpack(shapes) }
+end
+
+-- The mark of a sum of specials: J, S, K for 4, 9, 14, a cross for the house taking all, a star for it paying.
+local SPECIALS = { { 4, "J" }, { 9, "S" }, { 14, "K" }, { 100, "✕" }, { -100, "★" } }
+function art.special_mark(sum)
+  for mask = 0, 31 do
+    local total, letters = 0, {}
+    for bit = 0, 4 do
+      if mask & (1 << bit) ~= 0 then
+        total = total + SPECIALS[bit + 1][1]
+        table.insert(letters, SPECIALS[bit + 1][2])
+      end
+    end
+    if total == sum then return #letters == 0 and "·" or table.concat(letters) end
+  end
+  return tostring(sum)
+end
+
+-- Every sum of a set of the specials 4, 9, 14, 100 and -100.
+function art.special_sums()
+  local sums, seen = {}, {}
+  local values = { 4, 9, 14, 100, -100 }
+  for mask = 0, 31 do
+    local sum = 0
+    for bit = 0, 4 do if mask & (1 << bit) ~= 0 then sum = sum + values[bit + 1] end end
+    if not seen[sum] then seen[sum] = true; table.insert(sums, sum) end
+  end
+  table.sort(sums)
+  return sums
+end
+
+return art

@@ -1,0 +1,160 @@
+-- The table of Jssk and Mfbs: fifteen areas in three rows of five, the bet controls, the player, the phases
+-- and the result screen. A game gives its script, theme, figures, wheel and history board.
+local art = require "games.wheels.common.art"
+
+local M = {}
+
+local CELL = { 196, 112 }
+local GAP = { 10, 10 }
+
+local function area_at(area)
+  local column, row = area % 5, area // 5
+  return { (column - 2) * (CELL[1] + GAP[1]), (1 - row) * (CELL[2] + GAP[2]) - 14 }
+end
+
+local function area_card(area)
+  local colours = art.rows[art.row_of(area)]
+  return kit.Box { name = tostring(area), size = CELL, radius = 18, at = area_at(area),
+                   fill = svg.linear { colours[1] .. "55", "#140a30e6" }, stroke = colours[1],
+    kit.Image { kit.art.box { radius = 20, fill = "#ffe06633", stroke = "#ffe066" }, name = "Mark", bind = "myBetAreaBgArr[]",
+                size = { CELL[1] + 6, CELL[2] + 6 }, mode = "Sliced", active = false, kit.Blink { seconds = 1.2, alpha = 0.6 } },
+    kit.Image { "area_" .. area, name = "Icon", bind = "totalAreaBgArr[]", size = 70, at = { -52, 6 } },
+    kit.Text { "x1", name = "multichip", bind = "totalAreaMulTxtArr[]", style = "outlined", fontSize = 24, width = 90,
+               color = "gold", at = { 40, 30 } },
+    kit.Text { "0", name = "Allnum", bind = "totalAreaNumTxtArr[]", style = "amount", fontSize = 20, width = 100, at = { 40, 0 } },
+    kit.Box { style = "pill", size = { 110, 30 }, at = { 40, -32 }, fill = "#00000080",
+      kit.Text { "0", name = "Mynum", bind = "myBetTxtArr[]", style = "amount", fontSize = 20, width = 100, color = "green" } } }
+end
+
+local function areas()
+  local cards, hits = {}, {}
+  for area = 0, 14 do
+    table.insert(cards, area_card(area))
+    table.insert(hits, kit.HitArea { name = tostring(area), bind = "betAreaBtnArr[]", size = CELL, at = area_at(area) })
+  end
+  return node { name = "MyBetPanel", bind = "myBetPanel", cards },
+         node { name = "TableChipsPanel", bind = "tablePanel", hits }
+end
+
+local function player()
+  return kit.Box { name = "Me", style = "pill", size = { 300, 76 }, anchor = "top-left", margin = { 96, 12 },
+    kit.Avatar { size = 72, at = { -112, 0 }, parts = { Head = "myHeadTex" } },
+    kit.Text { name = "Name", bind = "myNameTxt", fontSize = 20, width = 190, align = "left", cut = true, at = { -70, 20 } },
+    kit.Text { name = "Id", bind = "myUserIdTxt", style = "caption", fontSize = 16, width = 190, align = "left", at = { -70, 0 } },
+    kit.Icon { "coin", size = 26, at = { -58, -21 } },
+    kit.Number { name = "Chips", bind = "myChipTxt", fontSize = 20, width = 160, align = "left", at = { -40, -21 } } }
+end
+
+local function top(board)
+  return node { name = "TopAreaDataPanel", bind = "topPanel", at = { 46, 310 }, active = false,
+    kit.Box { name = "Plate", size = { 620, 112 }, radius = 22, fill = "#140a30d9", stroke = "#ffdf7e88" },
+    kit.Box { name = "Clock", style = "pill", size = { 96, 80 }, at = { -252, 0 }, fill = "#2a165c",
+      kit.DigitTick { name = "Tick", bind = "topBetTick", size = { 80, 60 } } },
+    node { name = "TotalBetPanel", at = { 52, 0 }, board } }
+end
+
+local function tab(words, name, tap, x)
+  return kit.PictureTab { words, name = name, bind = name:sub(1, 1):lower() .. name:sub(2), on = true, tap = tap,
+                          size = { 118, 58 }, at = { x, 0 } }
+end
+
+local function bottom(spec)
+  local choices = {}
+  for i, count in ipairs { 10, 20, 50, 100 } do
+    table.insert(choices, kit.Button { tostring(count), name = tostring(count), tap = { "AutoBetChoiceBtnOnClick", count },
+                                       style = "blue", size = { 120, 52 }, at = { 0, 150 - i * 60 } })
+  end
+  return node { name = "BottomPanel", bind = "bottomPanel", active = false,
+    kit.BottomBar { height = 92 },
+    kit.Group { name = "Controls", size = { 1334, 92 }, anchor = "bottom",
+      kit.Button { "", name = "BetChangeBtn", tap = "ChangeSingleBetOnClick", style = "gold", size = { 132, 66 }, at = { -560, 0 },
+        kit.Icon { "coin", size = 34, at = { -40, 2 } },
+        kit.Text { "1000", name = "num", bind = "curSingleBetTxt", style = "heading", fontSize = 24, width = 76, at = { 14, 2 },
+                   color = "brown" } },
+      tab(text("Double", "加倍"), "DoubleBtn", "DoubleOnClick", -416),
+      tab(text("Undo", "撤销"), "RepealBtn", spec.undo, -290),
+      tab(text("Clear", "清零"), "ResetBtn", "ResetBtnOnClick", -164),
+      tab(text("Confirm", "确认"), "SureBtn", "SureBtnOnClick", -38),
+      kit.Button { text("Repeat", "续押"), name = "ContinueBtn", tap = "LastBetBtnOnClick", style = "green", size = { 118, 58 },
+                   at = { 88, 0 } },
+      node { name = "AutoBtn", bind = "autoBtn", at = { 214, 0 },
+        kit.Button { text("Auto", "自动"), name = "BG", bind = "autoBg", tap = "AutoBtnOnClick", style = "purple", size = { 118, 58 } },
+        kit.Button { text("Auto on", "自动中"), name = "FG", bind = "autoFg", tap = "AutoBtnOnClick", style = "orange",
+                     size = { 118, 58 }, active = false, kit.Pulse { scale = 1.05, seconds = 0.8 } } },
+      kit.RoundButton { "up", name = "AutoChoice", tap = "ChoiceAutoOnClick", size = 46, at = { 292, 0 } },
+      node { name = "AutoPanel", bind = "choiceAutoPanel", at = { 292, 200 }, active = false,
+        kit.Box { size = { 150, 260 }, radius = 18, fill = "#140a30f0", stroke = "#ffdf7e" }, choices },
+      kit.Field { text("Bet", "下注"), captionWidth = 60, at = { 420, 14 },
+        kit.Text { "0", name = "TotalNum", bind = "totalNumTxt", style = "amount", fontSize = 22, width = 110, align = "left" } },
+      kit.Field { text("Win", "赢得"), captionWidth = 60, at = { 420, -16 },
+        kit.Text { "0", name = "WinNum", bind = "winNumTxt", style = "amount", fontSize = 22, width = 110, align = "left",
+                   color = "gold" } },
+      kit.RoundButton { "help", name = "HelpBtn", tap = "HelpBtnOnClick", size = 56, at = { 590, 0 } } } }
+end
+
+local function waiting()
+  return kit.Box { name = "WaitNextPanel", bind = "waitNextPanel", size = { 520, 150 }, radius = 30, fill = "#140a30e6",
+                   stroke = "#ffdf7e", at = { 0, 40 }, active = false,
+    kit.Text { text("The wheel is turning. Your seat waits for the next round.", "开奖中，请等待下一局"), width = 460,
+               at = { 0, 36 } },
+    node { name = "TimePanel", at = { 0, -26 },
+      kit.PhaseBadge { text("Next round", "下一局"), name = "Time", bind = "waitTick", width = 300 } } }
+end
+
+local function result()
+  return node { name = "ResultPanel", bind = "resultPanel", at = { 0, 40 }, active = false,
+    node { name = "WinAnim", bind = "winAnim", active = false,
+      kit.Rays { size = 560, alpha = 0.5 },
+      kit.Box { size = { 480, 190 }, radius = 34, fill = "#140a30e6", stroke = "#ffdf7e",
+        kit.Text { text("You win!", "恭喜赢得"), name = "Title", style = "display", fontSize = 48, width = 420, at = { 0, 42 },
+                   kit.PopIn {} },
+        kit.Text { "0", name = "WinResult", bind = "winResultTxt", style = "win", fontSize = 60, width = 420, at = { 0, -38 } } },
+      kit.CoinShower { size = { 600, 300 } } },
+    node { name = "LoseAnim", bind = "loseAnim", active = false,
+      node { name = "Mask", bind = "loseTitle",
+        kit.Box { size = { 460, 110 }, radius = 28, fill = "#140a30e6", stroke = "#a697d2",
+          kit.Text { text("No win this round", "本局未中奖"), style = "title", width = 420 } } } } }
+end
+
+local function help(rules)
+  return node { name = "HelpPanel", bind = "helpPanel", active = false, Panel { depth = 40 },
+    kit.Dimmer { alpha = 0.6 },
+    kit.Box { size = { 780, 470 }, radius = 30, fill = "#1d0f45f5", stroke = "#ffdf7e",
+      kit.Text { text("How to play", "玩法说明"), style = "title", width = 500, at = { 0, 196 } },
+      kit.Article { rules, size = { 700, 340 }, at = { 0, -20 } },
+      kit.RoundButton { "close", name = "Close", tap = "HelpCloseBtnOnClick", style = "red", size = 58, at = { 370, 215 } } } }
+end
+
+local function standing()
+  return node { name = "Standing",
+    kit.Button { "", name = "NoSeat", bind = "btn_ReqUnSit", tap = "reqUnsit", style = "dark", size = { 160, 52 },
+                 anchor = "top-right", margin = { 160, 24 },
+      kit.Icon { "busts-in-silhouette", size = 34, at = { -56, 0 } },
+      kit.Text { name = "Watch", bind = "txt_WatchNum", fontSize = 18, width = 100, at = { 16, 0 } } },
+    node { name = "UnSit", bind = "unSitUI", active = false, Panel { depth = 30 },
+      kit.Dimmer { alpha = 0.5 },
+      kit.Box { size = { 760, 460 }, radius = 28, fill = "#1d0f45f5", stroke = "#ffdf7e",
+        kit.Text { name = "Count", bind = "txt_noSitNum", style = "title", width = 560, at = { 0, 196 } },
+        kit.StandingList { name = "List", bind = "nositScroll", size = { 700, 360 }, at = { 0, -26 } },
+        kit.RoundButton { "close", name = "Close", tap = "CloseUnSit", style = "red", size = 58, at = { 360, 210 } } } } }
+end
+
+function M.window(spec)
+  local cards, hits = areas()
+  return kit.Screen { script = spec.script, background = false,
+    cards, hits,
+    spec.show,
+    top(spec.board),
+    bottom(spec),
+    waiting(),
+    result(),
+    player(),
+    kit.RoundButton { "exit", name = "returnBtn", tap = "ExitRoomBtnOnClick", size = 64, anchor = "top-left", margin = { 16, 18 } },
+    kit.RoundButton { "gear", name = "Setting", tap = "settingHandle", size = 56, anchor = "top-right", margin = { 16, 22 } },
+    kit.Group { name = "ChatPanel", size = { 56, 56 }, anchor = "top-right", margin = { 86, 22 },
+      kit.RoundButton { "chat", name = "chatBtn", bind = "chatBtn", tap = "chatHandler", size = 56 } },
+    standing(),
+    help(spec.rules) }
+end
+
+return M

@@ -1,0 +1,53 @@
+-- Every picture that the code names by number: the areas, the board's letters and result pictures, and the
+-- parts of the wheel's endings.
+local art = require "games.wheels.common.art"
+local FIGURES = require "games.wheels.jssk.figures"
+
+picture("bg_result@2x", kit.art.background("ruby", {
+  svg.circle { at = { 667, 395 }, radius = 330, fill = svg.radial { "#ffcf6a40", "#ffcf6a00" } } }))
+
+for area = 0, 14 do
+  picture("area_" .. area, art.area_badge(area, FIGURES, 96))
+  picture("images/lottery" .. area, art.area_badge(area, FIGURES, 64))
+end
+local function whole(mark, colour)
+  return { size = { 64, 64 }, svg.circle { inset = 3, fill = svg.radial { colour, "#2a0a3a" }, stroke = kit.gradient "gold", strokeWidth = 3 },
+           svg.text { mark, at = { 32, 36 }, size = 34, fill = kit.gradient "gold", outline = "#2a0a00", outlineWidth = 2 } }
+end
+picture("images/lottery100", whole("✕", "#ff4a5a"))
+picture("images/lottery-100", whole("★", "#ffc83d"))
+
+for _, sum in ipairs(art.special_sums()) do
+  local mark = art.special_mark(sum)
+  picture("images/icon_letter_" .. sum, { size = { 64, 40 },
+    svg.rect { inset = 2, radius = 18, fill = sum == 0 and "#2a165ccc" or svg.linear { "#7a4fe0", "#2a165c" },
+               stroke = "#ffdf7e", strokeWidth = 2 },
+    svg.text { mark, at = { 32, 22 }, size = #mark > 2 and 18 or 24, fill = kit.gradient "gold", fit = 56 } })
+end
+
+-- A strip of a row or a column of the table.
+local function strip(areas, horizontal)
+  local count = #areas
+  local size = horizontal and { count * 40 + 8, 48 } or { 48, count * 40 + 8 }
+  local shapes = { svg.rect { inset = 1, radius = 12, fill = "#140a30e6", stroke = "#ffdf7e", strokeWidth = 2 } }
+  for i, area in ipairs(areas) do
+    local badge = art.area_badge(area, FIGURES, 36)
+    local at = horizontal and { 4 + (i - 1) * 40 + 20, 24 } or { 24, 4 + (i - 1) * 40 + 20 }
+    table.insert(shapes, svg.group { move = { at[1] - 18, at[2] - 18 }, table.unpack(badge, 1) })
+  end
+  return { size = size, table.unpack(shapes) }
+end
+for row = 0, 2 do picture("images/resultBg" .. row, strip({ row * 5, row * 5 + 1, row * 5 + 2, row * 5 + 3 }, true)) end
+for first = 0, 9 do
+  local column = {}
+  for area = first, 14, 5 do table.insert(column, area) end
+  picture("images/resultline" .. first, strip(column, false))
+end
+for column = 0, 4 do picture("images/resultline0" .. column, art.area_badge(column, FIGURES, 160)) end
+
+for i, name in ipairs(art.row_names) do
+  local colours = art.rows[i]
+  picture(name .. "HalfCircle", { size = { 132, 264 },
+    svg.path { "M132 4 A128 128 0 0 0 132 260 Z", fill = svg.linear { colours[1], colours[2], angle = 90 },
+               stroke = kit.gradient "gold", strokeWidth = 4 } })
+end

@@ -1,0 +1,7 @@
+sound("Jssk_xiazhuzhong", "kit_start")
+sound("Jssk_normal_kaijiangzhong", "kit_spin")
+sound("Jssk_special_kaijiangzhong", { like = "kit_big_win", volume = 0.8 })
+sound("Jssk_kaijiangjieguo", "kit_bell")
+sound("Jssk_youwin", "kit_win")
+sound("Jssk_guangbiao_start", { "synth 6 square 1320 tremolo 33 95 fade 0 6 0.1 gain -12", volume = 0.5 })
+sound("Jssk_guangbiao_end", "kit_thud")

@@ -1,0 +1,194 @@
+#include "games/wheels/common/wheel_proxy.h"
+
+#include <algorithm>
+
+#include "core/base/app_facade.h"
+#include "core/base/global_variable.h"
+#include "games/wheels/common/wheel_simulator.h"
+#include "lobby/data/account_util.h"
+#include "protocol/result_code.h"
+#include "ui/windows/prompts.h"
+
+namespace hall {
+
+WheelProxy::WheelProxy(const WheelSetup& setup)
+    : NetProxy(setup.proxyName), curSingleBetNum(setup.firstChip), setup_(setup) {}
+
+WheelProxy* WheelProxy::Of(const WheelSetup& setup) {
+  return dynamic_cast<WheelProxy*>(facade().RetrieveProxy(setup.proxyName));
+}
+
+WheelSimulator* WheelProxy::Offline() const {
+  if (!(globals().*setup_.offline)) return nullptr;
+  WheelSimulator* simulator = WheelSimulator::Of(setup_.game);
+  if (!simulator) Log::Error("{}: the offline switch is on, but the scene holds no simulator", setup_.game);
+  return simulator;
+}
+
+void WheelProxy::Post(const char* name, Value body) const {
+  if (*name) facade().SendNotification(name, std::move(body));
+}
+
+// Requests
+
+void WheelProxy::EnterGameModeReq() {
+  if (WheelSimulator* simulator = Offline()) return simulator->AgainNewGame();
+  SendJoin();
+}
+
+void WheelProxy::GetRoomDataReq() { SendRoomData(); }
+
+bool WheelProxy::SendOwnBetReq(const AreaAmounts& bets, std::optional<bool> iContinue) {
+  if (WheelSimulator* simulator = Offline()) {
+    simulator->OwnBetS2C(bets);
+    return true;
+  }
+  return SendOwnBet(bets, iContinue);
+}
+
+bool WheelProxy::SendAutoBetReq(int autoCount, const AreaAmounts& bets) {
+  if (WheelSimulator* simulator = Offline()) {
+    simulator->AutoBet(autoCount, bets);
+    return true;
+  }
+  return SendAutoBet(autoCount, bets);
+}
+
+void WheelProxy::SendExitRoomReq() {
+  if (WheelSimulator* simulator = Offline()) return simulator->ExitRoom();
+  SendExit();
+}
+
+void WheelProxy::SendClearBetReq() { SendClear(); }
+
+void WheelProxy::GetNoSitPlayer() { SendNoSit(); }
+
+// Checks
+
+AreaAmounts WheelProxy::Checked(AreaAmounts amounts, std::string_view what) const {
+  std::erase_if(amounts, [&](const AreaAmount& entry) {
+    const bool bad = entry.area < 0 || entry.area >= setup_.areaCount;
+    if (bad) Log::Warn("{}: {} names no area: {}", setup_.game, what, entry.area);
+    return bad;
+  });
+  return amounts;
+}
+
+std::vector<int> WheelProxy::CheckedResults(const std::vector<int>& results) const {
+  std::vector<int> checked;
+  for (int value : results) {
+    const bool card = setup_.historyGrows;
+    const bool good =
+        card ? wheel::IsCard(value) : (value >= 0 && value < setup_.areaCount) || wheel::IsWholeTable(value);
+    if (good) {
+      checked.push_back(value);
+    } else {
+      Log::Warn("{}: a result names nothing drawable: {}", setup_.game, value);
+    }
+  }
+  return checked;
+}
+
+// Replies and pushes
+
+void WheelProxy::EnterGameModeRes(int result) {
+  Log::Info("Enter{}GameModeRes", setup_.game);
+  if (result != kResultSuccess) return Log::Error("wrong data from server ! join refused: {}", result);
+  GetRoomDataReq();
+}
+
+void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
+  data.limits = Checked(std::move(data.limits), "a limit");
+  data.totals = Checked(std::move(data.totals), "a total");
+  data.own = Checked(std::move(data.own), "an own bet");
+  data.multiples = Checked(std::move(data.multiples), "a multiple");
+  for (HistoryEntry& entry : data.history) entry.results = CheckedResults(entry.results);
+  iCanbet = iBetStage = data.canBet;
+  areaMultiple = data.multiples;
+  allowBetType = data.chipTypes;
+  std::erase_if(allowBetType, [](int chip) { return chip <= 0; });
+  std::ranges::sort(allowBetType);
+  if (!setup_.keepFirstLimits) areaLimit.clear();
+  for (const AreaAmount& limit : data.limits) areaLimit.try_emplace(limit.area, limit.amount);
+  historyResultList = data.history;
+  // The server's own bets of a round under way are what it has accepted, so a win after a join counts.
+  if (data.canBet) {
+    playerCurRoundBetDic.clear();
+    for (const AreaAmount& own : data.own) {
+      if (own.amount > 0) playerCurRoundBetDic[own.area] += own.amount;
+    }
+  }
+  curSingleBetNum = wheel::OfferedChip(allowBetType, curSingleBetNum);
+  Post(setup_.names.roomData, Boxed(std::move(data)));
+}
+
+void WheelProxy::GameStartHandler(WheelGameStart start) {
+  start.multiples = Checked(std::move(start.multiples), "a multiple");
+  iCanbet = iBetStage = true;
+  areaMultiple = start.multiples;
+  playerCurRoundBetDic.clear();
+  Post(setup_.names.gameStart, Boxed(std::move(start)));
+}
+
+void WheelProxy::OwnBetHandler(WheelOwnBetReply reply) {
+  if (reply.ret != kResultSuccess) return Log::Warn("下注失败，错误码：{}", reply.ret);
+  reply.bets = Checked(std::move(reply.bets), "an own bet");
+  for (const AreaAmount& bet : reply.bets) playerCurRoundBetDic[bet.area] += bet.amount;
+  Post(setup_.names.ownBet, Boxed(std::move(reply)));
+}
+
+void WheelProxy::AllBetHandler(AreaAmounts totals) {
+  Post(setup_.names.allBet, Boxed(Checked(std::move(totals), "a total")));
+}
+
+void WheelProxy::IsTheLotteryHandler(bool special) {
+  iBetStage = false;
+  if (!playerCurRoundBetDic.empty()) playerLastRoundBetDic = playerCurRoundBetDic;
+  Post(setup_.names.lottery, special);
+}
+
+void WheelProxy::LotteryResultHandler(std::optional<WheelResult> drawn) {
+  if (!drawn) {
+    result.reset();
+    return Log::Warn("{}: a result that cannot be read", setup_.game);
+  }
+  drawn->results = CheckedResults(drawn->results);
+  if (setup_.historyGrows && drawn->results.empty()) {
+    result.reset();
+    return Log::Warn("{}: a result without a card", setup_.game);
+  }
+  result = *drawn;
+  if (setup_.resultClosesBetting) iBetStage = false;
+  HistoryEntry entry{.periods = wheel::NextPeriod(historyResultList), .results = drawn->results};
+  if (!setup_.historyGrows && !historyResultList.empty()) historyResultList.erase(historyResultList.begin());
+  historyResultList.push_back(std::move(entry));
+  Log::Info("最新期数：{}", historyResultList.back().periods);
+  Post(setup_.names.result);
+}
+
+void WheelProxy::AutoBetResultHandler(WheelAutoReply reply) {
+  Log::Info("自动下注错误码：{}", reply.ret);
+  if (reply.ret == kResultSuccess) autoBetResidueCount = reply.count;
+  Post(setup_.names.autoBet, Boxed(reply));
+}
+
+void WheelProxy::ExitRoomHandler(int code) {
+  Log::Info("ExitRoomRes");
+  if (code == kResultSuccess) return Post(setup_.names.exitRoom);
+  isOwnQuit = false;
+  ShowToast(setup_.texts.cannotLeave);
+}
+
+void WheelProxy::ClearBetHandler(int ret) {
+  if (ret != kResultSuccess) return ShowToast(setup_.texts.clearFailed);
+  playerLastRoundBetDic.clear();
+  playerCurRoundBetDic.clear();
+  autoBetResidueCount = 0;
+  Post(setup_.names.clearBet);
+}
+
+void WheelProxy::NoSitPlayerRes(std::vector<StandingRow> rows) {
+  facade().SendNotification("JSSK_GET_NOSITPLAYER_RES", Boxed(std::move(rows)));
+}
+
+}  // namespace hall

@@ -1,0 +1,99 @@
+// A wheel game's link to its server, and the round state that its window and its show read. The base holds
+// the state and the handlers on the family's common form; `WheelProxyOf` registers the game's own messages
+// and sends its requests. While the game's offline switch is on, the requests go to its simulator instead.
+// The window registers the proxy when it shows and removes it when it hides.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/base/value.h"
+#include "games/wheels/common/wheel_rules.h"
+#include "games/wheels/common/wheel_setup.h"
+#include "games/wheels/common/wheel_types.h"
+#include "net/net_proxy.h"
+
+namespace hall {
+
+class WheelSimulator;
+
+// A notification's body in the common form.
+template <class T>
+Value Boxed(T content) {
+  return Value::OfBox(std::make_shared<T>(std::move(content)), typeid(T));
+}
+
+class WheelProxy : public NetProxy {
+ public:
+  explicit WheelProxy(const WheelSetup& setup);
+
+  // The game's registered proxy, or null.
+  static WheelProxy* Of(const WheelSetup& setup);
+  const WheelSetup& setup() const { return setup_; }
+
+  // Requests
+  void EnterGameModeReq();
+  void GetRoomDataReq();
+  // False when an amount does not fit the message.
+  bool SendOwnBetReq(const AreaAmounts& bets, std::optional<bool> iContinue = std::nullopt);
+  bool SendAutoBetReq(int autoCount, const AreaAmounts& bets);
+  void SendExitRoomReq();
+  void SendClearBetReq();
+  void GetNoSitPlayer();
+
+  // Replies and pushes, in the common form. The wire and the simulator call these.
+  void EnterGameModeRes(int result);
+  void GetRoomDataHandler(WheelRoomData data);
+  void GameStartHandler(WheelGameStart start);
+  void OwnBetHandler(WheelOwnBetReply reply);
+  void AllBetHandler(AreaAmounts totals);
+  void IsTheLotteryHandler(bool special);
+  // None for a message that could not be read: the stored result is dropped.
+  void LotteryResultHandler(std::optional<WheelResult> result);
+  void AutoBetResultHandler(WheelAutoReply reply);
+  void ExitRoomHandler(int result);
+  void ClearBetHandler(int ret);
+  void NoSitPlayerRes(std::vector<StandingRow> rows);
+
+  // Round state
+  bool iCanbet = false;    // the player has followed this round since betting opened
+  bool iBetStage = false;  // betting is open now
+  int curSingleBetNum;     // whole chips
+  std::vector<int> allowBetType;
+  AreaAmounts areaMultiple;
+  wheel::Bets areaLimit;  // whole chips
+  std::vector<PlayerBetStep> playerBetSteps;
+  wheel::Bets playerLastRoundBetDic, playerCurRoundBetDic;
+  std::optional<WheelResult> result;
+  History historyResultList;
+  int autoBetResidueCount = 0;  // 0 off, -1 switched on here, else the server's count
+  bool isOwnQuit = false;
+
+ protected:
+  virtual void SendJoin() = 0;
+  virtual void SendRoomData() = 0;
+  virtual bool SendOwnBet(const AreaAmounts& bets, std::optional<bool> iContinue) = 0;
+  virtual bool SendAutoBet(int autoCount, const AreaAmounts& bets) = 0;
+  virtual void SendExit() = 0;
+  virtual void SendClear() = 0;
+  virtual void SendNoSit() = 0;
+
+ private:
+  // The game's simulator when its switch is on, else null.
+  WheelSimulator* Offline() const;
+  // Drops, with a log line, the entries that name no area of the game.
+  AreaAmounts Checked(AreaAmounts amounts, std::string_view what) const;
+  std::vector<int> CheckedResults(const std::vector<int>& results) const;
+  void Post(const char* name, Value body = {}) const;
+
+  const WheelSetup& setup_;
+};
+
+// Hands the proxy's notifications to the window.
+class WheelWindow;
+class WheelMediator : public Mediator {
+ public:
+  WheelMediator(const WheelSetup& setup, WheelWindow& window);
+};
+
+}  // namespace hall

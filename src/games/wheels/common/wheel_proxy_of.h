@@ -1,0 +1,110 @@
+// The proxy of one wheel game, on its own messages and command ids, which `Wire` names:
+//
+//   struct JsskWire {
+//     using JoinC2S = pb::JsskJoinRoomC2S; ...            the game's classes
+//     static constexpr MsgID kJoin = MsgID::MSGID_JSSK_JOIN_ROOM; ...
+//     static const auto& Standing(const SitS2C& reply) { return reply.sajssksitdown(); }
+//   };
+//
+// A game without a clear-bet command says `using ClearBetC2S = void`.
+#pragma once
+
+#include <type_traits>
+
+#include "games/wheels/common/wheel_proxy.h"
+#include "games/wheels/common/wheel_wire.h"
+#include "lobby/data/account_util.h"
+
+namespace hall {
+
+template <class Wire>
+class WheelProxyOf : public WheelProxy {
+ public:
+  using WheelProxy::WheelProxy;
+
+  void OnRegister() override {
+    using Self = WheelProxyOf;
+    Handle(game(), Wire::kJoin, &Self::OnJoin);
+    Handle(game(), Wire::kRoomData, &Self::OnRoomData);
+    Handle(game(), Wire::kGameStart, &Self::OnGameStart);
+    Handle(game(), Wire::kOwnBet, &Self::OnOwnBet);
+    Handle(game(), Wire::kAllBet, &Self::OnAllBet);
+    Handle(game(), Wire::kLottery, &Self::OnLottery);
+    Handle(game(), Wire::kResult, &Self::OnResult);
+    Handle(game(), Wire::kAutoBet, &Self::OnAutoBet);
+    Handle(game(), Wire::kExit, &Self::OnExit);
+    if constexpr (kHasClear) Handle(game(), Wire::kClearBet, &Self::template OnClear<>);
+    Handle(game(), Wire::kNoSit, &Self::OnNoSit);
+  }
+
+ protected:
+  static constexpr bool kHasClear = !std::is_void_v<typename Wire::ClearBetC2S>;
+
+  void SendJoin() override {
+    typename Wire::JoinC2S request;
+    request.set_iplayerid(AccountUtil::UserID());
+    request.set_sztoken(AccountUtil::ServerToken());
+    request.set_iroomtypeid(setup().roomType);
+    game().SendMsg(Wire::kJoin, request);
+  }
+  void SendRoomData() override {
+    typename Wire::RoomDataC2S request;
+    request.set_iplayerid(AccountUtil::UserID());
+    game().SendMsg(Wire::kRoomData, request);
+  }
+  bool SendOwnBet(const AreaAmounts& bets, std::optional<bool> iContinue) override {
+    typename Wire::OwnBetC2S request;
+    request.set_iplayerid(AccountUtil::UserID());
+    if (!wheel::FillAmounts(*request.mutable_betdata(), bets)) return false;
+    if (iContinue) request.set_icontinue(*iContinue);
+    Log::Info("打印检查：{}", request.ShortDebugString());
+    game().SendMsg(Wire::kOwnBet, request);
+    return true;
+  }
+  bool SendAutoBet(int autoCount, const AreaAmounts& bets) override {
+    typename Wire::AutoBetC2S request;
+    request.set_autocount(autoCount);
+    if (!wheel::FillAmounts(*request.mutable_betdata(), bets)) return false;
+    game().SendMsg(Wire::kAutoBet, request);
+    return true;
+  }
+  void SendExit() override { game().SendMsg(Wire::kExit, typename Wire::ExitC2S()); }
+  void SendClear() override {
+    if constexpr (kHasClear) game().SendMsg(Wire::kClearBet, typename Wire::ClearBetC2S());
+  }
+  void SendNoSit() override { game().SendMsg(Wire::kNoSit, typename Wire::SitC2S()); }
+
+ private:
+  static void Wrong() { Log::Error("wrong data from server !"); }
+
+  void OnJoin(const typename Wire::JoinS2C* reply) { reply ? EnterGameModeRes(reply->result()) : Wrong(); }
+  void OnRoomData(const typename Wire::RoomDataS2C& data) { GetRoomDataHandler(wheel::RoomDataOf(data)); }
+  void OnGameStart(const typename Wire::GameStartS2C& start) { GameStartHandler(wheel::GameStartOf(start)); }
+  void OnOwnBet(const typename Wire::OwnBetS2C& reply) { OwnBetHandler(wheel::OwnBetOf(reply)); }
+  void OnAllBet(const typename Wire::AllBetS2C& push) {
+    AllBetHandler(wheel::AmountsOf(push.betdata(), "all bets"));
+  }
+  void OnLottery(const typename Wire::LotteryS2C& push) {
+    if constexpr (requires { push.ispecial(); }) {
+      IsTheLotteryHandler(push.ispecial());
+    } else {
+      IsTheLotteryHandler(false);
+    }
+  }
+  void OnResult(const typename Wire::ResultS2C* push) {
+    LotteryResultHandler(push ? wheel::ResultOf(*push) : std::nullopt);
+  }
+  void OnAutoBet(const typename Wire::AutoBetS2C& reply) {
+    AutoBetResultHandler({.ret = reply.iret(), .count = reply.autocount()});
+  }
+  void OnExit(const typename Wire::ExitS2C* reply) { reply ? ExitRoomHandler(reply->result()) : Wrong(); }
+  template <class Reply = typename Wire::ClearBetS2C>
+  void OnClear(const Reply* reply) {
+    reply ? ClearBetHandler(reply->iret()) : Wrong();
+  }
+  void OnNoSit(const typename Wire::SitS2C* reply) {
+    reply ? NoSitPlayerRes(wheel::StandingOf(Wire::Standing(*reply))) : Wrong();
+  }
+};
+
+}  // namespace hall

@@ -1,0 +1,220 @@
+#include "games/wheels/common/wheel_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/base/log.h"
+
+namespace hall::wheel {
+namespace {
+
+constexpr int kCardsPerSuit = 13;
+
+bool Holds(std::span<const int> values, int value) {
+  return std::ranges::find(values, value) != values.end();
+}
+
+void RemoveFirst(std::vector<int>& values, int value) {
+  if (const auto found = std::ranges::find(values, value); found != values.end()) values.erase(found);
+}
+
+}  // namespace
+
+bool IsSpecialArea(int area) { return Holds(kSpecialAreas, area); }
+
+bool IsWholeTable(int value) { return value == kHouseTakesAll || value == kHousePaysAll; }
+
+int NextChip(std::span<const int> offered, int current) {
+  if (offered.empty()) return current;
+  const auto found = std::ranges::find(offered, current);
+  if (found == offered.end() || found + 1 == offered.end()) return offered.front();
+  return *(found + 1);
+}
+
+int OfferedChip(std::span<const int> offered, int current) {
+  if (offered.empty() || Holds(offered, current)) return current;
+  return offered.front();
+}
+
+Bets FoldSteps(const Bets& accepted, std::span<const PlayerBetStep> steps) {
+  Bets bets = accepted;
+  for (const PlayerBetStep& step : steps) {
+    if (step.type == JsskOperateType::Bet) {
+      bets[step.data.area] += step.data.amount;
+    } else {
+      for (auto& [area, amount] : bets) amount *= 2;
+    }
+  }
+  return bets;
+}
+
+AreaAmounts StillToSend(const Bets& accepted, const Bets& wanted) {
+  AreaAmounts send;
+  for (const auto& [area, amount] : wanted) {
+    const auto had = accepted.find(area);
+    const int64_t more = amount - (had == accepted.end() ? 0 : had->second);
+    if (more > 0) send.push_back({area, more});
+  }
+  return send;
+}
+
+int64_t Total(const Bets& bets) {
+  int64_t sum = 0;
+  for (const auto& [area, amount] : bets) sum += amount;
+  return sum;
+}
+
+bool FitsWire(int64_t amount) { return amount >= 0 && amount <= std::numeric_limits<int32_t>::max(); }
+
+int AngleToIconIndex(float degrees) {
+  float turned = std::fmod(degrees, 360.0f);
+  if (turned >= 0) turned -= 360;
+  int index = static_cast<int>(std::nearbyint(std::fabs(turned / kIconAngle)));
+  if (index == kIconCount) index = 0;
+  return index;
+}
+
+int StopNumberOf(int iconIndex) { return (kIconCount - iconIndex % kIconCount) % kIconCount; }
+
+int LightSteps(int currentIndex, int stopNumber) {
+  const int target = (stopNumber + kSlowTurns) % kIconCount;
+  return StopNumberOf(currentIndex) + kIconCount - target;
+}
+
+Outcome OutcomeOf(std::vector<int> results) {
+  Outcome outcome;
+  for (int special : kSpecialAreas) RemoveFirst(results, special);
+  if (const auto whole = std::ranges::find_if(results, IsWholeTable); whole != results.end()) {
+    outcome.ending = Ending::Whole;
+    outcome.wholeTable = *whole;
+    outcome.areas = results;
+    return outcome;
+  }
+  outcome.areas = results;
+  if (results.empty()) return outcome;
+  if (results.size() == 1) {
+    outcome.ending = Ending::Single;
+    return outcome;
+  }
+  std::ranges::sort(outcome.areas);
+  const int first = outcome.areas[0], second = outcome.areas[1];
+  outcome.ending = first + 1 == second              ? Ending::Row
+                   : first + kAreasPerRow == second ? Ending::Column
+                                                    : Ending::Other;
+  return outcome;
+}
+
+std::optional<int> LampOf(std::span<const int> results) {
+  if (Holds(results, 4) && Holds(results, 9) && Holds(results, 14)) return 5;
+  constexpr int kLamps[] = {4, 9, 14, kHouseTakesAll, kHousePaysAll};
+  for (int lamp = 0; lamp < std::ssize(kLamps); ++lamp) {
+    if (Holds(results, kLamps[lamp])) return lamp;
+  }
+  return std::nullopt;
+}
+
+int SpecialGemCode(std::span<const int> results) {
+  int code = 0;
+  if (Holds(results, 4)) code += 4;
+  if (Holds(results, 9)) code += 9;
+  if (Holds(results, 14)) {
+    code += 14;
+  } else if (Holds(results, kHouseTakesAll)) {
+    code += kHouseTakesAll;
+  } else if (Holds(results, kHousePaysAll)) {
+    code += kHousePaysAll;
+  }
+  return code;
+}
+
+bool HasWon(std::span<const int> results, const Bets& own) {
+  for (int value : results) {
+    if (own.contains(value)) return true;
+    if (value == kHousePaysAll && !own.empty()) return true;
+  }
+  return false;
+}
+
+std::vector<int> LitAreas(std::span<const int> results, int areaCount) {
+  std::vector<int> lit;
+  if (!results.empty() && results.front() == kHousePaysAll) {
+    for (int area = 0; area < areaCount; ++area) lit.push_back(area);
+    return lit;
+  }
+  if (!results.empty() && results.front() == kHouseTakesAll) return lit;
+  for (int value : results) {
+    if (value >= 0 && value < areaCount && !Holds(lit, value)) lit.push_back(value);
+  }
+  return lit;
+}
+
+JsskBoardEntry JsskBoardOf(std::span<const int> results) {
+  JsskBoardEntry entry;
+  std::vector<int> rest;
+  for (int value : results) {
+    if (IsSpecialArea(value) || IsWholeTable(value)) entry.letter += value;
+    if (!IsSpecialArea(value)) rest.push_back(value);
+  }
+  std::ranges::sort(rest);
+  if (rest.size() == 1) {
+    entry.picture = "images/lottery" + std::to_string(rest[0]);
+  } else if (rest.size() >= 2 && rest[1] == rest[0] + kAreasPerRow) {
+    entry.picture = "images/resultline" + std::to_string(rest[0]);
+  } else if (rest.size() >= 2 && rest[1] == rest[0] + 1) {
+    entry.picture = "images/resultBg" + std::to_string(rest[0] / kAreasPerRow);
+  }
+  return entry;
+}
+
+MfbsBoardEntry MfbsBoardOf(std::span<const int> results) {
+  MfbsBoardEntry entry;
+  std::vector<int> rest(results.begin(), results.end());
+  for (int value : results) {
+    if (IsSpecialArea(value) || IsWholeTable(value)) entry.mark += value;
+  }
+  for (int special : kSpecialAreas) RemoveFirst(rest, special);
+  for (int value : rest) entry.picture += value;
+  if (entry.picture == 6 && rest.size() == 4) entry.picture = 60;
+  return entry;
+}
+
+std::vector<const HistoryEntry*> NewestFirst(const History& history, size_t count) {
+  std::vector<const HistoryEntry*> order;
+  for (const HistoryEntry& entry : history) order.push_back(&entry);
+  // Newest first; of equal numbers, the one stored first stays first.
+  for (size_t i = 1; i < order.size(); ++i) {
+    for (size_t j = i; j > 0 && order[j - 1]->periods < order[j]->periods; --j)
+      std::swap(order[j - 1], order[j]);
+  }
+  if (order.size() > count) order.resize(count);
+  return order;
+}
+
+int NextPeriod(const History& history) { return history.empty() ? 1 : history.back().periods + 1; }
+
+bool IsCard(int code) { return code >= 1 && code <= kLastCard; }
+
+int CardArea(int code) {
+  if (code >= kSmallJoker) return kJokerArea;
+  return (code - 1) / kCardsPerSuit;
+}
+
+int BoardPicture(int code) {
+  if (code == kSmallJoker) return 41;
+  if (code == kBigJoker) return 42;
+  return CardArea(code);
+}
+
+std::string RankText(int code) {
+  if (code >= kSmallJoker) return {};
+  switch (const int rank = code % kCardsPerSuit) {
+    case 0: return "K";
+    case 1: return "A";
+    case 11: return "J";
+    case 12: return "Q";
+    default: return std::to_string(rank);
+  }
+}
+
+}  // namespace hall::wheel

@@ -1,0 +1,105 @@
+// The rules of the wheel games that know no scene: chips, bet steps, what a result means, and how the
+// history boards read it. Areas are ids 0 to 14 in three rows of five (4, 9 and 14 are the special areas, 100
+// and -100 the whole-table results); Wxhh's card codes run 1 to 54.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "games/wheels/common/wheel_types.h"
+
+namespace hall::wheel {
+
+inline constexpr int kHouseTakesAll = 100;
+inline constexpr int kHousePaysAll = -100;
+inline constexpr int kSpecialAreas[] = {4, 9, 14};
+inline constexpr int kAreasPerRow = 5;
+inline constexpr int kIconCount = 24;
+inline constexpr float kIconAngle = 15;
+inline constexpr int kLastCard = 54;
+inline constexpr int kSmallJoker = 53;
+inline constexpr int kBigJoker = 54;
+inline constexpr int kJokerArea = 4;
+
+using Bets = std::map<int, int64_t>;
+
+bool IsSpecialArea(int area);
+bool IsWholeTable(int value);
+
+// The chip after `current` among those offered, going round; the first for one that is not offered, and
+// `current` itself when nothing is.
+int NextChip(std::span<const int> offered, int current);
+// `current` when it is offered, else the first that is; `current` when nothing is.
+int OfferedChip(std::span<const int> offered, int current);
+
+// The own bets that the steps make of `accepted`: a bet step adds to its area, a double doubles all.
+Bets FoldSteps(const Bets& accepted, std::span<const PlayerBetStep> steps);
+// What must still be sent for `wanted` when `accepted` has been: the positive differences.
+AreaAmounts StillToSend(const Bets& accepted, const Bets& wanted);
+int64_t Total(const Bets& bets);
+
+// Whether an amount in thousandths travels in a 32-bit field.
+bool FitsWire(int64_t amount);
+
+// How a ring turned by `degrees` stands, as the index of the icon under the light.
+int AngleToIconIndex(float degrees);
+
+// The stop number of the icon at index k of the ring.
+int StopNumberOf(int iconIndex);
+// The fast turns that bring the light from the icon under it to the icon with the stop number; five slow
+// turns follow.
+int LightSteps(int currentIndex, int stopNumber);
+inline constexpr int kSlowTurns = 5;
+
+// What the draw shows once the special areas are set aside.
+enum class Ending { Whole, Single, Row, Column, Other, Nothing };
+struct Outcome {
+  Ending ending = Ending::Nothing;
+  std::vector<int> areas;  // without 4, 9 and 14; sorted for a row or column
+  int wholeTable = 0;      // 100 or -100 for a whole-table result
+};
+Outcome OutcomeOf(std::vector<int> results);
+
+// The lamp of a special result: 0 to 2 for areas 4, 9, 14; 3 for 100; 4 for -100; 5 for all three special
+// areas; none otherwise.
+std::optional<int> LampOf(std::span<const int> results);
+// Mfbs names its special-gem picture by this sum.
+int SpecialGemCode(std::span<const int> results);
+
+// The player won when a drawn area holds an own bet, or the house pays all and there is one.
+bool HasWon(std::span<const int> results, const Bets& own);
+// Areas lit on the result screen.
+std::vector<int> LitAreas(std::span<const int> results, int areaCount);
+
+// One entry of the Jssk history board: a letter number and a picture name (empty for none).
+struct JsskBoardEntry {
+  int letter = 0;
+  std::string picture;
+};
+JsskBoardEntry JsskBoardOf(std::span<const int> results);
+// One entry of the Mfbs board: the number of its special mark and of its result picture.
+struct MfbsBoardEntry {
+  int mark = 0;
+  int picture = 0;
+};
+MfbsBoardEntry MfbsBoardOf(std::span<const int> results);
+
+// The entries newest first by round number, the equal ones in their order, at most `count`.
+std::vector<const HistoryEntry*> NewestFirst(const History& history, size_t count);
+// The number of the round after the newest stored one; 1 for the first.
+int NextPeriod(const History& history);
+
+// Cards
+bool IsCard(int code);
+// The suit area 0 to 4 of a card.
+int CardArea(int code);
+// The suit picture of the board, 0 to 3, or 41 and 42 for the jokers.
+int BoardPicture(int code);
+// "A", "2"… "10", "J", "Q", "K"; empty for a joker.
+std::string RankText(int code);
+
+}  // namespace hall::wheel

@@ -1,0 +1,82 @@
+// The table of one wheel game: its names, room, bundle, sounds, texts and the few true differences between
+// the games of the family. Each game has one, and everything in common/ reads it.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace hall {
+
+struct GlobalVariable;
+
+struct WheelTexts {
+  const char* cannotOperate;    // betting is closed
+  const char* tooPoor;          // the chips do not cover the stake
+  const char* overLimit;        // an area's limit
+  const char* doubleOverLimit;  // a double over an area's limit
+  const char* autoNoRepeat;
+  const char* betNoRepeat;
+  const char* nothingToRepeat;
+  const char* cannotLeave;  // the server refused to let the player go
+  const char* clearFailed;
+};
+
+struct WheelNames {
+  const char* roomData;
+  const char* gameStart;
+  const char* ownBet;
+  const char* allBet;
+  const char* lottery;
+  const char* result;
+  const char* resultShow;
+  const char* autoBet;
+  const char* exitRoom;
+  const char* clearBet;    // empty where there is no clear-bet
+  const char* rotateIcon;  // empty where there is none
+};
+
+struct WheelSounds {
+  const char* betting;
+  const char* normalLottery;
+  const char* specialLottery;
+  const char* resultShow;
+  const char* win;
+  const char* stopBet;  // betting closes; empty where the lottery sounds say it
+};
+
+struct WheelSetup {
+  const char* game;  // for logs
+  const char* proxyName;
+  const char* mediatorName;
+  const char* windowKey;
+  const char* bundle;
+  int roomType;
+  bool GlobalVariable::* offline;  // the switch that hands the requests to the simulator
+  int areaCount;
+  int firstChip;  // whole chips, until the room offers its own
+  // Mfbs and Wxhh keep the first limit they hear of an area for the life of the proxy.
+  bool keepFirstLimits;
+  // Wxhh's history grows by a round at each result; the others keep the length the room gave.
+  bool historyGrows;
+  // The lottery push closes betting in every game; in Jssk and Wxhh the result does too.
+  bool resultClosesBetting;
+  // Jssk's undo tab clears all own bets; Mfbs's steps back.
+  bool undoClears;
+  // Jssk clears its room when it asks to join; Mfbs and Wxhh when the room data comes.
+  bool clearsOnJoin;
+  // Mfbs: the exit waits while the help is open, the chat button follows betting, the draw closes the lobby's
+  // windows over the table, and the result hides the betting panels at once.
+  bool mfbsManners = false;
+  // Where a refreshed balance comes from after a result: Jssk and Mfbs ask for the short data. Wxhh did not,
+  // and so checked bets against stale chips; it asks too.
+  bool asksShortData = true;
+  WheelNames names;
+  WheelTexts texts;
+  WheelSounds sounds;
+};
+
+// The texts of Jssk and Mfbs are these, in every language.
+extern const WheelTexts kChineseWheelTexts;
+extern const WheelTexts kEnglishWheelTexts;
+
+}  // namespace hall

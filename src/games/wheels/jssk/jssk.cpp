@@ -1,0 +1,123 @@
+#include "games/wheels/jssk/jssk.h"
+
+#include "games/wheels/jssk/register.h"
+
+#include "core/base/app_facade.h"
+#include "core/base/global_variable.h"
+#include "engine/base/type.h"
+#include "resources/loaders/sync_load_manager.h"
+#include "ui/screen/screen_fitting.h"
+#include "ui/windows/ui_manager.h"
+
+namespace hall {
+namespace {
+
+constexpr char kBundle[] = "jsskgameres";
+constexpr size_t kBoardLength = 10;
+
+}  // namespace
+
+const WheelSetup& JsskSetup() {
+  static const WheelSetup setup = {
+      .game = "Jssk",
+      .proxyName = JsskProxy::NAME,
+      .mediatorName = "JsskMediator",
+      .windowKey = "JsskWindow",
+      .bundle = kBundle,
+      .roomType = 200002,
+      .offline = &GlobalVariable::JsskTestCode,
+      .areaCount = 15,
+      .firstChip = 1000,
+      .keepFirstLimits = false,
+      .historyGrows = false,
+      .resultClosesBetting = true,
+      .undoClears = true,
+      .clearsOnJoin = true,
+      .names = {.roomData = "JSSK_RoomData",
+                .gameStart = "Jssk_GameStart",
+                .ownBet = "Jssk_OWN_Bet",
+                .allBet = "JSSK_ALL_BET",
+                .lottery = "JsskIsTheLottery",
+                .result = "JsskLotteryResult",
+                .resultShow = "Jssk_ResultPanel_Show",
+                .autoBet = "JsskAutoBetShow",
+                .exitRoom = "JSSK_EXIT_ROOM",
+                .clearBet = "JSSK_CLEAR_BET",
+                .rotateIcon = ""},
+      .texts = kChineseWheelTexts,
+      .sounds = {.betting = "Jssk_xiazhuzhong",
+                 .normalLottery = "Jssk_normal_kaijiangzhong",
+                 .specialLottery = "Jssk_special_kaijiangzhong",
+                 .resultShow = "Jssk_kaijiangjieguo",
+                 .win = "Jssk_youwin",
+                 .stopBet = ""},
+  };
+  return setup;
+}
+
+JsskProxy* JsskProxy::instance() { return dynamic_cast<JsskProxy*>(facade().RetrieveProxy(NAME)); }
+
+void JsskWindow::ShowResultPanel() {
+  if (!proxy()) return;
+  const auto entries = wheel::NewestFirst(proxy()->historyResultList, kBoardLength);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const wheel::JsskBoardEntry entry = wheel::JsskBoardOf(entries[i]->results);
+    if (i < historyLetters.size()) {
+      historyLetters[i]->object().SetActive(true);
+      historyLetters[i]->SetPicture(
+          SyncLoadManager::Ins().LoadImage(kBundle, fmt::format("images/icon_letter_{}", entry.letter)));
+    }
+    if (i < historyPictures.size()) {
+      historyPictures[i]->object().SetActive(!entry.picture.empty());
+      if (!entry.picture.empty())
+        historyPictures[i]->SetPicture(SyncLoadManager::Ins().LoadImage(kBundle, entry.picture));
+    }
+  }
+}
+
+void JsskWindow::Describe(Type<JsskWindow>& type) {
+  type.Base<WheelWindow>().Field("historyLetters", &JsskWindow::historyLetters);
+  type.Field("historyPictures", &JsskWindow::historyPictures);
+}
+
+void JsskGame::OnCreate() {
+  UIManager::Ins().Show(JsskSetup().windowKey, {}, [] { Log::Info("显示极速时刻游戏界面"); });
+}
+
+void JsskGame::Describe(Type<JsskGame>& type) {}
+
+void JsskBG::OnCreate() {
+  if (bg) bg->SetPicture(SyncLoadManager::Ins().LoadImage(kBundle, "bg_result@2x"));
+}
+
+void JsskBG::Describe(Type<JsskBG>& type) { type.Field("bg", &JsskBG::bg); }
+
+void JsskTurntableSet::Describe(Type<JsskTurntableSet>& type) {
+  using Self = JsskTurntableSet;
+  type.Field("iLeft", &Self::iLeft).Field("inputKey", &Self::inputKey).Field("outputKey", &Self::outputKey);
+}
+
+WheelRoomData JsskTestCode::RoomData() const {
+  static const History kPast = {{0, {0, 1, 2, 3, 4}}, {1, {5, 6, 7, 8, 9}}, {2, {10, 11, 12, 13, 14}},
+                                {3, {0, 5, 10, 14}},  {4, {1, 6, 11, 9}},   {5, {2, 7, 12, 4}},
+                                {6, {3, 8, 13, 9}},   {7, {0, 4, 9, 14}},   {8, {2, 4}},
+                                {9, {1, 14}}};
+  return SimulatedAreaRoom(JsskSetup().areaCount, kPast, times().waitTime);
+}
+
+WheelGameStart JsskTestCode::GameStart() const {
+  WheelGameStart start{.time = static_cast<int>(times().betTime)};
+  for (int area = 0; area < JsskSetup().areaCount; ++area) start.multiples.push_back({area, 10 * area});
+  return start;
+}
+
+void JsskTestCode::Describe(Type<JsskTestCode>& type) {
+  type.Base<WheelSimulator>().Field("tabSpe", &JsskTestCode::tabSpe);
+  type.Static("Instance", [] { return WheelSimulator::Of("Jssk"); });
+}
+
+void RegisterJssk(Types& types) {
+  types.Add<JsskWindow, JsskGame, JsskBG, JsskTurntableSet, IsTheLotteryPanel, JsskTestCode>();
+}
+
+}  // namespace hall

@@ -17,6 +17,16 @@ tap_game "CatchFish"
 wait_for "MainPage/Rooms/Room_5"
 wait(0.5)
 shot "mainpage/game-rooms"
+
+-- A room above the player's chips says what it takes, and lets nobody in.
+sandbox.account { chips = 9999 * 1000 }
+in_client "Hall.PublicProxy.sendShortDataReq()"
+wait_for_text("MainPage/Chips/Value", "9,999.00")
+tap "MainPage/Rooms/Room_5"
+wait_for_text("OperaAlert", "You need at least 10,000 chips to enter this room.")
+expect(scene(), "Lobby_Scene")
+sandbox.account { chips = 100000 * 1000 }
+in_client "Hall.PublicProxy.sendShortDataReq()"
 tap "MainPage/RoomsBack"
 wait_for_gone "MainPage/Rooms"
 

@@ -73,6 +73,14 @@ Profiles::Profiles(Sandbox& sandbox)
   sandbox.settings()["avatarServer"] = web().Url().substr(0, web().Url().size() - 1);
   sandbox.settings()["avatarFolder"] = folder.substr(1);
 
+  // A house player shows some progress within their level.
+  players_.OnRecord([this](const Account&, pb::CGameUserLobbyData& record) {
+    if (record.iuserexp() > 0) return;
+    for (const auto* row : tables().Rows<rows::PlayerExpInfo>()) {
+      if (row->keyid() == record.iusergrade() - 1)
+        record.set_iuserexp(row->itotaleexp() + record.iuserid() % 97);
+    }
+  });
   // sandbox.profile_refusal{ code = 10001 } has the next change of a profile refused with that code.
   Control("profile_refusal",
           [this](const Value& arguments) { next_refusal_ = arguments["code"].Or(kRefused); });

@@ -41,7 +41,7 @@ local function base_view()
     kit.Row { at = { 0, -210 }, gap = 30,
       kit.Button { text("Bind phone", "绑定手机"), name = "BindPhone", bind = "btn_OpenBind", icon = "mobile-phone",
                    style = "green", width = 250 },
-      kit.Button { text("My bag", "我的背包"), name = "Bag", bind = "bagBtn", icon = "school-backpack", style = "purple",
+      kit.Button { text("My bag", "我的背包"), name = "Bag", bind = "bagBtn", icon = "backpack", style = "purple",
                    width = 250 } } }
 end
 
@@ -94,16 +94,19 @@ local function forms()
 end
 
 local function phone_form()
-  return kit.Box { name = "PhoneForm", bind = "panel_Bind", style = "solid", size = { 640, 380 }, active = false,
+  return kit.Image { "hall_playeinfoBg", name = "PhoneForm", bind = "panel_Bind", atlas = ".", mode = "Sliced",
+                     size = { 660, 400 }, active = false, Widget { size = { 660, 400 } }, kit.HitArea { size = { 660, 400 } },
     kit.Text { text("Bind a phone number", "绑定手机号"), style = "heading", width = 560, at = { 0, 150 } },
-    kit.Field { text("Phone", "手机号"), captionWidth = 150, at = { -10, 70 },
-      kit.HintInput { name = "Phone", bind = "ipt_phone", digits = true, limit = 15, size = { 380, 58 } } },
-    kit.Field { text("Code", "验证码"), captionWidth = 150, at = { -10, -10 },
-      kit.HintInput { name = "Code", bind = "ipt_code", digits = true, limit = 8, size = { 210, 58 } },
-      kit.Button { text("Get code", "获取验证码"), name = "GetCode", bind = "btn_GetCodeForBind", style = "blue",
-                   size = { 160, 54 }, fontSize = 20, at = { 210, 0 },
-        kit.Box { name = "Countdown", bind = "tickObj", style = "pill", size = { 160, 54 }, active = false,
-          kit.Text { name = "Seconds", bind = "txt_tick", width = 140 } } } },
+    kit.Text { text("Phone", "手机号"), color = "soft", align = "left", width = 130, at = { -290, 70 } },
+    kit.HintInput { name = "Phone", bind = "ipt_phone", digits = true, limit = 15, size = { 440, 58 },
+                    at = { 70, 70 } },
+    kit.Text { text("Code", "验证码"), color = "soft", align = "left", width = 130, at = { -290, -10 } },
+    kit.HintInput { name = "Code", bind = "ipt_code", digits = true, limit = 8, size = { 250, 58 }, at = { -25, -10 } },
+    kit.Button { text("Get code", "获取验证码"), name = "GetCode", bind = "btn_GetCodeForBind", style = "blue",
+                 size = { 176, 56 }, fontSize = 20, at = { 208, -10 } },
+    -- The button stays usable while the countdown runs below it.
+    kit.Group { name = "Countdown", bind = "tickObj", at = { 208, -54 }, active = false,
+      kit.Text { name = "Seconds", bind = "txt_tick", style = "caption", fontSize = 18, width = 150 } },
     kit.Row { at = { 0, -120 }, gap = 30,
       kit.Button { text("Back", "返回"), name = "Back", bind = "btn_backTounBind", style = "purple", width = 200 },
       kit.Button { text("Bind", "绑定"), name = "Bind", bind = "btn_DoBind", style = "green", width = 200 } } }
@@ -115,7 +118,7 @@ local function bag()
     kit.Text { text("My bag", "我的背包"), style = "heading", width = 600, at = { 0, 210 } },
     kit.List { name = "RewardPanel", cell = { 180, 196 }, columns = 4, size = { 770, 390 }, at = { 0, -8 },
                parts = { Content = "grid", View = "scrollView" } },
-    kit.Empty { text("Nothing here yet", "背包还是空的"), icon = "school-backpack", at = { 0, 0 }, active = false },
+    kit.Empty { text("Nothing here yet", "背包还是空的"), icon = "backpack", at = { 0, 0 }, active = false },
     kit.Box { name = "Item", bind = "itemTemplate", style = "card", size = { 176, 192 },
       kit.Image { name = "Icon", size = 84, at = { 0, 44 } },
       kit.Text { name = "Name", width = 160, fontSize = 20, at = { 0, -10 } },
@@ -186,10 +189,11 @@ local function edit_panel()
   return node { name = "EditPanel", bind = "editPanel", script = "InfoSetting", at = { 1300, 0 }, active = false,
     PositionTween { duration = 0.3, ease = "OutCubic", enabled = false }, fields = { twnPos = "." },
     Widget { size = { 1200, 640 } }, kit.Dimmer { alpha = 0.01 },
+    -- It covers the window's title too.
     kit.Image { "hall_playeinfoBg", name = "Background", bind = "editbg", atlas = ".", mode = "Sliced",
-                size = { 1200, 640 } },
-    kit.Text { text("Edit profile", "编辑资料"), style = "title", width = 600, at = { 0, 284 } },
-    kit.RoundButton { "left", name = "Return", bind = "returnBtn", size = 60, at = { -548, 282 } },
+                size = { 1224, 724 }, at = { 0, 26 } },
+    kit.Text { text("Edit profile", "编辑资料"), style = "title", width = 600, at = { 0, 300 } },
+    kit.RoundButton { "left", name = "Return", bind = "returnBtn", size = 60, at = { -556, 310 } },
     kit.Box { style = "card", size = { 360, 540 }, at = { -400, -36 },
       kit.Avatar { size = 150, at = { 0, 170 }, parts = { Head = "headImage", Frame = "VipImage" } },
       kit.Button { text("From my photos", "从相册选择"), name = "Photos", bind = "btnEditHead", icon = "framed-picture",

@@ -61,18 +61,18 @@ void BagPanel::UpdateBag() {
 void BagPanel::SetSingleData(Object& item, const pb::MyPropertyData& data) {
   item.SetName(std::to_string(data.iid()));
   item.SetActive(true);
-  if (Object* icon = item.Find("Icon")) {
+  if (Object* icon = item.FindDescendant("Icon")) {
     if (auto* sprite = icon->GetComponent<Sprite>())
       ShowPicture(*sprite, kConfigImageBundle, GetTexturePath(data.iid()));
   }
-  if (Object* name = item.Find("Name")) name->Get<Label>().SetText(GetNameById(data.iid()));
-  if (Object* count = item.Find("Num")) count->Get<Label>().SetText(std::to_string(data.num()));
+  if (Object* name = item.FindDescendant("Name")) name->Get<Label>().SetText(GetNameById(data.iid()));
+  if (Object* count = item.FindDescendant("Num")) count->Get<Label>().SetText(std::to_string(data.num()));
   const Ref<Object> row = item;
-  if (Object* give = item.Find("GiveBtn"))
+  if (Object* give = item.FindDescendant("GiveBtn"))
     OnTap(*this, *give, [row] {
       if (row) GiveBtnOnClick(*row);
     });
-  if (Object* use = item.Find("UseBtn"))
+  if (Object* use = item.FindDescendant("UseBtn"))
     OnTap(*this, *use, [row] {
       if (row) UseBtnOnClick(*row);
     });

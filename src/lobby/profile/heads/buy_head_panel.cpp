@@ -2,6 +2,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/offer.h"
+#include "core/services/baccarat_util.h"
 #include "engine/animation/tween_components.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/widgets/label.h"
@@ -43,7 +44,7 @@ void BuyHeadPanel::SetBuyHeadInfo(const std::string& id) {
   const rows::PlayerHead* row = SaveImageToLocal::Ins().GetHeadInfo(id);
   if (!row) return;
   AvatarView::Of(*headimage).Show(id);
-  btnbuycontent->SetText(LanUtil::getValue(kBuyForText, row->iprice()));
+  btnbuycontent->SetText(LanUtil::getValue(kBuyForText, BaccaratUtil::FormatNumsWithComma(row->iprice())));
 }
 
 void BuyHeadPanel::buyHeadHandle() { facade().SendNotification("FRIEND_TOBUY_HEAD", headId); }

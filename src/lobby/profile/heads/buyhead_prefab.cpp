@@ -2,6 +2,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/offer.h"
+#include "core/services/baccarat_util.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -39,7 +40,7 @@ void BuyheadPrefab::SetItemInfo(const rows::PlayerHead* info, bool IsOwned, bool
   headprice = info->iprice();
   isowned = IsOwned || headprice < 1;
   isused = IsUsed;
-  headPrice->SetText(std::to_string(headprice));
+  headPrice->SetText(BaccaratUtil::FormatNumsWithComma(headprice));
   SetUsedSign();
   SetOwnedSign();
   SetPriceObj();

@@ -204,10 +204,9 @@ void TabFight::refreshUI() {
     (*panel)->SetActive(false);
   }
   bagPanel->object().SetActive(false);
-  if (!HasBoundPhone()) {
-    panel_Binded->SetActive(false);
-    panel_Bind->SetActive(false);
-  }
+  // Every way back closes the binding form, whether or not a phone is bound already.
+  panel_Bind->SetActive(false);
+  if (!HasBoundPhone()) panel_Binded->SetActive(false);
   txt_bindPhone->SetLiteral(HallData::Player().bindphone());
   const auto caption = [](const Label& value) {
     return LanUtil::getValue(StringUtil::isNullOrEmpty(value.text()) ? kSetCaption : kChangeCaption);

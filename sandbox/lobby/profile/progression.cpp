@@ -1,5 +1,6 @@
 #include "sandbox/lobby/profile/progression.h"
 
+#include "sandbox/lobby/profile/daily.h"
 #include "sandbox/lobby/profile/gifts.h"
 #include "sandbox/lobby/profile/ranks.h"
 #include "sandbox/sandbox.h"
@@ -9,6 +10,7 @@ namespace hall::sandbox {
 void AddProgression(Sandbox& sandbox) {
   sandbox.Add<Ranks>();
   sandbox.Add<Gifts>();
+  sandbox.Add<Daily>();
 }
 
 }  // namespace hall::sandbox

@@ -1,0 +1,1 @@
+sound("dailychips", "kit_coins")

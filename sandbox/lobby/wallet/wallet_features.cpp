@@ -1,6 +1,7 @@
 #include "sandbox/lobby/wallet/wallet_features.h"
 
 #include "sandbox/lobby/wallet/safe_box.h"
+#include "sandbox/lobby/wallet/shop.h"
 #include "sandbox/lobby/wallet/transfers.h"
 
 namespace hall::sandbox {
@@ -8,6 +9,7 @@ namespace hall::sandbox {
 void AddWallet(Sandbox& sandbox) {
   sandbox.Add<SafeBox>();
   sandbox.Add<Transfers>();
+  sandbox.Add<Shop>();
 }
 
 }  // namespace hall::sandbox

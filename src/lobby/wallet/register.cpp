@@ -7,6 +7,8 @@
 #include "lobby/data/recieve_trade_chips_util.h"
 #include "lobby/wallet/bank/bank_proxy.h"
 #include "lobby/wallet/bank/bank_window.h"
+#include "lobby/wallet/exchange/exchange_proxy.h"
+#include "lobby/wallet/exchange/exchange_window.h"
 #include "lobby/wallet/transfer/recieve_trade_chips.h"
 #include "lobby/wallet/transfer/send_chip_proxy.h"
 #include "lobby/wallet/transfer/send_chips_new_window.h"
@@ -19,11 +21,14 @@ void AddTypes(Types& types) {
   types.Add<BankProxy, BankRecordItem, BankWindow>();
   types.Add<SendChipProxy, SendChipRecordItem, SendChipsNewWindow, SendChipsWindow>();
   types.Add<RecieveTradeChipsWindow>();
+  types.Add<ExchangeProxy, ExchangeItemData, ExchangeItem, ExchangeWindow>();
 }
 
 void AddCommands() {
   using namespace SendChipNoti;
   facade().registerMultiCommand<SendChipCommand>({TRADE_BASEINFO_REQ, TRADE_TRADECHIPS_REQ});
+  facade().registerMultiCommand<ExchangeCommand>(
+      {ExchangeNoti::EXCHANGE_DTC_REQ, ExchangeNoti::EXCHANGE_ITEMLIST_REQ});
 }
 
 // Whatever way leads back to start-up, nothing of this account passes to the next one.

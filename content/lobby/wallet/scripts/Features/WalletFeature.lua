@@ -2,5 +2,6 @@
 return {
   more = {
     { window = "NewSendChips", label = 908101, icon = "more_transfer", order = 20 },
+    { window = "ExchangeDTC", label = 908102, icon = "more_exchange", order = 20 },
   },
 }

@@ -1,0 +1,25 @@
+-- What the shop and the diamond exchange ask for by name.
+local art = kit.art
+
+local function badge(word, finish)
+  return { size = { 96, 48 },
+    svg.rect { inset = 2, radius = 20, fill = kit.gradient(finish), stroke = "#fff8d8", strokeWidth = 2, shadow = true },
+    svg.text { word, size = 20, fill = "#ffffff", outline = "#301050", fit = 84 } }
+end
+picture("ico_bestvalue", badge("BEST", "red"))
+picture("ico_firstonly", badge("FIRST", "green"))
+
+-- The diamond offers, by the server's item ids, and the shop's chip packs.
+local function pile(figures)
+  local shapes = { size = { 150, 120 } }
+  for index, figure in ipairs(figures) do
+    table.insert(shapes, svg.figure { figure, size = 84 - index * 6, at = { 40 + index * 22, 70 - index * 8 } })
+  end
+  return shapes
+end
+for level = 1, 6 do
+  local figures = {}
+  for index = 1, math.min(level, 3) do figures[index] = level > 3 and "money-bag" or "coin" end
+  picture("diamond_offer_" .. level, pile(figures))
+  picture("ico_chips_" .. level, pile(figures))
+end

@@ -70,7 +70,9 @@ Profiles::Profiles(Sandbox& sandbox)
     const std::string* picture = id ? UploadedAvatar(*id) : nullptr;
     return picture ? WebAnswer{*picture, 200, "image/png"} : WebAnswer{"no such avatar", 404};
   });
-  sandbox.settings()["avatarServer"] = web().Url().substr(0, web().Url().size() - 1);
+  std::string server = web().Url();
+  if (server.ends_with('/')) server.pop_back();
+  sandbox.settings()["avatarServer"] = server;
   sandbox.settings()["avatarFolder"] = folder.substr(1);
 
   // A house player shows some progress within their level.

@@ -9,6 +9,11 @@ expect(shown "PlayerInfo/Main/Edit", true)
 expect(shown "PlayerInfo/Main/Friend", false)
 steps.look "player-info"
 
+-- Showing the window again replaces its proxy, whose replies are then handled once.
+in_client "Hall.UIManager.Show 'PlayerInfo'"
+wait(0.4)
+local refreshed = #sent "MSGID_NEWSHORTDATA_REQ"
+
 -- The first rename is free; the next one has a price, which the player confirms.
 tap "PlayerInfo/Main/Edit"
 wait(0.5)
@@ -18,6 +23,8 @@ tap "PlayerInfo/EditPanel/Rename"
 expect(wait_for_sent "MSGID_MODIFYUSERDATA_REQ", { szNickName = "Lucky" })
 steps.toast "Your profile has been changed."
 wait_for_text("PlayerInfo/Card/Name", "Lucky")
+-- One request from this window's proxy, one from the main page's.
+expect(#sent "MSGID_NEWSHORTDATA_REQ", refreshed + 2)
 type_into("PlayerInfo/EditPanel/Nickname", "Lucky Two")
 tap "PlayerInfo/EditPanel/Rename"
 steps.toast "at most 7 characters"

@@ -73,6 +73,8 @@ void WinChipsWindow::Describe(Type<WinChipsWindow>& type) {
   type.Base<BaseWindow>().FIELD(W, winNum).FIELD(W, basecount).FIELD(W, extracount).FIELD(W, VipLabel);
   type.FIELD(W, twAlpha).FIELD(W, twPosition).FIELD(W, title).FIELD(W, baseShow).FIELD(W, detailShow);
   type.METHOD(W, playMywinTips);
+  // The picture comes with the template, and the first frame has nothing to do.
+  type.Method("LoadTeture", [](W&) {}).Method("Start", [](W&) {});
 }
 
 }  // namespace hall

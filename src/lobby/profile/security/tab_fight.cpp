@@ -65,10 +65,11 @@ constexpr int kLongestName = 5;
 constexpr int kLongestLegalName = 12;
 constexpr float kCodeSeconds = 60;
 
-Ref<TabFight>& LastTab() {
-  static Ref<TabFight> last;
-  return last;
-}
+struct LastTabSlot {
+  Ref<TabFight> tab;
+};
+
+Ref<TabFight>& LastTab() { return The<LastTabSlot>().tab; }
 
 bool BreaksAccountRule(const std::string& password) {
   return !StringUtil::IsAlphanumeric(password, kAccountPasswordMin, kAccountPasswordMax);

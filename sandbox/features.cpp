@@ -2,6 +2,7 @@
 
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
 #include "sandbox/games/wheels/jssk/jssk_room.h"
+#include "sandbox/games/wheels/mfbs/mfbs_room.h"
 #include "sandbox/general_controls.h"
 #include "sandbox/lobby/mainpage/main_page.h"
 #include "sandbox/lobby/profile/profiles.h"
@@ -28,6 +29,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<Profiles>();
   sandbox.Add<CatchFish>();
   sandbox.Add<JsskRoom>();
+  sandbox.Add<MfbsRoom>();
 }
 
 }  // namespace hall::sandbox

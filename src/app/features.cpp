@@ -8,6 +8,7 @@
 #include "games/fishing/catchfish/register.h"
 #include "games/fishing/common/register.h"
 #include "games/wheels/jssk/register.h"
+#include "games/wheels/mfbs/register.h"
 #include "lobby/mainpage/register.h"
 #include "lobby/profile/register.h"
 #include "lobby/profile/rewards/register.h"
@@ -41,6 +42,7 @@ void RegisterFeatures() {
   RegisterFishing(types);
   RegisterCatchFish(types);
   RegisterJssk(types);
+  RegisterMfbs(types);
 }
 
 }  // namespace hall

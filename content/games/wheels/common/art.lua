@@ -8,10 +8,10 @@ art.special_letters = { [4] = "J", [9] = "S", [14] = "K" }
 function art.row_of(area) return area // 5 + 1 end
 
 -- A round badge in the area's row colour, with its figure or letter.
-function art.area_badge(area, figures, size)
+function art.area_badge(area, figures, size, specials)
   size = size or 96
   local colours = art.rows[art.row_of(area)]
-  local letter = art.special_letters[area]
+  local letter = not specials and art.special_letters[area]
   local shapes = {
     svg.circle { inset = 3, fill = svg.radial { colours[1], colours[2] }, stroke = kit.gradient "gold", strokeWidth = 4,
                  shadow = { color = "#00000080", blur = 3, y = 2 } },
@@ -20,7 +20,8 @@ function art.area_badge(area, figures, size)
     table.insert(shapes, svg.text { letter, at = { size / 2, size * 0.56 }, size = size * 0.56, fill = kit.gradient "gold",
                                     outline = "#3a1a00", outlineWidth = 3 })
   else
-    table.insert(shapes, svg.figure { figures[area % 5 + 1], at = { size / 2, size / 2 }, size = size * 0.62 })
+    local figure = specials and specials[area] or figures[area % 5 + 1]
+    table.insert(shapes, svg.figure { figure, at = { size / 2, size / 2 }, size = size * 0.62 })
   end
   return { size = { size, size }, table.unpack(shapes) }
 end

@@ -174,6 +174,7 @@ void WheelWindow::StartBetCountdown(int seconds) {
 void WheelWindow::GameStartHandler(const WheelGameStart& start, bool iSendAuto) {
   PlayAlone(setup_.sounds.betting);
   SetActive(chatBtn, true);
+  OnRoundStart();
   ClearRoom();
   StopRoutine(kPlayResult);
   SetActive(btn_ReqUnSit, true);

@@ -94,6 +94,8 @@ class WheelWindow : public BaseWindow {
   virtual void StartBetCountdown(int seconds);
   // Clears the table between rounds.
   virtual void ClearRoom();
+  // What a game adds when betting opens.
+  virtual void OnRoundStart() {}
 
   WheelProxy* proxy() const { return proxy_.get(); }
   const WheelSetup& setup() const { return setup_; }

@@ -1,0 +1,5 @@
+require "lobby.mainpage.listing" {
+  id = 1013, mode = "Mfbs", bundle = "mfbsgameres",
+  title = { "Magic Gems", "魔法宝石" }, figure = "gem-stone", theme = "teal",
+  rooms = { { id = 200003, chips = 100 } },
+}

@@ -1,0 +1,8 @@
+-- The gem wheel's table: the wheel's picture, and the cover over it until betting first opens.
+return node {
+  kit.UiRoot {
+    node { name = "Table", script = "MfbsGame", MfbsBG {},
+      node { name = "Ground", bind = "MfbsBG.bg", Sprite { size = { 1334, 750 } }, Anchor { stretch = "Cover" } },
+      node { name = "Front", bind = "MfbsBG.fg", Sprite { size = { 1334, 750 } }, Anchor { stretch = "Cover" } },
+      node { name = "Simulator", MfbsTestCode { resultList = { 2 } } } } },
+}

@@ -1,0 +1,8 @@
+sound("mfbs_xiazhujieduan", "kit_start")
+sound("mfbs_normal_kaijiang", "kit_spin")
+sound("mfbs_special_kaijiang", { like = "kit_big_win", volume = 0.8 })
+sound("mfbs_kaijiangjieguo", "kit_bell")
+sound("mfbs_youwin", "kit_win")
+sound("mfbs_zhuanpan_start", { "synth 6 sine 220:440 tremolo 4 60 fade 0.2 6 0.5 gain -8", volume = 0.5 })
+sound("mfbs_zhuanpan_end", "kit_thud")
+sound("mfbs_shandian", "kit_zap")

@@ -1,0 +1,138 @@
+#include "games/wheels/mfbs/mfbs.h"
+
+#include "core/base/app_facade.h"
+#include "core/base/global_variable.h"
+#include "engine/base/type.h"
+#include "games/wheels/mfbs/register.h"
+#include "resources/loaders/sync_load_manager.h"
+#include "ui/windows/ui_manager.h"
+
+namespace hall {
+namespace {
+
+constexpr char kBundle[] = "mfbsgameres";
+constexpr size_t kBoardLength = 10;
+
+}  // namespace
+
+const WheelSetup& MfbsSetup() {
+  static const WheelSetup setup = {
+      .game = "Mfbs",
+      .proxyName = MfbsProxy::NAME,
+      .mediatorName = "MfbsMediator",
+      .windowKey = "MfbsWindow",
+      .bundle = kBundle,
+      .roomType = 200003,
+      .offline = &GlobalVariable::MfbsTestCode,
+      .areaCount = 15,
+      .firstChip = 1000,
+      .keepFirstLimits = true,
+      .historyGrows = false,
+      .resultClosesBetting = false,
+      .undoClears = false,
+      .clearsOnJoin = false,
+      .mfbsManners = true,
+      .names = {.roomData = "JSSK_RoomData",
+                .gameStart = "Jssk_GameStart",
+                .ownBet = "Jssk_OWN_Bet",
+                .allBet = "JSSK_ALL_BET",
+                .lottery = "JsskIsTheLottery",
+                .result = "JsskLotteryResult",
+                .resultShow = "Jssk_ResultPanel_Show",
+                .autoBet = "JsskAutoBetShow",
+                .exitRoom = "JSSK_EXIT_ROOM",
+                .clearBet = "JSSK_CLEAR_BET",
+                .rotateIcon = ""},
+      .texts = kChineseWheelTexts,
+      .sounds = {.betting = "mfbs_xiazhujieduan",
+                 .normalLottery = "mfbs_normal_kaijiang",
+                 .specialLottery = "mfbs_special_kaijiang",
+                 .resultShow = "mfbs_kaijiangjieguo",
+                 .win = "mfbs_youwin",
+                 .stopBet = ""},
+  };
+  return setup;
+}
+
+MfbsProxy* MfbsProxy::instance() { return dynamic_cast<MfbsProxy*>(facade().RetrieveProxy(NAME)); }
+
+void MfbsWindow::ShowResultPanel() {
+  if (!proxy()) return;
+  const auto entries = wheel::NewestFirst(proxy()->historyResultList, kBoardLength);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const wheel::MfbsBoardEntry entry = wheel::MfbsBoardOf(entries[i]->results);
+    if (i < historyMarks.size()) {
+      historyMarks[i]->object().SetActive(true);
+      historyMarks[i]->SetPicture(
+          SyncLoadManager::Ins().LoadImage(kBundle, fmt::format("images/icon_shoushi_{}", entry.mark)));
+    }
+    if (i < historyPictures.size()) {
+      historyPictures[i]->object().SetActive(true);
+      historyPictures[i]->SetPicture(
+          SyncLoadManager::Ins().LoadImage(kBundle, fmt::format("images/lottery{}", entry.picture)));
+    }
+  }
+}
+
+void MfbsWindow::OnRoundStart() {
+  Log::Info("开始新的游戏.....");
+  if (MfbsBG* background = MfbsBG::instance()) background->HideFG();
+  for (const Ref<Sprite>& icon : iconList) icon->SetColor(Color::White());
+}
+
+void MfbsWindow::Describe(Type<MfbsWindow>& type) {
+  using Self = MfbsWindow;
+  type.Base<WheelWindow>()
+      .Field("historyMarks", &Self::historyMarks)
+      .Field("historyPictures", &Self::historyPictures);
+  type.Field("iconList", &Self::iconList).Method("ResetDesk", &Self::ResetDesk);
+}
+
+void MfbsGame::OnCreate() {
+  Log::Info("MfbsGame.awake...");
+  UIManager::Ins().Show(MfbsSetup().windowKey, {}, [] { Log::Info("显示魔法宝石游戏界面"); });
+}
+
+void MfbsGame::Describe(Type<MfbsGame>& type) {}
+
+void MfbsBG::OnCreate() {
+  The<Ref<MfbsBG>>() = this;
+  if (bg) bg->SetPicture(SyncLoadManager::Ins().LoadImage(kBundle, "turntable@2x"));
+  if (fg) fg->SetPicture(SyncLoadManager::Ins().LoadImage(kBundle, "bg_mofabaoshi@2x_1@2x"));
+}
+
+void MfbsBG::HideFG() {
+  if (!fg || !fg->object().activeSelf()) return;
+  Log::Info("前景被隐藏");
+  fg->object().SetActive(false);
+}
+
+void MfbsBG::Describe(Type<MfbsBG>& type) {
+  type.Field("bg", &MfbsBG::bg).Field("fg", &MfbsBG::fg).Method("HideFG", &MfbsBG::HideFG);
+  type.Static("instance", &MfbsBG::instance);
+}
+
+void MfbsTurntableSet::Describe(Type<MfbsTurntableSet>& type) {
+  using Self = MfbsTurntableSet;
+  type.Field("iLeft", &Self::iLeft).Field("inputKey", &Self::inputKey).Field("outputKey", &Self::outputKey);
+}
+
+WheelRoomData MfbsTestCode::RoomData() const {
+  static const History kPast = {{0, {0, 1, 2, 3, 4}}, {1, {5, 6, 7, 8, 9}}, {2, {10, 11, 12, 13, 14}},
+                                {3, {0, 5, 10, 14}},  {4, {1, 6, 11, 9}},   {5, {2, 7, 12, 4}},
+                                {6, {3, 8, 13, 9}},   {7, {0, 4, 9, 14}},   {8, {0, 1, 2, 3, 4}},
+                                {9, {3, 8, 13, 14}}};
+  return SimulatedAreaRoom(MfbsSetup().areaCount, kPast, times().waitTime);
+}
+
+void MfbsTestCode::Describe(Type<MfbsTestCode>& type) {
+  type.Base<WheelSimulator>();
+  type.Static("Instance", [] { return WheelSimulator::Of("Mfbs"); });
+}
+
+void RegisterMfbs(Types& types) {
+  types.Add<MfbsWindow, MfbsGame, MfbsBG, MfbsTurntableSet, MfbsResultEffect, MfbsIsTheLotteryPanel,
+            MfbsTestCode>();
+}
+
+}  // namespace hall

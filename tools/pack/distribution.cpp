@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/base/scramble.h"
 #include "engine/assets/bundle_writer.h"
 
 namespace hall::pack {
@@ -15,11 +16,6 @@ using Json = nlohmann::json;
 
 // Code asks for these whether or not any content goes into them.
 constexpr const char* kBundlesOfEveryGame[] = {"commonres", "pokercardsres", "chipsres"};
-
-std::string Scrambled(std::string bytes, uint8_t key) {
-  std::ranges::transform(bytes, bytes.begin(), [key](char byte) { return static_cast<char>(byte ^ key); });
-  return bytes;
-}
 
 std::string BundleBytes(const Plan& plan, const std::string& name,
                         const std::vector<std::string>& fallbacks) {
@@ -70,7 +66,7 @@ void AddBundles(Output& output, const Plan& plan, const Options& options) {
     if (name == kServedFiles) continue;
     const std::string bytes = BundleBytes(plan, name, {bundle.parent});
     if (std::ranges::count(shipped, name) > 0) output.builtIn[file] = bytes;
-    const std::string& served = output.distribution[root + file] = Scrambled(bytes, options.bundleKey);
+    const std::string& served = output.distribution[root + file] = Scramble(bytes, options.bundleKey);
     places.push_back(
         {{"name", name}, {"parent", bundle.parent}, {"priority", 0}, {"dependAssets", bundle.uses}});
     states.push_back(BuildState(name, served));
@@ -104,7 +100,7 @@ std::string ScriptPack(const Plan& plan, uint8_t key) {
       AppendNumber(table, number);
     }
     table.append(kFolder).append(path);
-    data += Scrambled(source, key);
+    data += Scramble(source, key);
   }
   return table + data;
 }

@@ -1,5 +1,6 @@
 #include "sandbox/features.h"
 
+#include "sandbox/games/cards/blackjack/blackjack.h"
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
 #include "sandbox/games/wheels/jssk/jssk_room.h"
 #include "sandbox/games/wheels/mfbs/mfbs_room.h"
@@ -30,6 +31,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<CatchFish>();
   sandbox.Add<JsskRoom>();
   sandbox.Add<MfbsRoom>();
+  sandbox.Add<BlackJack>();
 }
 
 }  // namespace hall::sandbox

@@ -5,6 +5,7 @@
 #include "core/services/register.h"
 #include "engine/base/type.h"
 #include "engine/engine.h"
+#include "games/cards/blackjack/register.h"
 #include "games/fishing/catchfish/register.h"
 #include "games/fishing/common/register.h"
 #include "games/wheels/jssk/register.h"
@@ -43,6 +44,7 @@ void RegisterFeatures() {
   RegisterCatchFish(types);
   RegisterJssk(types);
   RegisterMfbs(types);
+  RegisterBlackJack(types);
 }
 
 }  // namespace hall

@@ -1,0 +1,31 @@
+-- The table's ground: the felt, the insurance circles, the chip picker and the local player's chip counter.
+local layout = require "games.cards.blackjack.layout"
+
+local felt = {}
+
+local function circle(number)
+  local at = layout.insurance[number]
+  return kit.Image { "insure_circle", name = "Insurance" .. number, size = 96, at = at, active = false,
+    bind = ({ [0] = "BlackJackBG.myInsureIcon", "BlackJackBG.leftInsureIcon", "BlackJackBG.rightInsureIcon" })[number],
+    kit.Pulse { scale = 1.06, seconds = 0.9 } }
+end
+
+function felt.background()
+  local picker = node { name = "Picker", at = { 0, -150 }, bind = "BlackJackBG.chipsIcon",
+    PositionTween { enabled = false, from = { 0, -150, 0 }, to = { 0, 60, 0 }, duration = 0.35, ease = "OutCubic" },
+    each(4, function(i)
+      local values = { 10, 50, 100, 500 }
+      return kit.ChipButton { values[i], name = "Chip" .. i, bind = "BlackJackBG.fixChips[" .. (i - 1) .. "]",
+                              glow = true, at = { -160 + 105 * (i - 1), 0 } }
+    end) }
+  return node { name = "Felt", script = "BlackJackBG",
+    kit.Image { name = "Desk", bind = "deskbg", size = { 1334, 750 } },
+    circle(0), circle(1), circle(2),
+    node { name = "PickerRoot", at = layout.picker, picker },
+    node { name = "MyChips", at = layout.ownChips,
+      kit.Image { name = "Plate", bind = "chipsbg", size = { 250, 52 } },
+      kit.Icon { "coin", size = 36, at = { -98, 0 } },
+      kit.Number { name = "Count", bind = "myChipsCount", style = "amount", fontSize = 26, width = 170, at = { 14, 0 } } } }
+end
+
+return felt

@@ -1,0 +1,90 @@
+-- The blackjack table's window: the banker, three seats, the cards' table (made by code) and the buttons.
+local layout = require "games.cards.blackjack.layout"
+
+local BOTTOM = -327
+local OWN = 0
+local chat = require "lobby.social.chat_parts"
+
+template("BJFlyText", kit.FlyText { rise = 70, fontSize = 30 })
+
+local function badge(name, bind, place, first)
+  return node { name = name, bind = bind, script = "pointShow", at = place, active = false,
+    fields = { initialPos = { place[1], place[2], 0 }, changePos = { place[1], place[2] - 24, 0 }, isfirst = first,
+               twepos = "." },
+    PositionTween { enabled = false, duration = 0.25, ease = "OutCubic" },
+    kit.Image { "frame_point_1", name = "Frame", bind = "pointframe", size = { 72, 36 }, atlas = ".", mode = "Sliced" },
+    kit.Text { name = "Points", bind = "pointlable", style = "heading", fontSize = 22, width = 64 },
+    kit.Image { "ico_bj_push", name = "Result", bind = "resultSprite", size = { 120, 48 }, atlas = ".",
+                at = first and { -80, -100 } or { -80, -30 } } }
+end
+
+local function seat(number)
+  local here = layout.seats[number]
+  local hand = layout.hands[number]
+  local flip = number == 2
+  local side = flip and -1 or 1
+  local bet, spot = layout.bets[number], layout.spots[number]
+  local cardsTop = hand[2] + 78
+  local badges = { badge("Points", "pokerPoint", { hand[1] + 78, cardsTop }, true),
+                   badge("Points2", "pokerPoint2", { hand[1] + layout.splitGap + 78, cardsTop }, false) }
+  local dealer = { layout.banker[1] - here[1], layout.banker[2] - here[2] }
+  local chipsPoint = number == OWN and { layout.ownChips[1] - here[1], layout.ownChips[2] - here[2] } or { 0, 0 }
+  return node { name = "Seat" .. number, script = "Black_Player", bind = "players[]", at = here,
+    fields = { seatIndex = number, betpos = { bet[1], bet[2], 0 }, insurpos = { spot[1], spot[2], 0 },
+               flyText = prototype "BJFlyText" },
+    Widget { size = { 250, 90 } },
+    kit.Box { name = "Plate", style = "pill", size = { 210, 62 }, at = { side * 86, 0 }, fill = "#0b0620d0",
+      kit.Text { name = "Name", bind = "userName", fontSize = 20, width = 130, align = flip and "right" or "left",
+                 at = { side * 12, 13 }, cut = true, with = { markup = false } },
+      node { name = "ChipsRow",
+        kit.Text { name = "Chips", bind = "chipsCountLabel", style = "amount", fontSize = 20, width = 130,
+                   align = flip and "right" or "left", at = { side * 12, -13 } } } },
+    kit.Avatar { size = 92, name = "Avatar", parts = { Head = "headImage", Frame = "headFrame" } },
+    kit.Image { name = "Achievement", bind = "achievement", size = 34, at = { side * 36, -36 } },
+    node { name = "Title", bind = "userTitle", active = false },
+    kit.TableClock { name = "Clock", bind = "playerTimer", personal = true, at = { -side * 62, 36 } },
+    chat.Bubble { name = "ChatItem", bind = "chatItem", size = { 220, 70 }, at = { 0, 96 } },
+    node { name = "BetChips", bind = "chipParent" },
+    node { name = "SpotChips", bind = "insurParent" },
+    node { name = "ChipPoint", bind = "chipsPostion", at = chipsPoint },
+    node { name = "DealerPoint", bind = "heguanPostion", at = dealer },
+    kit.Tag { "0", name = "Bet", style = "gold", size = { 96, 28 }, at = { bet[1], bet[2] - 48 }, active = false,
+              parts = { Label = "betCountLabel" } },
+    kit.Tag { "0", name = "Spot", style = "blue", size = { 96, 28 }, at = { spot[1], spot[2] - 48 }, active = false,
+              parts = { Label = "insurCoutLabel" } },
+    badges }
+end
+
+local function action(words, name, bind, style, x)
+  return kit.Button { words, name = name, bind = bind, style = style, size = { 160, 64 }, at = { x, BOTTOM },
+                      script = "BlackJackButton", active = false }
+end
+
+window("BlackJack", kit.Screen { script = "BlackJackWindow", background = false,
+  node { name = "Top", bind = "topPanel",
+    kit.RoundButton { "left", name = "Return", bind = "returnBtn", anchor = "top-left", margin = { 24, 18 } },
+    kit.RoundButton { "gear", name = "Settings", bind = "btnSetting", anchor = "top-right", margin = { 24, 18 },
+      kit.Badge { name = "RedDot", bind = "settingRedPoint", at = { 22, 22 }, active = false } },
+    kit.RoundButton { "plus", name = "BuyChips", bind = "btnBuyChips", style = "green", anchor = "top-right", margin = { 104, 18 } },
+    kit.RoundButton { "camera", name = "Share", bind = "shareBtn", anchor = "top-left", margin = { 104, 18 } },
+    kit.RoundButton { "chat", name = "Chat", bind = "chatBtn", anchor = "top-left", margin = { 184, 18 } },
+    node { name = "PiggyBank", bind = "btnPigglyBank", active = false },
+    kit.Box { name = "Limit", style = "pill", size = { 240, 40 }, anchor = "top", margin = { 0, 16 }, fill = "#0b0620c0",
+      kit.Image { name = "Sign", bind = "limitSign", size = { 30, 30 }, at = { -96, 0 } },
+      kit.Text { name = "Label", bind = "limitNumShow", style = "caption", fontSize = 18, width = 170, at = { 10, 0 } } },
+    kit.Text { name = "Room", bind = "roomID", style = "hint", fontSize = 16, width = 120, anchor = "top", margin = { 0, 62 } } },
+  kit.Dealer { name = "Dealer", bind = "dealer", size = 112, at = { -560, 180 } },
+  badge("BankerPoints", "bankerPoint", { layout.banker[1] + 80, layout.banker[2] + 80 }, true),
+  kit.TableClock { name = "TableClock", bind = "publicTimer", at = { 0, 70 } },
+  kit.HitArea { name = "Desk", bind = "deskbetBtn", size = { 340, 170 }, at = { 0, -40 } },
+  node { name = "TurnMarker", bind = "operateFx", at = { 0, 120 } },
+  each(3, function(n) return seat(n - 1) end),
+  action(text("Rebet", "重复下注"), "Rebet", "lastbetButton", "purple", 550),
+  action(text("Take back", "撤回"), "TakeBack", "chipbackButton", "silver", 374),
+  action(text("Insurance", "保险"), "Insurance", "insuranceButton", "blue", 374),
+  action(text("Split", "分牌"), "Split", "splitButton", "blue", 23),
+  action(text("Double", "加倍"), "Double", "doubleButton", "gold", 199),
+  action(text("Stand", "停牌"), "Stand", "standButton", "red", 374),
+  action(text("Hit", "要牌"), "Hit", "hitButton", "green", 550),
+  kit.Rules { name = "Help", bind = "explanation", button = { anchor = "top-right", margin = { 184, 18 } } },
+})

@@ -1,0 +1,23 @@
+-- The effects that the card tables play.
+bundle "builtin"
+
+-- Around the local player's avatar.
+kit.effect(1002, "SeatGlow", node { kit.Glow { size = 150, color = "#7fe3ff", alpha = 0.55 },
+  kit.Ring { size = 104, thickness = 5, style = "blue", value = 1, kit.Pulse { scale = 1.06, seconds = 0.8 } } })
+-- On the buy-chips buttons.
+kit.effect(1004, "ShopShimmer", kit.Sparkle { size = 70, count = 3, loop = true })
+kit.effect(1015, "BlackjackBurst", node {
+  kit.Rays { size = 220, color = "#ffd760" },
+  kit.Image { kit.art.lettering("BLACKJACK", { size = { 200, 56 }, finish = "gold" }), size = { 200, 56 }, kit.PopIn {} },
+  kit.Sparkle { size = 180, count = 8 } })
+kit.effect(1041, "ChipsWinGlow", node { kit.Glow { size = 280, color = "#ffd24a", alpha = 0.7, kit.Blink { seconds = 0.6 } },
+  kit.CoinShower { size = 200, count = 12 } })
+kit.effect(1048, "ButtonGleam", kit.Sparkle { size = 150, count = 2, loop = true })
+kit.effect(1049, "BetAreaGlow", node { kit.Image { { size = { 340, 170 },
+  svg.ellipse { inset = 6, fill = "#fff1a814", stroke = "#ffe27a", strokeWidth = 4, dash = "14 10", glow = "#ffd24a" } },
+  size = { 340, 170 }, kit.Blink { seconds = 1.2, alpha = 0.5 } } })
+kit.effect(1050, "TurnPointer", node {
+  kit.Image { { size = { 60, 300 },
+    svg.polygon { { 30, 300 }, { 8, 240 }, { 22, 240 }, { 22, 0 }, { 38, 0 }, { 38, 240 }, { 52, 240 },
+                  fill = svg.linear { "#ffe27a00", "#ffe27acc", "#ffd24a" }, glow = "#ffb400" } },
+    size = { 60, 300 }, at = { 0, -150 }, kit.Blink { seconds = 0.9, alpha = 0.6 } } })

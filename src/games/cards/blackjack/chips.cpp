@@ -1,0 +1,109 @@
+#include "games/cards/blackjack/chips.h"
+
+#include "core/base/offer.h"
+#include "engine/base/type.h"
+#include "engine/platform/preferences.h"
+#include "games/cards/common/chip_split.h"
+#include "resources/tables/room_rows.pb.h"
+#include "resources/tables/table_manager.h"
+#include "ui/chips/chip_rows.h"
+
+namespace hall {
+namespace {
+
+constexpr float kSquareSide = 42, kRoundSide = 64;
+constexpr Vec3 kButtonPlaces[] = {{-165, -230, 0}, {-55, -230, 0}, {55, -230, 0}, {165, -230, 50}};
+constexpr size_t kFallbackButton = 2;
+
+template <class T>
+T& TweenOf(Object& object) {
+  if (T* found = object.GetComponent<T>()) return *found;
+  T& added = object.AddComponent<T>();
+  added.SetEnabled(false);
+  return added;
+}
+
+std::string SelectionKey(int roomId) { return BlackJackUtil::kSelectionKey + std::to_string(roomId); }
+
+}  // namespace
+
+const rows::ChipsInfo* BJ_Flychips::GetChipInfoByPrice(int price) {
+  for (const rows::ChipsInfo* row : ChipRows::All()) {
+    if (row->iprice() == price) return row;
+  }
+  return nullptr;
+}
+
+void BJ_Flychips::SetChipsInfo(int chip_price) {
+  isFangzhuan = false;
+  ++fillings_;
+  fangzFX_.Cancel();
+  ChipInfo = GetChipInfoByPrice(chip_price);
+  if (!ChipInfo) return;
+  if (chipsIcon) {
+    chipsIcon->SetPicture(ChipRows::PictureOf(*ChipInfo));
+    isFangzhuan = ChipInfo->ishape() == kBrickShape;
+    chipsIcon->SetSize(Vec2(isFangzhuan ? kSquareSide : kRoundSide));
+  }
+  chipsAudio = ChipInfo->szaudio();
+}
+
+int BJ_Flychips::curPrice() const { return ChipInfo ? static_cast<int>(ChipInfo->iprice()) : 0; }
+
+PositionTween& BJ_Flychips::Tpos() const { return TweenOf<PositionTween>(object()); }
+
+RotationTween& BJ_Flychips::Trot() const { return TweenOf<RotationTween>(object()); }
+
+Routine BJ_Flychips::ShowFangzhuanFX(float time) {
+  if (!isFangzhuan) co_return;
+  const Ref<BJ_Flychips> alive = this;
+  const int64_t filling = fillings_;
+  co_await Seconds(time);
+  if (alive && filling == fillings_) fangzFX_.Play(kSquareEffect, object());
+}
+
+void BJ_Flychips::Describe(Type<BJ_Flychips>& type) {
+  using Self = BJ_Flychips;
+  type.FIELD(Self, flychipspath).FIELD(Self, preloadcount).FIELD(Self, chipsIcon).FIELD(Self, chipsAudio);
+  type.FIELD(Self, isFangzhuan).Field("userId", &Self::userid);
+  type.Computed("curPrice", &Self::curPrice).Computed("curPos", &Self::curPos);
+  type.Method("SetChipsInfo", &Self::SetChipsInfo);
+}
+
+const std::vector<const rows::ChipsInfo*>& BlackJackUtil::GetCanUseChipList() {
+  auto& usable = The<std::vector<const rows::ChipsInfo*>>();
+  if (usable.empty()) {
+    for (const rows::ChipsInfo* row : ChipRows::All()) {
+      if (row->iblackjack() == 1) usable.push_back(row);
+    }
+  }
+  return usable;
+}
+
+int BlackJackUtil::GetCurrentSelectedID(int roomId) { return The<Preferences>().GetInt(SelectionKey(roomId)); }
+
+bool BlackJackUtil::HasSelection(int roomId) { return The<Preferences>().HasKey(SelectionKey(roomId)); }
+
+void BlackJackUtil::StoreSelection(int roomId, int price) { The<Preferences>().SetInt(SelectionKey(roomId), price); }
+
+Vec3 BlackJackUtil::GetChipPosByPrice(int price) {
+  const auto& usable = GetCanUseChipList();
+  for (size_t i = 0; i < usable.size() && i < std::size(kButtonPlaces); ++i) {
+    if (usable[i]->iprice() == price) return kButtonPlaces[i];
+  }
+  return kButtonPlaces[kFallbackButton];
+}
+
+std::vector<int> BlackJackUtil::GetInsurList(int64_t insurs) {
+  std::vector<int> prices;
+  for (const rows::ChipsInfo* row : ChipRows::All()) prices.push_back(static_cast<int>(row->iprice()));
+  return SplitIntoChips(insurs, prices);
+}
+
+void BlackJackUtil::Describe(Type<BlackJackUtil>& type) {
+  using Self = BlackJackUtil;
+  type.Static("GetCurrentSelectedID", &Self::GetCurrentSelectedID).Static("GetChipPosByPrice", &Self::GetChipPosByPrice);
+  type.Static("GetInsurList", &Self::GetInsurList);
+}
+
+}  // namespace hall

@@ -1,0 +1,566 @@
+#include "games/cards/blackjack/window.h"
+
+#include "core/base/app_facade.h"
+#include "core/base/global_variable.h"
+#include "core/base/noti_const.h"
+#include "core/base/offer.h"
+#include "core/flow/scene_change.h"
+#include "core/services/audio_manager.h"
+#include "engine/base/type.h"
+#include "engine/input/box_collider.h"
+#include "engine/input/pointer_listener.h"
+#include "games/cards/blackjack/cards.h"
+#include "games/cards/blackjack/chips.h"
+#include "games/cards/blackjack/roles.h"
+#include "games/cards/blackjack/seat.h"
+#include "games/cards/blackjack/table.h"
+#include "lobby/data/account_util.h"
+#include "lobby/data/casino_chat_util.h"
+#include "lobby/data/window_params.h"
+#include "lobby/signin/public_proxy.h"
+#include "protocol/lobby/chat.pb.h"
+#include "protocol/lobby/player.pb.h"
+#include "resources/loaders/resources_load_manager.h"
+#include "resources/loaders/sync_load_manager.h"
+#include "resources/tables/room_rows.pb.h"
+#include "resources/tables/table_manager.h"
+#include "ui/help/explanation.h"
+#include "ui/language/localised.h"
+#include "ui/table/countdown.h"
+#include "ui/table/dealer.h"
+#include "ui/windows/prompts.h"
+#include "ui/windows/ui_manager.h"
+
+namespace hall {
+namespace {
+
+constexpr char kWindowKey[] = "BlackJack";
+constexpr char kMusic[] = "bj_background_music";
+constexpr char kHelpKey[] = "21pointDesc";
+constexpr int kHelpRow = 10003;
+constexpr char kCardTable[] = "Prefab/Poker/BLACK_Poker";
+constexpr int kLimitRoom = 20001;
+constexpr int kBuyChipsEffect = 1004;
+constexpr Vec3 kOutOfView{2000, 2000, 0}, kTakeBackOutOfView{3000, 3000, 0};
+constexpr float kDealGap = 0.5f, kDrawDelay = 0.5f, kSplitFirst = 0.5f, kSplitSecond = 1.2f;
+
+enum DealerText {
+  kReadyText = 50004,
+  kBettingText,
+  kFirstDealText,
+  kInsuranceText,
+  kOwnTurnText,
+  kOtherTurnText,
+  kBankerTurnText,
+  kResultText,
+};
+constexpr int kCannotLeave = 70012;
+
+}  // namespace
+
+BlackJackWindow* BlackJackWindow::InStance() { return The<Ref<BlackJackWindow>>().get(); }
+
+void BlackJackWindow::OnCreate() {
+  if (chatBtn) chatBtn->SetLocalPosition(kOutOfView);
+  The<Ref<BlackJackWindow>>() = this;
+  if (const auto* room = tables().p_gameRoomInfo.FindRecord(globals().current_roomID)) {
+    resBundleName = room->szresbundlename();
+  }
+  OnTap(*this, returnBtn, [this] { returnHandler(); });
+  OnTap(*this, btnSetting, [] { UIManager::Ins().Show("SystemSetting"); });
+  OnTap(*this, shareBtn, [this] { shareHandler(); });
+  OnTap(*this, btnBuyChips, [] { UIManager::Ins().Show("Recharge"); });
+  OnTap(*this, deskbetBtn, [this] { OnClickDeskBet(); });
+  const std::pair<BlackJackButton*, void (BlackJackWindow::*)()> taps[] = {
+      {lastbetButton.get(), &BlackJackWindow::OnClickBetButton},
+      {chipbackButton.get(), &BlackJackWindow::OnClickChipBackButton},
+      {hitButton.get(), &BlackJackWindow::OnClickHitButton},
+      {splitButton.get(), &BlackJackWindow::OnclickBreakUp},
+      {doubleButton.get(), &BlackJackWindow::OnclickDoubleButton},
+      {standButton.get(), &BlackJackWindow::OnclickStandButton},
+      {insuranceButton.get(), &BlackJackWindow::RequestBuyInsurance},
+  };
+  for (const auto& [button, tap] : taps) {
+    if (button) OnTap(*this, button->object(), [this, tap] { (this->*tap)(); });
+  }
+  if (const Object* table = ResourcesLoadManager::Ins().Load(kCardTable, true).Get<Object>()) {
+    Object& made = table->Clone(&object());
+    blackPoker3d = made.GetComponent<BlackFight>();
+  }
+  if (const auto* limits = tables().p_gameRoomInfo.FindRecord(kLimitRoom); limits && limitSign) {
+    if (PicturePtr sign = SyncLoadManager::Ins().FindImage("baccaratres", "image/baccarat/" + limits->szlimitsign())) {
+      limitSign->SetPicture(sign);
+    }
+  }
+  for (Black_Player* seat : players) {
+    if (seat) seat->ClearUserInfo();
+  }
+  if (btnBuyChips) {
+    if (Object* shimmer = AUIFxManager::PlayUIFx(kBuyChipsEffect, btnBuyChips)) shimmer->SetUniformScale(1);
+  }
+  if (chipbackButton) chipbackButton->object().SetLocalPosition(kTakeBackOutOfView);
+}
+
+void BlackJackWindow::OnDestroy() {
+  if (InStance() == this) The<Ref<BlackJackWindow>>() = nullptr;
+}
+
+void BlackJackWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
+  BaseWindow::Show(key, openParam, callBack);
+  roles().AddProxy<BlackJackProxy>();
+  roles().AddMediator<BlackJackMediator>(*this);
+  AudioManager::Ins().play(kMusic);
+  if (explanation) explanation->isFirstTimeOpen(kHelpKey, kHelpRow, true);
+  setTaskPoint();
+  if (PublicProxy* hub = facade().RetrieveProxy<PublicProxy>()) hub->RequestFreeInfo();
+}
+
+void BlackJackWindow::OnStart() {
+  ResetInfo();
+  RequestJoinGame();
+}
+
+void BlackJackWindow::Hide(bool isDestroy, const Action& callBack) {
+  BaseWindow::Hide(isDestroy, callBack);
+  roles().Clear();
+  AudioManager::Ins().stop(kMusic);
+  CasinoChatUtil::clearChatData();
+}
+
+void BlackJackWindow::Dispose() {
+  StopEverything();
+  BaseWindow::Dispose();
+}
+
+void BlackJackWindow::PostRequest(const char* name, Value body) {
+  facade().SendNotification(name, std::move(body));
+}
+
+void BlackJackWindow::SendJoinRequest() {
+  pb::Blackjack_JoinReq request;
+  request.set_iplayerid(AccountUtil::UserID());
+  request.set_sztoken(AccountUtil::ServerToken());
+  request.set_iroomtypeid(globals().current_roomID);
+  PostRequest(BlackJackNoti::JOINGAME_REQ, request);
+}
+
+void BlackJackWindow::StopEverything() {
+  StopJoining();
+  CancelCalls();
+  StopAllRoutines();
+}
+
+void BlackJackWindow::ResetInfo() {
+  HideAllPoker();
+  ClearDeskChips();
+  ResetButtons();
+  if (publicTimer && publicTimer->CoutdownRunning) publicTimer->ShutCountDown();
+  HideOperateFx();
+}
+
+void BlackJackWindow::ClearDeskChips() {
+  for (Black_Player* seat : players) {
+    if (!seat) continue;
+    seat->ResetPlayersPoint();
+    seat->StopTimer();
+  }
+  bankerpokerList.clear();
+  if (bankerPoint) bankerPoint->HidePointShow();
+  blackjackplayerlist.clear();
+  if (winchipsFX_.get()) winchipsFX_.get()->SetActive(false);
+}
+
+// Seats
+
+Black_Player* BlackJackWindow::GetPlayerByID(int id) const {
+  for (Black_Player* seat : players) {
+    if (seat && seat->playerdata() && seat->UserID() == id) return seat;
+  }
+  return nullptr;
+}
+
+void BlackJackWindow::SeatPlayer(const pb::Black_PlayerData& data) {
+  const int id = data.iplayerid();
+  if (Black_Player* seat = GetPlayerByID(id)) return seat->SetUserShortInfo(data);
+  if (id == AccountUtil::UserID()) {
+    if (own()) own()->SetUserShortInfo(data);
+    return;
+  }
+  for (size_t i = 1; i < players.size(); ++i) {
+    Black_Player* seat = players[i].get();
+    if (seat && (!seat->playerdata() || seat->UserID() < 0)) return seat->SetUserShortInfo(data);
+  }
+}
+
+void BlackJackWindow::UpdateRoomPlayer(const pb::Black_PlayerData& data, int addPlayer) {
+  const int id = data.iplayerid();
+  if (addPlayer >= 1) {
+    roomPlayerList[id] = data;
+    SeatPlayer(data);
+  } else if (Black_Player* seat = GetPlayerByID(id)) {
+    if (curRoomState >= pb::BLACKJACKSTARTCHIPS) {
+      seat->SetAsOffLine();
+    } else {
+      roomPlayerList.erase(id);
+    }
+  } else {
+    roomPlayerList.erase(id);
+  }
+  std::vector<SeatedPlayer> seated;
+  for (const Black_Player* seat : players) {
+    if (seat && seat->UserID() != Black_Player::kNoPlayer) {
+      seated.push_back({seat->UserID(), seat->playerdata()->sznickname(), seat->seatIndex});
+    }
+  }
+  CasinoChatUtil::BlackJackSetSeat(seated);
+}
+
+void BlackJackWindow::ClearSeats() {
+  for (Black_Player* seat : players) {
+    if (seat) seat->ClearUserInfo();
+  }
+  roomPlayerList.clear();
+}
+
+// The round
+
+void BlackJackWindow::RecieveGameReady(const pb::BlackJackReadyRes* res) {
+  if (!res) return;
+  curRoomState = pb::BLACKJACKREADY;
+  ResetInfo();
+  if (dealer) dealer->DealerTalk(kReadyText);
+  AudioManager::Ins().play("shuffle");
+  // Those who left go first, so that nobody is seated twice or hidden behind a leaver.
+  std::vector<int> present;
+  for (const auto& player : res->astplayers()) present.push_back(player.iplayerid());
+  for (Black_Player* seat : players) {
+    if (!seat || !seat->playerdata()) continue;
+    const int id = seat->UserID();
+    if (id < 0 || std::ranges::find(present, id) == present.end()) {
+      roomPlayerList.erase(id);
+      seat->ClearUserInfo();
+      seat->ResetPlayersPoint();
+    }
+  }
+  for (const auto& player : res->astplayers()) UpdateRoomPlayer(player, 1);
+}
+
+void BlackJackWindow::StartBetIn(const pb::BlackJackStartChipsRes* res) {
+  if (!res) return;
+  if (lastbetButton) lastbetButton->object().GetOrAddComponent<BoxCollider>().SetEnabled(true);
+  curRoomState = pb::BLACKJACKSTARTCHIPS;
+  if (dealer) dealer->DealerTalk(kBettingText);
+  ShowChipsIcon();
+  SetBetFX(true);
+  if (lastbetButton) lastbetButton->ShowButton(true);
+  if (chipbackButton) chipbackButton->ShowButton(true);
+  if (!res->has_ststartchipstimer() || res->ststartchipstimer().itimertype() != pb::TIMER_BET || !publicTimer) return;
+  publicTimer->StartCoundDown(res->ststartchipstimer().icountdown(), {*this, [this] {
+    HideChipsIcon();
+    if (lastbetButton) lastbetButton->ShowButton(false);
+    if (chipbackButton) chipbackButton->ShowButton(false);
+    SetBetFX(false);
+  }}, Countdown::CountDownType::Public_countdown);
+}
+
+void BlackJackWindow::RecieveTwoCardsInfo(const pb::AssignPokerFirstRes* res) {
+  if (!res) return;
+  betting = false;
+  curRoomState = pb::ASSIGNPOKERFIRST;
+  if (dealer) dealer->DealerTalk(kFirstDealText);
+  if (hitButton) hitButton->ShowButton(false);
+  if (lastbetButton) lastbetButton->ShowButton(false);
+  if (chipbackButton) chipbackButton->ShowButton(false);
+  // A table joined during the bets has no countdown of its own to close them.
+  SetBetFX(false);
+  HideChipsIcon();
+  for (int i = 0; i < res->astpokerlist_size(); ++i) Deal(res->astpokerlist(i), kDealGap * i, 0);
+  for (const auto& node : res->astplayerbetlist()) {
+    Black_Player* seat = GetPlayerByID(node.iplayerid());
+    if (!seat) continue;
+    seat->lastChipList.assign(node.chipcount().begin(), node.chipcount().end());
+    seat->SetPlayersChipCount(node.sttotalchips().ilongvalue(), false);
+    seat->totalSetByDeal = true;
+  }
+}
+
+void BlackJackWindow::RecievePlayerBlackJackList(const pb::BlackJackPlayerListRes* res) {
+  if (!res || res->blackjackplayers_size() == 0) return;
+  blackjackplayerlist.assign(res->blackjackplayers().begin(), res->blackjackplayers().end());
+  for (const int id : blackjackplayerlist) {
+    if (id == AccountUtil::UserID()) HideActions();
+    if (Black_Player* seat = GetPlayerByID(id); seat && seat->pokerPoint) seat->pokerPoint->ShowBlackFx(true);
+  }
+}
+
+void BlackJackWindow::CanBuyInSurance(const pb::BlackJackInsuranceWaitingRes* res) {
+  if (!res) return;
+  curRoomState = pb::INSURANCEWAITING;
+  AudioManager::Ins().play("insurance");
+  if (dealer) dealer->DealerTalk(kInsuranceText);
+  if (publicTimer) {
+    publicTimer->StartCoundDown(res->stinsurancetimer().icountdown(), {*this, [this] {
+      if (insuranceButton) insuranceButton->ShowButton(false);
+    }}, Countdown::CountDownType::Public_countdown);
+  }
+  if (res->invalidplayer_size() == 0) return Log::Info("players list is empty");
+  const auto& offered = res->invalidplayer();
+  if (std::ranges::find(offered, AccountUtil::UserID()) != offered.end() && insuranceButton) {
+    insuranceButton->ShowButton(true);
+  }
+}
+
+void BlackJackWindow::BuyInsuranceRes(const pb::Blackjack_InsuranceRes* res) {
+  if (!res) return;
+  Black_Player* seat = GetPlayerByID(res->iplayerid());
+  if (!seat) return;
+  // The whole half of the bet is charged, also where the chips cannot show all of it.
+  const int64_t price = seat->BetCounts() / 2;
+  const std::vector<int> chips = BlackJackUtil::GetInsurList(price);
+  seat->PlayerSendToDesk(chips, true);
+  int64_t shown = 0;
+  for (const int chip : chips) shown += chip;
+  if (shown != price) {
+    seat->SetInSurCounts(seat->InSurCounts() + price - shown);
+    seat->ChangePlayersCount(shown - price);
+  }
+  if (res->iplayerid() == AccountUtil::UserID() && insuranceButton) insuranceButton->ShowButton(false);
+  if (Object* circle = seat->insureCircle()) circle->SetActive(true);
+}
+
+void BlackJackWindow::RecieveInsuranceResult(const pb::Blackjack_InsuranceResultRes* res) {
+  if (!res) return;
+  if (res->astinsresulst_size() == 0) {
+    Log::Info("res.astInsresulst is empty! nobody bought insurance");
+    if (res->ibankerisbj() < 1) return;
+  }
+  if (res->ibankerisbj() < 1) {
+    for (const auto& node : res->astinsresulst()) {
+      if (Black_Player* seat = GetPlayerByID(node.iplayerid())) seat->InsureChipsFlyBack(false);
+    }
+    return;
+  }
+  OpenHiddenCard(res->ibankercardid(), [this] {
+    if (bankerPoint) bankerPoint->ShowBlackFx(true);
+  });
+  for (const auto& node : res->astinsresulst()) {
+    Black_Player* seat = GetPlayerByID(node.iplayerid());
+    if (!seat) continue;
+    const int64_t bet = seat->BetCounts();
+    seat->DealerSendToDesk(BlackJackUtil::GetInsurList(bet), false);
+    seat->InsureChipsFlyBack(true);
+    seat->ChangePlayersCount(3 * (bet / 2));
+    seat->ShowFlyText(bet);
+    if (seat->UserID() == AccountUtil::UserID() && bet > 0) {
+      UIManager::Ins().Show("GetChip", getChips{bet, getChips::kWin, 0, 0});
+    }
+    if (Object* circle = seat->insureCircle()) circle->SetActive(false);
+  }
+}
+
+void BlackJackWindow::RecievePlayerOperTimeres(const pb::BlackJackPlayerOperTimerRes* res) {
+  if (!res) return;
+  curRoomState = pb::PLAYEROPER;
+  for (Black_Player* seat : players) {
+    if (seat) seat->StopTimer();
+  }
+  Black_Player* seat = GetPlayerByID(res->iplayerid());
+  if (!seat) return;
+  ShowOperateFx(seat->seatIndex);
+  if (seat->playerTimer) {
+    seat->playerTimer->StartCoundDown(res->stplayertimer().icountdown(), {*this, [this] { ResetButtons(); }},
+                                      Countdown::CountDownType::Personal_countdown);
+  }
+  if (res->iplayerid() == AccountUtil::UserID()) {
+    if (splitButton) splitButton->ShowButton(res->iplayercanbreakup() > 0);
+    if (doubleButton) doubleButton->ShowButton(res->iplayercandoublechip() > 0);
+    if (hitButton) hitButton->ShowButton(true);
+    if (standButton) standButton->ShowButton(true);
+    if (dealer) dealer->DealerTalk(kOwnTurnText);
+  } else if (dealer) {
+    dealer->DealerTalk(kOtherTurnText);
+  }
+  if (insuranceButton) insuranceButton->ShowButton(false);
+  UpdatePlayerCurrentOperate(seat->seatIndex, res->ioperindex(), seat->issplit);
+  if (seat->issplit && res->ioperindex() > 0 && !seat->havechanged) {
+    seat->ResultSpritExchange();
+    seat->havechanged = true;
+  }
+}
+
+void BlackJackWindow::RecieveGetCards(const pb::Black_Player_GetCard_Res* res) {
+  if (!res) return;
+  if (!GetPlayerByID(res->stcard().iplayerid())) {
+    TakeCard();
+    return;
+  }
+  if (res->iplayerid() == AccountUtil::UserID()) HideActions();
+  Deal(res->stcard(), kDrawDelay, res->ifirstqueue());
+}
+
+void BlackJackWindow::RecieveDoubleChip(const pb::Black_Player_DoubleChip_Res* res) {
+  if (!res) return;
+  Black_Player* seat = GetPlayerByID(res->iplayerid());
+  if (!seat) return;
+  if (res->iplayerid() == AccountUtil::UserID()) HideActions();
+  seat->isdouble = true;
+  seat->PlayerSendToDesk(seat->lastChipList, false);
+  pb::BlackCardItem card;
+  card.set_iplayerid(res->iplayerid());
+  card.set_icardid(res->stcard1().icardid());
+  Deal(card, kDrawDelay, 0);
+}
+
+void BlackJackWindow::RecieveBreakup(const pb::Black_Player_BreakUp_Res* res) {
+  if (!res) return;
+  Black_Player* seat = GetPlayerByID(res->iplayerid());
+  if (!seat) return;
+  if (res->iplayerid() == AccountUtil::UserID()) HideActions();
+  seat->issplit = true;
+  if (Object* circle = seat->insureCircle()) circle->SetActive(true);
+  seat->PlayerSendToDesk(seat->lastChipList, true);
+  // The second card moves to the second hand before the two new cards come.
+  if (BLACK_Poker* second = blackPoker3d ? blackPoker3d->GetPokerModel(res->iplayerid(), 1) : nullptr) {
+    if (Object* grid = CaculCardsParent(res->iplayerid(), 1)) second->SetPokersParent(*grid);
+    seat->splitpokerList.push_back(second);
+    const Ref<Black_Player> alive = seat;
+    second->MoveToPos(GetCardEndPos(res->iplayerid(), 1), [alive] {
+      if (!alive) return;
+      alive->UpdateSecPoints(true);
+      alive->UpdatePlayersPoints(true);
+    });
+    std::erase_if(seat->pokerList, [second](const Ref<BLACK_Poker>& card) { return card.get() == second; });
+  }
+  CreatePokerModeByCount(2);
+  if (blackPoker3d && blackPoker3d->PokerMods_Box.size() >= 2) {
+    Deal(res->stcard1(), kSplitFirst, 0);
+    Deal(res->stcard2(), kSplitSecond, 1);
+  }
+}
+
+void BlackJackWindow::RecieveStandRes(const pb::Black_Player_StopCard_Res* res) {
+  if (!res) return;
+  if (Black_Player* seat = GetPlayerByID(res->iplayerid())) seat->StopTimer();
+  if (res->iplayerid() == AccountUtil::UserID()) HideActions();
+}
+
+void BlackJackWindow::RecieveBankerGetCardRes(const pb::Black_Banker_GetCard_Res* res) {
+  if (!res) return;
+  curRoomState = pb::BANKEROPER;
+  HideOperateFx();
+  for (Black_Player* seat : players) {
+    if (seat) seat->StopTimer();
+  }
+  ResetButtons();
+  if (dealer) dealer->DealerTalk(kBankerTurnText);
+  const bool blackjack = res->ibankerisblackjack() >= 1;
+  OpenHiddenCard(res->ibankeranpai(), [this, blackjack] {
+    if (!bankerPoint) return;
+    blackjack ? bankerPoint->ShowBlackFx(true) : bankerPoint->SetBankersPoint(GetBankersPoints(), true);
+  });
+  for (int i = 0; i < res->astbankercards_size(); ++i) Deal(res->astbankercards(i), kDealGap * (i + 1), 0);
+}
+
+void BlackJackWindow::OpenHiddenCard(int cardId, Action turned) {
+  BLACK_Poker* hidden = blackPoker3d ? blackPoker3d->GetPokerModel(0, 0) : nullptr;
+  bankerAnpaiOpen = true;
+  if (!hidden) return;
+  hidden->SetserialNum(cardId);
+  hidden->iswho = 0;
+  hidden->SetBackPic();
+  hidden->OpenCard(std::move(turned));
+}
+
+void BlackJackWindow::HideActions() {
+  for (BlackJackButton* button : {splitButton.get(), doubleButton.get(), hitButton.get(), standButton.get()}) {
+    if (button) button->ShowButton(false);
+  }
+}
+
+// Lobby events and leaving
+
+void BlackJackWindow::UpdateUserData(const pb::CGameShortDataRes* data) {
+  if (!data) return;
+  if (Black_Player* seat = GetPlayerByID(data->iuserid())) {
+    seat->UpdateBaseInfo(data->szuserhead(), data->szusername(), data->iachievementid(), data->iuserviplevel());
+    seat->SetPlayersChipCount(data->stuserchips().ilongvalue(), false);
+  }
+  if (data->iuserid() == AccountUtil::UserID()) {
+    AccountUtil::SetPlayerChips(data->stuserchips().ilongvalue());
+    AccountUtil::SetPlayerLottery(data->iuserlottery());
+  }
+}
+
+void BlackJackWindow::reciveChatMsg(const pb::BJL_MessageRes* message) {
+  if (!message) return;
+  if (Black_Player* seat = GetPlayerByID(message->iusrid())) seat->SaySomeThing(message);
+}
+
+void BlackJackWindow::RefreshLanguage() {
+  hall::RefreshLanguage(object());
+  if (explanation) explanation->isFirstTimeOpen(kHelpKey, kHelpRow, true);
+}
+
+void BlackJackWindow::shareHandler() {
+  if (shareBtn) shareBtn->SetActive(false);
+  const Ref<BlackJackWindow> alive = this;
+  UIManager::Ins().Show("Share", {}, [alive] {
+    if (alive) alive->afterScreenShot();
+  });
+}
+
+void BlackJackWindow::afterScreenShot() {
+  if (shareBtn) shareBtn->SetActive(true);
+  UIManager::Ins().Show("ShareBaccarat");
+}
+
+void BlackJackWindow::SelectChipsPrice(Object* button) {
+  if (BlackJackBG* bg = BlackJackBG::Instance()) bg->SelectChipsPrice(button);
+}
+
+bool BlackJackWindow::AllowExit() const {
+  return !own() || !own()->playerdata() || !own()->betCountLabel ||
+         !own()->betCountLabel->object().parent()->activeSelf();
+}
+
+void BlackJackWindow::returnHandler() {
+  if (!AllowExit()) return ShowToast(kCannotLeave);
+  QuitRoomReq();
+  UIManager::Ins().Hide(kWindowKey, true);
+  SceneChange::Ins().GameToLobbyScene();
+}
+
+void BlackJackWindow::QuitRoomReq() {
+  StopEverything();
+  facade().SendNotification(NotiConst::fightendEvent);
+}
+
+void BlackJackWindow::ServerTickPlayer() {
+  StopEverything();
+  facade().SendNotification(NotiConst::fightendEvent);
+  UIManager::Ins().Hide(kWindowKey, true);
+  SceneChange::Ins().GameToLobbyScene();
+}
+
+void BlackJackWindow::Describe(Type<BlackJackWindow>& type) {
+  using Self = BlackJackWindow;
+  type.Base<CardWindow>().FIELD(Self, shareBtn).FIELD(Self, returnBtn).FIELD(Self, deskbetBtn).FIELD(Self, roomID);
+  type.FIELD(Self, chipbackButton).FIELD(Self, lastbetButton).FIELD(Self, insuranceButton).FIELD(Self, hitButton);
+  type.FIELD(Self, standButton).FIELD(Self, splitButton).FIELD(Self, doubleButton).FIELD(Self, dealer);
+  type.FIELD(Self, limitSign).FIELD(Self, limitNumShow).FIELD(Self, players).FIELD(Self, publicTimer);
+  type.FIELD(Self, bankerPoint).FIELD(Self, btnPigglyBank).FIELD(Self, btnSetting).FIELD(Self, btnBuyChips);
+  type.FIELD(Self, chatBtn).FIELD(Self, topPanel).FIELD(Self, explanation).Field("operateFx", &Self::operateFxParent);
+  type.FIELD(Self, LimitChips).FIELD(Self, curselectid).FIELD(Self, curRoomState).FIELD(Self, betting);
+  type.FIELD(Self, bankerAnpaiOpen).FIELD(Self, blackjackplayerlist);
+  type.Computed("blackPoker3d", [](const Self& self) { return self.blackPoker3d.get(); });
+  type.Static("InStance", &Self::InStance).Method("GetPlayerByID", &Self::GetPlayerByID);
+  type.Method("AllowExit", &Self::AllowExit).Method("returnHandler", &Self::returnHandler);
+  type.Method("OnClickDeskBet", &Self::OnClickDeskBet).Method("OnClickBetButton", &Self::OnClickBetButton);
+  type.Method("OnClickHitButton", &Self::OnClickHitButton).Method("OnclickStandButton", &Self::OnclickStandButton);
+  type.Method("OnclickDoubleButton", &Self::OnclickDoubleButton).Method("OnclickBreakUp", &Self::OnclickBreakUp);
+  type.Method("RequestBuyInsurance", &Self::RequestBuyInsurance).Method("ResetInfo", &Self::ResetInfo);
+  type.Method("ClearDeskChips", &Self::ClearDeskChips).Method("BackAllPoker", &Self::BackAllPoker);
+  type.Method("HideAllPoker", &Self::HideAllPoker).Method("GetBankersPoints", &Self::GetBankersPoints);
+}
+
+}  // namespace hall

@@ -1,0 +1,171 @@
+// The blackjack table: a banker and three seats, following the server's round push by push (ready, bets,
+// the first deal, blackjacks, insurance, the players' turns, the banker's turn, the results), rebuilding a
+// round under way from the join reply, and sending the local player's bets and actions.
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "games/cards/common/card_window.h"
+#include "protocol/games/blackjack.pb.h"
+#include "protocol/message.h"
+#include "ui/effects/ui_fx.h"
+
+namespace hall {
+
+namespace pb {
+class CGameShortDataRes;
+class BJL_MessageRes;
+}  // namespace pb
+
+class BLACK_Poker;
+class Black_Player;
+class BlackFight;
+class BlackJackButton;
+class CoutDown;
+class Dealer;
+class Explanation;
+class Label;
+class Sprite;
+class pointShow;
+
+class BlackJackWindow : public CardWindow {
+ public:
+  static constexpr int kSeats = 3;
+
+  // The live window, or null.
+  static BlackJackWindow* InStance();
+
+  Ref<Object> shareBtn, returnBtn;
+  Ref<Object> deskbetBtn;
+  Ref<Label> roomID;
+  Ref<BlackJackButton> chipbackButton, lastbetButton, insuranceButton, hitButton, standButton, splitButton,
+      doubleButton;
+  bool bankerAnpaiOpen = false;
+  Ref<Dealer> dealer;
+  Ref<Sprite> limitSign;
+  Ref<Label> limitNumShow;
+  std::array<Ref<Black_Player>, kSeats> players;
+  Ref<CoutDown> publicTimer;
+  std::vector<Ref<BLACK_Poker>> bankerpokerList;
+  Ref<pointShow> bankerPoint;
+  Ref<BlackFight> blackPoker3d;
+  Ref<Object> btnPigglyBank, btnSetting, btnBuyChips, chatBtn, topPanel;
+  Ref<Explanation> explanation;
+  Ref<Object> operateFxParent;
+  int LimitChips = 0;
+  int curselectid = 0;
+  std::string resBundleName;
+  int curRoomState = pb::BLACKJACKREADY;
+  std::map<int, pb::Black_PlayerData> roomPlayerList;
+  std::vector<int> requestlist;
+  bool betting = false;
+  std::vector<int> blackjackplayerlist;
+
+  void Show(const std::string& key, const Value& openParam, const Action& callBack) override;
+  void Hide(bool isDestroy, const Action& callBack) override;
+  void Dispose() override;
+
+  // Pushes and replies.
+  void JoinGameSuccess(const pb::Black_JoinRoomRes* res);
+  void UpdateRoomPlayer(const pb::Black_PlayerData& data, int addPlayer);
+  void RecieveGameReady(const pb::BlackJackReadyRes* res);
+  void StartBetIn(const pb::BlackJackStartChipsRes* res);
+  void BetInSuccess(const pb::Blackjack_BetRes* res);
+  void BetInFailed(const pb::Blackjack_BetRes* res);
+  void RecieveTwoCardsInfo(const pb::AssignPokerFirstRes* res);
+  void RecievePlayerBlackJackList(const pb::BlackJackPlayerListRes* res);
+  void CanBuyInSurance(const pb::BlackJackInsuranceWaitingRes* res);
+  void BuyInsuranceRes(const pb::Blackjack_InsuranceRes* res);
+  void RecieveInsuranceResult(const pb::Blackjack_InsuranceResultRes* res);
+  void RecievePlayerOperTimeres(const pb::BlackJackPlayerOperTimerRes* res);
+  void RecieveGetCards(const pb::Black_Player_GetCard_Res* res);
+  void RecieveDoubleChip(const pb::Black_Player_DoubleChip_Res* res);
+  void RecieveBreakup(const pb::Black_Player_BreakUp_Res* res);
+  void RecieveStandRes(const pb::Black_Player_StopCard_Res* res);
+  void RecieveBankerGetCardRes(const pb::Black_Banker_GetCard_Res* res);
+  void RecieveFinalResult(const pb::Black_FinalResult_Res* res);
+
+  // Lobby events.
+  void QuitRoomReq();
+  void UpdateUserData(const pb::CGameShortDataRes* data);
+  void reciveChatMsg(const pb::BJL_MessageRes* message);
+  void returnHandler();
+  void ServerTickPlayer();
+  void RefreshLanguage();
+
+  Black_Player* GetPlayerByID(int id) const;
+  Black_Player* own() const { return players[0].get(); }
+  void ResetInfo();
+  bool AllowExit() const;
+  void ClearDeskChips();
+  void BackAllPoker();
+  void HideAllPoker();
+
+  // The player's inputs.
+  void OnClickDeskBet();
+  void OnClickBetButton();
+  void OnClickChipBackButton();
+  void RequestBuyInsurance();
+  void OnClickHitButton();
+  void OnclickStandButton();
+  void OnclickDoubleButton();
+  void OnclickBreakUp();
+  void RequestBetIn(const std::vector<int>& chips, int oper);
+  void RequestOperation(int type);
+  void SetCurSelectedId(int price);
+  void SelectChipsPrice(Object* button);
+  void UpdateChipsState();
+
+  // What shows.
+  void ResetButtons();
+  void SetBetFX(bool show);
+  void ShowChipsIcon();
+  void HideChipsIcon();
+  void ShowOperateFx(int seat);
+  void HideOperateFx();
+  void UpdatePlayerCurrentOperate(int seat, int operIndex, bool isSplit);
+  void HideActions();
+
+  // Cards.
+  void CreatePokerModeByCount(size_t n);
+  void PutPokerOnDesk(const std::vector<int>& ids, int owner, int hand);
+  void FapaiRightNow(BLACK_Poker& card, const pb::BlackCardItem& record, int hand);
+  Routine delayFapai(Ref<BLACK_Poker> card, pb::BlackCardItem record, float delay, int hand);
+  Object* CaculCardsParent(int owner, int hand) const;
+  Vec3 GetCardEndPos(int owner, int hand) const;
+  Vec3 GetCardEndEuler(int seatIndex, bool faceDown) const;
+  Vec3 GetCardEndScale(int owner) const;
+  int GetBankersPoints() const;
+
+  void levelupCallBack();
+  void AchievementHandle();
+
+  static void Describe(Type<BlackJackWindow>& type);
+
+ protected:
+  void SendJoinRequest() override;
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+ private:
+  void StopEverything();
+  void ClearSeats();
+  void SeatPlayer(const pb::Black_PlayerData& data);
+  BLACK_Poker* TakeCard();
+  void Deal(const pb::BlackCardItem& record, float delay, int hand);
+  void OpenHiddenCard(int cardId, Action turned);
+  void RestoreSeat(Black_Player& seat, const pb::Black_PlayerData& data, int state);
+  void ShowHandOutcome(Black_Player& seat, pointShow* badge, int points, int banker, bool split, bool first,
+                       bool ownSounds, const pb::Black_FinalResult_Res& res);
+  void shareHandler();
+  void afterScreenShot();
+  void PostRequest(const char* name, Value body);
+
+  HeldEffect operateFx_, betFx_, winchipsFX_;
+  float operateAngle_ = 0;
+};
+
+}  // namespace hall

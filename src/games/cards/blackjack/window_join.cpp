@@ -1,0 +1,180 @@
+// The join reply: the table rebuilt from it alone, in whatever state the round is.
+#include "core/base/global_variable.h"
+#include "core/services/audio_manager.h"
+#include "games/cards/blackjack/chips.h"
+#include "games/cards/blackjack/seat.h"
+#include "games/cards/blackjack/table.h"
+#include "games/cards/blackjack/window.h"
+#include "lobby/data/account_util.h"
+#include "ui/chips/chips.h"
+#include "ui/language/lan_util.h"
+#include "ui/table/countdown.h"
+#include "ui/table/dealer.h"
+
+namespace hall {
+namespace {
+
+constexpr int kLimitText = 30029;
+constexpr int kReadyText = 50004, kBettingText = 50005, kFirstDealText = 50006, kInsuranceText = 50007;
+constexpr int kOwnTurnText = 50008, kOtherTurnText = 50009, kBankerTurnText = 50010, kResultText = 50011;
+
+std::vector<int> ListOf(const google::protobuf::RepeatedField<int32_t>& values) {
+  return {values.begin(), values.end()};
+}
+
+}  // namespace
+
+void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
+  if (!res) return;
+  JoinAnswered();
+  CancelCalls();
+  StopAllRoutines();
+  AudioManager::Ins().play("welcome_to_game");
+
+  // The chips: the stored one, unless this room does not offer it.
+  const int room = globals().current_roomID;
+  int selection = BlackJackUtil::GetCurrentSelectedID(room);
+  LimitChips = res->imaxlimit();
+  if (limitNumShow) limitNumShow->SetText(LanUtil::getValue(kLimitText) + std::to_string(LimitChips / 1000));
+  BlackJackBG* bg = BlackJackBG::Instance();
+  const auto& offered = res->chiplist();
+  if (std::ranges::find(offered, selection) == offered.end()) selection = 0;
+  if (bg) {
+    for (size_t i = 0; i < bg->fixChips.size() && i < static_cast<size_t>(offered.size()); ++i) {
+      Chips* chip = bg->fixChips[i].get();
+      if (!chip) continue;
+      chip->object().SetActive(true);
+      chip->SetChipsInfoByPrice(offered[static_cast<int>(i)]);
+      if (selection == 0) selection = offered[static_cast<int>(i)];
+    }
+    if (selection != 0) bg->SetCurrentSelect(selection);
+  }
+
+  globals().blackjack_romIndex = res->iroomid();
+  if (roomID) roomID->SetText(std::to_string(res->iroomid()));
+  ClearSeats();
+  for (const auto& player : res->astplayers()) UpdateRoomPlayer(player, 1);
+  curRoomState = res->iroomsm();
+  ResetInfo();
+
+  const auto talk = [this](int text) {
+    if (dealer) dealer->DealerTalk(text, 0);
+  };
+  const bool timed = res->icountdown() >= 1 && res->itotalcountdown() >= 1;
+  const auto startTable = [&](Countdown::Callback end) {
+    if (timed && publicTimer) {
+      publicTimer->StartCountDownByTime(res->itotalcountdown(), static_cast<float>(res->icountdown()), std::move(end),
+                                        Countdown::CountDownType::Public_countdown);
+    }
+  };
+  const auto banker = [&] { PutPokerOnDesk(ListOf(res->bankercardlist()), 0, 0); };
+  switch (curRoomState) {
+    case pb::BLACKJACKREADY: return talk(kReadyText);
+    case pb::BLACKJACKSTARTCHIPS: {
+      talk(kBettingText);
+      if (lastbetButton) lastbetButton->ShowButton(true);
+      if (chipbackButton) chipbackButton->ShowButton(true);
+      SetBetFX(true);
+      ShowChipsIcon();
+      // The betting closes when the countdown ends, as after an opening push.
+      startTable({*this, [this] {
+        HideChipsIcon();
+        if (lastbetButton) lastbetButton->ShowButton(false);
+        if (chipbackButton) chipbackButton->ShowButton(false);
+        SetBetFX(false);
+      }});
+      for (const auto& player : res->astplayers()) {
+        if (Black_Player* seat = GetPlayerByID(player.iplayerid())) seat->PutChipsOnToDesk(ListOf(player.betchips()), false);
+      }
+      return;
+    }
+    case pb::ASSIGNPOKERFIRST: {
+      talk(kFirstDealText);
+      for (const auto& player : res->astplayers()) {
+        Black_Player* seat = GetPlayerByID(player.iplayerid());
+        if (!seat) continue;
+        seat->lastChipList = ListOf(player.betchips());
+        seat->PutChipsOnToDesk(seat->lastChipList, false);
+        PutPokerOnDesk(ListOf(player.firstcardlist()), player.iplayerid(), 0);
+      }
+      return banker();
+    }
+    case pb::INSURANCEWAITING: {
+      talk(kInsuranceText);
+      AudioManager::Ins().play("insurance");
+      startTable({});
+      for (const auto& player : res->astplayers()) {
+        Black_Player* seat = GetPlayerByID(player.iplayerid());
+        if (!seat) continue;
+        seat->lastChipList = ListOf(player.betchips());
+        seat->PutChipsOnToDesk(seat->lastChipList, false);
+        if (player.iplayerid() == AccountUtil::UserID() && !seat->lastChipList.empty() && insuranceButton) {
+          insuranceButton->ShowButton(true);
+        }
+        const int64_t insured = player.stinsurchips().ilongvalue();
+        if (player.iisinsurance() > 0 && insured > 0) {
+          const std::vector<int> chips = BlackJackUtil::GetInsurList(insured);
+          seat->PutChipsOnToDesk(chips, true);
+          seat->SetInSurCounts(insured);
+          if (Object* circle = seat->insureCircle()) circle->SetActive(true);
+        }
+        PutPokerOnDesk(ListOf(player.firstcardlist()), player.iplayerid(), 0);
+      }
+      return banker();
+    }
+    case pb::PLAYEROPER:
+    case pb::BANKEROPER: {
+      const bool turns = curRoomState == pb::PLAYEROPER;
+      const bool mine = res->icuroperplayerid() == AccountUtil::UserID();
+      if (turns && mine) {
+        talk(kOwnTurnText);
+        if (splitButton) splitButton->ShowButton(res->iplayercanbreakup() > 0);
+        if (doubleButton) doubleButton->ShowButton(res->iplayercandoublechip() > 0);
+        if (hitButton) hitButton->ShowButton(true);
+        if (standButton) standButton->ShowButton(true);
+      } else {
+        HideActions();
+        talk(turns ? kOtherTurnText : kBankerTurnText);
+      }
+      for (const auto& player : res->astplayers()) {
+        Black_Player* seat = GetPlayerByID(player.iplayerid());
+        if (!seat) continue;
+        RestoreSeat(*seat, player, curRoomState);
+        if (!turns || player.iplayerid() != res->icuroperplayerid()) continue;
+        if (timed && seat->playerTimer) {
+          seat->playerTimer->StartCountDownByTime(res->itotalcountdown(), static_cast<float>(res->icountdown()), {},
+                                                  Countdown::CountDownType::Personal_countdown);
+        }
+        ShowOperateFx(seat->seatIndex);
+        UpdatePlayerCurrentOperate(seat->seatIndex, res->iplayeroperindex(), seat->issplit);
+        if (res->iplayeroperindex() >= 1) {
+          seat->ResultSpritExchange();
+          seat->havechanged = true;
+        }
+      }
+      banker();
+      if (!turns) {
+        bankerAnpaiOpen = true;
+        if (bankerPoint && !bankerpokerList.empty()) bankerPoint->SetBankersPoint(GetBankersPoints(), false);
+      }
+      return;
+    }
+    case pb::BLACKJACKGAMEEND: return talk(kResultText);
+    default: return;
+  }
+}
+
+void BlackJackWindow::RestoreSeat(Black_Player& seat, const pb::Black_PlayerData& data, int /*state*/) {
+  seat.lastChipList = ListOf(data.betchips());
+  seat.PutChipsOnToDesk(seat.lastChipList, false);
+  if (data.iisdoublechip() > 0) seat.isdouble = true;
+  if (data.secondcardlist_size() > 0) {
+    seat.PutChipsOnToDesk(seat.lastChipList, true);
+    if (Object* circle = seat.insureCircle()) circle->SetActive(true);
+    seat.issplit = true;
+  }
+  PutPokerOnDesk(ListOf(data.firstcardlist()), data.iplayerid(), 0);
+  PutPokerOnDesk(ListOf(data.secondcardlist()), data.iplayerid(), 1);
+}
+
+}  // namespace hall

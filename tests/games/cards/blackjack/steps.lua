@@ -1,0 +1,58 @@
+-- What the blackjack journeys share. Cards are 1 to 52, thirteen to a suit: 1 an ace, 10 to 13 worth ten.
+local steps = {}
+
+steps.ACE, steps.TEN, steps.KING = 1, 10, 13
+function steps.card(rank, suit) return (suit or 0) * 13 + rank end
+
+steps.BET = "MSGID_BLACKJAC_BET_REQ"
+steps.OPERATE = "MSGID_BLACKJAC_PLAYEROPER_REQ"
+
+-- At a table of their own, having been here before so that the help stays shut.
+function steps.sit_down(options)
+  options = options or {}
+  preferences { ["21pointDesc"] = 1 }
+  sign_in_as_guest()
+  sandbox.blackjack { house = options.house or 0 }
+  if options.cards then sandbox.blackjack_deck { cards = options.cards } end
+  enter_game("BlackJack", options.room)
+  wait_for "BlackJack/Seat0/Name"
+end
+
+function steps.wait_for_bets()
+  wait_for("BlackJack/Desk", 15)
+  wait(0.5)
+end
+
+-- Taps a chip of the picker, then the table, `times` times.
+function steps.bet(chip, times)
+  tap("Felt/Chip" .. (chip or 1))
+  for _ = 1, times or 1 do
+    tap "BlackJack/Desk"
+    wait(0.2)
+  end
+end
+
+function steps.chips_of_the_sandbox() return sandbox.account {}.chips end
+
+-- The local player's turn, after whatever came before it.
+function steps.turn()
+  wait_until(function() return not shown "BlackJack/Hit" or touchable "BlackJack/Hit" end, "the buttons", 5)
+  wait_for("BlackJack/Hit", 20)
+  wait(0.8)
+end
+
+-- Takes the picture while the outcome shows, before the table clears.
+function steps.wait_for_result(picture)
+  wait_for_text_containing("Dealer/Label", "results", 30)
+  wait(0.9)
+  if picture then shot(picture) end
+  wait(1.5)
+end
+
+-- What the table shows of the local player's chips is what the sandbox holds.
+function steps.expect_chips_on_screen()
+  local whole = tostring(steps.chips_of_the_sandbox() // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse()
+  wait_for_text("Felt/MyChips/Count", (whole:gsub("^,", "")) .. ".00")
+end
+
+return steps

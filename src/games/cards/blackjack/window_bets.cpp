@@ -16,7 +16,7 @@
 namespace hall {
 namespace {
 
-constexpr int kTooPoor = 21016, kOverLimit = 31007, kNoChip = 50001, kNoLastBet = 50002, kBettingClosed = 50003;
+constexpr int kTooPoor = 50012, kOverLimit = 31007, kNoChip = 50001, kNoLastBet = 50002, kBettingClosed = 50003;
 constexpr int kPlace = 1, kTakeBack = 2;
 constexpr int kBetGlow = 1049, kTurnMarker = 1050;
 constexpr Vec3 kPickerIn{0, 60, 0}, kPickerOut{0, -150, 0};

@@ -25,7 +25,6 @@
 #include "protocol/lobby/profile.pb.h"
 #include "resources/tables/player_rows.pb.h"
 #include "resources/tables/table_manager.h"
-#include "ui/avatars/avatar_view.h"
 #include "ui/language/lan_util.h"
 #include "ui/lists/scroll_wrapper.h"
 #include "ui/windows/prompts.h"
@@ -72,8 +71,7 @@ void InfoSetting::OnCreate() {
 
 void InfoSetting::setData(const pb::CGameUserLobbyData& data) {
   userName->SetText(data.szusername());
-  AvatarView::Of(*headImage).Show(data.szuserhead());
-  ShowVipFrame(*VipImage, data.iuserviplevel());
+  ShowPortrait(*headImage, *VipImage, data.szuserhead(), data.iuserviplevel());
   OwnedheadList.assign(data.userheadlist().begin(), data.userheadlist().end());
   for (const rows::PlayerHead& row : tables().p_playerHeadInfo.getLstItems()) {
     if (std::ranges::find(showlist, row.iid()) == showlist.end()) showlist.push_back(row.iid());

@@ -109,13 +109,17 @@ void PlayerInfoWindow::OnCreate() {
   OnTap(*this, btnCopyID, [this] { CopyIDHandler(); });
   ShowPicture(*achievementBg, kLobbyBundle, "playerinfo/touxianchengjiu2");
   ShowPicture(*fightInfoBg, kLobbyBundle, "playerinfo/gerenxinxi");
-  if (const auto* row = tables().playExplanation.FindRecord(kTitleExplanationRow)) {
-    illustrate->SetText(LanUtil::CurrentLanguage() == GameLanguage::ChineseSimplified ? row->szdesc()
-                                                                                      : row->szenglish());
-  }
   HideTitleInfo();
-  ipt_Sign->setStartValue(LanUtil::getValue(kSignPlaceholderText));
   userID->SetText(std::to_string(AccountUtil::UserID()));
+  OnLanguageChanged();
+}
+
+void PlayerInfoWindow::OnLanguageChanged() {
+  if (const auto* row = tables().playExplanation.FindRecord(kTitleExplanationRow)) {
+    illustrate->SetText(LanUtil::IsChinese() ? row->szdesc() : row->szenglish());
+  }
+  ipt_Sign->setStartValue(LanUtil::getValue(kSignPlaceholderText));
+  if (tabFight->object().activeInHierarchy()) tabFight->refreshUI();
 }
 
 void PlayerInfoWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {

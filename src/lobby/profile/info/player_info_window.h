@@ -44,6 +44,7 @@ class PlayerInfoWindow : public ListeningWindow {
   void Show(const std::string& key, const Value& openParam, const Action& callBack) override;
   void Hide(bool isDestroy, const Action& callBack) override;
   void Dispose() override;
+  void OnLanguageChanged() override;
 
   ItemType ShowType() const { return showType; }
   void SetShowType(ItemType type);

@@ -71,7 +71,8 @@ void BlackJack::OnInsurance(Client& client) {
 }
 
 void BlackJack::OnOperate(Client& client, const pb::Black_Player_OperateReq& request) {
-  if (BlackjackTable* table = TableOf(client.account())) table->Operate(client.account(), request.ioperatetype());
+  if (BlackjackTable* table = TableOf(client.account()))
+    table->Operate(client.account(), request.ioperatetype());
 }
 
 void BlackJack::OnLeft(Client& client) {

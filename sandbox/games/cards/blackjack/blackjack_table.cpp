@@ -81,7 +81,8 @@ bool BlackjackTable::Join(Account& account) {
   }
   // The house keeps a newcomer company.
   for (Account* house : wallet_.house_players()) {
-    if (std::ranges::count_if(players_, [](const Player& p) { return p.account->house; }) >= rules_.houseCount ||
+    if (std::ranges::count_if(players_, [](const Player& p) { return p.account->house; }) >=
+            rules_.houseCount ||
         std::ssize(players_) >= kSeats - 1) {
       break;
     }
@@ -201,7 +202,9 @@ int BlackjackTable::Draw() {
   return card;
 }
 
-void BlackjackTable::Stack(std::vector<int> cards) { stacked_.insert(stacked_.end(), cards.begin(), cards.end()); }
+void BlackjackTable::Stack(std::vector<int> cards) {
+  stacked_.insert(stacked_.end(), cards.begin(), cards.end());
+}
 
 pb::BlackCardItem BlackjackTable::Card(int id, int32_t owner) const {
   pb::BlackCardItem card;
@@ -255,7 +258,8 @@ void BlackjackTable::HouseBets() {
     if (!player.account->house || player.bet > 0) continue;
     pb::Blackjack_BetReq bet;
     bet.set_iplayerid(player.account->id);
-    bet.add_chips(rules_.chipList[static_cast<size_t>(chance_.Range(0, std::min<int>(2, rules_.chipList.size())))]);
+    bet.add_chips(
+        rules_.chipList[static_cast<size_t>(chance_.Range(0, std::min<int>(2, rules_.chipList.size())))]);
     bet.set_ioper(kPlace);
     Bet(*player.account, bet);
   }
@@ -329,7 +333,8 @@ void BlackjackTable::AfterDeal() {
   for (const Player& player : players_) {
     if (player.inRound && player.blackjack) blackjacks.add_blackjackplayers(player.account->id);
   }
-  if (blackjacks.blackjackplayers_size() > 0) SendToAll(MsgID::MSGID_BLACKJAC_BLACKJACKPLAYERLIST_RES, blackjacks);
+  if (blackjacks.blackjackplayers_size() > 0)
+    SendToAll(MsgID::MSGID_BLACKJAC_BLACKJACKPLAYERLIST_RES, blackjacks);
   if (BlackjackCardOf(banker_[1]).kind == BLACK_POKER_TYPE::BLACK_A) return OfferInsurance();
   if (BankerHasBlackjack()) return BankerPlays();
   turn_ = kBeforeFirstSeat;
@@ -426,7 +431,8 @@ void BlackjackTable::OfferTurn() {
 }
 
 bool BlackjackTable::CanDouble(const Player& player) const {
-  return player.hands.size() == 1 && player.hands[0].cards.size() == 2 && player.account->chips() >= player.bet;
+  return player.hands.size() == 1 && player.hands[0].cards.size() == 2 &&
+         player.account->chips() >= player.bet;
 }
 
 bool BlackjackTable::CanSplit(const Player& player) const {
@@ -520,8 +526,8 @@ void BlackjackTable::BankerPlays() {
   state_ = pb::BANKEROPER;
   const bool anyStanding = std::ranges::any_of(players_, [](const Player& player) {
     return player.inRound && std::ranges::any_of(player.hands, [&](const Hand& hand) {
-      return player.blackjack || Points(hand.cards) <= kBlackjackPoints;
-    });
+             return player.blackjack || Points(hand.cards) <= kBlackjackPoints;
+           });
   });
   pb::Black_Banker_GetCard_Res reply;
   const bool blackjack = BankerHasBlackjack();
@@ -590,7 +596,8 @@ pb::Black_JoinRoomRes BlackjackTable::Snapshot() const {
   reply.set_imaxlimit(rules_.limit);
   reply.set_iroomsm(state_);
   for (const int chip : rules_.chipList) reply.add_chiplist(chip);
-  const bool timed = state_ == pb::BLACKJACKSTARTCHIPS || state_ == pb::INSURANCEWAITING || state_ == pb::PLAYEROPER;
+  const bool timed =
+      state_ == pb::BLACKJACKSTARTCHIPS || state_ == pb::INSURANCEWAITING || state_ == pb::PLAYEROPER;
   if (timed) {
     reply.set_itotalcountdown(timerTotal_);
     reply.set_icountdown(SecondsLeft());

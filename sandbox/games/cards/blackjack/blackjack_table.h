@@ -20,7 +20,7 @@ class Server;
 class Wallet;
 
 struct BlackjackRules {
-  int houseCount = 1;  // house players who sit down with the first real one
+  int houseCount = 1;         // house players who sit down with the first real one
   std::vector<int> chipList;  // the chip values on offer, in thousandths
   int limit = 0;              // the most that one player may bet in a round
 };

@@ -54,7 +54,8 @@ void BLACK_Poker::SetSigns() {
 }
 
 void BLACK_Poker::SetBackPic() {
-  if (PicturePtr back = CardPicture("BackImage"); back && pokerimage) pokerimage->MaterialFor(kBack).picture = back;
+  if (PicturePtr back = CardPicture("BackImage"); back && pokerimage)
+    pokerimage->MaterialFor(kBack).picture = back;
 }
 
 void BLACK_Poker::SetPokerInfo(int value, int playerid) {
@@ -78,8 +79,8 @@ void BLACK_Poker::PutAtShoe() {
 }
 
 void BLACK_Poker::Fapai(Vec3 epos, Vec3 euler, Vec3 scale, Action callback) {
-  Log::Info("fapai,pos:({}, {}, {}),euler:({}, {}, {}),scale:{}", epos.x, epos.y, epos.z, euler.x, euler.y, euler.z,
-            scale.x);
+  Log::Info("fapai,pos:({}, {}, {}),euler:({}, {}, {}),scale:{}", epos.x, epos.y, epos.z, euler.x, euler.y,
+            euler.z, scale.x);
   AudioManager::Ins().play("effect_fapai");
   callBack_ = std::move(callback);
   object().SetActive(true);
@@ -135,13 +136,14 @@ void BLACK_Poker::Reset() {
   HidePoker();
 }
 
-bool BLACK_Poker::Step(Vec3 pos, float posShare, Vec3 scale, float scaleShare, float start, const Quat& target,
-                       bool world) {
+bool BLACK_Poker::Step(Vec3 pos, float posShare, Vec3 scale, float scaleShare, float start,
+                       const Quat& target, bool world) {
   Object& self = object();
   Vec3 place = world ? self.position() : self.localPosition();
   if (Object* frame = Frame(); world && frame) pos = frame->TransformPoint(pos);
   const bool placeMoves = glm::distance(place, pos) >= kNear;
-  if (placeMoves) world ? self.SetPosition(Lerp(place, pos, posShare)) : self.SetLocalPosition(Lerp(place, pos, posShare));
+  if (placeMoves)
+    world ? self.SetPosition(Lerp(place, pos, posShare)) : self.SetLocalPosition(Lerp(place, pos, posShare));
   const bool scaleMoves = glm::distance(self.localScale(), scale) >= kNear;
   if (scaleMoves) self.SetLocalScale(Lerp(self.localScale(), scale, scaleShare));
   const float t = Time::Now() - start;

@@ -80,11 +80,15 @@ const std::vector<const rows::ChipsInfo*>& BlackJackUtil::GetCanUseChipList() {
   return usable;
 }
 
-int BlackJackUtil::GetCurrentSelectedID(int roomId) { return The<Preferences>().GetInt(SelectionKey(roomId)); }
+int BlackJackUtil::GetCurrentSelectedID(int roomId) {
+  return The<Preferences>().GetInt(SelectionKey(roomId));
+}
 
 bool BlackJackUtil::HasSelection(int roomId) { return The<Preferences>().HasKey(SelectionKey(roomId)); }
 
-void BlackJackUtil::StoreSelection(int roomId, int price) { The<Preferences>().SetInt(SelectionKey(roomId), price); }
+void BlackJackUtil::StoreSelection(int roomId, int price) {
+  The<Preferences>().SetInt(SelectionKey(roomId), price);
+}
 
 Vec3 BlackJackUtil::GetChipPosByPrice(int price) {
   const auto& usable = GetCanUseChipList();
@@ -102,7 +106,8 @@ std::vector<int> BlackJackUtil::GetInsurList(int64_t insurs) {
 
 void BlackJackUtil::Describe(Type<BlackJackUtil>& type) {
   using Self = BlackJackUtil;
-  type.Static("GetCurrentSelectedID", &Self::GetCurrentSelectedID).Static("GetChipPosByPrice", &Self::GetChipPosByPrice);
+  type.Static("GetCurrentSelectedID", &Self::GetCurrentSelectedID)
+      .Static("GetChipPosByPrice", &Self::GetChipPosByPrice);
   type.Static("GetInsurList", &Self::GetInsurList);
 }
 

@@ -30,7 +30,8 @@ BlackJackProxy* BlackJackProxy::instances() { return LastProxy().get(); }
 template <class Message, const char* kNotification>
 void BlackJackProxy::Checked(Received<Message> message) {
   if (!message) return Log::Warn("{}: no message", kNotification);
-  if (!CheckResult(message->iresultid())) return Log::Warn("{} failed: {}", kNotification, message->iresultid());
+  if (!CheckResult(message->iresultid()))
+    return Log::Warn("{} failed: {}", kNotification, message->iresultid());
   facade().SendNotification(kNotification, Value(message));
 }
 
@@ -51,8 +52,10 @@ void BlackJackProxy::OnRegister() {
   Handle(game(), MSGID_BLACKJAC_BET_RES, &Self::BetInRes);
   Handle(game(), MSGID_BLACKJAC_ASSIGNPOKERFIRST_RES, &Self::SendTwoCarsRes);
   Handle(game(), MSGID_BLACKJAC_BLACKJACKPLAYERLIST_RES, &Self::GetBlackJackListRes);
-  Handle(game(), MSGID_BLACKJAC_INSURANCE_RES, &Self::Relay<pb::BlackJackInsuranceWaitingRes, NOTICEINSURANCE_RES>);
-  Handle(game(), MSGID_BLACKJAC_BUYINSURANCE_RES, &Self::Checked<pb::Blackjack_InsuranceRes, BUYINSURANCE_RES>);
+  Handle(game(), MSGID_BLACKJAC_INSURANCE_RES,
+         &Self::Relay<pb::BlackJackInsuranceWaitingRes, NOTICEINSURANCE_RES>);
+  Handle(game(), MSGID_BLACKJAC_BUYINSURANCE_RES,
+         &Self::Checked<pb::Blackjack_InsuranceRes, BUYINSURANCE_RES>);
   Handle(game(), MSGID_BLACKJAC_INSURANCERESLUT_RES,
          &Self::Relay<pb::Blackjack_InsuranceResultRes, INSURANCERESULT_RES>);
   Handle(game(), MSGID_BLACKJAC_PLAYEROPERTIMER_RES,
@@ -62,7 +65,8 @@ void BlackJackProxy::OnRegister() {
   Handle(game(), MSGID_BLACKJAC_STOPCARD_RES, &Self::Checked<pb::Black_Player_StopCard_Res, STOPCARD_RES>);
   Handle(game(), MSGID_BLACKJAC_PLAYEDOUBLECHIP_RES,
          &Self::Checked<pb::Black_Player_DoubleChip_Res, DOUBLECHIP_RES>);
-  Handle(game(), MSGID_BLACKJAC_BANKERGETCARD_RES, &Self::Relay<pb::Black_Banker_GetCard_Res, BANKERGETCARD_RES>);
+  Handle(game(), MSGID_BLACKJAC_BANKERGETCARD_RES,
+         &Self::Relay<pb::Black_Banker_GetCard_Res, BANKERGETCARD_RES>);
   Handle(game(), MSGID_BLACKJAC_FINALRESULT_RES, &Self::Checked<pb::Black_FinalResult_Res, FINALRESULT_RES>);
 }
 
@@ -97,8 +101,10 @@ void BlackJackProxy::RequestOperation(const pb::Message& request) {
 }
 
 template <class Message>
-void BlackJackMediator::Route(std::string_view notification, void (BlackJackWindow::*reaction)(const Message*)) {
-  Listen(notification, window_, [this, reaction](const Value& body) { (window_.*reaction)(body.Get<Message>()); });
+void BlackJackMediator::Route(std::string_view notification,
+                              void (BlackJackWindow::*reaction)(const Message*)) {
+  Listen(notification, window_,
+         [this, reaction](const Value& body) { (window_.*reaction)(body.Get<Message>()); });
 }
 
 BlackJackMediator::BlackJackMediator(BlackJackWindow& window) : Mediator(NAME), window_(window) {

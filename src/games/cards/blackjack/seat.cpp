@@ -38,11 +38,11 @@ constexpr Color kOwnName = Color::Bytes(87, 185, 209);
 constexpr Vec3 kButtonsFromSeat{50, 100, 0};
 constexpr float kButtonGap = 105, kFirstButton = -210;
 
-PicturePtr LobbyPicture(const std::string& path) { return SyncLoadManager::Ins().FindImage(kLobbyBundle, path); }
-
-const Object* ChipPrototype() {
-  return ResourcesLoadManager::Ins().Load(kChipTemplate, true).Get<Object>();
+PicturePtr LobbyPicture(const std::string& path) {
+  return SyncLoadManager::Ins().FindImage(kLobbyBundle, path);
 }
+
+const Object* ChipPrototype() { return ResourcesLoadManager::Ins().Load(kChipTemplate, true).Get<Object>(); }
 
 int RandomSpin() { return The<Random>().Range(-kSpin, kSpin); }
 
@@ -220,7 +220,8 @@ void Black_Player::UpdateBaseInfo(const std::string& head, const std::string& ni
     AvatarView::Of(*headImage).Show(head);
   }
   if (headFrame) {
-    if (PicturePtr frame = LobbyPicture(fmt::format("vip/ico_vip{}_face", viplevel))) headFrame->SetPicture(frame);
+    if (PicturePtr frame = LobbyPicture(fmt::format("vip/ico_vip{}_face", viplevel)))
+      headFrame->SetPicture(frame);
   }
   if (achievementId >= 1 && achievement) {
     const std::string path = FriendDataMgr::GetAchievementTexturePath(achievementId);
@@ -462,9 +463,8 @@ void Black_Player::MyChipPreSendToDesk(const std::vector<int>& pricelist) {
 
 void Black_Player::UpdateBetList(const std::vector<int>& pricelist) {
   for (const int price : pricelist) {
-    const auto found = std::ranges::find_if(tmpList, [price](const Ref<BJ_Flychips>& chip) {
-      return chip && chip->curPrice() == price;
-    });
+    const auto found = std::ranges::find_if(
+        tmpList, [price](const Ref<BJ_Flychips>& chip) { return chip && chip->curPrice() == price; });
     if (found == tmpList.end()) continue;
     chipList.push_back(*found);
     tmpList.erase(found);
@@ -473,9 +473,9 @@ void Black_Player::UpdateBetList(const std::vector<int>& pricelist) {
 
 void Black_Player::DespawnFailedChips(const std::vector<int>& pricelist, bool refund) {
   for (const int price : pricelist) {
-    const auto found = std::ranges::find_if(tmpList.rbegin(), tmpList.rend(), [price](const Ref<BJ_Flychips>& chip) {
-      return chip && chip->curPrice() == price;
-    });
+    const auto found = std::ranges::find_if(
+        tmpList.rbegin(), tmpList.rend(),
+        [price](const Ref<BJ_Flychips>& chip) { return chip && chip->curPrice() == price; });
     if (found != tmpList.rend()) {
       AGameFxMgr::Despawn(&(*found)->object());
       tmpList.erase(std::next(found).base());
@@ -498,8 +498,8 @@ void Black_Player::PlayerSendToDesk(const std::vector<int>& pricelist, bool isin
   const float spread = GetDelayTimeByCounts(static_cast<int>(pricelist.size()));
   for (size_t i = 0; i < pricelist.size(); ++i) {
     const int price = pricelist[i];
-    ChipsFly(price, LocalOf(chipsPostion.get()), isinsure ? InsurePos() : BetPos(), spread / pricelist.size() * i,
-             isinsure, false);
+    ChipsFly(price, LocalOf(chipsPostion.get()), isinsure ? InsurePos() : BetPos(),
+             spread / pricelist.size() * i, isinsure, false);
     isinsure ? SetInSurCounts(InSurCounts() + price) : SetBetCounts(BetCounts() + price);
     ChangePlayersCount(-price);
   }
@@ -569,7 +569,9 @@ void Black_Player::Describe(Type<Black_Player>& type) {
   type.FIELD(Self, heguanPostion).FIELD(Self, chipsPostion).FIELD(Self, chipParent).FIELD(Self, insurParent);
   type.FIELD(Self, playerTimer).FIELD(Self, headFX).FIELD(Self, chatItem).FIELD(Self, seatIndex);
   type.Field("flyText", &Self::flyTextPrototype);
-  type.Computed("UserID", &Self::UserID).Computed("SeatID", &Self::SeatID).Computed("TotalChips", &Self::TotalChips);
+  type.Computed("UserID", &Self::UserID)
+      .Computed("SeatID", &Self::SeatID)
+      .Computed("TotalChips", &Self::TotalChips);
   type.Computed("BetCounts", &Self::BetCounts).Computed("InSurCounts", &Self::InSurCounts);
   type.FIELD(Self, isdouble).FIELD(Self, issplit).FIELD(Self, curpoint).FIELD(Self, curpoint2);
   type.FIELD(Self, Scdcurpoint).FIELD(Self, Seccurpoint2).FIELD(Self, lastChipList);

@@ -39,20 +39,23 @@ void BlackJackBG::OnCreate() {
   resBundleName = RoomBundle();
   The<Ref<BlackJackBG>>() = this;
   if (deskbg) {
-    if (PicturePtr desk = SyncLoadManager::Ins().FindImage(resBundleName, "image/blackjack/bg_blackjackDesk_1.png")) {
+    if (PicturePtr desk =
+            SyncLoadManager::Ins().FindImage(resBundleName, "image/blackjack/bg_blackjackDesk_1.png")) {
       deskbg->SetPicture(desk);
     }
     ImageSetting::Ins().setImageToFullScreen(deskbg.get());
   }
   if (chipsbg) {
-    if (PicturePtr plate = SyncLoadManager::Ins().FindImage(resBundleName, "image/blackjack/frame_bj_mychips.png")) {
+    if (PicturePtr plate =
+            SyncLoadManager::Ins().FindImage(resBundleName, "image/blackjack/frame_bj_mychips.png")) {
       chipsbg->SetPicture(plate);
     }
   }
   for (Chips* chip : fixChips) {
     if (!chip) continue;
     Object* button = &chip->object();
-    OnTap(*this, chip->chipsIcon ? &chip->chipsIcon->object() : button, [this, button] { SelectChipsPrice(button); });
+    OnTap(*this, chip->chipsIcon ? &chip->chipsIcon->object() : button,
+          [this, button] { SelectChipsPrice(button); });
   }
 }
 
@@ -111,7 +114,8 @@ void BlackJackBG::Describe(Type<BlackJackBG>& type) {
   type.FIELD(Self, deskbg).FIELD(Self, chipsbg).FIELD(Self, myChipsCount).FIELD(Self, leftInsureIcon);
   type.FIELD(Self, rightInsureIcon).FIELD(Self, myInsureIcon).FIELD(Self, fixChips).FIELD(Self, chipsIcon);
   type.Static("Instance", &Self::Instance).Method("SetCurrentSelect", &Self::SetCurrentSelect);
-  type.Method("SelectChipsPrice", &Self::SelectChipsPrice).Method("GetBGMyTotalChips", &Self::GetBGMyTotalChips);
+  type.Method("SelectChipsPrice", &Self::SelectChipsPrice)
+      .Method("GetBGMyTotalChips", &Self::GetBGMyTotalChips);
 }
 
 void BlackJackButton::ShowButton(bool ifshow) {

@@ -88,7 +88,8 @@ void BlackJackWindow::OnCreate() {
     blackPoker3d = made.GetComponent<BlackFight>();
   }
   if (const auto* limits = tables().p_gameRoomInfo.FindRecord(kLimitRoom); limits && limitSign) {
-    if (PicturePtr sign = SyncLoadManager::Ins().FindImage("baccaratres", "image/baccarat/" + limits->szlimitsign())) {
+    if (PicturePtr sign =
+            SyncLoadManager::Ins().FindImage("baccaratres", "image/baccarat/" + limits->szlimitsign())) {
       limitSign->SetPicture(sign);
     }
   }
@@ -254,13 +255,17 @@ void BlackJackWindow::StartBetIn(const pb::BlackJackStartChipsRes* res) {
   SetBetFX(true);
   if (lastbetButton) lastbetButton->ShowButton(true);
   if (chipbackButton) chipbackButton->ShowButton(true);
-  if (!res->has_ststartchipstimer() || res->ststartchipstimer().itimertype() != pb::TIMER_BET || !publicTimer) return;
-  publicTimer->StartCoundDown(res->ststartchipstimer().icountdown(), {*this, [this] {
-    HideChipsIcon();
-    if (lastbetButton) lastbetButton->ShowButton(false);
-    if (chipbackButton) chipbackButton->ShowButton(false);
-    SetBetFX(false);
-  }}, Countdown::CountDownType::Public_countdown);
+  if (!res->has_ststartchipstimer() || res->ststartchipstimer().itimertype() != pb::TIMER_BET || !publicTimer)
+    return;
+  publicTimer->StartCoundDown(res->ststartchipstimer().icountdown(),
+                              {*this,
+                               [this] {
+                                 HideChipsIcon();
+                                 if (lastbetButton) lastbetButton->ShowButton(false);
+                                 if (chipbackButton) chipbackButton->ShowButton(false);
+                                 SetBetFX(false);
+                               }},
+                              Countdown::CountDownType::Public_countdown);
 }
 
 void BlackJackWindow::RecieveTwoCardsInfo(const pb::AssignPokerFirstRes* res) {
@@ -299,9 +304,12 @@ void BlackJackWindow::CanBuyInSurance(const pb::BlackJackInsuranceWaitingRes* re
   AudioManager::Ins().play("insurance");
   if (dealer) dealer->DealerTalk(kInsuranceText);
   if (publicTimer) {
-    publicTimer->StartCoundDown(res->stinsurancetimer().icountdown(), {*this, [this] {
-      if (insuranceButton) insuranceButton->ShowButton(false);
-    }}, Countdown::CountDownType::Public_countdown);
+    publicTimer->StartCoundDown(res->stinsurancetimer().icountdown(),
+                                {*this,
+                                 [this] {
+                                   if (insuranceButton) insuranceButton->ShowButton(false);
+                                 }},
+                                Countdown::CountDownType::Public_countdown);
   }
   if (res->invalidplayer_size() == 0) return Log::Info("players list is empty");
   const auto& offered = res->invalidplayer();
@@ -472,7 +480,8 @@ void BlackJackWindow::OpenHiddenCard(int cardId, Action turned) {
 }
 
 void BlackJackWindow::HideActions() {
-  for (BlackJackButton* button : {splitButton.get(), doubleButton.get(), hitButton.get(), standButton.get()}) {
+  for (BlackJackButton* button :
+       {splitButton.get(), doubleButton.get(), hitButton.get(), standButton.get()}) {
     if (button) button->ShowButton(false);
   }
 }
@@ -482,7 +491,8 @@ void BlackJackWindow::HideActions() {
 void BlackJackWindow::UpdateUserData(const pb::CGameShortDataRes* data) {
   if (!data) return;
   if (Black_Player* seat = GetPlayerByID(data->iuserid())) {
-    seat->UpdateBaseInfo(data->szuserhead(), data->szusername(), data->iachievementid(), data->iuserviplevel());
+    seat->UpdateBaseInfo(data->szuserhead(), data->szusername(), data->iachievementid(),
+                         data->iuserviplevel());
     seat->SetPlayersChipCount(data->stuserchips().ilongvalue(), false);
   }
   if (data->iuserid() == AccountUtil::UserID()) {
@@ -544,20 +554,32 @@ void BlackJackWindow::ServerTickPlayer() {
 
 void BlackJackWindow::Describe(Type<BlackJackWindow>& type) {
   using Self = BlackJackWindow;
-  type.Base<CardWindow>().FIELD(Self, shareBtn).FIELD(Self, returnBtn).FIELD(Self, deskbetBtn).FIELD(Self, roomID);
-  type.FIELD(Self, chipbackButton).FIELD(Self, lastbetButton).FIELD(Self, insuranceButton).FIELD(Self, hitButton);
+  type.Base<CardWindow>()
+      .FIELD(Self, shareBtn)
+      .FIELD(Self, returnBtn)
+      .FIELD(Self, deskbetBtn)
+      .FIELD(Self, roomID);
+  type.FIELD(Self, chipbackButton)
+      .FIELD(Self, lastbetButton)
+      .FIELD(Self, insuranceButton)
+      .FIELD(Self, hitButton);
   type.FIELD(Self, standButton).FIELD(Self, splitButton).FIELD(Self, doubleButton).FIELD(Self, dealer);
   type.FIELD(Self, limitSign).FIELD(Self, limitNumShow).FIELD(Self, players).FIELD(Self, publicTimer);
   type.FIELD(Self, bankerPoint).FIELD(Self, btnPigglyBank).FIELD(Self, btnSetting).FIELD(Self, btnBuyChips);
-  type.FIELD(Self, chatBtn).FIELD(Self, topPanel).FIELD(Self, explanation).Field("operateFx", &Self::operateFxParent);
+  type.FIELD(Self, chatBtn)
+      .FIELD(Self, topPanel)
+      .FIELD(Self, explanation)
+      .Field("operateFx", &Self::operateFxParent);
   type.FIELD(Self, LimitChips).FIELD(Self, curselectid).FIELD(Self, curRoomState).FIELD(Self, betting);
   type.FIELD(Self, bankerAnpaiOpen).FIELD(Self, blackjackplayerlist);
   type.Computed("blackPoker3d", [](const Self& self) { return self.blackPoker3d.get(); });
   type.Static("InStance", &Self::InStance).Method("GetPlayerByID", &Self::GetPlayerByID);
   type.Method("AllowExit", &Self::AllowExit).Method("returnHandler", &Self::returnHandler);
   type.Method("OnClickDeskBet", &Self::OnClickDeskBet).Method("OnClickBetButton", &Self::OnClickBetButton);
-  type.Method("OnClickHitButton", &Self::OnClickHitButton).Method("OnclickStandButton", &Self::OnclickStandButton);
-  type.Method("OnclickDoubleButton", &Self::OnclickDoubleButton).Method("OnclickBreakUp", &Self::OnclickBreakUp);
+  type.Method("OnClickHitButton", &Self::OnClickHitButton)
+      .Method("OnclickStandButton", &Self::OnclickStandButton);
+  type.Method("OnclickDoubleButton", &Self::OnclickDoubleButton)
+      .Method("OnclickBreakUp", &Self::OnclickBreakUp);
   type.Method("RequestBuyInsurance", &Self::RequestBuyInsurance).Method("ResetInfo", &Self::ResetInfo);
   type.Method("ClearDeskChips", &Self::ClearDeskChips).Method("BackAllPoker", &Self::BackAllPoker);
   type.Method("HideAllPoker", &Self::HideAllPoker).Method("GetBankersPoints", &Self::GetBankersPoints);

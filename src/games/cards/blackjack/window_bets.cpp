@@ -16,7 +16,8 @@
 namespace hall {
 namespace {
 
-constexpr int kTooPoor = 50012, kOverLimit = 31007, kNoChip = 50001, kNoLastBet = 50002, kBettingClosed = 50003;
+constexpr int kTooPoor = 50012, kOverLimit = 31007, kNoChip = 50001, kNoLastBet = 50002,
+              kBettingClosed = 50003;
 constexpr int kPlace = 1, kTakeBack = 2;
 constexpr int kBetGlow = 1049, kTurnMarker = 1050;
 constexpr Vec3 kPickerIn{0, 60, 0}, kPickerOut{0, -150, 0};
@@ -43,7 +44,9 @@ void BlackJackWindow::SetCurSelectedId(int price) {
   UpdateChipsState();
 }
 
-void BlackJackWindow::UpdateChipsState() { BlackJackUtil::StoreSelection(globals().current_roomID, curselectid); }
+void BlackJackWindow::UpdateChipsState() {
+  BlackJackUtil::StoreSelection(globals().current_roomID, curselectid);
+}
 
 void BlackJackWindow::OnClickDeskBet() {
   Black_Player* seat = own();
@@ -90,7 +93,8 @@ void BlackJackWindow::BetInSuccess(const pb::Blackjack_BetRes* res) {
   if (!seat) return;
   const std::vector<int> chips(res->chips().begin(), res->chips().end());
   if (res->ioper() == kPlace) {
-    res->iplayerid() == AccountUtil::UserID() ? seat->UpdateBetList(chips) : seat->PlayerSendToDesk(chips, false);
+    res->iplayerid() == AccountUtil::UserID() ? seat->UpdateBetList(chips)
+                                              : seat->PlayerSendToDesk(chips, false);
   } else if (res->ioper() == kTakeBack) {
     seat->BetChipsFlyBack(true, true);
   }
@@ -133,8 +137,9 @@ void BlackJackWindow::OnclickBreakUp() {
 }
 
 void BlackJackWindow::ResetButtons() {
-  for (BlackJackButton* button : {insuranceButton.get(), doubleButton.get(), splitButton.get(), hitButton.get(),
-                                  standButton.get(), lastbetButton.get(), chipbackButton.get()}) {
+  for (BlackJackButton* button :
+       {insuranceButton.get(), doubleButton.get(), splitButton.get(), hitButton.get(), standButton.get(),
+        lastbetButton.get(), chipbackButton.get()}) {
     if (button) button->ShowButton(false);
   }
   SetBetFX(false);

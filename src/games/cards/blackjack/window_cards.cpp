@@ -23,7 +23,8 @@ void BlackJackWindow::CreatePokerModeByCount(size_t n) {
   const Object* prototype = ResourcesLoadManager::Ins().Load(kCardTemplate, true).Get<Object>();
   if (!prototype) return;
   for (size_t k = box.size() + blackPoker3d->PokerMods_Desk.size(); box.size() < n; ++k) {
-    Object& made = prototype->Clone(blackPoker3d->pokerBox ? blackPoker3d->pokerBox.get() : &blackPoker3d->object());
+    Object& made =
+        prototype->Clone(blackPoker3d->pokerBox ? blackPoker3d->pokerBox.get() : &blackPoker3d->object());
     made.SetName(fmt::format("Poker_Model{}", k));
     made.SetUniformScale(1);
     made.SetActive(false);
@@ -51,7 +52,8 @@ Object* BlackJackWindow::CaculCardsParent(int owner, int hand) const {
     grid = blackPoker3d->bankergrid.get();
   } else if (owner == AccountUtil::UserID()) {
     grid = blackPoker3d->GridOf(0, hand);
-  } else if (const Black_Player* seat = GetPlayerByID(owner); seat && (seat->seatIndex == 1 || seat->seatIndex == 2)) {
+  } else if (const Black_Player* seat = GetPlayerByID(owner);
+             seat && (seat->seatIndex == 1 || seat->seatIndex == 2)) {
     grid = blackPoker3d->GridOf(seat->seatIndex, hand == 0 ? 0 : 1);
   } else {
     grid = blackPoker3d->mypokergrid.get();
@@ -83,7 +85,8 @@ Vec3 BlackJackWindow::GetCardEndEuler(int seatIndex, bool faceDown) const {
 
 Vec3 BlackJackWindow::GetCardEndScale(int owner) const {
   if (owner == kBanker || owner == AccountUtil::UserID()) return kCardScale;
-  if (const Black_Player* seat = GetPlayerByID(owner); seat && (seat->seatIndex == 1 || seat->seatIndex == 2)) {
+  if (const Black_Player* seat = GetPlayerByID(owner);
+      seat && (seat->seatIndex == 1 || seat->seatIndex == 2)) {
     return kCardScale;
   }
   Log::Info("can not find this playerid:{}", owner);
@@ -159,8 +162,8 @@ Routine BlackJackWindow::delayFapai(Ref<BLACK_Poker> card, pb::BlackCardItem rec
       if (bankerPoint) bankerPoint->SetBankersPoint(GetBankersPoints(), true);
     };
   }
-  card->Fapai(GetCardEndPos(owner, hand), GetCardEndEuler(seatIndex, record.icardid() < 1), GetCardEndScale(owner),
-              std::move(landed));
+  card->Fapai(GetCardEndPos(owner, hand), GetCardEndEuler(seatIndex, record.icardid() < 1),
+              GetCardEndScale(owner), std::move(landed));
 }
 
 void BlackJackWindow::PutPokerOnDesk(const std::vector<int>& ids, int owner, int hand) {

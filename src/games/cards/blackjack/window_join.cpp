@@ -63,8 +63,8 @@ void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
   const bool timed = res->icountdown() >= 1 && res->itotalcountdown() >= 1;
   const auto startTable = [&](Countdown::Callback end) {
     if (timed && publicTimer) {
-      publicTimer->StartCountDownByTime(res->itotalcountdown(), static_cast<float>(res->icountdown()), std::move(end),
-                                        Countdown::CountDownType::Public_countdown);
+      publicTimer->StartCountDownByTime(res->itotalcountdown(), static_cast<float>(res->icountdown()),
+                                        std::move(end), Countdown::CountDownType::Public_countdown);
     }
   };
   const auto banker = [&] { PutPokerOnDesk(ListOf(res->bankercardlist()), 0, 0); };
@@ -78,13 +78,14 @@ void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
       ShowChipsIcon();
       // The betting closes when the countdown ends, as after an opening push.
       startTable({*this, [this] {
-        HideChipsIcon();
-        if (lastbetButton) lastbetButton->ShowButton(false);
-        if (chipbackButton) chipbackButton->ShowButton(false);
-        SetBetFX(false);
-      }});
+                    HideChipsIcon();
+                    if (lastbetButton) lastbetButton->ShowButton(false);
+                    if (chipbackButton) chipbackButton->ShowButton(false);
+                    SetBetFX(false);
+                  }});
       for (const auto& player : res->astplayers()) {
-        if (Black_Player* seat = GetPlayerByID(player.iplayerid())) seat->PutChipsOnToDesk(ListOf(player.betchips()), false);
+        if (Black_Player* seat = GetPlayerByID(player.iplayerid()))
+          seat->PutChipsOnToDesk(ListOf(player.betchips()), false);
       }
       return;
     }
@@ -142,7 +143,8 @@ void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
         RestoreSeat(*seat, player, curRoomState);
         if (!turns || player.iplayerid() != res->icuroperplayerid()) continue;
         if (timed && seat->playerTimer) {
-          seat->playerTimer->StartCountDownByTime(res->itotalcountdown(), static_cast<float>(res->icountdown()), {},
+          seat->playerTimer->StartCountDownByTime(res->itotalcountdown(),
+                                                  static_cast<float>(res->icountdown()), {},
                                                   Countdown::CountDownType::Personal_countdown);
         }
         ShowOperateFx(seat->seatIndex);

@@ -34,11 +34,14 @@ void Play(bool own, const char* sound) {
 
 }  // namespace
 
-void BlackJackWindow::ShowHandOutcome(Black_Player& seat, pointShow* badge, int points, int banker, bool split,
-                                      bool first, bool ownSounds, const pb::Black_FinalResult_Res& res) {
+void BlackJackWindow::ShowHandOutcome(Black_Player& seat, pointShow* badge, int points, int banker,
+                                      bool split, bool first, bool ownSounds,
+                                      const pb::Black_FinalResult_Res& res) {
   const Outcome outcome = Judge(points, banker);
   // Bet chips for the first hand; after a split the spot holds the second hand's.
-  const auto back = [&](bool win) { first ? seat.BetChipsFlyBack(win, false) : seat.InsureChipsFlyBack(win); };
+  const auto back = [&](bool win) {
+    first ? seat.BetChipsFlyBack(win, false) : seat.InsureChipsFlyBack(win);
+  };
   switch (outcome) {
     case kPush:
       back(true);
@@ -81,11 +84,13 @@ void BlackJackWindow::RecieveFinalResult(const pb::Black_FinalResult_Res* res) {
     if (mine) {
       UIManager::Ins().Show("GetChip", getChips{win, getChips::kWin, 0, 0});
       BlackJackBG* bg = BlackJackBG::Instance();
-      if (!winchipsFX_.get() && bg && bg->myChipsCount) winchipsFX_.Play(kWinEffect, bg->myChipsCount->object());
+      if (!winchipsFX_.get() && bg && bg->myChipsCount)
+        winchipsFX_.Play(kWinEffect, bg->myChipsCount->object());
       if (winchipsFX_.get()) winchipsFX_.get()->SetActive(true);
     }
   }
-  const bool blackjack = std::ranges::find(blackjackplayerlist, res->iplayerid()) != blackjackplayerlist.end();
+  const bool blackjack =
+      std::ranges::find(blackjackplayerlist, res->iplayerid()) != blackjackplayerlist.end();
   const int banker = res->ibankerpoints();
   if (res->ibankerisblackjack() < 1) {
     if (!bankerAnpaiOpen) {

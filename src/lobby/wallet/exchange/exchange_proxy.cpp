@@ -13,7 +13,9 @@ ExchangeProxy* ExchangeProxy::instances() { return facade().RetrieveProxy<Exchan
 
 void ExchangeProxy::Describe(Type<ExchangeProxy>& type) {
   using P = ExchangeProxy;
-  type.OFFER(P, instances).Static("RequestItemList", &P::RequestItemList).Static("SendExchange", &P::SendExchange);
+  type.OFFER(P, instances)
+      .Static("RequestItemList", &P::RequestItemList)
+      .Static("SendExchange", &P::SendExchange);
 }
 
 void ExchangeProxy::OnRegister() {
@@ -25,7 +27,9 @@ void ExchangeProxy::RequestItemList(const pb::RechargeDataReq& request) {
   gate().SendMsg(MsgID::MSGID_STOREDATA_REQ, request);
 }
 
-void ExchangeProxy::SendExchange(const pb::SQExchangeDTC& request) { gate().SendMsg(MsgID::MSGID_EXCHANGE_DTC, request); }
+void ExchangeProxy::SendExchange(const pb::SQExchangeDTC& request) {
+  gate().SendMsg(MsgID::MSGID_EXCHANGE_DTC, request);
+}
 
 void ExchangeProxy::StoreDataRes(const pb::RechargeDataRes* reply) {
   if (!reply) return Log::Error("StoreDataRes is null");
@@ -40,9 +44,11 @@ void ExchangeProxy::ExchangeRes(const pb::SAExchangeDTC& reply) {
 
 void ExchangeCommand::Execute(const Notification& notification) {
   if (notification.name == EXCHANGE_ITEMLIST_REQ) {
-    if (const auto* request = notification.body.Get<pb::RechargeDataReq>()) ExchangeProxy::RequestItemList(*request);
+    if (const auto* request = notification.body.Get<pb::RechargeDataReq>())
+      ExchangeProxy::RequestItemList(*request);
   } else if (notification.name == EXCHANGE_DTC_REQ) {
-    if (const auto* request = notification.body.Get<pb::SQExchangeDTC>()) ExchangeProxy::SendExchange(*request);
+    if (const auto* request = notification.body.Get<pb::SQExchangeDTC>())
+      ExchangeProxy::SendExchange(*request);
   }
 }
 

@@ -55,9 +55,16 @@ void ExchangeItemData::Describe(Type<ExchangeItemData>& type) { type.FIELD(Excha
 
 void ExchangeItem::Describe(Type<ExchangeItem>& type) {
   using I = ExchangeItem;
-  type.Field("oldchipsLab", &I::oldchipsLab_).Field("newchipsLab", &I::newchipsLab_).Field("extraLab", &I::extraLab_);
-  type.Field("priceLab", &I::priceLab_).Field("chipTexture", &I::chipTexture_).Field("BestValueGo", &I::BestValueGo_);
-  type.Field("disCount", &I::disCount_).Field("mData", &I::mData_).METHOD(I, SetItemInfo).METHOD(I, OnExchange);
+  type.Field("oldchipsLab", &I::oldchipsLab_)
+      .Field("newchipsLab", &I::newchipsLab_)
+      .Field("extraLab", &I::extraLab_);
+  type.Field("priceLab", &I::priceLab_)
+      .Field("chipTexture", &I::chipTexture_)
+      .Field("BestValueGo", &I::BestValueGo_);
+  type.Field("disCount", &I::disCount_)
+      .Field("mData", &I::mData_)
+      .METHOD(I, SetItemInfo)
+      .METHOD(I, OnExchange);
 }
 
 void ExchangeItem::OnCreate() {
@@ -107,10 +114,10 @@ bool ExchangeWindow::MoneySort(const pb::RechargeData& first, const pb::Recharge
 }
 
 void ExchangeWindow::PlayMywinTips(int64_t basechips, int64_t extrachips, int vip) {
-  UIManager::Ins().Show("GetChip", getChips{.Basechips = basechips,
-                                            .chipsType = getChips::kReward,
-                                            .Extrachips = extrachips,
-                                            .Viplevel = vip});
+  UIManager::Ins().Show(
+      "GetChip",
+      getChips{
+          .Basechips = basechips, .chipsType = getChips::kReward, .Extrachips = extrachips, .Viplevel = vip});
 }
 
 void ExchangeWindow::OnCreate() {
@@ -147,7 +154,8 @@ void ExchangeWindow::ShowItemList(const pb::RechargeDataRes& reply) {
     return !MoneySort(*second.first, *first.first) && first.second < second.second;
   });
   itemDataList_.clear();
-  for (const auto& [offer, place] : offers) itemDataList_.push_back(std::make_shared<ExchangeItemData>(offer));
+  for (const auto& [offer, place] : offers)
+    itemDataList_.push_back(std::make_shared<ExchangeItemData>(offer));
   UpdateItemsUI();
 }
 
@@ -166,7 +174,8 @@ void ExchangeWindow::OnExchangeRes() {
 }
 
 void ExchangeWindow::UpdateShowInfo() {
-  chipsLab_->SetValue(NumberType::VALUE, UINumberChange::kGrouped, 0, kLargestChips, AccountUtil::PlayerChips());
+  chipsLab_->SetValue(NumberType::VALUE, UINumberChange::kGrouped, 0, kLargestChips,
+                      AccountUtil::PlayerChips());
 }
 
 void ExchangeWindow::UpdateChipsCount(const pb::CGameShortDataRes& reply) {

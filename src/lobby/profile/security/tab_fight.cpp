@@ -18,6 +18,7 @@
 #include "lobby/profile/heads/bag_panel.h"
 #include "lobby/profile/info/player_info_proxy.h"
 #include "lobby/profile/info/player_util.h"
+#include "lobby/signin/prompts.h"
 #include "lobby/signin/public_proxy.h"
 #include "net/net_proxy.h"
 #include "protocol/lobby/bank.pb.h"
@@ -77,17 +78,6 @@ bool BreaksAccountRule(const std::string& password) {
 
 bool BreaksBankRule(const std::string& password) {
   return !StringUtil::IsAlphanumeric(password, kBankPasswordMin, kBankPasswordMax);
-}
-
-// The first failing check is shown; false then.
-bool Passes(std::initializer_list<std::pair<bool, int>> checks) {
-  for (const auto& [failed, textId] : checks) {
-    if (failed) {
-      ShowToast(textId);
-      return false;
-    }
-  }
-  return true;
 }
 
 bool HasBoundPhone() { return !HallData::Player().bindphone().empty(); }
@@ -311,7 +301,9 @@ void TabFight::RequestCode(std::string phone) {
 }
 
 void TabFight::DoBindHandler() {
-  if (!Passes({{ipt_code->value().empty(), kNoCodeText}, {ipt_phone->value().empty(), kNoPhoneText}})) return;
+  if (!prompts::Passes(
+          {{ipt_code->value().empty(), kNoCodeText}, {ipt_phone->value().empty(), kNoPhoneText}}))
+    return;
   pb::SQBindPhone request;
   request.set_appkey(deployment().appKey);
   request.set_code(ipt_code->value());
@@ -321,13 +313,13 @@ void TabFight::DoBindHandler() {
 
 void TabFight::OClickModifyAPW() {
   const std::string& newPassword = ipt_new_APW->value();
-  if (!Passes({{ipt_old_APW->value().empty(), kEmptyText},
-               {newPassword.empty(), kNoPasswordText},
-               {ipt_Confirm_APW->value().empty(), kNoConfirmationText},
-               {newPassword != ipt_Confirm_APW->value(), kPasswordsDifferText}})) {
+  if (!prompts::Passes({{ipt_old_APW->value().empty(), kEmptyText},
+                        {newPassword.empty(), kNoPasswordText},
+                        {ipt_Confirm_APW->value().empty(), kNoConfirmationText},
+                        {newPassword != ipt_Confirm_APW->value(), kPasswordsDifferText},
+                        {BreaksAccountRule(newPassword), kAccountRuleText}})) {
     return;
   }
-  if (BreaksAccountRule(newPassword)) return ShowToast(kAccountRuleText);
   pb::SQModifyPassword request;
   request.set_account(AccountUtil::LoginAccount());
   request.set_oldpassword(ipt_old_APW->value());
@@ -338,11 +330,11 @@ void TabFight::OClickModifyAPW() {
 void TabFight::OnClickModifyBPW() {
   const std::string& newPassword = ipt_new_BPW->value();
   const bool remembered = !globals().BankWord.empty();
-  if (!Passes({{remembered && ipt_old_BPW->value().empty(), kEmptyText},
-               {newPassword.empty(), kNoPasswordText},
-               {ipt_Confirm_BPW->value().empty(), kNoConfirmationText},
-               {newPassword != ipt_Confirm_BPW->value(), kPasswordsDifferText},
-               {BreaksBankRule(newPassword), kBankRuleText}})) {
+  if (!prompts::Passes({{remembered && ipt_old_BPW->value().empty(), kEmptyText},
+                        {newPassword.empty(), kNoPasswordText},
+                        {ipt_Confirm_BPW->value().empty(), kNoConfirmationText},
+                        {newPassword != ipt_Confirm_BPW->value(), kPasswordsDifferText},
+                        {BreaksBankRule(newPassword), kBankRuleText}})) {
     return;
   }
   pendingBankPassword_ = MaskedSecret(newPassword);
@@ -366,13 +358,14 @@ void TabFight::OnClickModifySC() {
 
 void TabFight::OnClickModifyName() {
   const std::string& name = ipt_Name->value();
-  if (!Passes({{name.empty(), kEmptyText}, {CharacterCount(name) > kLongestName, kNameTooLongText}})) return;
+  if (!prompts::Passes({{name.empty(), kEmptyText}, {CharacterCount(name) > kLongestName, kNameTooLongText}}))
+    return;
   SendModify(kNicknameTag, name);
 }
 
 void TabFight::OnClickModifyRealName() {
   const std::string& name = ipt_RealName->value();
-  if (!Passes(
+  if (!prompts::Passes(
           {{name.empty(), kEmptyText}, {CharacterCount(name) > kLongestLegalName, kLegalNameTooLongText}})) {
     return;
   }

@@ -10,11 +10,13 @@
 #include "lobby/profile/rewards/continus_log_window.h"
 #include "lobby/profile/rewards/seven_day_window.h"
 #include "lobby/profile/rewards/task_window.h"
+#include "lobby/profile/wheel/register.h"
 
 namespace hall {
 
 void RegisterRewards(Types& types) {
   RegisterRanks(types);
+  RegisterWheel(types);
   types.Add<AchievementDataMgr, AchievementGetWindow, AchievementInfoPanel, AchievementItem>();
   types.Add<TaskUtil, TaskProxy, TaskItemCell, TaskWindow>();
   types.Add<ContinusLogProxy, RewardItem, ContinusLogWindow>();

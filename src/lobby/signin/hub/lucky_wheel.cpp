@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 
+#include "core/base/global_variable.h"
 #include "core/base/lua/lua_mgr.h"
+#include "lobby/profile/wheel/rotate_plate_test.h"
 #include "lobby/signin/hub/requests.h"
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/lucky_wheel.pb.h"
@@ -41,9 +43,16 @@ void Append(std::vector<Record>& records, const Record& record) {
 
 }  // namespace
 
-void PublicProxy::GetFreeMsg() { Send(MsgID::MSGID_TURNTABLE_GETFREECOUNT, pb::TurnTableGetFreeCTS()); }
+// While the switch is on, the offline simulator answers in the gate's place.
+void PublicProxy::GetFreeMsg() {
+  RotatePlateTest* const simulator = globals().RotatePlateTestCode ? RotatePlateTest::Instance() : nullptr;
+  if (simulator) return simulator->GetFreeRes();
+  Send(MsgID::MSGID_TURNTABLE_GETFREECOUNT, pb::TurnTableGetFreeCTS());
+}
 
 void PublicProxy::SendRotateStartMsg(const pb::TurnTableCTS& request) {
+  RotatePlateTest* const simulator = globals().RotatePlateTestCode ? RotatePlateTest::Instance() : nullptr;
+  if (simulator) return simulator->SendRotateStartRes(request);
   Send(MsgID::MSGID_TURNTABLE_REQ, request);
 }
 

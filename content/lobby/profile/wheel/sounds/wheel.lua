@@ -1,0 +1,1 @@
+sound("Rotate_Wheel_Bonusstamp", "kit_big_win")

@@ -1,11 +1,14 @@
 #include "sandbox/lobby/wallet/shop.h"
 
+#include <limits>
+
 #include "protocol/lobby/player.pb.h"
 #include "protocol/lobby/recharge.pb.h"
 #include "protocol/result_code.h"
 #include "resources/tables/wallet_rows.pb.h"
 #include "sandbox/device/device_forms.h"
 #include "sandbox/lobby/signin/players.h"
+#include "sandbox/web.h"
 
 namespace hall::sandbox {
 namespace {
@@ -20,6 +23,10 @@ Shop::Shop(Sandbox& sandbox) : Feature(sandbox, "shop"), players_(sandbox.Get<Pl
   Handle(gate(), MsgID::MSGID_RECHARGE_REQ, &Shop::OnOrder);
   Handle(gate(), MsgID::MSGID_RECHARGEVER_REQ, &Shop::OnVerify);
   Handle(gate(), MsgID::MSGID_PAY_PING, &Shop::OnPayPing);
+  // Alipay's order page: it takes the order and leaves the payment to the browser.
+  sandbox.SetServerInfo("payUrl", Route("/alipay", [](const WebRequest& request) {
+                          return WebAnswer{.body = request.body.empty() ? "no order" : "order taken"};
+                        }));
 }
 
 // The packs of the Recharge table: its counts are whole chips.
@@ -27,12 +34,15 @@ std::vector<pb::RechargeData> Shop::Packs() const {
   std::vector<pb::RechargeData> packs;
   for (const rows::Recharge* listed : tables().Rows<rows::Recharge>()) {
     const rows::Recharge& row = *listed;
+    // The wire holds a pack's chips in 32 bits of thousandths.
+    const int64_t base = int64_t{row.ibasecount()} * kChip, count = int64_t{row.iactualcount()} * kChip;
+    if (count > std::numeric_limits<int32_t>::max() || base > std::numeric_limits<int32_t>::max()) continue;
     pb::RechargeData& pack = packs.emplace_back();
     pack.set_iid(row.iid());
     pack.set_szitemid(row.szitemid());
     pack.set_iitemtype(row.itype());
-    pack.set_ichipsbase(row.ibasecount() * static_cast<int32_t>(kChip));
-    pack.set_ichipscount(row.iactualcount() * static_cast<int32_t>(kChip));
+    pack.set_ichipsbase(static_cast<int32_t>(base));
+    pack.set_ichipscount(static_cast<int32_t>(count));
     pack.set_fdollor(row.fprice());
     pack.set_ibestvalue(row.ifeatuer());
     const int32_t gain = row.iactualcount() - row.ibasecount();

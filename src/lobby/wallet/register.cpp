@@ -9,6 +9,10 @@
 #include "lobby/wallet/bank/bank_window.h"
 #include "lobby/wallet/exchange/exchange_proxy.h"
 #include "lobby/wallet/exchange/exchange_window.h"
+#include "lobby/wallet/shop/recharge_item.h"
+#include "lobby/wallet/shop/recharge_proxy.h"
+#include "lobby/wallet/shop/recharge_window.h"
+#include "lobby/wallet/shop/shou_qian_window.h"
 #include "lobby/wallet/transfer/recieve_trade_chips.h"
 #include "lobby/wallet/transfer/send_chip_proxy.h"
 #include "lobby/wallet/transfer/send_chips_new_window.h"
@@ -22,11 +26,15 @@ void AddTypes(Types& types) {
   types.Add<SendChipProxy, SendChipRecordItem, SendChipsNewWindow, SendChipsWindow>();
   types.Add<RecieveTradeChipsWindow>();
   types.Add<ExchangeProxy, ExchangeItemData, ExchangeItem, ExchangeWindow>();
+  types.Add<RechargeProxy, RechargeItemData, RechargeDataMgr, RechargeItem, NewRechargeItem, GlodenItem>();
+  types.Add<RechargeWindow, ShouQianItem, ShouQianWindow, FirstRecharge>();
 }
 
 void AddCommands() {
   using namespace SendChipNoti;
   facade().registerMultiCommand<SendChipCommand>({TRADE_BASEINFO_REQ, TRADE_TRADECHIPS_REQ});
+  facade().registerMultiCommand<RechargeCommand>(
+      {RechargeNoti::RECHARGE_ITEMLIST_REQ, RechargeNoti::RECHARGE_ITEMBUY_REQ});
   facade().registerMultiCommand<ExchangeCommand>(
       {ExchangeNoti::EXCHANGE_DTC_REQ, ExchangeNoti::EXCHANGE_ITEMLIST_REQ});
 }

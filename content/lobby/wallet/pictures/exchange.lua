@@ -23,3 +23,8 @@ for level = 1, 6 do
   picture("diamond_offer_" .. level, pile(figures))
   picture("ico_chips_" .. level, pile(figures))
 end
+
+picture("recharge/frame_box", { size = { 120, 120 }, slice = 30,
+  svg.rect { inset = 3, radius = 24, fill = svg.linear { "#4b2a8c", "#241047" }, stroke = "#d9a948", strokeWidth = 3 } })
+picture("first", { size = { 400, 220 }, svg.figure { "wrapped-gift", size = 170, at = { 140, 115 }, glow = "#ffd860" },
+  svg.figure { "money-bag", size = 130, at = { 280, 130 } } })

@@ -1,5 +1,12 @@
--- The wallet's side of the main script: the windows that only the "More" menu leads to.
+-- The wallet's side of the main script: the windows that only the "More" menu leads to, and the shop's list.
+local ShopList = require "Wallet/ShopList"
+
+local function shop_list()
+  if ShopList.fill then ShopList.fill() end
+end
+
 return {
+  on = { RECHARGE_ITEMLIST_RES = shop_list },
   more = {
     { window = "NewSendChips", label = 908101, icon = "more_transfer", order = 20 },
     { window = "ExchangeDTC", label = 908102, icon = "more_exchange", order = 20 },

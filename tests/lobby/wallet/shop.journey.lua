@@ -1,0 +1,62 @@
+-- The shop: its packs, the choice of payment, a refused purchase, one that goes through, and one whose
+-- verification only comes after a restart.
+local steps = require "lobby.wallet.steps"
+local toast, look, last = steps.toast, steps.look, steps.last
+
+local PACK = "Recharge/Packs/Pack1/"
+
+local function buy_first_pack()
+  tap(PACK .. "Buy")
+  wait_for_text("RechargePayType/Money", "￥6=66,000")
+end
+
+sign_in_as_guest()
+local me = sandbox.account {}
+tap "MainPage/Shop"
+expect(wait_for_sent "MSGID_STOREDATA_REQ", { ipayType = 2 })
+wait_for_text(PACK .. "Price", "¥6")
+expect(text(PACK .. "Count"), "66,000")
+expect(text(PACK .. "Base"), "60,000")
+wait_for(PACK .. "Badge")
+expect(text "Recharge/Packs/Pack3/Sell", "18")
+look "shop"
+
+-- WeChat copies the shop's account; Alipay posts the order to its page.
+buy_first_pack()
+look "shop-payment"
+tap "RechargePayType/Alipay"
+wait_until(function() return fetched("/alipay")[1] end, "the Alipay order")
+tap "RechargePayType/WeChat"
+toast "Copied"
+wait_for_gone "RechargePayType"
+
+-- The store refuses: nothing is ordered a second time, nothing is granted.
+device { payment = "Failure" }
+buy_first_pack()
+tap "RechargePayType/Store"
+expect(wait_for_sent "MSGID_RECHARGE_REQ", { iPayID = 1, szPayPlatfrom = "apple" })
+wait_for_gone "RechargePayType"
+expect(#sent "MSGID_RECHARGEVER_REQ", 0)
+
+-- The store pays, and the verification grants the pack.
+device { payment = "Success" }
+buy_first_pack()
+tap "RechargePayType/Store"
+expect(wait_for_sent "MSGID_RECHARGEVER_REQ", { szpayReceipt = "sandbox-receipt-order-2", szpayOrder = "order-2" })
+wait_for_text("Recharge/Chips", steps.shown_chips(me.chips + 66000 * 1000))
+expect(sandbox.account {}.chips, me.chips + 66000 * 1000)
+
+-- A paid order whose verification is lost is verified at the next sign-in.
+drop_next("MSGID_RECHARGEVER_REQ", 1)
+buy_first_pack()
+tap "RechargePayType/Store"
+wait_until(function() return #sent "MSGID_RECHARGE_REQ" == 3 end, "the third order")
+wait_until(function() return #sent "MSGID_RECHARGEVER_REQ" == 2 end, "the lost verification")
+frames(5)
+expect(sandbox.account {}.chips, me.chips + 66000 * 1000)
+restart()
+sign_in_as_guest()
+wait_until(function() return #sent "MSGID_RECHARGEVER_REQ" == 3 end, "the verification after the restart")
+expect(last "MSGID_RECHARGEVER_REQ", { szpayOrder = "order-3" })
+expect(sandbox.account {}.chips, me.chips + 2 * 66000 * 1000)
+steps.main_page_agrees()

@@ -47,6 +47,15 @@ void ANetMsgManager::DispatchMsgHandler(const Packet& packet) {
   }
 }
 
+std::vector<MsgID> ANetMsgManager::HandledIds() const {
+  std::vector<MsgID> handled;
+  for (const MsgID id : ids_) {
+    if (std::ranges::any_of(lists_.at(id), [](const Registration& entry) { return bool(*entry.handler); }))
+      handled.push_back(id);
+  }
+  return handled;
+}
+
 bool ANetMsgManager::RemoveFirst(Registrations& list, const MsgInvokeHandler& handler) {
   const auto found =
       std::ranges::find_if(list, [&](const Registration& entry) { return *entry.handler == handler; });

@@ -28,6 +28,9 @@ class ANetMsgManager {
   // What a handler throws ends the calls and goes to the caller.
   void DispatchMsgHandler(const Packet& packet);
 
+  // The ids that have a handler whose owner is still there, in the order of their first registration.
+  std::vector<MsgID> HandledIds() const;
+
  private:
   struct Registration {
     uint64_t serial;

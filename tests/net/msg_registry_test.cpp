@@ -54,14 +54,17 @@ TEST_F(MsgRegistryTest, EachRemovalTakesOneRegistration) {
   Register({&a_, &b_}, kOtherId);
   Register({&a_}, MsgID{0});
   EXPECT_EQ(Dispatch() + Dispatch(MsgID{0}), "aba");
+  EXPECT_THAT(registry_.HandledIds(), testing::ElementsAre(kId, kOtherId));
   registry_.UnregisterMsgHandler(kId, {&a_, &Listener::OnPresent});
   registry_.UnregisterMsgHandler(kId, a_.handler());
   EXPECT_EQ(Dispatch(), "ba");
   registry_.UnregisterMsgHandler(b_.handler());
   EXPECT_EQ(Dispatch() + Dispatch(kOtherId), "aab");
   registry_.UnregisterAll(a_);
+  EXPECT_THAT(registry_.HandledIds(), testing::ElementsAre(kOtherId));
   b_.Expire();
   EXPECT_EQ(Dispatch() + Dispatch(kOtherId), "");
+  EXPECT_THAT(registry_.HandledIds(), testing::IsEmpty());
 }
 
 TEST_F(MsgRegistryTest, CallsThoseThatWereThereAtTheStartAndStillAre) {

@@ -1,5 +1,7 @@
 #include "tools/drive/primitives.h"
 
+#include <fmt/format.h>
+
 #include "app/client.h"
 #include "core/base/lua/lua_mgr.h"
 #include "engine/base/type.h"
@@ -8,8 +10,10 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "net/msg_registry.h"
 #include "sandbox/device/device_forms.h"
 #include "tools/drive/aim.h"
+#include "tools/drive/hostile_bodies.h"
 #include "tools/drive/object_path.h"
 #include "tools/drive/preview.h"
 #include "tools/drive/stage.h"
@@ -129,6 +133,40 @@ void AddServers(Table& table, Stage& stage) {
   });
 }
 
+Hostility HostilityOf(std::string_view kind) {
+  if (kind == "none") return Hostility::NoBody;
+  if (kind == "empty") return Hostility::Empty;
+  if (kind == "members") return Hostility::Members;
+  if (kind == "garbage") return Hostility::Garbage;
+  throw ValueError(fmt::format("there is no kind of body {}", kind));
+}
+
+// For journeys that send the client everything that it listens to.
+void AddHostility(Table& table, Stage& stage) {
+  table.Add("handled", [&](const std::string& server) {
+    const ANetMsgManager& registry = KindOf(ServerOf(stage, server)) == ServerKind::Gate
+                                         ? static_cast<ANetMsgManager&>(AGateNetManager::Instance())
+                                         : AGameNetMsgManager::Instance();
+    std::vector<int> ids;
+    for (const MsgID id : registry.HandledIds()) ids.push_back(ToInt(id));
+    return ids;
+  });
+  table.Add("hostile_body",
+            [&](const std::string& server, const Value& id, const std::string& kind, int64_t seed) {
+              return HostileBody(KindOf(ServerOf(stage, server)), IdOf(id), HostilityOf(kind),
+                                 static_cast<uint64_t>(seed));
+            });
+  table.Add("connected",
+            [&](const std::string& server) { return !ServerOf(stage, server).clients().empty(); });
+  table.Add("games", [&] {
+    std::vector<std::string> games;
+    for (const auto& server : stage.sandbox().servers()) {
+      if (KindOf(*server) == ServerKind::Game) games.push_back(server->name());
+    }
+    return games;
+  });
+}
+
 void AddWeb(Table& table, Stage& stage) {
   table.Add("spoil", [&](const std::string& path, const Value& how) {
     stage.sandbox().web().Spoil({.path = path,
@@ -157,6 +195,7 @@ Value Primitives(Stage& stage) {
   AddSight(table, stage);
   AddTouch(table);
   AddServers(table, stage);
+  AddHostility(table, stage);
   AddWeb(table, stage);
   return table.Finish();
 }

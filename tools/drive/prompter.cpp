@@ -9,11 +9,6 @@
 namespace hall::drive {
 namespace {
 
-ServerKind KindOf(const sandbox::Server& server) {
-  if (server.name() == "login") return ServerKind::Login;
-  return server.name() == "gate" ? ServerKind::Gate : ServerKind::Game;
-}
-
 std::string BodyOf(const sandbox::Server& server, MsgID id, const Value& message) {
   if (message.IsText()) return message.AsText();
   if (const auto ready = message.AsMessage()) return EncodeMessage(*ready);
@@ -25,6 +20,11 @@ std::string BodyOf(const sandbox::Server& server, MsgID id, const Value& message
 }
 
 }  // namespace
+
+ServerKind KindOf(const sandbox::Server& server) {
+  if (server.name() == "login") return ServerKind::Login;
+  return server.name() == "gate" ? ServerKind::Gate : ServerKind::Game;
+}
 
 Prompter::Prompter(sandbox::Sandbox& sandbox) {
   sandbox.SetFilter(std::bind_front(&Prompter::Intercept, this));

@@ -12,9 +12,13 @@
 
 #include "engine/base/value.h"
 #include "net/packet.h"
+#include "protocol/codec.h"
 #include "sandbox/sandbox.h"
 
 namespace hall::drive {
+
+// How the client decodes what this server sends.
+ServerKind KindOf(const sandbox::Server& server);
 
 class Prompter : public Tracked {
  public:

@@ -48,3 +48,16 @@ function mend() driver.mend() end
 
 -- The web requests so far whose path contains `part`, each as {method=, path=, body=, fields=}.
 function fetched(part) return driver.fetched(part or "") end
+
+-- The ids that the client listens to now on its connection to the server, as numbers.
+function handled(server) return driver.handled(server) end
+
+function connected(server) return driver.connected(server) end
+
+-- The mode names of the games that the sandbox serves, such as "CatchFish".
+function games() return driver.games() end
+
+-- A body that a server meaning harm might send under the id: `kind` is "none", "empty" (the message with nothing
+-- set), "members" (each at the end of its range: long or broken texts, empty or long lists) or "garbage" (bytes
+-- that decode to nothing). The same seed gives the same body.
+function hostile_body(server, id, kind, seed) return driver.hostile_body(server, id, kind, seed or 1) end

@@ -156,6 +156,7 @@ void AddHostility(Table& table, Stage& stage) {
               return HostileBody(KindOf(ServerOf(stage, server)), IdOf(id), HostilityOf(kind),
                                  static_cast<uint64_t>(seed));
             });
+  table.Add("id_number", [](const Value& id) { return ToInt(IdOf(id)); });
   table.Add("connected",
             [&](const std::string& server) { return !ServerOf(stage, server).clients().empty(); });
   table.Add("games", [&] {

@@ -52,6 +52,9 @@ function fetched(part) return driver.fetched(part or "") end
 -- The ids that the client listens to now on its connection to the server, as numbers.
 function handled(server) return driver.handled(server) end
 
+-- The number of a name of MsgID.
+function id_number(id) return driver.id_number(id) end
+
 function connected(server) return driver.connected(server) end
 
 -- The mode names of the games that the sandbox serves, such as "CatchFish".

@@ -1,0 +1,66 @@
+-- What the journeys that try the whole client share: ways out of whatever a game, a message or a tap has
+-- opened, and back into the lobby.
+local steps = {}
+
+-- The names that the games give the button that leaves the table.
+local LEAVE = { "Back", "Return", "returnBtn" }
+-- What closes a window or answers a dialog without doing anything else; the first that can be touched wins.
+local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close" }
+local MOST_WINDOWS = 20
+local TRIES = 3
+
+function steps.in_game() return scene():find "^Game_" ~= nil end
+
+-- Closes windows and dialogs until none of them can be touched any more, once those that are opening have opened.
+function steps.dismiss_windows(also)
+  wait(0.5)
+  for _ = 1, MOST_WINDOWS do
+    local closed = false
+    for _, name in ipairs(also or {}) do
+      if not closed and touchable(name) then tap(name) closed = true end
+    end
+    for _, name in ipairs(CLOSE) do
+      if not closed and touchable(name) then tap(name) closed = true end
+    end
+    if not closed then return end
+    wait(0.5)
+  end
+  error("windows keep opening", 2)
+end
+
+-- Out of the game by its own button.
+function steps.leave_game()
+  local mode = scene()
+  steps.dismiss_windows()
+  for _, name in ipairs(LEAVE) do
+    if touchable(name) then
+      tap(name)
+      steps.dismiss_windows { "OperaPopUp/Confirm" }
+      return wait_for_lobby()
+    end
+  end
+  error(("%s has no button that can be touched among %s"):format(mode, describe(LEAVE)), 2)
+end
+
+-- Back in the lobby from wherever the player is: a game, the sign-in window or a pile of windows.
+function steps.back_to_lobby()
+  if steps.in_game() then steps.leave_game() end
+  if scene() ~= "Lobby_Scene" then
+    wait_until(function() return touchable "AutoUpdate/Guest" or scene() == "Lobby_Scene" end, "the sign-in window")
+    if scene() ~= "Lobby_Scene" then sign_in_as_guest() end
+  end
+  wait_for_lobby()
+  steps.dismiss_windows()
+end
+
+-- Into the game, past the windows that open meanwhile, as a person would: close them, and tap again.
+function steps.enter_game(mode)
+  for try = 1, TRIES do
+    steps.dismiss_windows()
+    local entered, why = pcall(enter_game, mode)
+    if entered then return end
+    if try == TRIES then error(why, 2) end
+  end
+end
+
+return steps

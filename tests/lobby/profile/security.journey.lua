@@ -30,6 +30,7 @@ expect(text "PlayerInfo/Security/SetSafeCode/Label", "Change")
 -- The safe-box password: the two must agree, and the rule holds, before anything is sent.
 open "SetBankPassword"
 fill("BankForm", { New = "abc123", Again = "abc124" })
+steps.look "security-bank-form"
 steps.toast "not the same"
 type_into("PlayerInfo/BankForm/New", "abcdefghij")
 expect(text "PlayerInfo/BankForm/New", ("•"):rep(9))

@@ -48,12 +48,13 @@ end
 local function form(name, bind, title, fields, confirm, back, extra)
   local rows = {}
   for index, field in ipairs(fields) do
-    rows[#rows + 1] = kit.Field { field.caption, captionWidth = 230, at = { -10, 150 - index * 78 },
+    local y = 150 - index * 82
+    rows[#rows + 1] = kit.Field { field.caption, captionWidth = 230, at = { -10, y },
       kit.HintInput { name = field.name, bind = field.bind, placeholder = field.placeholder, password = field.password,
-                      digits = field.digits, size = { 380, 58 } },
-      field.tip and kit.Text { field.tip.words, name = field.name .. "Tip", bind = field.tip.bind, style = "hint",
-                               color = "orange", fontSize = 18, align = "left", width = 300, at = { 200, -38 },
-                               active = false } }
+                      digits = field.digits, size = { 380, 58 } } }
+    rows[#rows + 1] = field.tip and kit.Text { field.tip.words, name = field.name .. "Tip", bind = field.tip.bind,
+                                               style = "hint", color = "orange", fontSize = 17, align = "left",
+                                               width = 380, at = { -74, y - 40 }, active = false }
   end
   return kit.Box { name = name, bind = bind, style = "well", size = TAB, active = false,
     kit.Text { title, style = "heading", width = 600, at = { 0, 200 } }, rows, extra,
@@ -191,9 +192,9 @@ local function edit_panel()
     Widget { size = { 1200, 640 } }, kit.Dimmer { alpha = 0.01 },
     -- It covers the window's title too.
     kit.Image { "hall_playeinfoBg", name = "Background", bind = "editbg", atlas = ".", mode = "Sliced",
-                size = { 1224, 724 }, at = { 0, 26 } },
-    kit.Text { text("Edit profile", "编辑资料"), style = "title", width = 600, at = { 0, 300 } },
-    kit.RoundButton { "left", name = "Return", bind = "returnBtn", size = 60, at = { -556, 310 } },
+                size = { 1224, 700 }, at = { 0, 14 } },
+    kit.Text { text("Edit profile", "编辑资料"), style = "title", width = 600, at = { 0, 296 } },
+    kit.RoundButton { "left", name = "Return", bind = "returnBtn", size = 60, at = { -548, 296 } },
     kit.Box { style = "card", size = { 360, 540 }, at = { -400, -36 },
       kit.Avatar { size = 150, at = { 0, 170 }, parts = { Head = "headImage", Frame = "VipImage" } },
       kit.Button { text("From my photos", "从相册选择"), name = "Photos", bind = "btnEditHead", icon = "framed-picture",

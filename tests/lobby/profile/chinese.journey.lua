@@ -1,0 +1,12 @@
+-- The profile in Simplified Chinese, for the pictures: the captions that code sets follow the language.
+local steps = require "lobby.profile.steps"
+
+language(40)
+sign_in_with_account()
+steps.open_own()
+expect(text "PlayerInfo/Security/SetSafeCode/Label", "设置")
+expect(text "PlayerInfo/Sign/Placeholder", "个性签名")
+steps.look "zh-player-info"
+tap "PlayerInfo/Main/Edit"
+wait(0.5)
+steps.look "zh-edit"

@@ -4,6 +4,7 @@
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
 #include "sandbox/games/wheels/jssk/jssk_room.h"
 #include "sandbox/games/wheels/mfbs/mfbs_room.h"
+#include "sandbox/games/wheels/wxhh/wxhh_room.h"
 #include "sandbox/general_controls.h"
 #include "sandbox/lobby/mainpage/main_page.h"
 #include "sandbox/lobby/profile/profiles.h"
@@ -32,6 +33,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<JsskRoom>();
   sandbox.Add<MfbsRoom>();
   sandbox.Add<BlackJack>();
+  sandbox.Add<WxhhRoom>();
 }
 
 }  // namespace hall::sandbox

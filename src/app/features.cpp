@@ -10,6 +10,7 @@
 #include "games/fishing/common/register.h"
 #include "games/wheels/jssk/register.h"
 #include "games/wheels/mfbs/register.h"
+#include "games/wheels/wxhh/register.h"
 #include "lobby/mainpage/register.h"
 #include "lobby/profile/register.h"
 #include "lobby/profile/rewards/register.h"
@@ -45,6 +46,7 @@ void RegisterFeatures() {
   RegisterJssk(types);
   RegisterMfbs(types);
   RegisterBlackJack(types);
+  RegisterWxhh(types);
 }
 
 }  // namespace hall

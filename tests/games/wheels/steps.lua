@@ -7,7 +7,7 @@ local function grouped(thousandths)
 end
 
 function steps.wait_for_betting(window, seconds)
-  wait_for(window .. "/BottomPanel", seconds or 60)
+  wait_for(window .. "/TableChipsPanel", seconds or 60)
   wait(0.3)
 end
 

@@ -191,6 +191,16 @@ std::vector<const HistoryEntry*> NewestFirst(const History& history, size_t coun
   return order;
 }
 
+std::vector<const HistoryEntry*> OldestFirst(const History& history) {
+  std::vector<const HistoryEntry*> order;
+  for (const HistoryEntry& entry : history) order.push_back(&entry);
+  for (size_t i = 1; i < order.size(); ++i) {
+    for (size_t j = i; j > 0 && order[j - 1]->periods > order[j]->periods; --j)
+      std::swap(order[j - 1], order[j]);
+  }
+  return order;
+}
+
 int NextPeriod(const History& history) { return history.empty() ? 1 : history.back().periods + 1; }
 
 bool IsCard(int code) { return code >= 1 && code <= kLastCard; }

@@ -90,6 +90,8 @@ MfbsBoardEntry MfbsBoardOf(std::span<const int> results);
 
 // The entries newest first by round number, the equal ones in their order, at most `count`.
 std::vector<const HistoryEntry*> NewestFirst(const History& history, size_t count);
+// All the entries oldest first by round number, the equal ones in their order.
+std::vector<const HistoryEntry*> OldestFirst(const History& history);
 // The number of the round after the newest stored one; 1 for the first.
 int NextPeriod(const History& history);
 

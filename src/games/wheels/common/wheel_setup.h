@@ -14,6 +14,7 @@ struct WheelTexts {
   const char* tooPoor;          // the chips do not cover the stake
   const char* overLimit;        // an area's limit
   const char* doubleOverLimit;  // a double over an area's limit
+  const char* repeatClosed;     // betting is closed, for the repeat
   const char* autoNoRepeat;
   const char* betNoRepeat;
   const char* nothingToRepeat;

@@ -434,6 +434,7 @@ void WheelWindow::BetAreaOnClick(int area) {
   const auto limit = link->areaLimit.find(area);
   const int64_t held = ownShown_[static_cast<size_t>(area)] / 1000;
   if (limit == link->areaLimit.end() || held + chip > limit->second) return ShowToast(setup_.texts.overLimit);
+  OnBetTapped(area);
   if (!link->SendOwnBetReq({{area, chip * 1000}})) {
     Log::Warn("a bet of {} does not fit the message", chip);
     ShowToast(setup_.texts.overLimit);
@@ -517,7 +518,7 @@ void WheelWindow::SureBtnOnClick() {
 void WheelWindow::LastBetBtnOnClick() {
   WheelProxy* link = proxy();
   if (!link) return;
-  if (!link->iBetStage) return ShowToast(setup_.texts.cannotOperate);
+  if (!link->iBetStage) return ShowToast(setup_.texts.repeatClosed);
   if (link->autoBetResidueCount != 0) return ShowToast(setup_.texts.autoNoRepeat);
   if (!link->playerCurRoundBetDic.empty()) return ShowToast(setup_.texts.betNoRepeat);
   if (link->playerLastRoundBetDic.empty()) return ShowToast(setup_.texts.nothingToRepeat);

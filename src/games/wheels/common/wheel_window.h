@@ -66,7 +66,7 @@ class WheelWindow : public BaseWindow {
   // The side buttons
   void ExitRoomBtnOnClick();
   void settingHandle();
-  void HelpBtnOnClick();
+  virtual void HelpBtnOnClick();
   void HelpCloseBtnOnClick();
   void chatHandler();
   void reqUnsit();
@@ -94,8 +94,9 @@ class WheelWindow : public BaseWindow {
   virtual void StartBetCountdown(int seconds);
   // Clears the table between rounds.
   virtual void ClearRoom();
-  // What a game adds when betting opens.
+  // What a game adds when betting opens, and when a tap on an area is about to be sent.
   virtual void OnRoundStart() {}
+  virtual void OnBetTapped(int area) {}
 
   WheelProxy* proxy() const { return proxy_.get(); }
   const WheelSetup& setup() const { return setup_; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <optional>
 #include <string>
@@ -169,12 +170,16 @@ std::optional<WheelResult> ResultOf(const Message& message) {
     result.userWin = message.userwin();
   } else {
     result.results.push_back(message.result());
-    const std::optional<int64_t> win = ParseAmount(message.iswin());
-    if (!win) {
-      Log::Warn("a result's win is not a number: {}", message.iswin());
+    // The win is read as a real number of thousandths.
+    double win = 0;
+    const std::string& text = message.iswin();
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), win);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(win) ||
+        std::fabs(win) > 1e15) {
+      Log::Warn("a result's win is not a number: {}", text);
       return std::nullopt;
     }
-    result.userWin = *win;
+    result.userWin = std::llround(win);
   }
   return result;
 }

@@ -9,6 +9,7 @@
 #include "lobby/mainpage/main_page_window.h"
 #include "lobby/mainpage/select_room_item.h"
 #include "protocol/lobby/player.pb.h"
+#include "ui/language/lan_util.h"
 
 namespace hall {
 namespace {
@@ -18,13 +19,16 @@ constexpr int SlotsSort[] = {32006, 32004, 32005, 32002, 30004, 30007, 30008, 30
 // From the first room's middle to the last one's; a longer row shrinks to this.
 constexpr float kWidestRow = 940;
 
-std::string_view CaptionOf(int gameId) {
+constexpr int kFishingCaption = 903005;
+constexpr int kBirdsCaption = 903006;
+
+std::string CaptionOf(int gameId) {
   switch (gameId) {
     case 1005:
     case 1015:
-    case 1030: return "捕鱼类游戏比例1:100";
+    case 1030: return LanUtil::getValue(kFishingCaption);
     case 1025:
-    case 1028: return "捕鸟类游戏比例1:100";
+    case 1028: return LanUtil::getValue(kBirdsCaption);
     default: return "";
   }
 }

@@ -13,6 +13,7 @@
 #include "lobby/mainpage/main_page_window.h"
 #include "lobby/mainpage/ranking_button.h"
 #include "lobby/signin/public_proxy.h"
+#include "lobby/social/players_text.h"
 #include "protocol/lobby/chat.pb.h"
 #include "protocol/lobby/player.pb.h"
 #include "protocol/lobby/reward.pb.h"
@@ -32,8 +33,15 @@ constexpr int kReliefText = 2228;
 
 constexpr char kFreeChipsCall[] = "UpdateFreeChipsCountDown";
 constexpr size_t kChatLines = 3;
+constexpr int kSentFaceText = 903007;
 // Next to nothing, yet enough to take taps.
 constexpr float kHiddenChatAlpha = 1.0f / 255;
+
+// A face is a picture in the chat window; the one-line preview names it instead of showing its tag.
+std::string ChatPreview(const pb::SQChatWorld& said) {
+  if (FaceOf(said.szcontent())) return LanUtil::getValue(kSentFaceText, said.szplayername());
+  return fmt::format("{}:{}", said.szplayername(), said.szcontent());
+}
 
 }  // namespace
 
@@ -111,7 +119,7 @@ void MainPageWindow::RefreshChatWorld() {
   size_t entry = chat.size() - std::min(chat.size(), kChatLines);
   for (const Ref<Label>& line : chatWorldTxts_) {
     const pb::SQChatWorld* said = entry < chat.size() ? &chat[entry++] : nullptr;
-    line->SetLiteral(said ? fmt::format("{}:{}", said->szplayername(), said->szcontent()) : "");
+    line->SetLiteral(said ? ChatPreview(*said) : "");
   }
   if (!chat.empty()) chatWorldSprite_->SetColor({1, 1, 1, 1});
 }

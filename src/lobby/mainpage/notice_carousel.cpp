@@ -6,6 +6,7 @@
 #include "engine/input/pointer_listener.h"
 #include "engine/platform/device.h"
 #include "engine/widgets/label.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -19,14 +20,18 @@ constexpr float kSettleSeconds = 0.02f;
 constexpr float kSlideWidth = 270;
 constexpr float kLabelY = -6;
 constexpr Vec2 kLightPoints[kNoticeCount] = {{-45, -80}, {-5, -80}, {35, -80}};
+constexpr int kCopySiteText = 903010;
+constexpr int kSevenDayText = 903011;
+constexpr int kWheelText = 903012;
+constexpr int kCopiedText = 903013;
 
 }  // namespace
 
 std::string NoticeCarousel::NoticeContent(int index) {
   switch (index) {
-    case kOfficialSite: return deployment().officialSite + "  \n复制官网";
-    case kSevenDay: return "连续签到送福利红包，更有幸运抽奖活动呦！";
-    default: return "新年转盘，奖励全面升级，点击抢礼物";
+    case kOfficialSite: return deployment().officialSite + "  \n" + LanUtil::getValue(kCopySiteText);
+    case kSevenDay: return LanUtil::getValue(kSevenDayText);
+    default: return LanUtil::getValue(kWheelText);
   }
 }
 
@@ -82,7 +87,7 @@ void NoticeCarousel::OnTapped() {
     return LuaMgr::LuaShowUI(curNoticeIndex_ == kSevenDay ? "SevenDayWindow" : "RotatePlateWindow");
   }
   The<Device>().SetClipboard(deployment().officialSite);
-  UIManager::Ins().ShowAlert("复制成功");
+  UIManager::Ins().ShowAlert(LanUtil::getValue(kCopiedText));
 }
 
 void NoticeCarousel::Describe(Type<NoticeCarousel>& type) {

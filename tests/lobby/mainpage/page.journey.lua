@@ -17,12 +17,14 @@ end
 
 -- The notices take turns; a drag brings the next at once, and a tap on the first copies the address.
 await_notice(0)
+expect(text "MainPage/NoticeBar/Shown", "www.hall.example  \nTap to copy")
 tap "MainPage/NoticeBar/Mask"
 expect(in_client "return Hall.Device:Clipboard()", "www.hall.example")
 drag("MainPage/NoticeBar/Mask", 90, 0)
 expect(notice(), 1)
 wait(0.2)
 assert(find("MainPage/NoticeBar/Incoming").localPosition[1] < 0, "a drag to the right brings it in from the left")
+wait_for_text("MainPage/NoticeBar/Shown", "Sign in daily for red envelopes and a lucky draw!")
 
 -- Broadcasts scroll one after another, and then the strip goes.
 wait_for_gone "Marquee"
@@ -35,6 +37,8 @@ wait_for_gone "Marquee"
 for line = 1, 5 do push("gate", 9004, { szPlayerName = "[b]Ada", szContent = "line " .. line, type = 1 }) end
 wait_for_text("MainPage/WorldChat/Line3", "[b]Ada:line 5")
 expect(text "MainPage/WorldChat/Line1", "[b]Ada:line 3")
+push("gate", 9004, { szPlayerName = "Bo", szContent = "<face=emote_8>", type = 1 })
+wait_for_text("MainPage/WorldChat/Line3", "Bo sent an emote")
 
 -- The red point of the events comes back when the free chips are due.
 push("gate", "MSGID_FREECHIPS_INFO_RES", { ileftTime = 3 })

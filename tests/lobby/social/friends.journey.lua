@@ -19,6 +19,7 @@ dot("MainPage/Friends/Point", true)
 tap "MainPage/Friends"
 friends(3)
 expect({ user_of "MyFriendItem0", user_of "MyFriendItem1", user_of "MyFriendItem2" }, { LIN, GOLDFISH, MARCO })
+expect(text "MyFriendItem0/Chips", "8,860,000")
 look "friends"
 tap "MyFriendItem2/Follow"
 toast "is offline"

@@ -2,6 +2,7 @@
 
 #include "core/base/global_variable.h"
 #include "core/base/offer.h"
+#include "core/services/baccarat_util.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/sprite.h"
@@ -103,7 +104,7 @@ void FriendItemUI::ShowPlayer() {
   const pb::FriendItem& player = record();
   ShowPortrait(*userIcon_, *vipIcon_, player.szhead(), player.iviplevel());
   SetUserNickName(player.sznickname());
-  chipsSign_->SetText(std::to_string(player.stchips().ilongvalue()));
+  chipsSign_->SetText(BaccaratUtil::FormatNumsWithComma(player.stchips().ilongvalue()));
   curState_->SetText(GetFriendStateDesc(player.istate()));
   achievement_->SetPicture(Badge(FriendDataMgr::GetAchievementTexturePath(player.iachievement())));
 }

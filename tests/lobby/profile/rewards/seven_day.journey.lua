@@ -59,3 +59,11 @@ tap "SevenDayWindow/RewardOk"
 tap "SevenDayWindow/Packet3/Packet"
 expect(#sent "MSGID_SevenDay_HongBao_REQ", 1)
 tap "SevenDayWindow/Close"
+
+-- The activity's poster leads to the events board.
+in_client [[Hall.UIManager.Show("SevenDayLoginWindow")]]
+wait_for "SevenDayLoginWindow/Poster"
+look "seven-day-poster"
+tap "SevenDayLoginWindow/Buy"
+wait_for_gone "SevenDayLoginWindow/Poster"
+wait_for "EventsWindow"

@@ -82,7 +82,15 @@ wait_for "PlayerInfo/Card/Achievement"
 tap "PlayerInfo/Achievements/item0/Picture"
 sandbox.profile_refusal { code = 10003 }
 tap "PlayerInfo/Detail/TakeOff"
+expect(wait_for_sent "MSGID_CHANGEACHIEVEMENT_REQ", { iAchievementId = 0 })
 steps.toast "错误号：10003"
+expect(shown "PlayerInfo/Card/Achievement", true)
+-- This refusal is the title tab's own business: it says nothing.
+sandbox.profile_refusal { code = 10001 }
+tap "PlayerInfo/Detail/TakeOff"
+expect(wait_for_sent "MSGID_CHANGEACHIEVEMENT_REQ", { iAchievementId = 0 })
+wait(0.3)
+expect(shown "OperaAlert", false)
 expect(shown "PlayerInfo/Card/Achievement", true)
 tap "PlayerInfo/Detail/Close"
 tap "PlayerInfo/AccountTab"

@@ -209,6 +209,13 @@ void RankListWindow::CloseWin() {
   LuaMgr::SendNotification(REOPEN_MAIN_PAGE);
 }
 
+// The tabs' words and the rows' captions are the code's.
+void RankListWindow::OnLanguageChanged() {
+  ShowTabs(ranklisttype);
+  UpdateRankList();
+  UpdateMyRankInfo();
+}
+
 void RankListWindow::Dispose() {
   myVictordata.reset();
   myPlutdata.reset();

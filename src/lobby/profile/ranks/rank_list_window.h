@@ -21,6 +21,7 @@ class RankListWindow : public ListeningWindow {
 
   void Show(const std::string& key, const Value& openParam, const Action& callBack) override;
   void Dispose() override;
+  void OnLanguageChanged() override;
 
   void ReceiveRankList(const pb::BJL_RankinglistRes& res);
   void ReceiveMyRankData(const pb::MyRankDataRes& res);

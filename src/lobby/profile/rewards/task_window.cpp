@@ -232,6 +232,13 @@ void TaskWindow::GetAwake(int taskID) {
   RedPointUtil::Announce();
 }
 
+// The rows' words are the code's.
+void TaskWindow::OnLanguageChanged() {
+  for (const Ref<TaskItemCell>& cell : itemList) {
+    if (cell->ShowsTask()) cell->setData(cell->currentItem());
+  }
+}
+
 void TaskWindow::CloseWin() { UIManager::Ins().Hide(kKey, true); }
 
 // The events board takes the task list's place.

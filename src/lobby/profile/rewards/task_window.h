@@ -99,6 +99,7 @@ class TaskWindow : public ListeningWindow {
   static void sortTaskList(std::vector<pb::TaskItem>& list);
   void CloseWin();
   void OnBtnEventsClick();
+  void OnLanguageChanged() override;
 
  private:
   void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "sandbox/features.h"
 
 #include "sandbox/games/cards/blackjack/blackjack.h"
+#include "sandbox/games/cards/videopoker/video_poker.h"
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
 #include "sandbox/games/wheels/jssk/jssk_room.h"
 #include "sandbox/games/wheels/mfbs/mfbs_room.h"
@@ -34,6 +35,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<MfbsRoom>();
   sandbox.Add<BlackJack>();
   sandbox.Add<WxhhRoom>();
+  sandbox.Add<VideoPoker>();
 }
 
 }  // namespace hall::sandbox

@@ -6,6 +6,7 @@
 #include "engine/base/type.h"
 #include "engine/engine.h"
 #include "games/cards/blackjack/register.h"
+#include "games/cards/videopoker/register.h"
 #include "games/fishing/catchfish/register.h"
 #include "games/fishing/common/register.h"
 #include "games/wheels/jssk/register.h"
@@ -47,6 +48,7 @@ void RegisterFeatures() {
   RegisterMfbs(types);
   RegisterBlackJack(types);
   RegisterWxhh(types);
+  RegisterVideoPoker(types);
 }
 
 }  // namespace hall

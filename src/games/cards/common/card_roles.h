@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/base/app_facade.h"
 #include "engine/base/log.h"
 #include "net/net_proxy.h"
 

@@ -21,3 +21,9 @@ kit.effect(1050, "TurnPointer", node {
     svg.polygon { { 30, 300 }, { 8, 240 }, { 22, 240 }, { 22, 0 }, { 38, 0 }, { 38, 240 }, { 52, 240 },
                   fill = svg.linear { "#ffe27a00", "#ffe27acc", "#ffd24a" }, glow = "#ffb400" } },
     size = { 60, 300 }, at = { 0, -150 }, kit.Blink { seconds = 0.9, alpha = 0.6 } } })
+kit.effect(1019, "SmallWin", node { kit.Confetti { size = 700, count = 30 } })
+kit.effect(1020, "BigWin", node { kit.Rays { size = 900, color = "#ffd24a", alpha = 0.5 }, kit.CoinShower { size = 900, count = 40 },
+  kit.Confetti { size = 900, count = 50 } }, true)
+kit.effect(1051, "HigherGlow", kit.Glow { size = 200, color = "#7ef0a0", alpha = 0.8, kit.Blink { seconds = 0.5 } })
+kit.effect(1092, "DealGleam", kit.Sparkle { size = 220, count = 3, loop = true })
+kit.effect(1093, "HoldGlow", kit.Glow { size = 150, color = "#ffd24a", alpha = 0.6 })

@@ -1,0 +1,2 @@
+-- The test screen of the doubling chain; nothing in the hall opens it.
+return node { kit.UiRoot { include "VPTestScreen" } }

@@ -1,0 +1,10 @@
+music("videopoker_bgm", "kit_music_lively")
+sound("deal", "kit_deal")
+sound("hold", "kit_toggle")
+sound("changecard", "kit_flip")
+sound("winnormal", "kit_win")
+sound("bigflash", "kit_big_win")
+sound("windouble", "kit_level_up")
+sound("fireworks", "kit_sparkle")
+sound("coins2", "kit_coins")
+for star = 1, 7 do sound("star" .. star, { like = "kit_bell", volume = 0.5 + star * 0.07 }) end

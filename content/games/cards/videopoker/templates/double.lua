@@ -1,0 +1,31 @@
+-- Double or nothing: two cards (on a stage that code makes), seven stars, the win, and collect.
+local layout = require "games.cards.videopoker.layout"
+
+local function pick(name, bind, x)
+  return kit.HitArea { name = name, bind = bind, size = { 170, 240 }, at = { x, layout.doubleY } }
+end
+
+window("Doubleornothing", kit.Screen { script = "DoubOrNoWindow", background = false,
+  kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
+  node { name = "StageRoot", bind = "stageRoot" },
+  node { name = "Signs", script = "WinSigh", at = { 0, layout.doubleY + 150 },
+    kit.Image { "image/videopoker/ico_higher", name = "Left", bind = "leftWinSign", size = { 150, 52 },
+                at = { layout.doubleCards[1], 0 }, active = false },
+    kit.Image { "image/videopoker/ico_higher", name = "Right", bind = "rightWinSign", size = { 150, 52 },
+                at = { layout.doubleCards[2], 0 }, active = false } },
+  kit.Row { name = "Stars", at = { 0, 190 }, gap = 10,
+    each(7, function(i) return kit.Image { "ico_star_empty", name = "Star" .. i, bind = "winStar[]", size = 54, atlas = "." } end) },
+  kit.Box { name = "Win", style = "pill", size = { 320, 60 }, at = { -440, -310 }, fill = "#12041ce0",
+    kit.Icon { "coin", size = 36, at = { -125, 0 } },
+    kit.Text { name = "Value", bind = "winNums", style = "win", fontSize = 32, width = 240, at = { 12, 0 } } },
+  pick("PickLeft", "btnLeft", layout.doubleCards[1]),
+  pick("PickRight", "btnRight", layout.doubleCards[2]),
+  kit.Text { name = "Tip1", bind = "Tips1", style = "heading", fontSize = 26, width = 560, at = { 0, -190 } },
+  kit.Text { name = "Tip2", bind = "Tips2", style = "body", fontSize = 22, width = 560, at = { 0, -225 } },
+  kit.Text { name = "Tip3", bind = "Tips3", style = "display", fontSize = 34, width = 640, at = { 0, -205 } },
+  kit.Button { text("Collect", "收分"), name = "Collect", bind = "btnCollect", style = "gold", size = { 220, 72 },
+               at = { 500, -310 } },
+  kit.RoundButton { "camera", name = "ShareTimeline", bind = "shareTimeline", anchor = "top-left", margin = { 24, 18 } },
+  kit.RoundButton { "chat", name = "ShareSession", bind = "shareSession", anchor = "top-left", margin = { 104, 18 } },
+  kit.Rules { name = "Help", bind = "explanation", button = { anchor = "top-right", margin = { 24, 18 } } },
+})

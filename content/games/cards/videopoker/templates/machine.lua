@@ -1,0 +1,51 @@
+-- The video poker machine's window: the hold buttons over the cards (which code puts on their stage), the
+-- chips, the deal and draw button, and the win pop-up.
+local layout = require "games.cards.videopoker.layout"
+
+local function hold(i)
+  return node { name = "Hold" .. i, script = "Btn_VP_Poker", bind = "pokerbox[]", at = { layout.cards[i], 0 },
+    fields = { pokerIndex = i },
+    kit.HitArea { name = "Touch", bind = "clickbox", size = { 160, 230 }, at = { 0, layout.cardsY }, active = false },
+    kit.Image { "image/videopoker/ico_hold", name = "Sign", bind = "HoldSign", size = { 120, 44 }, at = { 0, layout.holdY } } }
+end
+
+local function chip(i)
+  local values = { 10, 50, 100, 500, 1000 }
+  return kit.ChipButton { values[i], name = "Chip" .. i, bind = "fixChips[" .. (i - 1) .. "]", glow = true,
+                          at = { -420 + 100 * (i - 1), -262 } }
+end
+
+-- Above the cards' stage.
+local popup = node { name = "WinPopup", script = "VP_Pop_Win", bind = "popwinWindw", active = false,
+  fields = { tweenSc = "Panel" }, Panel { depth = 10 },
+  kit.Image { name = "Mask", bind = "mask", size = { 1334, 750 }, color = "#000000a0", with = { plain = true } },
+  node { name = "Panel", ScaleTween { enabled = false, from = { 0.3, 0.3, 1 }, to = { 1, 1, 1 }, duration = 0.35,
+                                      ease = "OutBack" },
+    kit.Image { name = "Frame", bind = "fixbg", size = { 560, 300 }, mode = "Sliced" },
+    kit.Rays { size = 520, color = "#ffd24a", alpha = 0.35 },
+    kit.Text { name = "Hand", bind = "winType", style = "display", fontSize = 44, width = 480, at = { 0, 70 } },
+    kit.Text { name = "Times", bind = "winTimes", style = "win", fontSize = 60, width = 300, at = { 0, -2 } },
+    kit.Text { name = "Tip", bind = "winTips", style = "body", fontSize = 22, width = 480, at = { 0, -78 } },
+    kit.RoundButton { "camera", name = "ShareFriends", bind = "shareFriends", size = 56, at = { -236, -106 } },
+    kit.RoundButton { "chat", name = "ShareTimeline", bind = "shareTimeline", size = 56, at = { 236, -106 } } } }
+
+window("Videopoker", kit.Screen { script = "VideoPokerWindow", background = false,
+  node { name = "Top", bind = "topPanel",
+    kit.RoundButton { "left", name = "Return", bind = "btnReturn", anchor = "top-left", margin = { 24, 18 } },
+    kit.RoundButton { "gear", name = "Settings", bind = "btnSetting", anchor = "top-right", margin = { 24, 18 },
+      kit.Badge { name = "RedDot", bind = "settingRedPoint", at = { 22, 22 }, active = false } },
+    kit.RoundButton { "plus", name = "BuyChips", bind = "btnBuyChips", style = "green", anchor = "top-right", margin = { 104, 18 } },
+    node { name = "PiggyBank", bind = "btnPigglyBank", active = false },
+    node { name = "Auto", bind = "btnAuto", active = false },
+    node { name = "SettingPanel", bind = "settingpPanel", active = false } },
+  node { name = "StageRoot", bind = "stageRoot" },
+  each(5, hold),
+  each(5, chip),
+  kit.Text { name = "Tips", bind = "Tips", style = "heading", fontSize = 24, width = 560, at = { 0, -178 } },
+  node { name = "Deal", bind = "variableButton", at = { 500, -310 }, Widget { size = { 240, 84 } }, Button {},
+    kit.Image { "bet", name = "Face", bind = "variableSprite", size = { 240, 84 } } },
+  kit.RoundButton { "camera", name = "ShareTimeline", bind = "shareTimeline", anchor = "right", margin = { 24, 60 } },
+  kit.RoundButton { "chat", name = "ShareSession", bind = "shareSession", anchor = "right", margin = { 24, -20 } },
+  popup,
+  kit.Rules { name = "Help", bind = "explanation", button = { anchor = "top-right", margin = { 184, 18 } } },
+})

@@ -1,5 +1,6 @@
 #include "sandbox/lobby/wallet/wallet_features.h"
 
+#include "sandbox/lobby/wallet/pigs.h"
 #include "sandbox/lobby/wallet/safe_box.h"
 #include "sandbox/lobby/wallet/shop.h"
 #include "sandbox/lobby/wallet/transfers.h"
@@ -10,6 +11,7 @@ void AddWallet(Sandbox& sandbox) {
   sandbox.Add<SafeBox>();
   sandbox.Add<Transfers>();
   sandbox.Add<Shop>();
+  sandbox.Add<Pigs>();
 }
 
 }  // namespace hall::sandbox

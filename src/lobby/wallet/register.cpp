@@ -9,6 +9,9 @@
 #include "lobby/wallet/bank/bank_window.h"
 #include "lobby/wallet/exchange/exchange_proxy.h"
 #include "lobby/wallet/exchange/exchange_window.h"
+#include "lobby/wallet/pigs/gold_pig_window.h"
+#include "lobby/wallet/pigs/pig_bank_proxy.h"
+#include "lobby/wallet/pigs/pig_bank_window.h"
 #include "lobby/wallet/shop/recharge_item.h"
 #include "lobby/wallet/shop/recharge_proxy.h"
 #include "lobby/wallet/shop/recharge_window.h"
@@ -28,6 +31,7 @@ void AddTypes(Types& types) {
   types.Add<ExchangeProxy, ExchangeItemData, ExchangeItem, ExchangeWindow>();
   types.Add<RechargeProxy, RechargeItemData, RechargeDataMgr, RechargeItem, NewRechargeItem, GlodenItem>();
   types.Add<RechargeWindow, ShouQianItem, ShouQianWindow, FirstRecharge>();
+  types.Add<PigBankProxy, PigBankWindow, pigBank, GoldPigWindow, GoldPigCollider, GoldPigTestCode>();
 }
 
 void AddCommands() {
@@ -35,6 +39,8 @@ void AddCommands() {
   facade().registerMultiCommand<SendChipCommand>({TRADE_BASEINFO_REQ, TRADE_TRADECHIPS_REQ});
   facade().registerMultiCommand<RechargeCommand>(
       {RechargeNoti::RECHARGE_ITEMLIST_REQ, RechargeNoti::RECHARGE_ITEMBUY_REQ});
+  facade().registerMultiCommand<PigBankCommand>(
+      {PigBankNoti::PIGBANK_DATA_REQ, PigBankNoti::PIGBANK_RESET_REQ, PigBankNoti::getchipByPig_req});
   facade().registerMultiCommand<ExchangeCommand>(
       {ExchangeNoti::EXCHANGE_DTC_REQ, ExchangeNoti::EXCHANGE_ITEMLIST_REQ});
 }

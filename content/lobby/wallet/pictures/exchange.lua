@@ -28,3 +28,9 @@ picture("recharge/frame_box", { size = { 120, 120 }, slice = 30,
   svg.rect { inset = 3, radius = 24, fill = svg.linear { "#4b2a8c", "#241047" }, stroke = "#d9a948", strokeWidth = 3 } })
 picture("first", { size = { 400, 220 }, svg.figure { "wrapped-gift", size = 170, at = { 140, 115 }, glow = "#ffd860" },
   svg.figure { "money-bag", size = 130, at = { 280, 130 } } })
+
+-- The piggy bank, whole, and the bubble of the main page's pig.
+picture("ico_pig_1", { size = { 240, 240 }, svg.figure { "pig-face", size = 200, at = { 120, 130 }, glow = "#ffb0d0" },
+  svg.figure { "coin", size = 70, at = { 120, 40 } } })
+picture("frame_pig_2", { size = { 160, 70 }, kit.art.bubble(),
+  svg.text { "Full!", size = 26, at = { 80, 32 }, fill = "#ffffff", outline = "#301050" } })

@@ -1,1 +1,3 @@
 sound("zb_bank", "kit_coins")
+sound("effect_piggy", "kit_explosion")
+music("Rotate_Lobby_BGM", "kit_music_lively")

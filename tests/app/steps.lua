@@ -8,6 +8,8 @@ local LEAVE = { "Back", "Return", "returnBtn" }
 local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close" }
 local MOST_WINDOWS = 20
 local TRIES = 3
+local LEAVE_TRIES = 6
+local ROUND = 15 -- seconds
 
 function steps.in_game() return scene():find "^Game_" ~= nil end
 
@@ -28,26 +30,34 @@ function steps.dismiss_windows(also)
   error("windows keep opening", 2)
 end
 
--- Out of the game by its own button.
+-- Out of the game by its own button. A table may hold the player until the round has ended, so a person tries
+-- again a little later.
 function steps.leave_game()
   local mode = scene()
-  steps.dismiss_windows()
-  for _, name in ipairs(LEAVE) do
-    if touchable(name) then
-      tap(name)
-      steps.dismiss_windows { "OperaPopUp/Confirm" }
-      return wait_for_lobby()
+  for _ = 1, LEAVE_TRIES do
+    steps.dismiss_windows()
+    local button
+    for _, name in ipairs(LEAVE) do
+      if not button and touchable(name) then button = name end
     end
+    if not button then error(("%s has no button that can be touched among %s"):format(mode, describe(LEAVE)), 2) end
+    tap(button)
+    steps.dismiss_windows { "OperaPopUp/Confirm" }
+    if pcall(wait_for_scene, "Lobby_Scene", ROUND) then return wait_for_lobby() end
   end
-  error(("%s has no button that can be touched among %s"):format(mode, describe(LEAVE)), 2)
+  error(("%s never let the player leave"):format(mode), 2)
 end
 
--- Back in the lobby from wherever the player is: a game, the sign-in window or a pile of windows.
-function steps.back_to_lobby()
+-- Back in the lobby from wherever the player is: a game, the sign-in window or a pile of windows. `sign_in` is
+-- how the player signs in again, as a guest by default.
+function steps.back_to_lobby(sign_in)
   if steps.in_game() then steps.leave_game() end
   if scene() ~= "Lobby_Scene" then
-    wait_until(function() return touchable "AutoUpdate/Guest" or scene() == "Lobby_Scene" end, "the sign-in window")
-    if scene() ~= "Lobby_Scene" then sign_in_as_guest() end
+    wait_until(function() return shown "AutoUpdate" or scene() == "Lobby_Scene" end, "the sign-in window")
+  end
+  if scene() ~= "Lobby_Scene" then
+    steps.dismiss_windows()
+    ;(sign_in or sign_in_as_guest)()
   end
   wait_for_lobby()
   steps.dismiss_windows()

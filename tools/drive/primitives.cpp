@@ -123,6 +123,11 @@ void AddServers(Table& table, Stage& stage) {
             [&](const Value& request, int times) { stage.prompter().DropNext(IdOf(request), times); });
   table.Add("answer_normally", [&] { stage.prompter().AnswerNormally(); });
   table.Add("sent", [&](const Value& id) { return Value(stage.prompter().Received(IdOf(id))); });
+  table.Add("sent_ids", [&] {
+    std::vector<int> ids;
+    for (const MsgID id : stage.prompter().ReceivedIds()) ids.push_back(ToInt(id));
+    return ids;
+  });
   table.Add("sent_count", [&](const Value& id) { return stage.prompter().ReceivedCount(IdOf(id)); });
   table.Add("refuse",
             [&](const std::string& server, bool refuse) { ServerOf(stage, server).Refuse(refuse); });
@@ -168,6 +173,26 @@ void AddHostility(Table& table, Stage& stage) {
   });
 }
 
+// For journeys that look for secrets where they must not be.
+void AddSecrets(Table& table, Stage& stage) {
+  table.Add("tokens", [&] {
+    std::vector<std::string> tokens;
+    for (const sandbox::Account& account : stage.sandbox().wallet().accounts()) {
+      if (!account.token.empty()) tokens.push_back(account.token);
+    }
+    return tokens;
+  });
+  table.Add("data_files", [&] {
+    Value::List files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(stage.data_folder())) {
+      if (!entry.is_regular_file()) continue;
+      files.push_back(Value::Map{{"path", entry.path().lexically_relative(stage.data_folder()).string()},
+                                 {"bytes", ReadFile(entry.path()).value_or("")}});
+    }
+    return files;
+  });
+}
+
 void AddWeb(Table& table, Stage& stage) {
   table.Add("spoil", [&](const std::string& path, const Value& how) {
     stage.sandbox().web().Spoil({.path = path,
@@ -197,6 +222,7 @@ Value Primitives(Stage& stage) {
   AddTouch(table);
   AddServers(table, stage);
   AddHostility(table, stage);
+  AddSecrets(table, stage);
   AddWeb(table, stage);
   return table.Finish();
 }

@@ -61,6 +61,12 @@ Value::List Prompter::Received(MsgID id) const {
 
 size_t Prompter::ReceivedCount(MsgID id) const { return bodies_.contains(id) ? bodies_.at(id).size() : 0; }
 
+std::vector<MsgID> Prompter::ReceivedIds() const {
+  std::vector<MsgID> ids;
+  for (const auto& [id, bodies] : bodies_) ids.push_back(id);
+  return ids;
+}
+
 bool Prompter::Intercept(sandbox::Client& client, MsgID id, std::string_view body) {
   bodies_[id].emplace_back(body);
   const auto cue = std::ranges::find(cues_, id, &Cue::request);

@@ -36,6 +36,8 @@ class Prompter : public Tracked {
   void NoteClass(const Packet& request);
   Value::List Received(MsgID id) const;
   size_t ReceivedCount(MsgID id) const;
+  // The ids of every request so far.
+  std::vector<MsgID> ReceivedIds() const;
 
  private:
   struct Cue {

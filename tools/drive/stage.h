@@ -56,6 +56,8 @@ class Stage {
   Prompter& prompter() const;
 
   Journal& journal() { return journal_; }
+  // Where the client keeps its files; it stays when the client stops.
+  const std::filesystem::path& data_folder() const { return data_folder_.path(); }
   const Options& options() const { return options_; }
 
  private:

@@ -64,3 +64,12 @@ function games() return driver.games() end
 -- set), "members" (each at the end of its range: long or broken texts, empty or long lists) or "garbage" (bytes
 -- that decode to nothing). The same seed gives the same body.
 function hostile_body(server, id, kind, seed) return driver.hostile_body(server, id, kind, seed or 1) end
+
+-- The ids of every request that has reached a server.
+function sent_ids() return driver.sent_ids() end
+
+-- The tokens of the sandbox's accounts, which prove who a player is.
+function tokens() return driver.tokens() end
+
+-- Every file in the client's data folder, each as {path=, bytes=}.
+function data_files() return driver.data_files() end

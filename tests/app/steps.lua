@@ -3,7 +3,7 @@
 local steps = {}
 
 -- The names that the games give the button that leaves the table.
-local LEAVE = { "Back", "Return", "returnBtn" }
+local LEAVE = { "Back", "Return", "returnBtn", "ReturnBtn" }
 -- What closes a window or answers a dialog without doing anything else; the first that can be touched wins.
 local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close" }
 local MOST_WINDOWS = 20
@@ -36,11 +36,16 @@ function steps.leave_game()
   local mode = scene()
   for _ = 1, LEAVE_TRIES do
     steps.dismiss_windows()
-    local button
+    local button, why
     for _, name in ipairs(LEAVE) do
-      if not button and touchable(name) then button = name end
+      if not button then
+        local reached, obstacle = touchable(name)
+        if reached then button = name elseif shown(name) then why = obstacle end
+      end
     end
-    if not button then error(("%s has no button that can be touched among %s"):format(mode, describe(LEAVE)), 2) end
+    if not button then
+      error(("%s has no button among %s that can be touched%s"):format(mode, describe(LEAVE), why and ": " .. why or ""), 2)
+    end
     tap(button)
     steps.dismiss_windows { "OperaPopUp/Confirm" }
     if pcall(wait_for_scene, "Lobby_Scene", ROUND) then return wait_for_lobby() end

@@ -41,8 +41,12 @@ expect(wait_for_sent "MSGID_SET_BANEK_PASSWORD", { newPassword = "abc123", oldPa
 steps.toast "Your safe-box password is set."
 wait_for_text("PlayerInfo/Security/BankPassword", "a****3")
 
--- The account's password takes up to twelve characters.
+-- The account's password takes up to twelve characters; the tip stays until it is a good one.
 open "ChangePassword"
+type_into("PlayerInfo/PasswordForm/New", "abc")
+expect(shown "PlayerInfo/PasswordForm/NewTip", true)
+type_into("PlayerInfo/PasswordForm/New", "abc123")
+expect(shown "PlayerInfo/PasswordForm/NewTip", false)
 fill("PasswordForm", { New = "abc123456789", Again = "abc123456789" })
 steps.toast "Please fill in the field."
 type_into("PlayerInfo/PasswordForm/New", "abc1234567890")

@@ -120,6 +120,8 @@ void TabFight::Describe(Type<TabFight>& type) {
   type.METHOD(T, OClickModifyAPW).METHOD(T, OnClickModifyBPW).METHOD(T, OnClickModifySC);
   type.METHOD(T, OnClickModifyName).METHOD(T, OnClickModifyRealName).METHOD(T, BagBtnOnClick);
   type.METHOD(T, Btn_PromotionNumCopyHandler).METHOD(T, WeChatServiceNumCopyHandler);
+  type.METHOD(T, OnAPWValueChange).METHOD(T, OnReAPWValueChange).METHOD(T, OnBPWValueChange);
+  type.METHOD(T, OnReBPWValueChange).METHOD(T, OnSCValueChange);
   type.Method("BackToUnbindHandler", &T::refreshUI);
 }
 
@@ -164,18 +166,27 @@ void TabFight::BindInputs() {
   limit(*ipt_Name, kLongestName);
   limit(*ipt_RealName, kLongestLegalName);
 
-  // A tip stays while its field does not yet hold a good password.
-  const auto tip = [this](MyUIInput& input, Ref<Object>& shown, bool (*breaks)(const std::string&)) {
-    input.m_Input->onChange.Add(*this, [&input, &shown, breaks] {
-      shown->SetActive(input.value().empty() || breaks(input.value()));
-    });
+  const std::pair<Ref<MyUIInput>&, void (TabFight::*)()> watched[] = {
+      {ipt_new_APW, &TabFight::OnAPWValueChange}, {ipt_Confirm_APW, &TabFight::OnReAPWValueChange},
+      {ipt_new_BPW, &TabFight::OnBPWValueChange}, {ipt_Confirm_BPW, &TabFight::OnReBPWValueChange},
+      {ipt_SafeCode, &TabFight::OnSCValueChange},
   };
-  tip(*ipt_new_APW, tips_APW, BreaksAccountRule);
-  tip(*ipt_Confirm_APW, tips_ReAPW, BreaksAccountRule);
-  tip(*ipt_new_BPW, tips_BPW, BreaksBankRule);
-  tip(*ipt_Confirm_BPW, tips_ReBPW, BreaksBankRule);
-  ipt_SafeCode->m_Input->onChange.Add(
-      *this, [this] { tips_SC->SetActive(CharacterCount(ipt_SafeCode->value()) != kSafeCodeLength); });
+  for (const auto& [input, handler] : watched) {
+    input->m_Input->onChange.Add(*this, [this, handler] { (this->*handler)(); });
+  }
+}
+
+// A tip stays while its field does not yet hold a good password.
+void TabFight::ShowTip(const MyUIInput& input, Object& tip, bool (*breaks)(const std::string&)) {
+  tip.SetActive(input.value().empty() || breaks(input.value()));
+}
+
+void TabFight::OnAPWValueChange() { ShowTip(*ipt_new_APW, *tips_APW, BreaksAccountRule); }
+void TabFight::OnReAPWValueChange() { ShowTip(*ipt_Confirm_APW, *tips_ReAPW, BreaksAccountRule); }
+void TabFight::OnBPWValueChange() { ShowTip(*ipt_new_BPW, *tips_BPW, BreaksBankRule); }
+void TabFight::OnReBPWValueChange() { ShowTip(*ipt_Confirm_BPW, *tips_ReBPW, BreaksBankRule); }
+void TabFight::OnSCValueChange() {
+  tips_SC->SetActive(CharacterCount(ipt_SafeCode->value()) != kSafeCodeLength);
 }
 
 void TabFight::OnUpdate() {

@@ -50,13 +50,19 @@ class TabFight : public Component {
   void Btn_PromotionNumCopyHandler() { Copy(popularTxt); }
   void WeChatServiceNumCopyHandler() { Copy(wechatTxt); }
 
-  float TickTime() const { return tickTime; }
+  // Run as their fields change.
+  void OnAPWValueChange();
+  void OnReAPWValueChange();
+  void OnBPWValueChange();
+  void OnReBPWValueChange();
+  void OnSCValueChange();
 
  private:
   void OnCreate() override;
   void OnStart() override { refreshUI(); }
   void OnUpdate() override;
   void BindInputs();
+  static void ShowTip(const MyUIInput& input, Object& tip, bool (*breaks)(const std::string&));
   void ShowOnly(Object* panel, bool hideBase);
   void OpenFindPassword(bool account);
   void Copy(const std::string& text);

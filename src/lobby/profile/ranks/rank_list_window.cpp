@@ -154,10 +154,16 @@ void RankListWindow::UpdateRankList() {
       topThreeVictoryItem[k]->SetTopOneData(winRankdataTop3[k], static_cast<int>(ranklisttype),
                                             static_cast<int>(k) + 1);
     }
-    loopScrollviewVictory->Init(winRankdatas, {*this, &RankListWindow::OnItemInit});
+    Refill(*loopScrollviewVictory, winRankdatas);
   } else {
-    loopScrollviewRich->Init(plutRankdatas, {*this, &RankListWindow::OnItemInit});
+    Refill(*loopScrollviewRich, plutRankdatas);
   }
+}
+
+// Every live cell is filled anew, so none keeps a player that the list no longer holds there.
+void RankListWindow::Refill(LoopScrollView& list, const LoopItems& records) {
+  list.Clear();
+  list.Init(records, {*this, &RankListWindow::OnItemInit});
 }
 
 void RankListWindow::OnItemInit(LoopItemObject& item, LoopItemData& data) {

@@ -43,6 +43,7 @@ class RankListWindow : public ListeningWindow {
   void OnCreate() override;
   void OnStart() override;
   void ShowTabs(RankType current);
+  void Refill(LoopScrollView& list, const LoopItems& records);
 
   Ref<RankItem> myRankItem;
   std::vector<Ref<TopThreeItem>> topThreeVictoryItem;

@@ -184,6 +184,7 @@ void VipWindow::GetBankersRes(const pb::BJL_RankinglistRes& res) {
 
 void VipWindow::UpdateList() {
   Log::Error("Vip Update List");
+  loopScrollView->Clear();
   loopScrollView->Init(loopDatas, {*this, &VipWindow::OnItemInit});
 }
 

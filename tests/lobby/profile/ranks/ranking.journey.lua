@@ -48,6 +48,21 @@ expect(text "Ranking/MyRow/Amount", "777")
 expect(text "Ranking/MyRow/Sign", "↑")
 expect(text "Ranking/MyRow/Rise", "3")
 
+-- A row that shows another player keeps nothing of the one before.
+local function row_of(rank)
+  local ranks, names, heads = find_all "Ranking/WinList/Row/Rank", find_all "Ranking/WinList/Row/Name",
+                              find_all "Ranking/WinList/Row/Head"
+  for i, label in ipairs(ranks) do
+    if text(label) == rank then return { name = text(names[i]), head = field(heads[i], "Sprite", "spriteName") } end
+  end
+end
+wait_until(function() return row_of "4" end, "the row of place 4")
+expect(row_of "4".name, "P4")
+push("gate", "MSGID_BJL_ROOM_RANKINGLIST_RES", page(WIN, 1, 10, 1, { [4] = { iranking = 4, iusrid = 4 } }))
+wait_until(function() return row_of "4" and row_of "4".name ~= "P4" end, "the new row of place 4")
+local cleared = row_of "4"
+expect({ cleared.name or "", cleared.head }, { "", "head_none" })
+
 -- A refusal is told, and the boards stay as they were.
 reply_next("MSGID_BJL_ROOM_RANKINGLIST_REQ", "MSGID_BJL_ROOM_RANKINGLIST_RES", { iResultId = 10030 })
 tap "Ranking/Close"

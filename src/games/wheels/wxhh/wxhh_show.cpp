@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/base/app_facade.h"
@@ -16,6 +17,8 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr int kUrgent = 3, kWarning = 5;
 constexpr int kMostShown = 99;
 constexpr float kShownRounding = 0.99f;
+// A server's countdown is trusted up to an hour; past that, or not a number, it is taken as ended.
+constexpr float kLongestCountdown = 3600;
 constexpr int kCardBacks = 25;
 constexpr float kCloseSeconds = 4, kShowAfter = 4.5f, kSlideSeconds = 3;
 constexpr int kCardsPerSuit = 13;
@@ -63,7 +66,7 @@ void WxhhCountDown::Begin(int total, float remaining, Action callBack, CountDown
   endCallback_ = std::move(callBack);
   running_ = true;
   total_ = total;
-  remaining_ = remaining;
+  remaining_ = std::isfinite(remaining) ? std::clamp(remaining, 0.0f, kLongestCountdown) : 0.0f;
   shownSecond_ = static_cast<int>(remaining_ + kShownRounding);
   if (type_ == CountDownType::Public_countdown) {
     if (daojishiFX) daojishiFX->SetActive(true);

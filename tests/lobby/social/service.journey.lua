@@ -42,9 +42,9 @@ ask("And a second question, which is long enough to need more than one line of t
 toast "Sent."
 
 tap "Service/Answers"
-wait_for_text("Replies/Row/Question", "我的问题(上级):\n" .. QUESTION)
-wait_for_text_containing("Replies/Row/Answer", "上级回复:\nThank you")
-expect(text "Replies/Row#2/Answer", "平台未回复")
+wait_for_text("Replies/Row/Question", "My question (to my agent):\n" .. QUESTION)
+wait_for_text_containing("Replies/Row/Answer", "My agent's answer:\nThank you")
+expect(text "Replies/Row#2/Answer", "The hall has not answered yet.")
 look "service-answers"
 push("gate", 1267, { iResultId = 10000, astMessage = { {} } })
 expect(count "Replies/Row", 1)
@@ -63,6 +63,6 @@ tap "CustomerServiceWindow/Close"
 wait(5)
 tap "Service/OpenFeedback"
 tap "CustomerServiceWindow/Submit"
-toast "提交成功"
+toast "feedback has been sent"
 expect(fetched("/feedback")[2].fields, { usrid = tostring(me.id), content = QUESTION })
 expect(typed "CustomerServiceWindow/Feedback", "")

@@ -12,7 +12,7 @@ end
 -- Before signing in there is only the common address.
 tap("AutoUpdate/Invite", 30)
 tap "QRCodeWindow/CopyLink"
-toast "复制成功"
+toast "Copied"
 expect(clipboard(), sandbox.url "/join")
 expect(fetched "/invitation", {})
 tap "QRCodeWindow/Close"

@@ -28,6 +28,7 @@ constexpr int kSentText = 2154;
 constexpr int kEmptyText = 2156;
 constexpr int kTooShortText = 2157;
 constexpr int kFeedbackFailedText = 905001;
+constexpr int kFeedbackSentText = 905031;
 
 constexpr size_t kLeastLength = 10;
 constexpr float kLockSeconds = 5;
@@ -149,7 +150,7 @@ void AutoCustomerServiceWindow::SendMessage() {
       Log::Info("Error:{}", reply.error);
       return ShowToast(kFeedbackFailedText);
     }
-    ShowToast("提交成功");
+    ShowToast(kFeedbackSentText);
     if (input_->text() == text) input_->SetText("");
   });
 }

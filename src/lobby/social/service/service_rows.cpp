@@ -6,6 +6,7 @@
 #include "engine/widgets/sprite.h"
 #include "lobby/social/service/customer_service_proxy.h"
 #include "protocol/lobby/chat.pb.h"
+#include "ui/language/lan_util.h"
 
 namespace hall {
 namespace {
@@ -15,14 +16,24 @@ constexpr float kBottomMargin = 12;
 constexpr float kPostHeight = 80;
 constexpr float kPostLeft = -339;
 
+constexpr int kAskedSuperiorText = 905032;
+constexpr int kAskedHallText = 905033;
+constexpr int kSuperiorAnswerText = 905034;
+constexpr int kServiceAnswerText = 905035;
+constexpr int kSuperiorSilentText = 905036;
+constexpr int kHallSilentText = 905037;
+
 bool ConcernsSuperior(const pb::ServiceMessageItem& item) {
   return item.type() == CustomerServiceProxy::kSuperior;
 }
 
 std::string ReplyText(const pb::ServiceMessageGroup& group) {
   const pb::ServiceMessageItem& reply = group.streply();
-  if (reply.szcontent().empty()) return ConcernsSuperior(group.stquestion()) ? "上级未回复" : "平台未回复";
-  return (ConcernsSuperior(reply) ? "上级回复:\n" : "客服回复:\n") + reply.szcontent();
+  if (reply.szcontent().empty()) {
+    return LanUtil::getValue(ConcernsSuperior(group.stquestion()) ? kSuperiorSilentText : kHallSilentText);
+  }
+  return LanUtil::getValue(ConcernsSuperior(reply) ? kSuperiorAnswerText : kServiceAnswerText) + "\n" +
+         reply.szcontent();
 }
 
 }  // namespace
@@ -34,8 +45,8 @@ void RecentReplyItem::Describe(Type<RecentReplyItem>& type) {
 
 void RecentReplyItem::Show(const pb::ServiceMessageGroup& group) {
   const pb::ServiceMessageItem& asked = group.stquestion();
-  question_->SetLiteral((ConcernsSuperior(asked) ? "我的问题(上级):\n" : "我的问题(平台):\n") +
-                        asked.szcontent());
+  question_->SetLiteral(LanUtil::getValue(ConcernsSuperior(asked) ? kAskedSuperiorText : kAskedHallText) +
+                        "\n" + asked.szcontent());
   reply_->SetLiteral(ReplyText(group));
   reply_->object().SetLocalY(bg_->object().localPosition().y - question_->height() - kReplyGap);
   bg_->SetHeight(question_->height() + kReplyGap + reply_->height() + kBottomMargin);

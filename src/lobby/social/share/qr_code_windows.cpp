@@ -15,6 +15,7 @@ namespace hall {
 namespace {
 
 constexpr int kNothingToCopyText = 905003;
+constexpr int kCopiedText = 905030;
 constexpr int kCodeSide = 216;
 constexpr size_t kMostLinkBytes = 4096;
 constexpr char kSound[] = "zb_QRcode";
@@ -27,7 +28,7 @@ class QRCodeMediator : public WindowMediator {
 void Copy(const std::string& text) {
   if (text.empty()) return ShowToast(kNothingToCopyText);
   SdkCommon::CopyContent(text);
-  ShowToast("复制成功");
+  ShowToast(kCopiedText);
 }
 
 }  // namespace

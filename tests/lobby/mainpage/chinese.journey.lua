@@ -1,0 +1,28 @@
+-- The main page in Chinese, on the narrowest and the widest screen: its notices, a room list and the "More" menu.
+language(40)
+screen(1024, 768)
+sign_in_as_guest()
+wait_for_text("MainPage/NoticeBar/Shown", "www.hall.example  \n复制官网")
+push("gate", 9004, { szPlayerName = "Bo", szContent = "<face=emote_8>", type = 1 })
+wait_for_text("MainPage/WorldChat/Line1", "Bo发了一个表情")
+wait(2.5)
+shot "mainpage/zh-page-4x3"
+
+tap_game "CatchFish"
+wait_for_gone "MainPage/Games/Download"
+tap_game "CatchFish"
+wait_for "MainPage/Rooms/Room_5"
+expect(text "MainPage/Rooms/Caption", "捕鱼类游戏比例1:100")
+wait(0.5)
+shot "mainpage/zh-rooms-4x3"
+tap "MainPage/RoomsBack"
+wait_for_gone "MainPage/Rooms"
+
+screen(1600, 720)
+wait_until(function() return text "MainPage/NoticeBar/Shown" == "连续签到送福利红包，更有幸运抽奖活动呦！" end, "the second notice")
+wait(0.6)
+shot "mainpage/zh-page-20x9"
+tap "MainPage/More"
+wait_for "MoreMenu"
+wait(0.3)
+shot "mainpage/zh-more-20x9"

@@ -41,21 +41,13 @@ constexpr char kReceived[] = "已领取";
 constexpr char kTomorrow[] = "[FBFC35FF]明天[-]";
 constexpr char kRefusedPacket[] = "领取红包失败";
 
-class SevenDayMediator : public Mediator {
+class SevenDayMediator : public WindowMediator {
  public:
-  explicit SevenDayMediator(SevenDayWindow& window) : Mediator("SevenDayMediator") {
-    Listen(SEVENDAY_TURNTABLEINFO, window, [&window](const Value& body) {
-      if (const auto* res = body.Get<pb::SevenDayTurntableSTC>()) window.RefreshUI(*res);
-    });
-    Listen(SEVENDAY_TURNTABLEROTATE, window, [&window](const Value& body) {
-      if (const auto* res = body.Get<pb::SevenDayTurntableRotateSTC>()) window.GetRotateRes(*res);
-    });
-    Listen(SEVENDAY_GETHONGBAOCHIP, window, [&window](const Value& body) {
-      if (const auto* res = body.Get<pb::SevenDayHongBaoSTC>()) window.GetHongBaoRes(*res);
-    });
-    Listen(kRotateRefused, window, [&window](const Value& body) {
-      if (const auto* res = body.Get<pb::SevenDayTurntableRotateSTC>()) window.GetRotateRes(*res);
-    });
+  explicit SevenDayMediator(SevenDayWindow& window) : WindowMediator("SevenDayMediator", window) {
+    Relay(SEVENDAY_TURNTABLEINFO, window, &SevenDayWindow::RefreshUI);
+    Relay(SEVENDAY_TURNTABLEROTATE, window, &SevenDayWindow::GetRotateRes);
+    Relay(SEVENDAY_GETHONGBAOCHIP, window, &SevenDayWindow::GetHongBaoRes);
+    Relay(kRotateRefused, window, &SevenDayWindow::GetRotateRes);
   }
 };
 
@@ -167,7 +159,7 @@ void HongBao::Receive() {
 
 void SevenDayWindow::Describe(Type<SevenDayWindow>& type) {
   using W = SevenDayWindow;
-  type.Base<BaseWindow>().FIELD(W, mask).FIELD(W, closeBtn).FIELD(W, helpBtn).FIELD(W, helpPanel);
+  type.Base<ListeningWindow>().FIELD(W, mask).FIELD(W, closeBtn).FIELD(W, helpBtn).FIELD(W, helpPanel);
   type.FIELD(W, helpCloseBtn).FIELD(W, rewardPanel).FIELD(W, rewardCloseBtn).FIELD(W, hongBaos);
   type.FIELD(W, chipIcons)
       .FIELD(W, chipTxts)

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/animation/tween.h"
+#include "lobby/social/listening_window.h"
 #include "net/net_proxy.h"
-#include "ui/windows/base_window.h"
 
 namespace hall {
 
@@ -71,7 +71,7 @@ class HongBao : public Component {
   Tween hongBaoTween;
 };
 
-class SevenDayWindow : public BaseWindow {
+class SevenDayWindow : public ListeningWindow {
  public:
   static void Describe(Type<SevenDayWindow>& type);
 

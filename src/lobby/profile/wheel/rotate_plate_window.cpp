@@ -60,15 +60,11 @@ constexpr int kSpinFailedText = 10001;
 const Color kChosenTab = Color::Bytes(105, 71, 38);
 const Color kOtherTab = Color::Bytes(216, 159, 61);
 
-class RotatePlateMediator : public Mediator {
+class RotatePlateMediator : public WindowMediator {
  public:
-  explicit RotatePlateMediator(RotatePlateWindow& window) : Mediator("RotatePlateMediator") {
-    Listen(RotatePlate_Start_Rotate, window, [&window](const Value& body) {
-      if (const auto* result = body.Get<pb::TurnTableSTC>()) window.StartRotateHandler(*result);
-    });
-    Listen(RotatePlate_Free_Rotate, window, [&window](const Value& body) {
-      if (const auto* reply = body.Get<pb::TurnTableGetFreeSTC>()) window.GetFree(*reply);
-    });
+  explicit RotatePlateMediator(RotatePlateWindow& window) : WindowMediator("RotatePlateMediator", window) {
+    Relay(RotatePlate_Start_Rotate, window, &RotatePlateWindow::StartRotateHandler);
+    Relay(RotatePlate_Free_Rotate, window, &RotatePlateWindow::GetFree);
     Listen(Update_RotatePlate_Show, window, [&window] { window.UpdateRotatePlateShow(); });
   }
 };
@@ -134,7 +130,7 @@ void RotateWheel::Describe(Type<RotateWheel>& type) {
 
 void RotatePlateWindow::Describe(Type<RotatePlateWindow>& type) {
   using W = RotatePlateWindow;
-  type.Base<BaseWindow>().FIELD(W, wheels).FIELD(W, userChips).FIELD(W, countDown).FIELD(W, RewardsShow);
+  type.Base<ListeningWindow>().FIELD(W, wheels).FIELD(W, userChips).FIELD(W, countDown).FIELD(W, RewardsShow);
   type.FIELD(W, getReward)
       .FIELD(W, starBtn)
       .FIELD(W, closeBtn)
@@ -172,8 +168,7 @@ void RotatePlateWindow::Show(const std::string& key, const Value& openParam, con
 }
 
 void RotatePlateWindow::Hide(bool isDestroy, const Action& callBack) {
-  BaseWindow::Hide(isDestroy, callBack);
-  facade().Remove(facade().RetrieveMediator<RotatePlateMediator>());
+  ListeningWindow::Hide(isDestroy, callBack);
   ShowChips(AccountUtil::PlayerChips());
   if (Object* anim = RewardsShow->Find("Anim")) Tween::KillTarget(*anim);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/animation/tween.h"
-#include "ui/windows/base_window.h"
+#include "lobby/social/listening_window.h"
 
 namespace hall {
 
@@ -47,7 +47,7 @@ struct RotateWheel {
   static void Describe(Type<RotateWheel>& type);
 };
 
-class RotatePlateWindow : public BaseWindow {
+class RotatePlateWindow : public ListeningWindow {
  public:
   static constexpr int kSlots = 8;
 

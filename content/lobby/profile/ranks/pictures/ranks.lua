@@ -59,4 +59,4 @@ picture("but_freechipspoint_2", { size = { 44, 44 },
 picture("but_freechips_l", kit.art.button("dark", 78))
 picture("but_freechips_o", kit.art.button("green", 78))
 picture("more_vip", art.figure("crown", 96))
-picture("more_free_chips", art.figure("money-with-wings", 96))
+picture("more_free_chips", art.figure("stopwatch", 96))

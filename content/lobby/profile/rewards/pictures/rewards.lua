@@ -52,7 +52,7 @@ picture("sevenDay/spin", { size = { 96, 96 },
   svg.text { "GO", at = { 48, 50 }, size = 30, fill = "#ffffff", weight = "bold" } })
 local chips = { "coin", "money-bag", "money-with-wings", "gem-stone", "crown" }
 for i, figure in ipairs(chips) do picture("sevenDay/chip" .. i, "noto:" .. figure .. "@" .. (36 + i * 4)) end
-picture("more_login_gifts", art.figure("calendar", 96))
+picture("more_login_gifts", art.figure("wrapped-gift", 96))
 picture("more_seven_day", art.figure("red-envelope", 96))
 
 bundle "configimgres"

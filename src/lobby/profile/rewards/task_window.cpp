@@ -135,6 +135,8 @@ void TaskItemCell::setData(const pb::TaskItem& task) {
   hasTask_ = true;
   setConfig(task.itaskid());
   if (!currentConfig) return;
+  // A row shows once it has a task.
+  object().SetActive(true);
   currentID = task.itaskid();
   taskSprite->SetActive(false);
   over->SetText("");

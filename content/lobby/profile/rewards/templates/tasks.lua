@@ -3,7 +3,7 @@ local ROWS = 6
 
 local function task(i)
   return kit.ListRow { name = "Task" .. i, script = "TaskItemCell", bind = "itemList[]", size = { 940, 74 },
-    at = { 0, 200 - (i - 1) * 78 },
+    at = { 0, 200 - (i - 1) * 78 }, active = false,
     kit.Icon { "scroll", size = 50, at = { -430, 0 } },
     kit.Text { name = "Name", bind = "taskName", align = "left", fontSize = 24, width = 420, cut = true,
                at = { -395, 14 } },

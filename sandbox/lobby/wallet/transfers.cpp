@@ -11,6 +11,8 @@ namespace hall::sandbox {
 namespace {
 
 constexpr int kVipBelowMinimum = 14;
+constexpr int kCashOutFee = 3;  // percent
+constexpr int kCashOutTerms = -1;
 
 std::string Whole(int64_t amount) { return std::to_string(amount / kChip); }
 
@@ -33,6 +35,7 @@ Transfers::Transfers(Sandbox& sandbox)
 }
 
 void Transfers::OnTerms(Client& client, const pb::TradeBaseInfoReq& request) {
+  if (request.ifriendid() == 0) return OnCashOutTerms(client, request);
   const Account* receiver = wallet().Find(request.ifriendid());
   pb::TradeBaseInfoRes reply;
   reply.set_iresultid(receiver && receiver != &client.account() ? pb::SUCCESS_GENERAL : pb::ERR_PLAYINFO);
@@ -42,6 +45,16 @@ void Transfers::OnTerms(Client& client, const pb::TradeBaseInfoReq& request) {
     reply.set_iismanager(manager_ ? 1 : 0);
     reply.set_stplayername(receiver->name);
   }
+  client.Send(MsgID::MSGID_CHIPS_TRADEBASEINFO_RES, reply);
+}
+
+// Asked with no receiver, for a cash-out: the fee, and the mark of a cash-out's terms.
+void Transfers::OnCashOutTerms(Client& client, const pb::TradeBaseInfoReq& request) {
+  pb::TradeBaseInfoRes reply;
+  const bool covered = request.ichipscount() > 0 && request.ichipscount() <= client.account().chips();
+  reply.set_iresultid(covered ? pb::SUCCESS_GENERAL : pb::ERR_CHIP_LOW);
+  reply.set_itradefee(kCashOutFee);
+  reply.set_iismanager(kCashOutTerms);
   client.Send(MsgID::MSGID_CHIPS_TRADEBASEINFO_RES, reply);
 }
 

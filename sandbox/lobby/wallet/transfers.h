@@ -30,6 +30,7 @@ class Transfers : public Feature {
   };
 
   void OnTerms(Client& client, const pb::TradeBaseInfoReq& request);
+  void OnCashOutTerms(Client& client, const pb::TradeBaseInfoReq& request);
   void OnTrade(Client& client, const pb::ChipsTradeReq& request);
   int Refusal(const Account& sender, const Account* receiver, const pb::ChipsTradeReq& request) const;
   bool Cancel(Account& sender, int64_t mailId);

@@ -1,5 +1,6 @@
 #include "sandbox/lobby/wallet/wallet_features.h"
 
+#include "sandbox/lobby/wallet/cash_out.h"
 #include "sandbox/lobby/wallet/pigs.h"
 #include "sandbox/lobby/wallet/safe_box.h"
 #include "sandbox/lobby/wallet/shop.h"
@@ -12,6 +13,7 @@ void AddWallet(Sandbox& sandbox) {
   sandbox.Add<Transfers>();
   sandbox.Add<Shop>();
   sandbox.Add<Pigs>();
+  sandbox.Add<CashOut>();
 }
 
 }  // namespace hall::sandbox

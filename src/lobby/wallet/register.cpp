@@ -7,6 +7,9 @@
 #include "lobby/data/recieve_trade_chips_util.h"
 #include "lobby/wallet/bank/bank_proxy.h"
 #include "lobby/wallet/bank/bank_window.h"
+#include "lobby/wallet/cashout/exchange_record_item.h"
+#include "lobby/wallet/cashout/own_exchange_proxy.h"
+#include "lobby/wallet/cashout/own_recharge_window.h"
 #include "lobby/wallet/exchange/exchange_proxy.h"
 #include "lobby/wallet/exchange/exchange_window.h"
 #include "lobby/wallet/pigs/gold_pig_window.h"
@@ -31,6 +34,7 @@ void AddTypes(Types& types) {
   types.Add<ExchangeProxy, ExchangeItemData, ExchangeItem, ExchangeWindow>();
   types.Add<RechargeProxy, RechargeItemData, RechargeDataMgr, RechargeItem, NewRechargeItem, GlodenItem>();
   types.Add<RechargeWindow, ShouQianItem, ShouQianWindow, FirstRecharge>();
+  types.Add<ExchangeRecordItem, CompareExchangeRecord, OwnExchangeProxy, OwnRechargeWindow>();
   types.Add<PigBankProxy, PigBankWindow, pigBank, GoldPigWindow, GoldPigCollider, GoldPigTestCode>();
 }
 

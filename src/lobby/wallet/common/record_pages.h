@@ -39,15 +39,14 @@ class RecordPages {
 };
 
 // Fills the rows of the current page from the history, hides the rest, and labels the page.
-template <class Row, class Record>
-void ShowPage(RecordPages& pages, const std::vector<Record>& records, const std::vector<Ref<Row>>& rows,
-              Label& label) {
-  pages.SetCount(records.size());
+template <class Row, class Records>
+void ShowPage(RecordPages& pages, const Records& records, const std::vector<Ref<Row>>& rows, Label& label) {
+  pages.SetCount(static_cast<size_t>(records.size()));
   label.SetText(pages.Label());
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     const std::optional<size_t> index = pages.RecordAt(row);
     rows[row]->object().SetActive(index.has_value());
-    if (index) rows[row]->SetData(records[*index]);
+    if (index) rows[row]->SetData(records[static_cast<int>(*index)]);
   }
 }
 

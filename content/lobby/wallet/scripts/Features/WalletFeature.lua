@@ -11,5 +11,6 @@ return {
     { window = "NewSendChips", label = 908101, icon = "more_transfer", order = 20 },
     { window = "ExchangeDTC", label = 908102, icon = "more_exchange", order = 20 },
     { window = "PigglyBank", label = 908103, icon = "more_piggy", order = 20 },
+    { window = "ExchangeWindow", label = 908104, icon = "more_cashout", order = 20 },
   },
 }

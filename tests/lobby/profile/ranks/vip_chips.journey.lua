@@ -14,7 +14,8 @@ wait_for_gone "VipGiveChips/Offer"
 
 sandbox.account { vip = 3 }
 in_client "Hall.PublicProxy.sendShortDataReq()"
-in_client [[Hall.UIManager.Show("VipGiveChips", 3000)]]
+tap "MainPage/More"
+tap "MoreMenu/VipGiveChips"
 tap "VipGiveChips/Collect"
 wait_for "GetChip"
 wait_for_gone "VipGiveChips/Offer"
@@ -39,7 +40,8 @@ tap "VipExtraChips/Close"
 
 sandbox.vip_extra { chips = 25000 * 1000 }
 wait_until(function() return in_client "return Hall.HallData.VipExtraChips" == 25000000 end, "the extra reward")
-in_client [[Hall.UIManager.Show("VipExtraChips")]]
+tap "MainPage/More"
+tap "MoreMenu/VipExtraChips"
 wait_for_text("VipExtraChips/Amount", "2500,0000")
 look "vip-extra"
 tap "VipExtraChips/Collect"

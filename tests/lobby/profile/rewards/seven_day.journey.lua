@@ -61,7 +61,8 @@ expect(#sent "MSGID_SevenDay_HongBao_REQ", 1)
 tap "SevenDayWindow/Close"
 
 -- The activity's poster leads to the events board.
-in_client [[Hall.UIManager.Show("SevenDayLoginWindow")]]
+tap "MainPage/More"
+tap "MoreMenu/SevenDayLoginWindow"
 wait_for "SevenDayLoginWindow/Poster"
 look "seven-day-poster"
 tap "SevenDayLoginWindow/Buy"

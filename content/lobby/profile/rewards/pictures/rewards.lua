@@ -54,6 +54,7 @@ local chips = { "coin", "money-bag", "money-with-wings", "gem-stone", "crown" }
 for i, figure in ipairs(chips) do picture("sevenDay/chip" .. i, "noto:" .. figure .. "@" .. (36 + i * 4)) end
 picture("more_login_gifts", art.figure("wrapped-gift", 96))
 picture("more_seven_day", art.figure("red-envelope", 96))
+picture("more_carnival", art.figure("confetti-ball", 96))
 
 bundle "configimgres"
 picture("seven", { size = { 680, 300 },

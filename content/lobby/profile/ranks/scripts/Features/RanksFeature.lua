@@ -17,11 +17,19 @@ local function show_free_chips(param, callback)
   Hall.PublicProxy.RequestFreeInfo()
 end
 
+-- The gift that the pay information announces.
+local function show_vip_gift()
+  local pay = Hall.HallData.UserPayInfo
+  Hall.UIManager.Show("VipGiveChips", pay and pay.iVipGiveChip or 0)
+end
+
 return {
   on = { MAIN_RECIEVE_FREECHIPINFO = on_free_chips },
   windows = { FreeChips = show_free_chips },
   more = {
     { window = "VIP", label = 2946, icon = "more_vip", order = 20 },
     { window = "FreeChips", label = 2947, icon = "more_free_chips", order = 20 },
+    { name = "VipGiveChips", open = show_vip_gift, label = 2950, icon = "more_vip_gift", order = 20 },
+    { window = "VipExtraChips", label = 2951, icon = "more_vip_bonus", order = 20 },
   },
 }

@@ -11,5 +11,6 @@ return {
   more = {
     { window = "ContinuslLog", label = 2948, icon = "more_login_gifts", order = 20 },
     { window = "SevenDayWindow", label = 2949, icon = "more_seven_day", order = 20 },
+    { window = "SevenDayLoginWindow", label = 2952, icon = "more_carnival", order = 20 },
   },
 }

@@ -56,6 +56,14 @@ std::vector<MsgID> ANetMsgManager::HandledIds() const {
   return handled;
 }
 
+size_t ANetMsgManager::HandlerCount() const {
+  size_t count = 0;
+  for (const auto& [id, list] : lists_) {
+    count += std::ranges::count_if(list, [](const Registration& entry) { return bool(*entry.handler); });
+  }
+  return count;
+}
+
 bool ANetMsgManager::RemoveFirst(Registrations& list, const MsgInvokeHandler& handler) {
   const auto found =
       std::ranges::find_if(list, [&](const Registration& entry) { return *entry.handler == handler; });

@@ -30,6 +30,8 @@ class ANetMsgManager {
 
   // The ids that have a handler whose owner is still there, in the order of their first registration.
   std::vector<MsgID> HandledIds() const;
+  // The registrations whose owner is still there.
+  size_t HandlerCount() const;
 
  private:
   struct Registration {

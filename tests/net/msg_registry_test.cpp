@@ -55,6 +55,7 @@ TEST_F(MsgRegistryTest, EachRemovalTakesOneRegistration) {
   Register({&a_}, MsgID{0});
   EXPECT_EQ(Dispatch() + Dispatch(MsgID{0}), "aba");
   EXPECT_THAT(registry_.HandledIds(), testing::ElementsAre(kId, kOtherId));
+  EXPECT_EQ(registry_.HandlerCount(), 5u);
   registry_.UnregisterMsgHandler(kId, {&a_, &Listener::OnPresent});
   registry_.UnregisterMsgHandler(kId, a_.handler());
   EXPECT_EQ(Dispatch(), "ba");
@@ -65,6 +66,7 @@ TEST_F(MsgRegistryTest, EachRemovalTakesOneRegistration) {
   b_.Expire();
   EXPECT_EQ(Dispatch() + Dispatch(kOtherId), "");
   EXPECT_THAT(registry_.HandledIds(), testing::IsEmpty());
+  EXPECT_EQ(registry_.HandlerCount(), 0u);
 }
 
 TEST_F(MsgRegistryTest, CallsThoseThatWereThereAtTheStartAndStillAre) {

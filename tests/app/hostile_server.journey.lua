@@ -8,10 +8,6 @@ local KINDS = { "none", "empty", "members", "members", "members", "garbage" }
 -- Faults that this journey has found and that their owners are mending, by server and id: left out until then.
 local MENDING = {
   Arcade = { MSGID_JSSK_LOTTERY_RESULT = "the next period after the largest number overflows" },
-  Wxhh = {
-    MSGID_WXHH_GAME_START = "a countdown longer than an int's seconds overflows",
-    MSGID_WXHH_GET_ROOM_DATA = "the same countdown, from the room's data",
-  },
   Mfbs = { MSGID_MFBS_GET_ROOM_DATA = "a history entry's number names a picture that is not there" },
 }
 

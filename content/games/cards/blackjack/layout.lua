@@ -8,13 +8,14 @@ layout.discard = { -470, 268 }      -- and where they go
 layout.seats = { [0] = { 0, -218 }, { -440, -112 }, { 440, -112 } }
 -- Each hand's cards, from its seat.
 layout.hands = { [0] = { 0, 178 }, { 0, 150 }, { 0, 150 } }
-layout.splitGap = 112               -- the second hand lies this far right, the first as far left
+-- The second hand lies this far to the side of the first.
+layout.splitGap = { [0] = 175, 175, -175 }
 layout.cardStep = 1.7               -- the grids' scale: a card is 60 units wide in them, and steps 30
 layout.picker = { -420, -290 }      -- the chip picker's parent; the picker rests 60 above it
 layout.ownChips = { -420, -330 }    -- the local player's chip counter
 -- From each seat: its bet, its insurance spot (which is also its second hand's bet), and its badges.
-layout.bets = { [0] = { -120, 150 }, { 170, 60 }, { -170, 60 } }
-layout.spots = { [0] = { 120, 150 }, { 190, 170 }, { -190, 170 } }
+layout.bets = { [0] = { -120, 100 }, { 160, 92 }, { -160, 92 } }
+layout.spots = { [0] = { 215, 92 }, { 160, 185 }, { -160, 185 } }
 -- The insurance circles, on the felt.
 layout.insurance = {}
 for seat = 0, 2 do

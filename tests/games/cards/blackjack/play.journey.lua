@@ -15,7 +15,7 @@ shot "blackjack/turn"
 tap "BlackJack/Hit"
 expect(wait_for_sent(steps.OPERATE), { iOperateType = 4 })
 steps.turn()
-wait_for_text("Seat0/Points/Points", "19")
+wait_for_text("Seat0/Points/Value", "19")
 tap "BlackJack/Stand"
 expect(wait_for_sent(steps.OPERATE), { iOperateType = 5 })
 steps.wait_for_result "blackjack/result"

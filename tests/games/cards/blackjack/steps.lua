@@ -32,6 +32,22 @@ function steps.bet(chip, times)
   end
 end
 
+-- The next round's cards, and the local player's bet of one chip of the first kind.
+function steps.round(cards)
+  steps.wait_for_bets()
+  sandbox.blackjack_deck { cards = cards }
+  steps.bet(1)
+  wait_for_sent(steps.BET)
+end
+
+function steps.act(button, operation)
+  steps.turn()
+  tap("BlackJack/" .. button)
+  expect(wait_for_sent(steps.OPERATE), { iOperateType = operation })
+end
+
+steps.DOUBLE, steps.SPLIT, steps.HIT, steps.STAND = 2, 3, 4, 5
+
 function steps.chips_of_the_sandbox() return sandbox.account {}.chips end
 
 -- The local player's turn, after whatever came before it.
@@ -43,10 +59,15 @@ end
 
 -- Takes the picture while the outcome shows, before the table clears.
 function steps.wait_for_result(picture)
-  wait_for_text_containing("Dealer/Label", "results", 30)
-  wait(0.9)
-  if picture then shot(picture) end
-  wait(1.5)
+  local function says(words)
+    return shown "Dealer/Bubble" and text("Dealer/Label"):find(words, 1, true) ~= nil
+  end
+  wait_until(function() return says "results" or says "Shuffling" end, "the results", 30)
+  if says "results" then
+    wait(0.9)
+    if picture then shot(picture) end
+  end
+  wait_for_text_containing("Dealer/Label", "Shuffling", 15)
 end
 
 -- What the table shows of the local player's chips is what the sandbox holds.

@@ -15,7 +15,7 @@ end
 local function seatGrids(index, first, second)
   local seat, hand = layout.seats[index], layout.hands[index]
   local x, y = seat[1] + hand[1], seat[2] + hand[2]
-  local gap = layout.splitGap
+  local gap = layout.splitGap[index]
   return {
     grid(first, first, { x, y }, { x - gap, y + 14 }),
     grid(second, second, { x + gap, y }, { x + gap, y + 14 }),

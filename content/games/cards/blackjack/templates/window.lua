@@ -13,7 +13,7 @@ local function badge(name, bind, place, first)
                twepos = "." },
     PositionTween { enabled = false, duration = 0.25, ease = "OutCubic" },
     kit.Image { "frame_point_1", name = "Frame", bind = "pointframe", size = { 72, 36 }, atlas = ".", mode = "Sliced" },
-    kit.Text { name = "Points", bind = "pointlable", style = "heading", fontSize = 22, width = 64 },
+    kit.Text { name = "Value", bind = "pointlable", style = "heading", fontSize = 22, width = 64 },
     kit.Image { "ico_bj_push", name = "Result", bind = "resultSprite", size = { 120, 48 }, atlas = ".",
                 at = first and { -80, -100 } or { -80, -30 } } }
 end
@@ -26,7 +26,7 @@ local function seat(number)
   local bet, spot = layout.bets[number], layout.spots[number]
   local cardsTop = hand[2] + 78
   local badges = { badge("Points", "pokerPoint", { hand[1] + 78, cardsTop }, true),
-                   badge("Points2", "pokerPoint2", { hand[1] + layout.splitGap + 78, cardsTop }, false) }
+                   badge("Points2", "pokerPoint2", { hand[1] + layout.splitGap[number] + 78, cardsTop }, false) }
   local dealer = { layout.banker[1] - here[1], layout.banker[2] - here[2] }
   local chipsPoint = number == OWN and { layout.ownChips[1] - here[1], layout.ownChips[2] - here[2] } or { 0, 0 }
   return node { name = "Seat" .. number, script = "Black_Player", bind = "players[]", at = here,
@@ -48,9 +48,9 @@ local function seat(number)
     node { name = "SpotChips", bind = "insurParent" },
     node { name = "ChipPoint", bind = "chipsPostion", at = chipsPoint },
     node { name = "DealerPoint", bind = "heguanPostion", at = dealer },
-    kit.Tag { "0", name = "Bet", style = "gold", size = { 96, 28 }, at = { bet[1], bet[2] - 48 }, active = false,
+    kit.Tag { "0", name = "Bet", style = "gold", size = { 96, 28 }, at = { bet[1], bet[2] - 40 }, active = false,
               parts = { Label = "betCountLabel" } },
-    kit.Tag { "0", name = "Spot", style = "blue", size = { 96, 28 }, at = { spot[1], spot[2] - 48 }, active = false,
+    kit.Tag { "0", name = "Spot", style = "blue", size = { 96, 28 }, at = { spot[1], spot[2] - 40 }, active = false,
               parts = { Label = "insurCoutLabel" } },
     badges }
 end
@@ -75,7 +75,7 @@ window("BlackJack", kit.Screen { script = "BlackJackWindow", background = false,
     kit.Text { name = "Room", bind = "roomID", style = "hint", fontSize = 16, width = 120, anchor = "top", margin = { 0, 62 } } },
   kit.Dealer { name = "Dealer", bind = "dealer", size = 112, at = { -560, 180 } },
   badge("BankerPoints", "bankerPoint", { layout.banker[1] + 80, layout.banker[2] + 80 }, true),
-  kit.TableClock { name = "TableClock", bind = "publicTimer", at = { 0, 70 } },
+  kit.TableClock { name = "TableClock", bind = "publicTimer", at = { 230, 190 } },
   kit.HitArea { name = "Desk", bind = "deskbetBtn", size = { 340, 170 }, at = { 0, -40 } },
   node { name = "TurnMarker", bind = "operateFx", at = { 0, 120 } },
   each(3, function(n) return seat(n - 1) end),

@@ -4,6 +4,7 @@
 #include "games/cards/blackjack/seat.h"
 #include "games/cards/blackjack/table.h"
 #include "games/cards/blackjack/window.h"
+#include "games/cards/common/levels.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
 #include "lobby/data/window_params.h"
@@ -159,7 +160,7 @@ void BlackJackWindow::RecieveFinalResult(const pb::Black_FinalResult_Res* res) {
   CallLater("ClearDeskChips", kTableClear, [this] { ClearDeskChips(); });
   if (!mine) return;
   HallData& hall = HallData::Ins();
-  if (hall.PlayerLevel < res->iplayerlevel()) {
+  if (IsLevelReached(res->iplayerlevel())) {
     const int before = hall.PlayerLevel;
     hall.PlayerLevel = res->iplayerlevel();
     const Ref<BlackJackWindow> alive = this;

@@ -13,6 +13,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
+#include "games/cards/common/levels.h"
 #include "games/cards/videopoker/cards.h"
 #include "games/cards/videopoker/roles.h"
 #include "lobby/data/account_util.h"
@@ -478,7 +479,7 @@ void VideoPokerWindow::HuanpaiEND() {
 
 void VideoPokerWindow::AfterRecieveReslut(int level) {
   HallData& hall = HallData::Ins();
-  if (hall.PlayerLevel >= level) return AfterLevelUp();
+  if (!IsLevelReached(level)) return AfterLevelUp();
   const int before = hall.PlayerLevel;
   hall.PlayerLevel = level;
   const Ref<VideoPokerWindow> alive = this;

@@ -94,9 +94,17 @@ wait_for(W .. "BigRecords/Record1")
 expect(text(W .. "BigRecords/Record1/Wheel"), "钻石转盘")
 tap(W .. "Own")
 
--- Offline, the simulator answers in the gate's place.
+-- With today's free spins used up, the badge says so.
 tap(W .. "Close")
 wait_for_gone(W .. "Free")
+sandbox.lucky_wheel { free = 0 }
+tap "MainPage/Wheel"
+wait_for_text(W .. "Free/Time", "今日已领完")
+expect(not touchable(W .. "baiYinRotatePlate/Start"), true)
+tap(W .. "Close")
+wait_for_gone(W .. "Free")
+
+-- Offline, the simulator answers in the gate's place.
 in_client [[Simulator = Hall.Object.Create("Simulator"):AddComponent("RotatePlateTest")
   Simulator.freeCount = 1
   Hall.GlobalVariable.RotatePlateTestCode = true]]

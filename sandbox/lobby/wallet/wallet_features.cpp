@@ -1,6 +1,7 @@
 #include "sandbox/lobby/wallet/wallet_features.h"
 
 #include "sandbox/lobby/wallet/cash_out.h"
+#include "sandbox/lobby/wallet/gift_codes.h"
 #include "sandbox/lobby/wallet/pigs.h"
 #include "sandbox/lobby/wallet/safe_box.h"
 #include "sandbox/lobby/wallet/shop.h"
@@ -14,6 +15,7 @@ void AddWallet(Sandbox& sandbox) {
   sandbox.Add<Shop>();
   sandbox.Add<Pigs>();
   sandbox.Add<CashOut>();
+  sandbox.Add<GiftCodes>();
 }
 
 }  // namespace hall::sandbox

@@ -12,6 +12,7 @@
 #include "lobby/wallet/cashout/own_recharge_window.h"
 #include "lobby/wallet/exchange/exchange_proxy.h"
 #include "lobby/wallet/exchange/exchange_window.h"
+#include "lobby/wallet/lottery/redeem_code_window.h"
 #include "lobby/wallet/pigs/gold_pig_window.h"
 #include "lobby/wallet/pigs/pig_bank_proxy.h"
 #include "lobby/wallet/pigs/pig_bank_window.h"
@@ -34,6 +35,7 @@ void AddTypes(Types& types) {
   types.Add<ExchangeProxy, ExchangeItemData, ExchangeItem, ExchangeWindow>();
   types.Add<RechargeProxy, RechargeItemData, RechargeDataMgr, RechargeItem, NewRechargeItem, GlodenItem>();
   types.Add<RechargeWindow, ShouQianItem, ShouQianWindow, FirstRecharge>();
+  types.Add<RedeemCodeWindow>();
   types.Add<ExchangeRecordItem, CompareExchangeRecord, OwnExchangeProxy, OwnRechargeWindow>();
   types.Add<PigBankProxy, PigBankWindow, pigBank, GoldPigWindow, GoldPigCollider, GoldPigTestCode>();
 }

@@ -8,6 +8,7 @@
 #include "core/base/deployment.h"
 #include "core/base/global_variable.h"
 #include "core/base/lua/lua_mgr.h"
+#include "core/base/string_util.h"
 #include "core/base/time_util.h"
 #include "core/flow/check_update.h"
 #include "core/flow/core_manager.h"
@@ -160,7 +161,7 @@ Routine GameStart::PingToServerUrl() {
       UseDownloadLine(line);
       co_return co_await StartDownloadLuaScripts();
     }
-    SetTipContent(fmt::format("{}号热更新线路连接失败...", tried + 1));
+    SetTipContent(StringUtil::StringFormat(TextOf(StartUpText::LineFailed), tried + 1));
   }
   Log::Error("警告！所有线路均失效！");
 }
@@ -217,7 +218,7 @@ void GameStart::OnAllConfigsLoaded() {
   }
   ClearCache();
   ShowStartUpNotice(TextOf(StartUpText::Title), TextOf(StartUpText::WrongVersion),
-                    EnterGameEmergencyType::HaveNewVersion, "点击更新");
+                    EnterGameEmergencyType::HaveNewVersion, TextOf(StartUpText::TapToUpdate));
 }
 
 void GameStart::OfferToRepeat(Routine (GameStart::*step)()) {

@@ -29,6 +29,8 @@ constexpr BuiltInText kBuiltInTexts[] = {
     {StartUpText::AskToQuit, "Do you want to quit the game?", "确定要退出游戏吗？"},
     {StartUpText::WrongVersion, "This version is out of date. Please update to keep playing.",
      "当前版本已过期，请更新后继续游戏。"},
+    {StartUpText::LineFailed, "Line {0} cannot be reached...", "{0}号热更新线路连接失败..."},
+    {StartUpText::TapToUpdate, "Update now", "点击更新"},
 };
 
 bool PlayerReadsChinese() {

@@ -19,6 +19,8 @@ enum class StartUpText {
   UpdateNow = 2121,
   AskToQuit = 5010,
   WrongVersion = 10003,
+  LineFailed = 900510,  // {0}: the line's number, from 1
+  TapToUpdate = 900511,
 };
 
 // From the loaded language if it has the text, else built in.

@@ -31,6 +31,7 @@ constexpr Vec2 kPictureSize{230, 230};
 constexpr Vec3 kTitlePlace{0, -70, 0};
 constexpr float kProgressInterval = 0.02f;
 constexpr int64_t kLargestJackpot = 999'999'999'999;
+constexpr int kStillDownloadingText = 903014;
 
 // What a cell's object is called: a text, or else a literal.
 struct GameName {
@@ -183,7 +184,7 @@ void ModeItemCell::OnClickItem() {
     facade().SendNotification(EntryNoti::ENTER_VIDEOPOKER_GAME, false);
     LuaMgr::SendNotification(EntryNoti::ENTER_VIDEOPOKER_GAME);
   } else if (downloads && !downloads->IsAllTaskFinish()) {
-    UIManager::Ins().ShowAlert("当前还有其它游戏正在下载");
+    UIManager::Ins().ShowAlert(LanUtil::getValue(kStillDownloadingText));
   } else {
     Enter();
   }

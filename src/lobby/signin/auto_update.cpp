@@ -32,6 +32,7 @@ namespace {
 constexpr char kMusic[] = "music_zhujiemian1";
 constexpr char kCoinSound[] = "zb_login_coin";
 constexpr float kCoinSoundSeconds = 2;
+constexpr int kNoWeChatText = 902015;
 constexpr float kVersionDelay = 0.3f;
 constexpr int kResendSeconds = 120;
 constexpr int kShownNumberLimit = 100'000;
@@ -94,7 +95,7 @@ void AutoUpdate::LoginByGuest() {
 }
 
 void AutoUpdate::LoginByWeChat() {
-  if (!globals().hasWeChat) return ShowToast("未检测到微信，请先安装微信");
+  if (!globals().hasWeChat) return ShowToast(kNoWeChatText);
   PhoneAutoUpdate::OpenForWeChat();
 }
 

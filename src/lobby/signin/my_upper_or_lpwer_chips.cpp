@@ -8,12 +8,16 @@
 #include "core/services/baccarat_util.h"
 #include "engine/animation/tween_components.h"
 #include "engine/widgets/label.h"
+#include "ui/language/lan_util.h"
 
 namespace hall {
 namespace {
 
 constexpr std::string_view kWholeScoreScenes[] = {NotiConst::Game_SeaKing, NotiConst::Game_Bncf,
                                                   NotiConst::Game_CatchBird, NotiConst::Game_CatchFish};
+constexpr int kChipsInText = 902016;
+constexpr int kChipsOutText = 902017;
+constexpr int kPointsText = 902018;
 
 }  // namespace
 
@@ -27,8 +31,8 @@ void MyUpperOrLpwerChips::playMywinTips(int64_t chips) {
   std::string amount = BaccaratUtil::FormatRealNums(chips);
   if (std::ranges::count(kWholeScoreScenes, globals().CurrentScene) > 0)
     amount = amount.substr(0, amount.find('.'));
-  titleTxt->SetText(chips < 0 ? "下分" : "上分");
-  winNum->SetText(amount + "分");
+  titleTxt->SetText(LanUtil::getValue(chips < 0 ? kChipsOutText : kChipsInText));
+  winNum->SetText(LanUtil::getValue(kPointsText, amount));
 
   twAlpha->Restart();
   twPosition->SetOnFinished(*this, [this] { Close(); });

@@ -5,7 +5,7 @@ settings { FormalDress = { sandbox.url "/dead/", sandbox.url "/" } }
 sandbox.server_info { assetBundleRootURL = { sandbox.url "/dead-line", sandbox.url "/also-dead" },
                       assetBundleRootURLGlobal = ('["%s"]'):format(sandbox.url "") }
 wait_for_text("Splash/Tip3", "Connecting:3Success!!!")
-expect(texts "Splash", { "0%", "2号热更新线路连接失败...", "Connecting:3...", "Connecting:3Success!!!" })
+expect(texts "Splash", { "0%", "Line 2 cannot be reached...", "Connecting:3...", "Connecting:3Success!!!" })
 shot "core/dead-lines"
 wait_for_start_up()
 expect(asked "/dead/version.ver", 6)

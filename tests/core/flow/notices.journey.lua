@@ -56,7 +56,7 @@ sandbox.server_info { version = "1.2.3" }
 spoil("/version.ver", { body = '{"versionNumber": "1.2.4"}' })
 restart()
 wait_for_start_up()
-wait_for "OperaPopUp/=点击更新"
+wait_for "OperaPopUp/=Update now"
 assert(shown "Splash")
 
 settings { isLan = true, lanIP = "localhost", lanURL = sandbox.url "" }

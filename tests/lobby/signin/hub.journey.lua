@@ -62,7 +62,7 @@ for _, case in ipairs {
   { "MSGID_REDEEM_CODE", { iRet = 10053 }, "used that code" },
   { "MSGID_WEXIN_RECHARGE_RES", { iresultId = 1 }, "WeChat order" },
   { "MSGID_GET_FREECHIPS_RES", { iResultId = 424242 }, "424242" },
-  { "MSGID_FRIEND_SENDCHIPS_RES", { iResultId = 10039 }, "错误号：10039" },
+  { "MSGID_FRIEND_SENDCHIPS_RES", { iResultId = 10039 }, "Error number: 10039" },
   { "MSGID_MODIFY_PASSWORD", { ret = 10047 }, "old password" },
 } do
   push("gate", case[1], case[2])
@@ -71,12 +71,12 @@ end
 
 -- A second notice starts the popup's two seconds anew.
 push("gate", "MSGID_UPPERORLOWERCHIPS", { number = 1250000 })
-expect(texts "MyUpperOrLpwerChips", { "上分", "1,250.00分" })
+expect(texts "MyUpperOrLpwerChips", { "Chips in", "1,250.00" })
 steps.look "score"
 wait(0.6)
 push("gate", "MSGID_UPPERORLOWERCHIPS", { number = -5000 })
 wait(1.8)
-expect(texts "MyUpperOrLpwerChips", { "下分", "-5.00分" })
+expect(texts "MyUpperOrLpwerChips", { "Chips out", "-5.00" })
 wait_for_gone("MyUpperOrLpwerChips", 0.4)
 
 push("gate", "MSGID_BROADCAST_RES", { szMsg = "<name param=Ann,high,rich> wins" })

@@ -25,7 +25,7 @@ look "bind-phone"
 expect(fetched "/sms/", { { fields = { phone = PHONE, country_num = "1" } } })
 tap "BindAccountWindow/Submit"
 wait_for_sent "MSGID_BIND_PHONE"
-toast "验证码错误"
+toast "The verification code is wrong."
 type_into("BindAccountWindow/Code", "123456")
 tap "BindAccountWindow/Submit"
 leave_reward()

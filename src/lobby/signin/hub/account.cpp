@@ -31,6 +31,8 @@ constexpr int kUnknownGiftCode = 2338;
 constexpr int kGiftCodeUsed = 2339;
 constexpr int kTooRichForGift = 2342;
 constexpr int kGiftLimitReached = 2343;
+constexpr int kPhoneBound = 902010;
+constexpr int kWrongCode = 902011;
 
 }  // namespace
 
@@ -57,8 +59,8 @@ void PublicProxy::BindPhoneRes(const pb::SABindPhone& reply) {
   prompts::ToastFor(reply.ret(), {{pb::ERR_PHONE_USED_TOO_MUCH, kPhoneOverused},
                                   {pb::FAILURE_GENERAL, kBindingFailed},
                                   {pb::ERR_PHONENUMBER, prompts::kUnknownPhone},
-                                  {pb::RESULT_PHONE_EXISTS, "手机号已被绑定"},
-                                  {pb::RESULT_CHECK_CODE_FALSE, "验证码错误"}});
+                                  {pb::RESULT_PHONE_EXISTS, kPhoneBound},
+                                  {pb::RESULT_CHECK_CODE_FALSE, kWrongCode}});
 }
 
 void PublicProxy::ReqModifyAPW(const pb::SQModifyPassword& request) {

@@ -1,6 +1,4 @@
 // Friends, received transfers, and the world's and the tables' chat.
-#include <fmt/format.h>
-
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
 #include "engine/scene/world.h"
@@ -20,6 +18,7 @@
 #include "protocol/lobby/shop.pb.h"
 #include "protocol/lobby/trade.pb.h"
 #include "protocol/result_code.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -36,13 +35,14 @@ constexpr int kFriendAdded = 2171;
 constexpr int kFriendDeleted = 2173;
 constexpr int kFriendNotDeleted = 2174;
 constexpr int kChipsSent = 2180;
+constexpr int kErrorNumberText = 902014;
 
 void LightChatDot() {
   RedPointUtil::Ins().chatPoint = RedPointUtil::kLit;
   RedPointUtil::Announce();
 }
 
-void ToastErrorCode(int code) { ShowToast(fmt::format("错误号：{}", code)); }
+void ToastErrorCode(int code) { ShowToast(LanUtil::getValue(kErrorNumberText, code)); }
 
 }  // namespace
 

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kTooManyBulletsText = 70008;
 constexpr int kWarningUnderWayText = 70009;
+constexpr int kTooPoorText = 70020;
 
 }  // namespace
 
@@ -119,7 +120,7 @@ void FishingSeat::Fire(Vec2 target) {
   lastTarget_ = target;
   if (Time::PreciseNow() - lastFireTime_ <= weapon_->getData()->ffireinterval() * state().skillSpeed) return;
   lastFireTime_ = Time::PreciseNow();
-  HasEnoughMoney() ? SendShot(target) : ShowToast("金币不足，请充值");
+  HasEnoughMoney() ? SendShot(target) : ShowToast(kTooPoorText);
 }
 
 void FishingSeat::SendShot(Vec2 target) {

@@ -34,4 +34,17 @@ function steps.expect_light_on(area, left)
   expect(field(found, "JsskTurntableSet", "iLeft"), left)
 end
 
+-- The gem nearest to Mfbs's pointer stands for the area, on the side given.
+function steps.expect_gem_on(area, left)
+  local pointer = find "IsTheLotteryPanel/Pointer"
+  local nearest, best
+  for _, gem in ipairs(find_all "Zero/Gem*") do
+    local a, b = gem.position, pointer.position
+    local x, y = (a.x or a[1]) - (b.x or b[1]), (a.y or a[2]) - (b.y or b[2])
+    if not best or x * x + y * y < best then nearest, best = gem, x * x + y * y end
+  end
+  expect(field(nearest, "MfbsTurntableSet", "inputKey"), area)
+  expect(field(nearest, "MfbsTurntableSet", "iLeft"), left)
+end
+
 return steps

@@ -1,0 +1,147 @@
+#include "games/wheels/common/wheel_proxy.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/app_facade.h"
+#include "games/wheels/jssk/jssk.h"
+#include "games/wheels/mfbs/mfbs.h"
+#include "games/wheels/wxhh/wxhh.h"
+#include "protocol/result_code.h"
+
+namespace hall {
+namespace {
+
+constexpr int kRefused = 10001;
+
+// The round's state and notifications, with the requests kept instead of sent.
+class TestProxy : public WheelProxy {
+ public:
+  using WheelProxy::WheelProxy;
+
+  std::vector<AreaAmounts> sent;
+
+ protected:
+  void SendJoin() override {}
+  void SendRoomData() override {}
+  bool SendOwnBet(const AreaAmounts& bets, std::optional<bool>) override {
+    sent.push_back(bets);
+    return true;
+  }
+  bool SendAutoBet(int, const AreaAmounts&) override { return true; }
+  void SendExit() override {}
+  void SendClear() override {}
+  void SendNoSit() override {}
+};
+
+class WheelProxyTest : public testing::Test {
+ protected:
+  TestProxy& Make(const WheelSetup& setup) {
+    TestProxy& proxy = facade().RegisterProxy<TestProxy>(setup);
+    auto& listener = facade().RegisterMediator<Mediator>("Listener");
+    for (const char* name :
+         {setup.names.roomData, setup.names.ownBet, setup.names.result, setup.names.gameStart}) {
+      listener.Listen(name, [this, name](const Value&) { heard.push_back(name); });
+    }
+    return proxy;
+  }
+
+  static WheelRoomData Room(bool canBet) {
+    return {.chipTypes = {500, 100, 1000},
+            .limits = {{3, 200}, {3, 900}, {5, 100}, {15, 400}, {-1, 400}},
+            .own = {{2, 3000}, {7, 0}, {16, 1000}},
+            .multiples = {{0, 6}, {20, 6}},
+            .history = {{87, {3, 99, 8}}},
+            .canBet = canBet};
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(WheelProxyTest, RoomDataIsCheckedAndOwnBetsOfTheRoundCount) {
+  TestProxy& proxy = Make(JsskSetup());
+  proxy.GetRoomDataHandler(Room(true));
+  EXPECT_EQ(proxy.allowBetType, (std::vector{100, 500, 1000}));
+  EXPECT_EQ(proxy.areaLimit, (wheel::Bets{{3, 200}, {5, 100}}));
+  EXPECT_EQ(proxy.areaMultiple, (AreaAmounts{{0, 6}}));
+  EXPECT_EQ(proxy.historyResultList, (History{{87, {3, 8}}}));
+  // A win after a join counts the bets that the server already holds.
+  EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 3000}}));
+  EXPECT_EQ(heard, std::vector<std::string>{"JSSK_RoomData"});
+}
+
+TEST_F(WheelProxyTest, TheChipIsOneTheRoomOffers) {
+  TestProxy& proxy = Make(WxhhSetup());
+  EXPECT_EQ(proxy.curSingleBetNum, 1);
+  proxy.GetRoomDataHandler({.chipTypes = {10, 100}});
+  EXPECT_EQ(proxy.curSingleBetNum, 10);
+}
+
+TEST_F(WheelProxyTest, LimitsAreRenewedOrKeptByGame) {
+  TestProxy& jssk = Make(JsskSetup());
+  jssk.GetRoomDataHandler({.limits = {{3, 200}}});
+  jssk.GetRoomDataHandler({.limits = {{3, 500}, {4, 10}}});
+  EXPECT_EQ(jssk.areaLimit, (wheel::Bets{{3, 500}, {4, 10}}));
+  TestProxy& mfbs = Make(MfbsSetup());
+  mfbs.GetRoomDataHandler({.limits = {{3, 200}}});
+  mfbs.GetRoomDataHandler({.limits = {{3, 500}, {4, 10}}});
+  EXPECT_EQ(mfbs.areaLimit, (wheel::Bets{{3, 200}, {4, 10}}));
+}
+
+TEST_F(WheelProxyTest, OwnBetsAddUpAndARefusalChangesNothing) {
+  TestProxy& proxy = Make(JsskSetup());
+  proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
+  proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}, {40, 5}}});
+  proxy.OwnBetHandler({.ret = kRefused, .bets = {{2, 1000}}});
+  EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 2000}}));
+  EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(WheelProxyTest, ARoundWithoutBetsKeepsTheLastOne) {
+  TestProxy& proxy = Make(JsskSetup());
+  proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
+  proxy.IsTheLotteryHandler(false);
+  proxy.GameStartHandler({.time = 15});
+  EXPECT_TRUE(proxy.playerCurRoundBetDic.empty());
+  proxy.IsTheLotteryHandler(false);
+  EXPECT_EQ(proxy.playerLastRoundBetDic, (wheel::Bets{{2, 1000}}));
+  EXPECT_FALSE(proxy.iBetStage);
+}
+
+TEST_F(WheelProxyTest, ResultsJoinTheHistory) {
+  TestProxy& jssk = Make(JsskSetup());
+  jssk.LotteryResultHandler(WheelResult{.results = {3, 8}});
+  EXPECT_EQ(jssk.historyResultList, (History{{1, {3, 8}}}));
+  History twenty;
+  for (int period = 68; period <= 87; ++period) twenty.push_back({period, {1}});
+  jssk.GetRoomDataHandler({.history = twenty});
+  jssk.LotteryResultHandler(WheelResult{.results = {3, 8, 77, 100}});
+  ASSERT_EQ(jssk.historyResultList.size(), 20u);
+  EXPECT_EQ(jssk.historyResultList.front().periods, 69);
+  EXPECT_EQ(jssk.historyResultList.back(), (HistoryEntry{88, {3, 8, 100}}));
+  jssk.LotteryResultHandler(std::nullopt);
+  EXPECT_FALSE(jssk.result);
+
+  TestProxy& wxhh = Make(WxhhSetup());
+  wxhh.GetRoomDataHandler({.history = {{5, {40}}, {6, {0}}}});
+  EXPECT_EQ(wxhh.historyResultList, (History{{5, {40}}, {6, {}}}));
+  wxhh.LotteryResultHandler(WheelResult{.results = {55}});
+  EXPECT_FALSE(wxhh.result);
+  wxhh.LotteryResultHandler(WheelResult{.results = {40}});
+  EXPECT_EQ(wxhh.historyResultList.size(), 3u);
+  EXPECT_EQ(wxhh.historyResultList.back(), (HistoryEntry{7, {40}}));
+}
+
+TEST_F(WheelProxyTest, AutoCountsAndClears) {
+  TestProxy& proxy = Make(JsskSetup());
+  proxy.AutoBetResultHandler({.ret = kResultSuccess, .count = 10});
+  proxy.AutoBetResultHandler({.ret = kRefused, .count = 3});
+  EXPECT_EQ(proxy.autoBetResidueCount, 10);
+  proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
+  proxy.IsTheLotteryHandler(false);
+  proxy.ClearBetHandler(kResultSuccess);
+  EXPECT_EQ(proxy.autoBetResidueCount, 0);
+  EXPECT_TRUE(proxy.playerLastRoundBetDic.empty());
+}
+
+}  // namespace
+}  // namespace hall

@@ -1,0 +1,21 @@
+-- With its switch on, Jssk plays a whole round against its simulator, and nothing reaches the game server.
+local steps = require "games.wheels.steps"
+
+sign_in_as_guest()
+in_client "Hall.GlobalVariable.JsskTestCode = true"
+enter_game "Arcade"
+wait_for "JsskWindow/WaitNextPanel"
+steps.wait_for_betting "JsskWindow"
+wait_for_text("JsskWindow/BetChangeBtn/num", "1")
+tap "TableChipsPanel/3"
+wait_for_text("MyBetPanel/3/Mynum", "1")
+wait_for_text("MyBetPanel/3/Allnum", "1")
+wait_for("IsTheLotteryPanel/Turntable", 10)
+expect(shown "IsTheLotteryPanel/specialIsTheLotteryPanel", true)
+wait_for("IsTheLotteryPanel/AnimPanel/circle", 20)
+steps.expect_light_on(3, false)
+wait_for("ResultPanel/WinAnim", 20)
+shot "wheels/jssk-offline"
+expect(#sent "MSGID_JSSK_JOIN_ROOM", 0)
+expect(#sent "MSGID_JSSK_OWN_BET", 0)
+in_client "Hall.GlobalVariable.JsskTestCode = false"

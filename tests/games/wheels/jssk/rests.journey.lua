@@ -1,0 +1,15 @@
+-- Every area on either side: the light comes to rest on that icon of the wheel.
+local steps = require "games.wheels.steps"
+
+sign_in_as_guest()
+enter_game "Arcade"
+steps.wait_for_betting "JsskWindow"
+for _, area in ipairs { 0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13 } do
+  for _, left in ipairs { true, false } do
+    sandbox.jssk { results = { area }, left = left }
+    wait_for("IsTheLotteryPanel/AnimPanel/circle", 40)
+    steps.expect_light_on(area, left)
+    if area == 12 and left then shot "wheels/jssk-rests-on-12" end
+    steps.wait_for_betting("JsskWindow", 40)
+  end
+end

@@ -1,0 +1,16 @@
+-- With its switch on, Mfbs plays a whole round against its simulator, and nothing reaches the game server.
+local steps = require "games.wheels.steps"
+
+sign_in_as_guest()
+in_client "Hall.GlobalVariable.MfbsTestCode = true"
+enter_game "Mfbs"
+wait_for "MfbsWindow/WaitNextPanel"
+steps.wait_for_betting "MfbsWindow"
+tap "TableChipsPanel/2"
+wait_for_text("MyBetPanel/2/Mynum", "1")
+wait_for("IsTheLotteryPanel/Zero", 20)
+wait_for("ResultPanel/WinAnim", 40)
+shot "wheels/mfbs-offline"
+expect(#sent "MSGID_MFBS_JOIN_ROOM", 0)
+expect(#sent "MSGID_MFBS_OWN_BET", 0)
+in_client "Hall.GlobalVariable.MfbsTestCode = false"

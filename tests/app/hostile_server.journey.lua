@@ -7,8 +7,6 @@ local SEED = 14
 local KINDS = { "none", "empty", "members", "members", "members", "garbage" }
 -- Faults that this journey has found and that their owners are mending, by server and id: left out until then.
 local MENDING = {
-  Arcade = { MSGID_JSSK_LOTTERY_RESULT = "the next period after the largest number overflows" },
-  Mfbs = { MSGID_MFBS_GET_ROOM_DATA = "a history entry's number names a picture that is not there" },
 }
 
 local function mending(server, id)

@@ -179,6 +179,20 @@ MfbsBoardEntry MfbsBoardOf(std::span<const int> results) {
   return entry;
 }
 
+bool IsSpecialSum(int sum) {
+  constexpr int kSpecials[] = {4, 9, 14, kHouseTakesAll, kHousePaysAll};
+  for (unsigned mask = 0; mask < 1u << std::size(kSpecials); ++mask) {
+    int total = 0;
+    for (size_t bit = 0; bit < std::size(kSpecials); ++bit) {
+      if (mask & 1u << bit) total += kSpecials[bit];
+    }
+    if (total == sum) return true;
+  }
+  return false;
+}
+
+bool IsMfbsPictureSum(int sum) { return (sum >= 0 && sum <= kLargestMfbsSum) || IsWholeTable(sum); }
+
 std::vector<const HistoryEntry*> NewestFirst(const History& history, size_t count) {
   std::vector<const HistoryEntry*> order;
   for (const HistoryEntry& entry : history) order.push_back(&entry);
@@ -201,7 +215,12 @@ std::vector<const HistoryEntry*> OldestFirst(const History& history) {
   return order;
 }
 
-int NextPeriod(const History& history) { return history.empty() ? 1 : history.back().periods + 1; }
+int NextPeriod(const History& history) {
+  if (history.empty()) return 1;
+  // The largest number has no next; it stays.
+  const int last = history.back().periods;
+  return last == std::numeric_limits<int>::max() ? last : last + 1;
+}
 
 bool IsCard(int code) { return code >= 1 && code <= kLastCard; }
 

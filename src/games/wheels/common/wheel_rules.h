@@ -88,6 +88,12 @@ struct MfbsBoardEntry {
 };
 MfbsBoardEntry MfbsBoardOf(std::span<const int> results);
 
+// Whether a board has a picture for the sum: the specials' sums of the letters and marks, and Mfbs's sums of
+// the areas of a row, a column or one area.
+bool IsSpecialSum(int sum);
+bool IsMfbsPictureSum(int sum);
+inline constexpr int kLargestMfbsSum = 60;
+
 // The entries newest first by round number, the equal ones in their order, at most `count`.
 std::vector<const HistoryEntry*> NewestFirst(const History& history, size_t count);
 // All the entries oldest first by round number, the equal ones in their order.

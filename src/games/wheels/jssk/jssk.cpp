@@ -62,6 +62,12 @@ void JsskWindow::ShowResultPanel() {
   const auto entries = wheel::NewestFirst(proxy()->historyResultList, kBoardLength);
   for (size_t i = 0; i < entries.size(); ++i) {
     const wheel::JsskBoardEntry entry = wheel::JsskBoardOf(entries[i]->results);
+    if (!wheel::IsSpecialSum(entry.letter)) {
+      Log::Warn("round {} has no letter to show: {}", entries[i]->periods, entry.letter);
+      if (i < historyLetters.size()) historyLetters[i]->object().SetActive(false);
+      if (i < historyPictures.size()) historyPictures[i]->object().SetActive(false);
+      continue;
+    }
     if (i < historyLetters.size()) {
       historyLetters[i]->object().SetActive(true);
       historyLetters[i]->SetPicture(

@@ -61,6 +61,13 @@ void MfbsWindow::ShowResultPanel() {
   const auto entries = wheel::NewestFirst(proxy()->historyResultList, kBoardLength);
   for (size_t i = 0; i < entries.size(); ++i) {
     const wheel::MfbsBoardEntry entry = wheel::MfbsBoardOf(entries[i]->results);
+    if (!wheel::IsSpecialSum(entry.mark) || !wheel::IsMfbsPictureSum(entry.picture)) {
+      Log::Warn("round {} has nothing the board can show: {} and {}", entries[i]->periods, entry.mark,
+                entry.picture);
+      if (i < historyMarks.size()) historyMarks[i]->object().SetActive(false);
+      if (i < historyPictures.size()) historyPictures[i]->object().SetActive(false);
+      continue;
+    }
     if (i < historyMarks.size()) {
       historyMarks[i]->object().SetActive(true);
       historyMarks[i]->SetPicture(

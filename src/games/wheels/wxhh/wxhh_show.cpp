@@ -65,7 +65,7 @@ void WxhhCountDown::Begin(int total, float remaining, Action callBack, CountDown
   DoTweenAlpha(true);
   endCallback_ = std::move(callBack);
   running_ = true;
-  total_ = total;
+  total_ = std::clamp(total, 0, static_cast<int>(kLongestCountdown));
   remaining_ = std::isfinite(remaining) ? std::clamp(remaining, 0.0f, kLongestCountdown) : 0.0f;
   shownSecond_ = static_cast<int>(remaining_ + kShownRounding);
   if (type_ == CountDownType::Public_countdown) {

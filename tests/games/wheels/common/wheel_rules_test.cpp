@@ -148,6 +148,14 @@ TEST(WheelRulesTest, HistoryOrderAndNumbering) {
   EXPECT_EQ(newest[2]->results, std::vector{4});
   EXPECT_EQ(NextPeriod(history), 12);
   EXPECT_EQ(NextPeriod({}), 1);
+  EXPECT_EQ(NextPeriod({{INT32_MAX, {1}}}), INT32_MAX);
+}
+
+TEST(WheelRulesTest, OnlySumsWithAPictureAreDrawn) {
+  for (int sum : {0, 4, 13, 27, 100, 127, -100, -73}) EXPECT_TRUE(IsSpecialSum(sum)) << sum;
+  for (int sum : {8, 1, 200, -200}) EXPECT_FALSE(IsSpecialSum(sum)) << sum;
+  for (int sum : {0, 46, 60, 100, -100}) EXPECT_TRUE(IsMfbsPictureSum(sum)) << sum;
+  for (int sum : {61, -1, 150}) EXPECT_FALSE(IsMfbsPictureSum(sum)) << sum;
 }
 
 TEST(WheelRulesTest, Cards) {

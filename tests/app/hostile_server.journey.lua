@@ -39,6 +39,10 @@ local function storm_all(server, ids, get_back)
     print(("%s closed the connection after %d; on with the rest"):format(server, left[1]))
     frames(10)
     get_back()
+    if not connected(server) then
+      print(("%s stays closed: %s not sent"):format(server, describe(left)))
+      return
+    end
     table.remove(left, 1) -- that one ends the connection each time
     left = storm(server, left)
   end
@@ -53,7 +57,19 @@ local function except(ids, known)
   return rest
 end
 
-sign_in_as_guest()
+-- While the player signs in, and the login server holds back its answer, it sends what the client listens to
+-- from it.
+wait_for_login_window()
+tap("AutoUpdate/ByAccount", 30)
+type_into("AccountPanel/Account", "13800138000")
+type_into("AccountPanel/Password", "demo123")
+drop_next("MSGID_LOGIN_CHECK", -1)
+tap "AccountPanel/SignIn"
+wait_until(function() return connected "login" end, "the login server")
+storm_all("login", handled "login", function() end)
+answer_normally()
+steps.back_to_lobby()
+
 local lobby_ids = handled "gate"
 expect(#lobby_ids > 20, true, "ids that the lobby listens to")
 storm_all("gate", lobby_ids, steps.back_to_lobby)

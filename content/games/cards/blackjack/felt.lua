@@ -21,8 +21,9 @@ function felt.background()
   return node { name = "Felt", script = "BlackJackBG",
     kit.Image { name = "Desk", bind = "deskbg", size = { 1334, 750 } },
     circle(0), circle(1), circle(2),
-    node { name = "PickerRoot", at = layout.picker, picker },
-    node { name = "MyChips", at = layout.ownChips,
+    -- Both keep to the bottom of a taller screen, so that the picker stays out of sight when it is out.
+    kit.Group { name = "PickerRoot", size = { 10, 10 }, anchor = "bottom-left", margin = { 242, 80 }, picker },
+    kit.Group { name = "MyChips", size = { 10, 10 }, anchor = "bottom-left", margin = { 242, 40 },
       kit.Image { name = "Plate", bind = "chipsbg", size = { 250, 52 } },
       kit.Icon { "coin", size = 36, at = { -98, 0 } },
       kit.Number { name = "Count", bind = "myChipsCount", style = "amount", fontSize = 26, width = 170, at = { 14, 0 } } } }

@@ -224,6 +224,7 @@ void Black_Player::UpdateBaseInfo(const std::string& head, const std::string& ni
       headFrame->SetPicture(frame);
   }
   if (achievementId >= 1 && achievement) {
+    Log::Error("不确定的资源");
     const std::string path = FriendDataMgr::GetAchievementTexturePath(achievementId);
     if (PicturePtr badge = path.empty() ? nullptr : LobbyPicture(path)) achievement->SetPicture(badge);
   }

@@ -70,6 +70,7 @@ void BlackJackWindow::OnCreate() {
   OnTap(*this, btnSetting, [] { UIManager::Ins().Show("SystemSetting"); });
   OnTap(*this, shareBtn, [this] { shareHandler(); });
   OnTap(*this, btnBuyChips, [] { UIManager::Ins().Show("Recharge"); });
+  OnTap(*this, chatBtn, [] { UIManager::Ins().Show("chatWorld"); });
   OnTap(*this, deskbetBtn, [this] { OnClickDeskBet(); });
   const std::pair<BlackJackButton*, void (BlackJackWindow::*)()> taps[] = {
       {lastbetButton.get(), &BlackJackWindow::OnClickBetButton},

@@ -18,9 +18,10 @@ function steps.sit_down(options)
   wait_for "BlackJack/Seat0/Name"
 end
 
+-- Betting is open once the chip picker has slid in.
 function steps.wait_for_bets()
-  wait_for("BlackJack/Desk", 15)
-  wait(0.5)
+  wait_until(function() return touchable "Felt/Chip1" end, "the chip picker", 20)
+  wait(0.4)
 end
 
 -- Taps a chip of the picker, then the table, `times` times.

@@ -56,8 +56,9 @@ local function seat(number)
 end
 
 local function action(words, name, bind, style, x)
-  return kit.Button { words, name = name, bind = bind, style = style, size = { 160, 64 }, at = { x, BOTTOM },
-                      script = "BlackJackButton", active = false }
+  -- Kept to the bottom right corner, where `x` puts it on a screen of the design's shape.
+  return kit.Button { words, name = name, bind = bind, style = style, size = { 160, 64 }, anchor = "bottom-right",
+                      margin = { 667 - x - 80, 375 + BOTTOM - 32 }, script = "BlackJackButton", active = false }
 end
 
 window("BlackJack", kit.Screen { script = "BlackJackWindow", background = false,
@@ -69,6 +70,7 @@ window("BlackJack", kit.Screen { script = "BlackJackWindow", background = false,
     kit.RoundButton { "camera", name = "Share", bind = "shareBtn", anchor = "top-left", margin = { 104, 18 } },
     kit.RoundButton { "chat", name = "Chat", bind = "chatBtn", anchor = "top-left", margin = { 184, 18 } },
     node { name = "PiggyBank", bind = "btnPigglyBank", active = false },
+    node { name = "TabletLayout", script = "BlackJackForiPad", fields = { pigbankBtn = "PiggyBank", shareBtn = "Share" } },
     kit.Box { name = "Limit", style = "pill", size = { 240, 40 }, anchor = "top", margin = { 0, 16 }, fill = "#0b0620c0",
       kit.Image { name = "Sign", bind = "limitSign", size = { 30, 30 }, at = { -96, 0 } },
       kit.Text { name = "Label", bind = "limitNumShow", style = "caption", fontSize = 18, width = 170, at = { 10, 0 } } },

@@ -1,0 +1,20 @@
+-- A round with a house player beside the local one: their bet flies from their seat, they play their own
+-- turn, and both seats end with the sandbox's figures.
+local steps = require "games.cards.blackjack.steps"
+
+steps.sit_down { house = 1 }
+wait_for "Seat1/Name"
+steps.wait_for_bets()
+steps.bet(2)
+wait_for("Seat1/Bet/Label", 10)
+wait(0.6)
+shot "blackjack/company-bets"
+wait_until(function() return text("Seat0/Points/Value") ~= "" and shown "Seat1/Points" end, "both hands", 20)
+-- Whatever the cards, the local player stands when their turn comes, or has a blackjack.
+wait_until(function() return shown "BlackJack/Stand" or shown "Seat0/Points/BlackjackBurst" end, "the turn", 30)
+if shown "BlackJack/Stand" then
+  wait(0.8)
+  tap "BlackJack/Stand"
+end
+steps.wait_for_result "blackjack/company-result"
+steps.expect_chips_on_screen()

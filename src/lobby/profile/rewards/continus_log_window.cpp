@@ -116,7 +116,13 @@ void RewardItem::SetRewardInfo(int index, int curdayindex) {
   const rows::ContinusLogReward* row = tables().p_rewardInfo.FindRecord(index);
   if (!row) return Log::Error("SetRewardInfo,can not find data at index:{}", index);
   ChipsCount = row->ibasechips();
-  chipsCount->SetText(LanUtil::getValue(kAmountText, BaccaratUtil::FormatRealNums(ChipsCount)));
+  ShowAmount();
+}
+
+void RewardItem::ShowAmount() {
+  if (tables().p_rewardInfo.FindRecord(Index)) {
+    chipsCount->SetText(LanUtil::getValue(kAmountText, BaccaratUtil::FormatRealNums(ChipsCount)));
+  }
 }
 
 void RewardItem::OnClickGet() {
@@ -191,6 +197,10 @@ void ContinusLogWindow::GetRewardSuccess(const pb::ContinusRewardRes& res) {
   HallData::Ins().ContinusLoginDay = 0;
   isHaveGetAward = true;
   CallLater(kClose, kCloseSeconds, [this] { CloseThisWindow(); });
+}
+
+void ContinusLogWindow::OnLanguageChanged() {
+  for (const Ref<RewardItem>& cell : rewardItem) cell->ShowAmount();
 }
 
 void ContinusLogWindow::CloseThisWindow() {

@@ -53,6 +53,8 @@ class RewardItem : public Component {
   void OnClickGet();
   void PlayGetTwenn();
   void EnableClick();
+  // The reward's words, again in the language of the moment.
+  void ShowAmount();
   int INDEX() const { return Index; }
 
  private:
@@ -78,6 +80,7 @@ class ContinusLogWindow : public ListeningWindow {
   void GetRewardSuccess(const pb::ContinusRewardRes& res);
   void OnClickClose();
   void CloseThisWindow();
+  void OnLanguageChanged() override;
 
  private:
   void OnCreate() override;

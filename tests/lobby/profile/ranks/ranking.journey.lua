@@ -18,6 +18,11 @@ expect(shown "Ranking/MyRow/Outside", true)
 expect(text "Ranking/MyRow/Amount", "1,250")
 expect(text "Ranking/WinList/Row/Rank", "4")
 look "ranking-winners"
+steps.switch_language(40)
+wait_for_text("Ranking/Winners/Label", "赢家榜")
+expect(text "Ranking/WinList/Row/Caption", "盈利")
+steps.switch_language(10)
+wait_for_text("Ranking/Winners/Label", "Winners")
 
 tap "Ranking/Richest"
 wait_for "Ranking/RichList/Row"

@@ -21,4 +21,10 @@ function steps.page(board, page, count, first, extra)
   return { iResultId = 10000, iRankType = board, iPage = page, astRankinglist = rows }
 end
 
+-- As the settings window changes it.
+function steps.switch_language(number)
+  in_client(("Hall.LanguageSetting.LanguageSelect = %d\nHall.AppFacade.SendNotification('TAB_LANGUAGE')"):format(number))
+  frames(2)
+end
+
 return steps

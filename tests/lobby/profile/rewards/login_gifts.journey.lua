@@ -14,6 +14,9 @@ for day = 1, 2 do expect(field("ContinuslLog/Day" .. day .. "/Mark", "Sprite", "
 expect(shown "ContinuslLog/Day4/Mark", false)
 expect(text "ContinuslLog/Day3/Amount", "3,000.00 chips")
 look "login-gifts"
+steps.switch_language(40)
+wait_for_text("ContinuslLog/Day3/Amount", "3,000.00金币")
+steps.switch_language(10)
 
 -- Another day's cell only says so, at most once in a second and a half.
 tap "ContinuslLog/Day5"

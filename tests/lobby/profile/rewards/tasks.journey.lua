@@ -16,6 +16,12 @@ expect(shown "Task/Task1/Claim", true)
 expect(shown "Task/Task3/Claim", false)
 expect(text "Task/Task6/Done", "已完成")
 look "tasks"
+-- The rows' words follow the language.
+steps.switch_language(40)
+wait_for_text("Task/Task1/Name", "任意游戏获胜10局")
+expect(text "Task/Task1/Reward", "2000金币")
+steps.switch_language(10)
+wait_for_text("Task/Task1/Name", "Win 10 rounds of any game")
 
 -- A claim shows the reward; the badge stays while another task waits.
 in_client "Hall.RedPointUtil.taskPoint = 1"

@@ -59,12 +59,14 @@ std::map<std::string, std::string> VipUtil::Parse(const std::string& text) {
   return parsed;
 }
 
+// Read once for each language, so that a player who changes it reads the privileges in the new one.
 void VipUtil::InitData(const std::string& path) {
   VipUtil& util = The<VipUtil>();
-  if (!util.keyValue.empty()) return;
+  if (!util.keyValue.empty() && util.loadedPath == path) return;
   const auto text = SyncLoadManager::Ins().LoadStringFile(path, true);
   if (!text || Trimmed(*text).empty()) return;
   util.keyValue = Parse(*text);
+  util.loadedPath = path;
 }
 
 const std::string* VipUtil::getData(const std::string& key) {

@@ -17,7 +17,7 @@ class VipConfig;  // resources/tables/player_rows.pb.h
 }
 class Label;
 
-// The privilege texts by key, read once from the language's privilege file.
+// The privilege texts by key, from the current language's privilege file.
 class VipUtil {
  public:
   static void InitData(const std::string& path);
@@ -29,6 +29,7 @@ class VipUtil {
   static void Describe(Type<VipUtil>& type);
 
   std::map<std::string, std::string> keyValue;
+  std::string loadedPath;  // of the file that `keyValue` comes from
 };
 
 class VipProxy : public NetProxy {

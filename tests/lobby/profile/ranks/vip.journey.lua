@@ -27,6 +27,20 @@ wait_until(function() return count "VIP/Lines/Line" == 6 end, "six privileges")
 tap "VIP/Level2"
 wait_until(function() return count "VIP/Lines/Line" == 3 end, "three privileges")
 look "vip"
+-- Opened again in another language, it reads that language's privileges.
+tap "VIP/Close"
+wait_for_gone "VIP/Levels"
+steps.switch_language(40)
+tap "MainPage/More"
+tap "MoreMenu/VIP"
+tap "VIP/Level2"
+wait_for_text("VIP/Lines/Line", "每日签到奖励翻倍")
+tap "VIP/Close"
+wait_for_gone "VIP/Levels"
+steps.switch_language(10)
+tap "MainPage/More"
+tap "MoreMenu/VIP"
+wait_for "VIP/Bankers/List/Row"
 
 tap "VIP/Bankers/List/Row/QQ"
 toast "Copied"

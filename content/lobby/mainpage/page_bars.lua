@@ -55,8 +55,8 @@ function bars.bottom()
       icon("Friends", "handshake", text("Friends", "好友"), "friendPoint"),
       icon("Tasks", "scroll", text("Tasks", "任务"), "taskPoint"),
       icon("Events", "wrapped-gift", text("Events", "活动"), "eventsPoint"),
-      icon("SendChips", "mobile-phone-with-arrow", text("Invite", "邀请")),
-      icon("Agent", "money-with-wings", text("Agent", "代理")),
+      icon("SendChips", "love-letter", text("Invite", "邀请")),
+      icon("Agent", "office-worker", text("Agent", "代理")),
       icon("More", "toolbox", text("More", "更多")) },
     -- It only logs an address, so it waits for a script to give it a use. Customer service is in the settings.
     icon("Service", "bellhop-bell", text("Support", "客服")):set { active = false },

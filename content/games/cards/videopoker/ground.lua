@@ -22,7 +22,7 @@ return function()
     node { name = "PayTable", at = { -70, 220 },
       kit.Image { name = "Odds", bind = "Oddbg", size = { 900, 176 } },
       each(10, payRow) },
-    node { name = "MyChips", at = { -390, -322 },
+    kit.Group { name = "MyChips", size = { 260, 52 }, anchor = "bottom-left", margin = { 147, 27 },
       kit.Image { name = "Frame", bind = "mychipsbg", size = { 260, 52 } },
       kit.Icon { "coin", size = 34, at = { -104, 0 } },
       kit.Number { name = "Count", bind = "myChipsCount", style = "amount", fontSize = 24, width = 180, at = { 14, 0 } } },

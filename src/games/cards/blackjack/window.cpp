@@ -85,7 +85,7 @@ void BlackJackWindow::OnCreate() {
     if (button) OnTap(*this, button->object(), [this, tap] { (this->*tap)(); });
   }
   if (const Object* table = ResourcesLoadManager::Ins().Load(kCardTable, true).Get<Object>()) {
-    Object& made = table->Clone(&object());
+    Object& made = table->Clone(cardsRoot ? cardsRoot.get() : &object());
     blackPoker3d = made.GetComponent<BlackFight>();
   }
   if (const auto* limits = tables().p_gameRoomInfo.FindRecord(kLimitRoom); limits && limitSign) {
@@ -566,7 +566,11 @@ void BlackJackWindow::Describe(Type<BlackJackWindow>& type) {
       .FIELD(Self, hitButton);
   type.FIELD(Self, standButton).FIELD(Self, splitButton).FIELD(Self, doubleButton).FIELD(Self, dealer);
   type.FIELD(Self, limitSign).FIELD(Self, limitNumShow).FIELD(Self, players).FIELD(Self, publicTimer);
-  type.FIELD(Self, bankerPoint).FIELD(Self, btnPigglyBank).FIELD(Self, btnSetting).FIELD(Self, btnBuyChips);
+  type.FIELD(Self, bankerPoint)
+      .FIELD(Self, cardsRoot)
+      .FIELD(Self, btnPigglyBank)
+      .FIELD(Self, btnSetting)
+      .FIELD(Self, btnBuyChips);
   type.FIELD(Self, chatBtn)
       .FIELD(Self, topPanel)
       .FIELD(Self, explanation)

@@ -51,6 +51,8 @@ class BlackJackWindow : public CardWindow {
   std::vector<Ref<BLACK_Poker>> bankerpokerList;
   Ref<pointShow> bankerPoint;
   Ref<BlackFight> blackPoker3d;
+  // Where the card table goes: under the badges, the chips and the buttons.
+  Ref<Object> cardsRoot;
   Ref<Object> btnPigglyBank, btnSetting, btnBuyChips, chatBtn, topPanel;
   Ref<Explanation> explanation;
   Ref<Object> operateFxParent;

@@ -2,6 +2,9 @@
 local steps = require "games.cards.videopoker.steps"
 local face = steps.face
 
+-- On a tablet's screen.
+screen(1024, 768)
+
 steps.sit_down { cards = { face(2), face(2, 1), face(9), face(9, 1), face(5) }, doubles = { false } }
 local before = steps.chips_of_the_sandbox()
 

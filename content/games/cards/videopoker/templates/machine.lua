@@ -12,7 +12,7 @@ end
 local function chip(i)
   local values = { 10, 50, 100, 500, 1000 }
   return kit.ChipButton { values[i], name = "Chip" .. i, bind = "fixChips[" .. (i - 1) .. "]", glow = true,
-                          at = { -420 + 100 * (i - 1), -262 } }
+                          anchor = "bottom-left", margin = { 205 + 100 * (i - 1), 71 } }
 end
 
 -- Above the cards' stage.
@@ -42,7 +42,7 @@ window("Videopoker", kit.Screen { script = "VideoPokerWindow", background = fals
   each(5, hold),
   each(5, chip),
   kit.Text { name = "Tips", bind = "Tips", style = "heading", fontSize = 24, width = 560, at = { 0, -178 } },
-  node { name = "Deal", bind = "variableButton", at = { 500, -310 }, Widget { size = { 240, 84 } }, Button {},
+  kit.Group { name = "Deal", bind = "variableButton", size = { 240, 84 }, anchor = "bottom-right", margin = { 47, 23 }, Button {},
     kit.Image { "bet", name = "Face", bind = "variableSprite", size = { 240, 84 } } },
   kit.RoundButton { "camera", name = "ShareTimeline", bind = "shareTimeline", anchor = "right", margin = { 24, 60 } },
   kit.RoundButton { "chat", name = "ShareSession", bind = "shareSession", anchor = "right", margin = { 24, -20 } },

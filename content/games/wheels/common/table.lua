@@ -92,9 +92,11 @@ local function bottom(spec)
       kit.RoundButton { "help", name = "HelpBtn", tap = "HelpBtnOnClick", size = 56, at = { 590, 0 } } } }
 end
 
-local function waiting()
+local function waiting(spin)
   return kit.Box { name = "WaitNextPanel", bind = "waitNextPanel", size = { 520, 150 }, radius = 30, fill = "#140a30e6",
                    stroke = "#ffdf7e", at = { 0, 40 }, active = false,
+    spin and node { name = "WaitAnim", at = { -220, 0 },
+      kit.Image { kit.art.ring(90, 8, "blue"), name = "BG", size = 90, kit.Spin { seconds = 10 } } } or nil,
     kit.Text { text("The wheel is turning. Your seat waits for the next round.", "开奖中，请等待下一局"), width = 460,
                at = { 0, 36 } },
     node { name = "TimePanel", at = { 0, -26 },
@@ -145,7 +147,7 @@ function M.window(spec)
     spec.show,
     top(spec.board),
     bottom(spec),
-    waiting(),
+    waiting(spec.wait_spins),
     result(),
     player(),
     kit.RoundButton { "exit", name = "returnBtn", tap = "ExitRoomBtnOnClick", size = 64, anchor = "top-left", margin = { 16, 18 } },

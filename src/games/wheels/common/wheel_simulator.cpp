@@ -124,7 +124,8 @@ void WheelSimulator::Describe(Type<WheelSimulator>& type) {
   type.Field("resultList", &Self::resultList).Field("result", &Self::result);
   type.Method("AgainNewGame", &Self::AgainNewGame).Method("SendRoomDataS2C", &Self::SendRoomDataS2C);
   type.Method("GameStartS2C", &Self::GameStartS2C).Method("LotteryResultS2C", &Self::LotteryResultS2C);
-  type.Method("ExitRoom", &Self::ExitRoom);
+  type.Method("ExitRoom", &Self::ExitRoom).Method("OwnBetS2C", &Self::OwnBetOn);
+  type.Method("AutoBet", [](Self& self, int autoCount) { self.AutoBet(autoCount, {}); });
   type.Method("ProcessCtrl", [](Self& self) { self.AgainNewGame(); });
 }
 

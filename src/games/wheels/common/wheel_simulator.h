@@ -33,6 +33,8 @@ class WheelSimulator : public Component {
   void OwnBetS2C(const AreaAmounts& bets);
   void AutoBet(int autoCount, const AreaAmounts& bets);
   void ExitRoom();
+  // The same for one bet, as a script places it.
+  void OwnBetOn(int area, int64_t amount) { OwnBetS2C({{area, amount}}); }
 
   // The steps of the loop, each handed to the proxy.
   void SendRoomDataS2C();

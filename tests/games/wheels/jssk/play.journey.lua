@@ -73,11 +73,19 @@ wait_for_text("MyBetPanel/0/Mynum", "10000")
 tap "JsskWindow/AutoChoice"
 tap "AutoPanel/10"
 wait_for "AutoBtn/FG"
+-- A double left unconfirmed when betting closes: the table shows what the server holds, and the controls come
+-- back with the next round.
+tap "JsskWindow/DoubleBtn"
+wait_for_text("MyBetPanel/0/Mynum", "20000")
 sandbox.jssk { results = { 100 } }
+wait_for("IsTheLotteryPanel/Turntable", 30)
+expect(text "MyBetPanel/0/Mynum", "10000")
+expect(shown "JsskWindow/AutoBtn", false)
 wait_for("ResultPanel/LoseAnim", 40)
 shot "wheels/jssk-house-takes-all"
 steps.wait_for_betting "JsskWindow"
 wait_for_text("MyBetPanel/0/Mynum", "10000")
+expect(field("JsskWindow/DoubleBtn", "UITextureTab", "isOn"), true)
 tap "JsskWindow/AutoBtn/FG"
 wait_for "AutoBtn/BG"
 

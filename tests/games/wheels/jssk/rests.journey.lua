@@ -13,3 +13,10 @@ for _, area in ipairs { 0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13 } do
     steps.wait_for_betting("JsskWindow", 40)
   end
 end
+
+-- Draws with nothing to stop on, or that form no row or column, still end on the result screen.
+for _, results in ipairs { { 4, 9, 14 }, { 1, 12 } } do
+  sandbox.jssk { results = results }
+  wait_for("ResultPanel/LoseAnim", 40)
+  steps.wait_for_betting("JsskWindow", 40)
+end

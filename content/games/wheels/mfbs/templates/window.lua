@@ -76,6 +76,7 @@ end
 window("MfbsWindow", tables.window {
   script = "MfbsWindow",
   undo = "RepealBtnOnClick",
+  wait_spins = true,
   show = wheel(),
   board = board(),
   rules = text(

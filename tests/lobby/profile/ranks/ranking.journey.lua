@@ -68,6 +68,21 @@ wait_until(function() return row_of "4" and row_of "4".name ~= "P4" end, "the ne
 local cleared = row_of "4"
 expect({ cleared.name or "", cleared.head }, { "", "head_none" })
 
+-- A first page of three fills the podium alone, so the win tab asks for it again on each return.
+tap "Ranking/Close"
+wait_for_gone "Ranking/Winners"
+reply_next("MSGID_BJL_ROOM_RANKINGLIST_REQ", "MSGID_BJL_ROOM_RANKINGLIST_RES", page(WIN, 1, 3))
+tap "MainPage/Ranking"
+wait_for_text("Ranking/WinBoard/Place3/Name", "P3")
+expect(shown "Ranking/WinList/Row", false)
+tap "Ranking/Richest"
+wait_for "Ranking/RichList/Row"
+asked = #sent "MSGID_BJL_ROOM_RANKINGLIST_REQ"
+tap "Ranking/Winners"
+wait_until(function() return #sent "MSGID_BJL_ROOM_RANKINGLIST_REQ" == asked + 1 end, "page 1 again")
+expect(last "MSGID_BJL_ROOM_RANKINGLIST_REQ", { iRankType = WIN, iPage = 1 })
+wait_for "Ranking/WinList/Row"
+
 -- A refusal is told, and the boards stay as they were.
 reply_next("MSGID_BJL_ROOM_RANKINGLIST_REQ", "MSGID_BJL_ROOM_RANKINGLIST_RES", { iResultId = 10030 })
 tap "Ranking/Close"

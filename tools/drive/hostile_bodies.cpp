@@ -91,12 +91,8 @@ class Filler {
       if (!field.is_required() && chance_.Chance(kLeftOut)) continue;
       if (field.type() == FieldDescriptor::TYPE_MESSAGE && depth >= kDeepest && !field.is_required())
         continue;
-      if (!field.is_repeated()) {
-        Set(message, reflection, field, depth);
-        continue;
-      }
-      for (int count = ListLength(); count > 0 && budget_ > 0; --count)
-        Add(message, reflection, field, depth);
+      const int count = field.is_repeated() ? ListLength() : 1;
+      for (int made = 0; made < count && budget_ > 0; ++made) Put(message, reflection, field, depth);
     }
   }
 
@@ -122,48 +118,51 @@ class Filler {
     return text;
   }
 
-  void Set(pb::Message& message, const Reflection& reflection, const FieldDescriptor& field, int depth) {
+  // Sets the member, or adds one to the list that it is.
+  void Put(pb::Message& message, const Reflection& r, const FieldDescriptor& field, int depth) {
     budget_ -= kMostBytesOfANumber;
+    pb::Message* const m = &message;
+    const FieldDescriptor* const f = &field;
+    const bool add = field.is_repeated();
     switch (field.cpp_type()) {
-      case FieldDescriptor::CPPTYPE_INT32:
-        return reflection.SetInt32(&message, &field, Edge<int32_t>(chance_));
-      case FieldDescriptor::CPPTYPE_INT64:
-        return reflection.SetInt64(&message, &field, Edge<int64_t>(chance_));
-      case FieldDescriptor::CPPTYPE_UINT32:
-        return reflection.SetUInt32(&message, &field, Edge<uint32_t>(chance_));
-      case FieldDescriptor::CPPTYPE_UINT64:
-        return reflection.SetUInt64(&message, &field, Edge<uint64_t>(chance_));
-      case FieldDescriptor::CPPTYPE_FLOAT:
-        return reflection.SetFloat(&message, &field, EdgeReal<float>(chance_));
-      case FieldDescriptor::CPPTYPE_DOUBLE:
-        return reflection.SetDouble(&message, &field, EdgeReal<double>(chance_));
-      case FieldDescriptor::CPPTYPE_BOOL: return reflection.SetBool(&message, &field, chance_.Chance(0.5f));
-      case FieldDescriptor::CPPTYPE_ENUM: return reflection.SetEnumValue(&message, &field, EnumValue(field));
-      case FieldDescriptor::CPPTYPE_STRING: return reflection.SetString(&message, &field, Text());
+      case FieldDescriptor::CPPTYPE_INT32: {
+        const auto value = Edge<int32_t>(chance_);
+        return add ? r.AddInt32(m, f, value) : r.SetInt32(m, f, value);
+      }
+      case FieldDescriptor::CPPTYPE_INT64: {
+        const auto value = Edge<int64_t>(chance_);
+        return add ? r.AddInt64(m, f, value) : r.SetInt64(m, f, value);
+      }
+      case FieldDescriptor::CPPTYPE_UINT32: {
+        const auto value = Edge<uint32_t>(chance_);
+        return add ? r.AddUInt32(m, f, value) : r.SetUInt32(m, f, value);
+      }
+      case FieldDescriptor::CPPTYPE_UINT64: {
+        const auto value = Edge<uint64_t>(chance_);
+        return add ? r.AddUInt64(m, f, value) : r.SetUInt64(m, f, value);
+      }
+      case FieldDescriptor::CPPTYPE_FLOAT: {
+        const auto value = EdgeReal<float>(chance_);
+        return add ? r.AddFloat(m, f, value) : r.SetFloat(m, f, value);
+      }
+      case FieldDescriptor::CPPTYPE_DOUBLE: {
+        const auto value = EdgeReal<double>(chance_);
+        return add ? r.AddDouble(m, f, value) : r.SetDouble(m, f, value);
+      }
+      case FieldDescriptor::CPPTYPE_BOOL: {
+        const bool value = chance_.Chance(0.5f);
+        return add ? r.AddBool(m, f, value) : r.SetBool(m, f, value);
+      }
+      case FieldDescriptor::CPPTYPE_ENUM: {
+        const int value = EnumValue(field);
+        return add ? r.AddEnumValue(m, f, value) : r.SetEnumValue(m, f, value);
+      }
+      case FieldDescriptor::CPPTYPE_STRING: {
+        std::string value = Text();
+        return add ? r.AddString(m, f, std::move(value)) : r.SetString(m, f, std::move(value));
+      }
       case FieldDescriptor::CPPTYPE_MESSAGE:
-        return Fill(*reflection.MutableMessage(&message, &field), depth + 1);
-    }
-  }
-
-  void Add(pb::Message& message, const Reflection& reflection, const FieldDescriptor& field, int depth) {
-    budget_ -= kMostBytesOfANumber;
-    switch (field.cpp_type()) {
-      case FieldDescriptor::CPPTYPE_INT32:
-        return reflection.AddInt32(&message, &field, Edge<int32_t>(chance_));
-      case FieldDescriptor::CPPTYPE_INT64:
-        return reflection.AddInt64(&message, &field, Edge<int64_t>(chance_));
-      case FieldDescriptor::CPPTYPE_UINT32:
-        return reflection.AddUInt32(&message, &field, Edge<uint32_t>(chance_));
-      case FieldDescriptor::CPPTYPE_UINT64:
-        return reflection.AddUInt64(&message, &field, Edge<uint64_t>(chance_));
-      case FieldDescriptor::CPPTYPE_FLOAT:
-        return reflection.AddFloat(&message, &field, EdgeReal<float>(chance_));
-      case FieldDescriptor::CPPTYPE_DOUBLE:
-        return reflection.AddDouble(&message, &field, EdgeReal<double>(chance_));
-      case FieldDescriptor::CPPTYPE_BOOL: return reflection.AddBool(&message, &field, chance_.Chance(0.5f));
-      case FieldDescriptor::CPPTYPE_ENUM: return reflection.AddEnumValue(&message, &field, EnumValue(field));
-      case FieldDescriptor::CPPTYPE_STRING: return reflection.AddString(&message, &field, Text());
-      case FieldDescriptor::CPPTYPE_MESSAGE: return Fill(*reflection.AddMessage(&message, &field), depth + 1);
+        return Fill(add ? *r.AddMessage(m, f) : *r.MutableMessage(m, f), depth + 1);
     }
   }
 

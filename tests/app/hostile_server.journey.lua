@@ -15,16 +15,18 @@ local function mending(server, id)
   end
 end
 
--- Sends each id in turn. A message that closes the connection ends the storm early; it gives the ids still to send.
-local function storm(server, ids)
+-- Sends each id in turn, in each kind of body. A message that closes the connection ends the storm early; it gives
+-- the ids still to send.
+local function storm(server, ids, kinds)
+  kinds = kinds or KINDS
   for index, id in ipairs(ids) do
     local why = mending(server, id)
     if why then print(("%s: %d left out: %s"):format(server, id, why)) end
-    for round, kind in ipairs(why and {} or KINDS) do
+    for round, kind in ipairs(why and {} or kinds) do
       if not connected(server) then return table.move(ids, index, #ids, 1, {}) end
       local sent, failure = pcall(function()
         push(server, id, hostile_body(server, id, kind, SEED + round))
-        if round == #KINDS then frames(2) end
+        if round == #kinds then frames(2) end
       end)
       if not sent then error(("%s sent %d as %s (seed %d): %s"):format(server, id, kind, SEED + round, failure), 0) end
     end
@@ -80,16 +82,17 @@ for _, mode in ipairs(games()) do
   local function at_table()
     steps.back_to_lobby()
     steps.enter_game(mode)
-    wait(1)
   end
   at_table()
+  -- It begins while the table is still being laid.
   storm_all(mode, handled(mode), at_table)
   if not steps.in_game() then at_table() end
   -- What the table adds to what the lobby listens to.
   storm_all("gate", except(handled "gate", lobby_ids), at_table)
   if not steps.in_game() then at_table() end
   shot("app/hostile-" .. mode)
-  steps.leave_game()
+  -- And once more while the player leaves the table.
+  steps.leave_game(function() storm(mode, handled(mode), { "members" }) end)
 end
 
 -- The lobby still answers a tap.

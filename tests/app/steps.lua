@@ -31,8 +31,8 @@ function steps.dismiss_windows(also)
 end
 
 -- Out of the game by its own button. A table may hold the player until the round has ended, so a person tries
--- again a little later.
-function steps.leave_game()
+-- again a little later. `meanwhile` runs after each tap on the button.
+function steps.leave_game(meanwhile)
   local mode = scene()
   for _ = 1, LEAVE_TRIES do
     steps.dismiss_windows()
@@ -47,6 +47,7 @@ function steps.leave_game()
       error(("%s has no button among %s that can be touched%s"):format(mode, describe(LEAVE), why and ": " .. why or ""), 2)
     end
     tap(button)
+    if meanwhile then meanwhile() end
     steps.dismiss_windows { "OperaPopUp/Confirm" }
     if pcall(wait_for_scene, "Lobby_Scene", ROUND) then return wait_for_lobby() end
   end

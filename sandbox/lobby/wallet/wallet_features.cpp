@@ -3,6 +3,7 @@
 #include "sandbox/lobby/wallet/cash_out.h"
 #include "sandbox/lobby/wallet/gift_codes.h"
 #include "sandbox/lobby/wallet/pigs.h"
+#include "sandbox/lobby/wallet/prize_lottery.h"
 #include "sandbox/lobby/wallet/safe_box.h"
 #include "sandbox/lobby/wallet/shop.h"
 #include "sandbox/lobby/wallet/transfers.h"
@@ -16,6 +17,7 @@ void AddWallet(Sandbox& sandbox) {
   sandbox.Add<Pigs>();
   sandbox.Add<CashOut>();
   sandbox.Add<GiftCodes>();
+  sandbox.Add<PrizeLottery>();
 }
 
 }  // namespace hall::sandbox

@@ -12,7 +12,13 @@
 #include "lobby/wallet/cashout/own_recharge_window.h"
 #include "lobby/wallet/exchange/exchange_proxy.h"
 #include "lobby/wallet/exchange/exchange_window.h"
+#include "lobby/wallet/lottery/lucky_exchange.h"
+#include "lobby/wallet/lottery/record_panels.h"
 #include "lobby/wallet/lottery/redeem_code_window.h"
+#include "lobby/wallet/lottery/redeem_item.h"
+#include "lobby/wallet/lottery/redeem_proxy.h"
+#include "lobby/wallet/lottery/redeem_util.h"
+#include "lobby/wallet/lottery/redeem_window.h"
 #include "lobby/wallet/pigs/gold_pig_window.h"
 #include "lobby/wallet/pigs/pig_bank_proxy.h"
 #include "lobby/wallet/pigs/pig_bank_window.h"
@@ -35,7 +41,8 @@ void AddTypes(Types& types) {
   types.Add<ExchangeProxy, ExchangeItemData, ExchangeItem, ExchangeWindow>();
   types.Add<RechargeProxy, RechargeItemData, RechargeDataMgr, RechargeItem, NewRechargeItem, GlodenItem>();
   types.Add<RechargeWindow, ShouQianItem, ShouQianWindow, FirstRecharge>();
-  types.Add<RedeemCodeWindow>();
+  types.Add<RedeemCodeWindow, RedeemUtil, RedeemProxy, RedeemItem, RedeemContactInfo, RedeemWindow>();
+  types.Add<LuckyExchange, RecordItems, MyRecordPanel, RecordItem, ExchangePanel>();
   types.Add<ExchangeRecordItem, CompareExchangeRecord, OwnExchangeProxy, OwnRechargeWindow>();
   types.Add<PigBankProxy, PigBankWindow, pigBank, GoldPigWindow, GoldPigCollider, GoldPigTestCode>();
 }
@@ -47,6 +54,8 @@ void AddCommands() {
       {RechargeNoti::RECHARGE_ITEMLIST_REQ, RechargeNoti::RECHARGE_ITEMBUY_REQ});
   facade().registerMultiCommand<PigBankCommand>(
       {PigBankNoti::PIGBANK_DATA_REQ, PigBankNoti::PIGBANK_RESET_REQ, PigBankNoti::getchipByPig_req});
+  facade().registerMultiCommand<RedeemCommand>({RedeemNoti::REDEEM_LOTTERY_REQ, RedeemNoti::LOTTERY_DRAW_REQ,
+                                                RedeemNoti::LUCKDRAW, RedeemNoti::LOTTERY_CONTACTINFO_REQ});
   facade().registerMultiCommand<ExchangeCommand>(
       {ExchangeNoti::EXCHANGE_DTC_REQ, ExchangeNoti::EXCHANGE_ITEMLIST_REQ});
 }
@@ -59,6 +68,7 @@ void ForgetAccount() {
   state.BankWord.clear();
   state.BankPWInSendChips.clear();
   RecieveTradeChipsUtil::Ins().RecieveList.clear();
+  RedeemUtil::Clear();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ return {
     { window = "ExchangeDTC", label = 908102, icon = "more_exchange", order = 20 },
     { window = "PigglyBank", label = 908103, icon = "more_piggy", order = 20 },
     { window = "ExchangeWindow", label = 908104, icon = "more_cashout", order = 20 },
+    { window = "Redeem", label = 908105, icon = "more_redeem", order = 20 },
     { window = "RedeemCode", label = 908106, icon = "more_gift_code", order = 20 },
   },
 }

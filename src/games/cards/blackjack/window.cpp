@@ -513,16 +513,7 @@ void BlackJackWindow::RefreshLanguage() {
 }
 
 void BlackJackWindow::shareHandler() {
-  if (shareBtn) shareBtn->SetActive(false);
-  const Ref<BlackJackWindow> alive = this;
-  UIManager::Ins().Show("Share", {}, [alive] {
-    if (alive) alive->afterScreenShot();
-  });
-}
-
-void BlackJackWindow::afterScreenShot() {
-  if (shareBtn) shareBtn->SetActive(true);
-  UIManager::Ins().Show("ShareBaccarat");
+  ShareWithout({shareBtn}, [] { UIManager::Ins().Show("ShareBaccarat"); });
 }
 
 void BlackJackWindow::SelectChipsPrice(Object* button) {
@@ -536,9 +527,7 @@ bool BlackJackWindow::AllowExit() const {
 
 void BlackJackWindow::returnHandler() {
   if (!AllowExit()) return ShowToast(kCannotLeave);
-  QuitRoomReq();
-  UIManager::Ins().Hide(kWindowKey, true);
-  SceneChange::Ins().GameToLobbyScene();
+  ServerTickPlayer();
 }
 
 void BlackJackWindow::QuitRoomReq() {
@@ -546,9 +535,9 @@ void BlackJackWindow::QuitRoomReq() {
   facade().SendNotification(NotiConst::fightendEvent);
 }
 
+// Also the way out of a return that is allowed.
 void BlackJackWindow::ServerTickPlayer() {
-  StopEverything();
-  facade().SendNotification(NotiConst::fightendEvent);
+  QuitRoomReq();
   UIManager::Ins().Hide(kWindowKey, true);
   SceneChange::Ins().GameToLobbyScene();
 }

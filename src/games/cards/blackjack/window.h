@@ -163,7 +163,6 @@ class BlackJackWindow : public CardWindow {
   void ShowHandOutcome(Black_Player& seat, pointShow* badge, int points, int banker, bool split, bool first,
                        bool ownSounds, const pb::Black_FinalResult_Res& res);
   void shareHandler();
-  void afterScreenShot();
   void PostRequest(const char* name, Value body);
 
   HeldEffect operateFx_, betFx_, winchipsFX_;

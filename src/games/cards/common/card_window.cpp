@@ -42,6 +42,20 @@ void CardWindow::ShowQueuedAchievements(Action done) {
   });
 }
 
+void CardWindow::ShareWithout(std::vector<Ref<Object>> buttons, Action afterwards) {
+  for (Object* button : buttons) {
+    if (button) button->SetActive(false);
+  }
+  const Ref<CardWindow> alive = this;
+  UIManager::Ins().Show("Share", {}, [alive, buttons, afterwards] {
+    if (!alive) return;
+    for (Object* button : buttons) {
+      if (button) button->SetActive(true);
+    }
+    if (afterwards) afterwards();
+  });
+}
+
 void CardWindow::Describe(Type<CardWindow>& type) {
   using Self = CardWindow;
   type.Base<BaseWindow>().Field("settingRedPoint", &Self::settingRedPoint);

@@ -2,6 +2,8 @@
 // server answers, the settings badge, and the chain of achievement pop-ups that follows a round.
 #pragma once
 
+#include <vector>
+
 #include "ui/windows/base_window.h"
 
 namespace hall {
@@ -28,6 +30,9 @@ class CardWindow : public BaseWindow {
   void StopJoining() { CancelCalls(kJoinCheck); }
   // Opens each queued achievement pop-up after the one before; then `done`.
   void ShowQueuedAchievements(Action done);
+  // Takes the screen's picture without the share buttons on it, shows them again once the sharing is done,
+  // then runs `afterwards`.
+  void ShareWithout(std::vector<Ref<Object>> buttons, Action afterwards = nullptr);
 
  private:
   bool enterGameRes_ = false;

@@ -70,18 +70,7 @@ void DoubOrNoWindow::OnCreate() {
   OnTap(*this, btnLeft, [this] { OnSelectedLeft(); });
   OnTap(*this, btnRight, [this] { OnSelectedRight(); });
   for (Object* share : {shareTimeline.get(), shareSession.get()}) {
-    OnTap(*this, share, [this] {
-      for (Object* button : {shareTimeline.get(), shareSession.get()}) {
-        if (button) button->SetActive(false);
-      }
-      const Ref<DoubOrNoWindow> alive = this;
-      UIManager::Ins().Show("Share", {}, [alive] {
-        if (!alive) return;
-        for (Object* button : {alive->shareTimeline.get(), alive->shareSession.get()}) {
-          if (button) button->SetActive(true);
-        }
-      });
-    });
+    OnTap(*this, share, [this] { ShareWithout({shareTimeline, shareSession}); });
     if (share) share->SetActive(true);
   }
 }

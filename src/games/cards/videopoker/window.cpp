@@ -153,17 +153,7 @@ void VideoPokerWindow::OnCreate() {
   OnTap(*this, variableButton, [this] { OnClickVariable(); });
   for (Object* share : {shareTimeline.get(), shareSession.get()}) {
     OnTap(*this, share, [this] {
-      for (Object* button : {shareTimeline.get(), shareSession.get()}) {
-        if (button) button->SetActive(false);
-      }
-      const Ref<VideoPokerWindow> alive = this;
-      UIManager::Ins().Show("Share", {}, [alive] {
-        if (!alive) return;
-        for (Object* button : {alive->shareTimeline.get(), alive->shareSession.get()}) {
-          if (button) button->SetActive(true);
-        }
-        UIManager::Ins().Show("ShareBaccarat");
-      });
+      ShareWithout({shareTimeline, shareSession}, [] { UIManager::Ins().Show("ShareBaccarat"); });
     });
   }
   if (settingRedPoint) settingRedPoint->SetActive(false);

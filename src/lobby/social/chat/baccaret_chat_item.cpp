@@ -26,6 +26,7 @@ void BaccaretChatItem::Describe(Type<BaccaretChatItem>& type) {
 
 void BaccaretChatItem::Show(const std::string& str) {
   CancelCalls();
+  (chatGo ? *chatGo : object()).SetActive(true);
   if (!tweenAlpha) tweenAlpha = object().GetOrAddComponent<AlphaTween>();
   Fade(0, 1, kFadeInSeconds);
   lab->SetLiteral(str);

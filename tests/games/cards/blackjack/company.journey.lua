@@ -4,6 +4,12 @@ local steps = require "games.cards.blackjack.steps"
 
 steps.sit_down { house = 1 }
 wait_for "Seat1/Name"
+-- A line of the table chat shows over its sender's seat.
+push("BlackJack", "MSGID_BJL_ROOM_MSG_RES", { iResultId = 10000, iUsrId = sandbox.account {}.id, iMsgFormat = 1,
+                                                  szMsg = "Good luck, all!" })
+wait_for "Seat0/ChatItem/=Good luck, all!"
+wait(0.5)
+shot "blackjack/chat"
 steps.wait_for_bets()
 steps.bet(2)
 wait_for("Seat1/Bet/Label", 10)

@@ -2,6 +2,18 @@
 
 namespace hall {
 
+const WheelNames kAreaWheelNames = {.roomData = "JSSK_RoomData",
+                                    .gameStart = "Jssk_GameStart",
+                                    .ownBet = "Jssk_OWN_Bet",
+                                    .allBet = "JSSK_ALL_BET",
+                                    .lottery = "JsskIsTheLottery",
+                                    .result = "JsskLotteryResult",
+                                    .resultShow = "Jssk_ResultPanel_Show",
+                                    .autoBet = "JsskAutoBetShow",
+                                    .exitRoom = "JSSK_EXIT_ROOM",
+                                    .clearBet = "JSSK_CLEAR_BET",
+                                    .rotateIcon = ""};
+
 const WheelTexts kChineseWheelTexts = {
     .cannotOperate = "当前无法进行该操作",
     .tooPoor = "金币不足,请充值",

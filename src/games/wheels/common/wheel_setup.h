@@ -76,6 +76,8 @@ struct WheelSetup {
   WheelSounds sounds;
 };
 
+// The notifications of Jssk, which Mfbs keeps.
+extern const WheelNames kAreaWheelNames;
 // The texts of Jssk and Mfbs are these, in every language.
 extern const WheelTexts kChineseWheelTexts;
 extern const WheelTexts kEnglishWheelTexts;

@@ -6,6 +6,16 @@
 
 namespace hall {
 
+// One icon of a wheel: the area it stands for, which of the area's two it is, and its stop number.
+class WheelIconSet : public Component {
+ public:
+  bool iLeft = false;
+  int inputKey = 0;
+  int outputKey = 0;
+
+  static void Describe(Type<WheelIconSet>& type);
+};
+
 class WheelShow : public Component {
  public:
   virtual void PlayAnim(bool iSpecial) = 0;

@@ -16,6 +16,7 @@
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/player.pb.h"
 #include "protocol/result_code.h"
+#include "resources/loaders/sync_load_manager.h"
 #include "ui/avatars/avatar_view.h"
 #include "ui/language/lan_util.h"
 #include "ui/table/niu_no_sit_item.h"
@@ -598,8 +599,31 @@ void WheelWindow::GetNoSitPlayer(const std::vector<StandingRow>& rows) {
   if (nositScroll) NiuNoSitItem::ShowAll(*nositScroll, LoopItemsOf<NiuNoSitItemData>(players));
 }
 
+void WheelWindow::ShowBoard(const std::vector<Ref<Sprite>>& up, const std::vector<Ref<Sprite>>& down,
+                            const BoardPictures& names) {
+  if (!proxy()) return;
+  constexpr size_t kBoardLength = 10;
+  const auto entries = wheel::NewestFirst(proxy()->historyResultList, kBoardLength);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const auto pictures = names(entries[i]->results);
+    if (!pictures) Log::Warn("{}: the board cannot show round {}", setup_.game, entries[i]->periods);
+    for (const auto& [row, name] : {std::pair{&up, pictures ? pictures->first : ""},
+                                    std::pair{&down, pictures ? pictures->second : ""}}) {
+      if (i >= row->size()) continue;
+      Sprite& slot = *(*row)[i];
+      slot.object().SetActive(!name.empty());
+      if (!name.empty()) slot.SetPicture(SyncLoadManager::Ins().LoadImage(setup_.bundle, name));
+    }
+  }
+}
+
 void WheelWindow::RefreshLanguage() {
   if (txt_WatchNum) txt_WatchNum->SetText(LanUtil::getValue(kWatchersText, watchNum));
+}
+
+void WheelIconSet::Describe(Type<WheelIconSet>& type) {
+  using Self = WheelIconSet;
+  type.Field("iLeft", &Self::iLeft).Field("inputKey", &Self::inputKey).Field("outputKey", &Self::outputKey);
 }
 
 void WheelShow::Describe(Type<WheelShow>& type) {

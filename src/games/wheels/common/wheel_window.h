@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/widgets/label.h"
@@ -118,6 +121,12 @@ class WheelWindow : public BaseWindow {
   // Calls once after the seconds, on the tween clock, so that killing every tween drops it.
   void delayDo(float seconds, Action action);
   void SetStandingCount(int count);
+  // The two rows of a history board of the last ten rounds, newest first. `Pictures` names an entry's two
+  // pictures, or nothing for an entry that the board cannot show.
+  using BoardPictures =
+      std::function<std::optional<std::pair<std::string, std::string>>(std::span<const int>)>;
+  void ShowBoard(const std::vector<Ref<Sprite>>& up, const std::vector<Ref<Sprite>>& down,
+                 const BoardPictures& names);
 
   // The areas, each by its id
   std::vector<Ref<Sprite>> myBetAreaBgArr;

@@ -13,7 +13,6 @@ namespace hall {
 namespace {
 
 constexpr char kBundle[] = "jsskgameres";
-constexpr size_t kBoardLength = 10;
 
 }  // namespace
 
@@ -33,17 +32,7 @@ const WheelSetup& JsskSetup() {
       .resultClosesBetting = true,
       .undoClears = true,
       .clearsOnJoin = true,
-      .names = {.roomData = "JSSK_RoomData",
-                .gameStart = "Jssk_GameStart",
-                .ownBet = "Jssk_OWN_Bet",
-                .allBet = "JSSK_ALL_BET",
-                .lottery = "JsskIsTheLottery",
-                .result = "JsskLotteryResult",
-                .resultShow = "Jssk_ResultPanel_Show",
-                .autoBet = "JsskAutoBetShow",
-                .exitRoom = "JSSK_EXIT_ROOM",
-                .clearBet = "JSSK_CLEAR_BET",
-                .rotateIcon = ""},
+      .names = kAreaWheelNames,
       .texts = kChineseWheelTexts,
       .sounds = {.betting = "Jssk_xiazhuzhong",
                  .normalLottery = "Jssk_normal_kaijiangzhong",
@@ -58,27 +47,12 @@ const WheelSetup& JsskSetup() {
 JsskProxy* JsskProxy::instance() { return dynamic_cast<JsskProxy*>(facade().RetrieveProxy(NAME)); }
 
 void JsskWindow::ShowResultPanel() {
-  if (!proxy()) return;
-  const auto entries = wheel::NewestFirst(proxy()->historyResultList, kBoardLength);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const wheel::JsskBoardEntry entry = wheel::JsskBoardOf(entries[i]->results);
-    if (!wheel::IsSpecialSum(entry.letter)) {
-      Log::Warn("round {} has no letter to show: {}", entries[i]->periods, entry.letter);
-      if (i < historyLetters.size()) historyLetters[i]->object().SetActive(false);
-      if (i < historyPictures.size()) historyPictures[i]->object().SetActive(false);
-      continue;
-    }
-    if (i < historyLetters.size()) {
-      historyLetters[i]->object().SetActive(true);
-      historyLetters[i]->SetPicture(
-          SyncLoadManager::Ins().LoadImage(kBundle, fmt::format("images/icon_letter_{}", entry.letter)));
-    }
-    if (i < historyPictures.size()) {
-      historyPictures[i]->object().SetActive(!entry.picture.empty());
-      if (!entry.picture.empty())
-        historyPictures[i]->SetPicture(SyncLoadManager::Ins().LoadImage(kBundle, entry.picture));
-    }
-  }
+  ShowBoard(historyLetters, historyPictures, [](std::span<const int> results) {
+    const wheel::JsskBoardEntry entry = wheel::JsskBoardOf(results);
+    using Names = std::optional<std::pair<std::string, std::string>>;
+    if (!wheel::IsSpecialSum(entry.letter)) return Names();
+    return Names({fmt::format("images/icon_letter_{}", entry.letter), entry.picture});
+  });
 }
 
 void JsskWindow::Describe(Type<JsskWindow>& type) {
@@ -98,11 +72,6 @@ void JsskBG::OnCreate() {
 
 void JsskBG::Describe(Type<JsskBG>& type) { type.Field("bg", &JsskBG::bg); }
 
-void JsskTurntableSet::Describe(Type<JsskTurntableSet>& type) {
-  using Self = JsskTurntableSet;
-  type.Field("iLeft", &Self::iLeft).Field("inputKey", &Self::inputKey).Field("outputKey", &Self::outputKey);
-}
-
 WheelRoomData JsskTestCode::RoomData() const {
   static const History kPast = {{0, {0, 1, 2, 3, 4}}, {1, {5, 6, 7, 8, 9}}, {2, {10, 11, 12, 13, 14}},
                                 {3, {0, 5, 10, 14}},  {4, {1, 6, 11, 9}},   {5, {2, 7, 12, 4}},
@@ -121,6 +90,8 @@ void JsskTestCode::Describe(Type<JsskTestCode>& type) {
   type.Base<WheelSimulator>().Field("tabSpe", &JsskTestCode::tabSpe);
   type.Static("Instance", [] { return WheelSimulator::Of("Jssk"); });
 }
+
+void JsskTurntableSet::Describe(Type<JsskTurntableSet>& type) { type.Base<WheelIconSet>(); }
 
 void RegisterJssk(Types& types) {
   types.Add<JsskWindow, JsskGame, JsskBG, JsskTurntableSet, IsTheLotteryPanel, JsskTestCode>();

@@ -60,12 +60,8 @@ class JsskBG : public Component {
 };
 
 // One of the wheel's icons: the area it stands for, which of the area's two it is, and its stop number.
-class JsskTurntableSet : public Component {
+class JsskTurntableSet : public WheelIconSet {
  public:
-  bool iLeft = false;
-  int inputKey = 0;
-  int outputKey = 0;
-
   static void Describe(Type<JsskTurntableSet>& type);
 };
 

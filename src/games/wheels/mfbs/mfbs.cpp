@@ -11,7 +11,6 @@ namespace hall {
 namespace {
 
 constexpr char kBundle[] = "mfbsgameres";
-constexpr size_t kBoardLength = 10;
 
 }  // namespace
 
@@ -32,17 +31,7 @@ const WheelSetup& MfbsSetup() {
       .undoClears = false,
       .clearsOnJoin = false,
       .mfbsManners = true,
-      .names = {.roomData = "JSSK_RoomData",
-                .gameStart = "Jssk_GameStart",
-                .ownBet = "Jssk_OWN_Bet",
-                .allBet = "JSSK_ALL_BET",
-                .lottery = "JsskIsTheLottery",
-                .result = "JsskLotteryResult",
-                .resultShow = "Jssk_ResultPanel_Show",
-                .autoBet = "JsskAutoBetShow",
-                .exitRoom = "JSSK_EXIT_ROOM",
-                .clearBet = "JSSK_CLEAR_BET",
-                .rotateIcon = ""},
+      .names = kAreaWheelNames,
       .texts = kChineseWheelTexts,
       .sounds = {.betting = "mfbs_xiazhujieduan",
                  .normalLottery = "mfbs_normal_kaijiang",
@@ -57,28 +46,13 @@ const WheelSetup& MfbsSetup() {
 MfbsProxy* MfbsProxy::instance() { return dynamic_cast<MfbsProxy*>(facade().RetrieveProxy(NAME)); }
 
 void MfbsWindow::ShowResultPanel() {
-  if (!proxy()) return;
-  const auto entries = wheel::NewestFirst(proxy()->historyResultList, kBoardLength);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const wheel::MfbsBoardEntry entry = wheel::MfbsBoardOf(entries[i]->results);
-    if (!wheel::IsSpecialSum(entry.mark) || !wheel::IsMfbsPictureSum(entry.picture)) {
-      Log::Warn("round {} has nothing the board can show: {} and {}", entries[i]->periods, entry.mark,
-                entry.picture);
-      if (i < historyMarks.size()) historyMarks[i]->object().SetActive(false);
-      if (i < historyPictures.size()) historyPictures[i]->object().SetActive(false);
-      continue;
-    }
-    if (i < historyMarks.size()) {
-      historyMarks[i]->object().SetActive(true);
-      historyMarks[i]->SetPicture(
-          SyncLoadManager::Ins().LoadImage(kBundle, fmt::format("images/icon_shoushi_{}", entry.mark)));
-    }
-    if (i < historyPictures.size()) {
-      historyPictures[i]->object().SetActive(true);
-      historyPictures[i]->SetPicture(
-          SyncLoadManager::Ins().LoadImage(kBundle, fmt::format("images/lottery{}", entry.picture)));
-    }
-  }
+  ShowBoard(historyMarks, historyPictures, [](std::span<const int> results) {
+    const wheel::MfbsBoardEntry entry = wheel::MfbsBoardOf(results);
+    using Names = std::optional<std::pair<std::string, std::string>>;
+    if (!wheel::IsSpecialSum(entry.mark) || !wheel::IsMfbsPictureSum(entry.picture)) return Names();
+    return Names(
+        {fmt::format("images/icon_shoushi_{}", entry.mark), fmt::format("images/lottery{}", entry.picture)});
+  });
 }
 
 void MfbsWindow::OnRoundStart() {
@@ -119,11 +93,6 @@ void MfbsBG::Describe(Type<MfbsBG>& type) {
   type.Static("instance", &MfbsBG::instance);
 }
 
-void MfbsTurntableSet::Describe(Type<MfbsTurntableSet>& type) {
-  using Self = MfbsTurntableSet;
-  type.Field("iLeft", &Self::iLeft).Field("inputKey", &Self::inputKey).Field("outputKey", &Self::outputKey);
-}
-
 WheelRoomData MfbsTestCode::RoomData() const {
   static const History kPast = {{0, {0, 1, 2, 3, 4}}, {1, {5, 6, 7, 8, 9}}, {2, {10, 11, 12, 13, 14}},
                                 {3, {0, 5, 10, 14}},  {4, {1, 6, 11, 9}},   {5, {2, 7, 12, 4}},
@@ -136,6 +105,8 @@ void MfbsTestCode::Describe(Type<MfbsTestCode>& type) {
   type.Base<WheelSimulator>();
   type.Static("Instance", [] { return WheelSimulator::Of("Mfbs"); });
 }
+
+void MfbsTurntableSet::Describe(Type<MfbsTurntableSet>& type) { type.Base<WheelIconSet>(); }
 
 void RegisterMfbs(Types& types) {
   types.Add<MfbsWindow, MfbsGame, MfbsBG, MfbsTurntableSet, MfbsResultEffect, MfbsIsTheLotteryPanel,

@@ -65,12 +65,8 @@ class MfbsBG : public Component {
   void OnCreate() override;
 };
 
-class MfbsTurntableSet : public Component {
+class MfbsTurntableSet : public WheelIconSet {
  public:
-  bool iLeft = false;
-  int inputKey = 0;
-  int outputKey = 0;
-
   static void Describe(Type<MfbsTurntableSet>& type);
 };
 

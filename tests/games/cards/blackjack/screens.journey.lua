@@ -8,3 +8,12 @@ shot "blackjack/tablet"
 screen(1600, 720)
 wait(0.5)
 shot "blackjack/tall-phone"
+
+-- The rules, on the design's screen.
+screen(1334, 750)
+tap "BlackJack/Help/RulesButton"
+wait_for "RulesPanel/Close"
+wait(0.4)
+shot "blackjack/help"
+tap "RulesPanel/Close"
+wait_for_gone "RulesPanel/Close"

@@ -55,10 +55,12 @@ local function seat(number)
     badges }
 end
 
-local function action(words, name, bind, style, x)
-  -- Kept to the bottom right corner, where `x` puts it on a screen of the design's shape.
-  return kit.Button { words, name = name, bind = bind, style = style, size = { 160, 64 }, anchor = "bottom-right",
-                      margin = { 667 - x - 80, 375 + BOTTOM - 32 }, script = "BlackJackButton", active = false }
+-- Kept to the bottom right corner, where `x` puts it on a screen of the design's shape. Code moves one that
+-- is `unplaced` where it pleases, so it has no anchor.
+local function action(words, name, bind, style, x, unplaced)
+  local place = unplaced and { at = { x, BOTTOM } } or { anchor = "bottom-right", margin = { 667 - x - 80, 375 + BOTTOM - 32 } }
+  return kit.Button { words, name = name, bind = bind, style = style, size = { 160, 64 }, at = place.at,
+                      anchor = place.anchor, margin = place.margin, script = "BlackJackButton", active = false }
 end
 
 window("BlackJack", kit.Screen { script = "BlackJackWindow", background = false,
@@ -68,7 +70,8 @@ window("BlackJack", kit.Screen { script = "BlackJackWindow", background = false,
       kit.Badge { name = "RedDot", bind = "settingRedPoint", at = { 22, 22 }, active = false } },
     kit.RoundButton { "plus", name = "BuyChips", bind = "btnBuyChips", style = "green", anchor = "top-right", margin = { 104, 18 } },
     kit.RoundButton { "camera", name = "Share", bind = "shareBtn", anchor = "top-left", margin = { 104, 18 } },
-    kit.RoundButton { "chat", name = "Chat", bind = "chatBtn", anchor = "top-left", margin = { 184, 18 } },
+    -- Code moves this one out of sight: the table offers no chat of its own.
+    kit.RoundButton { "chat", name = "Chat", bind = "chatBtn", at = { -483, 325 } },
     node { name = "PiggyBank", bind = "btnPigglyBank", active = false },
     node { name = "TabletLayout", script = "BlackJackForiPad", fields = { pigbankBtn = "PiggyBank", shareBtn = "Share" } },
     kit.Box { name = "Limit", style = "pill", size = { 240, 40 }, anchor = "top", margin = { 0, 16 }, fill = "#0b0620c0",
@@ -78,12 +81,12 @@ window("BlackJack", kit.Screen { script = "BlackJackWindow", background = false,
   node { name = "Cards", bind = "cardsRoot" },
   kit.Dealer { name = "Dealer", bind = "dealer", size = 112, at = { -560, 180 } },
   badge("BankerPoints", "bankerPoint", { layout.banker[1] + 80, layout.banker[2] + 80 }, true),
-  kit.TableClock { name = "TableClock", bind = "publicTimer", at = { 230, 190 } },
+  kit.TableClock { name = "TableClock", bind = "publicTimer", at = { 330, 200 } },
   kit.HitArea { name = "Desk", bind = "deskbetBtn", size = { 340, 170 }, at = { 0, -40 } },
   node { name = "TurnMarker", bind = "operateFx", at = { 0, 120 } },
   each(3, function(n) return seat(n - 1) end),
   action(text("Rebet", "重复下注"), "Rebet", "lastbetButton", "purple", 550),
-  action(text("Take back", "撤回"), "TakeBack", "chipbackButton", "silver", 374),
+  action(text("Take back", "撤回"), "TakeBack", "chipbackButton", "silver", 374, true),
   action(text("Insurance", "保险"), "Insurance", "insuranceButton", "blue", 374),
   action(text("Split", "分牌"), "Split", "splitButton", "blue", 23),
   action(text("Double", "加倍"), "Double", "doubleButton", "gold", 199),

@@ -1,7 +1,5 @@
 #include "lobby/signin/sms_code.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -17,6 +15,8 @@ namespace {
 
 constexpr float kCountdownSeconds = 60;
 constexpr int kSecondsLeft = 2256;
+constexpr int kSendText = 902019;
+constexpr int kAgainText = 902020;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ Routine SendVCodeTimer(Ref<Button> button, Ref<Label> label, int time) {
   struct Restore {
     ~Restore() {
       if (button) button->SetInteractable(true);
-      if (label) label->SetText("send");
+      if (label) label->SetText(LanUtil::getValue(kSendText));
     }
     Ref<Button> button;
     Ref<Label> label;
@@ -44,7 +44,7 @@ Routine SendVCodeTimer(Ref<Button> button, Ref<Label> label, int time) {
 
   button->SetInteractable(false);
   for (; time >= 0; --time) {
-    label->SetText(fmt::format("({}) again", time));
+    label->SetText(LanUtil::getValue(kAgainText, time));
     co_await RealSeconds(1);
   }
 }

@@ -13,6 +13,7 @@ steps.look "share-4x3"
 tap "QRCodeWindow/Close"
 tap "AutoUpdate/ByAccount"
 tap "AccountPanel/Register"
+expect(text "RegisterPanel/GetCode", "发送")
 steps.look "register-4x3"
 tap "RegisterPanel/Close"
 screen(1600, 720)

@@ -26,7 +26,7 @@ window("BindAccountWindow", kit.Dialog { script = "BindAccountWindow", title = t
                   "绑定手机号，保障账号安全，并可在任意设备登录。"), 116),
   kit.Column { name = "Form", at = { 0, -30 },
     parts.Phone("Phone", nil, text("Phone number", "手机号"), "CountryCode", { "CallScript", "ChooseCountry" }),
-    parts.Code(nil, { "send", bind = "vcodeBtn", tap = { "CallScript", "AskForCode" }, parts = { Label = "label" } }) },
+    parts.Code(nil, { text("send", "发送"), bind = "vcodeBtn", tap = { "CallScript", "AskForCode" }, parts = { Label = "label" } }) },
   kit.Button { text("Bind", "绑定"), name = "Submit", style = "gold", width = 280, tap = { "CallScript", "Submit" },
                anchor = "bottom", margin = 38 },
   parts.Countries({ "CountryCode" }):set { bind = {} },

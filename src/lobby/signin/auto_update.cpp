@@ -178,7 +178,7 @@ void AutoUpdate::Register() {
                        {password.empty(), prompts::kNoPassword},
                        {!StringUtil::IsAlphanumeric(password), kPasswordRule},
                        {Repeat_Password->text() != password, prompts::kPasswordsDiffer},
-                       {ipt_identifyCode_register->text().empty(), "please enter verification code"}})) {
+                       {ipt_identifyCode_register->text().empty(), prompts::kNoCodeYet}})) {
     StartRoutine(OnRegisterEvent());
   }
 }

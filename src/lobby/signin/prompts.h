@@ -13,7 +13,8 @@ inline constexpr int kNoPassword = 2204;
 inline constexpr int kNoPhone = 2233;
 inline constexpr int kNoCode = 2235;
 inline constexpr int kUnknownPhone = 2237;
-inline constexpr char kPasswordsDiffer[] = "The passwords are not equal";
+inline constexpr int kPasswordsDiffer = 902021;
+inline constexpr int kNoCodeYet = 902022;
 
 // A toast: a text id or a fixed text.
 struct Words {

@@ -9,11 +9,11 @@ local FIELDS = { "Odds_WuMei", "Odds_RoyalFlush", "Odds_StraightFlush", "Odds_Fo
 
 local function payRow(i)
   local column, line = (i - 1) // 5, (i - 1) % 5
-  local x, y = -300 + column * 430, 60 - line * 30
+  local x, y = -300 + column * 430, 60 - line * 30  -- the row's middle
   return node { name = FIELDS[i], at = { x, y },
     kit.Text { HANDS[i][2] and text(HANDS[i][1], HANDS[i][2]) or HANDS[i][1], name = "Hand", style = "body", fontSize = 20, width = 230, align = "left",
-               at = { -190, 0 }, color = "#ffe9b8" },
-    kit.Text { name = "Pays", bind = "odds[]", style = "amount", fontSize = 21, width = 150, align = "right", at = { 160, 0 } } }
+               at = { -118, 0 }, color = "#ffe9b8" },
+    kit.Text { name = "Pays", bind = "odds[]", style = "amount", fontSize = 21, width = 150, align = "right", at = { 205, 0 } } }
 end
 
 return function()

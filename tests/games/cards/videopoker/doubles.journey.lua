@@ -7,6 +7,7 @@ screen(1024, 768)
 
 steps.sit_down { cards = { face(2), face(2, 1), face(9), face(9, 1), face(5) }, doubles = { false } }
 local before = steps.chips_of_the_sandbox()
+shot "videopoker/tablet"
 
 -- A reply that accepts no amount unlocks the chips and the button at once.
 reply_next(steps.BET, "MSGID_VP_BET_RES", { iResultId = 10000, iPlayerID = sandbox.account {}.id,

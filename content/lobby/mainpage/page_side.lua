@@ -30,20 +30,25 @@ function side.notices()
     node { name = "Mask", bind = "noticeMask", Widget { size = { WIDTH, 190 } }, BoxCollider {} } }
 end
 
+local SLOTS = { "firstPlayer", "secondPlayer", "thirdPlayer" }
+
+-- A place stays hidden until the board names its player.
 local function place(number, medal)
-  return kit.Box { name = "Place" .. number, style = "card", size = { WIDTH - 20, 52 }, at = { 0, 96 - 56 * number },
+  return kit.Box { name = "Place" .. number, script = "RankUserInfo", bind = SLOTS[number], style = "card",
+    size = { WIDTH - 20, 52 }, at = { 0, 96 - 56 * number }, active = false,
     kit.Icon { medal, size = 40, at = { -101, 0 } },
-    kit.Avatar { size = 46, at = { -55, 0 }, parts = { Head = "heads[]" } },
-    kit.Text { name = "Player", bind = "names[]", fontSize = 18, align = "left", width = 142, cut = true,
+    kit.Avatar { size = 46, at = { -55, 0 }, parts = { Head = "headImage" } },
+    kit.Text { name = "Player", bind = "playerName", fontSize = 18, align = "left", width = 142, cut = true,
                at = { -24, 11 } },
-    kit.Text { name = "Profit", bind = "profits[]", style = "amount", fontSize = 18, align = "left", width = 142,
+    kit.Text { name = "Profit", bind = "playerChips", style = "amount", fontSize = 18, align = "left", width = 142,
                at = { -24, -11 } } }
 end
 
 function side.ranking()
   return kit.Box { name = "Ranking", script = "RankingButton", bind = { "ranking", "buttons[Ranking]" },
     size = { WIDTH, 212 }, at_left(-68), Button { pressedScale = 0.98 },
-    kit.Text { text("Top players", "排行榜"), style = "heading", fontSize = 23, width = 220, at = { 0, 86 } },
+    kit.Image { "gamehall/frame_jinbei", name = "Cup", bind = "jinbei", size = 40, at = { -86, 86 } },
+    kit.Text { text("Top players", "排行榜"), style = "heading", fontSize = 23, width = 150, at = { 8, 86 } },
     each({ "1st-place-medal", "2nd-place-medal", "3rd-place-medal" }, function(medal, i) return place(i, medal) end) }
 end
 

@@ -32,7 +32,7 @@ MainPageMediator::MainPageMediator(MainPageWindow& window) : Mediator(NAME) {
   ListenFor(HubNoti::userbasedate_res, window, &Page::UpdateShowInfo);
   ListenFor(HubNoti::USER_NEWSHORTDATA_RES, window, &Page::UpdateUserShortData);
   ListenFor(HubNoti::MAIN_RECIEVE_FREECHIPINFO, window, &Page::UpdateFreeChipsInfo);
-  ListenFor("MINIRANKINFO_RES", window, &Page::ShowMiniRank);
+  ListenFor("MINIRANKINFO_RES", window, &Page::UpdateRankList);
   ListenFor(MainPageProxy::kReliefReply, window, &Page::ReliefChip);
   ListenFor(MainPageProxy::kSevenDayReply, window, &Page::ShowSevenDay);
   Listen(HubNoti::taskStateChange, window, &Page::setTaskPoint);

@@ -16,6 +16,7 @@
 #include "lobby/social/players_text.h"
 #include "protocol/lobby/chat.pb.h"
 #include "protocol/lobby/player.pb.h"
+#include "protocol/lobby/rank.pb.h"
 #include "protocol/lobby/reward.pb.h"
 #include "protocol/lobby/seven_day.pb.h"
 #include "resources/loaders/sync_load_manager.h"
@@ -128,7 +129,9 @@ void MainPageWindow::CloseChatWorldTip() {
   if (HallData::Ins().chatWorldList.empty()) chatWorldSprite_->SetColor({1, 1, 1, kHiddenChatAlpha});
 }
 
-void MainPageWindow::ShowMiniRank(const pb::MinRankInfoRes& ranks) { ranking_->SetData(ranks); }
+void MainPageWindow::UpdateRankList(const pb::MinRankInfoRes& ranks) {
+  ranking_->SetRankInfo({ranks.astrankinglist().begin(), ranks.astrankinglist().end()});
+}
 
 void MainPageWindow::ShowSevenDay(const pb::SevenDayActiveSTC& state) {
   ButtonNamed("SevenDay").SetActive(state.iactive());

@@ -269,7 +269,10 @@ void MainPageWindow::Describe(Type<MainPageWindow>& type) {
   type.Field("selectionMasks", &Self::selectionMasks_).Field("reliefBackground", &Self::reliefBackground_);
   type.Field("bindRewardBackground", &Self::bindRewardBackground_);
 
-  type.METHOD(Self, UpdateShowInfo).METHOD(Self, UpdateUserShortData).METHOD(Self, ReliefChip);
+  type.METHOD(Self, UpdateShowInfo)
+      .METHOD(Self, UpdateUserShortData)
+      .METHOD(Self, ReliefChip)
+      .METHOD(Self, UpdateRankList);
   type.METHOD(Self, UpdateFreeChipsInfo).METHOD(Self, setTaskPoint).METHOD(Self, RefreshChatWorld);
   type.METHOD(Self, CloseChatWorldTip).METHOD(Self, SetMainMenu).METHOD(Self, UpdateMainMenuServer);
   type.METHOD(Self, NoticeModeItemProgress).METHOD(Self, SetRoomItemInfo).METHOD(Self, JoinSlotsPanel);

@@ -52,7 +52,7 @@ class MainPageWindow : public BaseWindow {
   void setTaskPoint();
   void RefreshChatWorld();
   void CloseChatWorldTip();
-  void ShowMiniRank(const pb::MinRankInfoRes& ranks);
+  void UpdateRankList(const pb::MinRankInfoRes& ranks);
   void ShowSevenDay(const pb::SevenDayActiveSTC& state);
   void RefreshPigBank();
 

@@ -1,30 +1,58 @@
 #include "lobby/mainpage/ranking_button.h"
 
+#include "core/base/offer.h"
 #include "core/services/baccarat_util.h"
 #include "engine/base/type.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "protocol/lobby/rank.pb.h"
+#include "resources/loaders/sync_load_manager.h"
 #include "ui/avatars/avatar_view.h"
 
 namespace hall {
 
-void RankingButton::SetData(const pb::MinRankInfoRes& ranks) {
-  for (int place = 0; place < std::ssize(heads_); ++place) {
-    const bool taken = place < ranks.astrankinglist_size();
-    const pb::RankinglistItem& entry =
-        taken ? ranks.astrankinglist(place) : pb::RankinglistItem::default_instance();
-    names_.at(place)->SetLiteral(entry.sznickname());
-    profits_.at(place)->SetText(taken ? BaccaratUtil::FormatNumsWithComma(entry.stprofits().ilongvalue())
-                                      : "");
-    AvatarView& avatar = AvatarView::Of(heads_[place]);
-    taken ? avatar.Show(entry.szuserhead()) : avatar.Clear();
+void RankUserInfo::Describe(Type<RankUserInfo>& type) {
+  using R = RankUserInfo;
+  type.FIELD(R, headImage).FIELD(R, playerName).FIELD(R, playerChips);
+  type.METHOD(R, SetPlayerInfo).METHOD(R, ResetRankUserInfo);
+}
+
+void RankUserInfo::SetPlayerInfo(const pb::RankinglistItem& item) {
+  if (item.ByteSizeLong() == 0) return;
+  object().SetActive(true);
+  if (headImage) AvatarView::Of(headImage).Show(item.szuserhead());
+  if (playerName) playerName->SetLiteral(item.sznickname());
+  if (playerChips) playerChips->SetText(BaccaratUtil::FormatNumsWithComma(item.stprofits().ilongvalue()));
+}
+
+void RankUserInfo::ResetRankUserInfo() { object().SetActive(false); }
+
+void RankingButton::Describe(Type<RankingButton>& type) {
+  using R = RankingButton;
+  type.FIELD(R, firstPlayer).FIELD(R, secondPlayer).FIELD(R, thirdPlayer).FIELD(R, jinbei);
+  type.METHOD(R, SetRankInfo).METHOD(R, ResetRankingButton);
+}
+
+void RankingButton::OnStart() {
+  if (!jinbei) return;
+  if (auto cup = SyncLoadManager::Ins().LoadImage("gamelobbyres", "gamehall/frame_jinbei")) {
+    jinbei->SetPicture(std::move(cup));
   }
 }
 
-void RankingButton::Describe(Type<RankingButton>& type) {
-  type.Field("heads", &RankingButton::heads_).Field("names", &RankingButton::names_);
-  type.Field("profits", &RankingButton::profits_).Method("SetData", &RankingButton::SetData);
+void RankingButton::SetRankInfo(const std::vector<pb::RankinglistItem>& ranklist) {
+  const Ref<RankUserInfo>* places[] = {&firstPlayer, &secondPlayer, &thirdPlayer};
+  for (size_t place = 0; place < std::size(places); ++place) {
+    const Ref<RankUserInfo>& slot = *places[place];
+    if (!slot) continue;
+    place < ranklist.size() ? slot->SetPlayerInfo(ranklist[place]) : slot->ResetRankUserInfo();
+  }
+}
+
+void RankingButton::ResetRankingButton() {
+  for (const Ref<RankUserInfo>* slot : {&firstPlayer, &secondPlayer, &thirdPlayer}) {
+    if (*slot) (*slot)->ResetRankUserInfo();
+  }
 }
 
 }  // namespace hall

@@ -10,21 +10,38 @@ namespace hall {
 class Label;
 class Sprite;
 namespace pb {
-class MinRankInfoRes;
+class RankinglistItem;
 }
+
+// One place of the board.
+class RankUserInfo : public Component {
+ public:
+  Ref<Sprite> headImage;
+  Ref<Label> playerName;
+  Ref<Label> playerChips;  // May be absent.
+
+  static void Describe(Type<RankUserInfo>& type);
+
+  // Shows the place with that player; an empty item changes nothing.
+  void SetPlayerInfo(const pb::RankinglistItem& item);
+  void ResetRankUserInfo();
+};
 
 class RankingButton : public Component {
  public:
+  Ref<RankUserInfo> firstPlayer;
+  Ref<RankUserInfo> secondPlayer;
+  Ref<RankUserInfo> thirdPlayer;
+  Ref<Sprite> jinbei;  // The cup.
+
   static void Describe(Type<RankingButton>& type);
 
-  // Places without an entry are emptied.
-  void SetData(const pb::MinRankInfoRes& ranks);
+  // The first three players in order; a place without one is hidden.
+  void SetRankInfo(const std::vector<pb::RankinglistItem>& ranklist);
+  void ResetRankingButton();
 
- private:
-  // One of each for every place.
-  std::vector<Ref<Sprite>> heads_;
-  std::vector<Ref<Label>> names_;
-  std::vector<Ref<Label>> profits_;
+ protected:
+  void OnStart() override;
 };
 
 }  // namespace hall

@@ -19,7 +19,7 @@ namespace hall {
 
 void RegisterMainPage(Types& types) {
   types.Add<MainPageWindow, MainPageProxy, GameGrid, ModeItemCell, SelectRoomItem, NoticeCarousel,
-            RankingButton>();
+            RankingButton, RankUserInfo>();
   types.Add<MarqueeWindow, SmallMarqueeDataMgr, HallPopUpGuid, OfferWindow>();
   types.Add<RightButtonsScroll, EnterSceneLocus, TestEntry, GameMode, MainMode>();
   returningToLogin().Add(SmallMarqueeDataMgr::getInstance(), &SmallMarqueeDataMgr::ClearAll);

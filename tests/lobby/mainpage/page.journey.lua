@@ -47,11 +47,23 @@ wait(2.5)
 expect(shown "MainPage/Events/Point", false)
 wait_for("MainPage/Events/Point", 1)
 
--- A short list empties the places that it does not fill.
+-- A short list hides the places that it does not fill; a name is never markup, and an empty item changes nothing.
 push("gate", "MSGID_MINRANKLIST_RES", { iResultId = 10000, astRankinglist = {
-  { sznickname = "Mara", szUserHead = "2", stprofits = { iLongValue = 1234000 } } } })
+  { sznickname = "Mara", szUserHead = "2", stprofits = { iLongValue = 1234000 } },
+  { sznickname = "[ff0000]Ivo", szUserHead = "3", stprofits = { iLongValue = 0 } } } })
 wait_for_text("MainPage/Ranking/Place1/Profit", "1,234")
-expect(text "MainPage/Ranking/Place2/Player", "")
+expect(text "MainPage/Ranking/Place2/Player", "[ff0000]Ivo")
+expect(text "MainPage/Ranking/Place2/Profit", "0")
+expect(shown "MainPage/Ranking/Place3", false)
+shot "mainpage/top-two"
+push("gate", "MSGID_MINRANKLIST_RES", { iResultId = 10000, astRankinglist = { {}, { sznickname = "Lu" } } })
+wait_for_text("MainPage/Ranking/Place2/Player", "Lu")
+expect(text "MainPage/Ranking/Place1/Player", "Mara")
+expect(shown "MainPage/Ranking/Place3", false)
+-- A refused board leaves it as it was.
+push("gate", "MSGID_MINRANKLIST_RES", { iResultId = 1 })
+frames(3)
+expect(text "MainPage/Ranking/Place2/Player", "Lu")
 
 -- The column folds away and comes back.
 tap "MainPage/Fold"

@@ -3,6 +3,11 @@ for name, glyph in pairs { mainPage_settingOFF = "up", mainPage_settingON = "dow
   picture(name, kit.art.glyph(glyph, 32, kit.colors.gold))
 end
 
+-- The cup over the board of the top players.
+picture("gamehall/frame_jinbei", { size = { 80, 80 },
+  svg.circle { inset = 4, fill = svg.radial { { 0.2, "#ffd86699" }, "#ffd86600" } },
+  svg.figure { "trophy", at = { 40, 40 }, size = 60, shadow = true } })
+
 bundle "configimgres"
 
 picture("gamehall/beijing", kit.art.background "violet")

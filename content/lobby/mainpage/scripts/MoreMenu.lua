@@ -3,7 +3,7 @@ local Features = require "Mgr/Features"
 local LuaWindows = require "Mgr/LuaWindows"
 
 local USUAL_ORDER = 50
-local COLUMNS, ROWS, ROW_HEIGHT = 6, 3, 148 -- of the template
+local COLUMNS, ROWS, ROW_HEIGHT = 6, 3.5, 148 -- of the template: the rows in sight, and their height
 
 local function entries()
   local all, places = {}, {}
@@ -28,7 +28,7 @@ local function open(entry)
   Hall.LuaMgr.LuaShowUI(entry.window, entry.param)
 end
 
--- Takes the rows that stay empty out of the dialog.
+-- Takes the rows that stay empty out of the dialog; a menu of more rows than that scrolls.
 local function fit(count)
   local spare = ROW_HEIGHT * math.max(0, ROWS - math.ceil(count / COLUMNS))
   for _, name in ipairs { "Frame", "Shadow" } do

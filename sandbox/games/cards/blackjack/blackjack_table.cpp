@@ -105,7 +105,8 @@ void BlackjackTable::Leave(Account& account) {
   Player* player = Find(account);
   if (!player) return;
   player->left = true;
-  if (player->inRound) return;  // the round finishes without them
+  // The round finishes without them; while its turns go round the seats, by place, nobody's seat goes.
+  if (player->inRound || std::ranges::any_of(players_, &Player::inRound)) return;
   pb::Black_UpdatePlayer departure;
   departure.set_iresultid(kResultSuccess);
   departure.set_iaddplayer(0);

@@ -5,7 +5,7 @@ local steps = {}
 -- The names that the games give the button that leaves the table.
 local LEAVE = { "Back", "Return", "returnBtn", "ReturnBtn" }
 -- What closes a window or answers a dialog without doing anything else; the first that can be touched wins.
-local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close", "Collect" }
+local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close", "Collect", "MainPage/RoomsBack" }
 local MOST_WINDOWS = 20
 local TRIES = 3
 local LEAVE_TRIES = 6

@@ -1,6 +1,8 @@
 -- With its switch on, Jssk plays a whole round against its simulator, and nothing reaches the game server.
 local steps = require "games.wheels.steps"
 
+-- On a screen of another shape.
+screen(1000, 750)
 sign_in_as_guest()
 in_client "Hall.GlobalVariable.JsskTestCode = true"
 enter_game "Arcade"

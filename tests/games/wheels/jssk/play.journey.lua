@@ -44,6 +44,17 @@ tap "TableChipsPanel/1"
 wait(0.5)
 expect(text "MyBetPanel/1/Mynum", "0")
 
+-- The players without a seat, and an exit that the server refuses while the round holds bets.
+tap "JsskWindow/NoSeat"
+wait_for "UnSit/List/Player"
+wait(2)
+expect(text "UnSit/Count", "Players without a seat: " .. count "UnSit/List/Player")
+shot "wheels/jssk-standing"
+tap "UnSit/Close"
+tap "JsskWindow/returnBtn"
+steps.wait_for_toast "游戏中，无法退出游戏"
+expect(scene(), "Game_Jssk")
+
 -- The draw: a special area beside area 7 lights its lamp, and the light rests on one of 7's icons.
 sandbox.jssk { results = { 7, 4 }, left = true }
 wait_for "IsTheLotteryPanel/Turntable"

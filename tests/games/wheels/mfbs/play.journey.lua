@@ -80,5 +80,6 @@ shot "wheels/mfbs-waiting"
 steps.wait_for_betting("MfbsWindow", 60)
 steps.expect_chips_of_the_sandbox "MfbsWindow"
 
-tap "MfbsWindow/returnBtn"
+-- The lobby's kick takes the player back.
+push("Mfbs", "MSGID_KICKOUTPLAYER_TO_LOBBY", {})
 wait_for_scene "Lobby_Scene"

@@ -1,5 +1,6 @@
 #include "sandbox/lobby/wallet/wallet_features.h"
 
+#include "sandbox/lobby/wallet/agents.h"
 #include "sandbox/lobby/wallet/cash_out.h"
 #include "sandbox/lobby/wallet/gift_codes.h"
 #include "sandbox/lobby/wallet/pigs.h"
@@ -18,6 +19,7 @@ void AddWallet(Sandbox& sandbox) {
   sandbox.Add<CashOut>();
   sandbox.Add<GiftCodes>();
   sandbox.Add<PrizeLottery>();
+  sandbox.Add<Agents>();
 }
 
 }  // namespace hall::sandbox

@@ -5,6 +5,9 @@
 #include "core/base/lobby_hooks.h"
 #include "engine/base/type.h"
 #include "lobby/data/recieve_trade_chips_util.h"
+#include "lobby/wallet/agent/agent_rows.h"
+#include "lobby/wallet/agent/own_unlimit_proxy.h"
+#include "lobby/wallet/agent/own_unlimit_window.h"
 #include "lobby/wallet/bank/bank_proxy.h"
 #include "lobby/wallet/bank/bank_window.h"
 #include "lobby/wallet/cashout/exchange_record_item.h"
@@ -41,6 +44,8 @@ void AddTypes(Types& types) {
   types.Add<ExchangeProxy, ExchangeItemData, ExchangeItem, ExchangeWindow>();
   types.Add<RechargeProxy, RechargeItemData, RechargeDataMgr, RechargeItem, NewRechargeItem, GlodenItem>();
   types.Add<RechargeWindow, ShouQianItem, ShouQianWindow, FirstRecharge>();
+  types.Add<OwnUnlimitProxy, UnlimitPlayerItem, UnlimitDayRecordItem, UnlimitExchangeRecordItem>();
+  types.Add<ComparUnlimitePlayerData, CompareUnlimitAwardRecord, OwnUnlimitWindow>();
   types.Add<RedeemCodeWindow, RedeemUtil, RedeemProxy, RedeemItem, RedeemContactInfo, RedeemWindow>();
   types.Add<LuckyExchange, RecordItems, MyRecordPanel, RecordItem, ExchangePanel>();
   types.Add<ExchangeRecordItem, CompareExchangeRecord, OwnExchangeProxy, OwnRechargeWindow>();

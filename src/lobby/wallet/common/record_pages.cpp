@@ -21,7 +21,7 @@ void RecordPages::SetCount(size_t records) {
   page_ = std::clamp(page_, 1, std::max(pages(), 1));
 }
 
-int RecordPages::pages() const { return static_cast<int>((records_ + kRows - 1) / kRows); }
+int RecordPages::pages() const { return static_cast<int>((records_ + rows_ - 1) / rows_); }
 
 bool RecordPages::Previous() {
   if (page_ <= 1) return false;
@@ -42,8 +42,8 @@ std::string RecordPages::Label() const {
 }
 
 std::optional<size_t> RecordPages::RecordAt(int row) const {
-  if (row < 0 || row >= kRows) return std::nullopt;
-  const size_t index = static_cast<size_t>(page_ - 1) * kRows + static_cast<size_t>(row);
+  if (row < 0 || row >= rows_) return std::nullopt;
+  const size_t index = static_cast<size_t>(page_ - 1) * rows_ + static_cast<size_t>(row);
   if (index >= records_) return std::nullopt;
   return index;
 }

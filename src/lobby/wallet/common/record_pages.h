@@ -1,5 +1,5 @@
-// Pages of ten over a history that is shown oldest first, and the label that says where the player is.
-// A window keeps one for each of its histories.
+// Pages over a history, ten rows each unless the list says otherwise, and the label that says where the
+// player is. A window keeps one for each of its lists.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +16,8 @@ namespace hall {
 class RecordPages {
  public:
   static constexpr int kRows = 10;
+
+  explicit RecordPages(int rows = kRows) : rows_(rows > 0 ? rows : kRows) {}
 
   // Back to the first page.
   void Reset(size_t records);
@@ -34,6 +36,7 @@ class RecordPages {
   std::optional<size_t> RecordAt(int row) const;
 
  private:
+  int rows_;
   size_t records_ = 0;
   int page_ = 1;
 };

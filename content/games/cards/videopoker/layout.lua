@@ -3,7 +3,7 @@ local layout = {}
 
 layout.cards = { -440, -220, 0, 220, 440 }  -- the five cards' x
 layout.cardsY = -10
-layout.holdY = -150
+layout.holdY = -128
 layout.fire = { 0, 460 }                     -- where cards come from
 layout.doubleCards = { -170, 170 }           -- double or nothing's two
 layout.doubleY = -20

@@ -41,7 +41,7 @@ window("Videopoker", kit.Screen { script = "VideoPokerWindow", background = fals
   node { name = "StageRoot", bind = "stageRoot" },
   each(5, hold),
   each(5, chip),
-  kit.Text { name = "Tips", bind = "Tips", style = "heading", fontSize = 24, width = 560, at = { 0, -178 } },
+  kit.Text { name = "Tips", bind = "Tips", style = "heading", fontSize = 24, width = 560, at = { 0, -188 } },
   kit.Group { name = "Deal", bind = "variableButton", size = { 240, 84 }, anchor = "bottom-right", margin = { 47, 23 }, Button {},
     kit.Image { "bet", name = "Face", bind = "variableSprite", size = { 240, 84 } } },
   kit.RoundButton { "camera", name = "ShareTimeline", bind = "shareTimeline", anchor = "right", margin = { 24, 60 } },

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -18,10 +17,12 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
+#include "measures.h"
 
 namespace {
+
 thread_local size_t allocations = 0;
-}
+}  // namespace
 
 void* operator new(size_t size) {
   ++allocations;
@@ -33,6 +34,9 @@ void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace hall {
 namespace {
+
+using bench::Median;
+using bench::Milliseconds;
 
 constexpr int kSprites = 2000;
 constexpr int kLabels = 200;
@@ -181,17 +185,6 @@ class BareLoop {
   std::array<GLuint, 2> buffers_{};
   GLuint layout_ = 0, texture_ = 0, program_ = 0;
 };
-
-double Milliseconds(auto work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> samples) {
-  std::ranges::sort(samples);
-  return samples[samples.size() / 2];
-}
 
 struct CpuCost {
   double milliseconds;

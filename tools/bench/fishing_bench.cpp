@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -17,11 +16,14 @@
 #include "games/fishing/common/seat/seat.h"
 #include "games/fishing/common/view/bullet_manager.h"
 #include "games/fishing/common/window/fishing_window.h"
+#include "measures.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "tools/drive/driver.h"
 
 namespace hall {
 namespace {
+
+using bench::Milliseconds;
 
 constexpr int kFish = 300, kBullets = 200;
 constexpr int kFrames = 120;
@@ -57,13 +59,6 @@ std::string KindsOfFish(const FishingSetup& setup) {
     if (row->ikind() != FishKind::kBoss) ids += fmt::format("{}, ", id);
   }
   return ids;
-}
-
-template <class Work>
-double Milliseconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Bullets in flight from each seated player, up to the number wanted, with every weapon in turn.

@@ -4,9 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -15,6 +13,7 @@
 #include "app/client.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
+#include "measures.h"
 #include "resources/tables/table_manager.h"
 #include "resources/tables/unlock_rows.pb.h"
 #include "tools/drive/driver.h"
@@ -22,6 +21,9 @@
 
 namespace hall {
 namespace {
+
+using bench::Milliseconds;
+using bench::ResidentMegabytes;
 
 constexpr int kFrames = 120;
 // Other programs only ever add to a time, so the least of several rounds is the truest.
@@ -35,19 +37,6 @@ constexpr const char* kWindows[] = {
     "Notice",        "Task",          "QRCodeWindow",   "EventsWindow",
     "UnlimitWindow", "GoldPigWindow", "SevenDayWindow", "RotatePlateWindow",
 };
-
-double ResidentMegabytes() {
-  double total = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident;
-  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-template <class Work>
-double Milliseconds(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // All of a frame but the GL calls.
 void ClientFrame(drive::Stage& stage) {

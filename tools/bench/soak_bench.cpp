@@ -1,12 +1,10 @@
 // Whether going to the games and back wears the client down: after a warm-up, a hundred round trips between
 // the lobby and each game in turn, and what is left over afterwards in the engine's registries and in memory.
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -19,11 +17,14 @@
 #include "engine/scene/world.h"
 #include "engine/time/delayed_calls.h"
 #include "engine/time/routine.h"
+#include "measures.h"
 #include "net/msg_registry.h"
 #include "tools/drive/driver.h"
 
 namespace hall {
 namespace {
+
+using bench::ResidentMegabytes;
 
 constexpr int kWarmUpRounds = 2;  // each game, there and back
 constexpr int kTrips = 100;
@@ -73,12 +74,6 @@ Census SettledCensus(drive::Driver& driver) {
     least.KeepLeast(Census::Now());
   }
   return least;
-}
-
-double ResidentMegabytes() {
-  double total = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> total >> resident;
-  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 void Measure() {

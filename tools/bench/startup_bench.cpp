@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -15,12 +14,15 @@
 #include "engine/base/files.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
+#include "measures.h"
 #include "sandbox/features.h"
 #include "sandbox/sandbox.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
+
+using bench::Median;
 
 constexpr int kRounds = 5;
 constexpr unsigned kPatienceSeconds = 30;
@@ -49,11 +51,6 @@ double TimeAStart(std::string settings, std::string dataFolder) {
     waitpid(client, &status, 0);
   if (status != 0) throw std::runtime_error("the client did not reach its first window");
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> times) {
-  std::ranges::sort(times);
-  return times[times.size() / 2];
 }
 
 void Measure() {

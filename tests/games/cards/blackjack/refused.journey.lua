@@ -21,3 +21,11 @@ wait_for "=You cannot leave while your bet is on the table."
 steps.wait_for_result()
 tap "BlackJack/Return"
 wait_for_scene "Lobby_Scene"
+
+-- Back at the table, each push reaches it once: two cards make 16, not more.
+enter_game "BlackJack"
+wait_for "BlackJack/Seat0/Name"
+steps.round { steps.card(10), steps.card(10, 1), steps.card(6), steps.card(7) }
+steps.turn()
+expect(text "Seat0/Points/Value", "16")
+expect(#sent "MSGID_BLACKJACK_JOIN_REQ" >= 2, true)

@@ -40,3 +40,10 @@ tap "Doubleornothing/Collect"
 wait_for_sent(steps.COLLECT)
 steps.wait_for_deal()
 expect(steps.chips_of_the_sandbox(), before - 10000 + 120000)
+
+-- Leaving for the lobby, and coming back to a machine that deals again.
+tap "Videopoker/Return"
+wait_for_scene "Lobby_Scene"
+enter_game "VideoPoker"
+steps.wait_for_deal()
+steps.deal(1)

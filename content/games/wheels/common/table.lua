@@ -140,6 +140,14 @@ local function standing()
         kit.RoundButton { "close", name = "Close", tap = "CloseUnSit", style = "red", size = 58, at = { 360, 210 } } } } }
 end
 
+-- What the chip flights copy.
+function M.chip_prefabs()
+  return node { name = "ChipPrefabs", active = false,
+    each({ 1, 10, 100, 1000, 10000 }, function(value)
+      return kit.Image { "chipsres:chip_" .. value, name = "Chip" .. value, bind = "chipPrefabs[]", size = 60 }
+    end) }
+end
+
 function M.window(spec)
   local cards, hits = areas()
   return kit.Screen { script = spec.script, background = false,
@@ -155,7 +163,8 @@ function M.window(spec)
     kit.Group { name = "ChatPanel", size = { 56, 56 }, anchor = "top-right", margin = { 86, 22 },
       kit.RoundButton { "chat", name = "chatBtn", bind = "chatBtn", tap = "chatHandler", size = 56 } },
     standing(),
-    help(spec.rules) }
+    help(spec.rules),
+    M.chip_prefabs() }
 end
 
 return M

@@ -45,6 +45,16 @@ struct WheelSounds {
   const char* stopBet;  // betting closes; empty where the lottery sounds say it
 };
 
+// The chips that fly to a place on the table: how many, from how far around their start (design points), how
+// long, and from which label of an area.
+struct ChipFlight {
+  int fewest, most;
+  float left, right, bottom, top;
+  float scaleSeconds;  // 0: as long as the move
+  bool fromOwnBet;     // Wxhh flies from the own bet, the others from the area's total
+  bool cubic;          // the ease in: cubic, or else exponential
+};
+
 struct WheelSetup {
   const char* game;  // for logs
   const char* proxyName;
@@ -74,6 +84,7 @@ struct WheelSetup {
   WheelNames names;
   WheelTexts texts;
   WheelSounds sounds;
+  ChipFlight chipFlight;
 };
 
 // The notifications of Jssk, which Mfbs keeps.

@@ -323,6 +323,36 @@ Routine WheelWindow::PlayResult() {
   }
 }
 
+void WheelWindow::CreateChips(Object& endPos, Object& startPos, bool isMy) {
+  if (chipPrefabs.empty()) return;
+  const ChipFlight& flight = setup_.chipFlight;
+  Random& chance = The<Random>();
+  const int count = chance.Range(flight.fewest, flight.most + 1);
+  const Object* origin = startPos.parent() ? startPos.parent() : &startPos;
+  for (int left = count; left > 0; --left) {
+    const auto pick = static_cast<size_t>(chance.Range(0, static_cast<int>(chipPrefabs.size())));
+    Object& chip = chipPrefabs[pick]->Clone(&endPos);
+    chip.SetPosition(origin->position() + Vec3(chance.Range(flight.left, flight.right),
+                                               chance.Range(flight.bottom, flight.top), 0));
+    chip.SetUniformScale(0.4f);
+    chip.SetActive(true);
+    const float seconds = chance.Range(1.8f, 2.0f);
+    const Ease ease = flight.cubic ? Ease::InCubic : Ease::InExpo;
+    Tween::Scale(*this, chip, 0.3f, flight.scaleSeconds > 0 ? flight.scaleSeconds : seconds).Ease(ease);
+    const bool rings = left == 1 && isMy;
+    Tween::Move(*this, chip, endPos.position(), seconds).Ease(ease).OnComplete([&chip, rings] {
+      if (rings) AudioManager::Ins().play("zb_jiesuandaliang");
+      chip.Destroy();
+    });
+  }
+}
+
+void WheelWindow::LotteryChipFly(Object& endPos, int lottery, bool isFly) {
+  const auto& labels = setup_.chipFlight.fromOwnBet ? myBetTxtArr : totalAreaNumTxtArr;
+  if (!IsArea(lottery) || static_cast<size_t>(lottery) >= labels.size()) return;
+  CreateChips(endPos, labels[static_cast<size_t>(lottery)]->object(), isFly);
+}
+
 void WheelWindow::delayDo(float seconds, Action action) { Tween::After(*this, seconds, std::move(action)); }
 
 void WheelWindow::ColourAreas(const Color& color) {
@@ -679,6 +709,8 @@ void WheelWindow::Describe(Type<WheelWindow>& type) {
   type.Method("chatHandler", &Self::chatHandler).Method("reqUnsit", &Self::reqUnsit);
   type.Method("CloseUnSit", &Self::CloseUnSit).Method("GotoShop", &Self::GotoShop);
   type.Method("RequestEnterRoom", &Self::RequestEnterRoom).Method("ClearRoom", &Self::ClearRoom);
+  type.Field("chipPrefabs", &Self::chipPrefabs).Method("CreateChips", &Self::CreateChips);
+  type.Method("LotteryChipFly", &Self::LotteryChipFly);
 }
 
 }  // namespace hall

@@ -76,6 +76,12 @@ class WheelWindow : public BaseWindow {
   void CloseUnSit();
   void GotoShop();
 
+  // Chips fly from around `startPos` into `endPos`; the last of one's own chips rings.
+  void CreateChips(Object& endPos, Object& startPos, bool isMy);
+  // The same from the label of the area.
+  void LotteryChipFly(Object& endPos, int lottery, bool isFly);
+  std::vector<Ref<Object>> chipPrefabs;
+
   // Own chips shown, in thousandths.
   void UpdateMyTotalChipsShow(int64_t total);
   int64_t myCurChip = 0;

@@ -40,6 +40,7 @@ const WheelSetup& JsskSetup() {
                  .resultShow = "Jssk_kaijiangjieguo",
                  .win = "Jssk_youwin",
                  .stopBet = ""},
+      .chipFlight = {6, 7, -17, 20, -7, 11, 0, false, false},
   };
   return setup;
 }

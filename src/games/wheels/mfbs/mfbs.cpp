@@ -39,6 +39,7 @@ const WheelSetup& MfbsSetup() {
                  .resultShow = "mfbs_kaijiangjieguo",
                  .win = "mfbs_youwin",
                  .stopBet = ""},
+      .chipFlight = {6, 7, -23, 24, -8, 8, 0, false, false},
   };
   return setup;
 }

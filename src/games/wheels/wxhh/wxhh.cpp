@@ -81,6 +81,7 @@ const WheelSetup& WxhhSetup() {
                  .resultShow = "",
                  .win = "wxhh_win_music",
                  .stopBet = "wxhh_StopBet_music"},
+      .chipFlight = {5, 6, -33, -2, -11, 15, 2, true, true},
   };
   return setup;
 }

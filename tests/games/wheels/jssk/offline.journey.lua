@@ -21,3 +21,11 @@ shot "wheels/jssk-offline"
 expect(#sent "MSGID_JSSK_JOIN_ROOM", 0)
 expect(#sent "MSGID_JSSK_OWN_BET", 0)
 in_client "Hall.GlobalVariable.JsskTestCode = false"
+
+-- The chip flight, which only scripts start: chips from the area's total to the list of players.
+in_client [[local window = Hall.UIManager.GetUI("JsskWindow")
+  window:LotteryChipFly(window.btn_ReqUnSit, 3, true)]]
+wait_for "NoSeat/Chip*"
+wait(1)
+shot "wheels/jssk-chip-flight"
+wait_for_gone("NoSeat/Chip*", 5)

@@ -124,7 +124,10 @@ local function bottom()
       kit.RoundButton { "help", name = "HelpBtn", tap = "HelpBtnOnClick", size = 56, at = { 590, 0 } } } }
 end
 
+local tables = require "games.wheels.common.table"
+
 window("WxhhWindow", kit.Screen { script = "WxhhWindow", background = false,
+  tables.chip_prefabs(),
   node { name = "TableChipsPanel", bind = "tablePanel",
     each(5, function(i) return kit.HitArea { name = tostring(i - 1), bind = "betAreaBtnArr[]", size = AREA, at = { area_x(i - 1), -150 } } end) },
   node { name = "MyBetPanel", bind = "myBetPanel", each(5, function(i) return area(i - 1) end) },

@@ -1,0 +1,1 @@
+sound("zb_jiesuandaliang", "kit_coins")

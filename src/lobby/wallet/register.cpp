@@ -30,6 +30,7 @@
 #include "lobby/wallet/shop/recharge_window.h"
 #include "lobby/wallet/shop/shou_qian_window.h"
 #include "lobby/wallet/transfer/recieve_trade_chips.h"
+#include "lobby/wallet/transfer/send_chip_item.h"
 #include "lobby/wallet/transfer/send_chip_proxy.h"
 #include "lobby/wallet/transfer/send_chips_new_window.h"
 #include "lobby/wallet/transfer/send_chips_window.h"
@@ -40,7 +41,7 @@ namespace {
 void AddTypes(Types& types) {
   types.Add<BankProxy, BankRecordItem, BankWindow>();
   types.Add<SendChipProxy, SendChipRecordItem, SendChipsNewWindow, SendChipsWindow>();
-  types.Add<RecieveTradeChipsWindow>();
+  types.Add<RecieveTradeChipsWindow, SendChipItemData, SendChipDataMgr, SendChipItem>();
   types.Add<ExchangeProxy, ExchangeItemData, ExchangeItem, ExchangeWindow>();
   types.Add<RechargeProxy, RechargeItemData, RechargeDataMgr, RechargeItem, NewRechargeItem, GlodenItem>();
   types.Add<RechargeWindow, ShouQianItem, ShouQianWindow, FirstRecharge>();

@@ -93,3 +93,58 @@ sign_in_as_guest()
 tap "MainPage/SafeBox"
 tap "BankWindow/RecordTab"
 wait_for_text("BankWindow/Record3/txt_Num", "1000")
+
+-- A damaged file is said so in the log, and the window opens with no history.
+local file = ("%s/BankRecord#%d.json"):format(in_client "return Hall.GlobalVariable.PersistentDataPath", sandbox.account {}.id)
+local function write(text)
+  local out = assert(io.open(file, "w"))
+  out:write(text)
+  out:close()
+end
+tap "BankWindow/Close"
+write "{ not a history"
+restart()
+allow_fault "damaged"
+sign_in_as_guest()
+wait_for_log "damaged"
+tap "MainPage/SafeBox"
+tap "BankWindow/RecordTab"
+wait_for_text("BankWindow/History/Pager/Page", "No records")
+
+-- Fifty records are kept: the oldest goes when one more comes.
+local records = {}
+for index = 1, 50 do
+  records[index] = ('{"id":0,"time":"old %d","type":0,"num":%d,"beforeNum":0,"afterNum":%d}'):format(index, index, index)
+end
+write('{"dataList":[' .. table.concat(records, ",") .. "]}")
+tap "BankWindow/Close"
+restart()
+sign_in_as_guest()
+tap "MainPage/SafeBox"
+tap "BankWindow/RecordTab"
+wait_for_text("BankWindow/History/Pager/Page", "1/5")
+expect(text "BankWindow/Record1/txt_time", "old 1")
+tap "BankWindow/DepositTab"
+type_into("BankWindow/Deposit", "1")
+tap "BankWindow/Confirm"
+toast "Stored in the safe box: 1"
+tap "BankWindow/RecordTab"
+expect(text "BankWindow/Record1/txt_time", "old 2")
+for _ = 1, 4 do tap "BankWindow/History/Pager/Next" end
+expect(text "BankWindow/History/Pager/Page", "5/5")
+expect(text "BankWindow/Record10/txt_Num", "1000")
+local saved = assert(io.open(file)):read "*a"
+local _, count = saved:gsub('"time"', "")
+expect(count, 50)
+
+-- Signing out forgets the histories and the remembered passwords.
+tap "BankWindow/DrawTab"
+type_into("BankWindow/Draw", "1")
+type_into("BankWindow/Password", "abc123")
+tap "BankWindow/Confirm"
+toast "Taken out of the safe box: 1"
+expect(in_client "return Hall.GlobalVariable.BankWord", "abc123")
+tap "BankWindow/Close"
+steps.kick()
+expect(in_client "return #Hall.GlobalVariable.bankRecordData.dataList", 0)
+expect(in_client "return Hall.GlobalVariable.BankWord", "")

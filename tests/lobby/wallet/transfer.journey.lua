@@ -21,6 +21,11 @@ type_into("NewSendChips/ChipNum", "99999999999999999999")
 expect(typed "NewSendChips/ChipNum", "20000000")
 tap "NewSendChips/Clear"
 expect(typed "NewSendChips/ChipNum", "")
+-- The table's presets, for the Lua side's lists, fill the field too.
+expect(in_client "return #Hall.SendChipDataMgr.getInstance():InfoList()", 4)
+in_client "Hall.SendChipProxy.SendChangeSendChipNum(5000000)"
+expect(typed "NewSendChips/ChipNum", "5000000")
+tap "NewSendChips/Clear"
 
 -- The yuan field at the exchange rate, within the balance.
 tap "NewSendChips/Yuan_btn_100/Yuan"

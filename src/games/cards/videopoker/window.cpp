@@ -237,6 +237,11 @@ void VideoPokerWindow::ShowVPbaseinfo(const pb::VP_JoinRes* res) {
   if (!res->has_stplayer()) return;
   CancelCalls();
   StopAllRoutines();
+  // The machine is laid again from the reply, so a win's show that this cut short is put away with its calls.
+  if (popwinWindw) popwinWindw->object().SetActive(false);
+  winFX_.Cancel();
+  if (topPanel) topPanel->SetActive(true);
+  setCameraDepth(1);
   const pb::VP_PlayerInfo& player = res->stplayer();
   betchips = player.ibetchips();
   mytotalchips = player.stchips().ilongvalue() - player.ibetchips();

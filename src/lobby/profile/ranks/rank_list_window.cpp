@@ -76,6 +76,7 @@ void RankListWindow::Show(const std::string& key, const Value& openParam, const 
   roles().AddMediator<RankListMediator>(*this);
   winRankdatas.clear();
   plutRankdatas.clear();
+  myRankItem->Reset();  // until the board it belongs under has come
   RequestMyData();
   ShowTabs(RankType::WINRANK);
   RequestRankList(static_cast<int>(RankType::WINRANK), 1);

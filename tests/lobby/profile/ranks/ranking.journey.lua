@@ -90,6 +90,7 @@ wait_for_gone "Ranking/Winners"
 tap "MainPage/Ranking"
 toast ""
 expect(shown "Ranking/WinBoard/Place1", false)
+expect(shown "Ranking/MyRow", false)
 look "ranking-refused"
 tap "Ranking/Close"
 wait_for_gone "Ranking/Winners"

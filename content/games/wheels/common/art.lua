@@ -42,6 +42,20 @@ function art.special_mark(sum)
   return tostring(sum)
 end
 
+-- The parts of a sum of specials, as the values 4, 9, 14, 100 and -100 that make it up; nil for none.
+function art.special_parts(sum)
+  for mask = 0, 31 do
+    local total, parts = 0, {}
+    for bit = 0, 4 do
+      if mask & (1 << bit) ~= 0 then
+        total = total + SPECIALS[bit + 1][1]
+        table.insert(parts, SPECIALS[bit + 1][1])
+      end
+    end
+    if total == sum then return parts end
+  end
+end
+
 -- Every sum of a set of the specials 4, 9, 14, 100 and -100.
 function art.special_sums()
   local sums, seen = {}, {}

@@ -16,12 +16,33 @@ local function number_badge(words, colour)
            svg.text { words, at = { 28, 22 }, size = 20, fill = kit.gradient "gold", fit = 50 } }
 end
 
+-- The special gems of a sum side by side: fire, water and thunder, a cross for the house taking all and a star for
+-- it paying all.
+local function gems(sum, size, height)
+  local parts = art.special_parts(sum) or {}
+  local shapes = {}
+  local step = #parts > 0 and math.min(height * 0.9, size / #parts) or 0
+  for i, value in ipairs(parts) do
+    local x = size / 2 + (i - (#parts + 1) / 2) * step
+    if FIGURES.specials[value] then
+      table.insert(shapes, svg.figure { FIGURES.specials[value], at = { x, height / 2 }, size = step * 0.9 })
+    else
+      table.insert(shapes, svg.text { value > 0 and "✕" or "★", at = { x, height / 2 + step * 0.05 }, size = step * 0.8,
+                                      fill = kit.gradient "gold", outline = "#042028", outlineWidth = 2 })
+    end
+  end
+  if #parts == 0 then table.insert(shapes, svg.text { "·", at = { size / 2, height / 2 }, size = height * 0.6, fill = "#ffdf7e" }) end
+  return shapes
+end
+
 for _, sum in ipairs(art.special_sums()) do
-  picture("images/icon_shoushi_" .. sum, number_badge(art.special_mark(sum), sum == 0 and "#2a3a5c" or "#1b8a8a"))
+  picture("images/icon_shoushi_" .. sum, { size = { 56, 40 },
+    svg.rect { inset = 2, radius = 16, fill = svg.linear { sum == 0 and "#2a3a5c" or "#1b8a8a", "#0a2c3c" }, stroke = "#ffdf7e",
+               strokeWidth = 2 },
+    svg.group { move = { 4, 2 }, table.unpack(gems(sum, 48, 36)) } })
   picture("images/jewelry" .. sum, { size = { 120, 120 },
     svg.circle { inset = 4, fill = svg.radial { "#7affe8", "#0a4f5e" }, stroke = kit.gradient "gold", strokeWidth = 5 },
-    svg.text { art.special_mark(sum), at = { 60, 66 }, size = 42, fill = kit.gradient "gold", outline = "#042028",
-               outlineWidth = 3, fit = 100 } })
+    svg.group { move = { 14, 30 }, table.unpack(gems(sum, 92, 60)) } })
 end
 for value = 0, 60 do
   local area = value <= 14 and value

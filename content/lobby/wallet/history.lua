@@ -1,5 +1,18 @@
--- The pieces of the wallet's histories: ten rows of a page under their headings, and the pager below.
+-- Pieces that the wallet's windows share: ten rows of a page under their headings with the pager below, and
+-- the plain tabs whose marks code switches.
 local history = {}
+
+function history.tab(name, words, icon, method, sign)
+  return kit.Tab { words, name = name, icon = icon, plain = true, tap = method, size = { 200, 76 },
+                   parts = { On = { bind = sign, active = false } } }
+end
+
+-- An amount field's slider and its Max button.
+function history.slider(at)
+  return kit.Row { at = at, gap = 20,
+    kit.Slider { name = "Share", bind = "chipSlider", width = 430 },
+    kit.Button { text("Max", "最大"), name = "Max", tap = "OnMax", style = "blue", size = { 120, 56 } } }
+end
 
 local ROW_HEIGHT = 34
 

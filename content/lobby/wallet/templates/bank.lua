@@ -8,10 +8,7 @@ local function balance(name, bind, icon, words, x)
     kit.Amount { icon = icon, width = 220, at = { 72, 0 }, parts = { Value = bind } } }
 end
 
-local function tab(name, words, icon, method, sign)
-  return kit.Tab { words, name = name, icon = icon, plain = true, tap = method, size = { 200, 76 },
-                   parts = { On = { bind = sign, active = false } } }
-end
+local tab = history.tab
 
 local set_password = node { name = "SetPassword", bind = "panel_SetPassWord", active = false,
   kit.Icon { "locked-with-key", size = 110, at = { 0, 180 } },
@@ -34,9 +31,7 @@ local amounts = node { name = "Amounts", bind = "panel_bankHall", at = { CONTENT
                   placeholder = text("Chips to store", "存入的筹码") },
       kit.Input { name = "Draw", bind = "ipt_Draw", digits = true, limit = 15, active = false,
                   placeholder = text("Chips to take out", "取出的筹码") } } },
-  kit.Row { at = { 40, 30 }, gap = 20,
-    kit.Slider { name = "Share", bind = "chipSlider", width = 430 },
-    kit.Button { text("Max", "最大"), name = "Max", tap = "OnMax", style = "blue", size = { 120, 56 } } },
+  history.slider { 40, 30 },
   kit.Input { name = "Password", bind = "ipt_PW_Bank", password = true, limit = 9, icon = "locked", width = 420,
               placeholder = text("Your safe-box password", "保险箱密码"), at = { 85, -54 } },
   kit.Text { text("Your password is remembered until you sign out.", "密码已记住，退出登录前无需再输入。"),

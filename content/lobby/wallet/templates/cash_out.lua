@@ -2,10 +2,7 @@ local history = require "lobby.wallet.history"
 
 local CONTENT_X = 110
 
-local function tab(name, words, icon, method, sign)
-  return kit.Tab { words, name = name, icon = icon, plain = true, tap = method, size = { 200, 76 },
-                   parts = { On = { bind = sign, active = false } } }
-end
+local tab = history.tab
 
 local function binding(spec)
   return kit.Dialog { name = spec.name, bind = spec.bind, active = false, dim = true, size = { 680, 460 },
@@ -35,9 +32,7 @@ local form = node { name = "Form", bind = "panel_RechargeHall", at = { CONTENT_X
   kit.Field { text("Amount", "数量"), captionWidth = 150, at = { -40, 40 },
     kit.Input { name = "Money", bind = "ipt_Money_Set", digits = true, limit = 15,
                 placeholder = text("Chips to cash out", "提现的筹码") } },
-  kit.Row { at = { 40, -40 }, gap = 20,
-    kit.Slider { name = "Share", bind = "chipSlider", width = 430 },
-    kit.Button { text("Max", "最大"), name = "Max", tap = "OnMax", style = "blue", size = { 120, 56 } } },
+  history.slider { 40, -40 },
   kit.Button { text("Cash out", "提现"), name = "Ok", tap = "OnClickOK", width = 260, at = { 0, -200 } } }
 
 local records = node { name = "History", bind = "panel_Record", active = false, at = { CONTENT_X, -20 },

@@ -4,6 +4,7 @@
 #include "core/base/offer.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
+#include "lobby/wallet/common/notification_body.h"
 #include "lobby/wallet/lottery/redeem_util.h"
 #include "protocol/lobby/player.pb.h"
 #include "protocol/lobby/prize_lottery.pb.h"
@@ -14,12 +15,6 @@ namespace hall {
 namespace {
 
 using namespace RedeemNoti;
-
-template <class Request>
-Request BodyOf(const Notification& notification) {
-  if (const auto* given = notification.body.Get<Request>()) return *given;
-  return Request();
-}
 
 }  // namespace
 

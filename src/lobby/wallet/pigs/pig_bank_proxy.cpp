@@ -2,6 +2,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/offer.h"
+#include "lobby/wallet/common/notification_body.h"
 #include "protocol/lobby/piggy_bank.pb.h"
 #include "protocol/result_code.h"
 #include "ui/windows/prompts.h"
@@ -10,13 +11,6 @@ namespace hall {
 namespace {
 
 using namespace PigBankNoti;
-
-// A body of another type still sends the request, empty.
-template <class Request>
-Request BodyOf(const Notification& notification) {
-  if (const auto* given = notification.body.Get<Request>()) return *given;
-  return Request();
-}
 
 }  // namespace
 

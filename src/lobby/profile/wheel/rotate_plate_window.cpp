@@ -46,6 +46,7 @@ constexpr char kHammerReward[] = "2";
 constexpr char kSpinsReward[] = "3";
 constexpr int kChipsType = 1, kHammerType = 2, kSpinsType = 3;
 constexpr float kSpinSeconds = 3;
+constexpr float kRaysTurnSeconds = 10;
 constexpr float kFullTurns = 1440;
 constexpr float kSlotDegrees = 45;
 constexpr float kUnlockDelay = 0.1f;
@@ -402,11 +403,23 @@ void RotatePlateWindow::EndRotate(const pb::TurnTableSTC& result, int type, cons
     if (Object* spin = starBtn->Find("xuanzhuan")) spin->SetActive(false);
     RewardsShow->SetActive(true);
     tweenAwardShow = Tween::Scale(*this, RewardsShow, 1.0f, 0.6f).Ease(Ease::OutCubic);
+    if (type == static_cast<int>(WheelType::Diamond)) TurnRays();
     getReward->At("Fg").SetActive(false);
     getReward->At("Bg").SetActive(true);
   } else {
     tweenAwardShow.Kill();
   }
+}
+
+// Behind a diamond prize the rays turn, a full turn every ten seconds, until it is collected.
+void RotatePlateWindow::TurnRays() {
+  Object* anim = RewardsShow->Find("Anim");
+  if (!anim) return;
+  Tween::KillTarget(*anim);
+  anim->SetLocalAngle(0);
+  Tween::LocalRotate(*this, *anim, {0, 0, -360}, kRaysTurnSeconds, RotateMode::By)
+      .Ease(Ease::Linear)
+      .Loops(Tween::kEndless);
 }
 
 // The picture of a chip win is the one in the spun wheel's own slot.

@@ -82,6 +82,7 @@ class RotatePlateWindow : public ListeningWindow {
   void EndRotate(const pb::TurnTableSTC& result, int type, const std::string& picture);
   // `picture` is that of the slot won.
   void ShowReward(const std::string& picture);
+  void TurnRays();
   void ShowCountDown(int freeCount, int seconds);
   void FillOwnAndBig(std::vector<Ref<RotateHistoryItem>>& rows, std::vector<pb::UserRecord> records);
   void FillEverybody(std::vector<pb::AllUserRecord> records);

@@ -53,6 +53,9 @@ spin("HuangjinRotatePlate", 5, { RotateType = 1, iRewardType = 1, iCurRewardCoun
 wait_for_text(W .. "RewardsShow/Label", "x100")
 expect(field(W .. "RewardsShow/Icon", "Sprite", "spriteName"), field(W .. "HuangjinRotatePlate/5/Icon", "Sprite", "spriteName"))
 expect(last "MSGID_TURNTABLE_REQ", { isFree = 0, iTurnType = 1 })
+local still = find(W .. "RewardsShow/Anim").localEulerAngles[3]
+wait(1)
+expect(find(W .. "RewardsShow/Anim").localEulerAngles[3], still)
 tap(W .. "Collect")
 
 -- Diamond: the hammer, and the tabs and buttons wait while it turns.
@@ -69,6 +72,11 @@ expect(#sent "MSGID_TURNTABLE_REQ", 3)
 expect(math.abs(angle "zuanShiRotatePlate" - (360 - 45 * 6)) < 0.01, true)
 wait_for_text(W .. "RewardsShow/Label", "x5")
 look "lucky-wheel-diamond"
+-- Behind a diamond prize the rays turn.
+local function rays() return find(W .. "RewardsShow/Anim").localEulerAngles[3] end
+local before = rays()
+wait(2.5)
+expect(math.abs(rays() - before) > 45, true)
 tap(W .. "Collect")
 
 -- A spin that did not happen is told, and the wheel may be spun again.

@@ -33,6 +33,21 @@ struct WheelRules {
   size_t historyLength;
 };
 
+// Fifteen areas in three rows of five, a round of 15 s of betting and 6 s of drawing, and the rest given.
+inline WheelRules AreaWheelRules(std::string mode, std::string control, double restSeconds) {
+  return {.mode = std::move(mode),
+          .control = std::move(control),
+          .areaCount = 15,
+          .cards = false,
+          .chips = {100, 1000, 5000, 10000},
+          .limits = std::vector<int64_t>(15, 20000),
+          .multiples = {6, 8, 8, 12, 40, 6, 8, 8, 12, 40, 6, 8, 8, 12, 40},
+          .betSeconds = 15,
+          .drawSeconds = 6,
+          .restSeconds = restSeconds,
+          .historyLength = 20};
+}
+
 inline constexpr int kRefused = 10001;
 inline constexpr int kHouseBets = 3;  // pushes of house bets in a betting period
 

@@ -1,4 +1,4 @@
-// Jssk's room: fifteen areas, a round of 15 s of betting, 6 s of drawing and 13 s of rest.
+// Jssk's room: the fifteen areas, with 13 s of rest after a result.
 #pragma once
 
 #include "games/wheels/jssk/jssk_wire.h"
@@ -8,18 +8,7 @@ namespace hall::sandbox {
 
 class JsskRoom : public WheelRoom<JsskWire> {
  public:
-  explicit JsskRoom(Sandbox& sandbox)
-      : WheelRoom(sandbox, {.mode = "Arcade",
-                            .control = "jssk",
-                            .areaCount = 15,
-                            .cards = false,
-                            .chips = {100, 1000, 5000, 10000},
-                            .limits = std::vector<int64_t>(15, 20000),
-                            .multiples = {6, 8, 8, 12, 40, 6, 8, 8, 12, 40, 6, 8, 8, 12, 40},
-                            .betSeconds = 15,
-                            .drawSeconds = 6,
-                            .restSeconds = 13,
-                            .historyLength = 20}) {}
+  explicit JsskRoom(Sandbox& sandbox) : WheelRoom(sandbox, AreaWheelRules("Arcade", "jssk", 13)) {}
 };
 
 }  // namespace hall::sandbox

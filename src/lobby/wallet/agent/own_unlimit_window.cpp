@@ -153,7 +153,12 @@ void OwnUnlimitWindow::OnCreate() {
   }
 }
 
+// The lists stay empty, rather than show blank rows, until the agent data has come.
 void OwnUnlimitWindow::OnStart() {
+  for (const auto& row : playerItems_) row->object().SetActive(false);
+  for (const auto& row : yejiItems_) row->object().SetActive(false);
+  for (const auto& row : awardItems_) row->object().SetActive(false);
+  for (const auto& row : recordItems_) row->object().SetActive(false);
   SwichFunctionPage(static_cast<int>(Page::Page_MyPlayer));
   for (const Ref<Object>& part : {panel_exhangeConfirm_, selectMyPlayerData_, panel_SetAward_})
     part->SetActive(false);
@@ -180,9 +185,12 @@ void OwnUnlimitWindow::RefreshUI(const pb::SAUnlimitePlayerList& list) {
   RefreshExchange();
   RefreshMyYeJi();
   RefreshMyUnlimitInfo();
+  // The page that the window opens on shows its players as soon as they are known.
+  if (page_ == static_cast<int>(Page::Page_MyPlayer)) RefreshPlayerRecordList();
 }
 
 void OwnUnlimitWindow::SwichFunctionPage(int page) {
+  page_ = page;
   for (int index = 0; index < static_cast<int>(panle_Page_.size()); ++index) {
     panle_Page_[index]->SetActive(index == page);
     if (index < static_cast<int>(btn_MyFunction_.size())) {

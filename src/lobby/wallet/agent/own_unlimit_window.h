@@ -100,6 +100,7 @@ class OwnUnlimitWindow : public ListeningWindow {
   std::shared_ptr<pb::SAGetExchangeData> exchangeDataList_;
   RecordPages pages_{4}, yejiPages_{6}, playerPages_{7};
   int seletedPlayerid_ = 0;
+  int page_ = -1;
   Unlimited_Exchange_Type exchagetype_ = Unlimited_Exchange_Type::Type_InGame;
   std::string imageUrl_;
   PicturePtr qrPicture_;

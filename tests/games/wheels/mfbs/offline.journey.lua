@@ -1,8 +1,9 @@
 -- With its switch on, Mfbs plays a whole round against its simulator, and nothing reaches the game server.
 local steps = require "games.wheels.steps"
 
--- On a screen of another shape.
+-- On a screen of another shape, in Chinese.
 screen(1667, 750)
+language(40)
 sign_in_as_guest()
 in_client "Hall.GlobalVariable.MfbsTestCode = true"
 enter_game "Mfbs"

@@ -1,8 +1,9 @@
 -- With its switch on, Wxhh plays whole rounds against its simulator, whose every draw is its card setting.
 local steps = require "games.wheels.steps"
 
--- On a screen of another shape.
+-- On a screen of another shape, in Chinese.
 screen(1000, 750)
+language(40)
 sign_in_as_guest()
 in_client "Hall.GlobalVariable.WxhhTestCode = true"
 enter_game "Wxhh"

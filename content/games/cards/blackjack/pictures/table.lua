@@ -24,9 +24,10 @@ picture("image/blackjack/bg_blackjackDesk_1", {
                                     at = { 0.5, 0.25 }, radius = 0.7 } },
   svg.ellipse { at = { W / 2, 40 }, size = { 1350, 1040 }, fill = "none", stroke = "#ffe9a038", strokeWidth = 2 },
   svg.path { "M330 190 Q667 420 1004 190", fill = "none", stroke = "#e9d9863a", strokeWidth = 3 },
-  arcText("BLACKJACK PAYS 3 TO 2", 258, 30, "#d8c9746e"),
-  arcText("DEALER DRAWS TO 16 · STANDS ON 17", 292, 18, "#d8c97452"),
-  arcText("INSURANCE PAYS 2 TO 1", 330, 20, "#e7d98e4a"),
+  -- The rules sit between the banker's cards and the points badge of the hand in front of the player.
+  arcText("BLACKJACK PAYS 3 TO 2", 254, 28, "#d8c9746e"),
+  arcText("DEALER DRAWS TO 16 · STANDS ON 17", 283, 17, "#d8c97452"),
+  arcText("INSURANCE PAYS 2 TO 1", 306, 17, "#e7d98e4a"),
   -- The shoe.
   svg.group { move = svgAt(layout.shoe), rotate = 28,
     svg.rect { at = { 6, 8 }, size = { 96, 132 }, radius = 10, fill = "#00000070", blur = 4 },

@@ -10,3 +10,12 @@ steps.look "zh-player-info"
 tap "PlayerInfo/Main/Edit"
 wait(0.5)
 steps.look "zh-edit"
+
+-- The bag's items are named in Chinese.
+tap "PlayerInfo/EditPanel/Return"
+wait(0.5)
+tap "PlayerInfo/Security/Bag"
+wait_for_text("PlayerInfo/BagPanel/2/Name", "普通小车")
+steps.look "zh-bag"
+tap "PlayerInfo/BagPanel/Back"
+wait_for "PlayerInfo/Security/Overview"

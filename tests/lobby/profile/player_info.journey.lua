@@ -53,7 +53,7 @@ local modified = #sent "MSGID_MODIFYUSERDATA_REQ"
 tap "PlayerInfo/Head10/Touch"
 sandbox.profile_refusal {}
 tap "PlayerInfo/BuyHead/Buy"
-steps.toast "错误号：10001"
+steps.toast "Error number: 10001"
 expect(shown "PlayerInfo/BuyHead", true)
 expect(#sent "MSGID_MODIFYUSERDATA_REQ", modified)
 sandbox.account { chips = 1000 }
@@ -83,7 +83,7 @@ tap "PlayerInfo/Achievements/item0/Picture"
 sandbox.profile_refusal { code = 10003 }
 tap "PlayerInfo/Detail/TakeOff"
 expect(wait_for_sent "MSGID_CHANGEACHIEVEMENT_REQ", { iAchievementId = 0 })
-steps.toast "错误号：10003"
+steps.toast "Error number: 10003"
 expect(shown "PlayerInfo/Card/Achievement", true)
 -- This refusal is the title tab's own business: it says nothing.
 sandbox.profile_refusal { code = 10001 }

@@ -21,7 +21,7 @@ fill("SafeCodeForm", { Code = "123456" })
 steps.toast "too easy to guess"
 expect(text "PlayerInfo/SafeCodeForm/Code", "")
 fill("SafeCodeForm", { Code = "65432" })
-steps.toast "必须为6位数字"
+steps.toast "It must be 6 digits"
 fill("SafeCodeForm", { Code = "654321" })
 expect(wait_for_sent "MSGID_PLAYER_INFO_MODIFY", { tag = 2, content = "654321" })
 wait_for_text("PlayerInfo/Security/SafeCode", "6****1")
@@ -86,9 +86,10 @@ tap "PlayerInfo/PhoneForm/Back"
 
 -- The copies, and the bag.
 tap "PlayerInfo/Security/CopyPromotion"
-steps.toast "复制成功"
+steps.toast "Copied"
 open "Bag"
 wait_for_text("PlayerInfo/BagPanel/2/Num", "2")
+expect(text "PlayerInfo/BagPanel/2/Name", "Small car")
 steps.look "bag"
 tap "PlayerInfo/BagPanel/2/UseBtn"
 expect(wait_for_sent "MSGID_USE_PROPERTY", { giftid = 2 })

@@ -22,10 +22,10 @@ wait_for_gone("SystemSetting", 1)
 open_settings()
 in_client 'Hall.GlobalVariable.CurrentScene = "Game_CatchFish"'
 tap "SystemSetting/Chat"
-wait_for "=捕鱼捕鸟类游戏无法使用聊天"
+wait_for "=Chat is not open in fishing and bird games"
 expect(shown "SystemSetting", true)
 in_client 'Hall.GlobalVariable.CurrentScene = "Lobby_Scene"'
-wait_for_gone "=捕鱼捕鸟类游戏无法使用聊天"
+wait_for_gone "=Chat is not open in fishing and bird games"
 
 tap "SystemSetting/Options"
 wait(0.4)

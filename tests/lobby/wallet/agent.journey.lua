@@ -64,7 +64,7 @@ wait_for_text("UnlimitWindow/txt_canexchahge", "12000000")
 tap "UnlimitWindow/Apply"
 wait_for_text("CashOutDialog/Available", "12,000")
 tap "CashOutDialog/Card"
-toast "暂未开放"
+toast "not open yet"
 type_into("CashOutDialog/Amount", "10801")
 tap "CashOutDialog/Exchange"
 toast "90%"

@@ -26,7 +26,7 @@ wait_for_text("Redeem/Tickets/Count", "90")
 look "prizes-won"
 tap "Redeem/Won/Address"
 tap "Contact/Confirm"
-toast "请填写姓名和电话号码"
+toast "Please fill in the name and the phone number"
 type_into("Contact/Name", "Ada")
 type_into("Contact/Phone", "5550100")
 reply_next("MSGID_LOTTERYCONTACTINFO_REQ", "MSGID_LOTTERYCONTACTINFO_RES", { iResultId = 10001 })

@@ -19,6 +19,7 @@ expect(typed "NewSendChips/ChipNum", "10500000")
 wait_for "NewSendChips/btn_50/Chosen"
 type_into("NewSendChips/ChipNum", "99999999999999999999")
 expect(typed "NewSendChips/ChipNum", "20000000")
+expect(text "NewSendChips/InWords", "20,000,000")
 tap "NewSendChips/Clear"
 expect(typed "NewSendChips/ChipNum", "")
 -- The table's presets, for the Lua side's lists, fill the field too.

@@ -14,14 +14,16 @@
 #include "lobby/profile/pictures.h"
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/shop.pb.h"
+#include "ui/language/lan_util.h"
 
 namespace hall {
 namespace {
 
 // The rows that fit without scrolling.
 constexpr int kRowsInView = 8;
-constexpr std::array<const char*, 8> kItemNames = {"摩托车", "普通小车", "大型越野", "超跑",
-                                                   "木屋",   "小房子",   "大房子",   "豪华别墅 "};
+// The first item's name; the others follow by id.
+constexpr int kFirstItemText = 915201;
+constexpr int kItemCount = 8;
 
 }  // namespace
 
@@ -41,7 +43,7 @@ void BagPanel::OnCreate() {
 std::string BagPanel::GetTexturePath(int id) { return "image/Bag/DaoJu" + std::to_string(id); }
 
 std::string BagPanel::GetNameById(int id) {
-  return id >= 1 && id <= std::ssize(kItemNames) ? kItemNames[id - 1] : "";
+  return id >= 1 && id <= kItemCount ? LanUtil::getValue(kFirstItemText + id - 1) : "";
 }
 
 void BagPanel::UpdateBag() {

@@ -12,6 +12,7 @@
 #include "protocol/lobby/rank.pb.h"
 #include "protocol/lobby/task.pb.h"
 #include "protocol/lobby/trade.pb.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
 
@@ -26,8 +27,9 @@ constexpr int kBankPasswordSetText = 2332;
 constexpr int kBankPasswordFailedText = 2333;
 // A title that the player may not wear: the tab shows why by itself.
 constexpr int kTitleRefusedQuietly = 10001;
+constexpr int kErrorNumberText = 915212;
 
-void ShowErrorCode(int code) { ShowToast("错误号：" + std::to_string(code)); }
+void ShowErrorCode(int code) { ShowToast(LanUtil::getValue(kErrorNumberText, code)); }
 
 // True on success; otherwise the code is shown and `notification` is posted without a body, when there is
 // one.

@@ -56,7 +56,7 @@ constexpr int kTooPoorText = 21016;
 constexpr int kBoughtText = 21017;
 constexpr char kAddFriendSprite[] = "but_addfriend";
 constexpr char kDeleteFriendSprite[] = "but_delete";
-constexpr char kCopiedText[] = "复制成功";
+constexpr int kCopiedText = 915211;
 // The scenes whose seats can be pelted with emotes.
 constexpr std::string_view kEmoteScenes[] = {"Game_Baccarat", "Game_BlackJack", "Game_NiuNiu", "Game_HHDZ"};
 
@@ -367,7 +367,7 @@ void PlayerInfoWindow::changeSignHandle() {
 
 void PlayerInfoWindow::CopyIDHandler() {
   The<Device>().SetClipboard(std::to_string(AccountUtil::UserID()));
-  UIManager::Ins().ShowAlert(kCopiedText);
+  UIManager::Ins().ShowAlert(LanUtil::getValue(kCopiedText));
 }
 
 void PlayerInfoWindow::ShowBuyWindow(const std::string& headId) {

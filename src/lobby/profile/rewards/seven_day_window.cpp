@@ -16,6 +16,7 @@
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/seven_day.pb.h"
 #include "protocol/result_code.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
 
@@ -37,9 +38,13 @@ constexpr float kFullTurns = 1440;
 constexpr float kShakeSeconds = 2;
 constexpr float kShakeEvery = 4;
 constexpr char kShakeAgain[] = "PlayAnim";
-constexpr char kReceived[] = "已领取";
-constexpr char kTomorrow[] = "[FBFC35FF]明天[-]";
-constexpr char kRefusedPacket[] = "领取红包失败";
+constexpr int kReceivedText = 915101;
+constexpr int kTomorrowText = 915102;
+constexpr int kRefusedPacketText = 915103;
+constexpr int kChipsText = 915104;
+constexpr int kDayText = 915105;
+constexpr int kEndsText = 915106;
+constexpr int kShortOfTurnoverText = 915107;
 
 class SevenDayMediator : public WindowMediator {
  public:
@@ -119,21 +124,21 @@ void HongBao::Show(int myToday, const pb::SevenDayTurntableSTC& res) {
   maxTaskProcess = res.imaxchip();
   const int place = myToday - 1;
   chip = place < res.ihongbaochip_size() ? res.ihongbaochip(place).ichip() : 0;
-  moneyTxt->SetText(fmt::format("{}币", chip));
+  moneyTxt->SetText(LanUtil::getValue(kChipsText, chip));
   unActiveBg->SetActive(false);
   StopAnim();
   isToDay = myToday == res.itoday();
   isReceived = res.ireceive();
   if (myToday < res.itoday() || (isToDay && res.ireceive())) {
-    taskTxt->SetText(kReceived);
+    taskTxt->SetText(LanUtil::getValue(kReceivedText));
     unActiveBg->SetActive(true);
   } else if (isToDay) {
     taskTxt->SetText(fmt::format("{}/{}", std::min(res.icurchip(), res.imaxchip()), res.imaxchip()));
     PlayAnim();
   } else if (myToday == res.itoday() + 1) {
-    taskTxt->SetText(kTomorrow);
+    taskTxt->SetText(LanUtil::getValue(kTomorrowText));
   } else {
-    taskTxt->SetText(fmt::format("第{}天", myToday));
+    taskTxt->SetText(LanUtil::getValue(kDayText, myToday));
     unActiveBg->SetActive(true);
   }
 }
@@ -153,7 +158,7 @@ void HongBao::StopAnim() {
 void HongBao::Receive() {
   isReceived = true;
   unActiveBg->SetActive(true);
-  taskTxt->SetText(kReceived);
+  taskTxt->SetText(LanUtil::getValue(kReceivedText));
   StopAnim();
 }
 
@@ -233,12 +238,12 @@ void SevenDayWindow::RefreshUI(const pb::SevenDayTurntableSTC& res) {
   for (size_t i = 0; i < chipIcons.size() && i < chipTxts.size(); ++i) {
     const int prize =
         static_cast<int>(i) < res.turntablechip_size() ? res.turntablechip(static_cast<int>(i)).ichip() : 0;
-    chipTxts[i]->SetText(fmt::format("{}币", prize));
+    chipTxts[i]->SetText(LanUtil::getValue(kChipsText, prize));
     LoadChipIcon(*chipIcons[i], prize);
   }
   const int days = res.icurchip() < res.imaxchip() ? res.itoday() - 1 : res.itoday();
   taskProgress->SetFillAmount(static_cast<float>(days) * kDayShare);
-  limitTimeTxt->SetText("截止日期：" + res.limittime());
+  limitTimeTxt->SetText(LanUtil::getValue(kEndsText, res.limittime()));
 }
 
 void SevenDayWindow::HongBaoClick(HongBao& packet) {
@@ -249,11 +254,11 @@ void SevenDayWindow::HongBaoClick(HongBao& packet) {
     if (SevenDayProxy* proxy = SevenDayProxy::instances()) proxy->ReqReceiveHongBao();
     return;
   }
-  ShowToast(fmt::format("还差{}流水才能打开红包，请继续游戏", gap));
+  ShowToast(LanUtil::getValue(kShortOfTurnoverText, gap));
 }
 
 void SevenDayWindow::GetHongBaoRes(const pb::SevenDayHongBaoSTC& res) {
-  if (!res.isuccess()) return ShowToast(kRefusedPacket);
+  if (!res.isuccess()) return ShowToast(kRefusedPacketText);
   if (!hongBao) return;
   hongBao->Receive();
   PublicProxy::Ins().sendShortDataReq();

@@ -30,7 +30,7 @@ using namespace TaskNoti;
 
 constexpr char kKey[] = "Task";
 constexpr int kRewardText = 2863;
-constexpr char kDoneText[] = "已完成";
+constexpr int kDoneText = 915108;
 
 class TaskMediator : public WindowMediator {
  public:
@@ -149,7 +149,7 @@ void TaskItemCell::setData(const pb::TaskItem& task) {
       taskName->SetText(grayText(name));
       taskState->SetText("");
       taskAwark->SetText(grayText(reward));
-      over->SetText(kDoneText);
+      over->SetText(LanUtil::getValue(kDoneText));
       weiWanCheng->SetActive(false);
       break;
     case kTaskClaimable:

@@ -52,11 +52,11 @@ constexpr int kEasySafeCodeText = 2292;
 constexpr int kCodeFailedText = 906002;
 constexpr int kNameTooLongText = 906003;
 constexpr int kLegalNameTooLongText = 906004;
-constexpr char kAccountRuleText[] = "密码需要6 - 12位字母数字组合";
-constexpr char kSafeCodeRuleText[] = "必须为6位数字";
+constexpr int kAccountRuleText = 915213;
+constexpr int kSafeCodeRuleText = 915214;
 constexpr int kSetCaption = 906006;
 constexpr int kChangeCaption = 906007;
-constexpr char kCopiedText[] = "复制成功";
+constexpr int kCopiedText = 915211;
 constexpr char kEasySafeCode[] = "123456";
 
 constexpr int kAccountPasswordMin = 6, kAccountPasswordMax = 12;

@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kAwayY = 700;
 constexpr float kRestY = -96;
+constexpr int kNoChatText = 915215;
 constexpr Vec3 kChangeAccountPlace{0, -140, 0};
 constexpr int kReallySignOut = 21030;
 
@@ -135,7 +136,7 @@ void SettingWindow::Leave(const char* window) {
 
 void SettingWindow::OnChat() {
   if (std::ranges::count(kScenesWithoutChat, globals().CurrentScene) > 0) {
-    return ShowToast("捕鱼捕鸟类游戏无法使用聊天");
+    return ShowToast(kNoChatText);
   }
   Close();
   LuaMgr::LuaShowUI("chatWorld");

@@ -9,17 +9,19 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "protocol/lobby/lucky_wheel.pb.h"
+#include "ui/language/lan_util.h"
 
 namespace hall {
 namespace {
 
 constexpr std::array<WheelLook, 3> kWheels = {{
-    {"白银转盘", Color::Bytes(29, 199, 199), "1DC7C7FF"},
-    {"黄金转盘", Color::Bytes(196, 199, 29), "C4C71DFF"},
-    {"钻石转盘", Color::Bytes(175, 29, 199), "AF1DC7FF"},
+    {915001, Color::Bytes(29, 199, 199), "1DC7C7FF"},
+    {915002, Color::Bytes(196, 199, 29), "C4C71DFF"},
+    {915003, Color::Bytes(175, 29, 199), "AF1DC7FF"},
 }};
-constexpr char kUsedUp[] = "今日已领完";
-constexpr char kReady[] = "可领取";
+constexpr int kUsedUpText = 915004;
+constexpr int kReadyText = 915005;
+constexpr int kSomebodyWonText = 915006;
 
 int WholeSeconds(float seconds) { return static_cast<int>(seconds + 0.99f); }
 
@@ -42,7 +44,7 @@ void RotateHistoryItem::Describe(Type<RotateHistoryItem>& type) {
 void RotateHistoryItem::SetBigAndOwnRecard(const pb::UserRecord& record) {
   mDateTxt->SetText(DateTimeHelper::DateTimeFormat(std::to_string(record.itime()), "MM-dd"));
   if (const WheelLook* look = LookOfWheel(record.iturntype())) {
-    turnDecTxt->SetText(look->name);
+    turnDecTxt->SetText(LanUtil::getValue(look->nameText));
     turnDecTxt->SetColor(look->color);
   }
   rewardType->SetPicture(nullptr);
@@ -52,9 +54,9 @@ void RotateHistoryItem::SetBigAndOwnRecard(const pb::UserRecord& record) {
 // The player's name is theirs: it is never read as markup.
 void RotateHistoryItem::SetAllUSerRewardRecord(const pb::AllUserRecord& record) {
   const WheelLook* look = LookOfWheel(record.iturntype());
-  noticRewardDecTxt->SetText(fmt::format("恭喜[00ff00] [ {} ][-] 在[{}] {}[-] 获得 {} K",
-                                         EscapeMarkup(record.iusername()), look ? look->hex : "",
-                                         look ? look->name : "", record.ireward()));
+  noticRewardDecTxt->SetText(
+      LanUtil::getValue(kSomebodyWonText, EscapeMarkup(record.iusername()), look ? look->hex : "",
+                        look ? LanUtil::getValue(look->nameText) : "", record.ireward()));
 }
 
 void RotateHistoryItem::SetNoticeRecard() { noticRewardDecTxt->SetText(""); }
@@ -85,7 +87,7 @@ void RotatePlateCountDown::SetStarTime(int totalTime, bool isGive) {
 void RotatePlateCountDown::OnUpdate() {
   m_remainderTime -= Time::Delta();
   if (m_remainderTime <= 0) {
-    countDown->SetText(isgive ? kUsedUp : kReady);
+    countDown->SetText(LanUtil::getValue(isgive ? kUsedUpText : kReadyText));
     return;
   }
   const int shown = WholeSeconds(m_remainderTime);

@@ -17,7 +17,7 @@ class Sprite;
 
 // A wheel's name and colour, by its type: silver 0, gold 1, diamond 2.
 struct WheelLook {
-  const char* name;
+  int nameText;
   Color color;
   const char* hex;
 };

@@ -25,6 +25,7 @@
 #include "protocol/lobby/player.pb.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/labels/number_change.h"
+#include "ui/language/lan_util.h"
 #include "ui/sprites/picture_widgets.h"
 #include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
@@ -52,11 +53,12 @@ constexpr float kSlotDegrees = 45;
 constexpr float kUnlockDelay = 0.1f;
 constexpr float kFadeSeconds = 2;
 constexpr size_t kRecords = 20;
-constexpr char kBusy[] = "开奖中，请稍等";
-constexpr char kWaitForFree[] = "请等待倒计时,结束后再点击旋转";
-constexpr char kUsedUp[] = "今日已领完";
-constexpr char kTooPoor[] = "金币不足,请充值";
-constexpr char kThanks[] = "谢谢惠顾";
+constexpr int kUsedUpText = 915004;
+constexpr int kBusyText = 915007;
+constexpr int kWaitForFreeText = 915008;
+constexpr int kTooPoorText = 915009;
+constexpr int kThanksText = 915010;
+constexpr int kMoreSpinsText = 915011;
 constexpr int kSpinFailedText = 10001;
 const Color kChosenTab = Color::Bytes(105, 71, 38);
 const Color kOtherTab = Color::Bytes(216, 159, 61);
@@ -253,7 +255,8 @@ void RotatePlateWindow::InitializeRotatePlate(const pb::TurnTableConifgMap& conf
         wheel.slotPictures.erase(slot->name());
         if (icon) icon->SetPicture(nullptr);
         SetText(*slot, "Label", "");
-        SetText(*slot, "Lable1", amount <= 0 ? std::string(kThanks) : fmt::format("再来{}次", amount));
+        SetText(*slot, "Lable1",
+                amount <= 0 ? LanUtil::getValue(kThanksText) : LanUtil::getValue(kMoreSpinsText, amount));
       }
     }
   }
@@ -261,7 +264,7 @@ void RotatePlateWindow::InitializeRotatePlate(const pb::TurnTableConifgMap& conf
 
 void RotatePlateWindow::SelectWheel(int type) {
   if (!canNextRotate) {
-    if (!Wheel(type).plate->activeSelf()) ShowToast(kBusy);
+    if (!Wheel(type).plate->activeSelf()) ShowToast(kBusyText);
     return;
   }
   rotateType = type;
@@ -288,13 +291,13 @@ void RotatePlateWindow::StartMove(int type) {
   Overlay(type).SetActive(false);
   pb::TurnTableCTS request;
   if (type == static_cast<int>(WheelType::Silver)) {
-    if (countDown->RemainderTime() > 0) return ShowToast(kWaitForFree);
-    if (freeCount == -1) return ShowToast(kUsedUp);
+    if (countDown->RemainderTime() > 0) return ShowToast(kWaitForFreeText);
+    if (freeCount == -1) return ShowToast(kUsedUpText);
     request.set_isfree(1);
   } else {
     const int64_t chips =
         HallData::Player().stuserchips().ilongvalue() / static_cast<int64_t>(globals().ChipsScale);
-    if (chips < kLeastChips[type]) return ShowToast(kTooPoor);
+    if (chips < kLeastChips[type]) return ShowToast(kTooPoorText);
     request.set_isfree(0);
   }
   canNextRotate = false;
@@ -439,7 +442,7 @@ void RotatePlateWindow::ShowReward(const std::string& picture) {
       break;
     case kSpinsType:
       SetText(*RewardsShow, "Label", "x");
-      SetText(*RewardsShow, "Label1", fmt::format("再来{}次", rewardsNum));
+      SetText(*RewardsShow, "Label1", LanUtil::getValue(kMoreSpinsText, rewardsNum));
       break;
     default: SetText(*RewardsShow, "Label", "x"); break;
   }

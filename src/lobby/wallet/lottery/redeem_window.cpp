@@ -25,7 +25,7 @@ using namespace RedeemNoti;
 constexpr int kExchangeTabText = 2075, kLotteryTabText = 2077;
 constexpr int kExchangedText = 2313, kContactSentText = 2302;
 constexpr char kOff[] = "[886AE6]", kOn[] = "[ffffff]";
-constexpr char kNameAndPhone[] = "请填写姓名和电话号码!";
+constexpr int kNameAndPhone = 915301;
 constexpr float kRefillSeconds = 0.2f;
 const Vec3 kLotteryTitleAt{413, -3, 0}, kExchangeTitleAt{-413, -3, 0}, kLoneTabAt{312, 0, 0};
 

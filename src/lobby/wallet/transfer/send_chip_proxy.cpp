@@ -6,6 +6,7 @@
 #include "lobby/data/account_util.h"
 #include "lobby/data/record_files.h"
 #include "protocol/lobby/trade.pb.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using namespace SendChipNoti;
 
-constexpr char kErrorNumber[] = "错误号：";
+constexpr int kErrorNumberText = 915305;
 constexpr int kTradeFailedText = 2273;
 constexpr int kNoAuthorityText = 2275;
 constexpr int kWrongPasswordText = 2289;
@@ -50,7 +51,7 @@ void SendChipProxy::SendChangeSendChipNum(int number) {
 
 void SendChipProxy::RecieveTradeBseInfo(const pb::TradeBaseInfoRes& reply) {
   if (reply.iresultid() != kResultSuccess)
-    return ShowToast(fmt::format("{}{}", kErrorNumber, reply.iresultid()));
+    return ShowToast(LanUtil::getValue(kErrorNumberText, reply.iresultid()));
   facade().SendNotification(TRADE_BASEINFO_RES, reply);
 }
 

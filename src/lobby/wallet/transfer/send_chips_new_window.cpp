@@ -6,6 +6,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/number_text.h"
 #include "core/base/offer.h"
 #include "core/base/util.h"
 #include "core/services/baccarat_util.h"
@@ -241,7 +242,9 @@ void SendChipsNewWindow::OnChipNumChange() {
     ipt_ChipNum_->SetText(std::to_string(std::max<int64_t>(ChipsOnHand(), 0)));
   }
   editing_ = false;
-  txt_ChipNumW_->SetText(Util::NumToChinese(ipt_ChipNum_->text()));
+  // The amount once more, as a reader of the language checks it: in capital numerals, or with separators.
+  const std::string& shown = ipt_ChipNum_->text();
+  txt_ChipNumW_->SetText(LanUtil::IsChinese() ? Util::NumToChinese(shown) : GroupDigits(shown, 3));
 }
 
 void SendChipsNewWindow::refreshIptNum(int number) { ipt_ChipNum_->SetText(std::to_string(number)); }

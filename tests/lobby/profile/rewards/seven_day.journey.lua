@@ -6,17 +6,18 @@ sign_in_as_guest()
 local me = sandbox.account {}
 tap "MainPage/SevenDay"
 wait_for_text("SevenDayWindow/Packet3/State", "50/100")
-expect(text "SevenDayWindow/Packet1/State", "已领取")
+expect(text "SevenDayWindow/Packet1/State", "Collected")
 expect(shown "SevenDayWindow/Packet1/Cover", true)
-expect(text "SevenDayWindow/Packet4/State", "明天")
-expect(text "SevenDayWindow/Packet6/State", "第6天")
+expect(text "SevenDayWindow/Packet4/State", "Tomorrow")
+expect(text "SevenDayWindow/Packet6/State", "Day 6")
+expect(text "SevenDayWindow/Packet6/Amount", "60 chips")
 expect(text "SevenDayWindow/Spin/Times", "x2")
 expect(math.abs(field("SevenDayWindow/Days/Fill", "Sprite", "fillAmount") - 0.284) < 1e-6, true)
 look "seven-day"
 
 -- Short of turnover: told how much is missing, nothing sent.
 tap "SevenDayWindow/Packet3/Packet"
-toast "还差50流水才能打开红包，请继续游戏"
+toast "Play 50 more to open the red packet."
 expect(#sent "MSGID_SevenDay_HongBao_REQ", 0)
 
 -- The pointer stops over the sector that the gate names.
@@ -54,11 +55,24 @@ tap "MainPage/SevenDay"
 wait_for_text("SevenDayWindow/Packet3/State", "100/100")
 tap "SevenDayWindow/Packet3/Packet"
 wait_for_text("SevenDayWindow/RewardPanel/RewardsShow/Label", "x30")
-expect(text "SevenDayWindow/Packet3/State", "已领取")
+expect(text "SevenDayWindow/Packet3/State", "Collected")
 tap "SevenDayWindow/RewardOk"
 tap "SevenDayWindow/Packet3/Packet"
 expect(#sent "MSGID_SevenDay_HongBao_REQ", 1)
 tap "SevenDayWindow/Close"
+wait_for_gone "SevenDayWindow/Packet1"
+
+-- In Chinese the packets and the wheel read in Chinese.
+steps.switch_language(40)
+tap "MainPage/SevenDay"
+wait_for_text("SevenDayWindow/Packet1/State", "已领取")
+expect(text "SevenDayWindow/Packet4/State", "明天")
+expect(text "SevenDayWindow/Packet6/State", "第6天")
+expect(text "SevenDayWindow/Packet6/Amount", "60币")
+look "zh-seven-day"
+tap "SevenDayWindow/Close"
+wait_for_gone "SevenDayWindow/Packet1"
+steps.switch_language(10)
 
 -- The activity's poster leads to the events board.
 tap "MainPage/More"

@@ -14,12 +14,14 @@ expect(math.abs(field("Task/Task3/Bar", "ProgressBar", "value") - 0.4) < 1e-6, t
 expect(text "Task/Task1/Reward", "2000 chips")
 expect(shown "Task/Task1/Claim", true)
 expect(shown "Task/Task3/Claim", false)
-expect(text "Task/Task6/Done", "已完成")
+expect(text "Task/Task6/Done", "Done")
 look "tasks"
 -- The rows' words follow the language.
 steps.switch_language(40)
 wait_for_text("Task/Task1/Name", "任意游戏获胜10局")
 expect(text "Task/Task1/Reward", "2000金币")
+expect(text "Task/Task6/Done", "已完成")
+look "zh-tasks"
 steps.switch_language(10)
 wait_for_text("Task/Task1/Name", "Win 10 rounds of any game")
 
@@ -28,7 +30,7 @@ in_client "Hall.RedPointUtil.taskPoint = 1"
 tap "Task/Task1/Claim"
 wait_for "GetChip"
 expect(last "MSGID_GETTASKAWARD_REQ", { iUserID = me.id, itaskID = 1 })
-wait_for_text("Task/Task1/Done", "已完成")
+wait_for_text("Task/Task1/Done", "Done")
 expect(shown "Task/Task1/Claim", false)
 expect(sandbox.account {}.chips, me.chips + 2000 * 1000)
 expect(in_client "return Hall.RedPointUtil.taskPoint", 1)
@@ -43,7 +45,7 @@ expect(in_client "return Hall.RedPointUtil.taskPoint", 1)
 
 tap "Task/Task2/Claim"
 wait_for "GetChip"
-wait_for_text("Task/Task2/Done", "已完成")
+wait_for_text("Task/Task2/Done", "Done")
 expect(in_client "return Hall.RedPointUtil.taskPoint", 0)
 tap "Task/Close"
 wait_for_gone "Task/Task1"

@@ -25,9 +25,9 @@ sign_in_as_guest()
 local me = sandbox.account {}
 tap "MainPage/Wheel"
 wait_for_text(W .. "baiYinRotatePlate/0/Label", "1")
-expect(text(W .. "baiYinRotatePlate/2/Lable1"), "谢谢惠顾")
-expect(text(W .. "baiYinRotatePlate/4/Lable1"), "再来1次")
-wait_for_text(W .. "Free/Time", "可领取")
+expect(text(W .. "baiYinRotatePlate/2/Lable1"), "Better luck next time")
+expect(text(W .. "baiYinRotatePlate/4/Lable1"), "Extra spins ×1")
+wait_for_text(W .. "Free/Time", "Ready")
 expect(text(W .. "Chips/Amount"), "100,000.00")
 look "lucky-wheel"
 
@@ -44,7 +44,7 @@ look "lucky-wheel-silver"
 tap(W .. "Collect")
 -- The countdown runs: the silver wheel waits.
 tap(W .. "baiYinRotatePlate/Start")
-toast "请等待倒计时"
+toast "Wait for the countdown"
 
 -- Gold: a chip win shows the gold slot's own picture.
 tap(W .. "Gold")
@@ -66,7 +66,7 @@ tap(W .. "zuanShiRotatePlate/Start")
 wait(0.5)
 tap(W .. "zuanShiRotatePlate/Start")
 tap(W .. "Gold")
-toast "开奖中，请稍等"
+toast "The wheel is turning"
 wait(3)
 expect(#sent "MSGID_TURNTABLE_REQ", 3)
 expect(math.abs(angle "zuanShiRotatePlate" - (360 - 45 * 6)) < 0.01, true)
@@ -85,7 +85,7 @@ reply_next("MSGID_TURNTABLE_REQ", "MSGID_TURNTABLE_RES", { isSuccess = 0, Rotate
 tap(W .. "zuanShiRotatePlate/Start")
 toast "did not work"
 spin("zuanShiRotatePlate", 4, { RotateType = 2, iRewardType = 3, iCurRewardCount = "2" })
-wait_for_text(W .. "RewardsShow/Label1", "再来2次")
+wait_for_text(W .. "RewardsShow/Label1", "Extra spins ×2")
 
 -- Too few chips for a paid wheel: told, and nothing is sent.
 sandbox.account { chips = 99999 }
@@ -93,24 +93,31 @@ in_client "Hall.PublicProxy.sendShortDataReq()"
 wait(0.5)
 local asked = #sent "MSGID_TURNTABLE_REQ"
 tap(W .. "zuanShiRotatePlate/Start")
-toast "金币不足"
+toast "Not enough chips"
 expect(#sent "MSGID_TURNTABLE_REQ", asked)
 
 -- The big wins' tab.
 tap(W .. "Big")
 wait_for(W .. "BigRecords/Record1")
-expect(text(W .. "BigRecords/Record1/Wheel"), "钻石转盘")
+expect(text(W .. "BigRecords/Record1/Wheel"), "Diamond wheel")
 tap(W .. "Own")
 
--- With today's free spins used up, the badge says so.
+-- With today's free spins used up, the badge says so; in Chinese, the wheel's own words are Chinese.
 tap(W .. "Close")
 wait_for_gone(W .. "Free")
 sandbox.lucky_wheel { free = 0 }
+steps.switch_language(40)
 tap "MainPage/Wheel"
 wait_for_text(W .. "Free/Time", "今日已领完")
 expect(not touchable(W .. "baiYinRotatePlate/Start"), true)
+expect(text(W .. "baiYinRotatePlate/2/Lable1"), "谢谢惠顾")
+expect(text(W .. "baiYinRotatePlate/4/Lable1"), "再来1次")
+tap(W .. "Big")
+wait_for_text(W .. "BigRecords/Record1/Wheel", "钻石转盘")
+look "zh-lucky-wheel"
 tap(W .. "Close")
 wait_for_gone(W .. "Free")
+steps.switch_language(10)
 
 -- Offline, the simulator answers in the gate's place.
 in_client [[Simulator = Hall.Object.Create("Simulator"):AddComponent("RotatePlateTest")
@@ -118,7 +125,7 @@ in_client [[Simulator = Hall.Object.Create("Simulator"):AddComponent("RotatePlat
   Hall.GlobalVariable.RotatePlateTestCode = true]]
 asked = #sent "MSGID_TURNTABLE_GETFREECOUNT"
 tap "MainPage/Wheel"
-wait_for_text(W .. "Free/Time", "可领取")
+wait_for_text(W .. "Free/Time", "Ready")
 expect(#sent "MSGID_TURNTABLE_GETFREECOUNT", asked)
 tap(W .. "baiYinRotatePlate/Start")
 toast "did not work"

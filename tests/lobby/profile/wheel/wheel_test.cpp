@@ -44,7 +44,7 @@ TEST(RotatePlateCountDown, ShowsHoursMinutesAndSeconds) {
 }
 
 TEST(RotateHistoryItem, EachWheelHasItsNameAndColour) {
-  EXPECT_STREQ(LookOfWheel(1)->name, "黄金转盘");
+  EXPECT_EQ(LookOfWheel(1)->nameText, 915002);
   EXPECT_EQ(LookOfWheel(1)->color, Color::Bytes(196, 199, 29));
   EXPECT_STREQ(LookOfWheel(2)->hex, "AF1DC7FF");
   EXPECT_EQ(LookOfWheel(3), nullptr);

@@ -1,0 +1,51 @@
+-- The wallet's windows in Simplified Chinese, for the pictures: what code writes follows the language.
+local steps = require "lobby.wallet.steps"
+local look, toast = steps.look, steps.toast
+
+language(40)
+sign_in_as_guest()
+sandbox.account { chips = 20000 * 1000, diamonds = 60 }
+steps.refresh()
+
+tap "MainPage/Shop"
+wait(1)
+look "zh-shop"
+tap "Recharge/Close"
+wait(0.5)
+
+open_more "NewSendChips"
+wait_for "NewSendChips/Receiver"
+type_into("NewSendChips/ChipNum", "10000")
+wait_for_text("NewSendChips/InWords", "壹万")
+look "zh-transfer"
+tap "NewSendChips/Cancel"
+wait_for_gone "NewSendChips/Receiver"
+
+open_more "ExchangeDTC"
+wait(1)
+look "zh-exchange"
+tap "ExchangeDTC/Close"
+wait(0.5)
+
+open_more "Redeem"
+wait_for "Redeem/Wheel/Slot7"
+look "zh-prizes"
+tap "Redeem/Close"
+wait(0.5)
+
+open_more "ExchangeWindow"
+wait(1)
+look "zh-cash-out"
+tap "ExchangeWindow/Close"
+wait(0.5)
+
+tap "MainPage/Agent"
+wait(1)
+look "zh-agent"
+tap "UnlimitWindow/Close"
+wait(0.5)
+
+tap "MainPage/SafeBox"
+wait_for "BankWindow/SetPassword"
+look "zh-safe-box"
+tap "BankWindow/Close"

@@ -19,7 +19,8 @@ function felt.background()
                               glow = true, at = { -160 + 105 * (i - 1), 0 } }
     end) }
   return node { name = "Felt", script = "BlackJackBG",
-    kit.Image { name = "Desk", bind = "deskbg", size = { 1334, 750 } },
+    -- Covers the screen, and keeps covering it when the screen changes shape.
+    kit.Image { name = "Desk", bind = "deskbg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
     circle(0), circle(1), circle(2),
     -- Both keep to the bottom of a taller screen, so that the picker stays out of sight when it is out.
     kit.Group { name = "PickerRoot", size = { 10, 10 }, anchor = "bottom-left", margin = { 242, 80 }, picker },

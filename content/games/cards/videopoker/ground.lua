@@ -18,7 +18,7 @@ end
 
 return function()
   return node { name = "Ground", script = "VideoPokerBG",
-    kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 } },
+    kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
     node { name = "PayTable", at = { -70, 220 },
       kit.Image { name = "Odds", bind = "Oddbg", size = { 900, 176 } },
       each(10, payRow) },

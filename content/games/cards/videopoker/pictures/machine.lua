@@ -17,9 +17,8 @@ local function ground(extra)
 end
 
 picture("image/loading/bg_videopoker_1", ground())
-picture("image/videopoker/bg_videopoker_2", ground {
-  svg.text { "DOUBLE OR NOTHING", at = { W / 2, 130 }, size = 54, fill = gold, weight = "bold", outline = "#3a0818",
-             outlineWidth = 4, fit = 900 } })
+-- Double or nothing has the same ground; its title is a text of the window, in the player's language.
+picture("image/videopoker/bg_videopoker_2", ground())
 
 picture("image/videopoker/videopokerOdds", { size = { 900, 176 }, slice = 30,
   svg.rect { inset = 3, radius = 24, fill = "#12041cdd", stroke = gold, strokeWidth = 3, shadow = true } })

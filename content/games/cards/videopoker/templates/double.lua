@@ -7,6 +7,8 @@ end
 
 window("Doubleornothing", kit.Screen { script = "DoubOrNoWindow", background = false,
   kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
+  kit.Text { text("DOUBLE OR NOTHING", "比倍"), name = "Title", style = "display", fontSize = 54, width = 900,
+             at = { 0, 245 } },
   node { name = "StageRoot", bind = "stageRoot" },
   node { name = "Signs", script = "WinSigh", at = { 0, layout.doubleY + 150 },
     kit.Image { "image/videopoker/ico_higher", name = "Left", bind = "leftWinSign", size = { 150, 52 },

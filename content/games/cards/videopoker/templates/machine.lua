@@ -18,7 +18,8 @@ end
 -- Above the cards' stage.
 local popup = node { name = "WinPopup", script = "VP_Pop_Win", bind = "popwinWindw", active = false,
   fields = { tweenSc = "Panel" }, Panel { depth = 10 },
-  kit.Image { name = "Mask", bind = "mask", size = { 1334, 750 }, color = "#000000a0", with = { plain = true } },
+  kit.Image { name = "Mask", bind = "mask", size = { 1334, 750 }, color = "#000000a0", with = { plain = true },
+              Anchor { stretch = "Cover" } },
   node { name = "Panel", ScaleTween { enabled = false, from = { 0.3, 0.3, 1 }, to = { 1, 1, 1 }, duration = 0.35,
                                       ease = "OutBack" },
     kit.Image { name = "Frame", bind = "fixbg", size = { 560, 300 }, mode = "Sliced" },

@@ -1,0 +1,27 @@
+-- A round in Chinese, on a tall phone and then a tablet.
+local steps = require "games.cards.blackjack.steps"
+local card = steps.card
+
+language(40)
+screen(1600, 720)
+steps.sit_down { cards = { card(10), card(10, 1), card(6), card(7, 2), card(3) } }
+steps.wait_for_bets()
+shot "blackjack/chinese-betting"
+steps.bet(1)
+wait_for_sent(steps.BET)
+steps.turn()
+shot "blackjack/chinese-turn"
+screen(1024, 768)
+wait(0.3)
+shot "blackjack/chinese-tablet"
+tap "BlackJack/Stand"
+expect(wait_for_sent(steps.OPERATE), { iOperateType = steps.STAND })
+wait_until(function() return shown "Seat0/Result" end, "the outcome", 20)
+wait(0.6)
+shot "blackjack/chinese-result"
+tap "BlackJack/Help/RulesButton"
+wait_for "RulesPanel/Close"
+wait(0.4)
+shot "blackjack/chinese-help"
+tap "RulesPanel/Close"
+wait_for_gone "RulesPanel/Close"

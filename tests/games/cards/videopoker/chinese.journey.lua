@@ -1,0 +1,32 @@
+-- A hand in Chinese on a tall phone, the machine turned to a tablet's shape, and double or nothing.
+local steps = require "games.cards.videopoker.steps"
+local face = steps.face
+
+language(40)
+screen(1600, 720)
+preferences { videoPokerDesc = 1, doubleOrNothingDesc = 1 }
+sign_in_as_guest()
+sandbox.videopoker_deck { cards = { face(1), face(1, 1), face(5), face(7, 1), face(7, 2), face(1, 2), face(1, 3), face(8) } }
+sandbox.videopoker_double { wins = { true } }
+enter_game "VideoPoker"
+wait_for("Videopoker/Deal", 20)
+wait(2)
+shot "videopoker/chinese-ready"
+tap "Videopoker/Chip1"
+tap "Videopoker/Deal"
+wait_for_sent(steps.BET)
+wait(1.5)
+steps.hold(1, 2)
+shot "videopoker/chinese-held"
+screen(1024, 768)
+wait(0.3)
+shot "videopoker/chinese-tablet"
+steps.draw()
+wait_for("WinPopup/Hand", 10)
+wait(0.4)
+shot "videopoker/chinese-win"
+steps.wait_for_pair()
+shot "videopoker/chinese-double"
+tap "Doubleornothing/Collect"
+wait_for_sent(steps.COLLECT)
+wait_for_gone("Doubleornothing/PickLeft", 5)

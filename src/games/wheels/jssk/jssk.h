@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/tween.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "games/wheels/common/wheel_proxy_of.h"
@@ -82,6 +83,12 @@ class IsTheLotteryPanel : public WheelShow {
   Ref<Label> multipleNum;
   Ref<Sprite> midPicture;
   std::vector<Ref<Object>> midIcons;
+  // The wheel stands in its own space, out of the table's sight: its camera draws it into the picture
+  // that `wheelView` shows. The two tubes of the model stretch towards the player while the light runs.
+  Ref<Object> leftTwoTrans, rightTwoTrans;
+  Ref<Camera> wheelCamera;
+  Ref<Sprite> wheelView;
+  Vec2 wheelPixels{800, 800};
 
   void PlayAnim(bool iSpecial) override;
   void StopAnim() override;
@@ -95,6 +102,7 @@ class IsTheLotteryPanel : public WheelShow {
 
  private:
   void InitialPos();
+  void BigTubeDoScale();
   Routine IconRun();
   Routine TurntableRotaAtEulerAngles(std::vector<int> result);
   Routine Ending(wheel::Outcome outcome);

@@ -20,6 +20,10 @@ constexpr float kDarkAlpha = 0.667f;
 constexpr int kBandWidth = 5;
 constexpr int kLampCount = 5;
 constexpr int kAllSpecialLamp = 5;
+// The tubes of the model stretch to a depth of 5 to 11 times their own over 2 s.
+constexpr int kTubeLeast = 5;
+constexpr int kTubeMost = 11;
+constexpr float kTubeSeconds = 2;
 // The multiplier of the ring's placement is 3.14, not pi.
 constexpr float kPlacementPi = 3.14f;
 
@@ -32,7 +36,21 @@ std::shared_ptr<const Picture> IsTheLotteryPanel::Picture(const std::string& nam
   return name.empty() ? nullptr : SyncLoadManager::Ins().LoadImage(JsskSetup().bundle, name);
 }
 
-void IsTheLotteryPanel::OnCreate() { InitialPos(); }
+void IsTheLotteryPanel::OnCreate() {
+  if (wheelCamera && wheelView) {
+    wheelView->SetPicture(
+        wheelCamera->DrawToPicture(static_cast<int>(wheelPixels.x), static_cast<int>(wheelPixels.y)));
+  }
+  InitialPos();
+}
+
+void IsTheLotteryPanel::BigTubeDoScale() {
+  const auto depth = static_cast<float>(The<Random>().Range(kTubeLeast, kTubeMost + 1));
+  for (const Ref<Object>& part : {leftTwoTrans, rightTwoTrans}) {
+    if (part)
+      Tween::Scale(*this, part, Vec3(part->localScale().x, part->localScale().y, depth), kTubeSeconds);
+  }
+}
 
 void IsTheLotteryPanel::InitialPos() {
   for (size_t k = 0; k < iconTexList.size(); ++k) {
@@ -70,9 +88,13 @@ void IsTheLotteryPanel::PlayAnim(bool iSpecial) {
   iPlayAnim_ = true;
   iSpecial_ = iSpecial;
   posted_ = false;
+  for (const Ref<Object>& part : {leftTwoTrans, rightTwoTrans}) {
+    if (part) part->SetLocalScale(Vec3(1));
+  }
   if (caiQiAnim) caiQiAnim->SetActive(true);
   if (normalAnim) normalAnim->SetActive(!iSpecial);
   if (specialAnim) specialAnim->SetActive(iSpecial);
+  BigTubeDoScale();
   playAnim_ = StartRoutine(IconRun());
 }
 
@@ -293,6 +315,9 @@ void IsTheLotteryPanel::Describe(Type<IsTheLotteryPanel>& type) {
   type.Field("multipleNum", &Self::multipleNum).Field("circle", &Self::circle);
   type.Field("allLottery", &Self::allLottery).Field("videoMask", &Self::videoMask);
   type.Field("midPicture", &Self::midPicture).Field("midIcons", &Self::midIcons);
+  type.Field("leftTwoTrans", &Self::leftTwoTrans).Field("rightTwoTrans", &Self::rightTwoTrans);
+  type.Field("wheelCamera", &Self::wheelCamera).Field("wheelView", &Self::wheelView);
+  type.Field("wheelPixels", &Self::wheelPixels);
 }
 
 }  // namespace hall

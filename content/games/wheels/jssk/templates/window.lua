@@ -4,6 +4,8 @@ local tables = require "games.wheels.common.table"
 
 local PLAIN = { 0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13 }
 local ICONS = 24
+local WHEEL_LAYER = 27
+local WHEEL_PIXELS = 800
 local LAMPS = { "J", "S", "K", "✕", "★", "JSK" }
 
 -- Icon k stands for area PLAIN[k mod 12 + 1]; the first twelve are the left ones. Its stop number is
@@ -29,6 +31,29 @@ local function lamp(i)
     kit.Text { LAMPS[i], style = "outlined", fontSize = 22, width = 76, color = "gold" } }
 end
 
+-- One of the model's two tubes; its object's depth scale stretches it towards the player.
+local function tube(name, x)
+  return node { name = name, bind = "IsTheLotteryPanel." .. (name == "LeftTwoParent" and "leftTwoTrans" or "rightTwoTrans"),
+                at = { x, -300, 0 },
+    node { name = "Tube", rotation = { 90, 0, 0 },
+      MeshRenderer { shape = { kind = "Cylinder", size = { 70, 14, 70 }, columns = 24 },
+                     material = { shader = "Lit", tint = "#ffc94a" } } } }
+end
+
+-- The wheel stands in a space of its own, far below the table and on its own layer, leaning back a little;
+-- its perspective camera draws it into the picture that "WheelView" shows.
+local function model(icons, masks)
+  return node { name = "WheelSpace", at = { 0, -20000 }, layer = WHEEL_LAYER,
+    node { name = "WheelCamera", bind = "IsTheLotteryPanel.wheelCamera", at = { 2, -32, -1100 },
+      Camera { orthographic = false, fieldOfView = 40, farClip = 4000, layerMask = 1 << WHEEL_LAYER } },
+    node { name = "Wheel", rotation = { 16, 0, 0 },
+      kit.Image { kit.art.ring(720, 26, "gold"), name = "Rim", size = 700, at = { 2, -32 } },
+      kit.Image { kit.art.disc("purple", 470), name = "Hub", size = 470, at = { 2, -32 } },
+      node { name = "Turntable", icons },
+      node { name = "TurntableMask", bind = "IsTheLotteryPanel.ring", masks } },
+    node { name = "3DModel", node { name = "Model", tube("LeftTwoParent", -330), tube("RightTwoParent", 334) } } }
+end
+
 local function wheel()
   local icons, masks, lamps = {}, {}, {}
   for k = 0, ICONS - 1 do
@@ -38,8 +63,7 @@ local function wheel()
   for i = 1, #LAMPS do table.insert(lamps, lamp(i)) end
   return node { name = "IsTheLotteryPanel", bind = "lotteryingPanel", at = { 0, 30 }, scale = 0.92, active = false,
     IsTheLotteryPanel {},
-    kit.Image { kit.art.ring(720, 26, "gold"), name = "Rim", size = 700, at = { 2, -32 } },
-    kit.Image { kit.art.disc("purple", 470), name = "Hub", size = 470, at = { 2, -32 } },
+    kit.Image { name = "WheelView", bind = "IsTheLotteryPanel.wheelView", size = WHEEL_PIXELS, at = { 2, -32 } },
     node { name = "Anim",
       kit.Image { "noto:party-popper", name = "CutQi", bind = "IsTheLotteryPanel.caiQiAnim", size = 110, at = { 2, 120 },
                   kit.Pulse { scale = 1.1, seconds = 0.6 } },
@@ -47,8 +71,7 @@ local function wheel()
                  style = "display", fontSize = 40, width = 400, at = { 2, -32 }, active = false, kit.Blink { seconds = 1 } },
       kit.Text { text("Special draw!", "特殊开奖！"), name = "specialIsTheLotteryPanel", bind = "IsTheLotteryPanel.specialAnim",
                  style = "win", fontSize = 44, width = 420, at = { 2, -32 }, active = false, kit.Pulse { scale = 1.12 } } },
-    node { name = "Turntable", icons },
-    node { name = "TurntableMask", bind = "IsTheLotteryPanel.ring", masks },
+    model(icons, masks),
     node { name = "DPR", lamps },
     node { name = "AnimPanel", at = { 2, -32 },
       node { name = "circle", bind = "IsTheLotteryPanel.circle", active = false,

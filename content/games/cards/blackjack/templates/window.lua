@@ -25,6 +25,8 @@ local function seat(number)
   local side = flip and -1 or 1
   local bet, spot = layout.bets[number], layout.spots[number]
   local cardsTop = hand[2] + 78
+  -- The local player's bet tag keeps clear of the turn clock beside the avatar.
+  local betTagX = bet[1] - (number == OWN and 26 or 0)
   local badges = { badge("Points", "pokerPoint", { hand[1] + 78, cardsTop }, true),
                    badge("Points2", "pokerPoint2", { hand[1] + layout.splitGap[number] + 78, cardsTop }, false) }
   local dealer = { layout.banker[1] - here[1], layout.banker[2] - here[2] }
@@ -48,7 +50,7 @@ local function seat(number)
     node { name = "SpotChips", bind = "insurParent" },
     node { name = "ChipPoint", bind = "chipsPostion", at = chipsPoint },
     node { name = "DealerPoint", bind = "heguanPostion", at = dealer },
-    kit.Tag { "0", name = "Bet", style = "gold", size = { 96, 28 }, at = { bet[1], bet[2] - 40 }, active = false,
+    kit.Tag { "0", name = "Bet", style = "gold", size = { 96, 28 }, at = { betTagX, bet[2] - 40 }, active = false,
               parts = { Label = "betCountLabel" } },
     kit.Tag { "0", name = "Spot", style = "blue", size = { 96, 28 }, at = { spot[1], spot[2] - 40 }, active = false,
               parts = { Label = "insurCoutLabel" } },

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/label.h"
@@ -82,6 +83,8 @@ class IsTheLotteryPanel : public WheelShow {
   Ref<Object> multiple, multipleUnderline, circle, allLottery, videoMask;
   Ref<Label> multipleNum;
   Ref<Sprite> midPicture;
+  // The clip of a single win: one state for each area, named by its id; its picture wavers.
+  Ref<Animator> videoAnim;
   std::vector<Ref<Object>> midIcons;
   // The wheel stands in its own space, out of the table's sight: its camera draws it into the picture
   // that `wheelView` shows. The two tubes of the model stretch towards the player while the light runs.
@@ -107,6 +110,7 @@ class IsTheLotteryPanel : public WheelShow {
   Routine TurntableRotaAtEulerAngles(std::vector<int> result);
   Routine Ending(wheel::Outcome outcome);
   void PlayOneResult(int areaID);
+  void PlayAssignVideo(int result);
   void SetMasks(float alpha);
   void Turn();
   void Done();

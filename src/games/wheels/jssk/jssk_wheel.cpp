@@ -24,6 +24,8 @@ constexpr int kAllSpecialLamp = 5;
 constexpr int kTubeLeast = 5;
 constexpr int kTubeMost = 11;
 constexpr float kTubeSeconds = 2;
+constexpr float kVideoDelay = 0.4f;
+constexpr char kVideoShader[] = "Ripple";
 // The multiplier of the ring's placement is 3.14, not pi.
 constexpr float kPlacementPi = 3.14f;
 
@@ -40,6 +42,9 @@ void IsTheLotteryPanel::OnCreate() {
   if (wheelCamera && wheelView) {
     wheelView->SetPicture(
         wheelCamera->DrawToPicture(static_cast<int>(wheelPixels.x), static_cast<int>(wheelPixels.y)));
+  }
+  if (videoAnim) {
+    if (auto* sprite = videoAnim->object().GetComponent<Sprite>()) sprite->SetShader(kVideoShader);
   }
   InitialPos();
 }
@@ -83,6 +88,7 @@ void IsTheLotteryPanel::PlayAnim(bool iSpecial) {
     circle->SetActive(false);
   }
   if (videoMask) videoMask->SetActive(false);
+  if (videoAnim) videoAnim->object().SetActive(false);
   if (allLottery) allLottery->SetActive(false);
   if (iPlayAnim_) return;
   iPlayAnim_ = true;
@@ -205,13 +211,7 @@ Routine IsTheLotteryPanel::Ending(wheel::Outcome outcome) {
     case wheel::Ending::Single: {
       Log::Info("中间播放视频");
       PlayOneResult(outcome.areas.front());
-      if (videoMask) {
-        videoMask->SetActive(true);
-        videoMask->SetLocalScale({0.4f, 1, 1});
-        Tween::Sequence(*this)
-            .Append(Tween::ScaleX(*this, videoMask, 1.2f, 0.3f).Ease(Ease::InCirc))
-            .Append(Tween::ScaleX(*this, videoMask, 1.0f, 0.1f).Ease(Ease::OutCirc));
-      }
+      PlayAssignVideo(outcome.areas.front());
       co_await Seconds(5.4f);
       break;
     }
@@ -285,6 +285,26 @@ void IsTheLotteryPanel::PlayOneResult(int areaID) {
   });
 }
 
+void IsTheLotteryPanel::PlayAssignVideo(int result) {
+  if (videoMask) {
+    videoMask->SetActive(true);
+    videoMask->SetLocalScale({0.4f, 1, 1});
+    Tween::Sequence(*this)
+        .Append(Tween::ScaleX(*this, videoMask, 1.2f, 0.3f).Ease(Ease::InCirc))
+        .Append(Tween::ScaleX(*this, videoMask, 1.0f, 0.1f).Ease(Ease::OutCirc));
+  }
+  if (!videoAnim) return;
+  Tween::After(*this, kVideoDelay, [this, result] {
+    const std::string state = std::to_string(result);
+    if (!videoAnim->HasClip(state)) {
+      Log::Warn("The win clip has no state {}", state);
+      return;
+    }
+    videoAnim->object().SetActive(true);
+    videoAnim->Play(state);
+  });
+}
+
 void IsTheLotteryPanel::Done() {
   if (std::exchange(posted_, true)) return;
   facade().SendNotification(JsskSetup().names.resultShow);
@@ -292,6 +312,7 @@ void IsTheLotteryPanel::Done() {
 
 void IsTheLotteryPanel::ClearPanel() {
   if (videoMask) videoMask->SetActive(false);
+  if (videoAnim) videoAnim->object().SetActive(false);
   object().SetActive(false);
 }
 
@@ -314,6 +335,7 @@ void IsTheLotteryPanel::Describe(Type<IsTheLotteryPanel>& type) {
   type.Field("multiple", &Self::multiple).Field("multipleUnderline", &Self::multipleUnderline);
   type.Field("multipleNum", &Self::multipleNum).Field("circle", &Self::circle);
   type.Field("allLottery", &Self::allLottery).Field("videoMask", &Self::videoMask);
+  type.Field("videoAnim", &Self::videoAnim);
   type.Field("midPicture", &Self::midPicture).Field("midIcons", &Self::midIcons);
   type.Field("leftTwoTrans", &Self::leftTwoTrans).Field("rightTwoTrans", &Self::rightTwoTrans);
   type.Field("wheelCamera", &Self::wheelCamera).Field("wheelView", &Self::wheelView);

@@ -63,6 +63,10 @@ shot "wheels/jssk-wheel"
 wait_for("IsTheLotteryPanel/AnimPanel/circle", 30)
 steps.expect_light_on(7, true)
 shot "wheels/jssk-wheel-rests"
+-- A single win plays its area's clip in the frame.
+wait_for("IsTheLotteryPanel/VideoPanel/Video", 10)
+wait(0.5)
+shot "wheels/jssk-win-clip"
 wait_for("ResultPanel/WinAnim", 30)
 wait(1)
 shot "wheels/jssk-win"

@@ -54,6 +54,20 @@ local function model(icons, masks)
     node { name = "3DModel", node { name = "Model", tube("LeftTwoParent", -330), tube("RightTwoParent", 334) } } }
 end
 
+-- The clip of a single win: the area's icon hops and turns in the frame's corner, wavering as it goes.
+-- One state for each area that can win alone, named by its id.
+local function video()
+  local clips = {}
+  for _, area in ipairs(PLAIN) do
+    clips[tostring(area)] = clip { length = 1.2, loop = true, tracks = {
+      { pictures = { "area_" .. area } },
+      { field = "scale", times = { 0, 0.3, 0.6, 1.2 }, values = { 0.7, 1.15, 1, 0.7 }, eases = { "OutBack", "InOutSine", "InOutSine" } },
+      { field = "rotation.y", times = { 0, 0.6, 1.2 }, values = { 0, 180, 360 } } } }
+  end
+  return kit.Image { name = "Video", bind = "IsTheLotteryPanel.videoAnim", size = 70, at = { -98, 150 }, active = false,
+                     Animator { clips = clips, defaultClip = "0", playOnEnable = false } }
+end
+
 local function wheel()
   local icons, masks, lamps = {}, {}, {}
   for k = 0, ICONS - 1 do
@@ -89,7 +103,8 @@ local function wheel()
     node { name = "VideoPanel", at = { 2, -32 },
       kit.Box { name = "VideoFarme", bind = "IsTheLotteryPanel.videoMask", size = { 300, 80 }, at = { 0, 150 }, radius = 24,
                 fill = "#140a30e6", stroke = "#ffdf7e", active = false,
-        kit.Text { text("Winner!", "中奖！"), style = "win", fontSize = 38, width = 260 } } },
+        kit.Text { text("Winner!", "中奖！"), style = "win", fontSize = 34, width = 190, at = { 44, 0 } } },
+      video() },
     node { name = "Mid", at = { 2, -32 },
       kit.Image { name = "Line", bind = "IsTheLotteryPanel.midPicture", size = { 260, 64 }, active = false },
       each(4, function(i)

@@ -78,6 +78,7 @@ function bars.column()
     folding(1, icon("Wheel", "ferris-wheel", text("Wheel", "转盘"))),
     folding(2, icon("GoldPig", "pig-face", text("Gold pig", "金猪"))),
     folding(3, icon("SevenDay", "spiral-calendar", text("Check in", "签到")):set { active = false }),
+    folding(4, require "lobby.wallet.pig_icon" "PiggyBank"),
     folding(5, icon("Recommended", "fire", text("Offer", "特惠"))),
     kit.RoundButton { name = "Fold", size = 44, bind = "scrollBtn",
       kit.Image { "mainPage_settingOFF", name = "Arrow", bind = "scrollSprite", atlas = ".", size = 26,

@@ -1,8 +1,10 @@
 #include "sandbox/lobby/wallet/pigs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "protocol/lobby/piggy_bank.pb.h"
+#include "protocol/lobby/recharge.pb.h"
 #include "protocol/result_code.h"
 #include "sandbox/lobby/signin/players.h"
 
@@ -15,21 +17,51 @@ constexpr int32_t kExtra = 5'000;
 constexpr int64_t kLeastWin = 1'000, kMostWin = 50'000;  // whole chips
 
 int32_t Narrow(int64_t amount) { return static_cast<int32_t>(std::clamp<int64_t>(amount, 0, INT32_MAX)); }
+float Fill(int64_t saved) { return static_cast<float>(saved) / static_cast<float>(kCapacity); }
 
 }  // namespace
 
 Pigs::Pigs(Sandbox& sandbox) : Feature(sandbox, "pigs"), players_(sandbox.Get<Players>()) {
+  Handle(gate(), MsgID::MSGID_USERPAYINFO_REQ, &Pigs::OnPayInfo);
   Handle(gate(), MsgID::MSGID_PIGBANKDATA_REQ, &Pigs::OnData);
   Handle(gate(), MsgID::MSGIDNEW_GETCHIP_PIG, &Pigs::OnStrike);
   Handle(gate(), MsgID::MSGID_RESET_PIGLEVEL_REQ, &Pigs::OnReset);
   // sandbox.pigs{ hammers = 3, saved = 25000 * 1000, minimum = 20000 * 1000 }
   Control("pigs", [this](const Value& given) {
-    Pots& pots = PotsOf(this->sandbox().player());
+    const Account& player = this->sandbox().player();
+    Pots& pots = PotsOf(player);
     pots.hammers = given["hammers"].Or(pots.hammers);
-    pots.saved = given["saved"].Or(pots.saved);
+    const int64_t saved = std::exchange(pots.saved, given["saved"].Or(pots.saved));
     minimum_ = given["minimum"].Or(minimum_);
+    if (!std::exchange(paysInfo_, true)) {
+      SendPayInfo(player);
+    } else if (pots.saved != saved) {
+      PushState(player);
+    }
     return Value::Map{{"hammers", Value(pots.hammers)}, {"saved", Value(pots.saved)}, {"pool", Value(pool_)}};
   });
+}
+
+// Only what the piggy bank and the gold pig need; the rest of the pay information stays at its defaults.
+void Pigs::OnPayInfo(Client& client, const pb::UserPayInfoReq& request) {
+  if (paysInfo_) SendPayInfo(client.account());
+}
+
+void Pigs::SendPayInfo(const Account& account) {
+  const Pots& pots = PotsOf(account);
+  pb::UserPayInfoRes reply;
+  reply.set_iresultid(kResultSuccess);
+  reply.set_iusersavingpotchips(Narrow(pots.saved));
+  reply.set_iusersavingpotratio(static_cast<int32_t>(std::lround(Fill(pots.saved) * 100)));
+  reply.set_ishavegoldpig(pots.hammers > 0 ? 1 : 0);
+  gate().SendTo(account, MsgID::MSGID_USERPAYINFO_RES, reply);
+}
+
+void Pigs::PushState(const Account& account) {
+  pb::PigglyBankStateRes push;
+  push.set_fstate(Fill(PotsOf(account).saved));
+  push.set_ichipscount(Narrow(PotsOf(account).saved));
+  gate().SendTo(account, MsgID::MSGID_PIGGLYBANKSTATE_RES, push);
 }
 
 void Pigs::OnData(Client& client, const pb::PigBankDataReq& request) {
@@ -39,7 +71,7 @@ void Pigs::OnData(Client& client, const pb::PigBankDataReq& request) {
   if (pots.hammers > 0) {
     reply.set_ichipscount(Narrow(pool_));
   } else {
-    reply.set_fstate(static_cast<float>(pots.saved) / static_cast<float>(kCapacity));
+    reply.set_fstate(Fill(pots.saved));
     reply.set_fprice(kPrice);
     reply.set_ichipscount(Narrow(pots.saved));
     reply.set_imingetchip(Narrow(minimum_));
@@ -53,6 +85,7 @@ void Pigs::OnStrike(Client& client) {
   Pots& pots = PotsOf(account);
   pb::SAGetChipPig reply;
   int64_t paid = 0;
+  bool broken = false;
   if (pots.hammers > 0) {
     --pots.hammers;
     paid = std::min(pool_, (kLeastWin + chance().Range64(0, kMostWin - kLeastWin + 1)) * kChip);
@@ -60,6 +93,7 @@ void Pigs::OnStrike(Client& client) {
     reply.set_ret(pb::SAGetChipPig::eGetChipPigType_Ok);
   } else if (pots.saved >= minimum_ && pots.saved > 0) {
     paid = std::exchange(pots.saved, 0);
+    broken = true;
     reply.set_ret(pb::SAGetChipPig::eGetChipPigType_Ok);
   } else {
     reply.set_ret(pb::SAGetChipPig::eGetChipPigType_LittleThanMinSaveing);
@@ -68,6 +102,7 @@ void Pigs::OnStrike(Client& client) {
   if (reply.ret() == pb::SAGetChipPig::eGetChipPigType_Ok) reply.set_pigchip(std::to_string(paid));
   client.Send(MsgID::MSGIDNEW_GETCHIP_PIG, reply);
   if (paid > 0) players_.SendShortData(account);
+  if (broken) PushState(account);
 }
 
 void Pigs::OnReset(Client& client, const pb::ResetPigLevelReq& request) {

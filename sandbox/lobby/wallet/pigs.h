@@ -9,6 +9,7 @@
 namespace hall::pb {
 class PigBankDataReq;
 class ResetPigLevelReq;
+class UserPayInfoReq;
 }  // namespace hall::pb
 
 namespace hall::sandbox {
@@ -25,13 +26,20 @@ class Pigs : public Feature {
     int32_t hammers = 0;
   };
 
+  void OnPayInfo(Client& client, const pb::UserPayInfoReq& request);
+  void SendPayInfo(const Account& account);
   void OnData(Client& client, const pb::PigBankDataReq& request);
+  // Tells the player's client how full the piggy bank now is.
+  void PushState(const Account& account);
   void OnStrike(Client& client);
   void OnReset(Client& client, const pb::ResetPigLevelReq& request);
   Pots& PotsOf(const Account& account) { return pots_[account.id]; }
 
   Players& players_;
   std::map<int32_t, Pots> pots_;
+  // The pay information goes out only once a journey has set the pots, since it starts the lobby's
+  // first-entry requests that other journeys do not expect.
+  bool paysInfo_ = false;
   int64_t minimum_ = 20'000 * kChip;
   int64_t pool_ = 1'000'000 * kChip;  // the gold pig's, shared by all
 };

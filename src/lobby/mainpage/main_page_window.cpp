@@ -76,6 +76,7 @@ constexpr Opener kOpeners[] = {
     {"SafeBox", "BankWindow"},
     {"Notices", "Notice"},
     {"GoldPig", "GoldPigWindow"},
+    {"PiggyBank", "PigglyBank"},
     {"Tasks", "Task", Opener::Through::Lua},
     {"Wheel", "RotatePlateWindow", Opener::Through::Lua},
     {"More", "MoreMenu", Opener::Through::Lua},

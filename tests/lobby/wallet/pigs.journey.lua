@@ -5,6 +5,21 @@ local toast, look, last = steps.toast, steps.look, steps.last
 sign_in_as_guest()
 local me = sandbox.account {}
 
+-- The main page's pig rests until the pot fills; then it shakes and its bubble shows once for that figure.
+sandbox.pigs { hammers = 0, saved = 10000 * 1000 }
+wait_for "MainPage/PiggyBank/Pig"
+expect(shown "MainPage/PiggyBank/Tips", false)
+sandbox.pigs { saved = 30000 * 1000 }
+wait_for "MainPage/PiggyBank/PigFull"
+wait_for "MainPage/PiggyBank/Tips"
+look "main-page-pig-full"
+tap "MainPage/PiggyBank/Tips"
+wait_for_gone "MainPage/PiggyBank/Tips"
+tap "MainPage/PiggyBank/Tap"
+wait_for_text("PigglyBank/Saved", "30,000.00")
+tap "PigglyBank/Close"
+wait_for_gone "PigglyBank"
+
 -- Below the minimum nothing is sent; at it, the pot is paid out.
 sandbox.pigs { hammers = 0, saved = 15000 * 1000, minimum = 20000 * 1000 }
 open_more "PigglyBank"

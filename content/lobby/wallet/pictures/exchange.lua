@@ -33,4 +33,4 @@ picture("first", { size = { 400, 220 }, svg.figure { "wrapped-gift", size = 170,
 picture("ico_pig_1", { size = { 240, 240 }, svg.figure { "pig-face", size = 200, at = { 120, 130 }, glow = "#ffb0d0" },
   svg.figure { "coin", size = 70, at = { 120, 40 } } })
 picture("frame_pig_2", { size = { 160, 70 }, kit.art.bubble(),
-  svg.text { "Full!", size = 26, at = { 80, 32 }, fill = "#ffffff", outline = "#301050" } })
+  svg.text { "Full!", size = 26, at = { 76, 32 }, fill = "#ffffff", outline = "#301050" } })

@@ -26,8 +26,16 @@ window("PigglyBank", kit.Dialog { script = "PigBankWindow", title = text("Piggy 
 
 kit.effect(1023, "PigShake", node { kit.Sparkle { size = 260, count = 6 } })
 kit.effect(1025, "PigBroken", node { kit.CoinShower { size = { 400, 400 } } })
-kit.effect(1005, "PigFull", node { kit.Glow { size = 120, color = "gold", alpha = 0.6, kit.Pulse { scale = 1.15 } } })
-kit.effect(1006, "PigSave", node { kit.Sparkle { size = 120, count = 4 } })
+-- The main page's pig stands in for its icon while these play, so each draws a pig of its own.
+local function icon_pig(motion) return kit.Image { "ico_pig_1", name = "Pig", size = 64, at = { 0, 12 }, motion } end
+kit.effect(1005, "PigFull", node {
+  kit.Glow { size = 120, color = "gold", alpha = 0.6, at = { 0, 12 }, kit.Pulse { scale = 1.15 } },
+  icon_pig(RotationTween { from = { 0, 0, -9 }, to = { 0, 0, 9 }, duration = 0.12, style = "PingPong" }) })
+kit.effect(1006, "PigSave", node { icon_pig(kit.Pulse { scale = 1.1, seconds = 0.3 }),
+  kit.Icon { "coin", size = 30, at = { 0, 52 },
+    PositionTween { from = { 0, 60, 0 }, to = { 0, 30, 0 }, duration = 0.6, style = "Loop", ease = "InQuad" } },
+  kit.Sparkle { size = 120, count = 4, at = { 0, 12 } } })
+
 
 local function swing(degrees) return { path = "Hammer", field = "rotation.z", values = degrees } end
 local pig_clips = {

@@ -97,6 +97,19 @@ tap "NewSendChips/Box/BoxCancel"
 tap "NewSendChips/Cancel"
 wait_for_gone "NewSendChips"
 
+-- A guest is turned away by the profile's send-chips button (which the profile keeps hidden; shown here).
+tap "MainPage/Friends"
+tap "MyFriendItem0"
+wait_for_text_containing("PlayerInfo/Card/Name", field("Friend/MyFriendItem0", "FriendItemUI", "UserNickName"))
+find("PlayerInfo"):Find("Main/Trade"):SetActive(true)
+tap "PlayerInfo/Trade"
+toast "Guests cannot do this"
+expect(shown "Sendchips", false)
+tap "PlayerInfo/Close"
+wait_for_gone "PopupRoot/PlayerInfo"
+tap "Friend/Close"
+wait_for_gone "Friend"
+
 -- A friend's transfer: the minimum and the fee come from the server.
 sandbox.transfer_terms { manager = false, minimum = 0, fee = 2 }
 in_client(([[Hall.UIManager.Show("Sendchips", Hall.FriendTradeInfo { friendID = %d, friendName = %q })]])

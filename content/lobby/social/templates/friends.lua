@@ -1,7 +1,7 @@
 local LIST, ROW = { 980, 462 }, { 964, 104 }
 
 local function button(words, name, style, method, field)
-  return kit.Button { words, name = name, style = style, tap = method, bind = field, size = { 150, 56 } }
+  return kit.Button { words, name = name, style = style, tap = method, bind = field, size = { 130, 56 } }
 end
 
 local function player()
@@ -11,8 +11,8 @@ local function player()
     kit.Icon { "coin", size = 30, at = { -350, -22 } },
     kit.Text { name = "Chips", bind = "chipsSign", style = "amount", fontSize = 22, align = "left", width = 230,
                at = { -328, -22 } },
-    kit.Image { name = "Achievement", bind = "achievement", size = 64, mode = "Fitted", at = { -44, 0 } },
-    kit.Text { name = "State", bind = "curState", style = "caption", width = 180, at = { 80, 0 } } }
+    kit.Image { name = "Achievement", bind = "achievement", size = 64, mode = "Fitted", at = { -150, 0 } },
+    kit.Text { name = "State", bind = "curState", style = "caption", width = 170, at = { -20, 0 } } }
 end
 
 local function row(style)
@@ -20,9 +20,10 @@ local function row(style)
     Button { pressedScale = 1 }, player(),
     kit.Text { name = "Application", bind = "txtTipApplay", align = "left", width = 540, at = { -370, 0 },
       kit.Icon { "waving-hand", size = 64, at = { -54, 0 } } },
-    node { name = "Buttons", bind = "buttonsGrid", at = { 394, -2 }, Grid { cellSize = { -156, 60 } },
+    node { name = "Buttons", bind = "buttonsGrid", at = { 404, -2 }, Grid { cellSize = { -136, 60 } },
       button(text("Write", "写信"), "Write", "purple", "SendMessage", "btnMessage"),
       button(text("Follow", "跟随"), "Follow", "blue", "FollowHandle", "btnFollow"),
+      button(text("Send chips", "赠送金币"), "SendChips", "gold", "SendChipsToFriend", "btnSendChips"),
       button(text("Collect", "领取"), "Collect", "green", "RecieveChips", "btnReceiveChips"),
       button(text("Add", "添加"), "Add", "green", "AddFriend", "btnAddfriend"),
       button(text("Refuse", "拒绝"), "Refuse", "red", "UnagreeAddFriend", "btnUnAgree"),

@@ -46,7 +46,9 @@ void FriendItemUI::Describe(Type<FriendItemUI>& type) {
       .Field("chipsSign", &R::chipsSign_);
   type.Field("curState", &R::curState_).Field("txtTipApplay", &R::txtTipApplay_);
   type.Field("buttonsGrid", &R::buttonsGrid_).Field("btnReceiveChips", &R::btnReceiveChips_);
-  type.Field("btnFollow", &R::btnFollow_).Field("btnMessage", &R::btnMessage_);
+  type.Field("btnFollow", &R::btnFollow_)
+      .Field("btnMessage", &R::btnMessage_)
+      .Field("btnSendChips", &R::btnSendChips_);
   type.Field("btnAddfriend", &R::btnAddfriend_)
       .Field("btnAgree", &R::btnAgree_)
       .Field("btnUnAgree", &R::btnUnAgree_);
@@ -115,6 +117,8 @@ void FriendItemUI::ShowButtons(ShowType type) {
   } else if (type != ShowType::FriendsMsg) {
     btnFollow_->SetActive(record().iiscanfollow() > 0);
     btnMessage_->SetActive(true);
+    // The one way that players reach a transfer to a friend.
+    btnSendChips_->SetActive(true);
   } else if (ItemData->isApply) {
     btnAgree_->SetActive(true);
     btnUnAgree_->SetActive(true);

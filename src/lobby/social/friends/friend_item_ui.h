@@ -51,7 +51,7 @@ class FriendItemUI : public Component {
   Ref<RichTextContent> nickName_;
   Ref<Label> chipsSign_, curState_, txtTipApplay_;
   Ref<Grid> buttonsGrid_;
-  Ref<Object> btnReceiveChips_, btnFollow_, btnMessage_, btnAddfriend_, btnAgree_, btnUnAgree_;
+  Ref<Object> btnReceiveChips_, btnSendChips_, btnFollow_, btnMessage_, btnAddfriend_, btnAgree_, btnUnAgree_;
 };
 
 }  // namespace hall

@@ -17,5 +17,7 @@ wait(0.5)
 tap "PlayerInfo/Security/Bag"
 wait_for_text("PlayerInfo/BagPanel/2/Name", "普通小车")
 steps.look "zh-bag"
+tap "PlayerInfo/BagPanel/2/UseBtn"
+steps.toast "使用成功"
 tap "PlayerInfo/BagPanel/Back"
 wait_for "PlayerInfo/Security/Overview"

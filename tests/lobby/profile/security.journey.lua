@@ -93,7 +93,7 @@ expect(text "PlayerInfo/BagPanel/2/Name", "Small car")
 steps.look "bag"
 tap "PlayerInfo/BagPanel/2/UseBtn"
 expect(wait_for_sent "MSGID_USE_PROPERTY", { giftid = 2 })
-steps.toast "使用成功"
+steps.toast "The item is used."
 wait_for_text("PlayerInfo/BagPanel/2/Num", "1")
 tap "PlayerInfo/BagPanel/Back"
 wait_for "PlayerInfo/Security/Overview"

@@ -29,6 +29,7 @@ look "agent-promotion"
 tab(2)
 wait_for "UnlimitWindow/Player1/Id"
 assert(number "UnlimitWindow/Player1/Team" >= number "UnlimitWindow/Player2/Team", "not by team flow")
+expect(text "UnlimitWindow/Player1/Kind/Word", "Player")
 look "agent-players"
 local child = text "UnlimitWindow/Player2/Id"
 type_into("UnlimitWindow/Search", "12345")

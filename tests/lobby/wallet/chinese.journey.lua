@@ -8,7 +8,8 @@ sandbox.account { chips = 20000 * 1000, diamonds = 60 }
 steps.refresh()
 
 tap "MainPage/Shop"
-wait(1)
+wait_for_text("Recharge/Packs/Pack1/Badge/Word", "首充")
+expect(text "Recharge/Packs/Pack3/Badge/Word", "超值")
 look "zh-shop"
 tap "Recharge/Close"
 wait(0.5)
@@ -29,6 +30,7 @@ wait(0.5)
 
 open_more "Redeem"
 wait_for "Redeem/Wheel/Slot7"
+wait_for_text_containing("Redeem/Wheel/Line1/Words", "恭喜")
 look "zh-prizes"
 tap "Redeem/Close"
 wait(0.5)
@@ -40,7 +42,8 @@ tap "ExchangeWindow/Close"
 wait(0.5)
 
 tap "MainPage/Agent"
-wait(1)
+tap "UnlimitWindow/Tab2/Button"
+wait_for_text("UnlimitWindow/Player1/Kind/Word", "玩家")
 look "zh-agent"
 tap "UnlimitWindow/Close"
 wait(0.5)

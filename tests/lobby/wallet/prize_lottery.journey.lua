@@ -11,7 +11,7 @@ steps.refresh()
 open_more "Redeem"
 wait_for "Redeem/Wheel/Slot7"
 wait_for_text("Redeem/Tickets/Count", "100")
-wait_for_text_containing("Redeem/Wheel/Line1/Words", "won")
+wait_for_text_containing("Redeem/Wheel/Line1/Words", "Congratulations! ")
 look "prizes-wheel"
 
 -- A phone, which is sent to the winner.
@@ -25,6 +25,8 @@ expect(tickets(), 90)
 wait_for_text("Redeem/Tickets/Count", "90")
 look "prizes-won"
 tap "Redeem/Won/Address"
+wait_for_text("Contact/Name/Placeholder", "Please enter your name!")
+look "prizes-contact"
 tap "Contact/Confirm"
 toast "Please fill in the name and the phone number"
 type_into("Contact/Name", "Ada")

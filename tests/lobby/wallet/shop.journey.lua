@@ -18,6 +18,8 @@ wait_for_text(PACK .. "Price", "¥6")
 expect(text(PACK .. "Count"), "66,000")
 expect(text(PACK .. "Base"), "60,000")
 wait_for(PACK .. "Badge")
+expect(text(PACK .. "Badge/Word"), "FIRST")
+expect(text "Recharge/Packs/Pack3/Badge/Word", "BEST")
 expect(text "Recharge/Packs/Pack3/Sell", "18")
 look "shop"
 

@@ -1,14 +1,14 @@
 -- The agent window's pictures: the award kinds, the share picture's ground, and the tabs.
 local art = kit.art
 
-local function badge(word, finish)
+-- The badges carry no word: the row writes the kind over them in the player's language.
+local function badge(finish)
   return { size = { 96, 40 },
-    svg.rect { inset = 2, radius = 18, fill = kit.gradient(finish), stroke = "#fff8d8", strokeWidth = 2 },
-    svg.text { word, size = 18, fill = "#ffffff", outline = "#301050", fit = 84 } }
+    svg.rect { inset = 2, radius = 18, fill = kit.gradient(finish), stroke = "#fff8d8", strokeWidth = 2 } }
 end
-picture("image_rewardtype1", badge("Player", "blue"))
-picture("image_rewardtype2", badge("None", "silver"))
-picture("image_rewardtype3", badge("Agent", "gold"))
+picture("image_rewardtype1", badge("blue"))
+picture("image_rewardtype2", badge("silver"))
+picture("image_rewardtype3", badge("gold"))
 
 picture("codeBGTwo", { size = { 750, 1334 }, scale = 1,
   svg.rect { fill = svg.linear { "#4b2a8c", "#1a0b3a" } },

@@ -1,13 +1,13 @@
 -- What the shop and the diamond exchange ask for by name.
 local art = kit.art
 
-local function badge(word, finish)
+-- The badges carry no word: the offer writes it over them in the player's language.
+local function badge(finish)
   return { size = { 96, 48 },
-    svg.rect { inset = 2, radius = 20, fill = kit.gradient(finish), stroke = "#fff8d8", strokeWidth = 2, shadow = true },
-    svg.text { word, size = 20, fill = "#ffffff", outline = "#301050", fit = 84 } }
+    svg.rect { inset = 2, radius = 20, fill = kit.gradient(finish), stroke = "#fff8d8", strokeWidth = 2, shadow = true } }
 end
-picture("ico_bestvalue", badge("BEST", "red"))
-picture("ico_firstonly", badge("FIRST", "green"))
+picture("ico_bestvalue", badge("red"))
+picture("ico_firstonly", badge("green"))
 
 -- The diamond offers, by the server's item ids, and the shop's chip packs.
 local function pile(figures)

@@ -22,6 +22,7 @@ local function player_row(name, bind)
     kit.Text { name = "Children", bind = "txt_childnum", style = "body", fontSize = 18 },
     kit.Text { name = "Share", bind = "typeNumTxt", style = "body", fontSize = 18 },
     kit.ImageButton { name = "Kind", bind = "tex_awardtype", tap = "OnAwardType", size = { 96, 40 },
+      kit.Text { name = "Word", bind = "txt_awardtype", style = "outlined", fontSize = 18, width = 84 },
       kit.HitArea { name = "SetAward", tap = "OnSetAward", size = { 96, 40 } } } }
 end
 

@@ -87,9 +87,12 @@ local exchange = node { name = "Exchange", bind = "firstAndSecond", active = fal
 local contact = kit.Dialog { name = "Contact", script = "RedeemContactInfo", bind = "contactWindow", active = false,
   dim = true, size = { 680, 480 }, title = text("Where to send it", "收货信息"), close = { tap = "ConTactinfoRes" },
   kit.Column { at = { 0, 30 }, gap = 16,
-    kit.Input { name = "Name", bind = "Name", limit = 20, width = 520, placeholder = "请填写姓名!" },
-    kit.Input { name = "Phone", bind = "Phone", digits = true, limit = 20, width = 520, placeholder = "请填写电话号码!" },
-    kit.Input { name = "Address", bind = "Address", limit = 80, width = 520, placeholder = "若奖励为实物请填写地址!" } },
+    kit.Input { name = "Name", bind = "Name", limit = 20, width = 520,
+                placeholder = text("Please enter your name!", "请填写姓名!") },
+    kit.Input { name = "Phone", bind = "Phone", digits = true, limit = 20, width = 520,
+                placeholder = text("Please enter your phone number!", "请填写电话号码!") },
+    kit.Input { name = "Address", bind = "Address", limit = 80, width = 520,
+                placeholder = text("Your address, for a real prize!", "若奖励为实物请填写地址!") } },
   kit.Button { text(2013), name = "Confirm", tap = "OnConfirm", width = 220, anchor = "bottom", margin = 30 } }
 
 window("Redeem", kit.Dialog { script = "RedeemWindow", title = text("Prizes", "奖券兑换"), size = { 1200, 660 },

@@ -45,6 +45,8 @@ constexpr int kChipsText = 915104;
 constexpr int kDayText = 915105;
 constexpr int kEndsText = 915106;
 constexpr int kShortOfTurnoverText = 915107;
+// A wheel sector has room for the amount alone; Chinese adds its one-character unit.
+constexpr int kSectorChipsText = 915109;
 
 class SevenDayMediator : public WindowMediator {
  public:
@@ -238,7 +240,7 @@ void SevenDayWindow::RefreshUI(const pb::SevenDayTurntableSTC& res) {
   for (size_t i = 0; i < chipIcons.size() && i < chipTxts.size(); ++i) {
     const int prize =
         static_cast<int>(i) < res.turntablechip_size() ? res.turntablechip(static_cast<int>(i)).ichip() : 0;
-    chipTxts[i]->SetText(LanUtil::getValue(kChipsText, prize));
+    chipTxts[i]->SetText(LanUtil::getValue(kSectorChipsText, prize));
     LoadChipIcon(*chipIcons[i], prize);
   }
   const int days = res.icurchip() < res.imaxchip() ? res.itoday() - 1 : res.itoday();

@@ -33,6 +33,8 @@ constexpr int kTooRichForGift = 2342;
 constexpr int kGiftLimitReached = 2343;
 constexpr int kPhoneBound = 902010;
 constexpr int kWrongCode = 902011;
+constexpr int kItemUsed = 902023;
+constexpr int kItemNotUsed = 902024;
 
 }  // namespace
 
@@ -110,8 +112,8 @@ void PublicProxy::UsePropertyReq(int giftId) {
 }
 
 void PublicProxy::UsePropertyHandler(const pb::UsePropertyS2C& reply) {
-  if (reply.iret() != kResultSuccess) return prompts::Toast("使用失败");
-  prompts::Toast("使用成功");
+  if (reply.iret() != kResultSuccess) return prompts::Toast(kItemNotUsed);
+  prompts::Toast(kItemUsed);
   GetMyPropertyReq();
 }
 

@@ -15,6 +15,8 @@ namespace hall {
 namespace {
 
 constexpr int kReadyText = 2408, kProcessingText = 2409, kCardText = 2346, kInGameText = 2406;
+// The words on the award kinds' badges: player, none, agent.
+constexpr int kFirstAwardTypeText = 915306, kAwardTypes = 3;
 
 std::string Plain(int64_t amount) { return CatchFishUtils::ConvertRealNum(amount); }
 
@@ -38,7 +40,11 @@ void UnlimitPlayerItem::Describe(Type<UnlimitPlayerItem>& type) {
       .Field("txt_weakteamflow", &I::txt_weakteamflow_);
   type.Field("txt_weakplayerflow", &I::txt_weakplayerflow_).Field("txt_teamnum", &I::txt_teamnum_);
   type.Field("txt_childnum", &I::txt_childnum_).Field("typeNumTxt", &I::typeNumTxt_);
-  type.Field("tex_awardtype", &I::tex_awardtype_).FIELD(I, usrid).METHOD(I, SetData).METHOD(I, OnSetAward);
+  type.Field("tex_awardtype", &I::tex_awardtype_)
+      .Field("txt_awardtype", &I::txt_awardtype_)
+      .FIELD(I, usrid)
+      .METHOD(I, SetData)
+      .METHOD(I, OnSetAward);
   type.METHOD(I, OnAwardType);
 }
 
@@ -54,6 +60,8 @@ void UnlimitPlayerItem::SetData(const pb::UnlimitePlayerData& child) {
   if (tex_awardtype_)
     ShowPicture(*tex_awardtype_, "gamelobbyres",
                 fmt::format("unlimit/image_rewardtype{}", child.awardtype() + 1));
+  const bool known = child.awardtype() >= 0 && child.awardtype() < kAwardTypes;
+  SetOptional(txt_awardtype_, known ? LanUtil::getValue(kFirstAwardTypeText + child.awardtype()) : "");
 }
 
 void UnlimitPlayerItem::OnSetAward() {

@@ -28,6 +28,7 @@ class UnlimitPlayerItem : public Component {
   Ref<Label> txt_id_, txt_name_, txt_weakteamflow_, txt_weakplayerflow_, txt_teamnum_, txt_childnum_,
       typeNumTxt_;
   Ref<Sprite> tex_awardtype_;
+  Ref<Label> txt_awardtype_;
 };
 
 // A day of the agent's performance or commission; some rows leave out the totals.

@@ -38,6 +38,7 @@ constexpr float kRollSeconds = 3;
 constexpr char kBundle[] = "gamelobbyres";
 
 enum Badge { kBestValue = 1, kFirstOnly = 2 };
+constexpr int kBestValueText = 915309, kFirstOnlyText = 915310;
 
 class ExchangeMediator : public WindowMediator {
  public:
@@ -60,7 +61,8 @@ void ExchangeItem::Describe(Type<ExchangeItem>& type) {
       .Field("extraLab", &I::extraLab_);
   type.Field("priceLab", &I::priceLab_)
       .Field("chipTexture", &I::chipTexture_)
-      .Field("BestValueGo", &I::BestValueGo_);
+      .Field("BestValueGo", &I::BestValueGo_)
+      .Field("badgeWord", &I::badgeWord_);
   type.Field("disCount", &I::disCount_)
       .Field("mData", &I::mData_)
       .METHOD(I, SetItemInfo)
@@ -85,8 +87,9 @@ void ExchangeItem::SetItemInfo(const pb::RechargeData& offer) {
   const bool badged = offer.ibestvalue() == kBestValue || offer.ibestvalue() == kFirstOnly;
   BestValueGo_->object().SetActive(badged);
   if (badged) {
-    ShowPicture(*BestValueGo_, kBundle,
-                offer.ibestvalue() == kBestValue ? "recharge/ico_bestvalue" : "recharge/ico_firstonly");
+    const bool best = offer.ibestvalue() == kBestValue;
+    ShowPicture(*BestValueGo_, kBundle, best ? "recharge/ico_bestvalue" : "recharge/ico_firstonly");
+    if (badgeWord_) badgeWord_->SetText(LanUtil::getValue(best ? kBestValueText : kFirstOnlyText));
   }
 }
 

@@ -38,7 +38,7 @@ class ExchangeItem : public Component {
 
  private:
   std::shared_ptr<const pb::RechargeData> mData_;
-  Ref<Label> oldchipsLab_, newchipsLab_, extraLab_, priceLab_;
+  Ref<Label> oldchipsLab_, newchipsLab_, extraLab_, priceLab_, badgeWord_;
   Ref<Sprite> chipTexture_, BestValueGo_;
   Ref<Object> disCount_;
 };

@@ -25,6 +25,7 @@ constexpr int kExtraText = 2934;
 constexpr size_t kKeyPart = 3;
 
 enum Badge { kBestValue = 1, kFirstOnly = 2 };
+constexpr int kBestValueText = 915309, kFirstOnlyText = 915310;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kPackPictures{{
     {"chippack1", "ico_chips_1"},
@@ -63,7 +64,8 @@ void RechargeItem::Describe(Type<RechargeItem>& type) {
       .Field("priceLab", &I::priceLab_);
   type.Field("itemBG", &I::itemBG_)
       .Field("chipTexture", &I::chipTexture_)
-      .Field("BestValueGo", &I::BestValueGo_);
+      .Field("BestValueGo", &I::BestValueGo_)
+      .Field("badgeWord", &I::badgeWord_);
   type.Field("disCount", &I::disCount_).Field("buyGo", &I::buyGo_).Field("data", &I::data_);
   type.Field("tempUrl", &I::tempUrl_).METHOD(I, SetData).METHOD(I, buyHandler).METHOD(I, Dispose);
   type.Static("getRechargeShowImage",
@@ -105,8 +107,11 @@ void RechargeItem::SetData(const pb::RechargeData& data) {
   disCount_->SetActive(data.fsellcount() > 0);
   const bool badged = data.ibestvalue() == kBestValue || data.ibestvalue() == kFirstOnly;
   BestValueGo_->object().SetActive(badged);
-  if (badged)
-    ShowPicture(*BestValueGo_, kBundle, data.ibestvalue() == kBestValue ? "ico_bestvalue" : "ico_firstonly");
+  if (badged) {
+    const bool best = data.ibestvalue() == kBestValue;
+    ShowPicture(*BestValueGo_, kBundle, best ? "ico_bestvalue" : "ico_firstonly");
+    if (badgeWord_) badgeWord_->SetText(LanUtil::getValue(best ? kBestValueText : kFirstOnlyText));
+  }
   const auto row = RowOf(data.iid());
   if (!row) return;
   const std::string key = "image/recharge/" + row->szicon() + ".png";

@@ -38,7 +38,7 @@ class RechargeItem : public Component {
  private:
   std::shared_ptr<const pb::RechargeData> data_;
   std::string tempUrl_;
-  Ref<Label> oldchipsLab_, newchipsLab_, extraLab_, extraLottery_, sellLab_, priceLab_;
+  Ref<Label> oldchipsLab_, newchipsLab_, extraLab_, extraLottery_, sellLab_, priceLab_, badgeWord_;
   Ref<Sprite> itemBG_, chipTexture_, BestValueGo_;
   Ref<Object> disCount_, buyGo_;
 };

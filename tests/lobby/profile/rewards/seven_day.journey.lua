@@ -11,6 +11,7 @@ expect(shown "SevenDayWindow/Packet1/Cover", true)
 expect(text "SevenDayWindow/Packet4/State", "Tomorrow")
 expect(text "SevenDayWindow/Packet6/State", "Day 6")
 expect(text "SevenDayWindow/Packet6/Amount", "60 chips")
+expect(text "SevenDayWindow/Sector1/Prize", "10")
 expect(text "SevenDayWindow/Spin/Times", "x2")
 expect(math.abs(field("SevenDayWindow/Days/Fill", "Sprite", "fillAmount") - 0.284) < 1e-6, true)
 look "seven-day"
@@ -69,6 +70,7 @@ wait_for_text("SevenDayWindow/Packet1/State", "已领取")
 expect(text "SevenDayWindow/Packet4/State", "明天")
 expect(text "SevenDayWindow/Packet6/State", "第6天")
 expect(text "SevenDayWindow/Packet6/Amount", "60币")
+expect(text "SevenDayWindow/Sector1/Prize", "10币")
 look "zh-seven-day"
 tap "SevenDayWindow/Close"
 wait_for_gone "SevenDayWindow/Packet1"

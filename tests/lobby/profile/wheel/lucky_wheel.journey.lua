@@ -25,7 +25,7 @@ sign_in_as_guest()
 local me = sandbox.account {}
 tap "MainPage/Wheel"
 wait_for_text(W .. "baiYinRotatePlate/0/Label", "1")
-expect(text(W .. "baiYinRotatePlate/2/Lable1"), "Better luck next time")
+expect(text(W .. "baiYinRotatePlate/2/Lable1"), "No prize")
 expect(text(W .. "baiYinRotatePlate/4/Lable1"), "Extra spins ×1")
 wait_for_text(W .. "Free/Time", "Ready")
 expect(text(W .. "Chips/Amount"), "100,000.00")

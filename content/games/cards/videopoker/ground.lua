@@ -18,7 +18,9 @@ end
 
 return function()
   return node { name = "Ground", script = "VideoPokerBG",
-    kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
+    -- Fills the screen; on a wider or taller one the felt widens or deepens with it, so that what lies on it stays
+    -- on it.
+    kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Both" } },
     node { name = "PayTable", at = { -70, 220 },
       kit.Image { name = "Odds", bind = "Oddbg", size = { 900, 176 } },
       each(10, payRow) },

@@ -12,6 +12,9 @@ expect(shown "MainPage/PiggyBank/Tips", false)
 sandbox.pigs { saved = 30000 * 1000 }
 wait_for "MainPage/PiggyBank/PigFull"
 wait_for "MainPage/PiggyBank/Tips"
+-- The shaking pig of the effect stands in for the resting one.
+expect(shown(find("MainPage/PiggyBank"):Find "Pig"), false)
+expect(shown(find("MainPage/PiggyBank"):Find "PigFull/Pig"), true)
 look "main-page-pig-full"
 tap "MainPage/PiggyBank/Tips"
 wait_for_gone "MainPage/PiggyBank/Tips"
@@ -42,6 +45,9 @@ look "piggy-bank-broken"
 expect(sandbox.account {}.chips, me.chips + 30000 * 1000)
 tap "PigglyBank/Close"
 steps.main_page_agrees()
+-- The emptied pot puts the main page's pig back at rest.
+wait_until(function() return shown(find("MainPage/PiggyBank"):Find "Pig") end, "the resting pig")
+expect(count "MainPage/PiggyBank/PigFull", 0)
 
 -- The gold pig: a smash pays, a refused one keeps the hammer, and without hammers nothing is sent.
 sandbox.pigs { hammers = 2 }

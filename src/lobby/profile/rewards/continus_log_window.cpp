@@ -32,6 +32,7 @@ constexpr char kClose[] = "CloseThisWindow";
 constexpr int kAmountText = 2863;
 constexpr int kClaimedText = 21021;
 constexpr int kNotTodayText = 21036;
+constexpr int kDayText = 915105;
 constexpr int kGlowEffect = 1013;
 constexpr int kClaimEffect = 1014;
 constexpr float kUnlockSeconds = 1.5f;
@@ -80,7 +81,7 @@ void ContinusLogCommand::Execute(const Notification& notification) {
 
 void RewardItem::Describe(Type<RewardItem>& type) {
   using R = RewardItem;
-  type.FIELD(R, chipsCount).FIELD(R, daysIndex).FIELD(R, chipsIcon).FIELD(R, stateSign);
+  type.FIELD(R, chipsCount).FIELD(R, dayWord).FIELD(R, daysIndex).FIELD(R, chipsIcon).FIELD(R, stateSign);
   type.FIELD(R, Index).FIELD(R, iscanGet).FIELD(R, ChipsCount).FIELD(R, ispressed);
   type.METHOD(R, SetRewardInfo).METHOD(R, OnClickGet).METHOD(R, PlayGetTwenn).METHOD(R, EnableClick);
   type.METHOD(R, INDEX);
@@ -120,6 +121,7 @@ void RewardItem::SetRewardInfo(int index, int curdayindex) {
 }
 
 void RewardItem::ShowAmount() {
+  if (dayWord) dayWord->SetText(LanUtil::getValue(kDayText, Index));
   if (tables().p_rewardInfo.FindRecord(Index)) {
     chipsCount->SetText(LanUtil::getValue(kAmountText, BaccaratUtil::FormatRealNums(ChipsCount)));
   }

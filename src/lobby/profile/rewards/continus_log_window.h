@@ -60,7 +60,7 @@ class RewardItem : public Component {
  private:
   void OnCreate() override;
 
-  Ref<Label> chipsCount;
+  Ref<Label> chipsCount, dayWord;
   Ref<Sprite> daysIndex, chipsIcon, stateSign;
   Ref<ScaleTween> stateTwnscl;
   Ref<AlphaTween> stateTwnalp;

@@ -23,6 +23,7 @@ wait_for_text("FreeChips/Time", "Ready to collect", 5)
 expect(field("FreeChips/Claim", "Sprite", "spriteName"), "but_freechips_o")
 -- The pop-up slides in once the wait measured from its state has passed.
 wait_for "CanGetFreeChips/Offer"
+expect(text "CanGetFreeChips/Word", "FREE")
 look "free-chips-offer"
 local before = sandbox.account {}.chips
 tap "FreeChips/Claim"

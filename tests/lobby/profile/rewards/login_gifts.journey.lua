@@ -13,9 +13,12 @@ wait_for "ContinuslLog/Day3"
 for day = 1, 2 do expect(field("ContinuslLog/Day" .. day .. "/Mark", "Sprite", "spriteName"), "frame_daygifts_already") end
 expect(shown "ContinuslLog/Day4/Mark", false)
 expect(text "ContinuslLog/Day3/Amount", "3,000.00 chips")
+expect(text "ContinuslLog/Day3/Day/Word", "Day 3")
 look "login-gifts"
 steps.switch_language(40)
 wait_for_text("ContinuslLog/Day3/Amount", "3,000.00金币")
+expect(text "ContinuslLog/Day3/Day/Word", "第3天")
+look "zh-login-gifts"
 steps.switch_language(10)
 
 -- Another day's cell only says so, at most once in a second and a half.

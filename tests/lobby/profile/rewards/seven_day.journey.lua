@@ -80,6 +80,7 @@ steps.switch_language(10)
 tap "MainPage/More"
 tap "MoreMenu/SevenDayLoginWindow"
 wait_for "SevenDayLoginWindow/Poster"
+expect(text "SevenDayLoginWindow/Poster/Headline", "7 DAYS")
 look "seven-day-poster"
 tap "SevenDayLoginWindow/Buy"
 wait_for_gone "SevenDayLoginWindow/Poster"

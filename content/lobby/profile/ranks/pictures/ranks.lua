@@ -48,8 +48,7 @@ picture("frame_mybetchips", { size = { 420, 64 }, svg.rect { inset = 2, radius =
 picture("gamehall/frame_online", { size = { 220, 150 },
   svg.rect { inset = 6, radius = 30, fill = svg.linear { "#6a35d0", "#2a1163" }, stroke = kit.gradient "gold",
              strokeWidth = 3, shadow = true },
-  svg.figure { "wrapped-gift", at = { 60, 60 }, size = 76 },
-  svg.text { "FREE", at = { 150, 70 }, size = 36, fill = kit.gradient "gold", outline = "#301050", weight = "bold" } })
+  svg.figure { "wrapped-gift", at = { 60, 60 }, size = 76 } })
 picture("but_freechipspoint_1", { size = { 44, 44 },
   svg.circle { at = { 22, 22 }, radius = 18, fill = "#1e0c46", stroke = "#b9a2ff99", strokeWidth = 3 } })
 picture("but_freechipspoint_2", { size = { 44, 44 },

@@ -3,6 +3,7 @@ window("CanGetFreeChips", node { script = "FreeChipPopWindow", Panel {}, fields 
   node { name = "Edge", Widget { size = { 10, 10 } }, Anchor { side = "Left", offset = { 0, 60 } },
     node { name = "Slide", bind = "tp", at = { -500, 0 }, PositionTween { duration = 0.45, ease = "OutBack", enabled = false },
       kit.Image { name = "Offer", bind = "img", size = { 220, 150 }, Button {} },
+      kit.Text { text("FREE", "免费"), name = "Word", style = "win", fontSize = 34, width = 120, at = { 40, 6 } },
       kit.Text { name = "Amount", bind = "chipsCount", style = "win", fontSize = 30, width = 190, at = { 0, -36 } } } } })
 
 local function point(i)

@@ -8,9 +8,9 @@ picture("continuslog/frame_daygifts_2", { size = { 560, 60 },
 
 local gifts = { "coin", "coin", "money-bag", "money-bag", "gem-stone", "gem-stone", "crown" }
 for day = 1, 7 do
+  -- The day's caption is written over it in the player's language.
   picture("text_daygifts_day" .. day, { size = { 120, 36 },
-    svg.rect { inset = 1, radius = 16, fill = "#070217b3", stroke = "#d9a948a6", strokeWidth = 2 },
-    svg.text { "DAY " .. day, at = { 60, 25 }, size = 19, fill = gold, weight = "bold" } })
+    svg.rect { inset = 1, radius = 16, fill = "#070217b3", stroke = "#d9a948a6", strokeWidth = 2 } })
   picture("ico_daygifts_day" .. day, { size = { 96, 96 },
     svg.figure { gifts[day], at = { 48, 52 }, size = 56 + day * 4, shadow = true } })
 end
@@ -60,6 +60,4 @@ bundle "configimgres"
 picture("seven", { size = { 680, 300 },
   svg.rect { inset = 2, radius = 24, fill = svg.linear { "#c0392b", "#4a0f09" }, stroke = gold, strokeWidth = 3 },
   svg.figure { "red-envelope", at = { 140, 150 }, size = 180, shadow = true },
-  svg.figure { "confetti-ball", at = { 560, 90 }, size = 110 },
-  svg.text { "7 DAYS", at = { 420, 170 }, size = 86, fill = gold, outline = "#301050", weight = "bold" },
-  svg.text { "of red packets", at = { 420, 230 }, size = 34, fill = "#fff3b0" } })
+  svg.figure { "confetti-ball", at = { 560, 90 }, size = 110 } })

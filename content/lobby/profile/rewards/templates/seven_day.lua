@@ -66,5 +66,9 @@ window("SevenDayWindow", kit.Dialog { script = "SevenDayWindow", title = text("S
 
 window("SevenDayLoginWindow", kit.Dialog { script = "SevenDayLoginWindow", title = text("Seven-day carnival", "七日狂欢"),
   size = { 760, 500 }, dim = true, close = "closeBtn",
-  kit.Image { name = "Poster", bind = "bg", size = { 680, 300 }, at = { 0, 20 } },
+  kit.Image { name = "Poster", bind = "bg", size = { 680, 300 }, at = { 0, 20 },
+    kit.Text { text("7 DAYS", "七日狂欢"), name = "Headline", style = "win", fontSize = 80, width = 380,
+               at = { 80, 10 } },
+    kit.Text { text("of red packets", "天天领红包"), name = "Subline", style = "outlined", fontSize = 34, width = 380,
+               color = "#fff3b0", at = { 80, -70 } } },
   kit.Button { text("Join now", "立即参加"), name = "Buy", bind = "buyBtn", size = { 260, 70 }, at = { 0, -190 } } })

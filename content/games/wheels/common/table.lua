@@ -92,15 +92,18 @@ local function bottom(spec)
       kit.RoundButton { "help", name = "HelpBtn", tap = "HelpBtnOnClick", size = 56, at = { 590, 0 } } } }
 end
 
-local function waiting(spin)
+-- Jssk's badge sits under "TimePanel"; Mfbs's is a child of the panel, beside its turning ring.
+local function waiting(spec)
+  local spin = spec.wait_spins
+  local badge = kit.PhaseBadge { text("Next round", "下一局"), name = "Time", width = 300, at = spin and { 0, -26 } or nil }
   return kit.Box { name = "WaitNextPanel", bind = "waitNextPanel", size = { 520, 150 }, radius = 30, fill = "#140a30e6",
                    stroke = "#ffdf7e", at = { 0, 40 }, active = false,
-    spin and node { name = "WaitAnim", at = { -220, 0 },
-      kit.Image { kit.art.ring(90, 8, "blue"), name = "BG", size = 90, kit.Spin { seconds = 10 } } } or nil,
+    component((spec.script:gsub("Window$", "")) .. "WaitNextPanel", {}),
+    spin and node { name = "WaitAnim", at = { -205, -26 },
+      kit.Image { kit.art.ring(90, 8, "blue"), name = "BG", size = 64, kit.Spin { seconds = 10 } } } or nil,
     kit.Text { text("The wheel is turning. Your seat waits for the next round.", "开奖中，请等待下一局"), width = 460,
                at = { 0, 36 } },
-    node { name = "TimePanel", at = { 0, -26 },
-      kit.PhaseBadge { text("Next round", "下一局"), name = "Time", bind = "waitTick", width = 300 } } }
+    spin and badge or node { name = "TimePanel", at = { 0, -26 }, badge } }
 end
 
 local function result()
@@ -155,7 +158,7 @@ function M.window(spec)
     spec.show,
     top(spec.board),
     bottom(spec),
-    waiting(spec.wait_spins),
+    waiting(spec),
     result(),
     player(),
     kit.RoundButton { "exit", name = "returnBtn", tap = "ExitRoomBtnOnClick", size = 64, anchor = "top-left", margin = { 16, 18 } },

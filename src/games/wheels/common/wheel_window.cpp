@@ -148,7 +148,7 @@ void WheelWindow::SetRoomCurrentData(const WheelRoomData& data) {
   if (!canBet) {
     SetActive(topPanel, false);
     if (lotteryingPanel) lotteryingPanel->ClearPanel();
-    if (waitTick) waitTick->setStateTime("", static_cast<float>(data.lastTime));
+    if (waitNextPanel) waitNextPanel->SetStateTime(static_cast<float>(data.lastTime));
     SetActive(bottomPanel, false);
   } else {
     GameStartHandler({.time = data.lastTime, .multiples = data.multiples}, false);
@@ -670,7 +670,7 @@ void WheelWindow::Describe(Type<WheelWindow>& type) {
   type.Field("totalAreaBgArr", &Self::totalAreaBgArr).Field("betAreaBtnArr", &Self::betAreaBtnArr);
   type.Field("myBetPanel", &Self::myBetPanel).Field("tablePanel", &Self::tablePanel);
   type.Field("lotteryingPanel", &Self::lotteryingPanel).Field("waitNextPanel", &Self::waitNextPanel);
-  type.Field("waitTick", &Self::waitTick).Field("topBetTick", &Self::topBetTick);
+  type.Field("topBetTick", &Self::topBetTick);
   type.Field("topPanel", &Self::topPanel).Field("bottomPanel", &Self::bottomPanel);
   type.Field("resultPanel", &Self::resultPanel)
       .Field("winAnim", &Self::winAnim)

@@ -16,6 +16,7 @@
 #include "games/wheels/common/wheel_proxy.h"
 #include "games/wheels/common/wheel_setup.h"
 #include "games/wheels/common/wheel_show.h"
+#include "games/wheels/common/wheel_wait_next.h"
 #include "ui/labels/number_change.h"
 #include "ui/lists/loop_scroll_view.h"
 #include "ui/sprites/picture_widgets.h"
@@ -142,8 +143,8 @@ class WheelWindow : public BaseWindow {
   Ref<Object> myBetPanel, tablePanel;
   // The phases
   Ref<WheelShow> lotteryingPanel;
-  Ref<Object> waitNextPanel, topPanel, bottomPanel, resultPanel, winAnim, loseAnim, loseTitle;
-  Ref<NiuniuTick> waitTick;
+  Ref<WheelWaitNextPanel> waitNextPanel;
+  Ref<Object> topPanel, bottomPanel, resultPanel, winAnim, loseAnim, loseTitle;
   Ref<TextureTick> topBetTick;
   Ref<Label> winResultTxt;
   // The controls

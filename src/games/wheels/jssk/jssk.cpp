@@ -95,7 +95,8 @@ void JsskTestCode::Describe(Type<JsskTestCode>& type) {
 void JsskTurntableSet::Describe(Type<JsskTurntableSet>& type) { type.Base<WheelIconSet>(); }
 
 void RegisterJssk(Types& types) {
-  types.Add<JsskWindow, JsskGame, JsskBG, JsskTurntableSet, IsTheLotteryPanel, JsskTestCode>();
+  types.Add<JsskWindow, JsskGame, JsskBG, JsskWaitNextPanel, JsskTurntableSet, IsTheLotteryPanel,
+            JsskTestCode>();
 }
 
 }  // namespace hall

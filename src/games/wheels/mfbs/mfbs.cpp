@@ -110,8 +110,8 @@ void MfbsTestCode::Describe(Type<MfbsTestCode>& type) {
 void MfbsTurntableSet::Describe(Type<MfbsTurntableSet>& type) { type.Base<WheelIconSet>(); }
 
 void RegisterMfbs(Types& types) {
-  types.Add<MfbsWindow, MfbsGame, MfbsBG, MfbsTurntableSet, MfbsResultEffect, MfbsIsTheLotteryPanel,
-            MfbsTestCode>();
+  types.Add<MfbsWindow, MfbsGame, MfbsBG, MfbsWaitNextPanel, MfbsTurntableSet, MfbsResultEffect,
+            MfbsIsTheLotteryPanel, MfbsTestCode>();
 }
 
 }  // namespace hall

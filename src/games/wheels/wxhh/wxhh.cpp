@@ -109,7 +109,7 @@ void WxhhWindow::RequestEnterRoom() {
 }
 
 void WxhhWindow::ResetDesk() {
-  if (waitNextPanel) waitNextPanel->SetActive(false);
+  if (waitNextPanel) waitNextPanel->object().SetActive(false);
   ResetColours();
   // A board from before a rejoin is not this room's any more.
   for (const Ref<Object>& slot : slots) slot->SetActive(false);
@@ -121,7 +121,7 @@ void WxhhWindow::ClearRoom() {
     ShowOwn(area, 0);
     ShowTotal(area, 0, false);
   }
-  if (waitNextPanel) waitNextPanel->SetActive(false);
+  if (waitNextPanel) waitNextPanel->object().SetActive(false);
 }
 
 void WxhhWindow::ShowLabels(int inning, int spieltag) {
@@ -133,10 +133,10 @@ void WxhhWindow::SetRoomCurrentData(const WheelRoomData& data) {
   ClearRoom();
   for (const Ref<Object>& slot : slots) slot->SetActive(false);
   ShowResultPanel(false);
-  if (waitNextPanel) waitNextPanel->SetActive(!data.canBet);
+  if (waitNextPanel) waitNextPanel->object().SetActive(!data.canBet);
   ShowLabels(data.inning, data.spieltag);
   if (!data.canBet) {
-    if (waitTick) waitTick->setStateTime("", static_cast<float>(data.lastTime));
+    if (waitNextPanel) waitNextPanel->SetStateTime(static_cast<float>(data.lastTime));
     SuitIcons(false);
     if (tablePanel) tablePanel->SetActive(false);
   } else {
@@ -433,8 +433,8 @@ void WxhhTestCode::Describe(Type<WxhhTestCode>& type) {
 }
 
 void RegisterWxhh(Types& types) {
-  types.Add<WxhhWindow, WxhhGame, WxhhBG, WxhhCountDown, WxhhSettingPanel, WxhhIsTheLotteryPanel,
-            WxhhTestCode>();
+  types.Add<WxhhWindow, WxhhGame, WxhhBG, WxhhWaitNextPanel, WxhhCountDown, WxhhSettingPanel,
+            WxhhIsTheLotteryPanel, WxhhTestCode>();
 }
 
 }  // namespace hall

@@ -109,6 +109,8 @@ wait_for("IsTheLotteryPanel/Turntable", 30)
 cut "Arcade"
 wait_until(function() return #sent "MSGID_JSSK_JOIN_ROOM" >= 2 end, "the join after the cut")
 wait_for "JsskWindow/WaitNextPanel"
+-- Its badge counts down to the next round.
+wait_for "JsskWindow/WaitNextPanel/TimePanel/Time"
 shot "wheels/jssk-waiting"
 steps.wait_for_betting "JsskWindow"
 steps.expect_chips_of_the_sandbox "JsskWindow"

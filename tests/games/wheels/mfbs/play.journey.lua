@@ -76,6 +76,8 @@ wait_for("IsTheLotteryPanel/Zero", 30)
 cut "Mfbs"
 wait_until(function() return #sent "MSGID_MFBS_JOIN_ROOM" >= 2 end, "the join after the cut")
 wait_for "MfbsWindow/WaitNextPanel"
+-- Its badge counts down to the next round.
+wait_for "MfbsWindow/WaitNextPanel/Time"
 shot "wheels/mfbs-waiting"
 steps.wait_for_betting("MfbsWindow", 60)
 steps.expect_chips_of_the_sandbox "MfbsWindow"

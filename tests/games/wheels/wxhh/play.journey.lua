@@ -66,6 +66,8 @@ wait_for("CountDownPanel/CountDown", 30)
 cut "Wxhh"
 wait_until(function() return #sent "MSGID_WXHH_JOIN_ROOM" >= 2 end, "the join after the cut")
 wait_for "WxhhWindow/WaitNextPanel"
+-- Its badge counts down to the next round.
+wait_for "WxhhWindow/WaitNextPanel/Time"
 shot "wheels/wxhh-waiting"
 steps.wait_for_betting("WxhhWindow", 30)
 steps.expect_chips_of_the_sandbox "WxhhWindow"

@@ -16,8 +16,8 @@ wait(0.3)
 shot "blackjack/chinese-tablet"
 tap "BlackJack/Stand"
 expect(wait_for_sent(steps.OPERATE), { iOperateType = steps.STAND })
-wait_until(function() return shown "Seat0/Result" end, "the outcome", 20)
-wait(0.6)
+wait_for_text_containing("Dealer/Label", "本局结算", 20)
+wait(0.9)
 shot "blackjack/chinese-result"
 tap "BlackJack/Help/RulesButton"
 wait_for "RulesPanel/Close"

@@ -23,7 +23,16 @@ WheelSimulator* WheelSimulator::Of(std::string_view game) {
   return found == all.end() ? nullptr : found->second.get();
 }
 
-void WheelSimulator::OnCreate() { The<WheelSimulators>().byGame[setup().game] = this; }
+void WheelSimulator::OnCreate() {
+  The<WheelSimulators>().byGame[setup().game] = this;
+  vs = PastDraws();
+}
+
+History WheelSimulator::PastHistory() const {
+  History history;
+  for (size_t k = 0; k < vs.size(); ++k) history.push_back({static_cast<int>(k), vs[k]});
+  return history;
+}
 
 void WheelSimulator::OnDestroy() {
   auto& all = The<WheelSimulators>().byGame;

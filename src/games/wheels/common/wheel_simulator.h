@@ -45,6 +45,9 @@ class WheelSimulator : public Component {
   // What every draw gives: the areas, or (Wxhh) the card.
   std::vector<int> resultList;
   int result = 1;
+  // The past draws that the room data carries, the oldest first; record k is period k. Filled when the
+  // object is made.
+  std::vector<std::vector<int>> vs;
 
   static void Describe(Type<WheelSimulator>& type);
 
@@ -54,6 +57,8 @@ class WheelSimulator : public Component {
   virtual WheelRoomData RoomData() const = 0;
   virtual WheelGameStart GameStart() const = 0;
   virtual bool NextSpecial() { return false; }
+  virtual std::vector<std::vector<int>> PastDraws() const { return {}; }
+  History PastHistory() const;
   virtual WheelResult Result() const;
   // Wxhh lists every area bet in the period; the others only the areas of this bet.
   virtual bool AllBetListsEveryArea() const { return false; }

@@ -73,12 +73,13 @@ void JsskBG::OnCreate() {
 
 void JsskBG::Describe(Type<JsskBG>& type) { type.Field("bg", &JsskBG::bg); }
 
+std::vector<std::vector<int>> JsskTestCode::PastDraws() const {
+  return {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 12, 13, 14}, {0, 5, 10, 14}, {1, 6, 11, 9},
+          {2, 7, 12, 4},   {3, 8, 13, 9},   {0, 4, 9, 14},        {2, 4},         {1, 14}};
+}
+
 WheelRoomData JsskTestCode::RoomData() const {
-  static const History kPast = {{0, {0, 1, 2, 3, 4}}, {1, {5, 6, 7, 8, 9}}, {2, {10, 11, 12, 13, 14}},
-                                {3, {0, 5, 10, 14}},  {4, {1, 6, 11, 9}},   {5, {2, 7, 12, 4}},
-                                {6, {3, 8, 13, 9}},   {7, {0, 4, 9, 14}},   {8, {2, 4}},
-                                {9, {1, 14}}};
-  return SimulatedAreaRoom(JsskSetup().areaCount, kPast, times().waitTime);
+  return SimulatedAreaRoom(JsskSetup().areaCount, PastHistory(), times().waitTime);
 }
 
 WheelGameStart JsskTestCode::GameStart() const {
@@ -88,7 +89,7 @@ WheelGameStart JsskTestCode::GameStart() const {
 }
 
 void JsskTestCode::Describe(Type<JsskTestCode>& type) {
-  type.Base<WheelSimulator>().Field("tabSpe", &JsskTestCode::tabSpe);
+  type.Base<WheelSimulator>().Field("tabSpe", &JsskTestCode::tabSpe).Field("vs", &JsskTestCode::vs);
   type.Static("Instance", [] { return WheelSimulator::Of("Jssk"); });
 }
 

@@ -133,6 +133,7 @@ class JsskTestCode : public WheelSimulator {
  protected:
   const WheelSetup& setup() const override { return JsskSetup(); }
   SimulatorTimes times() const override { return {2, 5, 10, 12}; }
+  std::vector<std::vector<int>> PastDraws() const override;
   WheelRoomData RoomData() const override;
   WheelGameStart GameStart() const override;
   bool NextSpecial() override { return tabSpe = !tabSpe; }

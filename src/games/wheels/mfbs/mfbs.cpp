@@ -94,12 +94,13 @@ void MfbsBG::Describe(Type<MfbsBG>& type) {
   type.Static("instance", &MfbsBG::instance);
 }
 
+std::vector<std::vector<int>> MfbsTestCode::PastDraws() const {
+  return {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 12, 13, 14}, {0, 5, 10, 14},  {1, 6, 11, 9},
+          {2, 7, 12, 4},   {3, 8, 13, 9},   {0, 4, 9, 14},        {0, 1, 2, 3, 4}, {3, 8, 13, 14}};
+}
+
 WheelRoomData MfbsTestCode::RoomData() const {
-  static const History kPast = {{0, {0, 1, 2, 3, 4}}, {1, {5, 6, 7, 8, 9}}, {2, {10, 11, 12, 13, 14}},
-                                {3, {0, 5, 10, 14}},  {4, {1, 6, 11, 9}},   {5, {2, 7, 12, 4}},
-                                {6, {3, 8, 13, 9}},   {7, {0, 4, 9, 14}},   {8, {0, 1, 2, 3, 4}},
-                                {9, {3, 8, 13, 14}}};
-  return SimulatedAreaRoom(MfbsSetup().areaCount, kPast, times().waitTime);
+  return SimulatedAreaRoom(MfbsSetup().areaCount, PastHistory(), times().waitTime);
 }
 
 void MfbsTestCode::Describe(Type<MfbsTestCode>& type) {

@@ -128,6 +128,7 @@ class MfbsTestCode : public WheelSimulator {
  protected:
   const WheelSetup& setup() const override { return MfbsSetup(); }
   SimulatorTimes times() const override { return {5, 10, 10, 15}; }
+  std::vector<std::vector<int>> PastDraws() const override;
   WheelRoomData RoomData() const override;
   WheelGameStart GameStart() const override { return {.time = static_cast<int>(times().betTime)}; }
 };

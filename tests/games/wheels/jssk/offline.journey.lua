@@ -7,6 +7,15 @@ sign_in_as_guest()
 in_client "Hall.GlobalVariable.JsskTestCode = true"
 enter_game "Arcade"
 wait_for "JsskWindow/WaitNextPanel"
+-- Scripts read and set the simulator's past draws, a list of lists of areas.
+expect(in_client [[local vs = Hall.JsskTestCode.Instance().vs
+  return #vs .. ":" .. table.concat(vs[1], ",") .. ":" .. table.concat(vs[10], ",")]], "10:0,1,2,3,4:1,14")
+expect(in_client [[local simulator = Hall.JsskTestCode.Instance()
+  local past = simulator.vs
+  simulator.vs = { { 2, 4 }, { 13 } }
+  local changed = #simulator.vs .. ":" .. table.concat(simulator.vs[1], ",")
+  simulator.vs = past
+  return changed]], "2:2,4")
 steps.wait_for_betting "JsskWindow"
 wait_for_text("JsskWindow/BetChangeBtn/num", "1")
 tap "TableChipsPanel/3"

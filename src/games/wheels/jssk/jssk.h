@@ -78,7 +78,9 @@ class IsTheLotteryPanel : public WheelShow {
   std::vector<Ref<Sprite>> iconMaskList;
   Ref<Object> ring;
   std::vector<Ref<Sprite>> dprIconList;
-  Ref<Object> normalAnim, specialAnim, caiQiAnim;
+  Ref<Object> normalAnim, specialAnim;
+  // The coloured flags that burst once as the draw begins; its clip is "newAnimation".
+  Ref<ClipPlayer> caiQiAnim;
   Ref<Sprite> leftHalf, rightHalf, resultIcon;
   Ref<Object> multiple, multipleUnderline, circle, allLottery, videoMask;
   Ref<Label> multipleNum;
@@ -106,6 +108,7 @@ class IsTheLotteryPanel : public WheelShow {
  private:
   void InitialPos();
   void BigTubeDoScale();
+  void CaiQiAnimComplete();
   Routine IconRun();
   Routine TurntableRotaAtEulerAngles(std::vector<int> result);
   Routine Ending(wheel::Outcome outcome);

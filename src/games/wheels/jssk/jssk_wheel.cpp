@@ -26,6 +26,7 @@ constexpr int kTubeMost = 11;
 constexpr float kTubeSeconds = 2;
 constexpr float kVideoDelay = 0.4f;
 constexpr char kVideoShader[] = "Ripple";
+constexpr char kFlagsClip[] = "newAnimation";
 // The multiplier of the ring's placement is 3.14, not pi.
 constexpr float kPlacementPi = 3.14f;
 
@@ -46,7 +47,12 @@ void IsTheLotteryPanel::OnCreate() {
   if (videoAnim) {
     if (auto* sprite = videoAnim->object().GetComponent<Sprite>()) sprite->SetShader(kVideoShader);
   }
+  if (caiQiAnim) caiQiAnim->onFinish.Add(*this, [this](const std::string&) { CaiQiAnimComplete(); });
   InitialPos();
+}
+
+void IsTheLotteryPanel::CaiQiAnimComplete() {
+  if (caiQiAnim) caiQiAnim->object().SetActive(false);
 }
 
 void IsTheLotteryPanel::BigTubeDoScale() {
@@ -97,7 +103,10 @@ void IsTheLotteryPanel::PlayAnim(bool iSpecial) {
   for (const Ref<Object>& part : {leftTwoTrans, rightTwoTrans}) {
     if (part) part->SetLocalScale(Vec3(1));
   }
-  if (caiQiAnim) caiQiAnim->SetActive(true);
+  if (caiQiAnim) {
+    caiQiAnim->object().SetActive(true);
+    caiQiAnim->PlayOnce(kFlagsClip);
+  }
   if (normalAnim) normalAnim->SetActive(!iSpecial);
   if (specialAnim) specialAnim->SetActive(iSpecial);
   BigTubeDoScale();

@@ -80,7 +80,11 @@ local function wheel()
     kit.Image { name = "WheelView", bind = "IsTheLotteryPanel.wheelView", size = WHEEL_PIXELS, at = { 2, -32 } },
     node { name = "Anim",
       kit.Image { "noto:party-popper", name = "CutQi", bind = "IsTheLotteryPanel.caiQiAnim", size = 110, at = { 2, 120 },
-                  kit.Pulse { scale = 1.1, seconds = 0.6 } },
+                  active = false,
+        ClipPlayer { playOnEnable = false, clips = { newAnimation = clip { length = 1.8, tracks = {
+          { field = "scale", times = { 0, 0.35, 0.7, 1.8 }, values = { 0.3, 1.3, 1, 1 }, eases = { "OutBack" } },
+          { field = "rotation.z", times = { 0, 0.35, 0.7 }, values = { -25, 12, 0 } },
+          { field = "alpha", times = { 0, 1.3, 1.8 }, values = { 1, 1, 0 } } } } } } },
       kit.Text { text("Drawing…", "开奖中…"), name = "normalIsTheLotteryPanel", bind = "IsTheLotteryPanel.normalAnim",
                  style = "display", fontSize = 40, width = 400, at = { 2, -32 }, active = false, kit.Blink { seconds = 1 } },
       kit.Text { text("Special draw!", "特殊开奖！"), name = "specialIsTheLotteryPanel", bind = "IsTheLotteryPanel.specialAnim",

@@ -6,6 +6,9 @@ local steps = {}
 local LEAVE = { "Back", "Return", "returnBtn", "ReturnBtn" }
 -- What closes a window or answers a dialog without doing anything else; the first that can be touched wins.
 local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close", "Collect", "MainPage/RoomsBack" }
+-- What a table does by itself and refuses to let the player leave while it goes on: the mark that shows it is on,
+-- and the button that switches it off.
+local HOLDS = { { on = "Skills/Auto/On", off = "Skills/Auto" } }
 local MOST_WINDOWS = 20
 local TRIES = 3
 local LEAVE_TRIES = 6
@@ -36,6 +39,9 @@ function steps.leave_game(meanwhile)
   local mode = scene()
   for _ = 1, LEAVE_TRIES do
     steps.dismiss_windows()
+    for _, hold in ipairs(HOLDS) do
+      if shown(hold.on) and touchable(hold.off) then tap(hold.off) end
+    end
     local button, why
     for _, name in ipairs(LEAVE) do
       if not button then
@@ -57,6 +63,8 @@ end
 -- Back in the lobby from wherever the player is: a game, the sign-in window or a pile of windows. `sign_in` is
 -- how the player signs in again, as a guest by default.
 function steps.back_to_lobby(sign_in)
+  -- A tap may have sent the player on the way into a game: the way back starts there.
+  wait_until(function() return scene() ~= "Loading_Scene" end, "the loading to end")
   if steps.in_game() then steps.leave_game() end
   if scene() ~= "Lobby_Scene" then
     wait_until(function() return shown "AutoUpdate" or scene() == "Lobby_Scene" end, "the sign-in window")

@@ -110,6 +110,16 @@ wait_for_gone "TideWarning"
 wait_for_gone "Bullets/Bullets_*"
 steps.expect_chips_of_the_sandbox()
 
+-- Auto-fire keeps the player at the table until the player switches it off at the table.
+local quit = "MSGID_CATCHFISH_QUIT_ROOM_REQ"
+place(steps.TURTLE, 400, 500)
+tap "Skills/Auto"
+wait(0.5)
 tap "CatchFish/Back"
-expect(wait_for_sent "MSGID_CATCHFISH_QUIT_ROOM_REQ", { iPlayerID = sandbox.account {}.id })
+steps.wait_for_toast(CANNOT_LEAVE)
+expect(#sent(quit), 0)
+tap "Skills/Auto"
+wait_for_gone "Bullets/Bullets_*"
+tap "CatchFish/Back"
+expect(wait_for_sent(quit), { iPlayerID = sandbox.account {}.id })
 wait_for_lobby()

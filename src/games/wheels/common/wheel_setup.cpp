@@ -14,30 +14,17 @@ const WheelNames kAreaWheelNames = {.roomData = "JSSK_RoomData",
                                     .clearBet = "JSSK_CLEAR_BET",
                                     .rotateIcon = ""};
 
-const WheelTexts kChineseWheelTexts = {
-    .cannotOperate = "当前无法进行该操作",
-    .tooPoor = "金币不足,请充值",
-    .overLimit = "超过当前区域下注限制",
-    .doubleOverLimit = "下注已达上限",
-    .repeatClosed = "当前无法进行该操作",
-    .autoNoRepeat = "自动下注状态无法续押",
-    .betNoRepeat = "已下注，无法续押",
-    .nothingToRepeat = "无法续押",
-    .cannotLeave = "游戏中，无法退出游戏",
-    .clearFailed = "清零失败",
-};
-
-const WheelTexts kEnglishWheelTexts = {
-    .cannotOperate = "Cannot operate at this time",
-    .tooPoor = "Insufficient chips,please recharge",
-    .overLimit = "The current regional betting limit has been exceeded",
-    .doubleOverLimit = "The current regional betting limit has been exceeded",
-    .repeatClosed = "The operation cannot be performed currently",
-    .autoNoRepeat = "Automatic betting status cannot be renewed",
-    .betNoRepeat = "Bet has been placed and cannot be renewed",
-    .nothingToRepeat = "Unable to renew",
-    .cannotLeave = "Unable to exit the game during the game",
-    .clearFailed = "Unable to clear the bets",
+const WheelTexts kWheelTexts = {
+    .cannotOperate = 60101,
+    .tooPoor = 60102,
+    .overLimit = 60103,
+    .doubleOverLimit = 60104,
+    .repeatClosed = 60105,
+    .autoNoRepeat = 60106,
+    .betNoRepeat = 60107,
+    .nothingToRepeat = 60108,
+    .cannotLeave = 60109,
+    .clearFailed = 60110,
 };
 
 }  // namespace hall

@@ -9,17 +9,18 @@ namespace hall {
 
 struct GlobalVariable;
 
+// The ids of the refusals' toasts, read in the player's language.
 struct WheelTexts {
-  const char* cannotOperate;    // betting is closed
-  const char* tooPoor;          // the chips do not cover the stake
-  const char* overLimit;        // an area's limit
-  const char* doubleOverLimit;  // a double over an area's limit
-  const char* repeatClosed;     // betting is closed, for the repeat
-  const char* autoNoRepeat;
-  const char* betNoRepeat;
-  const char* nothingToRepeat;
-  const char* cannotLeave;  // the server refused to let the player go
-  const char* clearFailed;
+  int cannotOperate;    // betting is closed
+  int tooPoor;          // the chips do not cover the stake
+  int overLimit;        // an area's limit
+  int doubleOverLimit;  // a double over an area's limit
+  int repeatClosed;     // betting is closed, for the repeat
+  int autoNoRepeat;
+  int betNoRepeat;
+  int nothingToRepeat;
+  int cannotLeave;  // the server refused to let the player go
+  int clearFailed;
 };
 
 struct WheelNames {
@@ -89,8 +90,7 @@ struct WheelSetup {
 
 // The notifications of Jssk, which Mfbs keeps.
 extern const WheelNames kAreaWheelNames;
-// The texts of Jssk and Mfbs are these, in every language.
-extern const WheelTexts kChineseWheelTexts;
-extern const WheelTexts kEnglishWheelTexts;
+// The toasts of the three games.
+extern const WheelTexts kWheelTexts;
 
 }  // namespace hall

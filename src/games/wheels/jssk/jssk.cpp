@@ -33,7 +33,7 @@ const WheelSetup& JsskSetup() {
       .undoClears = true,
       .clearsOnJoin = true,
       .names = kAreaWheelNames,
-      .texts = kChineseWheelTexts,
+      .texts = kWheelTexts,
       .sounds = {.betting = "Jssk_xiazhuzhong",
                  .normalLottery = "Jssk_normal_kaijiangzhong",
                  .specialLottery = "Jssk_special_kaijiangzhong",

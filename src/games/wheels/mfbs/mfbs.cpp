@@ -32,7 +32,7 @@ const WheelSetup& MfbsSetup() {
       .clearsOnJoin = false,
       .mfbsManners = true,
       .names = kAreaWheelNames,
-      .texts = kChineseWheelTexts,
+      .texts = kWheelTexts,
       .sounds = {.betting = "mfbs_xiazhujieduan",
                  .normalLottery = "mfbs_normal_kaijiang",
                  .specialLottery = "mfbs_special_kaijiang",

@@ -74,7 +74,7 @@ const WheelSetup& WxhhSetup() {
                 .exitRoom = "WXHH_EXIT_ROOM",
                 .clearBet = "",
                 .rotateIcon = "WXHH_Rotate_Icon"},
-      .texts = kEnglishWheelTexts,
+      .texts = kWheelTexts,
       .sounds = {.betting = "wxhh_PleaseBet_music",
                  .normalLottery = "wxhh_StopBet_music",
                  .specialLottery = "wxhh_StopBet_music",

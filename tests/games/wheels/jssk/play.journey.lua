@@ -38,7 +38,7 @@ wait_for_text("JsskWindow/BetChangeBtn/num", "10000")
 tap "TableChipsPanel/7"
 wait_for_text("MyBetPanel/7/Mynum", "20000")
 tap "TableChipsPanel/7"
-steps.wait_for_toast "超过当前区域下注限制"
+steps.wait_for_toast "The current regional betting limit has been exceeded"
 reply_next(BET, BET, { iRet = 10001 })
 tap "TableChipsPanel/1"
 wait(0.5)
@@ -52,7 +52,7 @@ expect(text "UnSit/Count", "Players without a seat: " .. count "UnSit/List/Playe
 shot "wheels/jssk-standing"
 tap "UnSit/Close"
 tap "JsskWindow/returnBtn"
-steps.wait_for_toast "游戏中，无法退出游戏"
+steps.wait_for_toast "Unable to exit the game during the game"
 expect(scene(), "Game_Jssk")
 
 -- The draw: a special area beside area 7 lights its lamp, and the light rests on one of 7's icons.
@@ -77,7 +77,7 @@ steps.expect_chips_of_the_sandbox "JsskWindow"
 tap "JsskWindow/ContinueBtn"
 wait_for_text("MyBetPanel/7/Mynum", "20000")
 tap "JsskWindow/ContinueBtn"
-steps.wait_for_toast "已下注，无法续押"
+steps.wait_for_toast "Bet has been placed and cannot be renewed"
 tap "JsskWindow/ResetBtn"
 wait_for_text("MyBetPanel/7/Mynum", "0")
 steps.expect_chips_of_the_sandbox "JsskWindow"

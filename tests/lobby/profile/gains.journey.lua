@@ -34,7 +34,7 @@ end
 
 gain("get", 1200000, 36000)
 expect(text "GetChip/Total", "1236")
-expect(texts "GetChip/Detailed", { "Base amount", "120,0000", "VIP 3 bonus", "3,6000" })
+expect(texts "GetChip/Detailed", { "Base amount", "1,200", "VIP 3 bonus", "36" })
 shot "profile/gain-detailed"
 wait(1.6)
 expect(shown "GetChip", true)

@@ -5,9 +5,17 @@ local steps = require "lobby.profile.steps"
 sign_in_with_account()
 steps.open_own()
 wait_for_text("PlayerInfo/Card/Level", "LV.1")
+-- Chips are shown as the player counts them, not in the thousandths they travel in.
+expect(text "PlayerInfo/Card/Chips", "100,000")
 expect(shown "PlayerInfo/Main/Edit", true)
 expect(shown "PlayerInfo/Main/Friend", false)
 steps.look "player-info"
+-- The word on titles lies over the window, and closes.
+tap "PlayerInfo/Card/AboutTitles"
+wait_for_text("PlayerInfo/TitleHelp/Text", "Reach an achievement and wear its badge as your title.")
+steps.look "title-help"
+tap "PlayerInfo/TitleHelp/Close"
+wait_for_gone "PlayerInfo/TitleHelp"
 
 -- Showing the window again replaces its proxy, whose replies are then handled once.
 in_client "Hall.UIManager.Show 'PlayerInfo'"
@@ -61,6 +69,7 @@ in_client "Hall.PublicProxy.sendShortDataReq()"
 wait(0.3)
 tap "PlayerInfo/BuyHead/Buy"
 steps.toast "You do not have enough chips"
+expect(text "PlayerInfo/Card/Chips", "1")
 tap "PlayerInfo/BuyHead/Close"
 wait_for_gone "PlayerInfo/BuyHead"
 tap "PlayerInfo/EditPanel/Return"

@@ -228,13 +228,10 @@ local function full_head()
 end
 
 local function title_help()
-  return kit.Box { name = "AboutTitles", bind = "titleIllustrate", style = "solid", size = { 560, 300 },
-    at = { -120, -40 }, active = false,
-    kit.Text { text("Titles", "称号"), style = "heading", width = 480, at = { 0, 112 } },
+  return kit.Dialog { name = "TitleHelp", bind = "titleIllustrate", size = { 560, 300 }, title = text("Titles", "称号"),
+    close = "btnCloseTitle", dim = true, active = false,
     kit.Text { text("Reach an achievement and wear its badge as your title.", "达成成就即可佩戴其徽章作为称号。"),
-               name = "Text", bind = "illustrate", style = "body", width = 480, lines = 5, at = { 0, 0 } },
-    kit.RoundButton { "close", name = "Close", bind = "btnCloseTitle", size = 48, style = "red",
-                      anchor = "top-right", margin = 8 } }
+               name = "Text", bind = "illustrate", style = "body", width = 480, lines = 5, at = { 0, -10 } } }
 end
 
 local function tab(name, face_bind, button_bind, words, x)

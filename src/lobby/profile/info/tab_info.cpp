@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/offer.h"
+#include "core/services/baccarat_util.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "lobby/data/account_util.h"
@@ -32,7 +33,7 @@ void TabInfo::refreshUI(const pb::CGameUserLobbyData& data) {
   userExp->SetText(std::to_string(int64_t{data.iuserexp()} - lastMax) + "/" +
                    std::to_string(int64_t{curMax} - lastMax));
   expSlider->SetFillAmount(AccountUtil::GetSliderValue(data.iuserexp(), lastMax, curMax));
-  userChips->SetText(chips <= 0 ? "0" : std::to_string(chips));
+  userChips->SetText(chips <= 0 ? "0" : BaccaratUtil::FormatNumsWithComma(chips));
   ShowPortrait(*headImage, *VipImage, data.szuserhead(), data.iuserviplevel());
   if (data.iuserachievementid() >= 1) ShowAchievement(data.iuserachievementid());
 }

@@ -4,7 +4,6 @@
 
 #include "core/base/offer.h"
 #include "core/services/baccarat_util.h"
-#include "core/services/catch_fish_utils.h"
 #include "engine/animation/tween_components.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -48,8 +47,8 @@ void WinChipsWindow::ShowAmounts() {
   detailShow->object().SetActive(detailed);
   winNum->SetText(BaccaratUtil::FormatNumsShow(Total(chips)));
   if (!detailed) return;
-  basecount->SetText(CatchFishUtils::ConvertNum(chips.Basechips));
-  extracount->SetText(CatchFishUtils::ConvertNum(chips.Extrachips));
+  basecount->SetText(BaccaratUtil::FormatNumsWithComma(chips.Basechips));
+  extracount->SetText(BaccaratUtil::FormatNumsWithComma(chips.Extrachips));
   VipLabel->SetText(LanUtil::getValue(kVipBonus, chips.Viplevel));
 }
 

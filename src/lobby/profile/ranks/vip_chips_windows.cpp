@@ -1,7 +1,7 @@
 #include "lobby/profile/ranks/vip_chips_windows.h"
 
 #include "core/base/offer.h"
-#include "core/services/catch_fish_utils.h"
+#include "core/services/baccarat_util.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -87,7 +87,7 @@ void VipExtraChipsWindow::Show(const std::string& key, const Value& openParam, c
 
 void VipExtraChipsWindow::showContent() {
   description->SetLiteral(LanUtil::getValue(kExtraText, HallData::Player().szusername()));
-  chipsCount->SetText(CatchFishUtils::ConvertNum(HallData::Ins().VipExtraChips, -1));
+  chipsCount->SetText(BaccaratUtil::FormatNumsWithComma(HallData::Ins().VipExtraChips));
 }
 
 void VipExtraChipsWindow::getHandler() { PublicProxy::Ins().VipExtraChipsReq(); }

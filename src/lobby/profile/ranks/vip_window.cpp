@@ -3,7 +3,7 @@
 #include "core/base/global_variable.h"
 #include "core/base/lua/lua_mgr.h"
 #include "core/base/offer.h"
-#include "core/services/catch_fish_utils.h"
+#include "core/services/baccarat_util.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/input/pointer_listener.h"
@@ -164,7 +164,7 @@ void VipWindow::Show(const std::string& key, const Value& openParam, const Actio
   const int language = LanUtil::CurrentLanguage();
   VipUtil::InitData(
       fmt::format("lanPackage/{}/{}_vipPrivilege.txt", LanguageSetting::Ins().LanguageSelect(), language));
-  chipsLab->SetText(CatchFishUtils::ConvertRealNum(AccountUtil::PlayerChips(), -1));
+  chipsLab->SetText(BaccaratUtil::FormatNumsWithComma(AccountUtil::PlayerChips()));
   facade().SendNotification("MSGID_COMMON_POPUP_OPEN_EVENT");
   GetBankersReq();
 }

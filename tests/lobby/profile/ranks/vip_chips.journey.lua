@@ -22,8 +22,8 @@ wait_for_gone "VipGiveChips/Offer"
 expect(sandbox.account {}.chips, me.chips + 3000 * 1000)
 wait_for_gone "GetChip"
 
--- The extra reward groups its digits by four.
-for amount, shown in pairs { [9999] = "9999", [12345] = "1,2345", [123456789] = "1,2345,6789" } do
+-- The extra reward is shown in chips, grouped by three.
+for amount, shown in pairs { [9999000] = "9,999", [12345000] = "12,345", [1500] = "1.5" } do
   in_client(("Hall.HallData.VipExtraChips = %d"):format(amount))
   in_client [[Hall.UIManager.Show("VipExtraChips")]]
   wait_for_text("VipExtraChips/Amount", shown)
@@ -42,7 +42,7 @@ sandbox.vip_extra { chips = 25000 * 1000 }
 wait_until(function() return in_client "return Hall.HallData.VipExtraChips" == 25000000 end, "the extra reward")
 tap "MainPage/More"
 tap "MoreMenu/VipExtraChips"
-wait_for_text("VipExtraChips/Amount", "2500,0000")
+wait_for_text("VipExtraChips/Amount", "25,000")
 look "vip-extra"
 tap "VipExtraChips/Collect"
 wait_for "GetChip"

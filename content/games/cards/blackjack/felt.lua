@@ -1,4 +1,5 @@
--- The table's ground: the felt, the insurance circles, the chip picker and the local player's chip counter.
+-- The table's ground: the felt, the insurance circles (where a split hand's bet lies too), the chip picker and
+-- the local player's chip counter.
 local layout = require "games.cards.blackjack.layout"
 
 local felt = {}
@@ -8,6 +9,17 @@ local function circle(number)
   return kit.Image { "insure_circle", name = "Insurance" .. number, size = 96, at = at, active = false,
     bind = ({ [0] = "BlackJackBG.myInsureIcon", "BlackJackBG.leftInsureIcon", "BlackJackBG.rightInsureIcon" })[number],
     kit.Pulse { scale = 1.06, seconds = 0.9 } }
+end
+
+-- The house rules, printed on the felt between the banker's cards and the points badge of the player's hand.
+local function rules()
+  local function line(words, y, size, color)
+    return kit.Text { words, fontSize = size, width = 620, color = color, at = { 0, y } }
+  end
+  return node { name = "Rules",
+    line(text("BLACKJACK PAYS 3 TO 2", "黑杰克 3 赔 2"), 121, 28, "#d8c9746e"),
+    line(text("DEALER DRAWS TO 16 · STANDS ON 17", "庄家 16 点要牌 · 17 点停牌"), 92, 17, "#d8c97452"),
+    line(text("INSURANCE PAYS 2 TO 1", "保险 2 赔 1"), 69, 17, "#e7d98e4a") }
 end
 
 function felt.background()
@@ -21,6 +33,7 @@ function felt.background()
   return node { name = "Felt", script = "BlackJackBG",
     -- Covers the screen, and keeps covering it when the screen changes shape.
     kit.Image { name = "Desk", bind = "deskbg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
+    rules(),
     circle(0), circle(1), circle(2),
     -- Both keep to the bottom of a taller screen, so that the picker stays out of sight when it is out.
     kit.Group { name = "PickerRoot", size = { 10, 10 }, anchor = "bottom-left", margin = { 242, 80 }, picker },

@@ -21,14 +21,16 @@ return function()
     -- Fills the screen; on a wider or taller one the felt widens or deepens with it, so that what lies on it stays
     -- on it.
     kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Both" } },
-    node { name = "PayTable", at = { -70, 220 },
+    -- The pay table and the bet keep to the top, above the felt, which a taller screen makes deeper.
+    kit.Group { name = "PayTable", size = { 900, 176 }, anchor = "top", margin = 67, at = { -70, 0 },
       kit.Image { name = "Odds", bind = "Oddbg", size = { 900, 176 } },
       each(10, payRow) },
-    kit.Group { name = "MyChips", size = { 260, 52 }, anchor = "bottom-left", margin = { 147, 27 },
+    -- Beside the chip picker, clear of the selected chip's ring.
+    kit.Group { name = "MyChips", size = { 260, 52 }, anchor = "bottom-left", margin = { 30, 56 },
       kit.Image { name = "Frame", bind = "mychipsbg", size = { 260, 52 } },
       kit.Icon { "coin", size = 34, at = { -104, 0 } },
       kit.Number { name = "Count", bind = "myChipsCount", style = "amount", fontSize = 24, width = 180, at = { 14, 0 } } },
-    node { name = "Bet", at = { 520, 220 },
+    kit.Group { name = "Bet", size = { 220, 52 }, anchor = "top", margin = 129, at = { 520, 0 },
       kit.Image { name = "Frame", bind = "betchipsbg", size = { 220, 52 } },
       kit.Text { text("BET", "下注"), style = "caption", fontSize = 16, width = 60, at = { -70, 0 } },
       kit.Text { name = "Value", bind = "betChipsCount", style = "amount", fontSize = 24, width = 130, at = { 25, 0 } } },

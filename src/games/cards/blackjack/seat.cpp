@@ -21,6 +21,7 @@
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/avatars/avatar_view.h"
 #include "ui/chips/fly_text.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -46,6 +47,12 @@ const Object* ChipPrototype() { return ResourcesLoadManager::Ins().Load(kChipTem
 
 int RandomSpin() { return The<Random>().Range(-kSpin, kSpin); }
 
+// The result badges carry words: Chinese has drawings of its own, named after the language's number.
+std::string InPlayersLanguage(const char* name) {
+  if (!*name || !LanUtil::IsChinese()) return name;
+  return fmt::format("{}_{}", name, LanUtil::CurrentLanguage());
+}
+
 }  // namespace
 
 // The badge
@@ -56,7 +63,7 @@ void pointShow::Frame(const char* name) {
 
 // A name that the atlas does not hold blanks the picture.
 void pointShow::Result(const char* name) {
-  if (resultSprite) resultSprite->SetSpriteName(name);
+  if (resultSprite) resultSprite->SetSpriteName(InPlayersLanguage(name));
 }
 
 void pointShow::SetCurpoint(int value) {

@@ -224,6 +224,8 @@ void VideoPokerWindow::ShowChips(bool rolling) {
 
 void VideoPokerWindow::SetVariablePicture(const std::string& name) {
   variablePicture_ = name;
+  if (dealWord) dealWord->SetActive(name == kDealPicture);
+  if (drawWord) drawWord->SetActive(name == kDrawPicture);
   if (!variableSprite) return;
   if (PicturePtr picture = SyncLoadManager::Ins().FindImage(kMachineBundle, name))
     variableSprite->SetPicture(picture);
@@ -622,7 +624,12 @@ void VideoPokerWindow::Describe(Type<VideoPokerWindow>& type) {
       .FIELD(Self, btnAuto)
       .FIELD(Self, settingpPanel)
       .FIELD(Self, variableButton);
-  type.FIELD(Self, variableSprite).FIELD(Self, popwinWindw).FIELD(Self, Tips).FIELD(Self, fixChips);
+  type.FIELD(Self, variableSprite)
+      .FIELD(Self, dealWord)
+      .FIELD(Self, drawWord)
+      .FIELD(Self, popwinWindw)
+      .FIELD(Self, Tips)
+      .FIELD(Self, fixChips);
   type.FIELD(Self, pokerbox).FIELD(Self, curselectprice).FIELD(Self, betchips).FIELD(Self, mytotalchips);
   type.FIELD(Self, HoldID).FIELD(Self, CurGameState).FIELD(Self, tempVPRes).FIELD(Self, curStar);
   type.FIELD(Self, InitialChips)

@@ -75,6 +75,8 @@ class VideoPokerWindow : public CardWindow {
   // Where the cards' stage goes: above the ground, below the pop-up.
   Ref<Object> stageRoot;
   Ref<Sprite> variableSprite;
+  // The deal and draw words over it, in the player's language.
+  Ref<Object> dealWord, drawWord;
   Ref<VP_Pop_Win> popwinWindw;
   Ref<Label> Tips;
   std::array<Ref<Chips>, kChipButtons> fixChips;

@@ -18,6 +18,9 @@ tap "BlackJack/Stand"
 expect(wait_for_sent(steps.OPERATE), { iOperateType = steps.STAND })
 wait_for_text_containing("Dealer/Label", "本局结算", 20)
 wait(0.9)
+-- 16 against the banker's 17: the loss is drawn in Chinese, and the felt's rules are Chinese too.
+expect(field("Seat0/Points/Result", "Sprite", "spriteName"), "ico_bj_lose_40")
+wait_for("Felt/Rules/=黑杰克 3 赔 2")
 shot "blackjack/chinese-result"
 tap "BlackJack/Help/RulesButton"
 wait_for "RulesPanel/Close"

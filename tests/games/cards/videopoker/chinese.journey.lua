@@ -10,6 +10,7 @@ sandbox.videopoker_deck { cards = { face(1), face(1, 1), face(5), face(7, 1), fa
 sandbox.videopoker_double { wins = { true } }
 enter_game "VideoPoker"
 wait_for("Videopoker/Deal", 20)
+wait_for("Videopoker/Deal/=发牌")
 wait(2)
 shot "videopoker/chinese-ready"
 tap "Videopoker/Chip1"
@@ -17,6 +18,9 @@ tap "Videopoker/Deal"
 wait_for_sent(steps.BET)
 wait(1.5)
 steps.hold(1, 2)
+wait_for("Videopoker/Deal/=换牌")
+expect(shown("Videopoker/Deal/DealWord"), false)
+wait_for("Videopoker/Hold1/Sign/=保留")
 shot "videopoker/chinese-held"
 screen(1024, 768)
 wait(0.3)

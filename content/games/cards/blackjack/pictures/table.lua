@@ -8,10 +8,6 @@ local gold = kit.gradient "gold"
 -- y down from the top left, as SVG has it.
 local function svgAt(point) return { W / 2 + point[1], H / 2 - point[2] } end
 
-local function arcText(words, y, size, color)
-  return svg.text { words, at = { W / 2, y }, size = size, fill = color, weight = "bold", fit = 620 }
-end
-
 picture("image/blackjack/bg_blackjackDesk_1", {
   size = { W, H },
   svg.rect { fill = svg.radial { "#4a2a8a", { 0.6, "#2a1458" }, "#140830", at = { 0.5, 0.2 }, radius = 0.9 } },
@@ -24,10 +20,6 @@ picture("image/blackjack/bg_blackjackDesk_1", {
                                     at = { 0.5, 0.25 }, radius = 0.7 } },
   svg.ellipse { at = { W / 2, 40 }, size = { 1350, 1040 }, fill = "none", stroke = "#ffe9a038", strokeWidth = 2 },
   svg.path { "M330 190 Q667 420 1004 190", fill = "none", stroke = "#e9d9863a", strokeWidth = 3 },
-  -- The rules sit between the banker's cards and the points badge of the hand in front of the player.
-  arcText("BLACKJACK PAYS 3 TO 2", 254, 28, "#d8c9746e"),
-  arcText("DEALER DRAWS TO 16 · STANDS ON 17", 283, 17, "#d8c97452"),
-  arcText("INSURANCE PAYS 2 TO 1", 306, 17, "#e7d98e4a"),
   -- The shoe.
   svg.group { move = svgAt(layout.shoe), rotate = 28,
     svg.rect { at = { 6, 8 }, size = { 96, 132 }, radius = 10, fill = "#00000070", blur = 4 },
@@ -40,8 +32,7 @@ picture("image/blackjack/frame_bj_mychips", { size = { 250, 52 }, slice = 26,
   svg.rect { inset = 2, radius = 24, fill = "#0b0620d9", stroke = gold, strokeWidth = 2 } })
 
 picture("insure_circle", { size = 96,
-  svg.circle { inset = 4, fill = "#00000030", stroke = "#ffe79a", strokeWidth = 3, dash = "8 6" },
-  svg.text { "INSURED", at = { 48, 54 }, size = 13, fill = "#ffe79acc", weight = "bold", fit = 80 } })
+  svg.circle { inset = 4, fill = "#00000030", stroke = "#ffe79a", strokeWidth = 3, dash = "8 6" } })
 
 -- The point badges: a dark pill, a red one for a bust or a loss, a green one for a win.
 local function pill(fill, stroke)
@@ -57,7 +48,14 @@ local function result(words, fill)
     svg.rect { inset = 3, radius = 22, fill = fill, stroke = "#fff6d8", strokeWidth = 2.5, shadow = true },
     svg.text { words, at = { 60, 33 }, size = 24, fill = "#ffffff", weight = "bold", fit = 104, outline = "#00000080" } }
 end
-picture("ico_bj_push", result("PUSH", svg.linear { "#9aa6c8", "#566186" }))
-picture("ico_bj_win", result("WIN", svg.linear { "#ffd54a", "#e08a10" }))
-picture("ico_bj_lose", result("LOSE", svg.linear { "#8a8a9a", "#40404e" }))
-picture("ico_bj_bust", result("BUST", svg.linear { "#ff6a5a", "#b8141e" }))
+-- English, and Chinese under the language's number.
+local RESULTS = {
+  { "push", "PUSH", "平局", svg.linear { "#9aa6c8", "#566186" } },
+  { "win", "WIN", "赢", svg.linear { "#ffd54a", "#e08a10" } },
+  { "lose", "LOSE", "输", svg.linear { "#8a8a9a", "#40404e" } },
+  { "bust", "BUST", "爆牌", svg.linear { "#ff6a5a", "#b8141e" } },
+}
+for _, shown in ipairs(RESULTS) do
+  picture("ico_bj_" .. shown[1], result(shown[2], shown[4]))
+  picture("ico_bj_" .. shown[1] .. "_40", result(shown[3], shown[4]))
+end

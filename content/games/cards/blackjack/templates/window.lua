@@ -25,8 +25,12 @@ local function seat(number)
   local side = flip and -1 or 1
   local bet, spot = layout.bets[number], layout.spots[number]
   local cardsTop = hand[2] + 78
-  -- The local player's bet tag keeps clear of the turn clock beside the avatar.
-  local betTagX = bet[1] - (number == OWN and 26 or 0)
+  -- The tags keep clear of their chips, which land up to 35 units from their spot, and of what lies about the seat:
+  -- below the local player's bet (left of the turn clock) and beside its second spot; on the side of the other
+  -- seats' chips that faces the middle of the table.
+  local CLEAR = 35 + 32 + 4 + 48
+  local betTag = number == OWN and { bet[1] - 26, bet[2] - 81 } or { bet[1] + side * CLEAR, bet[2] }
+  local spotTag = number == OWN and { spot[1] - CLEAR, spot[2] - 10 } or { spot[1] + side * CLEAR, spot[2] }
   local badges = { badge("Points", "pokerPoint", { hand[1] + 78, cardsTop }, true),
                    badge("Points2", "pokerPoint2", { hand[1] + layout.splitGap[number] + 78, cardsTop }, false) }
   local dealer = { layout.banker[1] - here[1], layout.banker[2] - here[2] }
@@ -50,9 +54,9 @@ local function seat(number)
     node { name = "SpotChips", bind = "insurParent" },
     node { name = "ChipPoint", bind = "chipsPostion", at = chipsPoint },
     node { name = "DealerPoint", bind = "heguanPostion", at = dealer },
-    kit.Tag { "0", name = "Bet", style = "gold", size = { 96, 28 }, at = { betTagX, bet[2] - 40 }, active = false,
+    kit.Tag { "0", name = "Bet", style = "gold", size = { 96, 28 }, at = betTag, active = false,
               parts = { Label = "betCountLabel" } },
-    kit.Tag { "0", name = "Spot", style = "blue", size = { 96, 28 }, at = { spot[1], spot[2] - 40 }, active = false,
+    kit.Tag { "0", name = "Spot", style = "blue", size = { 96, 28 }, at = spotTag, active = false,
               parts = { Label = "insurCoutLabel" } },
     badges }
 end

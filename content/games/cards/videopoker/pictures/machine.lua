@@ -33,24 +33,20 @@ picture("image/videopoker/frame_winner", { size = { 560, 300 }, slice = 60,
              shadow = { "#000000aa", 10, 0, 6 } },
   svg.rect { inset = 18, radius = 30, fill = "none", stroke = "#ffe7a055", strokeWidth = 2 } })
 
--- The deal and draw button's two faces.
-local function face(words, finish)
-  local drawing = { size = { 240, 84 },
+-- The deal and draw button's two faces; the window writes the word over them in the player's language.
+local function face(finish)
+  return { size = { 240, 84 },
     svg.rect { inset = 4, radius = 36, fill = kit.gradient(finish), stroke = "#fff3c8", strokeWidth = 2, shadow = true },
     svg.rect { at = { 120, 26 }, size = { 200, 24 }, radius = 12, fill = "#ffffff40" } }
-  table.insert(drawing, svg.text { words, at = { 120, 55 }, size = 36, fill = "#ffffff", weight = "bold",
-                                   outline = "#00000066", outlineWidth = 2, fit = 200 })
-  return drawing
 end
-picture("bet", face("DEAL", "green"))
-picture("draw_poker", face("DRAW", "orange"))
+picture("bet", face("green"))
+picture("draw_poker", face("orange"))
 
+-- The hold and higher signs; their words are texts of the templates.
 picture("image/videopoker/ico_hold", { size = { 120, 44 },
-  svg.rect { inset = 3, radius = 20, fill = svg.linear { "#ffe066", "#f09a10" }, stroke = "#fff6d0", strokeWidth = 2, shadow = true },
-  svg.text { "HOLD", at = { 60, 31 }, size = 24, fill = "#5a2400", weight = "bold", fit = 100 } })
+  svg.rect { inset = 3, radius = 20, fill = svg.linear { "#ffe066", "#f09a10" }, stroke = "#fff6d0", strokeWidth = 2, shadow = true } })
 picture("image/videopoker/ico_higher", { size = { 150, 52 },
-  svg.rect { inset = 3, radius = 24, fill = svg.linear { "#7ef0a0", "#139a4a" }, stroke = "#effff2", strokeWidth = 2, shadow = true },
-  svg.text { "HIGHER", at = { 75, 36 }, size = 26, fill = "#ffffff", weight = "bold", fit = 130, outline = "#0a4020" } })
+  svg.rect { inset = 3, radius = 24, fill = svg.linear { "#7ef0a0", "#139a4a" }, stroke = "#effff2", strokeWidth = 2, shadow = true } })
 
 picture("ico_star_full", { size = 64, svg.star { points = 5, radius = 29, inner = 12, fill = gold, stroke = "#fff6c8",
                                                  strokeWidth = 2, glow = "#ffc62e" } })

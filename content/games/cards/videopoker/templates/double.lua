@@ -1,22 +1,27 @@
 -- Double or nothing: two cards (on a stage that code makes), seven stars, the win, and collect.
 local layout = require "games.cards.videopoker.layout"
 
+local function higher()
+  return kit.Text { text("HIGHER", "较大"), name = "Word", fontSize = 26, width = 130, outline = "#0a4020", at = { 0, -1 } }
+end
+
 local function pick(name, bind, x)
   return kit.HitArea { name = name, bind = bind, size = { 170, 240 }, at = { x, layout.doubleY } }
 end
 
 window("Doubleornothing", kit.Screen { script = "DoubOrNoWindow", background = false,
   kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
-  kit.Text { text("DOUBLE OR NOTHING", "比倍"), name = "Title", style = "display", fontSize = 54, width = 900,
-             at = { 0, 245 } },
+  -- Keeps to the top, above the felt, which a taller screen makes deeper.
+  kit.Group { name = "Heading", size = { 900, 130 }, anchor = "top", margin = 65,
+    kit.Text { text("DOUBLE OR NOTHING", "比倍"), name = "Title", style = "display", fontSize = 54, width = 900 },
+    kit.Row { name = "Stars", at = { 0, -55 }, gap = 10,
+      each(7, function(i) return kit.Image { "ico_star_empty", name = "Star" .. i, bind = "winStar[]", size = 54, atlas = "." } end) } },
   node { name = "StageRoot", bind = "stageRoot" },
   node { name = "Signs", script = "WinSigh", at = { 0, layout.doubleY + 150 },
     kit.Image { "image/videopoker/ico_higher", name = "Left", bind = "leftWinSign", size = { 150, 52 },
-                at = { layout.doubleCards[1], 0 }, active = false },
+                at = { layout.doubleCards[1], 0 }, active = false, higher() },
     kit.Image { "image/videopoker/ico_higher", name = "Right", bind = "rightWinSign", size = { 150, 52 },
-                at = { layout.doubleCards[2], 0 }, active = false } },
-  kit.Row { name = "Stars", at = { 0, 190 }, gap = 10,
-    each(7, function(i) return kit.Image { "ico_star_empty", name = "Star" .. i, bind = "winStar[]", size = 54, atlas = "." } end) },
+                at = { layout.doubleCards[2], 0 }, active = false, higher() } },
   kit.Box { name = "Win", style = "pill", size = { 320, 60 }, at = { -440, -310 }, fill = "#12041ce0",
     kit.Icon { "coin", size = 36, at = { -125, 0 } },
     kit.Text { name = "Value", bind = "winNums", style = "win", fontSize = 32, width = 240, at = { 12, 0 } } },

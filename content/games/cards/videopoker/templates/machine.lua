@@ -6,13 +6,14 @@ local function hold(i)
   return node { name = "Hold" .. i, script = "Btn_VP_Poker", bind = "pokerbox[]", at = { layout.cards[i], 0 },
     fields = { pokerIndex = i },
     kit.HitArea { name = "Touch", bind = "clickbox", size = { 160, 230 }, at = { 0, layout.cardsY }, active = false },
-    kit.Image { "image/videopoker/ico_hold", name = "Sign", bind = "HoldSign", size = { 120, 44 }, at = { 0, layout.holdY } } }
+    kit.Image { "image/videopoker/ico_hold", name = "Sign", bind = "HoldSign", size = { 120, 44 }, at = { 0, layout.holdY },
+      kit.Text { text("HOLD", "保留"), name = "Word", fontSize = 24, width = 100, color = "#5a2400", at = { 0, -1 } } } }
 end
 
 local function chip(i)
   local values = { 10, 50, 100, 500, 1000 }
   return kit.ChipButton { values[i], name = "Chip" .. i, bind = "fixChips[" .. (i - 1) .. "]", glow = true,
-                          anchor = "bottom-left", margin = { 205 + 100 * (i - 1), 71 } }
+                          anchor = "bottom-left", margin = { 330 + 100 * (i - 1), 40 } }
 end
 
 -- Above the cards' stage.
@@ -44,7 +45,11 @@ window("Videopoker", kit.Screen { script = "VideoPokerWindow", background = fals
   each(5, chip),
   kit.Text { name = "Tips", bind = "Tips", style = "heading", fontSize = 24, width = 560, at = { 0, -188 } },
   kit.Group { name = "Deal", bind = "variableButton", size = { 240, 84 }, anchor = "bottom-right", margin = { 47, 23 }, Button {},
-    kit.Image { "bet", name = "Face", bind = "variableSprite", size = { 240, 84 } } },
+    kit.Image { "bet", name = "Face", bind = "variableSprite", size = { 240, 84 },
+      kit.Text { text("DEAL", "发牌"), name = "DealWord", bind = "dealWord", fontSize = 36, width = 200, at = { 0, -4 },
+                 outline = "#00000066" },
+      kit.Text { text("DRAW", "换牌"), name = "DrawWord", bind = "drawWord", fontSize = 36, width = 200, at = { 0, -4 },
+                 outline = "#00000066", active = false } } },
   kit.RoundButton { "camera", name = "ShareTimeline", bind = "shareTimeline", anchor = "right", margin = { 24, 60 } },
   kit.RoundButton { "chat", name = "ShareSession", bind = "shareSession", anchor = "right", margin = { 24, -20 } },
   popup,

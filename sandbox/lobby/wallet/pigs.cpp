@@ -33,19 +33,13 @@ Pigs::Pigs(Sandbox& sandbox) : Feature(sandbox, "pigs"), players_(sandbox.Get<Pl
     pots.hammers = given["hammers"].Or(pots.hammers);
     const int64_t saved = std::exchange(pots.saved, given["saved"].Or(pots.saved));
     minimum_ = given["minimum"].Or(minimum_);
-    if (!std::exchange(paysInfo_, true)) {
-      SendPayInfo(player);
-    } else if (pots.saved != saved) {
-      PushState(player);
-    }
+    if (pots.saved != saved) PushState(player);
     return Value::Map{{"hammers", Value(pots.hammers)}, {"saved", Value(pots.saved)}, {"pool", Value(pool_)}};
   });
 }
 
 // Only what the piggy bank and the gold pig need; the rest of the pay information stays at its defaults.
-void Pigs::OnPayInfo(Client& client, const pb::UserPayInfoReq& request) {
-  if (paysInfo_) SendPayInfo(client.account());
-}
+void Pigs::OnPayInfo(Client& client, const pb::UserPayInfoReq& request) { SendPayInfo(client.account()); }
 
 void Pigs::SendPayInfo(const Account& account) {
   const Pots& pots = PotsOf(account);

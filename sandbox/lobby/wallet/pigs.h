@@ -22,7 +22,7 @@ class Pigs : public Feature {
 
  private:
   struct Pots {
-    int64_t saved = 30'000 * kChip;  // in the piggy bank
+    int64_t saved = 30'000 * kChip;  // in the piggy bank: a new player's is full
     int32_t hammers = 0;
   };
 
@@ -37,9 +37,6 @@ class Pigs : public Feature {
 
   Players& players_;
   std::map<int32_t, Pots> pots_;
-  // The pay information goes out only once a journey has set the pots, since it starts the lobby's
-  // first-entry requests that other journeys do not expect.
-  bool paysInfo_ = false;
   int64_t minimum_ = 20'000 * kChip;
   int64_t pool_ = 1'000'000 * kChip;  // the gold pig's, shared by all
 };

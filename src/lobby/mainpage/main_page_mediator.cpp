@@ -39,6 +39,8 @@ MainPageMediator::MainPageMediator(MainPageWindow& window) : Mediator(NAME) {
   Listen(HubNoti::recieveChatWorldRes, window, &Page::RefreshChatWorld);
   Listen("GET_PLAYER_MODIFY_INFO", window, &Page::RefreshName);
   Listen("PIGBANK_STATECHANGE_RES", window, &Page::RefreshPigBank);
+  // The pay information carries the piggy bank's fill, and it comes after the page has opened.
+  Listen(HubNoti::USERPAYINFO_RES, window, &Page::RefreshPigBank);
   Listen("MAIN_CLOSESTORE_REOPENMAINPAGE", window, [&window] { window.object().SetActive(true); });
   Listen("bindHandler", [] { UIManager::Ins().ShowWaitting("", {UIManager::Ins(), [] {}}); });
   for (const auto& [name, key] : kWindowsByNotification) Listen(name, [key] { UIManager::Ins().Show(key); });

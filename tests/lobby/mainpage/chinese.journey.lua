@@ -3,8 +3,10 @@ language(40)
 screen(1024, 768)
 sign_in_as_guest()
 wait_for_text("MainPage/NoticeBar/Shown", "www.hall.example  \n复制官网")
+-- The world chat's last lines come first, then what is said now.
+wait_for_text_containing("MainPage/WorldChat/Line3", "free wheel")
 push("gate", 9004, { szPlayerName = "Bo", szContent = "<face=emote_8>", type = 1 })
-wait_for_text("MainPage/WorldChat/Line1", "Bo发了一个表情")
+wait_for_text("MainPage/WorldChat/Line3", "Bo发了一个表情")
 wait(2.5)
 shot "mainpage/zh-page-4x3"
 

@@ -5,12 +5,21 @@ local toast, look, last = steps.toast, steps.look, steps.last
 sign_in_as_guest()
 local me = sandbox.account {}
 
--- The main page's pig rests until the pot fills; then it shakes and its bubble shows once for that figure.
+-- A new player's pot is full: the pig shakes and its bubble shows.
+wait_for "MainPage/PiggyBank/PigFull"
+wait_for "MainPage/PiggyBank/Tips"
+expect(text "MainPage/PiggyBank/Tips/Full", "Full!")
+-- Below full the pig rests and the bubble goes.
 sandbox.pigs { hammers = 0, saved = 10000 * 1000 }
-wait_for "MainPage/PiggyBank/Pig"
+wait_for_gone "MainPage/PiggyBank/PigFull"
+expect(shown "MainPage/PiggyBank/Pig", true)
 expect(shown "MainPage/PiggyBank/Tips", false)
+-- Full again at the figure already told: the pig shakes, the bubble stays away; a new figure brings it back.
 sandbox.pigs { saved = 30000 * 1000 }
 wait_for "MainPage/PiggyBank/PigFull"
+frames(10)
+expect(shown "MainPage/PiggyBank/Tips", false)
+sandbox.pigs { saved = 29950 * 1000 }
 wait_for "MainPage/PiggyBank/Tips"
 -- The shaking pig of the effect stands in for the resting one.
 expect(shown(find("MainPage/PiggyBank"):Find "Pig"), false)
@@ -19,7 +28,7 @@ look "main-page-pig-full"
 tap "MainPage/PiggyBank/Tips"
 wait_for_gone "MainPage/PiggyBank/Tips"
 tap "MainPage/PiggyBank/Tap"
-wait_for_text("PigglyBank/Saved", "30,000.00")
+wait_for_text("PigglyBank/Saved", "29,950.00")
 tap "PigglyBank/Close"
 wait_for_gone "PigglyBank"
 
@@ -75,7 +84,7 @@ wait_for "GoldPigWindow/Smash"
 expect(text "GoldPigWindow/Hammers/Count", "0")
 local smashes = #sent "MSGIDNEW_GETCHIP_PIG"
 tap "GoldPigWindow/Smash"
-toast "锤子数不足"
+toast "You have no hammers left."
 expect(#sent "MSGIDNEW_GETCHIP_PIG", smashes)
 tap "GoldPigWindow/Close"
 wait_for_gone "GoldPigWindow"

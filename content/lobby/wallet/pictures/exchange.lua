@@ -29,8 +29,9 @@ picture("recharge/frame_box", { size = { 120, 120 }, slice = 30,
 picture("first", { size = { 400, 220 }, svg.figure { "wrapped-gift", size = 170, at = { 140, 115 }, glow = "#ffd860" },
   svg.figure { "money-bag", size = 130, at = { 280, 130 } } })
 
--- The piggy bank, whole, and the bubble of the main page's pig.
+-- The piggy bank, whole, and the bubble under the main page's pig (its word is a text over it).
 picture("ico_pig_1", { size = { 240, 240 }, svg.figure { "pig-face", size = 200, at = { 120, 130 }, glow = "#ffb0d0" },
   svg.figure { "coin", size = 70, at = { 120, 40 } } })
-picture("frame_pig_2", { size = { 160, 70 }, kit.art.bubble(),
-  svg.text { "Full!", size = 26, at = { 76, 32 }, fill = "#ffffff", outline = "#301050" } })
+picture("frame_pig_2", { size = { 96, 60 },
+  svg.path { "M16 12H38L48 2L58 12H80A14 14 0 0 1 94 26V44A14 14 0 0 1 80 58H16A14 14 0 0 1 2 44V26A14 14 0 0 1 16 12Z",
+             fill = svg.linear { "#ffffff", "#f1eaff" }, stroke = "#d9a948", strokeWidth = 2 } })

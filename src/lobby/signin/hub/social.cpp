@@ -122,6 +122,8 @@ void PublicProxy::GetHistroyWorldChatHandler(const pb::HistoryChatS2C& reply) {
   LightChatDot();
   auto& lines = HallData::Ins().chatWorldList;
   lines.insert(lines.end(), reply.hislist().begin(), reply.hislist().end());
+  // The main page's preview and an open world chat show the lines that came before the player.
+  Publish(HubNoti::recieveChatWorldRes);
 }
 
 void PublicProxy::returnChatMessage(const pb::BJL_MessageRes& push) {

@@ -21,7 +21,7 @@
 namespace hall {
 namespace {
 
-constexpr char kNoHammers[] = "您拥有的锤子数不足";
+constexpr int kNoHammers = 908202;
 constexpr int kSmashRefusedText = 908201;
 constexpr char kGetData[] = "GoldPig_GetData";
 constexpr char kGetChip[] = "GoldPig_GetChip";

@@ -193,6 +193,8 @@ void pigBank::Apply() {
   CancelEffects();
   if (curstate_ == PigState::Normal) {
     if (pigIcon_) pigIcon_->SetActive(true);
+    // A pot that is no longer full takes its bubble with it.
+    if (tipsTexture_) tipsTexture_->object().SetActive(false);
     return;
   }
   if (pigIcon_) pigIcon_->SetActive(false);

@@ -61,7 +61,7 @@ look "agent-commission"
 
 -- Nine tenths of 12,000 chips may be cashed out, and no more.
 tab(5)
-wait_for_text("UnlimitWindow/txt_canexchahge", "12000000")
+wait_for_text("UnlimitWindow/txt_canexchahge", "12,000")
 tap "UnlimitWindow/Apply"
 wait_for_text("CashOutDialog/Available", "12,000")
 tap "CashOutDialog/Card"
@@ -73,9 +73,9 @@ type_into("CashOutDialog/Amount", "10800")
 tap "CashOutDialog/Exchange"
 expect(wait_for_sent "MSGID_REQUEST_UNLIMITEEXCHANGE_REQ", { moneyNum = 10800 * 1000, exchangeType = 3 })
 toast "on its way"
-wait_for_text("UnlimitWindow/txt_canexchahge", "1200000")
-expect(text "UnlimitWindow/txt_hasexchange", "10800000")
-wait_for_text("UnlimitWindow/CashOut1/Money", "10800000")
+wait_for_text("UnlimitWindow/txt_canexchahge", "1,200")
+expect(text "UnlimitWindow/txt_hasexchange", "10,800")
+wait_for_text("UnlimitWindow/CashOut1/Money", "10,800")
 expect(text "UnlimitWindow/CashOut1/Account", tostring(me.id))
 expect(sandbox.account {}.chips, me.chips + 10800 * 1000)
 look "agent-cash-outs"

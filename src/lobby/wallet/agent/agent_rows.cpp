@@ -2,7 +2,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/offer.h"
-#include "core/services/catch_fish_utils.h"
+#include "core/services/baccarat_util.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "lobby/profile/pictures.h"
@@ -18,7 +18,8 @@ constexpr int kReadyText = 2408, kProcessingText = 2409, kCardText = 2346, kInGa
 // The words on the award kinds' badges: player, none, agent.
 constexpr int kFirstAwardTypeText = 915306, kAwardTypes = 3;
 
-std::string Plain(int64_t amount) { return CatchFishUtils::ConvertRealNum(amount); }
+// Commissions, flows and cash-outs travel in thousandths; the player reads chips, as in the cash-out dialog.
+std::string Chips(int64_t amount) { return BaccaratUtil::FormatNumsWithComma(amount); }
 
 void SetOptional(const Ref<Label>& label, const std::string& text) {
   if (label) label->SetText(text);
@@ -52,8 +53,8 @@ void UnlimitPlayerItem::SetData(const pb::UnlimitePlayerData& child) {
   usrid = child.usrid();
   txt_id_->SetText(std::to_string(child.usrid()));
   txt_name_->SetLiteral(child.nickname());
-  txt_weakteamflow_->SetText(Plain(child.teamflow()));
-  txt_weakplayerflow_->SetText(Plain(child.playerflow()));
+  txt_weakteamflow_->SetText(Chips(child.teamflow()));
+  txt_weakplayerflow_->SetText(Chips(child.playerflow()));
   txt_teamnum_->SetText(std::to_string(child.teamnum()));
   txt_childnum_->SetText(std::to_string(child.childnum()));
   typeNumTxt_->SetText(std::to_string(child.awardpercent()));
@@ -85,10 +86,10 @@ void UnlimitDayRecordItem::SetData(const pb::UnlimiteDayData& day) {
   txt_time_->SetLiteral(day.sztimestamp());
   SetOptional(txt_awardstate_,
               LanUtil::getValue(day.rewardstate() == pb::REWARD_PROCESSING ? kProcessingText : kReadyText));
-  txt_teamflow_->SetText(Plain(day.teamflow() + day.playerflow()));
-  txt_ownflow_->SetText(Plain(day.ownflow()));
-  SetOptional(txt_totalflow_, Plain(day.teamflow() + day.playerflow() + day.ownflow()));
-  SetOptional(txt_money_, Plain(day.rewardmoney()));
+  txt_teamflow_->SetText(Chips(day.teamflow() + day.playerflow()));
+  txt_ownflow_->SetText(Chips(day.ownflow()));
+  SetOptional(txt_totalflow_, Chips(day.teamflow() + day.playerflow() + day.ownflow()));
+  SetOptional(txt_money_, Chips(day.rewardmoney()));
 }
 
 void UnlimitExchangeRecordItem::Describe(Type<UnlimitExchangeRecordItem>& type) {
@@ -108,7 +109,7 @@ std::string UnlimitExchangeRecordItem::AccountOf(const std::string& account) {
 void UnlimitExchangeRecordItem::SetData(const pb::SAExchangeData& record) {
   txt_time_->SetLiteral(record.sztimestamp());
   txt_type_->SetText(LanUtil::getValue(record.exchangetype() == pb::CARD ? kCardText : kInGameText));
-  txt_money_->SetText(Plain(record.moneynum()));
+  txt_money_->SetText(Chips(record.moneynum()));
   txt_account_->SetLiteral(AccountOf(record.exchangeaccoumt()));
   txt_oderno_->SetLiteral(record.orderno());
 }

@@ -10,7 +10,6 @@
 #include "core/base/offer.h"
 #include "core/base/time_util.h"
 #include "core/services/baccarat_util.h"
-#include "core/services/catch_fish_utils.h"
 #include "core/services/sdk_common.h"
 #include "engine/base/files.h"
 #include "engine/widgets/input_field.h"
@@ -67,7 +66,8 @@ class OwnUnlimitMediator : public WindowMediator {
   }
 };
 
-std::string Plain(int64_t amount) { return CatchFishUtils::ConvertRealNum(amount); }
+// Commissions, flows and cash-outs travel in thousandths; the player reads chips, as in the cash-out dialog.
+std::string Chips(int64_t amount) { return BaccaratUtil::FormatNumsWithComma(amount); }
 
 std::optional<int64_t> Whole(std::string_view text) { return ParseAmount(text, 1); }
 
@@ -219,18 +219,18 @@ void OwnUnlimitWindow::RefreshExchange() {
   if (!UnlimitePlayerListData_) return;
   const auto& mine = UnlimitePlayerListData_->myunlimitedata();
   txt_playerid_->SetText(std::to_string(AccountUtil::UserID()));
-  txt_totalexchange_->SetText(Plain(mine.allrewardmoney()));
-  txt_hasexchange_->SetText(Plain(mine.completerewardmoney()));
-  txt_canexchahge_->SetText(Plain(mine.canrewardmoney()));
+  txt_totalexchange_->SetText(Chips(mine.allrewardmoney()));
+  txt_hasexchange_->SetText(Chips(mine.completerewardmoney()));
+  txt_canexchahge_->SetText(Chips(mine.canrewardmoney()));
 }
 
 void OwnUnlimitWindow::RefreshMyYeJi() {
   if (!UnlimitePlayerListData_) return;
   const auto& mine = UnlimitePlayerListData_->myunlimitedata();
-  txt_weakmoney_->SetText(Plain(mine.weakrewardmoney()));
-  txt_weakteamflow_->SetText(Plain(mine.teamflow() + mine.playerflow()));
-  txt_weakownflow_->SetText(Plain(mine.ownflow()));
-  txt_weaktotalflow_->SetText(Plain(mine.teamflow() + mine.playerflow() + mine.ownflow()));
+  txt_weakmoney_->SetText(Chips(mine.weakrewardmoney()));
+  txt_weakteamflow_->SetText(Chips(mine.teamflow() + mine.playerflow()));
+  txt_weakownflow_->SetText(Chips(mine.ownflow()));
+  txt_weaktotalflow_->SetText(Chips(mine.teamflow() + mine.playerflow() + mine.ownflow()));
 }
 
 void OwnUnlimitWindow::RefreshMyUnlimitInfo() {

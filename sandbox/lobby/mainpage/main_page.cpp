@@ -55,7 +55,7 @@ void MainPage::OnMiniRank(Client& client) {
 void MainPage::Welcome(Client& client) {
   if (!welcomed_.insert(client.account().id).second) return;
   pb::CSBroadcastRes broadcast;
-  broadcast.set_szmsg("Welcome to the hall, and good luck!  欢迎光临，祝您好运！");
+  broadcast.set_szmsg("Welcome to the hall, and good luck!");
   client.Send(MsgID::MSGID_BROADCAST_RES, broadcast);
 }
 

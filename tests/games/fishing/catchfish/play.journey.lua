@@ -118,6 +118,9 @@ wait(0.5)
 tap "CatchFish/Back"
 steps.wait_for_toast(CANNOT_LEAVE)
 expect(#sent(quit), 0)
+wait_until(function() return find("Skills/Auto").localScale[1] > 1.1 end, "the Auto button to call for a tap")
+wait(1)
+expect(find("Skills/Auto").localScale[1], 1)
 tap "Skills/Auto"
 wait_for_gone "Bullets/Bullets_*"
 tap "CatchFish/Back"

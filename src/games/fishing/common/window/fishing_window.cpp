@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kSitsDown = 1;
 constexpr int kCannotLeaveText = 70013;
+constexpr float kPointGrowth = 0.3f;
+constexpr float kPointSeconds = 0.7f;
 
 }  // namespace
 
@@ -96,9 +98,19 @@ void FishingWindow::OnclickReturn() {
   const bool firing = own && own->state().skillShootTime != 0 && own->HasEnoughMoney();
   if (firing || controller_->bulletMgr().hasPlayerBulletsInSceen(AccountUtil::UserID())) {
     ShowToast(kCannotLeaveText);
+    if (firing) PointAtAutoFire();
   } else {
     controller_->QuitRoomReq();
   }
+}
+
+void FishingWindow::PointAtAutoFire() {
+  SkillButton* button = autoFireSkill();
+  if (!button) return;
+  if (!pointAtAutoFire_ || !pointAtAutoFire_->IsActive()) {
+    pointAtAutoFire_ = Tween::PunchScale(*this, button->object(), Vec3(kPointGrowth), kPointSeconds).Keep();
+  }
+  pointAtAutoFire_->Restart();
 }
 
 void FishingWindow::Describe(Type<FishingWindow>& type) {

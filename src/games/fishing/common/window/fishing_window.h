@@ -2,8 +2,10 @@
 // which refuses while the player's shots may still win something.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "ui/windows/base_window.h"
 
 namespace hall {
@@ -33,6 +35,7 @@ class FishingWindow : public BaseWindow {
   // In seat order, empty ones too.
   const std::vector<Ref<FishingSeat>>& seats() const { return seats_; }
 
+  SkillButton* autoFireSkill() const { return Skill(0); }
   SkillButton* speedSkill() const { return Skill(1); }
   SkillButton* lockSkill() const { return Skill(2); }
 
@@ -50,11 +53,14 @@ class FishingWindow : public BaseWindow {
  private:
   SkillButton* Skill(size_t index) const;
   void ClickSkillItem(int type);
+  // Draws the eye to the switch of the auto-fire that keeps the player here.
+  void PointAtAutoFire();
 
   Ref<Object> btnBack_;
   std::vector<Ref<FishingSeat>> seats_;
   std::vector<Ref<SkillButton>> skills_;
   Ref<FishingGame> controller_;
+  std::optional<Tween> pointAtAutoFire_;
 };
 
 }  // namespace hall

@@ -3,7 +3,7 @@
 -- that decode to nothing. The client neither stops nor faults, and the player still gets back to the lobby.
 local steps = require "app.steps"
 
-local SEED = 14
+local SEED = steps.variant(14)
 local KINDS = { "none", "empty", "members", "members", "members", "garbage" }
 -- Faults that this journey has found and that their owners are mending, by server and id: left out until then.
 local MENDING = {

@@ -3,12 +3,11 @@
 -- in the log or lies in the clear in the data folder.
 local steps = require "app.steps"
 
-local SEED = 14
+local SEED, WIDTH, HEIGHT = steps.variant(14)
 local TAPS = 480
 local INTO_A_GAME = 60 -- taps: then the player walks into the next game, so that every table gets its share
 local LOST = 25 -- taps on the sign-in window before the player signs in on purpose
 local PASSWORD = "demo123"
-local WIDTH, HEIGHT = 1334, 750
 
 math.randomseed(SEED)
 

@@ -39,6 +39,8 @@ function steps.leave_game(meanwhile)
   local mode = scene()
   for _ = 1, LEAVE_TRIES do
     steps.dismiss_windows()
+    -- A tap just before may have been on the button itself, and the table is already gone.
+    if scene() ~= mode then return wait_for_lobby() end
     for _, hold in ipairs(HOLDS) do
       if shown(hold.on) and touchable(hold.off) then tap(hold.off) end
     end
@@ -85,6 +87,18 @@ function steps.enter_game(mode)
     if entered then return end
     if try == TRIES then error(why, 2) end
   end
+end
+
+-- A seeded journey's seed, language and screen: its own, unless a run by hand asks for others, as in
+-- HALL_SEED=7 HALL_LANGUAGE=40 HALL_SCREEN=1000x750 ./hall drive tests/app/random_taps.journey.lua
+function steps.variant(seed)
+  seed = tonumber(os.getenv "HALL_SEED") or seed
+  local width, height = (os.getenv "HALL_SCREEN" or ""):match "^(%d+)x(%d+)$"
+  width, height = tonumber(width) or 1334, tonumber(height) or 750
+  screen(width, height)
+  if os.getenv "HALL_LANGUAGE" then language(tonumber(os.getenv "HALL_LANGUAGE")) end
+  print(("seed %d, %dx%d, language %s"):format(seed, width, height, os.getenv "HALL_LANGUAGE" or "as stored"))
+  return seed, width, height
 end
 
 return steps

@@ -1,6 +1,7 @@
 #include "net/net_log.h"
 
 #include <fmt/chrono.h>
+#include <google/protobuf/stubs/logging.h>
 
 #include <algorithm>
 
@@ -15,6 +16,16 @@ constexpr int kUnloggedIds[] = {42, 60004, 64107};
 
 std::string BodyText(const Packet& packet) { return packet.Msg ? MaskedText(*packet.Msg) : "null"; }
 
+void LogRemark(google::protobuf::LogLevel level, const char* file, int line, const std::string& message) {
+  using enum google::protobuf::LogLevel;
+  if (message.find("contains invalid UTF-8") != std::string::npos) return Log::Info("{}", message);
+  const LogLevel ours = level == LOGLEVEL_FATAL     ? LogLevel::Fault
+                        : level == LOGLEVEL_ERROR   ? LogLevel::Error
+                        : level == LOGLEVEL_WARNING ? LogLevel::Warn
+                                                    : LogLevel::Info;
+  Log::Write(ours, fmt::format("message library, {}:{}: {}", file, line, message));
+}
+
 }  // namespace
 
 std::string LogTime(std::chrono::system_clock::time_point time) {
@@ -27,6 +38,8 @@ void LogReceived(const Packet& packet) {
   Log::Info("<color=#28FF28>收到服务器信息  {}, 协议号：{}，包体：{}</color>", LogTime(packet.Now),
             ToInt(packet.Cmd), BodyText(packet));
 }
+
+void LogLibraryRemarks() { google::protobuf::SetLogHandler(&LogRemark); }
 
 void LogSent(const Packet& packet) {
   if (!Log::Enabled(LogLevel::Info)) return;

@@ -14,4 +14,8 @@ std::string LogTime(std::chrono::system_clock::time_point time = std::chrono::sy
 void LogReceived(const Packet& packet);
 void LogSent(const Packet& packet);
 
+// Sends what the message library says into this log. A text member that is not UTF-8, which any server or
+// player can send, is an ordinary line of the traffic rather than an error; anything else keeps its level.
+void LogLibraryRemarks();
+
 }  // namespace hall

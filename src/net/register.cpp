@@ -6,11 +6,13 @@
 #include "net/connection_managers.h"
 #include "net/heartbeat.h"
 #include "net/local_messages.h"
+#include "net/net_log.h"
 #include "net/packet_handler.h"
 
 namespace hall {
 
 void RegisterNet(Types& types) {
+  LogLibraryRemarks();
   types.Add<GateConnectionManager, GameConnectionManager, LoginConnectionManager, NetWorkPing, GamePing>();
   types.Declare<Packet>()
       .Field("Cmd", &Packet::Cmd)

@@ -51,3 +51,39 @@ for i, name in ipairs(art.row_names) do
     svg.path { "M132 4 A128 128 0 0 0 132 260 Z", fill = svg.linear { colours[1], colours[2], angle = 90 },
                stroke = kit.gradient "gold", strokeWidth = 4 } })
 end
+
+-- The draw's celebrations, frame by frame: a chase of bulbs round the hub while a plain draw runs; a star that
+-- glints in turning rays for a special one; and the sparks and ribbons they throw.
+local CHASE_FRAMES, CHASE_BULBS = 8, 16
+for frame = 1, CHASE_FRAMES do
+  local shapes = { size = { 240, 240 },
+    svg.circle { radius = 104, fill = "none", stroke = "#ffdf7e66", strokeWidth = 3 } }
+  for i = 0, CHASE_BULBS - 1 do
+    local a = math.rad(i * 360 / CHASE_BULBS)
+    local at = { 120 + 104 * math.sin(a), 120 - 104 * math.cos(a) }
+    local lit = (i + frame) % 4 == 0
+    local near = (i + frame) % 4 == 1
+    table.insert(shapes, svg.circle { at = at, radius = lit and 9 or 6,
+      fill = lit and svg.radial { "#ffffff", "#ffe066" } or near and "#ffb347cc" or "#7a3a1a99",
+      glow = lit and { color = "#ffe066", blur = 5 } or nil })
+  end
+  picture("anim/chase" .. frame, shapes)
+end
+
+picture("anim/rays", { size = { 420, 420 },
+  svg.rays { radius = 206, inner = 40, count = 16, fill = svg.radial { "#fff3b0cc", "#ffb30000" } } })
+
+local STAR_FRAMES = 6
+for frame = 1, STAR_FRAMES do
+  local a = math.rad((frame - 1) * 360 / STAR_FRAMES)
+  local glint = { 100 + 56 * math.sin(a), 100 - 56 * math.cos(a) }
+  picture("anim/star" .. frame, { size = { 200, 200 },
+    svg.circle { radius = 70 + frame % 2 * 4, fill = svg.radial { "#ffe06688", "#ffe06600" } },
+    svg.star { radius = 64, inner = 27, fill = kit.gradient "gold", stroke = "#7a3a00", strokeWidth = 4,
+               shadow = { color = "#00000080", blur = 3, y = 3 } },
+    svg.star { radius = 40, inner = 17, fill = svg.linear { "#fffbe0", "#ffd25a" } },
+    svg.star { at = glint, radius = 18, inner = 3, points = 4, fill = "#ffffff", glow = { color = "#fff3b0", blur = 4 } } })
+end
+
+picture("anim/spark", { size = { 32, 32 }, svg.star { radius = 15, inner = 3, points = 4, fill = "#ffffff" } })
+picture("anim/ribbon", { size = { 14, 32 }, svg.rect { inset = 1, radius = 3, fill = "#ffffff" } })

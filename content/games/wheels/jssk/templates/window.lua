@@ -1,11 +1,18 @@
 -- Jssk's table, and its wheel of 24 icons under a travelling light.
 local art = require "games.wheels.common.art"
 local tables = require "games.wheels.common.table"
+local stand = require "games.wheels.jssk.stand"
 
 local PLAIN = { 0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13 }
 local ICONS = 24
 local WHEEL_LAYER = 27
-local WHEEL_PIXELS = 800
+-- The picture of the wheel reaches below it, to the base of its stand.
+local WHEEL_PIXELS = { 1120, 900 }
+local VIEW_Y = -82
+local VIEW_ANGLE = 2 * math.deg(math.atan(WHEEL_PIXELS[2] / 2, 1100))
+local RIM = 346
+local LEG_HEIGHT, LEG_SPREAD = 380, 440
+local HALF_LEVEL = 98
 local LAMPS = { "J", "S", "K", "✕", "★", "JSK" }
 
 -- Icon k stands for area PLAIN[k mod 12 + 1]; the first twelve are the left ones. Its stop number is
@@ -31,27 +38,27 @@ local function lamp(i)
     kit.Text { LAMPS[i], style = "outlined", fontSize = 22, width = 76, color = "gold" } }
 end
 
--- One of the model's two tubes; its object's depth scale stretches it towards the player.
-local function tube(name, x)
-  return node { name = name, bind = "IsTheLotteryPanel." .. (name == "LeftTwoParent" and "leftTwoTrans" or "rightTwoTrans"),
-                at = { x, -300, 0 },
-    node { name = "Tube", rotation = { 90, 0, 0 },
-      MeshRenderer { shape = { kind = "Cylinder", size = { 70, 14, 70 }, columns = 24 },
-                     material = { shader = "Lit", tint = "#ffc94a" } } } }
+-- One of the model's two legs, from the axle down to the base; its object's depth scale thickens it.
+local function leg(name, side)
+  return node { name = name, bind = "IsTheLotteryPanel." .. (side < 0 and "leftTwoTrans" or "rightTwoTrans"),
+                at = { 2, -32, 90 },
+    MeshRenderer { mesh = stand.leg(side, LEG_HEIGHT, LEG_SPREAD), material = { shader = "Lit" } } }
 end
 
--- The wheel stands in a space of its own, far below the table and on its own layer, leaning back a little;
--- its perspective camera draws it into the picture that "WheelView" shows.
+-- The wheel stands in a space of its own, far below the table and on its own layer, leaning back a little
+-- on its stand; its perspective camera draws it into the picture that "WheelView" shows.
 local function model(icons, masks)
   return node { name = "WheelSpace", at = { 0, -20000 }, layer = WHEEL_LAYER,
-    node { name = "WheelCamera", bind = "IsTheLotteryPanel.wheelCamera", at = { 2, -32, -1100 },
-      Camera { orthographic = false, fieldOfView = 40, farClip = 4000, layerMask = 1 << WHEEL_LAYER } },
+    node { name = "WheelCamera", bind = "IsTheLotteryPanel.wheelCamera", at = { 2, VIEW_Y, -1100 },
+      Camera { orthographic = false, fieldOfView = VIEW_ANGLE, farClip = 4000, layerMask = 1 << WHEEL_LAYER } },
     node { name = "Wheel", rotation = { 16, 0, 0 },
-      kit.Image { kit.art.ring(720, 26, "gold"), name = "Rim", size = 700, at = { 2, -32 } },
-      kit.Image { kit.art.disc("purple", 470), name = "Hub", size = 470, at = { 2, -32 } },
+      node { name = "Drum", at = { 2, -32 }, MeshRenderer { mesh = stand.wheel(RIM), material = { shader = "Lit" } } },
       node { name = "Turntable", icons },
       node { name = "TurntableMask", bind = "IsTheLotteryPanel.ring", masks } },
-    node { name = "3DModel", node { name = "Model", tube("LeftTwoParent", -330), tube("RightTwoParent", 334) } } }
+    node { name = "3DModel",
+      node { name = "Base", at = { 2, -32 - LEG_HEIGHT - 26, 90 },
+        MeshRenderer { mesh = stand.base(2 * LEG_SPREAD + 160, 200), material = { shader = "Lit" } } },
+      node { name = "Model", leg("LeftTwoParent", -1), leg("RightTwoParent", 1) } } }
 end
 
 -- The clip of a single win: the area's icon hops and turns in the frame's corner, wavering as it goes.
@@ -64,8 +71,51 @@ local function video()
       { field = "scale", times = { 0, 0.3, 0.6, 1.2 }, values = { 0.7, 1.15, 1, 0.7 }, eases = { "OutBack", "InOutSine", "InOutSine" } },
       { field = "rotation.y", times = { 0, 0.6, 1.2 }, values = { 0, 180, 360 } } } }
   end
-  return kit.Image { name = "Video", bind = "IsTheLotteryPanel.videoAnim", size = 70, at = { -98, 150 }, active = false,
+  return kit.Image { name = "Video", bind = "IsTheLotteryPanel.videoAnim", size = 70, at = { -98, 188 }, active = false,
                      Animator { clips = clips, defaultClip = "0", playOnEnable = false } }
+end
+
+local function frames(prefix, count)
+  local names = {}
+  for i = 1, count do names[i] = prefix .. i end
+  return names
+end
+
+local RIBBONS = { "#ff5a6e", "#ffd25a", "#5fd0ff", "#8cff6a", "#c07bff" }
+
+-- The coloured flags, a plain draw's chase of bulbs round the hub, and a special draw's star in turning rays.
+local function celebrations()
+  return {
+    node { name = "CutQi", bind = "IsTheLotteryPanel.caiQiAnim", at = { 2, 60 }, active = false,
+      ClipPlayer { playOnEnable = false, clips = { newAnimation = clip { length = 1.8, tracks = {
+        { path = "Popper", field = "scale", times = { 0, 0.35, 0.7 }, values = { 0.3, 1.3, 1 }, eases = { "OutBack" } },
+        { path = "Popper", field = "rotation.z", times = { 0, 0.35, 0.7 }, values = { -25, 12, 0 } },
+        { path = "Popper", field = "alpha", times = { 0, 1.3, 1.8 }, values = { 1, 1, 0 } } } } } },
+      kit.Image { "noto:party-popper", name = "Popper", size = 110 },
+      node { name = "Ribbons", ParticleSystem { picture = "anim/ribbon", loop = false, rate = 0, burst = 46, duration = 1.8,
+        life = { 1.1, 1.7 }, speed = { 260, 520 }, direction = 90, spread = 150, size = { 9, 14 },
+        rotation = { 0, 360 }, spin = { -360, 360 }, tumble = { 180, 540 }, gravity = { 0, -520 }, drag = 0.6,
+        colors = RIBBONS, fadeOut = 0.3 } } },
+    node { name = "normalIsTheLotteryPanel", bind = "IsTheLotteryPanel.normalAnim", at = { 2, -32 }, active = false,
+      kit.Image { name = "Chase", size = 240,
+        ClipPlayer { clips = { chase = clip { length = 0.8, loop = true, tracks = { { pictures = frames("anim/chase", 8) } } } } } },
+      node { name = "Sparks", ParticleSystem { picture = "anim/spark", additive = true, prewarm = true, rate = 14,
+        source = "Ring", area = { 216, 216 }, outward = true, life = { 0.5, 0.9 }, speed = { 20, 60 }, size = { 10, 20 },
+        colors = { "#fff3b0", "#ffd25a" }, fadeIn = 0.2, fadeOut = 0.5 } },
+      kit.Text { text("Drawing…", "开奖中…"), name = "Caption", style = "display", fontSize = 34, width = 360, at = { 0, -150 } } },
+    node { name = "specialIsTheLotteryPanel", bind = "IsTheLotteryPanel.specialAnim", at = { 2, -32 }, active = false,
+      kit.Image { "anim/rays", name = "Rays", size = 420, additive = true,
+        ClipPlayer { clips = { turn = clip { length = 6, loop = true, tracks = {
+          { field = "rotation.z", times = { 0, 6 }, values = { 0, -360 } } } } } } },
+      node { name = "Burst", ParticleSystem { picture = "anim/spark", additive = true, rate = 36, source = "Disc",
+        area = { 60, 60 }, outward = true, life = { 0.7, 1.3 }, speed = { 160, 320 }, size = { 14, 30 },
+        spin = { -180, 180 }, drag = 0.8, colors = { "#fff3b0", "#ffd25a", "#ff9a3d" }, fadeOut = 0.5 } },
+      kit.Image { name = "Star", size = 200,
+        ClipPlayer { clips = { glint = clip { length = 1.2, loop = true, tracks = {
+          { pictures = frames("anim/star", 6) },
+          { field = "scale", times = { 0, 0.6, 1.2 }, values = { 0.92, 1.06, 0.92 }, ease = "InOutSine" } } } } } },
+      kit.Text { text("Special draw!", "特殊开奖！"), name = "Caption", style = "win", fontSize = 40, width = 420,
+                 at = { 0, -150 } } } }
 end
 
 local function wheel()
@@ -76,28 +126,22 @@ local function wheel()
   end
   for i = 1, #LAMPS do table.insert(lamps, lamp(i)) end
   return node { name = "IsTheLotteryPanel", bind = "lotteryingPanel", at = { 0, 30 }, scale = 0.92, active = false,
-    IsTheLotteryPanel {},
-    kit.Image { name = "WheelView", bind = "IsTheLotteryPanel.wheelView", size = WHEEL_PIXELS, at = { 2, -32 } },
-    node { name = "Anim",
-      kit.Image { "noto:party-popper", name = "CutQi", bind = "IsTheLotteryPanel.caiQiAnim", size = 110, at = { 2, 120 },
-                  active = false,
-        ClipPlayer { playOnEnable = false, clips = { newAnimation = clip { length = 1.8, tracks = {
-          { field = "scale", times = { 0, 0.35, 0.7, 1.8 }, values = { 0.3, 1.3, 1, 1 }, eases = { "OutBack" } },
-          { field = "rotation.z", times = { 0, 0.35, 0.7 }, values = { -25, 12, 0 } },
-          { field = "alpha", times = { 0, 1.3, 1.8 }, values = { 1, 1, 0 } } } } } } },
-      kit.Text { text("Drawing…", "开奖中…"), name = "normalIsTheLotteryPanel", bind = "IsTheLotteryPanel.normalAnim",
-                 style = "display", fontSize = 40, width = 400, at = { 2, -32 }, active = false, kit.Blink { seconds = 1 } },
-      kit.Text { text("Special draw!", "特殊开奖！"), name = "specialIsTheLotteryPanel", bind = "IsTheLotteryPanel.specialAnim",
-                 style = "win", fontSize = 44, width = 420, at = { 2, -32 }, active = false, kit.Pulse { scale = 1.12 } } },
+    IsTheLotteryPanel { wheelPixels = WHEEL_PIXELS },
+    kit.Image { name = "WheelView", bind = "IsTheLotteryPanel.wheelView", size = WHEEL_PIXELS, at = { 2, VIEW_Y } },
+    node { name = "Anim", celebrations() },
     model(icons, masks),
     node { name = "DPR", lamps },
     node { name = "AnimPanel", at = { 2, -32 },
       node { name = "circle", bind = "IsTheLotteryPanel.circle", active = false,
         kit.Glow { size = 420, color = "#ffe066" } },
-      node { name = "icon", at = { -66, 0 },
-        kit.Image { name = "Left", bind = "IsTheLotteryPanel.leftHalf", size = { 132, 264 }, active = false },
-        kit.Image { name = "Right", bind = "IsTheLotteryPanel.rightHalf", size = { 132, 264 }, active = false, flip = "Horizontal" },
-        kit.Image { name = "Result", bind = "IsTheLotteryPanel.resultIcon", size = 160, at = { 66, 0 }, active = false } },
+      -- The halves start at heights 40 apart; their holders bring them level, so that they close into a circle.
+      node { name = "icon", at = { -66, -HALF_LEVEL },
+        node { name = "LeftHolder", at = { 0, HALF_LEVEL - 78 },
+          kit.Image { name = "Left", bind = "IsTheLotteryPanel.leftHalf", size = { 132, 264 }, active = false } },
+        node { name = "RightHolder", at = { 0, HALF_LEVEL - 118 },
+          kit.Image { name = "Right", bind = "IsTheLotteryPanel.rightHalf", size = { 132, 264 }, active = false,
+                      flip = "Horizontal" } },
+        kit.Image { name = "Result", bind = "IsTheLotteryPanel.resultIcon", size = 160, at = { 66, HALF_LEVEL }, active = false } },
       node { name = "multiple", bind = "IsTheLotteryPanel.multiple", at = { 0, -168 }, active = false,
         kit.Text { "x1", name = "num", bind = "IsTheLotteryPanel.multipleNum", style = "win", fontSize = 48, width = 200 },
         kit.Image { kit.art.bar("gold", 10), name = "underline", bind = "IsTheLotteryPanel.multipleUnderline",
@@ -105,7 +149,7 @@ local function wheel()
       kit.Text { text("Whole table!", "全场通吃通赔！"), name = "AllLottery", bind = "IsTheLotteryPanel.allLottery",
                  style = "win", fontSize = 50, width = 440, active = false, kit.Pulse { scale = 1.1 } } },
     node { name = "VideoPanel", at = { 2, -32 },
-      kit.Box { name = "VideoFarme", bind = "IsTheLotteryPanel.videoMask", size = { 300, 80 }, at = { 0, 150 }, radius = 24,
+      kit.Box { name = "VideoFarme", bind = "IsTheLotteryPanel.videoMask", size = { 300, 80 }, at = { 0, 188 }, radius = 24,
                 fill = "#140a30e6", stroke = "#ffdf7e", active = false,
         kit.Text { text("Winner!", "中奖！"), style = "win", fontSize = 34, width = 190, at = { 44, 0 } } },
       video() },

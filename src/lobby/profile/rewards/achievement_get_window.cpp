@@ -10,6 +10,7 @@
 #include "engine/widgets/sprite.h"
 #include "lobby/data/achievement_data_mgr.h"
 #include "lobby/profile/pictures.h"
+#include "lobby/profile/rewards/achievement_info_panel.h"
 #include "lobby/social/share/share_window.h"
 #include "resources/tables/player_rows.pb.h"
 #include "ui/language/lan_util.h"
@@ -53,7 +54,7 @@ void AchievementGetWindow::Show(const std::string& key, const Value& openParam, 
   AudioManager::Ins().play(kOpenSound);
   if (!row->szpath().empty()) ShowPicture(*achievement, kLobbyBundle, row->szpath());
   getchenghaoFX.Play(row->ifxid(), object());
-  desc->SetText(LanUtil::getValue(kReachedText, row->szname()));
+  desc->SetText(LanUtil::getValue(kReachedText, AchievementWords(row->szname())));
   CallLater(kAutoClose, kShownSeconds, [this] { Finish(); });
 }
 

@@ -1,10 +1,12 @@
 #include "lobby/profile/rewards/achievement_info_panel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/language.h"
 #include "core/base/offer.h"
 #include "core/services/catch_fish_utils.h"
 #include "engine/base/text.h"
@@ -51,6 +53,16 @@ void AchievementItem::Describe(Type<AchievementItem>& type) {
   type.Computed("itemData", [](I& item) { return item.itemData; });
 }
 
+std::string AchievementWords(const std::string& words) {
+  if (words.size() < 2 || words[0] != '#') return words;
+  int id = 0;
+  const char* const end = words.data() + words.size();
+  const auto [stop, fault] = std::from_chars(words.data() + 1, end, id);
+  if (fault != std::errc() || stop != end) return words;
+  const auto found = language().texts.find(id);
+  return found == language().texts.end() ? words : found->second;
+}
+
 void AchievementItem::OnCreate() {
   OnTap(*this, body, [this] { OpenDetail(); });
 }
@@ -60,7 +72,7 @@ void AchievementItem::SetItemInfo(std::shared_ptr<pb::AchievementItem> record) {
   if (!itemData) return;
   const auto* row = AchievementDataMgr::getInstance().GetCurAchievementInfo(itemData->iachievementid());
   if (!row) return;
-  achievementName->SetText(row->szname());
+  achievementName->SetText(AchievementWords(row->szname()));
   body->SetActive(!row->szpath().empty());
   if (row->szpath().empty()) return;
   ShowPicture(*texture, kLobbyBundle, row->szpath());
@@ -110,8 +122,8 @@ void AchievementInfoPanel::ShowAchievementPopWindow(const pb::AchievementItem& r
   shownId_ = record.iachievementid();
   const int64_t target = ShownTarget(*row);
   ShowPicture(*titleTexture, kLobbyBundle, row->szpath());
-  title->SetText(row->szname());
-  desc->SetText(Replaced(row->szdesc(), "{0}", std::to_string(target)));
+  title->SetText(AchievementWords(row->szname()));
+  desc->SetText(Replaced(AchievementWords(row->szdesc()), "{0}", std::to_string(target)));
 
   const bool wearable =
       AchievementDataMgr::IsReached(record) && HallData::Player().iuserid() == globals().current_playersID;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/component.h"
 
@@ -22,6 +23,10 @@ inline constexpr char MSGID_ACHIEVEMENT_POPWINDOW[] = "MSGID_ACHIEVEMENT_POPWIND
 // With a pb::ChangeAchievementReq.
 inline constexpr char MSGID_CHANGEACHIEVEMENT_REQ[] = "MSGID_CHANGEACHIEVEMENT_REQ";
 }  // namespace AchievementNoti
+
+// An achievement row's name or goal as the player reads it: "#916001" stands for that text of the language,
+// in which the row's own words come in both languages; any other words are shown as they stand.
+std::string AchievementWords(const std::string& words);
 
 // One badge of the list.
 class AchievementItem : public Component {

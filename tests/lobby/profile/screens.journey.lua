@@ -1,0 +1,54 @@
+-- Every profile and progression window on the narrowest screen in English and the widest in Chinese: each opens
+-- from the main page, shows its words in the player's language, and closes by its own button.
+local steps = require "lobby.profile.steps"
+
+local function more(entry)
+  return function()
+    tap "MainPage/More"
+    tap("MoreMenu/" .. entry)
+  end
+end
+
+local function own_profile()
+  steps.open_own()
+  tap "PlayerInfo/AchievementsTab"
+  wait_for "PlayerInfo/Achievements/item0/Picture"
+end
+
+-- name, how it opens, a label that must read in the player's language, its close button.
+local WINDOWS = {
+  { "player-info", own_profile, "PlayerInfo/Achievements/item0/Name", { "Regular I", "常客 I" }, "PlayerInfo/Close" },
+  { "settings", function() tap "MainPage/Settings" end, "SystemSetting/Main/Title", { "Settings", "设置" },
+    "SystemSetting/Main/Close" },
+  { "tasks", function() tap "MainPage/Tasks" end, "Task/Task1/Claim/Label", { "Claim", "领取" }, "Task/Close" },
+  { "ranking", function() tap "MainPage/Ranking" end, "Ranking/Winners/Label", { "Winners", "赢家榜" },
+    "Ranking/Close" },
+  { "lucky-wheel", function() tap "MainPage/Wheel" end, "RotatePlateWindow/Free/Time", { "Ready", "可领取" },
+    "RotatePlateWindow/Close" },
+  { "seven-day", function() tap "MainPage/SevenDay" end, "SevenDayWindow/Packet4/State", { "Tomorrow", "明天" },
+    "SevenDayWindow/Close" },
+  { "vip", more "VIP", "VIP/Hint", { "Tap a level to see what it brings.", "点击等级查看特权" }, "VIP/Close" },
+  { "free-chips", more "FreeChips", "FreeChips/Amount", { "500.00 chips", "500.00金币" }, "FreeChips/Close" },
+  { "login-gifts", more "ContinuslLog", "ContinuslLog/Day3/Amount", { "3,000.00 chips", "3,000.00金币" },
+    "ContinuslLog/Close" },
+}
+
+local function tour(size, language, suffix)
+  for _, window in ipairs(WINDOWS) do
+    local name, open, label, words, close = table.unpack(window)
+    open()
+    wait_for_text(label, words[language])
+    steps.look(name .. suffix)
+    tap(close)
+    wait_for_gone(label)
+  end
+end
+
+screen(1024, 768)
+sign_in_as_guest()
+tour({ 1024, 768 }, 1, "-4x3")
+
+require("lobby.profile.ranks.steps").switch_language(40)
+screen(1600, 720)
+wait(0.5)
+tour({ 1600, 720 }, 2, "-zh-20x9")

@@ -1,4 +1,4 @@
--- What start-up and the loading scene both show.
+-- What start-up and the loading scene both show. The bar lies low enough to stay clear of a dialog over it.
 local splash = {}
 
 function splash.Ground() return kit.Background { "beijing_gaoqing" } end
@@ -13,7 +13,7 @@ end
 -- Binds `progressFore` and `progressLabel`.
 function splash.Progress()
   return kit.Progress { "0%", name = "Progress", bind = "progressFore", style = "gold", size = { 760, 34 },
-                        at = { 0, -212 }, parts = { Label = "progressLabel" } }
+                        at = { 0, -238 }, parts = { Label = "progressLabel" } }
 end
 
 return splash

@@ -3,7 +3,7 @@ local splash = require "core.splash"
 
 local function tip(line)
   return kit.Text { name = "Tip" .. line, bind = "loadTipArr[]", style = "caption", width = 760,
-                    at = { 0, -234 - 28 * line }, with = { markup = false } }
+                    at = { 0, -262 - 28 * line }, with = { markup = false } }
 end
 
 return node {

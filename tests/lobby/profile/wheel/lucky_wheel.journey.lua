@@ -96,11 +96,16 @@ tap(W .. "zuanShiRotatePlate/Start")
 toast "Not enough chips"
 expect(#sent "MSGID_TURNTABLE_REQ", asked)
 
--- The big wins' tab.
+-- The big wins' tab; the chosen tab shows its own face, the other the cover that offers it.
+local function chosen() return { own = not shown(W .. "Own/enable"), big = not shown(W .. "Big/enable") } end
+expect(chosen(), { own = true, big = false })
 tap(W .. "Big")
 wait_for(W .. "BigRecords/Record1")
 expect(text(W .. "BigRecords/Record1/Wheel"), "Diamond wheel")
+expect(chosen(), { own = false, big = true })
+look "lucky-wheel-big-wins"
 tap(W .. "Own")
+expect(chosen(), { own = true, big = false })
 
 -- With today's free spins used up, the badge says so; in Chinese, the wheel's own words are Chinese.
 tap(W .. "Close")

@@ -77,10 +77,13 @@ local function notice(i)
     kit.Text { name = "Line", bind = "noticRewardDecTxt", fontSize = 17, width = 370, cut = true } }
 end
 
-local function record_tab(name, field, words, x)
-  return kit.Box { name = name, bind = field, style = "pill", size = { 190, 52 }, at = { x, 210 }, Button {},
-    kit.Box { name = "enable", style = "solid", size = { 190, 52 } },
-    kit.Text { words, name = "Label", fontSize = 22, width = 170 } }
+-- The chosen tab is gold with a brown word; "enable" covers the other one, whose word is gold.
+local CHOSEN, OFFERED = "#694726", "#d89f3d"
+local function record_tab(name, field, words, x, chosen)
+  return kit.Box { name = name, bind = field, fill = svg.linear { "#ffe9a0", "#f0b43c" }, stroke = "#fff3c4",
+                   radius = 26, size = { 190, 52 }, at = { x, 210 }, Button {},
+    kit.Box { name = "enable", style = "solid", size = { 190, 52 }, active = not chosen },
+    kit.Text { words, name = "Label", fontSize = 22, width = 170, color = chosen and CHOSEN or OFFERED } }
 end
 
 window("RotatePlateWindow", kit.Dialog { script = "RotatePlateWindow", title = text("Lucky wheel", "幸运转盘"),
@@ -101,7 +104,7 @@ window("RotatePlateWindow", kit.Dialog { script = "RotatePlateWindow", title = t
   node { name = "Hint", bind = "starBtn", at = { -90, 245 },
     node { name = "xuanzhuan",
       kit.Text { text("Tap GO to spin!", "点击GO开始转动！"), style = "heading", fontSize = 24, width = 400 } } },
-  record_tab("Own", "ownRecoedBtn", text("My wins", "我的记录"), 300),
+  record_tab("Own", "ownRecoedBtn", text("My wins", "我的记录"), 300, true),
   record_tab("Big", "BigRecoedBtn", text("Big wins", "大奖记录"), 500),
   records("OwnRecords", "ownRecoed", "ownRewardList[]", true),
   records("BigRecords", "BigRecoed", "bigRewardList[]", false),

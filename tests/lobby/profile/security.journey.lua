@@ -79,6 +79,9 @@ tap "PlayerInfo/PhoneForm/GetCode"
 steps.toast "could not be requested"
 expect(shown "PlayerInfo/PhoneForm/Countdown", true)
 steps.look "security-phone"
+-- The form covers the whole overview, which stays open beneath it.
+expect(touchable "PlayerInfo/Security/ChangeName" == nil, true)
+expect(touchable "PlayerInfo/Security/CopyService" == nil, true)
 type_into("PlayerInfo/PhoneForm/Code", "1234")
 tap "PlayerInfo/PhoneForm/Bind"
 expect(wait_for_sent "MSGID_BIND_PHONE", { newphone = "13900139000", code = "1234", appkey = "sandbox" })

@@ -95,8 +95,9 @@ local function forms()
 end
 
 local function phone_form()
+  -- It covers the whole tab, since the overview stays open beneath it.
   return kit.Image { "hall_playeinfoBg", name = "PhoneForm", bind = "panel_Bind", atlas = ".", mode = "Sliced",
-                     size = { 660, 400 }, active = false, Widget { size = { 660, 400 } }, kit.HitArea { size = { 660, 400 } },
+                     size = TAB, active = false, Widget { size = TAB }, kit.HitArea { size = TAB },
     kit.Text { text("Bind a phone number", "绑定手机号"), style = "heading", width = 560, at = { 0, 150 } },
     kit.Text { text("Phone", "手机号"), color = "soft", align = "left", width = 130, at = { -290, 70 } },
     kit.HintInput { name = "Phone", bind = "ipt_phone", digits = true, limit = 15, size = { 440, 58 },

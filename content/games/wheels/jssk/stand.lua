@@ -157,14 +157,17 @@ function stand.leg(side, height, spread)
   return b:mesh()
 end
 
--- The stage the legs stand on.
+-- The stage the legs stand on: its top at the origin, its front reaching down below the screen.
 function stand.base(width, depth)
   local b = builder()
-  b:box({ 0, 0, 0 }, { width, 36, depth }, { 0.42, 0.1, 0.24 })
-  b:box({ 0, 19, -depth / 2 + 5 }, { width + 8, 6, 12 }, GOLD)
-  b:box({ 0, 19, depth / 2 - 5 }, { width + 8, 6, 12 }, DARK_GOLD)
-  for _, side in ipairs { -1, 1 } do b:box({ side * (width / 2 - 2), 19, 0 }, { 10, 6, depth }, DARK_GOLD) end
-  b:box({ 0, 0, -depth / 2 - 1 }, { width - 40, 8, 2 }, GOLD)
+  local tall = 220
+  b:box({ 0, -tall / 2, 0 }, { width, tall, depth }, { 0.42, 0.1, 0.24 })
+  b:box({ 0, 1, -depth / 2 + 5 }, { width + 8, 6, 12 }, GOLD)
+  b:box({ 0, 1, depth / 2 - 5 }, { width + 8, 6, 12 }, DARK_GOLD)
+  for _, side in ipairs { -1, 1 } do b:box({ side * (width / 2 - 2), 1, 0 }, { 10, 6, depth }, DARK_GOLD) end
+  for i, y in ipairs { -18, -34, -120 } do
+    b:box({ 0, y, -depth / 2 - 1 }, { width - 40, i == 1 and 8 or 4, 2 }, i == 1 and GOLD or DARK_GOLD)
+  end
   return b:mesh()
 end
 

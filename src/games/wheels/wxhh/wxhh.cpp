@@ -9,6 +9,7 @@
 #include "lobby/signin/public_proxy.h"
 #include "protocol/result_code.h"
 #include "resources/loaders/sync_load_manager.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -29,6 +30,8 @@ constexpr Color kOwnColour = Color::Bytes(45, 255, 255);
 constexpr Color kTotalColour = Color::Bytes(45, 255, 0);
 constexpr Vec2 kFlyStarts[] = {{249, -208}, {235, -216}, {237, -204}, {239, -208}, {220, -107}, {212, -107}};
 constexpr float kSuitTargetShift = -0.056f;
+// The board's session and round, with their words.
+constexpr int kInningText = 60111, kSpieltagText = 60112;
 
 std::shared_ptr<const Picture> Load(const std::string& name) {
   return SyncLoadManager::Ins().LoadImage(kBundle, name);
@@ -125,8 +128,8 @@ void WxhhWindow::ClearRoom() {
 }
 
 void WxhhWindow::ShowLabels(int inning, int spieltag) {
-  if (inningTxt) inningTxt->SetText(std::to_string(inning));
-  if (spieltagTxt) spieltagTxt->SetText(std::to_string(spieltag));
+  if (inningTxt) inningTxt->SetText(LanUtil::getValue(kInningText, inning));
+  if (spieltagTxt) spieltagTxt->SetText(LanUtil::getValue(kSpieltagText, spieltag));
 }
 
 void WxhhWindow::SetRoomCurrentData(const WheelRoomData& data) {

@@ -6,9 +6,9 @@ local stand = require "games.wheels.jssk.stand"
 local PLAIN = { 0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13 }
 local ICONS = 24
 local WHEEL_LAYER = 27
--- The picture of the wheel reaches below it, to the base of its stand.
-local WHEEL_PIXELS = { 1120, 900 }
-local VIEW_Y = -82
+-- The picture of the wheel reaches below it, down the base of its stand to the foot of a tall screen.
+local WHEEL_PIXELS = { 1120, 968 }
+local VIEW_Y = -116
 local VIEW_ANGLE = 2 * math.deg(math.atan(WHEEL_PIXELS[2] / 2, 1100))
 local RIM = 346
 local LEG_HEIGHT, LEG_SPREAD = 380, 440
@@ -56,7 +56,7 @@ local function model(icons, masks)
       node { name = "Turntable", icons },
       node { name = "TurntableMask", bind = "IsTheLotteryPanel.ring", masks } },
     node { name = "3DModel",
-      node { name = "Base", at = { 2, -32 - LEG_HEIGHT - 26, 90 },
+      node { name = "Base", at = { 2, -32 - LEG_HEIGHT - 8, 90 },
         MeshRenderer { mesh = stand.base(2 * LEG_SPREAD + 160, 200), material = { shader = "Lit" } } },
       node { name = "Model", leg("LeftTwoParent", -1), leg("RightTwoParent", 1) } } }
 end

@@ -55,8 +55,8 @@ local function wheel()
     node { name = "Turntable", node { name = "Zero", bind = "wheel", icons } },
     kit.Glyph { "down", name = "Pointer", color = "gold", size = 60, at = { 0, 318 } },
     node { name = "shoushi", magic(-160, "Left"), magic(160, "Right") },
-    node { name = "Gemini", bind = "geminiAnim", active = false, at = { 0, 120 },
-      kit.Text { text("The gems are turning", "宝石转动中"), style = "display", fontSize = 34, width = 380, kit.Blink {} } },
+    node { name = "Gemini", bind = "geminiAnim", active = false, at = { 0, 104 },
+      kit.Text { text("The gems are turning", "宝石转动中"), style = "display", fontSize = 30, width = 290, kit.Blink {} } },
     node { name = "Jewels", bind = "jewelryParticle", active = false, kit.CoinShower { size = { 600, 400 } } },
     lines(),
     node { name = "Mid", each(5, function(i)

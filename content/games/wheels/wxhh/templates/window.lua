@@ -50,8 +50,8 @@ local function board()
         kit.Text { name = "Rank", bind = "slotRanks[]", style = "amount", fontSize = 26, width = 34, at = { 14, 0 } } }
     end) },
     node { name = "Total", at = { 0, -136 },
-      kit.Text { "0", name = "inning", bind = "inningTxt", style = "caption", fontSize = 16, width = 50, at = { -205, 0 } },
-      kit.Text { "0", name = "spieltag", bind = "spieltagTxt", style = "caption", fontSize = 16, width = 50, at = { -155, 0 } },
+      kit.Text { "0", name = "inning", bind = "inningTxt", style = "caption", fontSize = 15, width = 52, at = { -212, 0 } },
+      kit.Text { "0", name = "spieltag", bind = "spieltagTxt", style = "caption", fontSize = 15, width = 62, at = { -154, 0 } },
       each(5, function(i)
         local x = -90 + (i - 1) * 66
         local picture = i <= 4 and "images/Spirit_" .. (i - 1) or "images/Spirit_42"

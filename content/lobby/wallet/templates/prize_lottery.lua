@@ -1,6 +1,6 @@
 -- The prize lottery: the exchange's prizes, the wheel with the winners beside it, and the records.
 local CENTRES = { 0, -32, -55, -72, -90, -112, -130, -148, -180, -208, -230, -245, -270, -290, -306, -328 }
-local RADIUS = 196
+local RADIUS, LABEL_GAP = 152, 24
 
 local function prize_cell(i)
   return node { name = "Prize" .. i, script = "RedeemItem", bind = "itemList[]", Widget { size = { 230, 300 } },
@@ -16,14 +16,26 @@ local function prize_cell(i)
                  at = { 14, 2 } } } }
 end
 
+-- The side of a slot's name that faces its picture, so that the name runs outwards from the wheel.
+local function facing(angle)
+  local across, up = math.sin(angle), math.cos(angle)
+  local vertical = up > 0.38 and "bottom" or up < -0.38 and "top" or nil
+  local horizontal = across > 0.38 and "left" or across < -0.38 and "right" or nil
+  if vertical and horizontal then return vertical .. "-" .. horizontal end
+  return vertical or horizontal
+end
+
+-- The slots stand where the light stops, which is closer together on some stretches of the ring than on others.
 local function slot(position)
   local angle = math.rad(-CENTRES[position + 1])
+  local across, up = math.sin(angle), math.cos(angle)
   return node { name = "Slot" .. position, script = "RedeemItem", bind = "itemList[]", fields = { m_index = position },
-    at = { RADIUS * math.sin(angle), RADIUS * math.cos(angle) }, Widget { size = { 88, 88 } },
-    kit.Box { name = "Back", bind = "buttonSprite", style = "card", size = { 84, 84 }, radius = 42 },
-    kit.Image { name = "Light", bind = "lightFrame", size = { 96, 96 }, alpha = 0 },
-    kit.Image { name = "Picture", bind = "awardImage", size = { 50, 50 }, at = { 0, 10 } },
-    kit.Text { name = "Name", bind = "itemName", style = "caption", fontSize = 14, width = 86, at = { 0, -26 } } }
+    at = { RADIUS * across, RADIUS * up }, Widget { size = { 44, 44 } },
+    kit.Box { name = "Back", bind = "buttonSprite", style = "card", size = { 40, 40 }, radius = 20 },
+    kit.Image { name = "Light", bind = "lightFrame", size = { 52, 52 }, alpha = 0 },
+    kit.Image { name = "Picture", bind = "awardImage", size = { 32, 32 } },
+    kit.Text { name = "Name", bind = "itemName", style = "caption", fontSize = 13, width = 80, lines = 2,
+               align = facing(angle), at = { LABEL_GAP * across, LABEL_GAP * up } } }
 end
 
 local record_row = node { name = "Row", script = "RecordItems", Widget { size = { 560, 64 } },
@@ -54,7 +66,7 @@ local wheel = node { name = "Wheel", script = "LuckyExchange", bind = "luckExcha
   kit.Glow { size = 520, color = "pink", alpha = 0.35 },
   kit.Box { name = "Ring", style = "solid", size = { 500, 500 }, radius = 250 },
   each(16, function(i) return slot(i - 1) end),
-  node { name = "Needle", bind = "needle", kit.Glyph { "up", size = 64, color = "gold", at = { 0, 110 } } },
+  node { name = "Needle", bind = "needle", kit.Glyph { "up", size = 56, color = "gold", at = { 0, 92 } } },
   kit.Image { name = "Mask", bind = "m_mengban", size = { 500, 500 }, color = "#00000088", active = false },
   kit.RoundButton { label = text("Go", "抽奖"), name = "Start", bind = { "btnStart", "btnStartSprite" }, tap = "StartRoll",
                     style = "gold", size = 130 },
@@ -67,8 +79,10 @@ local wheel = node { name = "Wheel", script = "LuckyExchange", bind = "luckExcha
   my_records("MyWinsPanel"):set { bind = { "myRecordPanel", "myrecord" } },
   kit.Text { text("No records yet", "暂无记录"), name = "NoRecord", bind = "noRecord", style = "hint", width = 300,
              at = { 0, -40 }, active = false },
-  kit.Dialog { name = "Won", bind = "zhongjiangPanel", active = false, dim = true, size = { 600, 400 }, title = "",
-    close = { tap = "closeZhongjiangPanel" },
+  -- Over the wheel, the slot raised above its mask included.
+  kit.Dialog { name = "Won", bind = "zhongjiangPanel", active = false, dim = true, size = { 600, 400 },
+    title = text("You won!", "恭喜中奖"),
+    close = { tap = "closeZhongjiangPanel" }, Panel { depth = 1 },
     kit.Icon { "party-popper", size = 110, at = { 0, 80 } },
     kit.Text { name = "Words", bind = "zhongjiangle", style = "body", width = 520, lines = 2, at = { 0, -20 } },
     kit.Row { anchor = "bottom", margin = 30, gap = 20,
@@ -86,6 +100,7 @@ local exchange = node { name = "Exchange", bind = "firstAndSecond", active = fal
 
 local contact = kit.Dialog { name = "Contact", script = "RedeemContactInfo", bind = "contactWindow", active = false,
   dim = true, size = { 680, 480 }, title = text("Where to send it", "收货信息"), close = { tap = "ConTactinfoRes" },
+  Panel { depth = 2 },
   kit.Column { at = { 0, 30 }, gap = 16,
     kit.Input { name = "Name", bind = "Name", limit = 20, width = 520,
                 placeholder = text("Please enter your name!", "请填写姓名!") },

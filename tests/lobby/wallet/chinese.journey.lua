@@ -23,6 +23,8 @@ tap "NewSendChips/Cancel"
 wait_for_gone "NewSendChips/Receiver"
 
 open_more "ExchangeDTC"
+-- Chinese counts the offers' chips in groups of four digits.
+wait_for_text("ExchangeDTC/Offers/Offer#1/Count", "1,0000")
 wait(1)
 look "zh-exchange"
 tap "ExchangeDTC/Close"

@@ -10,10 +10,10 @@ open_more "ExchangeDTC"
 expect(wait_for_sent "MSGID_STOREDATA_REQ", { ipayType = 5 })
 wait_for_text(offer(1) .. "Price", "10")
 expect(text(offer(2) .. "Price"), "50")
-expect(text(offer(1) .. "Count"), "1,0000")
+expect(text(offer(1) .. "Count"), "10,000")
 assert(not shown(offer(1) .. "Base"))
 expect(text(offer(1) .. "Extra"), "No extra chips")
-expect(text(offer(2) .. "Extra"), "Extra: 2500")
+expect(text(offer(2) .. "Extra"), "Extra: 2,500")
 wait_for_text("ExchangeDTC/Chips/Value", "100,000.00")
 look "exchange"
 

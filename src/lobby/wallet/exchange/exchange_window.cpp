@@ -38,6 +38,15 @@ constexpr float kRollSeconds = 3;
 constexpr char kBundle[] = "gamelobbyres";
 
 enum Badge { kBestValue = 1, kFirstOnly = 2 };
+
+// Chinese readers count chips in groups of four digits; everyone else in groups of three.
+std::string Grouped(int64_t chips) {
+  if (LanUtil::IsChinese()) return CatchFishUtils::ConvertNum(chips);
+  std::string digits = std::to_string(chips);
+  const size_t first = digits.front() == '-' ? 1 : 0;
+  for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
 constexpr int kBestValueText = 915309, kFirstOnlyText = 915310;
 
 class ExchangeMediator : public WindowMediator {
@@ -77,12 +86,12 @@ void ExchangeItem::OnCreate() {
 void ExchangeItem::SetItemInfo(const pb::RechargeData& offer) {
   mData_ = std::make_shared<pb::RechargeData>(offer);
   priceLab_->SetText(fmt::format("{}", offer.fdollor()));
-  oldchipsLab_->SetText(CatchFishUtils::ConvertNum(offer.ichipsbase()));
-  newchipsLab_->SetText(CatchFishUtils::ConvertNum(offer.ichipscount()));
+  oldchipsLab_->SetText(Grouped(offer.ichipsbase()));
+  newchipsLab_->SetText(Grouped(offer.ichipscount()));
   oldchipsLab_->object().SetActive(offer.ichipsbase() != offer.ichipscount());
   newchipsLab_->object().SetActive(offer.ichipscount() > 0);
   extraLab_->SetText(offer.iextrachip() < 1 ? LanUtil::getValue(kNoExtraText)
-                                            : LanUtil::getValue(kExtraText, offer.iextrachip()));
+                                            : LanUtil::getValue(kExtraText, Grouped(offer.iextrachip())));
   ShowPicture(*chipTexture_, kBundle, "recharge/" + offer.szitemid());
   const bool badged = offer.ibestvalue() == kBestValue || offer.ibestvalue() == kFirstOnly;
   BestValueGo_->object().SetActive(badged);

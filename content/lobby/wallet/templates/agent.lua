@@ -83,7 +83,9 @@ local performance = node { name = "Performance", bind = "panle_Page[]", active =
   figure(text("Team flow", "团队流水"), "txt_weakteamflow", { -40, 216 }),
   figure(text("Own flow", "个人流水"), "txt_weakownflow", { 220, 216 }),
   figure(text("All flow", "总流水"), "txt_weaktotalflow", { 480, 216 }):set { active = false },
-  day_rows("yejiItems[]", 120, false),
+  kit.Header { width = 840, columns = { 2, 2, 2 }, at = { 0, 156 },
+    text("Day", "日期"), text("Team flow", "团队流水"), text("Own flow", "个人流水") },
+  day_rows("yejiItems[]", 114, false),
   pager("Pager", "txt_yejiCurPage", "OnYejiLastPage", "OnYejiNextPage", { 0, -200 }) }
 
 local commission = node { name = "Commission", bind = "panle_Page[]", active = false,
@@ -107,7 +109,9 @@ local cash_outs = node { name = "CashOuts", bind = "panle_Page[]", active = fals
   figure(text("Cashed out", "已提现"), "txt_hasexchange", { -40, 210 }),
   figure(text("Available", "可提现"), "txt_canexchahge", { 220, 210 }),
   kit.Text { name = "PlayerId", bind = "txt_playerid", style = "caption", width = 160, at = { 410, 230 } },
-  kit.Button { text("Cash out", "申请提现"), name = "Apply", tap = "OnApplyExchange", size = { 200, 60 }, at = { 0, 110 } },
+  kit.Button { text("Cash out", "申请提现"), name = "Apply", tap = "OnApplyExchange", size = { 200, 56 }, at = { 0, 130 } },
+  kit.Header { width = 840, columns = { 1.6, 1, 1.4, 1.4, 1.6 }, at = { 0, 80 },
+    text("Time", "时间"), text("To", "方式"), text("Amount", "金额"), text("Order", "订单号"), text("Account", "账户") },
   cash_out_rows, pager("Pager", "txt_curPage", "OnLastPage", "OnNextPage", { 0, -200 }) }
 
 local help = node { name = "Help", bind = "panle_Page[]", active = false,
@@ -144,7 +148,7 @@ window("UnlimitWindow", kit.Dialog { script = "OwnUnlimitWindow", title = text("
     each(TABS, function(words, i)
       return node { name = "Tab" .. i, Widget { size = { 190, 68 } },
         kit.Image { name = "Look", bind = "btn_MyFunction[]", size = { 190, 68 }, mode = "Sliced" },
-        kit.TextButton { words, name = "Button", tap = { "OnTab", i - 1 }, size = { 190, 68 } } }
+        kit.TextButton { words, name = "Button", tap = { "OnTab", i - 1 }, color = "white", size = { 190, 68 } } }
     end) },
   node { name = "Pages", at = { PAGE_X, -10 }, promotion, players, performance, commission, cash_outs, help },
   exchange_dialog, award_dialog })

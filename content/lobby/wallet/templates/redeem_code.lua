@@ -1,4 +1,4 @@
-window("RedeemCode", kit.Dialog { script = "RedeemCodeWindow", title = text("Gift code", "兑换码"), size = { 680, 420 },
+window("RedeemCode", kit.Dialog { script = "RedeemCodeWindow", title = text("Gift code", "兑换码"), size = { 680, 420 }, dim = true,
   close = { tap = "OnCancel" }, parts = { Frame = "imgBg" },
   kit.Icon { "wrapped-gift", size = 96, at = { 0, 96 } },
   kit.Input { name = "Code", bind = "ipt_RedeemCode", limit = 32, width = 480, icon = "ticket",

@@ -21,8 +21,10 @@ window("PigglyBank", kit.Dialog { script = "PigBankWindow", title = text("Piggy 
     kit.Button { text("Reset", "重置"), name = "Reset", tap = "resetHandler", style = "purple", width = 200 },
     kit.Button { text("Break it", "砸开"), name = "Break", bind = "scatterBtn", tap = "BuyHandler", style = "gold",
                  icon = "hammer", width = 300, parts = { Label = { at = { -6, 3 } } },
-      kit.Text { name = "Price", bind = "priceLab", style = "caption", color = "ink", fontSize = 22, width = 60,
-                 at = { 110, 2 } } } } })
+      kit.Text { "￥", name = "Currency", style = "caption", color = "ink", fontSize = 22, width = 24, align = "right",
+                 at = { 96, 2 } },
+      kit.Text { name = "Price", bind = "priceLab", style = "caption", color = "ink", fontSize = 22, width = 52,
+                 align = "left", at = { 96, 2 } } } } })
 
 kit.effect(1023, "PigShake", node { kit.Sparkle { size = 260, count = 6 } })
 kit.effect(1025, "PigBroken", node { kit.CoinShower { size = { 400, 400 } } })

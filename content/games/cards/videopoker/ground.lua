@@ -22,7 +22,7 @@ return function()
     -- on it.
     kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Both" } },
     -- The pay table and the bet keep to the top, above the felt, which a taller screen makes deeper.
-    kit.Group { name = "PayTable", size = { 900, 176 }, anchor = "top", margin = 67, at = { -70, 0 },
+    kit.Group { name = "PayTable", size = { 900, 176 }, anchor = "top", margin = 58, at = { -70, 0 },
       kit.Image { name = "Odds", bind = "Oddbg", size = { 900, 176 } },
       each(10, payRow) },
     -- Beside the chip picker, clear of the selected chip's ring.
@@ -30,7 +30,7 @@ return function()
       kit.Image { name = "Frame", bind = "mychipsbg", size = { 260, 52 } },
       kit.Icon { "coin", size = 34, at = { -104, 0 } },
       kit.Number { name = "Count", bind = "myChipsCount", style = "amount", fontSize = 24, width = 180, at = { 14, 0 } } },
-    kit.Group { name = "Bet", size = { 220, 52 }, anchor = "top", margin = 129, at = { 520, 0 },
+    kit.Group { name = "Bet", size = { 220, 52 }, anchor = "top", margin = 120, at = { 520, 0 },
       kit.Image { name = "Frame", bind = "betchipsbg", size = { 220, 52 } },
       kit.Text { text("BET", "下注"), style = "caption", fontSize = 16, width = 60, at = { -70, 0 } },
       kit.Text { name = "Value", bind = "betChipsCount", style = "amount", fontSize = 24, width = 130, at = { 25, 0 } } },

@@ -90,7 +90,10 @@ void pointShow::SetPointShow(int point, int point2, bool playaudio) {
   if (point > kBlackjackPoints && playaudio) AudioManager::Ins().play("bust");
 }
 
+// Nothing counted yet (the banker holds only the hidden card): no badge, rather than a 0 beside a card face
+// down.
 void pointShow::SetBankersPoint(int point, bool playaudio) {
+  if (point <= 0) return HidePointShow();
   object().SetActive(true);
   curpoint_ = point;
   if (pointframe) pointframe->object().SetActive(true);

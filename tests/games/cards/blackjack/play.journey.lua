@@ -10,7 +10,15 @@ local before = steps.chips_of_the_sandbox()
 steps.bet(1)
 expect(wait_for_sent(steps.BET), { iOper = 1, Chips = { 10000 } })
 wait_for_text("Seat0/Bet/Label", "10.0")
+-- While the banker holds only the hidden card there is nothing to count, and no badge says 0.
+local zero = false
+wait_until(function()
+  zero = zero or shown "BlackJack/BankerPoints/=0"
+  return count "bankergrid/Poker_Model*" == 2
+end, "the banker's second card", 20)
+expect(zero, false)
 steps.turn()
+wait_for_text("BankerPoints/Value", "7")
 shot "blackjack/turn"
 tap "BlackJack/Hit"
 expect(wait_for_sent(steps.OPERATE), { iOperateType = 4 })

@@ -8,7 +8,7 @@ kit.effect(1002, "SeatGlow", node { kit.Glow { size = 150, color = "#7fe3ff", al
 kit.effect(1004, "ShopShimmer", kit.Sparkle { size = 70, count = 3, loop = true })
 kit.effect(1015, "BlackjackBurst", node {
   kit.Rays { size = 220, color = "#ffd760" },
-  kit.Text { text("BLACKJACK", "黑杰克"), style = "title", fontSize = 46, width = 280, kit.PopIn {} },
+  kit.Text { text("BLACKJACK", "黑杰克"), style = "title", fontSize = 46, width = 280, at = { 0, -20 }, kit.PopIn {} },
   kit.Sparkle { size = 180, count = 8 } })
 kit.effect(1041, "ChipsWinGlow", node { kit.Glow { size = 280, color = "#ffd24a", alpha = 0.7, kit.Blink { seconds = 0.6 } },
   kit.CoinShower { size = 200, count = 12 } })

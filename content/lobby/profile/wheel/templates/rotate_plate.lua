@@ -59,7 +59,7 @@ local function record(i, list)
     active = false,
     kit.Text { name = "Date", bind = "mDateTxt", style = "caption", fontSize = 18, width = 80, align = "left",
                at = { -180, 0 } },
-    kit.Text { name = "Wheel", bind = "turnDecTxt", fontSize = 19, width = 120, align = "left", at = { -96, 0 } },
+    kit.Text { name = "Wheel", bind = "turnDecTxt", fontSize = 19, width = 145, align = "left", at = { -84, 0 } },
     kit.Image { name = "Kind", bind = "rewardType", size = 28, at = { 60, 0 } },
     kit.Text { name = "Amount", bind = "numberTxt", style = "amount", fontSize = 20, width = 110, align = "right",
                at = { 180, 0 } } }

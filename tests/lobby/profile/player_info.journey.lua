@@ -84,7 +84,26 @@ expect(wait_for_sent "MSGID_MODIFYUSERDATA_REQ", { szSign = "Lucky [me]" })
 tap "PlayerInfo/AchievementsTab"
 wait_for "PlayerInfo/Achievements/item0/Picture"
 steps.look "achievements"
-tap "PlayerInfo/Achievements/item0/Picture"
+-- The chips theme counts its goal and its progress in chips, a third of the way here.
+local function badge(name, dy)
+  for _ = 1, 12 do
+    for _, label in ipairs(find_all "PlayerInfo/Achievements/item*/Name") do
+      local picture = driver.path_of(label):gsub("/Name$", "/Picture")
+      if text(label) == name and touchable(picture) then return picture end
+    end
+    drag("PlayerInfo/Achievements/item0", 0, dy or 150)
+    wait(0.4)
+  end
+  error("no badge " .. name)
+end
+tap(badge "High Roller I")
+wait_for_text("PlayerInfo/Detail/Name", "High Roller I")
+expect(text "PlayerInfo/Detail/Goal", "Win 500,000 chips in all")
+expect(text "PlayerInfo/Detail/Progress/Label", "166,666/500,000")
+expect(math.abs(field("PlayerInfo/Detail/Progress", "ProgressBar", "value") - 1 / 3) < 0.01, true)
+tap "PlayerInfo/Detail/Close"
+wait_for_gone "PlayerInfo/Detail/Name"
+tap(badge("Regular I", -150))
 tap "PlayerInfo/Detail/Wear"
 expect(wait_for_sent "MSGID_CHANGEACHIEVEMENT_REQ", { iAchievementId = 1 })
 wait_for "PlayerInfo/Card/Achievement"

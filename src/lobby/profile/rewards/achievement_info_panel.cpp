@@ -8,7 +8,7 @@
 #include "core/base/global_variable.h"
 #include "core/base/language.h"
 #include "core/base/offer.h"
-#include "core/services/catch_fish_utils.h"
+#include "core/services/baccarat_util.h"
 #include "engine/base/text.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/widgets/label.h"
@@ -33,9 +33,13 @@ constexpr int64_t kThousandthsAbove = 100'000;
 
 bool CountsChips(int id) { return id >= kFirstChipTier && id <= kLastChipTier; }
 
-int64_t ShownTarget(const rows::Achievement& row) {
-  const bool scaled = CountsChips(row.iid()) && row.iparam1() > kThousandthsAbove;
-  return scaled ? row.iparam1() / GlobalVariable::ChipsScale : row.iparam1();
+bool InThousandths(const rows::Achievement& row) {
+  return CountsChips(row.iid()) && row.iparam1() > kThousandthsAbove;
+}
+
+// A target in thousandths is shown in chips, and so is the progress towards it.
+int64_t InShownUnits(const rows::Achievement& row, int64_t amount) {
+  return InThousandths(row) ? amount / GlobalVariable::ChipsScale : amount;
 }
 
 void AskForTitle(int achievementId) {
@@ -120,14 +124,17 @@ void AchievementInfoPanel::ShowAchievementPopWindow(const pb::AchievementItem& r
   const auto* row = AchievementDataMgr::getInstance().GetCurAchievementInfo(record.iachievementid());
   if (!row) return;
   shownId_ = record.iachievementid();
-  const int64_t target = ShownTarget(*row);
+  const int64_t target = InShownUnits(*row, row->iparam1());
   ShowPicture(*titleTexture, kLobbyBundle, row->szpath());
   title->SetText(AchievementWords(row->szname()));
-  desc->SetText(Replaced(AchievementWords(row->szdesc()), "{0}", std::to_string(target)));
+  const std::string goal = CountsChips(shownId_)
+                               ? BaccaratUtil::FormatNumsWithComma(target * GlobalVariable::ChipsScale)
+                               : std::to_string(target);
+  desc->SetText(Replaced(AchievementWords(row->szdesc()), "{0}", goal));
 
   const bool wearable =
       AchievementDataMgr::IsReached(record) && HallData::Player().iuserid() == globals().current_playersID;
-  if (!wearable) ShowProgress(record.stcurvalue().ilongvalue(), target);
+  if (!wearable) ShowProgress(InShownUnits(*row, record.stcurvalue().ilongvalue()), target);
   buttonGroup->SetActive(wearable);
   sliderObj->SetActive(!wearable);
   popWindow->SetActive(true);
@@ -136,7 +143,9 @@ void AchievementInfoPanel::ShowAchievementPopWindow(const pb::AchievementItem& r
 void AchievementInfoPanel::ShowProgress(int64_t value, int64_t target) {
   value = std::min(value, target);
   const auto figure = [&](int64_t number) {
-    return CountsChips(shownId_) && number != 0 ? CatchFishUtils::ConvertNum(number) : std::to_string(number);
+    return CountsChips(shownId_) && number != 0
+               ? BaccaratUtil::FormatNumsWithComma(number * GlobalVariable::ChipsScale)
+               : std::to_string(number);
   };
   sliderLabel->SetText(figure(value) + "/" + figure(target));
   const double share = target > 0 ? static_cast<double>(value) / static_cast<double>(target) : 0;

@@ -7,23 +7,29 @@ art.special_letters = { [4] = "J", [9] = "S", [14] = "K" }
 
 function art.row_of(area) return area // 5 + 1 end
 
+-- The shapes of a round badge in the area's row colour, with its figure or letter, about `at`.
+function art.badge_shapes(area, figures, size, specials, at)
+  local colours = art.rows[art.row_of(area)]
+  local letter = not specials and art.special_letters[area]
+  local line = math.min(1, size / 64)
+  local shapes = {
+    svg.circle { at = at, radius = size / 2 - 3, fill = svg.radial { colours[1], colours[2] }, stroke = kit.gradient "gold",
+                 strokeWidth = math.max(1.5, 4 * line), shadow = { color = "#00000080", blur = 3 * line, y = 2 * line } },
+    svg.circle { at = at, radius = size / 2 - 12 * line, fill = "none", stroke = "#ffffff55", strokeWidth = 2 * line } }
+  if letter then
+    table.insert(shapes, svg.text { letter, at = { at[1], at[2] + size * 0.06 }, size = size * 0.56, fill = kit.gradient "gold",
+                                    outline = "#3a1a00", outlineWidth = 3 * line })
+  else
+    local figure = specials and specials[area] or figures[area % 5 + 1]
+    table.insert(shapes, svg.figure { figure, at = at, size = size * 0.62 })
+  end
+  return shapes
+end
+
 -- A round badge in the area's row colour, with its figure or letter.
 function art.area_badge(area, figures, size, specials)
   size = size or 96
-  local colours = art.rows[art.row_of(area)]
-  local letter = not specials and art.special_letters[area]
-  local shapes = {
-    svg.circle { inset = 3, fill = svg.radial { colours[1], colours[2] }, stroke = kit.gradient "gold", strokeWidth = 4,
-                 shadow = { color = "#00000080", blur = 3, y = 2 } },
-    svg.circle { inset = 12, fill = "none", stroke = "#ffffff55", strokeWidth = 2 } }
-  if letter then
-    table.insert(shapes, svg.text { letter, at = { size / 2, size * 0.56 }, size = size * 0.56, fill = kit.gradient "gold",
-                                    outline = "#3a1a00", outlineWidth = 3 })
-  else
-    local figure = specials and specials[area] or figures[area % 5 + 1]
-    table.insert(shapes, svg.figure { figure, at = { size / 2, size / 2 }, size = size * 0.62 })
-  end
-  return { size = { size, size }, table.unpack(shapes) }
+  return { size = { size, size }, table.unpack(art.badge_shapes(area, figures, size, specials, { size / 2, size / 2 })) }
 end
 
 -- The mark of a sum of specials: J, S, K for 4, 9, 14, a cross for the house taking all, a star for it paying.

@@ -25,23 +25,22 @@ for _, sum in ipairs(art.special_sums()) do
     svg.text { mark, at = { 32, 22 }, size = #mark > 2 and 18 or 24, fill = kit.gradient "gold", fit = 56 } })
 end
 
--- A strip of a row or a column of the table.
-local function strip(areas, horizontal)
-  local count = #areas
-  local size = horizontal and { count * 40 + 8, 48 } or { 48, count * 40 + 8 }
-  local shapes = { svg.rect { inset = 1, radius = 12, fill = "#140a30e6", stroke = "#ffdf7e", strokeWidth = 2 } }
+-- The won areas of a row or of a column, side by side on a strip that fits the middle of the wheel.
+local STRIP = { 260, 64 }
+local function strip(areas)
+  local shapes = { svg.rect { inset = 1, radius = 18, fill = "#140a30e6", stroke = "#ffdf7e", strokeWidth = 2 } }
+  local step = 56
   for i, area in ipairs(areas) do
-    local badge = art.area_badge(area, FIGURES, 36)
-    local at = horizontal and { 4 + (i - 1) * 40 + 20, 24 } or { 24, 4 + (i - 1) * 40 + 20 }
-    table.insert(shapes, svg.group { move = { at[1] - 18, at[2] - 18 }, table.unpack(badge, 1) })
+    local x = STRIP[1] / 2 + (i - (#areas + 1) / 2) * step
+    for _, shape in ipairs(art.badge_shapes(area, FIGURES, 50, nil, { x, STRIP[2] / 2 })) do table.insert(shapes, shape) end
   end
-  return { size = size, table.unpack(shapes) }
+  return { size = STRIP, table.unpack(shapes) }
 end
-for row = 0, 2 do picture("images/resultBg" .. row, strip({ row * 5, row * 5 + 1, row * 5 + 2, row * 5 + 3 }, true)) end
+for row = 0, 2 do picture("images/resultBg" .. row, strip({ row * 5, row * 5 + 1, row * 5 + 2, row * 5 + 3 })) end
 for first = 0, 9 do
   local column = {}
   for area = first, 14, 5 do table.insert(column, area) end
-  picture("images/resultline" .. first, strip(column, false))
+  picture("images/resultline" .. first, strip(column))
 end
 for column = 0, 4 do picture("images/resultline0" .. column, art.area_badge(column, FIGURES, 160)) end
 

@@ -13,6 +13,8 @@ local VIEW_ANGLE = 2 * math.deg(math.atan(WHEEL_PIXELS[2] / 2, 1100))
 local RIM = 346
 local LEG_HEIGHT, LEG_SPREAD = 380, 440
 local HALF_LEVEL = 98
+-- The lamps of the specials stand along the front of the base.
+local LAMP_Y = -406
 local LAMPS = { "J", "S", "K", "✕", "★", "JSK" }
 
 -- Icon k stands for area PLAIN[k mod 12 + 1]; the first twelve are the left ones. Its stop number is
@@ -33,7 +35,7 @@ end
 
 local function lamp(i)
   local x = (i - 3.5) * 92
-  return kit.Box { name = "Lamp" .. i, bind = "dprIconList[]", style = "pill", size = { 84, 44 }, at = { x, -350 },
+  return kit.Box { name = "Lamp" .. i, bind = "dprIconList[]", style = "pill", size = { 84, 44 }, at = { x, LAMP_Y },
                    fill = svg.linear { "#ff9a3d", "#b3163a" }, stroke = "#ffdf7e",
     kit.Text { LAMPS[i], style = "outlined", fontSize = 22, width = 76, color = "gold" } }
 end

@@ -15,6 +15,7 @@ expect(text "Task/Task1/Reward", "2000 chips")
 expect(shown "Task/Task1/Claim", true)
 expect(shown "Task/Task3/Claim", false)
 expect(text "Task/Task6/Done", "Done")
+expect(field("Task/Task6/Bar", "ProgressBar", "value"), 1)
 look "tasks"
 -- The rows' words follow the language.
 steps.switch_language(40)

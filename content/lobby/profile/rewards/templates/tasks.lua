@@ -7,7 +7,8 @@ local function task(i)
     kit.Icon { "scroll", size = 50, at = { -430, 0 } },
     kit.Text { name = "Name", bind = "taskName", align = "left", fontSize = 24, width = 420, cut = true,
                at = { -395, 14 } },
-    kit.Progress { name = "Bar", bind = "sbar", size = { 260, 18 }, at = { -265, -18 } },
+    -- A task claimed before the list came keeps a full bar.
+    kit.Progress { name = "Bar", bind = "sbar", value = 1, size = { 260, 18 }, at = { -265, -18 } },
     kit.Text { name = "Progress", bind = "taskState", style = "caption", fontSize = 18, width = 120, align = "left",
                at = { -122, -18 } },
     kit.Icon { "coin", size = 36, at = { 90, 0 } },

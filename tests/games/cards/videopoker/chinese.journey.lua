@@ -31,6 +31,9 @@ wait(0.4)
 shot "videopoker/chinese-win"
 steps.wait_for_pair()
 shot "videopoker/chinese-double"
+screen(1600, 720)
+wait(0.3)
+shot "videopoker/chinese-double-wide"
 tap "Doubleornothing/Collect"
 wait_for_sent(steps.COLLECT)
 wait_for_gone("Doubleornothing/PickLeft", 5)

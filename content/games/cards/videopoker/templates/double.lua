@@ -10,7 +10,9 @@ local function pick(name, bind, x)
 end
 
 window("Doubleornothing", kit.Screen { script = "DoubOrNoWindow", background = false,
-  kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
+  -- Fills the screen as the machine's ground does: the felt widens or deepens with it, so that what lies on it
+  -- stays on it.
+  kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Both" } },
   -- Keeps to the top, above the felt, which a taller screen makes deeper.
   kit.Group { name = "Heading", size = { 900, 130 }, anchor = "top", margin = 65,
     kit.Text { text("DOUBLE OR NOTHING", "比倍"), name = "Title", style = "display", fontSize = 54, width = 900 },

@@ -20,3 +20,18 @@ for _, results in ipairs { { 4, 9, 14 }, { 1, 12 } } do
   wait_for("ResultPanel/LoseAnim", 40)
   steps.wait_for_betting("JsskWindow", 40)
 end
+
+-- A row and a column: the won icons are lit and the strip of their badges shows in the middle; the house paying
+-- every bet lights every icon.
+for _, case in ipairs { { results = { 5, 6, 7, 8 }, shot = "wheels/jssk-row" }, { results = { 12, 2, 7 }, shot = "wheels/jssk-column" } } do
+  sandbox.jssk { results = case.results, left = true }
+  wait_for("Mid/Line", 40)
+  wait(1.5)
+  shot(case.shot)
+  steps.wait_for_betting("JsskWindow", 40)
+end
+sandbox.jssk { results = { -100 } }
+wait_for("AnimPanel/AllLottery", 40)
+wait(1.5)
+shot "wheels/jssk-house-pays-all"
+steps.wait_for_betting("JsskWindow", 40)

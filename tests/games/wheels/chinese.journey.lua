@@ -80,6 +80,9 @@ tap "ContinueBtn"
 steps.wait_for_toast "无法续押"
 tap "TableChipsPanel/2"
 wait_for_text("MyBetPanel/2/Mynum", "10")
+-- The board names its session and round.
+expect(text("HistoryBetPanel/Total/inning"):match "^第%d+场$" ~= nil, true)
+expect(text("HistoryBetPanel/Total/spieltag"):match "^第%d+局$" ~= nil, true)
 shot "wheels/zh-wxhh-betting"
 panels("WxhhWindow", "wxhh", "HelpPanel/Btn")
 sandbox.wxhh { results = { 27 } }

@@ -2,7 +2,7 @@
 -- goes with its scene.
 local LuaWindows = {}
 
-local DEPTH = 150 -- over the pages, under the pop-ups
+local DEPTH = 150 -- over the pages, under the pop-ups, unless the template asks for more
 
 local open = {}
 
@@ -10,7 +10,8 @@ function LuaWindows.show(key, address, param, callback)
   if not Hall.Alive(open[key]) then
     local prototype = assert(Hall.LuaHelper.ResourcesObj(address), "there is no template " .. address)
     local made = prototype:Clone(Hall.UIParent.Ins().popupRoot)
-    made:GetComponent("Panel").depth = DEPTH
+    local panel = made:GetComponent("Panel")
+    panel.depth = math.max(panel.depth, DEPTH)
     open[key] = made:GetComponent("LuaBaseWindow")
   end
   open[key]:Show(key, param, callback)

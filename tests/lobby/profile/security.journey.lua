@@ -98,5 +98,11 @@ tap "PlayerInfo/BagPanel/2/UseBtn"
 expect(wait_for_sent "MSGID_USE_PROPERTY", { giftid = 2 })
 steps.toast "The item is used."
 wait_for_text("PlayerInfo/BagPanel/2/Num", "1")
+-- Giving asks for the receiver in front of the profile.
+tap "PlayerInfo/BagPanel/2/GiveBtn"
+wait_for "OtherPlayerWindow/Who"
+expect(touchable "OtherPlayerWindow/Who" ~= nil, true)
+tap "OtherPlayerWindow/Close"
+wait_for_gone "OtherPlayerWindow/Who"
 tap "PlayerInfo/BagPanel/Back"
 wait_for "PlayerInfo/Security/Overview"

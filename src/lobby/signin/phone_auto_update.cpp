@@ -50,7 +50,8 @@ void PhoneAutoUpdate::OnStart() {
   LoginWindow::OnStart();
   if (OpenParam().Same(ELoginType::wechat)) return LoginByWeChat();
   const bool known = !AccountUtil::LoginAccount().empty() && !AccountUtil::LoginPassword().empty();
-  if (known && !globals().IsChangeAccount) LoginByAccount();
+  // The code field starts empty, and a sign-in that nobody asked for must not complain about it.
+  if (known && !globals().IsChangeAccount && !ipt_Code->text().empty()) LoginByAccount();
 }
 
 void PhoneAutoUpdate::OnClickGetIdentifyCode() {

@@ -61,6 +61,13 @@ local player = Hall.AccountUtil.UserID
 
 restart()
 wait_for_login_window()
+-- The phone page shows the remembered number and waits for a code without a word.
+tap "AutoUpdate/ByPhone"
+wait_for "PhoneAutoUpdate/Form"
+frames(30)
+expect({ shown "OperaAlert", typed "PhoneAutoUpdate/Phone" }, { false, PHONE })
+tap "PhoneAutoUpdate/Back"
+wait_for_gone "PhoneAutoUpdate"
 tap "AutoUpdate/ByAccount"
 expect({ typed "AccountPanel/Account", typed "AccountPanel/Password" }, { PHONE, "abc123" })
 

@@ -55,7 +55,8 @@ end
 local winners = node { name = "Winners", at = { 610, 0 },
   kit.Box { style = "well", size = { 380, 420 } },
   kit.Text { text("Winners", "中奖名单"), style = "heading", fontSize = 24, width = 300, at = { 0, 180 } },
-  node { name = "Lines", at = { 0, 120 }, Panel { clip = true, clipSize = { 370, 330 }, clipCenter = { 0, -160 } },
+  node { name = "Lines", at = { 0, 120 },
+    Panel { clip = true, clipSize = { 370, 330 }, clipCenter = { 0, -160 }, softness = { 0, 24 } },
     each(11, function(i)
       return node { name = "Line" .. i, script = "RecordItem", bind = "recordItem[]", fields = { recordListIndex = i - 1 },
         at = { 0, -(i - 1) * 60 },

@@ -28,6 +28,7 @@ constexpr Prize kExchange[] = {{2001, "5,000 chips", "money_bag", 50, 99, 0, 0, 
                                {2003, "A phone", "phone", 2000, 3, 5, 1, 0},
                                {2004, "A watch", "watch", 800, 0, 0, 1, 0}};
 constexpr int64_t kWheelChips[] = {100, 500, 0, 1000, 0, 0, 2000, 0, 0, 300, 0, 5000};
+constexpr int32_t kTryAgain = 9;  // wins nothing, so nobody is congratulated on it
 
 std::string Now(int64_t milliseconds) {
   const std::time_t time = milliseconds / 1000;
@@ -55,10 +56,12 @@ PrizeLottery::PrizeLottery(Sandbox& sandbox)
   for (const Prize& prize : kWheel) add(wheel_, prize);
   for (const Prize& prize : kExchange) add(exchange_, prize);
   for (int index = 0; index < 14; ++index) {
+    const Prize& won = kWheel[index % 12];
+    if (won.id == kTryAgain) continue;
     pb::recordinfo& record = everybody_.emplace_back();
     record.set_playerid(900001 + index % 6);
     record.set_playername(index % 2 ? "Lucky Lin" : "Old Chen");
-    record.set_szitemname(kWheel[index % 12].name);
+    record.set_szitemname(won.name);
     record.set_sztime("2026-06-14 20:00");
   }
   Handle(gate(), MsgID::MSGID_LOTTERYLIST_REQ, &PrizeLottery::OnList);
@@ -126,7 +129,7 @@ void PrizeLottery::OnDraw(Client& client, const pb::lotterydrawReq& request) {
     const pb::recordinfo record = Record(account, *prize);
     if (request.itype() == 1) {
       wins_[account.id].insert(wins_[account.id].begin(), record);
-      everybody_.insert(everybody_.begin(), record);
+      if (prize->iid() != kTryAgain) everybody_.insert(everybody_.begin(), record);
       const auto place = prize - wheel_.data();
       if (kWheelChips[place] > 0) wallet().Give(account, kWheelChips[place] * kChip);
     } else {

@@ -48,6 +48,23 @@ screen(1024, 768)
 sign_in_as_guest()
 tour({ 1024, 768 }, 1, "-4x3")
 
+-- The pop-ups that a server or a game opens: each fits, and goes by its own button.
+in_client [[Hall.UIManager.Show("VipGiveChips", 3000)]]
+wait_for_text_containing("VipGiveChips/Offer", "3000 chips")
+steps.look "vip-gift-4x3"
+tap "VipGiveChips/Close"
+wait_for_gone "VipGiveChips/Offer"
+in_client "Hall.HallData.VipExtraChips = 25000000; Hall.UIManager.Show('VipExtraChips')"
+wait_for_text("VipExtraChips/Amount", "25,000")
+steps.look "vip-extra-4x3"
+tap "VipExtraChips/Close"
+wait_for_gone "VipExtraChips/Amount"
+in_client [[Hall.UIManager.Show("LevelUp", 4)]]
+wait_for_text("LevelUp/Reward", "400.00")
+steps.look "level-up-4x3"
+tap "LevelUp/Collect"
+wait_for_gone "LevelUp/Reward"
+
 require("lobby.profile.ranks.steps").switch_language(40)
 screen(1600, 720)
 wait(0.5)

@@ -7,7 +7,7 @@ local function packet(d)
     kit.Image { "sevenDay/hongbao", name = "Packet", bind = "activeBg", size = { 110, 140 }, Button {} },
     kit.Text { name = "Amount", bind = "moneyTxt", style = "amount", fontSize = 22, width = 110, at = { 0, -12 } },
     kit.Text { name = "State", bind = "taskTxt", style = "outlined", fontSize = 18, width = 110, at = { 0, -46 } },
-    kit.Box { name = "Cover", bind = "unActiveBg", style = "shade", size = { 110, 140 }, active = false } }
+    kit.Box { name = "Cover", bind = "unActiveBg", style = "shade", radius = 14, size = { 110, 140 }, active = false } }
 end
 
 local function sector(i)

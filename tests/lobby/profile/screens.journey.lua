@@ -65,7 +65,13 @@ steps.look "level-up-4x3"
 tap "LevelUp/Collect"
 wait_for_gone "LevelUp/Reward"
 
-require("lobby.profile.ranks.steps").switch_language(40)
+-- The player changes the language as a player does, in the settings.
+tap "MainPage/Settings"
+tap "SystemSetting/Options"
+tap "SystemSetting/Chinese"
+wait_for_text("SystemSetting/ChangeAccount/Label", "切换账号")
+tap "SystemSetting/SetPanel/Close"
+wait_for_gone "SystemSetting/ChangeAccount"
 screen(1600, 720)
 wait(0.5)
 tour({ 1600, 720 }, 2, "-zh-20x9")

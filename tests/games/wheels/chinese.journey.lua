@@ -34,6 +34,7 @@ enter_game "Arcade"
 steps.wait_for_betting "JsskWindow"
 tap "JsskWindow/ContinueBtn"
 steps.wait_for_toast "无法续押"
+wait_for_gone("=无法续押", 10)
 tap "JsskWindow/AutoChoice"
 wait_for "AutoPanel/10"
 shot "wheels/zh-jssk-betting"
@@ -78,6 +79,7 @@ enter_game "Wxhh"
 steps.wait_for_betting "WxhhWindow"
 tap "ContinueBtn"
 steps.wait_for_toast "无法续押"
+wait_for_gone("=无法续押", 10)
 tap "TableChipsPanel/2"
 wait_for_text("MyBetPanel/2/Mynum", "10")
 -- The board names its session and round.

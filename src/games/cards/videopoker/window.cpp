@@ -239,6 +239,7 @@ void VideoPokerWindow::ShowVPbaseinfo(const pb::VP_JoinRes* res) {
   if (!res->has_stplayer()) return;
   CancelCalls();
   StopAllRoutines();
+  drawAsked_ = false;
   // The machine is laid again from the reply, so a win's show that this cut short is put away with its calls.
   if (popwinWindw) popwinWindw->object().SetActive(false);
   winFX_.Cancel();
@@ -429,6 +430,7 @@ void VideoPokerWindow::RequestChangePokers() {
   }
   CancelCalls(kEnableVaria);
   EnableVariaButton(false);
+  drawAsked_ = true;
   facade().SendNotification(SENDCHANGECARD_REQ, Value(request));
   CallLater(kEnableVaria, kComeBackSeconds, [this] { EnableVariaButton(true); });
 }
@@ -442,8 +444,12 @@ void VideoPokerWindow::ClearHolds() {
   HoldID.clear();
 }
 
+// Only the reply to a draw that this machine asked for ends the hand: one that comes unasked would open a
+// win's show, and double or nothing, over a hand that was never played.
 void VideoPokerWindow::RecivevChangeCardResult(const pb::VP_ExchangeCardRes* res) {
   if (!res) return;
+  if (!drawAsked_) return Log::Warn("a draw's reply of hand {} came with no draw asked", res->iresult());
+  drawAsked_ = false;
   tempVPRes = res->iresult();
   userLevle = res->iusergrade();
   if (res->astcard_size() == 0) {

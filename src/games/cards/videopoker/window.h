@@ -149,6 +149,7 @@ class VideoPokerWindow : public CardWindow {
   Ref<Object> stage_;
   HeldEffect winFX_;
   std::string variablePicture_;  // "bet" deals, "draw_poker" draws
+  bool drawAsked_ = false;       // a draw has gone to the server and its reply is awaited
 };
 
 }  // namespace hall

@@ -13,6 +13,7 @@ local MOST_WINDOWS = 20
 local TRIES = 3
 local LEAVE_TRIES = 6
 local ROUND = 15 -- seconds
+local COVERED = 3 -- seconds
 
 function steps.in_game() return scene():find "^Game_" ~= nil end
 
@@ -36,7 +37,7 @@ end
 -- Out of the game by its own button. A table may hold the player until the round has ended, so a person tries
 -- again a little later. `meanwhile` runs after each tap on the button.
 function steps.leave_game(meanwhile)
-  local mode = scene()
+  local mode, hidden = scene(), nil
   for _ = 1, LEAVE_TRIES do
     steps.dismiss_windows()
     -- A tap just before may have been on the button itself, and the table is already gone.
@@ -51,15 +52,19 @@ function steps.leave_game(meanwhile)
         if reached then button = name elseif shown(name) then why = obstacle end
       end
     end
-    if not button then
-      error(("%s has no button among %s that can be touched%s"):format(mode, describe(LEAVE), why and ": " .. why or ""), 2)
+    if button then
+      tap(button)
+      if meanwhile then meanwhile() end
+      steps.dismiss_windows { "OperaPopUp/Confirm" }
+      if pcall(wait_for_scene, "Lobby_Scene", ROUND) then return wait_for_lobby() end
+      hidden = nil
+    else
+      -- Something the table is playing may cover the button for a while, as a person sees and waits out.
+      hidden = ("%s has no button among %s that can be touched%s"):format(mode, describe(LEAVE), why and ": " .. why or "")
+      wait(COVERED)
     end
-    tap(button)
-    if meanwhile then meanwhile() end
-    steps.dismiss_windows { "OperaPopUp/Confirm" }
-    if pcall(wait_for_scene, "Lobby_Scene", ROUND) then return wait_for_lobby() end
   end
-  error(("%s never let the player leave"):format(mode), 2)
+  error(hidden or ("%s never let the player leave"):format(mode), 2)
 end
 
 -- Back in the lobby from wherever the player is: a game, the sign-in window or a pile of windows. `sign_in` is

@@ -84,45 +84,41 @@ function Builder:drum(radius, front, back, wall, middle, edge, columns)
   end
 end
 
--- A ring of round section about the z axis, standing at depth `z`.
-function Builder:torus(major, minor, z, colour, columns, sides)
+-- A grid of (outer + 1) by (inner + 1) corners, placed by `place(u, v)` with both from 0 to 1, stitched into quads;
+-- `flipped` turns them round when the grid runs the other way.
+function Builder:surface(outer, inner, colour, place, flipped)
   local first = #self.positions
-  for i = 0, columns do
-    local a = 2 * math.pi * i / columns
-    for j = 0, sides do
-      local b = 2 * math.pi * j / sides
-      local n = { math.cos(a) * math.cos(b), math.sin(a) * math.cos(b), math.sin(b) }
-      local p = { (major + minor * math.cos(b)) * math.cos(a), (major + minor * math.cos(b)) * math.sin(a), z + minor * math.sin(b) }
+  for i = 0, outer do
+    for j = 0, inner do
+      local p, n = place(i / outer, j / inner)
       self:vertex(p, n, colour)
     end
   end
-  for i = 0, columns - 1 do
-    for j = 0, sides - 1 do
-      local a = first + i * (sides + 1) + j
-      local b = a + sides + 1
-      self:quad(a, b, b + 1, a + 1)
+  for i = 0, outer - 1 do
+    for j = 0, inner - 1 do
+      local a = first + i * (inner + 1) + j
+      local b = a + inner + 1
+      if flipped then self:quad(a, a + 1, b + 1, b) else self:quad(a, b, b + 1, a + 1) end
     end
   end
 end
 
+-- A ring of round section about the z axis, standing at depth `z`.
+function Builder:torus(major, minor, z, colour, columns, sides)
+  self:surface(columns, sides, colour, function(u, v)
+    local a, b = 2 * math.pi * u, 2 * math.pi * v
+    local n = { math.cos(a) * math.cos(b), math.sin(a) * math.cos(b), math.sin(b) }
+    return { (major + minor * math.cos(b)) * math.cos(a), (major + minor * math.cos(b)) * math.sin(a), z + minor * math.sin(b) }, n
+  end)
+end
+
 -- The front half of a ball about `at`, facing the camera.
 function Builder:dome(at, radius, colour, columns, rows)
-  local first = #self.positions
-  for row = 0, rows do
-    local b = (math.pi / 2) * row / rows
-    for column = 0, columns do
-      local a = 2 * math.pi * column / columns
-      local n = { math.cos(a) * math.sin(b), math.sin(a) * math.sin(b), -math.cos(b) }
-      self:vertex(plus(at, { n[1] * radius, n[2] * radius, n[3] * radius }), n, colour)
-    end
-  end
-  for row = 0, rows - 1 do
-    for column = 0, columns - 1 do
-      local a = first + row * (columns + 1) + column
-      local b = a + columns + 1
-      self:quad(a, a + 1, b + 1, b)
-    end
-  end
+  self:surface(rows, columns, colour, function(u, v)
+    local b, a = (math.pi / 2) * u, 2 * math.pi * v
+    local n = { math.cos(a) * math.sin(b), math.sin(a) * math.sin(b), -math.cos(b) }
+    return plus(at, { n[1] * radius, n[2] * radius, n[3] * radius }), n
+  end, true)
 end
 
 -- The drum behind the ring of icons, its rim and bulbs, twelve spokes and the capped hub.

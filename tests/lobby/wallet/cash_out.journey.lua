@@ -61,7 +61,7 @@ toast "Bind an Alipay account"
 
 tap "ExchangeWindow/RecordTab"
 expect(wait_for_sent "MSGID_REQUEST_EXCHANGELIST_REQ", {})
-wait_for_text("ExchangeWindow/Record1/txt_money", "5000000")
+wait_for_text("ExchangeWindow/Record1/txt_money", "5,000.00")
 expect(text "ExchangeWindow/Record1/txt_accountType", "Bank card")
 expect(text "ExchangeWindow/Record1/txt_state", "In progress")
 assert(not shown "ExchangeWindow/Record2")

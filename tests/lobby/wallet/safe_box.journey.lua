@@ -76,9 +76,9 @@ toast "Taken out of the safe box: 1"
 tap "BankWindow/RecordTab"
 wait_for "BankWindow/History"
 expect(text "BankWindow/Record1/txt_type", "Deposit")
-expect(text "BankWindow/Record1/txt_Num", "5000")
-expect(text "BankWindow/Record2/txt_beforeNum", "5000")
-expect(text "BankWindow/Record2/txt_afterNum", "3000")
+expect(text "BankWindow/Record1/txt_Num", "5.00")
+expect(text "BankWindow/Record2/txt_beforeNum", "5.00")
+expect(text "BankWindow/Record2/txt_afterNum", "3.00")
 expect(text "BankWindow/History/Pager/Page", "1")
 assert(not shown "BankWindow/Record4")
 look "safe-box-records"
@@ -92,7 +92,7 @@ restart()
 sign_in_as_guest()
 tap "MainPage/SafeBox"
 tap "BankWindow/RecordTab"
-wait_for_text("BankWindow/Record3/txt_Num", "1000")
+wait_for_text("BankWindow/Record3/txt_Num", "1.00")
 
 -- A damaged file is said so in the log, and the window opens with no history.
 local file = ("%s/BankRecord#%d.json"):format(in_client "return Hall.GlobalVariable.PersistentDataPath", sandbox.account {}.id)
@@ -132,7 +132,7 @@ tap "BankWindow/RecordTab"
 expect(text "BankWindow/Record1/txt_time", "old 2")
 for _ = 1, 4 do tap "BankWindow/History/Pager/Next" end
 expect(text "BankWindow/History/Pager/Page", "5/5")
-expect(text "BankWindow/Record10/txt_Num", "1000")
+expect(text "BankWindow/Record10/txt_Num", "1.00")
 local saved = assert(io.open(file)):read "*a"
 local _, count = saved:gsub('"time"', "")
 expect(count, 50)

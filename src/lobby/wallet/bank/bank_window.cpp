@@ -7,7 +7,6 @@
 #include "core/base/string_util.h"
 #include "core/services/audio_manager.h"
 #include "core/services/baccarat_util.h"
-#include "core/services/catch_fish_utils.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -66,9 +65,10 @@ void BankRecordItem::Describe(Type<BankRecordItem>& type) {
 void BankRecordItem::SetData(const BankRecordItemData& record) {
   txt_time_->SetLiteral(record.time);
   txt_type_->SetText(LanUtil::getValue(kRecordTypeText + record.type));
-  txt_Num_->SetText(CatchFishUtils::ConvertRealNum(record.num));
-  txt_beforeNum_->SetText(CatchFishUtils::ConvertRealNum(record.beforeNum));
-  txt_afterNum_->SetText(CatchFishUtils::ConvertRealNum(record.afterNum));
+  // Stored in thousandths; shown in chips, like the balances above the list.
+  txt_Num_->SetText(BaccaratUtil::FormatRealNums(record.num));
+  txt_beforeNum_->SetText(BaccaratUtil::FormatRealNums(record.beforeNum));
+  txt_afterNum_->SetText(BaccaratUtil::FormatRealNums(record.afterNum));
 }
 
 void BankWindow::Describe(Type<BankWindow>& type) {

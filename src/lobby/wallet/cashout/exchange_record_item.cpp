@@ -4,7 +4,7 @@
 
 #include "core/base/offer.h"
 #include "core/base/time_util.h"
-#include "core/services/catch_fish_utils.h"
+#include "core/services/baccarat_util.h"
 #include "engine/widgets/label.h"
 #include "protocol/lobby/cash_out.pb.h"
 #include "ui/language/lan_util.h"
@@ -38,7 +38,7 @@ void ExchangeRecordItem::OnStart() {
 void ExchangeRecordItem::SetData(const pb::SAExchangeData& record) {
   txt_time_->SetLiteral(record.sztimestamp());
   txt_accountType_->SetText(LanUtil::getValue(kAccountTypeText + record.exchangetype()));
-  txt_money_->SetText(CatchFishUtils::ConvertRealNum(record.moneynum()));
+  txt_money_->SetText(BaccaratUtil::FormatRealNums(record.moneynum()));  // thousandths, shown in chips
   txt_state_->SetText(LanUtil::getValue(kStateText + record.exchangestate()));
   txt_account_->SetLiteral(record.exchangeaccoumt());
 }

@@ -25,6 +25,14 @@ expect(lines, { "Daily sign-in bonus doubled", "More relief chips when you run l
 -- More keys make more lines; fewer hide the rest.
 tap "VIP/Level5"
 wait_until(function() return count "VIP/Lines/Line" == 6 end, "six privileges")
+-- The top level's eleven lie in the panel and scroll to the last.
+tap "VIP/Level10"
+wait_until(function() return count "VIP/Lines/Line" == 11 end, "eleven privileges")
+look "vip-10"
+local last = find_all "VIP/Lines/Line"
+scroll_to(last[11])
+expect(text(last[11]), "A personal account manager")
+expect(touchable(last[11]) ~= nil, true)
 tap "VIP/Level2"
 wait_until(function() return count "VIP/Lines/Line" == 3 end, "three privileges")
 look "vip"

@@ -48,8 +48,8 @@ const Object* ChipPrototype() { return ResourcesLoadManager::Ins().Load(kChipTem
 int RandomSpin() { return The<Random>().Range(-kSpin, kSpin); }
 
 // The result badges carry words: Chinese has drawings of its own, named after the language's number.
-std::string InPlayersLanguage(const char* name) {
-  if (!*name || !LanUtil::IsChinese()) return name;
+std::string InPlayersLanguage(const std::string& name) {
+  if (name.empty() || !LanUtil::IsChinese()) return name;
   return fmt::format("{}_{}", name, LanUtil::CurrentLanguage());
 }
 
@@ -62,8 +62,9 @@ void pointShow::Frame(const char* name) {
 }
 
 // A name that the atlas does not hold blanks the picture.
-void pointShow::Result(const char* name) {
-  if (resultSprite) resultSprite->SetSpriteName(InPlayersLanguage(name));
+void pointShow::Result(std::string name) {
+  result_ = std::move(name);
+  if (resultSprite) resultSprite->SetSpriteName(InPlayersLanguage(result_));
 }
 
 void pointShow::SetCurpoint(int value) {

@@ -54,12 +54,16 @@ class pointShow : public Component {
   void MoveToChange(int cardcount);
   void MoveToRight(int cardcount);
   bool blackjackShown() const { return blackjackFx_.get() != nullptr || blackjackShown_; }
+  // Draws the result picture shown, if any, again in the current language.
+  void RefreshLanguage() { Result(result_); }
 
   static void Describe(Type<pointShow>& type);
 
  private:
   void Frame(const char* name);
-  void Result(const char* name);
+  void Result(std::string name);
+
+  std::string result_;  // the result picture shown, by its name in English
 
   HeldEffect blackjackFx_;
   bool blackjackShown_ = false;

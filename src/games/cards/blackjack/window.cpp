@@ -507,9 +507,18 @@ void BlackJackWindow::reciveChatMsg(const pb::BJL_MessageRes* message) {
   if (Black_Player* seat = GetPlayerByID(message->iusrid())) seat->SaySomeThing(message);
 }
 
+// Besides the labels and pictures that follow by themselves: what code wrote, in the new language.
 void BlackJackWindow::RefreshLanguage() {
   hall::RefreshLanguage(object());
   if (explanation) explanation->isFirstTimeOpen(kHelpKey, kHelpRow, true);
+  if (LimitChips > 0) ShowLimit();
+  if (bankerPoint) bankerPoint->RefreshLanguage();
+  for (Black_Player* seat : players) {
+    if (!seat) continue;
+    for (pointShow* badge : {seat->pokerPoint.get(), seat->pokerPoint2.get()}) {
+      if (badge) badge->RefreshLanguage();
+    }
+  }
 }
 
 void BlackJackWindow::shareHandler() {

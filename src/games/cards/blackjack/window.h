@@ -96,6 +96,7 @@ class BlackJackWindow : public CardWindow {
   void returnHandler();
   void ServerTickPlayer();
   void RefreshLanguage();
+  void ShowLimit();
 
   Black_Player* GetPlayerByID(int id) const;
   Black_Player* own() const { return players[0].get(); }

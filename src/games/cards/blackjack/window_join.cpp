@@ -24,6 +24,11 @@ std::vector<int> ListOf(const google::protobuf::RepeatedField<int32_t>& values) 
 
 }  // namespace
 
+// The limit arrives in thousandths; the label shows whole chips.
+void BlackJackWindow::ShowLimit() {
+  if (limitNumShow) limitNumShow->SetText(LanUtil::getValue(kLimitText) + std::to_string(LimitChips / 1000));
+}
+
 void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
   if (!res) return;
   JoinAnswered();
@@ -35,7 +40,7 @@ void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
   const int room = globals().current_roomID;
   int selection = BlackJackUtil::GetCurrentSelectedID(room);
   LimitChips = res->imaxlimit();
-  if (limitNumShow) limitNumShow->SetText(LanUtil::getValue(kLimitText) + std::to_string(LimitChips / 1000));
+  ShowLimit();
   BlackJackBG* bg = BlackJackBG::Instance();
   const auto& offered = res->chiplist();
   if (std::ranges::find(offered, selection) == offered.end()) selection = 0;

@@ -132,9 +132,7 @@ void DoubOrNoWindow::SendTwoCards() {
       card->Fapai();
     }
   }
-  Say(Tips1.get(), kPickText);
-  Say(Tips2.get(), kOrText);
-  Say(Tips3.get(), 0);
+  Tell({kPickText, kOrText, 0});
 }
 
 void DoubOrNoWindow::EnableButtons() {
@@ -174,9 +172,7 @@ void DoubOrNoWindow::RecieveCompareResult(const pb::VP_CompareRes* res) {
     ++index;
     UpdatePokerInfo(true);
     SetCurRewards(2 * CurRewards());
-    Say(Tips1.get(), 0);
-    Say(Tips2.get(), 0);
-    Say(Tips3.get(), kWonText);
+    Tell({0, 0, kWonText});
     UpdateStars();
     CallLater(kContinue, kNextPair, [this] { ContinueDouble(); });
     return;
@@ -223,9 +219,7 @@ void DoubOrNoWindow::AfterLose() {
   EnablePokerBox(false);
   EnableCollectButton(false);
   UpdatePokerInfo(false);
-  Say(Tips1.get(), 0);
-  Say(Tips2.get(), 0);
-  Say(Tips3.get(), kLostText);
+  Tell({0, 0, kLostText});
   CallLater(kLoss, kCloseAfterLoss, [this] { OnCloseThisWindow(); });
 }
 
@@ -276,9 +270,17 @@ void DoubOrNoWindow::CloseCurWindow() {
   });
 }
 
+void DoubOrNoWindow::Tell(const std::array<int, 3>& tips) {
+  told_ = tips;
+  Say(Tips1.get(), tips[0]);
+  Say(Tips2.get(), tips[1]);
+  Say(Tips3.get(), tips[2]);
+}
+
 void DoubOrNoWindow::RefreshLanguage() {
   hall::RefreshLanguage(object());
   if (explanation) explanation->isFirstTimeOpen(kHelpKey, kHelpRow, true);
+  Tell(told_);
 }
 
 void DoubOrNoWindow::Describe(Type<DoubOrNoWindow>& type) {

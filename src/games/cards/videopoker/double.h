@@ -3,6 +3,7 @@
 // values shown are drawn here and laid out to agree with the server's answer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -75,10 +76,13 @@ class DoubOrNoWindow : public CardWindow {
   void OnCloseThisWindow();
   void CloseCurWindow();
   DoubOrNoFight* fight() const;
+  // The three tips by their texts (0 for none), kept so that they follow a change of language.
+  void Tell(const std::array<int, 3>& tips);
 
   Ref<Object> stage_;
   int64_t currewards_ = 0;
   bool closing_ = false;
+  std::array<int, 3> told_{};
 };
 
 }  // namespace hall

@@ -222,6 +222,11 @@ void VideoPokerWindow::ShowChips(bool rolling) {
   if (VideoPokerBG* ground = VideoPokerBG::Instance()) ground->SetMyTotalChips(mytotalchips, rolling);
 }
 
+void VideoPokerWindow::ShowTip(int textId) {
+  tipText_ = textId;
+  if (Tips) Tips->SetText(LanUtil::getValue(textId));
+}
+
 void VideoPokerWindow::SetVariablePicture(const std::string& name) {
   variablePicture_ = name;
   if (dealWord) dealWord->SetActive(name == kDealPicture);
@@ -381,13 +386,13 @@ void VideoPokerWindow::FapaiOpen(int cardId) {
   if (Btn_VP_Poker* button = ButtonOf(cardId)) button->SetClickable(true);
   SetVariablePicture(kDrawPicture);
   EnableVariaButton(true);
-  if (Tips) Tips->SetText(LanUtil::getValue(kHoldTip));
+  ShowTip(kHoldTip);
 }
 
 void VideoPokerWindow::FapaiFinish() {
   EnableBetButton(true);
   EnableVariaButton(true);
-  if (Tips) Tips->SetText(LanUtil::getValue(kBetTip));
+  ShowTip(kBetTip);
 }
 
 // Holding and drawing
@@ -503,7 +508,7 @@ void VideoPokerWindow::vpCallBack() {
 void VideoPokerWindow::AfterLevelUp() {
   const VPResut result = VideoPokerUtil::GetResultInfo(tempVPRes);
   if (result.odds < 1) {
-    if (Tips) Tips->SetText(LanUtil::getValue(kHoldTip));
+    ShowTip(kHoldTip);
     return RestartNewGame();
   }
   AudioManager::Ins().play("winnormal");
@@ -565,7 +570,7 @@ void VideoPokerWindow::ResetGameData() {
   if (WinSigh* sign = WinSigh::m_instance()) sign->HideWinSign();
   if (popwinWindw) popwinWindw->object().SetActive(false);
   tempVPRes = 0;
-  if (Tips) Tips->SetText(LanUtil::getValue(kBetTip));
+  ShowTip(kBetTip);
   curStar = 0;
   InitialChips = 0;
   EnableBetButton(false);
@@ -596,6 +601,7 @@ void VideoPokerWindow::UpdateUserData(const pb::CGameShortDataRes* data) {
 void VideoPokerWindow::RefreshLanguage() {
   hall::RefreshLanguage(object());
   if (explanation) explanation->isFirstTimeOpen(kHelpKey, kHelpRow, true);
+  if (tipText_) ShowTip(tipText_);
 }
 
 void VideoPokerWindow::Leave() {

@@ -145,11 +145,14 @@ class VideoPokerWindow : public CardWindow {
   bool Deals() const;
 
   void SetVariablePicture(const std::string& name);
+  // The tip under the cards, kept by its text so that it follows a change of language.
+  void ShowTip(int textId);
 
   Ref<Object> stage_;
   HeldEffect winFX_;
   std::string variablePicture_;  // "bet" deals, "draw_poker" draws
   bool drawAsked_ = false;       // a draw has gone to the server and its reply is awaited
+  int tipText_ = 0;
 };
 
 }  // namespace hall

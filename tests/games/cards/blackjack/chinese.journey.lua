@@ -22,6 +22,16 @@ wait(0.9)
 expect(field("Seat0/Points/Result", "Sprite", "spriteName"), "ico_bj_lose_40")
 wait_for("Felt/Rules/=黑杰克 3 赔 2")
 shot "blackjack/chinese-result"
+-- Switched to English at the table, what code wrote follows too: the limit and the result shown.
+local function switch_language(number)
+  in_client(("Hall.LanguageSetting.LanguageSelect = %d\nHall.AppFacade.SendNotification('TAB_LANGUAGE')"):format(number))
+  frames(2)
+end
+switch_language(10)
+wait_for_text("BlackJack/Limit/Label", "Table limit 2000")
+expect(field("Seat0/Points/Result", "Sprite", "spriteName"), "ico_bj_lose")
+switch_language(40)
+wait_for_text("BlackJack/Limit/Label", "本桌限红 2000")
 tap "BlackJack/Help/RulesButton"
 wait_for "RulesPanel/Close"
 wait(0.4)

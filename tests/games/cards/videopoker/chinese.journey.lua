@@ -21,6 +21,12 @@ steps.hold(1, 2)
 wait_for("Videopoker/Deal/=换牌")
 expect(shown("Videopoker/Deal/DealWord"), false)
 wait_for("Videopoker/Hold1/Sign/=保留")
+-- Switched to English mid-hand, the words on the machine and the tip that code wrote follow.
+in_client("Hall.LanguageSetting.LanguageSelect = 10\nHall.AppFacade.SendNotification('TAB_LANGUAGE')")
+wait_for_text("Videopoker/Tips", "Tap the cards to hold, then draw.")
+wait_for("Videopoker/Deal/=DRAW")
+in_client("Hall.LanguageSetting.LanguageSelect = 40\nHall.AppFacade.SendNotification('TAB_LANGUAGE')")
+wait_for_text("Videopoker/Tips", "点击要保留的牌，然后换牌。")
 shot "videopoker/chinese-held"
 screen(1024, 768)
 wait(0.3)

@@ -69,9 +69,12 @@ local function reveal()
                   size = { 280, 392 }, at = { -224, -2 } },
       kit.Image { name = "BgLotteryPoker", bind = "WxhhIsTheLotteryPanel.mBgLotteryPoker", size = { 280, 392 }, at = { 64, 0 },
         node { name = "Poker", kit.Sparkle { size = 300, count = 4 } } } },
-    node { name = "AnimPanel", bind = "WxhhIsTheLotteryPanel.mAnimPanel", at = { 64, 0 }, Panel { clip = true },
+    -- The two backs that close off the card start where the reveal sets them, over the whole card.
+    node { name = "AnimPanel", bind = "WxhhIsTheLotteryPanel.mAnimPanel", at = { 64, 0 },
+           Panel { clip = true, clipCenter = { 5, -77 }, clipSize = { 300, 450 } },
       kit.Image { name = "LotteryPoker", bind = "WxhhIsTheLotteryPanel.mAnimPoker", size = { 280, 392 } } },
-    node { name = "AnimPanel1", bind = "WxhhIsTheLotteryPanel.mAnimPanel1", at = { 64, 0 }, Panel { clip = true },
+    node { name = "AnimPanel1", bind = "WxhhIsTheLotteryPanel.mAnimPanel1", at = { 64, 0 },
+           Panel { clip = true, clipCenter = { 5, 340 }, clipSize = { 300, 450 } },
       kit.Image { name = "LotteryPoker", bind = "WxhhIsTheLotteryPanel.mAnimPoker1", size = { 280, 392 } } },
     node { name = "lottery_pai", active = false, kit.Burst { size = 500, color = "#ffdf7e" } } }
 end

@@ -17,6 +17,8 @@ wait_for("WinPopup/Hand", 10)
 wait(0.4)
 shot "videopoker/four-aces"
 expect(text "WinPopup/Times", "x25")
+-- The win's show puts the top bar away, the rules' button with it.
+expect(shown "Videopoker/Help/RulesButton", false)
 
 steps.wait_for_pair()
 expect(text "Doubleornothing/Win/Value", "250")

@@ -39,7 +39,9 @@ window("Videopoker", kit.Screen { script = "VideoPokerWindow", background = fals
     kit.RoundButton { "plus", name = "BuyChips", bind = "btnBuyChips", style = "green", anchor = "top-right", margin = { 104, 18 } },
     node { name = "PiggyBank", bind = "btnPigglyBank", active = false },
     node { name = "Auto", bind = "btnAuto", active = false },
-    node { name = "SettingPanel", bind = "settingpPanel", active = false } },
+    node { name = "SettingPanel", bind = "settingpPanel", active = false },
+    -- With the top bar, which a win's show puts away.
+    kit.Rules { name = "Help", bind = "explanation", button = { anchor = "top-right", margin = { 184, 18 } } } },
   node { name = "StageRoot", bind = "stageRoot" },
   each(5, hold),
   each(5, chip),
@@ -53,5 +55,4 @@ window("Videopoker", kit.Screen { script = "VideoPokerWindow", background = fals
   kit.RoundButton { "camera", name = "ShareTimeline", bind = "shareTimeline", anchor = "right", margin = { 24, 60 } },
   kit.RoundButton { "chat", name = "ShareSession", bind = "shareSession", anchor = "right", margin = { 24, -20 } },
   popup,
-  kit.Rules { name = "Help", bind = "explanation", button = { anchor = "top-right", margin = { 184, 18 } } },
 })

@@ -87,6 +87,17 @@ expect(text("HistoryBetPanel/Total/inning"):match "^第%d+场$" ~= nil, true)
 expect(text("HistoryBetPanel/Total/spieltag"):match "^第%d+局$" ~= nil, true)
 shot "wheels/zh-wxhh-betting"
 panels("WxhhWindow", "wxhh", "HelpPanel/Btn")
+-- A change of language at the table rewrites what code put together.
+local function choose(number)
+  in_client(("Hall.LanguageSetting.LanguageSelect = %d\nHall.AppFacade.SendNotification('TAB_LANGUAGE')"):format(number))
+  wait(0.3)
+end
+choose(10)
+expect(text("HistoryBetPanel/Total/inning"):match "^Set %d+$" ~= nil, true)
+expect(text("Standing/NoSeat/Watch"):match "^%d+ watching$" ~= nil, true)
+choose(40)
+expect(text("HistoryBetPanel/Total/spieltag"):match "^第%d+局$" ~= nil, true)
+expect(text("Standing/NoSeat/Watch"):match "^%d+人观战$" ~= nil, true)
 sandbox.wxhh { results = { 27 } }
 wait_for("CountDownPanel/CountDown", 40)
 wait_for("RotateIcons/Icon3", 40)

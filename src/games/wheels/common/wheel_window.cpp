@@ -624,7 +624,8 @@ void WheelWindow::GetNoSitPlayer(const std::vector<StandingRow>& rows) {
   SetActive(unSitUI, true);
   std::vector<StandingPlayer> players;
   for (const StandingRow& row : rows) players.push_back({row.name, row.head, row.chips});
-  if (txt_noSitNum) txt_noSitNum->SetText(LanUtil::getValue(kStandingText, std::ssize(rows)));
+  standingShown_ = static_cast<int>(rows.size());
+  if (txt_noSitNum) txt_noSitNum->SetText(LanUtil::getValue(kStandingText, standingShown_));
   SetStandingCount(static_cast<int>(rows.size()));
   if (nositScroll) NiuNoSitItem::ShowAll(*nositScroll, LoopItemsOf<NiuNoSitItemData>(players));
 }
@@ -649,6 +650,8 @@ void WheelWindow::ShowBoard(const std::vector<Ref<Sprite>>& up, const std::vecto
 
 void WheelWindow::RefreshLanguage() {
   if (txt_WatchNum) txt_WatchNum->SetText(LanUtil::getValue(kWatchersText, watchNum));
+  if (txt_noSitNum && standingShown_ >= 0)
+    txt_noSitNum->SetText(LanUtil::getValue(kStandingText, standingShown_));
 }
 
 void WheelIconSet::Describe(Type<WheelIconSet>& type) {

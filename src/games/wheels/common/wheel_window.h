@@ -53,7 +53,8 @@ class WheelWindow : public BaseWindow {
   void ExitRoomEvent();
   void ServerTickPlayer();
   void GetNoSitPlayer(const std::vector<StandingRow>& rows);
-  void RefreshLanguage();
+  // Rewrites the words that code put together, in the language just chosen.
+  virtual void RefreshLanguage();
 
   // The bet controls
   void BetAreaOnClick(int area);
@@ -162,6 +163,8 @@ class WheelWindow : public BaseWindow {
 
   // What the areas show, in thousandths: never read back from their labels.
   std::vector<int64_t> ownShown_, totalShown_;
+  // The players without a seat that the list last showed; -1 before it was first opened.
+  int standingShown_ = -1;
 
  private:
   void Leave(bool announce);

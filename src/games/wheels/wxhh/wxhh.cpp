@@ -128,8 +128,14 @@ void WxhhWindow::ClearRoom() {
 }
 
 void WxhhWindow::ShowLabels(int inning, int spieltag) {
+  labels_ = {inning, spieltag};
   if (inningTxt) inningTxt->SetText(LanUtil::getValue(kInningText, inning));
   if (spieltagTxt) spieltagTxt->SetText(LanUtil::getValue(kSpieltagText, spieltag));
+}
+
+void WxhhWindow::RefreshLanguage() {
+  WheelWindow::RefreshLanguage();
+  if (labels_) ShowLabels(labels_->first, labels_->second);
 }
 
 void WxhhWindow::SetRoomCurrentData(const WheelRoomData& data) {

@@ -3,6 +3,8 @@
 // betting is the client's: each new round re-sends the last round's bets.
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/tween.h"
@@ -133,6 +135,7 @@ class WxhhWindow : public WheelWindow {
   void UpdateAutoBetShow(const WheelAutoReply& reply) override;
   void CreateRotateIcon() override;
   void HelpBtnOnClick() override;
+  void RefreshLanguage() override;
   void ResetDesk();
   // The card flight, when `isFly`, and a second later the board.
   void ShowResultPanel(bool isFly);
@@ -155,6 +158,8 @@ class WxhhWindow : public WheelWindow {
   void ShowLabels(int inning, int spieltag);
 
   std::vector<int> slotCards_;
+  // The session and round that the board names; unset before the room tells them.
+  std::optional<std::pair<int, int>> labels_;
   Vec3 flyTarget_{0};
   Tween blink_;
 };

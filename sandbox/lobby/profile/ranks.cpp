@@ -72,7 +72,18 @@ void Ranks::OnList(Client& client, const pb::BJL_RankinglistReq& request) {
   reply.set_ipage(request.ipage());
   std::vector<Ranked> board;
   switch (request.iranktype()) {
-    case kWinBoard: board = Invented(kWinners, 2'400'000 * kChip, 36'000 * kChip); break;
+    case kWinBoard: {
+      board = Invented(kWinners, 2'400'000 * kChip, 36'000 * kChip);
+      // The house players win the most, so that a tap on the podium finds a profile.
+      const auto& house = wallet().house_players();
+      for (size_t i = 0; i < house.size() && i < board.size(); ++i) {
+        board[i].id = house[i]->id;
+        board[i].name = house[i]->name;
+        board[i].head = house[i]->head;
+        board[i].vip = house[i]->vip;
+      }
+      break;
+    }
     case kWealthBoard: {
       for (const Account& account : wallet().accounts()) {
         board.push_back(

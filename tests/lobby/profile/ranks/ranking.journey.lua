@@ -11,7 +11,7 @@ wait_for "Ranking/WinBoard/Place1"
 expect(sent "MSGID_MY_RANKINGDATA_REQ"[1], { iPlayerID = me.id })
 wait_until(function() return #sent "MSGID_BJL_ROOM_RANKINGLIST_REQ" == 2 end, "two pages")
 expect(last "MSGID_BJL_ROOM_RANKINGLIST_REQ", { iRankType = WIN, iPage = 2 })
-wait_for_text("Ranking/WinBoard/Place1/Name", "Jade Fox")
+wait_for_text("Ranking/WinBoard/Place1/Name", "Lucky Lin")
 -- Outside the board, the player's row shows 9999 and the winnings of the own-standing reply.
 wait_for_text("Ranking/MyRow/Rank", "9999")
 expect(shown "Ranking/MyRow/Outside", true)
@@ -23,6 +23,13 @@ wait_for_text("Ranking/Winners/Label", "赢家榜")
 expect(text "Ranking/WinList/Row/Caption", "盈利")
 steps.switch_language(10)
 wait_for_text("Ranking/Winners/Label", "Winners")
+
+-- The podium opens the winner's profile over the board, and the board is there when it closes.
+tap "Ranking/WinBoard/Place1"
+wait_for_text("PlayerInfo/Card/Name", "Lucky Lin")
+tap "PlayerInfo/Close"
+wait_for_gone "PlayerInfo/Card"
+wait_for "Ranking/WinBoard/Place1"
 
 tap "Ranking/Richest"
 wait_for "Ranking/RichList/Row"

@@ -50,7 +50,7 @@ window("SevenDayWindow", kit.Dialog { script = "SevenDayWindow", title = text("S
     kit.Button { text("Rules", "规则"), name = "Help", bind = "helpBtn", style = "purple", size = { 180, 56 } } },
   kit.Group { name = "HelpPanel", bind = "helpPanel", active = false,
     kit.Dimmer {},
-    kit.Box { style = "solid", size = { 620, 360 },
+    kit.Box { fill = svg.linear { "#33196e", "#190c3c" }, stroke = kit.colors.gold, radius = 20, size = { 620, 360 },
       kit.Text { name = "Rules", bind = "helpTxt", style = "body", fontSize = 22, width = 560, lines = 8,
                  text("Each day of the carnival has a red packet. Bet the day's turnover to open it. Every spin of the wheel wins chips; your spins are shown on its button.",
                       "活动期间每天都有一个红包，当日游戏流水达标即可打开。每次转动转盘都能赢得金币，剩余次数显示在按钮上。") },

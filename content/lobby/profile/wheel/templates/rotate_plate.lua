@@ -112,7 +112,7 @@ window("RotatePlateWindow", kit.Dialog { script = "RotatePlateWindow", title = t
     kit.Text { text("Winners", "中奖播报"), style = "caption", fontSize = 18, width = 300, at = { 0, 88 } },
     kit.List { name = "List", size = { 400, 170 }, gap = 0, at = { 0, -16 }, each(20, notice) } },
   node { name = "RewardsShow", bind = "RewardsShow", at = CENTRE, scale = 0, active = false,
-    kit.Box { style = "solid", size = { 360, 300 } },
+    kit.Box { fill = svg.linear { "#33196e", "#190c3c" }, stroke = kit.colors.gold, radius = 20, size = { 360, 300 } },
     node { name = "Anim", kit.Rays { size = 360, alpha = 0.6 } },
     kit.Image { name = "Icon", size = 120, at = { 0, 40 } },
     kit.Text { name = "Label", style = "win", fontSize = 46, width = 300, at = { 0, -70 } },

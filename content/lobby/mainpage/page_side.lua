@@ -2,7 +2,13 @@
 local side = {}
 local WIDTH = 270
 
-local function at_left(y) return Anchor { side = "Left", offset = { 18 + WIDTH / 2, y } } end
+local X = 18 + WIDTH / 2
+local DESIGN_HEIGHT = 750
+
+-- The notices hang from the top bar and the chat stands on the bottom bar; the top players take what is between.
+local function at_top(y) return Anchor { side = "TopLeft", offset = { X, y - DESIGN_HEIGHT / 2 } } end
+local function at_bottom(y) return Anchor { side = "BottomLeft", offset = { X, y + DESIGN_HEIGHT / 2 } } end
+local function in_box(side, y) return Anchor { to = "Parent", side = side, offset = { 0, y } } end
 
 local function highlight(number, theme, figure, heading)
   local card = kit.art.tile(theme, { WIDTH, 190 })
@@ -18,7 +24,7 @@ function side.notices()
                       at = { 0, -6 } }
   end
   local dot = { size = 12, svg.circle { inset = 1, fill = "#ffffff" } }
-  return node { name = "NoticeBar", script = "NoticeCarousel", bind = { "notices", "gridView[]" }, at_left(143),
+  return node { name = "NoticeBar", script = "NoticeCarousel", bind = { "notices", "gridView[]" }, at_top(143),
     highlight(1, "midnight", "globe-showing-asia-australia", text("Our website", "官方网站")),
     highlight(2, "ruby", "red-envelope", text("Daily gifts", "签到福利")),
     highlight(3, "amber", "ferris-wheel", text("Lucky wheel", "幸运转盘")),
@@ -32,10 +38,10 @@ end
 
 local SLOTS = { "firstPlayer", "secondPlayer", "thirdPlayer" }
 
--- A place stays hidden until the board names its player.
+-- A place stays hidden until the board names its player; the board spreads its places.
 local function place(number, medal)
   return kit.Box { name = "Place" .. number, script = "RankUserInfo", bind = SLOTS[number], style = "card",
-    size = { WIDTH - 20, 52 }, at = { 0, 96 - 56 * number }, active = false,
+    size = { WIDTH - 20, 52 }, active = false,
     kit.Icon { medal, size = 40, at = { -101, 0 } },
     kit.Avatar { size = 46, at = { -55, 0 }, parts = { Head = "headImage" } },
     kit.Text { name = "Player", bind = "playerName", fontSize = 18, align = "left", width = 142, cut = true,
@@ -46,15 +52,17 @@ end
 
 function side.ranking()
   return kit.Box { name = "Ranking", script = "RankingButton", bind = { "ranking", "buttons[Ranking]" },
-    size = { WIDTH, 212 }, at_left(-68), Button { pressedScale = 0.98 },
-    kit.Image { "gamehall/frame_jinbei", name = "Cup", bind = "jinbei", size = 40, at = { -86, 86 } },
-    kit.Text { text("Top players", "排行榜"), style = "heading", fontSize = 23, width = 150, at = { 8, 86 } },
+    size = { WIDTH, 212 }, Anchor { side = "Left", offset = { X, -68 }, stretch = "Vertical", margin = { 0, 269 } },
+    Button { pressedScale = 0.98 },
+    node { name = "Heading", in_box("Top", -20),
+      kit.Image { "gamehall/frame_jinbei", name = "Cup", bind = "jinbei", size = 40, at = { -86, 0 } },
+      kit.Text { text("Top players", "排行榜"), style = "heading", fontSize = 23, width = 150, at = { 8, 0 } } },
     each({ "1st-place-medal", "2nd-place-medal", "3rd-place-medal" }, function(medal, i) return place(i, medal) end) }
 end
 
 function side.chat()
   return kit.Box { name = "WorldChat", bind = { "chatWorldSprite", "buttons[WorldChat]" }, size = { WIDTH, 84 },
-    radius = 18, at_left(-226), Button { pressedScale = 0.98 },
+    radius = 18, at_bottom(-226), Button { pressedScale = 0.98 },
     kit.Icon { "speech-balloon", size = 44, at = { -104, 9 } },
     kit.Text { text("Chat", "聊天"), style = "caption", fontSize = 15, width = 52, at = { -104, -24 } },
     each(3, function(i)

@@ -1,6 +1,7 @@
 #include "lobby/mainpage/game_grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
@@ -27,6 +28,26 @@ constexpr float kWidestStep = 420;
 
 // An arrow goes when less than this share of the way is left on its side.
 constexpr float kArrowMargin = 0.1f;
+
+Vec2 StepFor(Vec2 area, int rows, int count) {
+  const int columns = std::max(1, (count + rows - 1) / rows);
+  return {std::clamp(area.x / static_cast<float>(columns), kNarrowestStep, kWidestStep),
+          area.y / static_cast<float>(rows)};
+}
+
+// Two rows, or more where the height allows tiles no lower than the narrowest and nearer to square.
+int RowsFor(Vec2 area, int count) {
+  const auto squareness = [&](int rows) {
+    const Vec2 step = StepFor(area, rows, count);
+    return std::abs(std::log(step.x / step.y));
+  };
+  int rows = kRows;
+  while (rows < count && area.y / static_cast<float>(rows + 1) >= kNarrowestStep &&
+         squareness(rows + 1) < squareness(rows)) {
+    ++rows;
+  }
+  return rows;
+}
 
 template <class Row>
 std::shared_ptr<const Row> RowOf(const AGame_RecordTable<Row>& table, int key) {
@@ -88,13 +109,13 @@ void GameGrid::LayOut() {
   scrollView_->SetOffset(Vec2(0));
 
   const int count = static_cast<int>(hallGameModels_.size());
-  const int columns = std::max(1, (count + kRows - 1) / kRows);
-  const Vec2 step{std::clamp(area.x / static_cast<float>(columns), kNarrowestStep, kWidestStep),
-                  area.y / kRows};
+  const int rows = RowsFor(area, count);
+  const int columns = std::max(1, (count + rows - 1) / rows);
+  const Vec2 step = StepFor(area, rows, count);
   const float width = step.x * static_cast<float>(columns);
   const Vec2 first{(step.x - std::min(width, area.x)) / 2, (area.y - step.y) / 2};
   for (int i = 0; i < count; ++i) {
-    hallGameModels_[i]->object().SetLocalXY(first + step * Vec2(i / kRows, -(i % kRows)));
+    hallGameModels_[i]->object().SetLocalXY(first + step * Vec2(i / rows, -(i % rows)));
     hallGameModels_[i]->SetCardSize(step - kGap);
   }
   scrolls_ = width > area.x + 1;

@@ -1,5 +1,5 @@
-// The main page's tiles, in two rows that scroll sideways. A few tiles grow to fill the view; many keep their
-// size and bring out the arrows.
+// The main page's tiles, in two rows (more on a tall screen) that scroll sideways. A few tiles grow to fill
+// the view; many keep their size and bring out the arrows.
 #pragma once
 
 #include <vector>

@@ -1,10 +1,12 @@
 #include "lobby/mainpage/marquee_window.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/base/global_variable.h"
 #include "core/base/offer.h"
 #include "engine/animation/tween_components.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
 #include "lobby/data/hall_data.h"
@@ -101,10 +103,18 @@ void MarqueeWindow::setTween() {
 
 void MarqueeWindow::PlaceStrip() {
   const auto placement = globals().IsGameMode() ? PlacementInGame(globals().current_gamemode) : Placement{};
+  placedForHeight_ = The<Screen>().SizeInUnits().y;
   if (!placement) return;
-  PosTra_->SetLocalXY(placement->position);
+  Vec2 position = placement->position;
+  // In the lobby it hangs under the top bar, which a taller screen moves up.
+  if (!globals().IsGameMode()) position.y += std::max(0.0f, (placedForHeight_ - Screen::kDesignHeight) / 2);
+  PosTra_->SetLocalXY(position);
   mpanel_->SetClipRegion(kHornRoom / 2, 0, placement->width - kHornRoom, kStripHeight);
   plate_->SetWidth(placement->width + 2 * kPlateMargin);
+}
+
+void MarqueeWindow::OnLateUpdate() {
+  if (placedForHeight_ != The<Screen>().SizeInUnits().y) PlaceStrip();
 }
 
 void MarqueeWindow::Describe(Type<MarqueeWindow>& type) {

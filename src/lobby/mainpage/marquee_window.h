@@ -24,6 +24,7 @@ class MarqueeWindow : public BaseWindow {
 
  protected:
   void OnCreate() override;
+  void OnLateUpdate() override;
 
  private:
   void PlaceStrip();
@@ -34,7 +35,8 @@ class MarqueeWindow : public BaseWindow {
   Ref<PositionTween> tp_;
   Ref<Object> PosTra_;
   Ref<Panel> mpanel_;
-  Ref<Widget> plate_;  // Behind the text, and as wide as its window.
+  Ref<Widget> plate_;          // Behind the text, and as wide as its window.
+  float placedForHeight_ = 0;  // of the screen, in units
   bool isMarqueeing_ = false;
   // The text moves `durationPram` units in `duration` seconds.
   float durationPram_ = 1000;

@@ -1,15 +1,27 @@
 #include "lobby/mainpage/ranking_button.h"
 
+#include <algorithm>
+
 #include "core/base/offer.h"
 #include "core/services/baccarat_util.h"
 #include "engine/base/type.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/widget.h"
 #include "protocol/lobby/rank.pb.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/avatars/avatar_view.h"
 
 namespace hall {
+namespace {
+
+constexpr float kHeadingRoom = 38;
+constexpr float kFootRoom = 6;
+constexpr float kPlaceGap = 4;
+constexpr float kLowestPlace = 52;
+constexpr float kHighestPlace = 80;
+
+}  // namespace
 
 void RankUserInfo::Describe(Type<RankUserInfo>& type) {
   using R = RankUserInfo;
@@ -37,6 +49,22 @@ void RankingButton::OnStart() {
   if (!jinbei) return;
   if (auto cup = SyncLoadManager::Ins().LoadImage("gamelobbyres", "gamehall/frame_jinbei")) {
     jinbei->SetPicture(std::move(cup));
+  }
+}
+
+void RankingButton::OnLateUpdate() {
+  const Widget* board = object().GetComponent<Widget>();
+  if (!board || board->size().y == laidOutFor_) return;
+  laidOutFor_ = board->size().y;
+  const float slot = (laidOutFor_ - kHeadingRoom - kFootRoom) / 3;
+  const float height = std::clamp(slot - kPlaceGap, kLowestPlace, kHighestPlace);
+  const Ref<RankUserInfo>* places[] = {&firstPlayer, &secondPlayer, &thirdPlayer};
+  for (size_t place = 0; place < std::size(places); ++place) {
+    const Ref<RankUserInfo>& info = *places[place];
+    if (!info) continue;
+    info->object().SetLocalXY(
+        {0, laidOutFor_ / 2 - kHeadingRoom - slot * (static_cast<float>(place) + 0.5f)});
+    if (Widget* box = info->object().GetComponent<Widget>()) box->SetSize({box->size().x, height});
   }
 }
 

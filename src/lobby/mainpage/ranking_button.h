@@ -42,6 +42,11 @@ class RankingButton : public Component {
 
  protected:
   void OnStart() override;
+  // Spreads the places over the board's height, which a tall screen makes greater.
+  void OnLateUpdate() override;
+
+ private:
+  float laidOutFor_ = 0;
 };
 
 }  // namespace hall

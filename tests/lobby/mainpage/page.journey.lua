@@ -100,9 +100,13 @@ in_client 'Hall.UIManager.Hide("BindAccountWindow", true)'
 
 assert(#in_client "return Hall.PublicProxy.noticRewardData" > 5, "the wheel's list fills by itself")
 
-for _, shape in ipairs { { 1024, 768 }, { 1600, 720 } } do
-  screen(table.unpack(shape))
+-- A tall screen gives its height to the tiles and the board; a wide one keeps them as they were made.
+local function height(path) return field(path, "Widget", "size")[2] end
+for _, shape in ipairs { { 1024, 768, tiles = 770, board = 462 }, { 1600, 720, tiles = 520, board = 212 } } do
+  screen(shape[1], shape[2])
   wait(0.2)
   assert(touchable "MainPage/Shop" and touchable "MainPage/Ranking" and touchable "MainPage/Wheel")
-  shot(("mainpage/page-%dx%d"):format(table.unpack(shape)))
+  expect(math.floor(height "MainPage/Games"), shape.tiles)
+  expect(math.floor(height "MainPage/Ranking"), shape.board)
+  shot(("mainpage/page-%dx%d"):format(shape[1], shape[2]))
 end

@@ -33,7 +33,8 @@ end
 
 local function games()
   return node { name = "Games", script = "GameGrid", bind = { "grid", "modePanel", "GameGrid.area" },
-    Widget { size = { 930, 520 } }, Anchor { offset = { 93, -15 }, stretch = "Horizontal", margin = { 202, 0 } },
+    -- A taller screen gives the tiles the height between the bars.
+    Widget { size = { 930, 520 } }, Anchor { offset = { 93, -15 }, stretch = "Both", margin = { 202, 115 } },
     node { name = "View", bind = "scrollView", ScrollView { movement = "Horizontal" },
            Panel { depth = 1, clip = true, clipSize = { 930, 520 }, softness = { 6, 0 } } },
     tile(), arrow("Left", "left", "left"), arrow("Right", "right", "right") }

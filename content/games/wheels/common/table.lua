@@ -124,7 +124,7 @@ end
 
 local function help(rules)
   return node { name = "HelpPanel", bind = "helpPanel", active = false, Panel { depth = 40 },
-    kit.Box { size = { 780, 470 }, radius = 30, fill = "#1d0f45f5", stroke = "#ffdf7e",
+    kit.Box { size = { 780, 470 }, radius = 30, fill = "#1d0f45", stroke = "#ffdf7e",
       kit.Text { text("How to play", "玩法说明"), style = "title", width = 500, at = { 0, 196 } },
       kit.Article { rules, size = { 700, 340 }, at = { 0, -20 } },
       kit.RoundButton { "close", name = "Close", tap = "HelpCloseBtnOnClick", style = "red", size = 58, at = { 370, 215 } } } }
@@ -138,7 +138,7 @@ local function standing()
       kit.Text { name = "Watch", bind = "txt_WatchNum", fontSize = 18, width = 100, at = { 16, 0 } } },
     node { name = "UnSit", bind = "unSitUI", active = false, Panel { depth = 30 },
       kit.Dimmer { alpha = 0.5 },
-      kit.Box { size = { 760, 460 }, radius = 28, fill = "#1d0f45f5", stroke = "#ffdf7e",
+      kit.Box { size = { 760, 460 }, radius = 28, fill = "#1d0f45", stroke = "#ffdf7e",
         kit.Text { name = "Count", bind = "txt_noSitNum", style = "title", width = 560, at = { 0, 196 } },
         kit.StandingList { name = "List", bind = "nositScroll", size = { 700, 360 }, at = { 0, -26 } },
         kit.RoundButton { "close", name = "Close", tap = "CloseUnSit", style = "red", size = 58, at = { 360, 210 } } } } }

@@ -30,6 +30,8 @@ namespace {
 constexpr Vec2 kPictureSize{230, 230};
 constexpr Vec3 kTitlePlace{0, -70, 0};
 constexpr float kProgressInterval = 0.02f;
+constexpr float kFillPerSecond = 1.25f;
+constexpr float kReadySeconds = 2.5f;
 constexpr int64_t kLargestJackpot = 999'999'999'999;
 constexpr int kStillDownloadingText = 903014;
 
@@ -97,6 +99,7 @@ void ModeItemCell::OnEnable() {
 void ModeItemCell::OnDisable() {
   if (progressLabel_) progressLabel_->SetText("");
   SetProgressShown(false);
+  ShowReady(false);
   roomInfo_ = nullptr;
   entergame_ = false;
 }
@@ -178,6 +181,7 @@ void ModeItemCell::OnClickItem() {
   if (player.astgames().empty() || !isVaisible_ || !modeInfo_) return AlertClosed();
   if (player.iuserviplevel() >= globals().yinshangVip) return;
 
+  ShowReady(false);
   globals().current_gamemode = modeInfo_->iid();
   const ABDownLoadManager* downloads = ABDownLoadManager::instance();
   if (!HasAllBundles()) {
@@ -208,13 +212,21 @@ void ModeItemCell::CheckModeItemDownloadProgress(int iRoomId) {
   const int task = modeInfo_->iid();
   if (iRoomId != kAnyTask && iRoomId != task) return;
   if (DownloadManager::Instance().ModelDownloadProgress(task) < 0) return;
+  if (!iOpen_) {
+    // A task found finished has nothing to show.
+    const ABDownLoadManager* downloads = ABDownLoadManager::instance();
+    if (downloads && downloads->GetDownLoadProgress(task) >= 1) return SetProgressShown(false);
+    shown_ = 0;
+  }
   iOpen_ = true;
   mDownloadId_ = task;
   ShowProgress();
 }
 
 void ModeItemCell::OnUpdate() {
+  if (readyLeft_ > 0 && (readyLeft_ -= Time::Delta()) <= 0) ShowReady(false);
   if (!iOpen_) return;
+  shown_ = std::min(1.0f, shown_ + Time::Delta() * kFillPerSecond);
   timer_ += Time::Delta();
   if (timer_ < kProgressInterval) return;
   timer_ = 0;
@@ -225,16 +237,25 @@ void ModeItemCell::ShowProgress() {
   const ABDownLoadManager* downloads = ABDownLoadManager::instance();
   const float progress =
       downloads ? downloads->GetDownLoadProgress(mDownloadId_) : ABDownLoadManager::kNoTask;
-  const std::string percent = FixedText(progress * 100, 0) + "%";
+  shown_ = std::clamp(progress, 0.0f, shown_);
+  const std::string percent = FixedText(shown_ * 100, 0) + "%";
   if (progressLabel_) progressLabel_->SetText(percent);
-  if (progressRing_) progressRing_->SetFillAmount(progress);
+  if (progressRing_) progressRing_->SetFillAmount(shown_);
   if (Label* other = panel_ ? ChildWith<Label>(*panel_, "progress/loadingLabel") : nullptr)
     other->SetText(percent);
 
   // A task that has failed is unknown again.
-  iOpen_ = progress != ABDownLoadManager::kNoTask && progress < 1;
+  const bool wasOpen = iOpen_;
+  iOpen_ = progress != ABDownLoadManager::kNoTask && shown_ < 1;
   SetProgressShown(iOpen_);
-  if (!iOpen_ && panel_) panel_->SetActive(false);
+  if (iOpen_) return;
+  if (panel_) panel_->SetActive(false);
+  if (wasOpen && progress >= 1) ShowReady(true);
+}
+
+void ModeItemCell::ShowReady(bool shown) {
+  readyLeft_ = shown ? kReadySeconds : 0;
+  if (readyFace_) readyFace_->SetActive(shown);
 }
 
 void ModeItemCell::SetProgressShown(bool shown) {
@@ -245,6 +266,7 @@ void ModeItemCell::SetProgressShown(bool shown) {
 void ModeItemCell::StopProgress() {
   iOpen_ = false;
   SetProgressShown(false);
+  ShowReady(false);
 }
 
 void ModeItemCell::SetXiaZaiPanle(Object* P) {
@@ -281,7 +303,7 @@ void ModeItemCell::Describe(Type<ModeItemCell>& type) {
   type.Field("bg", &Self::bg_).Field("card", &Self::card_).Field("title", &Self::title_);
   type.Field("jackpot", &Self::jackpot_).Field("jackpotNumber", &Self::jackpotNumber_);
   type.Field("progressLabel", &Self::progressLabel_).Field("progressFace", &Self::progressFace_);
-  type.Field("progressRing", &Self::progressRing_);
+  type.Field("progressRing", &Self::progressRing_).Field("readyFace", &Self::readyFace_);
   type.Computed("EnterGame", &Self::EnterGame).Computed("ModeInfo", &Self::ModeInfo);
   type.Computed("RoomInfo", &Self::RoomInfo);
   type.Computed("astGameItems", [](const Self& cell) { return cell.astGameItems_; });

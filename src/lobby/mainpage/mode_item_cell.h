@@ -69,6 +69,7 @@ class ModeItemCell : public Component {
   void Enter();
   void ShowProgress();
   void SetProgressShown(bool shown);
+  void ShowReady(bool shown);
 
   GameRow modeInfo_;
   RoomRow roomInfo_;
@@ -90,9 +91,14 @@ class ModeItemCell : public Component {
   Ref<Object> progressFace_;  // Shown and hidden with the label.
   Ref<Sprite> progressRing_;
   Ref<Object> panel_;
+  Ref<Object> readyFace_;  // Says for a while that a download has finished and a tap now enters.
   int mDownloadId_ = -1;
   bool iOpen_ = false;
   float timer_ = 0;
+  // What the face shows: it follows the download no faster than a steady fill, so that one which ends at once
+  // is still seen to run.
+  float shown_ = 0;
+  float readyLeft_ = 0;
 };
 
 }  // namespace hall

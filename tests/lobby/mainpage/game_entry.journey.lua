@@ -4,13 +4,21 @@ local CATCHFISH_JOIN = "MSGID_CATCHFISH_JOIN_ROOM_REQ"
 preferences { CatchFishDesc = 1 }
 sign_in_as_guest()
 
--- The first tap only fetches the game; the tile shows how far it has come.
+-- The first tap only fetches the game; the tile shows how far it has come, even when that takes no time, and
+-- then that a tap now plays.
 tap_game "CatchFish"
 frames(1)
 assert(shown "MainPage/Games/Download", "the tile shows its download")
-shot "mainpage/game-download"
-wait_for_gone "MainPage/Games/Download"
+wait(0.4)
 expect(#fetched "catchfishres", 1)
+assert(shown "MainPage/Games/Download", "the fill is seen to run")
+local halfway = tonumber(text("MainPage/Games/Download/Label"):match "%d+")
+assert(halfway > 0 and halfway < 100, "the fill is on its way: " .. halfway)
+shot "mainpage/game-download"
+wait_for "MainPage/Games/Ready"
+expect(shown "MainPage/Games/Download", false)
+wait(0.4)
+shot "mainpage/game-ready"
 expect(shown "MainPage/Rooms", false)
 
 tap_game "CatchFish"

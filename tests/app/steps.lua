@@ -35,14 +35,21 @@ function steps.dismiss_windows(also)
   error("windows keep opening", 2)
 end
 
+-- The lobby, once it has opened, or the sign-in window.
+function steps.wait_for_lobby_or_sign_in()
+  wait_until(function() return shown "AutoUpdate" or scene() == "Lobby_Scene" end, "the lobby or the sign-in window")
+  if scene() == "Lobby_Scene" then wait_for_lobby() end
+end
+
 -- Out of the game by its own button. A table may hold the player until the round has ended, so a person tries
 -- again a little later. `meanwhile` runs after each tap on the button.
 function steps.leave_game(meanwhile)
   local mode, hidden = scene(), nil
   for _ = 1, LEAVE_TRIES do
     steps.dismiss_windows()
-    -- A tap just before may have been on the button itself, and the table is already gone.
-    if scene() ~= mode then return wait_for_lobby() end
+    -- A tap just before may have been on the button itself, and the table is already gone; or a dialog that the
+    -- server opened sent the player back to the sign-in window.
+    if scene() ~= mode then return steps.wait_for_lobby_or_sign_in() end
     for _, hold in ipairs(HOLDS) do
       if shown(hold.on) and touchable(hold.off) then tap(hold.off) end
     end
@@ -74,9 +81,7 @@ function steps.back_to_lobby(sign_in)
   -- A tap may have sent the player on the way into a game: the way back starts there.
   wait_until(function() return scene() ~= "Loading_Scene" end, "the loading to end")
   if steps.in_game() then steps.leave_game() end
-  if scene() ~= "Lobby_Scene" then
-    wait_until(function() return shown "AutoUpdate" or scene() == "Lobby_Scene" end, "the sign-in window")
-  end
+  steps.wait_for_lobby_or_sign_in()
   if scene() ~= "Lobby_Scene" then
     steps.dismiss_windows()
     ;(sign_in or sign_in_as_guest)()

@@ -53,16 +53,17 @@ local function room(options, title)
                at = { 0, -152 } } }:set(options)
 end
 
-local function selection(name, field, title, children)
+local function selection(name, field, title, titleY, children)
   return node { name = name, bind = field, active = false,
     cover("Background", "backgrounds[]"), cover("Mask", "selectionMasks[]"),
-    kit.Text { title, name = "Title", style = "title", fontSize = 38, width = 600, at = { 0, 226 } },
+    kit.Text { title, name = "Title", style = "title", fontSize = 38, width = 600, at = { 0, titleY } },
     node { name = "Corner", Panel { depth = 1 }, bars.back(name .. "Back") },
     children }
 end
 
 local function rooms()
-  return selection("Rooms", "secondPanel", text("Choose a room", "选择房间"), {
+  -- Clear of the broadcasts' strip above it.
+  return selection("Rooms", "secondPanel", text("Choose a room", "选择房间"), 210, {
     node { name = "Row", at = { 0, -18 }, each(TIERS, function(title, i)
       return room({ name = "Room_" .. i, bind = "selectRooms[]", at = { (i - 1) * ROOM_STEP, 0 } }, title)
     end) },
@@ -70,7 +71,7 @@ local function rooms()
 end
 
 local function slots()
-  return selection("Slots", "slotsPanel", text("Choose a machine", "选择机台"), each(10, function(i)
+  return selection("Slots", "slotsPanel", text("Choose a machine", "选择机台"), 226, each(10, function(i)
     return room { name = "Machine_" .. i, bind = "slotsRooms[]", scale = 0.54,
                   at = { ((i - 1) % 5 - 2) * 200, i <= 5 and 76 or -160 } }
   end))

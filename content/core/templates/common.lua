@@ -21,5 +21,6 @@ template("Common/LogConsole", overlay {
     kit.Toggle { "Collapse", name = "Collapse", at = { -70, -236 } } },
   kit.Text { " FPS:0.00", name = "Fps", fontSize = 30, color = "#ffff00", outline = true, width = 200,
              anchor = "top-left" },
-  kit.RoundButton { "menu", name = "Open", style = "dark", size = 60, anchor = "top-right", margin = 10 },
+  -- Left of the corner's buttons, where the sign-in, the lobby's bar and the tables leave the top free.
+  kit.RoundButton { "menu", name = "Open", style = "dark", size = 56, anchor = "top-right", margin = { 280, 12 } },
 })

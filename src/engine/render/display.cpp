@@ -45,14 +45,29 @@ void KeepDriverLoaded() {
   }
 }
 
+// What the window may take of the first display, without the desktop's panels.
+PixelSize Room() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {};
+  return {usable.w, usable.h};
+}
+
 }  // namespace
+
+PixelSize FitWithin(PixelSize wanted, PixelSize room) {
+  if (room.width <= 0 || room.height <= 0) return wanted;
+  if (wanted.width <= room.width && wanted.height <= room.height) return wanted;
+  const double scale = std::min(double(room.width) / wanted.width, double(room.height) / wanted.height);
+  return {std::max(1, int(wanted.width * scale)), std::max(1, int(wanted.height * scale))};
+}
 
 std::unique_ptr<Display> Display::OpenWindow(const std::string& title, int width, int height) {
   The<Renderer>().ReleaseContext();
   std::unique_ptr<Display> display(new Display);
   display->StartVideo();
   if (FellBackUnseen()) throw DisplayError("There is no display to open a window on");
-  display->Open(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const PixelSize size = FitWithin({width, height}, Room());
+  display->Open(title, size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   display->renderer_ = &The<Renderer>();
   SDL_SetWindowMinimumSize(display->window_, kSmallestWidth, kSmallestHeight);
   SDL_GL_SetSwapInterval(1);

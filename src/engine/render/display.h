@@ -8,6 +8,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 
 struct SDL_Window;
@@ -20,9 +21,14 @@ class DisplayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The largest size of `wanted`'s shape that fits in `room`: `wanted` itself when it fits already, or when the
+// room is unknown (either side 0).
+PixelSize FitWithin(PixelSize wanted, PixelSize room);
+
 class Display {
  public:
-  // A resizable window, whose size the Screen takes. Throws DisplayError.
+  // A resizable window, whose size the Screen takes, made smaller to fit a smaller display. Throws
+  // DisplayError.
   static std::unique_ptr<Display> OpenWindow(const std::string& title, int width, int height);
   // A context to capture pictures with; it leaves the Screen's size alone. Throws DisplayError.
   static std::unique_ptr<Display> OpenHidden();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/base/digests.h"
 #include "core/base/global_variable.h"
 #include "core/base/noti_const.h"
@@ -142,11 +144,13 @@ void Login::RemoveMsg() {
 
 void Login::Arm(Deadline& deadline, void (Login::*onTimeOut)()) {
   deadline.passed = false;
+  deadline.awaited = true;
   CancelCalls(deadline.name);
   CallLater(deadline.name, kStepSeconds, [this, onTimeOut] { (this->*onTimeOut)(); });
 }
 
-bool Login::Meet(const Deadline& deadline) {
+bool Login::Meet(Deadline& deadline) {
+  if (!std::exchange(deadline.awaited, false)) return false;
   CancelCalls(deadline.name);
   return !deadline.passed;
 }
@@ -154,6 +158,7 @@ bool Login::Meet(const Deadline& deadline) {
 void Login::Miss(Deadline& deadline, int message, Action retry) {
   CancelCalls(deadline.name);
   deadline.passed = true;
+  deadline.awaited = false;
   prompts::StopWaiting();
   const auto waitAndRetry = [retry = std::move(retry)] {
     prompts::WaitQuietly();

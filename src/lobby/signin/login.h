@@ -37,10 +37,12 @@ class Login : public Component {
   bool setPhoneLoginPw();
 
  private:
-  // One step's time limit. Once it has run out, the step's answer is ignored until the step is tried again.
+  // One step's time limit. Once it has run out, the step's answer is ignored until the step is tried again;
+  // so is an answer that nothing asked for, or a second one.
   struct Deadline {
     std::string_view name;
     bool passed = false;
+    bool awaited = false;
   };
 
   void OnCreate() override;
@@ -49,8 +51,8 @@ class Login : public Component {
   void RemoveMsg();
 
   void Arm(Deadline& deadline, void (Login::*onTimeOut)());
-  // False when the answer comes too late.
-  bool Meet(const Deadline& deadline);
+  // False when the answer comes too late, or unasked.
+  bool Meet(Deadline& deadline);
   void Miss(Deadline& deadline, int message, Action retry);
   void ShowRefusal();
   void backToAutoUpdate();

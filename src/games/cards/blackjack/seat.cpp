@@ -124,7 +124,7 @@ void pointShow::ShowBlackFx(bool isblackjack) {
   if (pointframe) pointframe->object().SetActive(false);
   if (pointlable) pointlable->object().SetActive(false);
   if (blackjackFx_.get()) return;
-  blackjackFx_.Play(kBlackjackEffect, object());
+  blackjackFx_.Play(kBlackjackEffect, burstAt ? *burstAt : object());
   blackjackShown_ = true;
   AudioManager::Ins().play("blackjack");
 }
@@ -162,7 +162,8 @@ void pointShow::MoveToRight(int cardcount) {
 void pointShow::Describe(Type<pointShow>& type) {
   using Self = pointShow;
   type.FIELD(Self, changePos).FIELD(Self, initialPos).FIELD(Self, isfirst).FIELD(Self, pointframe);
-  type.FIELD(Self, resultSprite).FIELD(Self, pointlable).FIELD(Self, twepos).FIELD(Self, rsdownpos);
+  type.FIELD(Self, resultSprite).FIELD(Self, pointlable).FIELD(Self, twepos).FIELD(Self, burstAt);
+  type.FIELD(Self, rsdownpos);
   type.FIELD(Self, rsuppos).FIELD(Self, Curpoint2).Computed("Curpoint", &Self::Curpoint, &Self::SetCurpoint);
   type.Method("SetPointShow", &Self::SetPointShow).Method("SetBankersPoint", &Self::SetBankersPoint);
   type.Method("ShowResultSprit", &Self::ShowResultSprit).Method("ShowBlackFx", &Self::ShowBlackFx);

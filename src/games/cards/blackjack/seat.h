@@ -37,6 +37,7 @@ class pointShow : public Component {
   Ref<Sprite> resultSprite;
   Ref<Label> pointlable;
   Ref<PositionTween> twepos;
+  Ref<Object> burstAt;  // where the blackjack burst plays; the badge itself when unset
   Vec3 rsdownpos{-80, -100, 0};
   Vec3 rsuppos{-80, -30, 0};
   int Curpoint2 = 0;

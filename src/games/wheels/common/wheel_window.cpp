@@ -305,7 +305,9 @@ Routine WheelWindow::PlayResult() {
   co_await Seconds(kResultPanelDelay);
   SetActive(resultPanel, true);
   const WheelResult drawn = proxy() && proxy()->result ? *proxy()->result : WheelResult();
-  const bool won = proxy() && wheel::HasWon(drawn.results, proxy()->playerCurRoundBetDic);
+  // A bet on a drawn area that earned nothing (the offline simulator pays nothing) is not a win to cheer.
+  const bool won =
+      proxy() && wheel::HasWon(drawn.results, proxy()->playerCurRoundBetDic) && drawn.userWin > 0;
   SetActive(winAnim, won);
   SetActive(loseAnim, !won);
   SetActive(winResultTxt, won);

@@ -82,7 +82,7 @@ class IsTheLotteryPanel : public WheelShow {
   // The coloured flags that burst once as the draw begins; its clip is "newAnimation".
   Ref<ClipPlayer> caiQiAnim;
   Ref<Sprite> leftHalf, rightHalf, resultIcon;
-  Ref<Object> multiple, multipleUnderline, circle, allLottery, videoMask;
+  Ref<Object> multiple, multipleUnderline, circle, allLottery, takesAll, paysAll, videoMask;
   Ref<Label> multipleNum;
   Ref<Sprite> midPicture;
   // The clip of a single win: one state for each area, named by its id; its picture wavers.

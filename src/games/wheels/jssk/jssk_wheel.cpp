@@ -201,9 +201,12 @@ Routine IsTheLotteryPanel::TurntableRotaAtEulerAngles(std::vector<int> result) {
 Routine IsTheLotteryPanel::Ending(wheel::Outcome outcome) {
   if (outcome.ending == wheel::Ending::Whole) {
     SetMasks(kDarkAlpha);
+    const bool pays = outcome.wholeTable == wheel::kHousePaysAll;
+    if (takesAll) takesAll->SetActive(!pays);
+    if (paysAll) paysAll->SetActive(pays);
     if (allLottery) allLottery->SetActive(true);
     co_await Seconds(1);
-    if (outcome.wholeTable == wheel::kHousePaysAll) SetMasks(0);
+    if (pays) SetMasks(0);
     co_await Seconds(4);
     Done();
     if (allLottery) allLottery->SetActive(false);
@@ -343,7 +346,10 @@ void IsTheLotteryPanel::Describe(Type<IsTheLotteryPanel>& type) {
       .Field("resultIcon", &Self::resultIcon);
   type.Field("multiple", &Self::multiple).Field("multipleUnderline", &Self::multipleUnderline);
   type.Field("multipleNum", &Self::multipleNum).Field("circle", &Self::circle);
-  type.Field("allLottery", &Self::allLottery).Field("videoMask", &Self::videoMask);
+  type.Field("allLottery", &Self::allLottery)
+      .Field("takesAll", &Self::takesAll)
+      .Field("paysAll", &Self::paysAll);
+  type.Field("videoMask", &Self::videoMask);
   type.Field("videoAnim", &Self::videoAnim);
   type.Field("midPicture", &Self::midPicture).Field("midIcons", &Self::midIcons);
   type.Field("leftTwoTrans", &Self::leftTwoTrans).Field("rightTwoTrans", &Self::rightTwoTrans);

@@ -25,7 +25,9 @@ wait_for("IsTheLotteryPanel/Turntable", 10)
 expect(shown "IsTheLotteryPanel/specialIsTheLotteryPanel", true)
 wait_for("IsTheLotteryPanel/AnimPanel/circle", 20)
 steps.expect_light_on(3, false)
-wait_for("ResultPanel/WinAnim", 20)
+-- The simulator pays nothing, so the lit area brings no "You win!".
+wait_for("ResultPanel/LoseAnim", 20)
+expect(shown "ResultPanel/WinAnim", false)
 shot "wheels/jssk-offline"
 expect(#sent "MSGID_JSSK_JOIN_ROOM", 0)
 expect(#sent "MSGID_JSSK_OWN_BET", 0)

@@ -30,8 +30,13 @@ for _, case in ipairs { { results = { 5, 6, 7, 8 }, shot = "wheels/jssk-row" }, 
   shot(case.shot)
   steps.wait_for_betting("JsskWindow", 40)
 end
-sandbox.jssk { results = { -100 } }
-wait_for("AnimPanel/AllLottery", 40)
-wait(1.5)
-shot "wheels/jssk-house-pays-all"
-steps.wait_for_betting("JsskWindow", 40)
+-- The two whole-table endings say which way the table went.
+for _, case in ipairs { { result = -100, shown = "PaysAll", hidden = "TakesAll", shot = "wheels/jssk-house-pays-all" },
+                        { result = 100, shown = "TakesAll", hidden = "PaysAll", shot = "wheels/jssk-house-takes-all" } } do
+  sandbox.jssk { results = { case.result } }
+  wait_for("AnimPanel/AllLottery/" .. case.shown, 40)
+  expect(shown("AnimPanel/AllLottery/" .. case.hidden), false)
+  wait(1.5)
+  shot(case.shot)
+  steps.wait_for_betting("JsskWindow", 40)
+end

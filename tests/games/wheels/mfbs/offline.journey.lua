@@ -12,7 +12,9 @@ steps.wait_for_betting "MfbsWindow"
 tap "TableChipsPanel/2"
 wait_for_text("MyBetPanel/2/Mynum", "1")
 wait_for("IsTheLotteryPanel/Zero", 20)
-wait_for("ResultPanel/WinAnim", 40)
+-- The simulator pays nothing, so the lit area brings no "You win!".
+wait_for("ResultPanel/LoseAnim", 40)
+expect(shown "ResultPanel/WinAnim", false)
 shot "wheels/mfbs-offline"
 expect(#sent "MSGID_MFBS_JOIN_ROOM", 0)
 expect(#sent "MSGID_MFBS_OWN_BET", 0)

@@ -7,10 +7,12 @@ local chat = require "lobby.social.chat_parts"
 
 template("BJFlyText", kit.FlyText { rise = 70, fontSize = 30 })
 
-local function badge(name, bind, place, first)
+-- `burst` is where the BLACKJACK burst plays, from the badge; without it, on the badge.
+local function badge(name, bind, place, first, burst)
   return node { name = name, bind = bind, script = "pointShow", at = place, active = false,
     fields = { initialPos = { place[1], place[2], 0 }, changePos = { place[1], place[2] - 24, 0 }, isfirst = first,
-               twepos = "." },
+               twepos = ".", burstAt = burst and "Burst" or nil },
+    burst and node { name = "Burst", at = burst } or false,
     PositionTween { enabled = false, duration = 0.25, ease = "OutCubic" },
     kit.Image { "frame_point_1", name = "Frame", bind = "pointframe", size = { 72, 36 }, atlas = ".", mode = "Sliced" },
     kit.Text { name = "Value", bind = "pointlable", style = "heading", fontSize = 22, width = 64 },
@@ -86,7 +88,8 @@ window("BlackJack", kit.Screen { script = "BlackJackWindow", background = false,
     kit.Text { name = "Room", bind = "roomID", style = "hint", fontSize = 16, width = 120, anchor = "top", margin = { 0, 62 } } },
   node { name = "Cards", bind = "cardsRoot" },
   kit.Dealer { name = "Dealer", bind = "dealer", size = 112, at = { -560, 180 } },
-  badge("BankerPoints", "bankerPoint", { layout.banker[1] + 80, layout.banker[2] + 80 }, true),
+  -- The banker's burst lies on the felt beside the cards, clear of the room number and the cards' corners.
+  badge("BankerPoints", "bankerPoint", { layout.banker[1] + 80, layout.banker[2] + 80 }, true, { 92, -75 }),
   kit.TableClock { name = "TableClock", bind = "publicTimer", at = { 330, 200 } },
   kit.HitArea { name = "Desk", bind = "deskbetBtn", size = { 340, 170 }, at = { 0, -40 } },
   node { name = "TurnMarker", bind = "operateFx", at = { 0, 120 } },

@@ -78,16 +78,23 @@ end
 -- Back in the lobby from wherever the player is: a game, the sign-in window or a pile of windows. `sign_in` is
 -- how the player signs in again, as a guest by default.
 function steps.back_to_lobby(sign_in)
-  -- A tap may have sent the player on the way into a game: the way back starts there.
-  wait_until(function() return scene() ~= "Loading_Scene" end, "the loading to end")
-  if steps.in_game() then steps.leave_game() end
-  steps.wait_for_lobby_or_sign_in()
-  if scene() ~= "Lobby_Scene" then
-    steps.dismiss_windows()
-    ;(sign_in or sign_in_as_guest)()
+  for _ = 1, TRIES do
+    -- A tap may have sent the player on the way into a game, even while the lobby still shows: the way back
+    -- starts there.
+    wait_until(function() return scene() ~= "Loading_Scene" end, "the loading to end")
+    if steps.in_game() then steps.leave_game() end
+    steps.wait_for_lobby_or_sign_in()
+    if scene() ~= "Lobby_Scene" and shown "AutoUpdate" then
+      steps.dismiss_windows()
+      ;(sign_in or sign_in_as_guest)()
+    end
+    if scene() == "Lobby_Scene" then
+      wait_for_lobby()
+      steps.dismiss_windows()
+      if scene() == "Lobby_Scene" then return end
+    end
   end
-  wait_for_lobby()
-  steps.dismiss_windows()
+  error("the lobby never stayed on the screen", 2)
 end
 
 -- Into the game, past the windows that open meanwhile, as a person would: close them, and tap again.

@@ -28,20 +28,30 @@ rules(10000, {
 })
 
 rules(10001, {
-  "The game|Choose your bet and deal five cards. Tap the ones to hold, then draw: the others are replaced.",
-  "Winning|The final hand pays what the pay table shows for it, from a high pair up to a royal flush.",
-  "Doubling|After a win, collect it or stake it in double or nothing.",
+  "The game|Choose a bet chip, deal five cards, tap the ones to hold and draw once.",
+  "Jokers|The deck has two jokers; each stands in for the card that makes the best hand.",
+  [[Pays, times the bet|Five of a Kind 1000 · Royal Flush 800 · Straight Flush 50 · Four of a Kind 25 · Full House 9
+    · Flush 6 · Straight 4 · Three of a Kind 3 · Two Pairs 2 · Jacks or Better, a pair of jacks or higher, 1.]],
+  "Doubling|After a win, collect it or stake it in double or nothing, up to seven times in a row.",
 }, {
-  "玩法|选择下注额后发五张牌。点击要保留的牌，再换掉其余的牌。",
-  "奖励|最终牌型按赔率表派奖，从大对子到皇家同花顺。",
-  "比倍|获胜后可以直接收分，也可以用奖金比倍。",
+  "玩法|选择下注筹码后发五张牌。点击要保留的牌，然后换牌一次，换掉其余的牌。",
+  "王牌|整副牌有52张牌和两张王。王可以当作任意一张牌，组成最好的牌型。",
+  "赔率（按下注倍数）|五条 1000 · 皇家同花顺 800 · 同花顺 50 · 四条 25 · 葫芦 9 · 同花 6 · 顺子 4 · 三条 3 · 两对 2 · 一对J以上 1（一对J、Q、K或A）。",
+  "比倍|获胜后可以直接收分，也可以用奖金比倍，最多连续七次。",
 })
 
 rules(10002, {
-  "Double or nothing|Stake your win on one more card. A right guess doubles it; a wrong one loses it.",
+  "Double or nothing|Two cards are dealt face down. Pick the one you think is higher.",
+  [[A right guess|doubles your win and fills a star. After the seventh star no more cards are dealt: collect your
+    win.]],
+  "A wrong guess|loses the whole win and ends the doubling.",
+  "The cards|No jokers are used here, and the two cards are never of the same rank; an ace is the highest card.",
   "Collecting|You may stop and collect before any guess.",
 }, {
-  "比倍|用本局奖金再猜一张牌。猜对奖金翻倍，猜错奖金归零。",
+  "比倍|发两张背面朝上的牌，选出你认为较大的一张。",
+  "猜对|奖金翻倍并点亮一颗星。点亮第七颗星后不再发牌，请收分。",
+  "猜错|奖金归零，比倍结束。",
+  "牌|比倍不使用王，两张牌的点数一定不同；A最大。",
   "收分|每次猜牌之前都可以收分离开。",
 })
 

@@ -40,6 +40,12 @@ shot "videopoker/chinese-double"
 screen(1600, 720)
 wait(0.3)
 shot "videopoker/chinese-double-wide"
+tap "Doubleornothing/Help/RulesButton"
+wait_for_text_containing("Doubleornothing/Help/RulesPanel/Article/Label", "第七颗星")
+wait(0.5)
+shot "videopoker/chinese-double-rules"
+tap "Doubleornothing/Help/RulesPanel/Close"
+wait_for_gone "Doubleornothing/Help/RulesPanel"
 tap "Doubleornothing/Collect"
 wait_for_sent(steps.COLLECT)
 wait_for_gone("Doubleornothing/PickLeft", 5)

@@ -5,6 +5,13 @@ local face = steps.face
 steps.sit_down { cards = { face(1), face(1, 1), face(5), face(7, 1), face(7, 2), face(1, 2), face(1, 3), face(8) },
                  doubles = { true } }
 shot "videopoker/ready"
+-- The rules tell the pays and the jokers, and close again.
+tap "Videopoker/Help/RulesButton"
+wait_for_text_containing("Videopoker/Help/RulesPanel/Article/Label", "Five of a Kind 1000")
+wait(0.5)
+shot "videopoker/rules"
+tap "Videopoker/Help/RulesPanel/Close"
+wait_for_gone "Videopoker/Help/RulesPanel"
 local before = steps.chips_of_the_sandbox()
 steps.deal(1)
 expect(sent(steps.BET)[1], { stChips = { iLongValue = 10000 }, iOper = 1 })

@@ -60,6 +60,7 @@ void UIManager::Show(std::string key, const Value& param, const Action& callBack
   if (!window) return;
   Place(window->object(), RootFor(window->uitype));
   Register(key, *window);
+  if (window->uitype == UIType::PopUp) RaiseAbovePopUps(*window);
 
   const unsigned changesBefore = frontChanges_;
   ShowWindow(*window, key, param, callBack);
@@ -83,20 +84,22 @@ BaseWindow* UIManager::Open(const std::string& key) {
   if (!window) return nullptr;
   ApplyShowType(*window);
   NumberDepths(*window);
-  if (WindowKey::IsSpecial(key)) RaiseAbovePopUps(*window);
   return window;
 }
 
-// Closing a pop-up that is not the newest lowers the counter below depths that are still in use. The dialog
-// and the waiting screen must be seen all the same.
+// A pop-up shown again keeps the depths it was given, which may lie below one opened since; and closing a
+// pop-up that is not the newest lowers the counter below depths that are still in use. Either way the one
+// shown last must lie above the others on screen.
 void UIManager::RaiseAbovePopUps(BaseWindow& window) const {
-  int depth = UIUtility::LowestDepth(window.object());
+  const int lowest = UIUtility::LowestDepth(window.object());
+  int depth = lowest;
   for (const Entry& entry : showWindows_) {
-    if (!entry.window || entry.window->thisPopUpPanelCount == 0) continue;
-    depth =
-        std::max(depth, UIUtility::LowestDepth(entry.window->object()) + entry.window->thisPopUpPanelCount);
+    const BaseWindow* other = entry.window.get();
+    if (!other || other == &window || other->thisPopUpPanelCount == 0) continue;
+    if (!other->object().activeInHierarchy()) continue;
+    depth = std::max(depth, UIUtility::LowestDepth(other->object()) + other->thisPopUpPanelCount);
   }
-  UIUtility::SetTargetPanel(window.object(), depth);
+  if (depth != lowest) UIUtility::SetTargetPanel(window.object(), depth);
 }
 
 void UIManager::ApplyShowType(const BaseWindow& window) {
@@ -152,8 +155,11 @@ void UIManager::BringToFront(const std::string& key, BaseWindow& window) {
   ++frontChanges_;
   currentOpenWinName_ = key;
   if (!winCollider_) return;
-  // The counters have moved on if anything opened after this window, and the collider must never cover it.
-  const int depth = std::min(window.PanelDepth(), UIUtility::LowestDepth(window.object()) - 1);
+  // The counters have moved on if anything opened after this window, and the collider must never cover it. A
+  // pop-up may have been raised above the others, and the collider then goes with it, over them.
+  const int lowest = UIUtility::LowestDepth(window.object());
+  const bool popUp = window.uitype == UIType::PopUp && window.thisPopUpPanelCount > 0;
+  const int depth = popUp ? lowest - 1 : std::min(window.PanelDepth(), lowest - 1);
   winCollider_->Show(window.uicollidertype, depth, window.defaultColliderAlpha);
 }
 

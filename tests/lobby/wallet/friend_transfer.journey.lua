@@ -32,10 +32,10 @@ wait_for_text_containing("PlayerInfo/Card/Name", name)
 find("PlayerInfo"):Find("Main/Trade"):SetActive(true)
 tap "PlayerInfo/Trade"
 wait_for_text_containing("Sendchips/Title", name)
-tap "PlayerInfo/Close"
-wait_for_gone "PopupRoot/PlayerInfo"
 tap "Sendchips/Cancel"
 wait_for_gone "Sendchips"
+tap "PlayerInfo/Close"
+wait_for_gone "PopupRoot/PlayerInfo"
 tap "Friend/Close"
 wait_for_gone "Friend"
 expect(steps.main_page_agrees().chips, after.chips)

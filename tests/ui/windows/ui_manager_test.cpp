@@ -179,6 +179,30 @@ TEST_F(Windows, TheWaitingScreenLiesAboveAPopUpThatOutlivedAnOlderOne) {
   EXPECT_GT(Depth("PopupRoot/Waitting"), Depth("PopupRoot/Q/High"));
 }
 
+// Whether shown again after another opened, or numbered from a counter that a closed one lowered, the pop-up
+// shown last lies above the others, with the collider between.
+TEST_F(Windows, APopUpShownLastLiesAboveTheOthers) {
+  ShowEach({"P", "Q"});
+  ui.Hide("P", false);
+  ui.Show("P");
+  EXPECT_GT(Depth("PopupRoot/P"), Depth("PopupRoot/Q/High"));
+  EXPECT_LT(Depth("PopupRoot/Q/High"), ColliderDepth() + 2);
+  EXPECT_LT(ColliderDepth(), Depth("PopupRoot/P"));
+
+  ui.DisposeAll();
+  ShowEach({"P", "Q"});
+  ui.Hide("P", true);
+  ui.Show("P");
+  EXPECT_GT(Depth("PopupRoot/P"), Depth("PopupRoot/Q/High"));
+
+  // A hidden one is not in the way.
+  const int raised = Depth("PopupRoot/P");
+  ui.Hide("Q", false);
+  ui.Hide("P", false);
+  ui.Show("P");
+  EXPECT_EQ(Depth("PopupRoot/P"), raised);
+}
+
 TEST_F(Windows, CallbacksMayOpenAndCloseWindows) {
   ui.Show("P", Action([&] { ui.Show("Q"); }));
   EXPECT_EQ(ui.CurrentOpenWinName(), "Q");

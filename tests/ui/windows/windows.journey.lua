@@ -33,8 +33,13 @@ manager 'Show("SampleGift")'
 frames(2)
 assert(touchable "SampleGift/Close" and blocked "SampleMail/Close" and blocked "RulesButton")
 shot "ui/stacked-windows"
-tap "SampleGift/Close"
+-- One shown again comes back above the one opened after it.
+manager 'Hide("SampleMail", false)'
+manager 'Show("SampleMail")'
+frames(2)
+assert(touchable "SampleMail/Close" and blocked "SampleGift/Close")
 tap "SampleMail/Close"
+tap "SampleGift/Close"
 
 -- The action of one dialog opens the next.
 manager [[ShowPopUp("Notice", "Leave the table, [ff0000]Ann? Your bets stay in play until the round ends.",

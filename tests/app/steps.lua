@@ -6,7 +6,7 @@ local steps = {}
 local LEAVE = { "Back", "Return", "returnBtn", "ReturnBtn" }
 -- What closes a window or answers a dialog without doing anything else; the first that can be touched wins.
 local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close", "Collect", "MainPage/RoomsBack", "RateApp/Decline",
-  "PlayerInfo/EditPanel/Return", "AvatarEditor/Cancel" }
+  "PlayerInfo/EditPanel/Return", "AvatarEditor/Cancel", "PhoneAutoUpdate/Back" }
 -- What a table does by itself and refuses to let the player leave while it goes on: the mark that shows it is on,
 -- and the button that switches it off.
 local HOLDS = { { on = "Skills/Auto/On", off = "Skills/Auto" } }

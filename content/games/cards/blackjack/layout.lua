@@ -14,7 +14,9 @@ layout.cardStep = 1.7               -- the grids' scale: a card is 60 units wide
 layout.picker = { -420, -290 }      -- the chip picker's parent; the picker rests 60 above it
 layout.ownChips = { -420, -330 }    -- the local player's chip counter
 -- From each seat: its bet, its insurance spot (which is also its second hand's bet), and its badges.
-layout.bets = { [0] = { -120, 100 }, { 160, 92 }, { -160, 92 } }
+-- The other seats' bets lie towards the middle, clear of a hand of five cards: their chips land up to 35 units from
+-- the spot.
+layout.bets = { [0] = { -120, 100 }, { 245, 96 }, { -245, 96 } }
 layout.spots = { [0] = { 215, 92 }, { 160, 185 }, { -160, 185 } }
 -- The insurance circles, on the felt.
 layout.insurance = {}

@@ -24,3 +24,12 @@ if shown "BlackJack/Stand" then
 end
 steps.wait_for_result "blackjack/company-result"
 steps.expect_chips_on_screen()
+
+-- The house player draws to five cards: the hand keeps clear of its bet's chips.
+local card = steps.card
+steps.round { card(10), card(2), card(10, 1), card(9), card(3), card(8, 1), card(4), card(5), card(6) }
+steps.act("Stand", steps.STAND)
+wait_for_text("Seat1/Points/Value", "14", 20)
+wait(0.6)
+shot "blackjack/company-four-cards"
+steps.wait_for_result "blackjack/company-five-cards"

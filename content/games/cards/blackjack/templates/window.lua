@@ -28,10 +28,10 @@ local function seat(number)
   local bet, spot = layout.bets[number], layout.spots[number]
   local cardsTop = hand[2] + 78
   -- The tags keep clear of their chips, which land up to 35 units from their spot, and of what lies about the seat:
-  -- below the local player's bet (left of the turn clock) and beside its second spot; on the side of the other
-  -- seats' chips that faces the middle of the table.
+  -- below the local player's bet (left of the turn clock) and beside its second spot; above the other seats' bets,
+  -- and beside their spots on the side that faces the middle of the table.
   local CLEAR = 35 + 32 + 4 + 48
-  local betTag = number == OWN and { bet[1] - 26, bet[2] - 81 } or { bet[1] + side * CLEAR, bet[2] }
+  local betTag = number == OWN and { bet[1] - 26, bet[2] - 81 } or { bet[1] - side * 16, bet[2] + 35 + 32 + 4 + 18 }
   local spotTag = number == OWN and { spot[1] - CLEAR, spot[2] - 10 } or { spot[1] + side * CLEAR, spot[2] }
   local badges = { badge("Points", "pokerPoint", { hand[1] + 78, cardsTop }, true),
                    badge("Points2", "pokerPoint2", { hand[1] + layout.splitGap[number] + 78, cardsTop }, false) }

@@ -472,8 +472,15 @@ void BlackJackWindow::RecieveBankerGetCardRes(const pb::Black_Banker_GetCard_Res
 
 void BlackJackWindow::OpenHiddenCard(int cardId, Action turned) {
   BLACK_Poker* hidden = blackPoker3d ? blackPoker3d->GetPokerModel(0, 0) : nullptr;
+  // After a blackjack shown at the insurance, the banker's turn names the same card: turning it once more
+  // would lay it face down again.
+  const bool open = bankerAnpaiOpen;
   bankerAnpaiOpen = true;
   if (!hidden) return;
+  if (open) {
+    if (turned) turned();
+    return;
+  }
   hidden->SetserialNum(cardId);
   hidden->iswho = 0;
   hidden->SetBackPic();

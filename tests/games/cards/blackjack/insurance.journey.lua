@@ -14,6 +14,14 @@ tap "BlackJack/Insurance"
 wait_for_sent "MSGID_BLACKJAC_BUYINSURANCE_REQ"
 wait_for_text("Seat0/Spot/Label", "5.00")
 shot "blackjack/insured"
+-- The banker's turn after the blackjack leaves the hidden king face up.
+wait_for_text_containing("Dealer/Label", "results", 30)
+expect(in_client [[local card = Hall.UIManager.GetUI("BlackJack").blackPoker3d:GetPokerModel(0, 0)
+  local angles = card.object.localEulerAngles
+  local x, y = angles.x or angles[1], angles.y or angles[2]
+  -- (x, 180, 180) is the same turn as (180 - x, 0, 0); face up is half a turn about x.
+  if math.abs(y - 180) < 1 then x = 180 - x end
+  return card.serialNum .. (math.cos(math.rad(x)) < -0.9 and " face up" or " face down")]], "13 face up")
 steps.wait_for_result "blackjack/insurance-won"
 expect(steps.chips_of_the_sandbox(), chips)
 steps.expect_chips_on_screen()

@@ -62,3 +62,9 @@ wait_until(function() return #sent "MSGID_RECHARGEVER_REQ" == 3 end, "the verifi
 expect(last "MSGID_RECHARGEVER_REQ", { szpayOrder = "order-3" })
 expect(sandbox.account {}.chips, me.chips + 2 * 66000 * 1000)
 steps.main_page_agrees()
+
+-- A refused list whose number has no text shows the number as it came.
+tap "MainPage/Shop"
+wait_for "Recharge"
+push("gate", "MSGID_STOREDATA_RES", { iresultId = 7 })
+wait_for_text("OperaAlert/Label", "7")

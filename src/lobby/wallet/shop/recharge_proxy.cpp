@@ -1,6 +1,7 @@
 #include "lobby/wallet/shop/recharge_proxy.h"
 
 #include "core/base/app_facade.h"
+#include "core/base/language.h"
 #include "core/base/lua/lua_mgr.h"
 #include "core/base/offer.h"
 #include "engine/base/registry.h"
@@ -8,7 +9,6 @@
 #include "protocol/result_code.h"
 #include "resources/tables/table_manager.h"
 #include "resources/tables/wallet_rows.pb.h"
-#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -47,7 +47,8 @@ bool RechargeProxy::StoreDataRes(std::shared_ptr<const pb::RechargeDataRes> repl
     LuaMgr::SendNotification(RECHARGE_ITEMLIST_RES);
   } else {
     Log::Error("StoreDataRes failed!");
-    UIManager::Ins().ShowAlert(LanUtil::getValue(reply->iresultid()));
+    // A server may send any number: one with no text reads as itself.
+    UIManager::Ins().ShowAlert(language().Text(reply->iresultid()));
   }
   return true;
 }

@@ -104,5 +104,10 @@ wait_for "OtherPlayerWindow/Who"
 expect(touchable "OtherPlayerWindow/Who" ~= nil, true)
 tap "OtherPlayerWindow/Close"
 wait_for_gone "OtherPlayerWindow/Who"
+-- An item this client does not know shows its count, and no picture.
+push("gate", "MSGID_MY_PROPERTY_RES", { data = { { iid = 2, num = 1, chips = 0 }, { iid = 100, num = 3, chips = 0 } } })
+wait_for_text("PlayerInfo/BagPanel/100/Num", "3")
+expect(shown "PlayerInfo/BagPanel/100/Icon", false)
+expect(shown "PlayerInfo/BagPanel/2/Icon", true)
 tap "PlayerInfo/BagPanel/Back"
 wait_for "PlayerInfo/Security/Overview"

@@ -25,6 +25,8 @@ constexpr int kRowsInView = 8;
 constexpr int kFirstItemText = 915201;
 constexpr int kItemCount = 8;
 
+bool IsKnownItem(int id) { return id >= 1 && id <= kItemCount; }
+
 }  // namespace
 
 void BagPanel::Describe(Type<BagPanel>& type) {
@@ -43,7 +45,7 @@ void BagPanel::OnCreate() {
 std::string BagPanel::GetTexturePath(int id) { return "image/Bag/DaoJu" + std::to_string(id); }
 
 std::string BagPanel::GetNameById(int id) {
-  return id >= 1 && id <= kItemCount ? LanUtil::getValue(kFirstItemText + id - 1) : "";
+  return IsKnownItem(id) ? LanUtil::getValue(kFirstItemText + id - 1) : "";
 }
 
 void BagPanel::UpdateBag() {
@@ -64,7 +66,9 @@ void BagPanel::SetSingleData(Object& item, const pb::MyPropertyData& data) {
   item.SetName(std::to_string(data.iid()));
   item.SetActive(true);
   if (Object* icon = item.FindDescendant("Icon")) {
-    if (auto* sprite = icon->GetComponent<Sprite>())
+    // An item this client does not know has no picture: its row shows its count alone.
+    icon->SetActive(IsKnownItem(data.iid()));
+    if (auto* sprite = icon->GetComponent<Sprite>(); sprite && IsKnownItem(data.iid()))
       ShowPicture(*sprite, kConfigImageBundle, GetTexturePath(data.iid()));
   }
   if (Object* name = item.FindDescendant("Name")) name->Get<Label>().SetText(GetNameById(data.iid()));

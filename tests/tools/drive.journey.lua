@@ -101,3 +101,7 @@ start_bare()
 start_bare()
 expect(Hall.Preferences:GetInt("mark"), 7)
 expect(shown "Core", false)
+
+-- Every body the hostile server makes can travel, even one whose budget ran out before its last required member
+-- (seed 7181 of the sign-in envelope did).
+for seed = 7171, 7191 do hostile_body("gate", 9002, "members", seed) end

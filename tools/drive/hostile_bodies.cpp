@@ -170,17 +170,29 @@ class Filler {
   int budget_;
 };
 
-// The codec writes every other required member of an empty message, but an enumeration may have no value
-// that can travel until one is chosen.
+// The codec writes every required member that a body leaves out, but an enumeration may have no value that
+// can travel until one is chosen: an empty body, or one whose budget ran out before its last required
+// members.
 void SetRequiredEnumerations(pb::Message& message) {
   const auto& type = *message.GetDescriptor();
+  const auto& reflection = *message.GetReflection();
   for (int i = 0; i < type.field_count(); ++i) {
     const FieldDescriptor& field = *type.field(i);
+    if (field.cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+      if (field.is_repeated()) {
+        for (int at = 0; at < reflection.FieldSize(message, &field); ++at)
+          SetRequiredEnumerations(*reflection.MutableRepeatedMessage(&message, &field, at));
+      } else if (reflection.HasField(message, &field)) {
+        SetRequiredEnumerations(*reflection.MutableMessage(&message, &field));
+      }
+      continue;
+    }
     if (field.cpp_type() != FieldDescriptor::CPPTYPE_ENUM || !field.is_required()) continue;
+    if (reflection.HasField(message, &field)) continue;
     const auto& values = *field.enum_type();
     for (int v = 0; v < values.value_count(); ++v) {
       if (values.value(v)->name().ends_with(kUnsetSuffix)) continue;
-      message.GetReflection()->SetEnumValue(&message, &field, values.value(v)->number());
+      reflection.SetEnumValue(&message, &field, values.value(v)->number());
       break;
     }
   }
@@ -204,7 +216,7 @@ std::string HostileBody(ServerKind server, MsgID id, Hostility kind, uint64_t se
   const std::unique_ptr<pb::Message> message = NewReceivedMessage(server, id);
   if (kind == Hostility::Garbage || !message) return Garbage(seed);
   if (kind == Hostility::Members) FillHostile(*message, seed);
-  if (kind == Hostility::Empty) SetRequiredEnumerations(*message);
+  SetRequiredEnumerations(*message);
   const google::protobuf::LogSilencer quiet;  // The library remarks on every text that is not UTF-8.
   return EncodeMessage(*message);
 }

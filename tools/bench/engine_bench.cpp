@@ -1,4 +1,5 @@
-// What a frame of 2,000 moving sprites and 200 labels costs, without GL and against a bare GL loop.
+// What a frame of 2,000 moving sprites and 200 labels costs, without GL and against a flat loop that does the
+// same work, and what its drawing costs against a bare GL loop.
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
@@ -7,10 +8,13 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/registry.h"
 #include "engine/render/display.h"
+#include "engine/render/frame.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
@@ -186,14 +190,73 @@ class BareLoop {
   GLuint layout_ = 0, texture_ = 0, program_ = 0;
 };
 
+// The same frame's work before GL, written as a program without a scene would: positions in an array, each
+// sprite's quad written straight into a vertex buffer, and the labels' glyph quads laid out once and copied,
+// all in the same order.
+class FlatLoop {
+ public:
+  explicit FlatLoop(const Object& root) {
+    for (const auto& child : root.children()) Take(*child);
+    buffer_.reserve(shapes_.size());
+  }
+
+  void Frame() {
+    buffer_.clear();
+    for (const Piece& piece : pieces_) {
+      const FrameVertex* const shape = shapes_.data() + piece.first;
+      if (piece.mover < 0) {
+        buffer_.insert(buffer_.end(), shape, shape + piece.count);
+        continue;
+      }
+      const Vec3 at(movers_[piece.mover].Step(), 0);
+      for (uint32_t corner = 0; corner < piece.count; ++corner) {
+        FrameVertex vertex = shape[corner];
+        vertex.position += at;
+        buffer_.push_back(vertex);
+      }
+    }
+  }
+
+  size_t VertexCount() const { return buffer_.size(); }
+
+ private:
+  struct Piece {
+    int mover;  // none for what stands still
+    uint32_t first;
+    uint32_t count;
+  };
+
+  void Take(const Object& object) {
+    const Geometry& geometry = object.Get<Drawable>().geometry();
+    const Drifter* drifter = object.GetComponent<Drifter>();
+    pieces_.push_back({drifter ? static_cast<int>(movers_.size()) : -1, static_cast<uint32_t>(shapes_.size()),
+                       static_cast<uint32_t>(geometry.vertices.size())});
+    if (drifter) movers_.push_back(drifter->drift);
+    const Vec3 origin = drifter ? Vec3(0) : object.position();
+    for (const Vertex& vertex : geometry.vertices)
+      shapes_.push_back({vertex.position + origin, vertex.uv, vertex.color, {0, 0, 0, 0}});
+  }
+
+  std::vector<Piece> pieces_;
+  std::vector<Drift> movers_;
+  std::vector<FrameVertex> shapes_;
+  std::vector<FrameVertex> buffer_;
+};
+
 struct CpuCost {
   double milliseconds;
   double allocations;
 };
 
-CpuCost MeasureCpu(int times) {
+struct Round {
+  CpuCost engine;
+  double flatMilliseconds = 0;
+};
+
+// One scene, its frames and, at the first size, the flat loop's frames right after them.
+Round MeasureRound(int times) {
   Registry registry;
-  BuildScene(times);
+  const Object& root = BuildScene(times);
   const auto frame = [] {
     The<World>().Step(kFrameSeconds);
     The<Renderer>().Prepare();
@@ -203,21 +266,37 @@ CpuCost MeasureCpu(int times) {
   const size_t before = allocations;
   for (double& sample : samples) sample = Milliseconds(frame);
   const auto made = static_cast<double>(allocations - before);
-  return {Median(samples), made / kFrames};
+  Round round{{Median(samples), made / kFrames}};
+  if (times != 1) return round;
+
+  FlatLoop flat(root);
+  for (int i = 0; i < kWarmFrames; ++i) flat.Frame();
+  for (double& sample : samples) sample = Milliseconds([&] { flat.Frame(); });
+  if (flat.VertexCount() == 0) throw std::logic_error("the flat loop wrote nothing");
+  round.flatMilliseconds = Median(samples);
+  return round;
 }
 
+struct CpuFigures {
+  CpuCost once, fourfold;
+  double againstFlatLoop;
+};
+
 // Other load on the machine only ever adds time, so each size counts by its best median. The sizes take
-// turns.
-std::array<CpuCost, 2> QuietestRounds() {
-  std::array best = {MeasureCpu(1), MeasureCpu(4)};
-  for (int round = 1; round < kRounds; ++round) {
-    for (const auto& [cost, times] : {std::pair{&best[0], 1}, {&best[1], 4}}) {
-      const CpuCost next = MeasureCpu(times);
-      *cost = {std::min(cost->milliseconds, next.milliseconds),
-               std::max(cost->allocations, next.allocations)};
+// turns, and each round sets the scene against the flat loop; the ratio is the median of the rounds'.
+CpuFigures QuietestRounds() {
+  CpuFigures figures{{1e9, 0}, {1e9, 0}, 0};
+  std::vector<double> ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    for (const auto& [cost, times] : {std::pair{&figures.once, 1}, {&figures.fourfold, 4}}) {
+      const Round next = MeasureRound(times);
+      *cost = {std::min(cost->milliseconds, next.engine.milliseconds),
+               std::max(cost->allocations, next.engine.allocations)};
+      if (times == 1) ratios.push_back(next.engine.milliseconds / next.flatMilliseconds);
     }
   }
-  return best;
+  figures.againstFlatLoop = Median(ratios);
+  return figures;
 }
 
 // The two take turns, so that other load on the machine weighs on both alike.
@@ -244,13 +323,36 @@ double MeasureAgainstBareGl() {
   return Median(engine) / Median(bare);
 }
 
+void Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    The<World>().Step(kFrameSeconds);
+    The<Renderer>().Prepare();
+  }
+}
+
+// Kept apart, so that a profiler can count this alone.
+[[gnu::noinline]] void ProfiledFrames(int count) { Frames(count); }
+
 }  // namespace
+
+int Profile(int frames) {
+  Registry registry;
+  BuildScene(1);
+  Frames(kWarmFrames);
+  ProfiledFrames(frames);
+  return 0;
+}
+
 }  // namespace hall
 
-int main() {
+// `engine_bench --frames N` only runs N frames of the first size after the warm ones, for a profiler:
+//   valgrind --tool=callgrind --toggle-collect='*ProfiledFrames*' build/release/bin/engine_bench --frames 10
+int main(int argc, char** argv) {
   const hall::Registry registry;
-  const auto [once, fourfold] = hall::QuietestRounds();
+  if (argc == 3 && std::string_view(argv[1]) == "--frames") return hall::Profile(std::atoi(argv[2]));
+  const auto [once, fourfold, againstFlatLoop] = hall::QuietestRounds();
   fmt::print("engine.frame_cpu_ms {:.3f}\n", once.milliseconds);
+  fmt::print("engine.scene_vs_flat_loop {:.2f}\n", againstFlatLoop);
   fmt::print("engine.allocs_per_frame {:g}\n", once.allocations);
   fmt::print("engine.growth_4x {:.2f}\n", fourfold.milliseconds / once.milliseconds);
   fmt::print("engine.draw_vs_bare_gl {:.2f}\n", hall::MeasureAgainstBareGl());

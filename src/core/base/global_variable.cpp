@@ -54,6 +54,11 @@ GlobalVariable::GlobalVariable() {
   service_PhoneNumber = settings.service_PhoneNumber;
 }
 
+bool GlobalVariable::Offline(std::string_view name) const {
+  const auto found = offlineSwitches.find(name);
+  return found != offlineSwitches.end() && found->second;
+}
+
 std::string GlobalVariable::GameSiteURLRoot() {
   if (!EntranceAddress && readEntranceList)
     EntranceAddress = readEntranceList(isUseIp ? "TestDress" : "FormalDress");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/game_servers.h"
@@ -58,22 +59,13 @@ struct GlobalVariable : Tracked {
 
   ServerAddress& GameAddress(GameServer server) { return gameAddresses[static_cast<size_t>(server)]; }
 
-  // Switches that put an offline simulator in a server's place.
+  // With this on, the way into a game leads to its scene without connecting to its server.
   bool TestCodePort = false;
-  bool JsskTestCode = false;
-  bool FksgTestCode = false;
-  bool MfbsTestCode = false;
-  bool ZwbsTestCode = false;
-  bool JinChanTestCode = false;
-  bool WxhhTestCode = false;
-  bool FqzsTestCode = false;
-  bool LandlordTestCode = false;
-  bool GoldFlowerTestCode = false;
-  bool RotatePlateTestCode = false;
-  bool GoldPigTestCode = false;
-  bool CatchBirdTestCode = false;
-  bool BncfTestCode = false;
-  bool NewJinChanTestCode = false;
+  // Switches that put an offline simulator in a server's place, by the name of what it stands in for ("Jssk",
+  // "RotatePlate"). Each game or lobby feature offers its own to scripts as `<name>TestCode`, from its
+  // `Register` function (`OfferOfflineSwitch`); a name that nobody switched on is off.
+  std::map<std::string, bool, std::less<>> offlineSwitches;
+  bool Offline(std::string_view name) const;
 
   // Build flags, copied here by start-up.
   bool isUseIp = false;

@@ -20,11 +20,7 @@ struct Member {
 // clang-format off
 #define MEMBER(name) {#name, &GlobalVariable::name}
 constexpr Member<bool> kSwitches[] = {
-    MEMBER(TestCodePort), MEMBER(JsskTestCode), MEMBER(FksgTestCode), MEMBER(MfbsTestCode),
-    MEMBER(ZwbsTestCode), MEMBER(JinChanTestCode), MEMBER(WxhhTestCode), MEMBER(FqzsTestCode),
-    MEMBER(LandlordTestCode), MEMBER(GoldFlowerTestCode), MEMBER(RotatePlateTestCode),
-    MEMBER(GoldPigTestCode), MEMBER(CatchBirdTestCode), MEMBER(BncfTestCode), MEMBER(NewJinChanTestCode),
-    MEMBER(isUseIp), MEMBER(isLan), MEMBER(iOpenDebugTxt), MEMBER(debugMode), MEMBER(iEncryptionAB),
+    MEMBER(TestCodePort), MEMBER(isUseIp), MEMBER(isLan), MEMBER(iOpenDebugTxt), MEMBER(debugMode), MEMBER(iEncryptionAB),
     MEMBER(iChinesePlayer), MEMBER(VCodeUrlIsTab), MEMBER(hasWeChat), MEMBER(isApprovalServer),
     MEMBER(isrechargeweixin), MEMBER(IsChangeAccount),
 };
@@ -192,6 +188,13 @@ void DescribeBuild(Types& types) {
 }
 
 }  // namespace
+
+void OfferOfflineSwitch(Types& types, std::string_view name) {
+  types.Declare<GlobalVariable>().Computed(
+      std::string(name) + "TestCode",
+      [key = std::string(name)](GlobalVariable& state) { return state.Offline(key); },
+      [key = std::string(name)](GlobalVariable& state, bool on) { state.offlineSwitches[key] = on; });
+}
 
 void RegisterGlobalState(Types& types) {
   DescribeGlobals(types.Declare<GlobalVariable>());

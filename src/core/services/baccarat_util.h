@@ -1,10 +1,12 @@
-// The chip formatters of the whole client, and the table games' lookups of a room's chips. Amounts are
-// thousandths of a shown chip.
+// The table games' lookups of a room's chips, odds and names, and the chip formatters under the names that
+// scripts know (`ChipFormat` does the work). Amounts are thousandths of a shown chip.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "core/services/chip_format.h"
 
 namespace hall {
 
@@ -14,12 +16,9 @@ class RoomModeInfo;
 }
 
 struct BaccaratUtil {
-  // The compact form of seats and win tips: "1.23", "12.3", "12345", "15.50万", and "∞" at the top end.
-  static std::string FormatNumsShow(int64_t num);
-  // Up to two decimals within seven significant digits, grouped by three: "1,234.57".
-  static std::string FormatNumsWithComma(int64_t num);
-  // Exact, cut to two decimals, grouped by three: "-1,234.56".
-  static std::string FormatRealNums(int64_t num);
+  static std::string FormatNumsShow(int64_t num) { return ChipFormat::Compact(num); }
+  static std::string FormatNumsWithComma(int64_t num) { return ChipFormat::WithCommas(num); }
+  static std::string FormatRealNums(int64_t num) { return ChipFormat::Exact(num); }
 
   // The `ChipsInfo` keys of a room's betting chips; empty for an unknown room.
   static std::vector<int> GetChipsIconID(int roomid);

@@ -1,6 +1,7 @@
-// What the six fishing games share: the estimate of the server's clock, ids for the client's own bullets, the
-// geometry of the 1334x750 plane (origin at the bottom left), the seats, and three formatters that other
-// games use too.
+// What every fishing game needs below its family: the estimate of the server's clock, ids for the client's
+// own bullets, the geometry of the 1334x750 plane (origin at the bottom left), the room rates, and three
+// formatters that other games use too. A game's own constants (its bundle, its seats) are its own; it offers
+// them to scripts as members of this class from its `Register` function (`OfferFishingConstant`).
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/services/chip_format.h"
 #include "engine/base/math.h"
 
 namespace hall {
@@ -32,24 +34,6 @@ class CatchFishUtils {
 
   static constexpr int64_t MAX_DIFFRENCE = 2000;
   static constexpr char FISH_RES_ROOT[] = "FishRes/Prefab/";
-  static constexpr char CATCHFISH_BUNDLE_NAME[] = "catchfishres";
-  static constexpr char SEACATCHFISH_BUNDLE_NAME[] = "seakingres";
-  static constexpr char JINCHAN_CATCHFISH_BUNDLE_NAME[] = "jinchangameres";
-  static constexpr char Gold_Flower_BUNDLE_NAME[] = "goldflowerres";
-  static constexpr char CATCHBIRD_CATCHFISH_BUNDLE_NAME[] = "catchbirdres";
-  static constexpr char BNCF_BUNDLE_NAME[] = "bncfgameres";
-  static constexpr char NEWJINCHAN_BUNDLE_NAME[] = "newjinchangameres";
-
-  // By seat: where its bullets start, and where its gun stands.
-  static constexpr std::array<Vec2, 4> SEATBULLETPOSITION = {
-      {{398.6f, 58.3f}, {398.6f, 693.91f}, {890.5f, 693.91f}, {890.5f, 58.3f}}};
-  static constexpr std::array<Vec2, 4> SEATGUNPOSITION = {
-      {{398.6f, 43.3f}, {398.6f, 708.91f}, {890.5f, 708.91f}, {890.5f, 43.3f}}};
-  static constexpr std::array<Vec2, 6> NEWJINCHANSEATBULLETPOSITION = {
-      {{281, 58.3f}, {281, 693.91f}, {667, 693.91f}, {1048, 693.91f}, {1048, 58.3f}, {667, 58.3f}}};
-  static constexpr std::array<Vec2, 6> NEWJINCHANSEATGUNPOSITION = {
-      {{281, 43.3f}, {281, 708.91f}, {667, 708.91f}, {1048, 708.91f}, {1048, 43.3f}, {667, 43.3f}}};
-
   static constexpr RoomRates advancedRooms = {0,        10000,    6000, 4333.33f, 3500, 3000,
                                               2666.66f, 2428.57f, 2250, 2111.11f, 2000};
 
@@ -95,11 +79,12 @@ class CatchFishUtils {
   static RoomRates RatesOf(const rows::RoomModeInfo& room);
   static std::vector<int> GetChipsIconID(int roomid);
 
-  // `v`, then " / " and `max` unless that is 0 or -1, grouped by four.
-  static std::string ConvertNum(int64_t v, int64_t max = -1);
-  static std::string ConvertRealNum(int64_t v, int64_t max = -1);
-  // Regroups decimal texts. Without `max`, the fishing scenes show no fraction.
-  static std::string ConvertFloatNum(std::string_view v, std::string_view max = {});
+  // The formatters under the names that scripts know (`ChipFormat` does the work).
+  static std::string ConvertNum(int64_t v, int64_t max = -1) { return ChipFormat::ByFours(v, max); }
+  static std::string ConvertRealNum(int64_t v, int64_t /*max*/ = -1) { return ChipFormat::Digits(v); }
+  static std::string ConvertFloatNum(std::string_view v, std::string_view max = {}) {
+    return ChipFormat::Regrouped(v, max);
+  }
 
   // Each takes little-endian floats off the front of `bytes`, and throws when too few are left.
   static Vec3 ReadVec3(std::string_view& bytes);

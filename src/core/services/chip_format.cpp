@@ -1,15 +1,14 @@
-// The formatters of `BaccaratUtil` and `CatchFishUtils`.
+#include "core/services/chip_format.h"
+
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "core/base/global_variable.h"
-#include "core/base/noti_const.h"
 #include "core/base/number_text.h"
-#include "core/services/baccarat_util.h"
-#include "core/services/catch_fish_utils.h"
 #include "engine/base/log.h"
+#include "engine/base/registry.h"
 
 namespace hall {
 namespace {
@@ -18,9 +17,10 @@ constexpr int kThousands = 3;
 constexpr int kMyriads = 4;
 constexpr int64_t kMyriadChips = 10'000'000;
 
-constexpr std::string_view kScenesWithoutFractions[] = {NotiConst::Game_SeaKing,    NotiConst::Game_Bncf,
-                                                        NotiConst::Game_CatchBird,  NotiConst::Game_CatchFish,
-                                                        NotiConst::Game_NewJinChan, NotiConst::Game_Lhdb};
+// The scenes that games registered as showing whole chips.
+struct WholeChipScenes {
+  std::set<std::string, std::less<>> scenes;
+};
 
 float InChips(int64_t num) { return static_cast<float>(num) / GlobalVariable::ChipsScale; }
 
@@ -36,7 +36,7 @@ std::string GroupUnlessNegative(std::string_view number, int run) {
 
 }  // namespace
 
-std::string BaccaratUtil::FormatNumsShow(int64_t num) {
+std::string ChipFormat::Compact(int64_t num) {
   if (num <= 0) return "0";
   if (num < 10'000) return FixedText(InChips(num), 2);
   if (num < 1'000'000) return FixedText(InChips(num), 1);
@@ -46,30 +46,37 @@ std::string BaccaratUtil::FormatNumsShow(int64_t num) {
   return "∞";
 }
 
-std::string BaccaratUtil::FormatNumsWithComma(int64_t num) {
+std::string ChipFormat::WithCommas(int64_t num) {
   return GroupDigits(ShortText(InChips(num), 2), kThousands);
 }
 
-std::string BaccaratUtil::FormatRealNums(int64_t num) {
+std::string ChipFormat::Exact(int64_t num) {
   const int64_t hundredths = std::abs(num / 10);
   return GroupDigits(fmt::format("{}{}.{:02}", num < 0 ? "-" : "", hundredths / 100, hundredths % 100),
                      kThousands);
 }
 
-std::string CatchFishUtils::ConvertNum(int64_t v, int64_t max) {
+std::string ChipFormat::ByFours(int64_t v, int64_t max) {
   std::string text = GroupUnlessNegative(std::to_string(v), kMyriads);
   if (max != 0 && max != -1) text += " / " + GroupUnlessNegative(std::to_string(max), kMyriads);
   return text;
 }
 
-std::string CatchFishUtils::ConvertRealNum(int64_t v, int64_t /*max*/) { return std::to_string(v); }
+std::string ChipFormat::Digits(int64_t v) { return std::to_string(v); }
 
-std::string CatchFishUtils::ConvertFloatNum(std::string_view v, std::string_view max) {
+std::string ChipFormat::Regrouped(std::string_view v, std::string_view max) {
   const size_t point = v.find('.');
   if (point == std::string_view::npos) return "";
   if (!max.empty()) return GroupUnlessNegative(v, kMyriads) + " / " + GroupUnlessNegative(max, kMyriads);
-  const bool wholeOnly = std::ranges::count(kScenesWithoutFractions, globals().CurrentScene) > 0;
+  const bool wholeOnly = ShowsWholeChips(globals().CurrentScene);
   return GroupUnlessNegative(wholeOnly ? v.substr(0, point) : v, kThousands);
+}
+
+void ChipFormat::ShowWholeChipsIn(std::string_view scene) { The<WholeChipScenes>().scenes.emplace(scene); }
+
+bool ChipFormat::ShowsWholeChips(std::string_view scene) {
+  const WholeChipScenes* registered = Existing<WholeChipScenes>();
+  return registered && registered->scenes.contains(scene);
 }
 
 }  // namespace hall

@@ -315,22 +315,10 @@ void DescribeFishing(Types& types) {
               });
   type.Static("ReadQuaternion", [](std::string_view bytes) { return C::ReadVec4(bytes); });
   type.Static("ReadMatrix4x4", &ReadMatrix).Static("Clone", &DeepCopy);
-  const std::pair<const char*, Value> constants[] = {
-      {"CATCHFISH_BUNDLE_NAME", C::CATCHFISH_BUNDLE_NAME},
-      {"SEACATCHFISH_BUNDLE_NAME", C::SEACATCHFISH_BUNDLE_NAME},
-      {"JINCHAN_CATCHFISH_BUNDLE_NAME", C::JINCHAN_CATCHFISH_BUNDLE_NAME},
-      {"Gold_Flower_BUNDLE_NAME", C::Gold_Flower_BUNDLE_NAME},
-      {"CATCHBIRD_CATCHFISH_BUNDLE_NAME", C::CATCHBIRD_CATCHFISH_BUNDLE_NAME},
-      {"BNCF_BUNDLE_NAME", C::BNCF_BUNDLE_NAME},
-      {"NEWJINCHAN_BUNDLE_NAME", C::NEWJINCHAN_BUNDLE_NAME},
-      {"MAX_DIFFRENCE", C::MAX_DIFFRENCE},
-      {"FISH_RES_ROOT", C::FISH_RES_ROOT},
-      {"advancedRooms", C::advancedRooms},
-      {"SEATBULLETPOSITION", C::SEATBULLETPOSITION},
-      {"SEATGUNPOSITION", C::SEATGUNPOSITION},
-      {"NEWJINCHANSEATBULLETPOSITION", C::NEWJINCHANSEATBULLETPOSITION},
-      {"NEWJINCHANSEATGUNPOSITION", C::NEWJINCHANSEATGUNPOSITION}};
-  for (const auto& [name, value] : constants) type.Computed(name, [value](C&) { return value; });
+  const std::pair<const char*, Value> constants[] = {{"MAX_DIFFRENCE", C::MAX_DIFFRENCE},
+                                                     {"FISH_RES_ROOT", C::FISH_RES_ROOT},
+                                                     {"advancedRooms", C::advancedRooms}};
+  for (const auto& [name, value] : constants) OfferFishingConstant(types, name, value);
 }
 
 void DescribeScenery(Types& types) {
@@ -346,6 +334,11 @@ void DescribeScenery(Types& types) {
 }
 
 }  // namespace
+
+void OfferFishingConstant(Types& types, std::string_view name, Value value) {
+  types.Declare<CatchFishUtils>().Computed(name,
+                                           [value = std::move(value)](CatchFishUtils&) { return value; });
+}
 
 void RegisterCoreServices(Types& types) {
   tables().AfterLoading("AllSound", AudioUtil::setAudioDic);

@@ -3,6 +3,7 @@
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
 #include "core/base/lobby_hooks.h"
+#include "core/base/register.h"
 #include "engine/base/type.h"
 #include "lobby/data/recieve_trade_chips_util.h"
 #include "lobby/wallet/agent/agent_rows.h"
@@ -51,6 +52,7 @@ void AddTypes(Types& types) {
   types.Add<LuckyExchange, RecordItems, MyRecordPanel, RecordItem, ExchangePanel>();
   types.Add<ExchangeRecordItem, CompareExchangeRecord, OwnExchangeProxy, OwnRechargeWindow>();
   types.Add<PigBankProxy, PigBankWindow, pigBank, GoldPigWindow, GoldPigCollider, GoldPigTestCode>();
+  OfferOfflineSwitch(types, "GoldPig");
 }
 
 void AddCommands() {

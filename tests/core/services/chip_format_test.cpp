@@ -6,6 +6,7 @@
 #include "core/base/number_text.h"
 #include "core/services/baccarat_util.h"
 #include "core/services/catch_fish_utils.h"
+#include "core/services/chip_format.h"
 
 namespace hall {
 namespace {
@@ -68,12 +69,17 @@ TEST(ChipFormat, WholeNumbersGroupByFour) {
   EXPECT_EQ(CatchFishUtils::ConvertNum(50000, 100000), "5,0000 / 10,0000");
 }
 
-TEST(ChipFormat, DecimalTextsLoseTheirFractionInFishingScenes) {
+TEST(ChipFormat, DecimalTextsLoseTheirFractionInScenesThatShowWholeChips) {
   EXPECT_EQ(CatchFishUtils::ConvertFloatNum("1234.56", ""), "1,234.56");
   EXPECT_EQ(CatchFishUtils::ConvertFloatNum("500", ""), "");
   EXPECT_EQ(CatchFishUtils::ConvertFloatNum("12345.5", "99999.9"), "1,2345.5 / 9,9999.9");
   globals().CurrentScene = "Game_CatchFish";
+  EXPECT_EQ(CatchFishUtils::ConvertFloatNum("98765432101.56", ""), "98,765,432,101.56");
+  ChipFormat::ShowWholeChipsIn("Game_CatchFish");
   EXPECT_EQ(CatchFishUtils::ConvertFloatNum("98765432101.56", ""), "98,765,432,101");
+  EXPECT_EQ(CatchFishUtils::ConvertFloatNum("12345.5", "99999.9"), "1,2345.5 / 9,9999.9");
+  globals().CurrentScene = "Game_Jssk";
+  EXPECT_EQ(CatchFishUtils::ConvertFloatNum("1234.56", ""), "1,234.56");
 }
 
 TEST(ChipFormat, PercentagesRoundHalvesToEven) {

@@ -1,6 +1,7 @@
 // Scripts reach the core's services by name.
 #include <gtest/gtest.h>
 
+#include "core/base/global_variable.h"
 #include "core/base/register.h"
 #include "core/services/register.h"
 #include "core/services/time_manager.h"
@@ -32,7 +33,7 @@ TEST_F(ScriptAccessTest, Helpers) {
       {"return table.concat(Hall.FLRandom.GetRndIntFrom(10, 1), ' ')", "1 41"},
       {"Hall.AGameSettings.bSensitivity = 0.25; return Hall.AGameSettings.GetSensitivityScale()", "0.5"},
       {"Hall.GlobalVariable.apkdownload = 'x'; return Hall.GlobalVariable.apkdownload", "x"},
-      {"return Hall.CatchFishUtils.SEATGUNPOSITION[3][1]", "890.5"},
+      {"return Hall.CatchFishUtils.FISH_RES_ROOT", "FishRes/Prefab/"},
       {"return Hall.BaccaratUtil.GetNickNameByID(2, {Hall.Message('BJL_PlayerData', {iPlayerID = 2, "
        "szNickName = 'Li'})})",
        "Li"},
@@ -41,6 +42,19 @@ TEST_F(ScriptAccessTest, Helpers) {
        "1"},
   };
   for (const auto& [code, expected] : cases) EXPECT_EQ(Evaluate(code), expected) << code;
+}
+
+// What a game registers from its own `Register` function, scripts reach where they always did.
+TEST_F(ScriptAccessTest, GamesOfferTheirOwnSwitchesAndConstants) {
+  OfferOfflineSwitch(The<Types>(), "Skeleton");
+  OfferFishingConstant(The<Types>(), "SKELETON_BUNDLE_NAME", "skeletonres");
+  EXPECT_FALSE(globals().Offline("Skeleton"));
+  EXPECT_EQ(Evaluate("return Hall.GlobalVariable.SkeletonTestCode"), "false");
+  lua_.Run("Hall.GlobalVariable.SkeletonTestCode = true", "test");
+  EXPECT_TRUE(globals().Offline("Skeleton"));
+  EXPECT_FALSE(globals().Offline("Other"));
+  EXPECT_EQ(Evaluate("return Hall.CatchFishUtils.SKELETON_BUNDLE_NAME"), "skeletonres");
+  EXPECT_EQ(Evaluate("return (pcall(function() return Hall.GlobalVariable.OtherTestCode end))"), "false");
 }
 
 TEST_F(ScriptAccessTest, Timers) {

@@ -8,6 +8,7 @@
 #include "games/fishing/catchfish/catch_show.h"
 #include "games/fishing/catchfish/fish.h"
 #include "games/fishing/catchfish/window.h"
+#include "games/fishing/common/seat/seat_tables.h"
 #include "protocol/games/fishing.pb.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "resources/tables/table_manager.h"
@@ -35,10 +36,10 @@ void RestartMusic() {
 }  // namespace
 
 FishingSetup CatchFishGame::Constants() {
-  return {.bundle = CatchFishUtils::CATCHFISH_BUNDLE_NAME,
+  return {.bundle = kBundle,
           .proxyName = "CatchFishProxy",
           .mediatorName = "CatchFishMediator",
-          .seatPoints = CatchFishUtils::SEATBULLETPOSITION,
+          .seatPoints = kSeatBulletPositions,
           .fishes = &tables().catchFishFishList,
           .weapons = &tables().catchFishWeaponList,
           .skills = &tables().catchFishSkillList,

@@ -11,6 +11,8 @@ class Sprite;
 
 class CatchFishGame : public FishingGame {
  public:
+  static constexpr char kBundle[] = "catchfishres";
+
   // The running scene's, or null.
   static CatchFishGame* instance() { return dynamic_cast<CatchFishGame*>(Current()); }
   static FishingSetup Constants();

@@ -1,10 +1,12 @@
 #include "games/fishing/common/register.h"
 
+#include "core/services/register.h"
 #include "engine/base/type.h"
 #include "games/fishing/common/room/roles.h"
 #include "games/fishing/common/seat/cannon.h"
 #include "games/fishing/common/seat/mirroring.h"
 #include "games/fishing/common/seat/seat.h"
+#include "games/fishing/common/seat/seat_tables.h"
 #include "games/fishing/common/spline/spline_mover.h"
 #include "games/fishing/common/view/decorations.h"
 #include "games/fishing/common/view/plane.h"
@@ -16,6 +18,8 @@ namespace hall {
 
 void RegisterFishing(Types& types) {
   CatchFishCommand::Register();
+  OfferFishingConstant(types, "SEATBULLETPOSITION", kSeatBulletPositions);
+  OfferFishingConstant(types, "SEATGUNPOSITION", kSeatGunPositions);
   types.Add<SeaAnchor, FishBgPoint, FishPointer, SeaKingPlayerSeat, CatchFishAutoFire, CFWeaponFXMgr,
             CFHFlyChip>();
   types.Add<SwimmingFigure, LightningBolt, MeshScaleEffect, MeshSortOrderSetting>();

@@ -19,7 +19,7 @@ WheelProxy* WheelProxy::Of(const WheelSetup& setup) {
 }
 
 WheelSimulator* WheelProxy::Offline() const {
-  if (!(globals().*setup_.offline)) return nullptr;
+  if (!globals().Offline(setup_.game)) return nullptr;
   WheelSimulator* simulator = WheelSimulator::Of(setup_.game);
   if (!simulator) Log::Error("{}: the offline switch is on, but the scene holds no simulator", setup_.game);
   return simulator;

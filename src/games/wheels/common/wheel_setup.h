@@ -7,8 +7,6 @@
 
 namespace hall {
 
-struct GlobalVariable;
-
 // The ids of the refusals' toasts, read in the player's language.
 struct WheelTexts {
   int cannotOperate;    // betting is closed
@@ -57,13 +55,12 @@ struct ChipFlight {
 };
 
 struct WheelSetup {
-  const char* game;  // for logs
+  const char* game;  // for logs, and the name of its offline switch
   const char* proxyName;
   const char* mediatorName;
   const char* windowKey;
   const char* bundle;
   int roomType;
-  bool GlobalVariable::* offline;  // the switch that hands the requests to the simulator
   int areaCount;
   int firstChip;  // whole chips, until the room offers its own
   // Mfbs and Wxhh keep the first limit they hear of an area for the life of the proxy.

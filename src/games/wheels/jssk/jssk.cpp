@@ -4,6 +4,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/register.h"
 #include "engine/base/type.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/screen/screen_fitting.h"
@@ -24,7 +25,6 @@ const WheelSetup& JsskSetup() {
       .windowKey = "JsskWindow",
       .bundle = kBundle,
       .roomType = 200002,
-      .offline = &GlobalVariable::JsskTestCode,
       .areaCount = 15,
       .firstChip = 1000,
       .keepFirstLimits = false,
@@ -96,6 +96,7 @@ void JsskTestCode::Describe(Type<JsskTestCode>& type) {
 void JsskTurntableSet::Describe(Type<JsskTurntableSet>& type) { type.Base<WheelIconSet>(); }
 
 void RegisterJssk(Types& types) {
+  OfferOfflineSwitch(types, "Jssk");
   types.Add<JsskWindow, JsskGame, JsskBG, JsskWaitNextPanel, JsskTurntableSet, IsTheLotteryPanel,
             JsskTestCode>();
 }

@@ -2,6 +2,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/register.h"
 #include "engine/base/type.h"
 #include "games/wheels/mfbs/register.h"
 #include "resources/loaders/sync_load_manager.h"
@@ -22,7 +23,6 @@ const WheelSetup& MfbsSetup() {
       .windowKey = "MfbsWindow",
       .bundle = kBundle,
       .roomType = 200003,
-      .offline = &GlobalVariable::MfbsTestCode,
       .areaCount = 15,
       .firstChip = 1000,
       .keepFirstLimits = true,
@@ -111,6 +111,7 @@ void MfbsTestCode::Describe(Type<MfbsTestCode>& type) {
 void MfbsTurntableSet::Describe(Type<MfbsTurntableSet>& type) { type.Base<WheelIconSet>(); }
 
 void RegisterMfbs(Types& types) {
+  OfferOfflineSwitch(types, "Mfbs");
   types.Add<MfbsWindow, MfbsGame, MfbsBG, MfbsWaitNextPanel, MfbsTurntableSet, MfbsResultEffect,
             MfbsIsTheLotteryPanel, MfbsTestCode>();
 }

@@ -2,6 +2,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/register.h"
 #include "core/services/audio_manager.h"
 #include "engine/base/random.h"
 #include "engine/base/type.h"
@@ -58,7 +59,6 @@ const WheelSetup& WxhhSetup() {
       .windowKey = "WxhhWindow",
       .bundle = kBundle,
       .roomType = 200005,
-      .offline = &GlobalVariable::WxhhTestCode,
       .areaCount = 5,
       .firstChip = 1,
       .keepFirstLimits = true,
@@ -442,6 +442,7 @@ void WxhhTestCode::Describe(Type<WxhhTestCode>& type) {
 }
 
 void RegisterWxhh(Types& types) {
+  OfferOfflineSwitch(types, "Wxhh");
   types.Add<WxhhWindow, WxhhGame, WxhhBG, WxhhWaitNextPanel, WxhhCountDown, WxhhSettingPanel,
             WxhhIsTheLotteryPanel, WxhhTestCode>();
 }

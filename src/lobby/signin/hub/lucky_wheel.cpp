@@ -45,13 +45,13 @@ void Append(std::vector<Record>& records, const Record& record) {
 
 // While the switch is on, the offline simulator answers in the gate's place.
 void PublicProxy::GetFreeMsg() {
-  RotatePlateTest* const simulator = globals().RotatePlateTestCode ? RotatePlateTest::Instance() : nullptr;
+  RotatePlateTest* const simulator = globals().Offline("RotatePlate") ? RotatePlateTest::Instance() : nullptr;
   if (simulator) return simulator->GetFreeRes();
   Send(MsgID::MSGID_TURNTABLE_GETFREECOUNT, pb::TurnTableGetFreeCTS());
 }
 
 void PublicProxy::SendRotateStartMsg(const pb::TurnTableCTS& request) {
-  RotatePlateTest* const simulator = globals().RotatePlateTestCode ? RotatePlateTest::Instance() : nullptr;
+  RotatePlateTest* const simulator = globals().Offline("RotatePlate") ? RotatePlateTest::Instance() : nullptr;
   if (simulator) return simulator->SendRotateStartRes(request);
   Send(MsgID::MSGID_TURNTABLE_REQ, request);
 }

@@ -41,7 +41,7 @@ class GoldPigMediator : public WindowMediator {
   }
 };
 
-bool Offline() { return globals().GoldPigTestCode && GoldPigTestCode::Instance(); }
+bool Offline() { return globals().Offline("GoldPig") && GoldPigTestCode::Instance(); }
 
 }  // namespace
 

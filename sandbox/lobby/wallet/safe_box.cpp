@@ -15,12 +15,14 @@ SafeBox::SafeBox(Sandbox& sandbox) : Feature(sandbox, "safe box"), players_(sand
   Handle(gate(), MsgID::MSGID_SET_BANEK_PASSWORD, &SafeBox::OnSetPassword);
   Handle(gate(), MsgID::MSGID_SAVING_CHIPS, &SafeBox::OnDeposit);
   Handle(gate(), MsgID::MSGID_LOADING_CHIPS, &SafeBox::OnWithdraw);
-  // sandbox.safe_box{ password = "abc123" } gives the player that password; {} only says it.
+  // sandbox.safe_box{ password = "abc123" } gives the player that password; { pushes = false } stops the
+  // short record that follows each move, as a gate that sends it only when asked; {} only says them.
   Control("safe_box", [this](const Value& arguments) {
     const Account& player = this->sandbox().player();
     if (arguments["password"].IsText()) SetPassword(player, arguments["password"].AsText());
+    if (!arguments["pushes"].IsNil()) pushes_ = arguments["pushes"].As<bool>();
     const std::string* password = Password(player);
-    return Value::Map{{"password", password ? Value(*password) : Value()}};
+    return Value::Map{{"password", password ? Value(*password) : Value()}, {"pushes", pushes_}};
   });
 }
 
@@ -50,7 +52,7 @@ void SafeBox::OnDeposit(Client& client, const pb::SQSaveMoneyInBank& request) {
   reply.set_ret(moved ? pb::SUCCESS_GENERAL : pb::FAILURE_GENERAL);
   if (moved) reply.set_chipnum(request.chips());
   client.Send(MsgID::MSGID_SAVING_CHIPS, reply);
-  if (moved) players_.SendShortData(account);
+  if (moved && pushes_) players_.SendShortData(account);
 }
 
 void SafeBox::OnWithdraw(Client& client, const pb::SQLoadMoneyInBank& request) {
@@ -64,7 +66,7 @@ void SafeBox::OnWithdraw(Client& client, const pb::SQLoadMoneyInBank& request) {
   reply.set_ret(moved ? pb::SUCCESS_GENERAL : pb::FAILURE_GENERAL);
   if (moved) reply.set_chipnum(request.chips());
   client.Send(MsgID::MSGID_LOADING_CHIPS, reply);
-  if (moved) players_.SendShortData(account);
+  if (moved && pushes_) players_.SendShortData(account);
 }
 
 }  // namespace hall::sandbox

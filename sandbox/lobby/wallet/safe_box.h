@@ -1,5 +1,5 @@
 // The safe box's side of the gate: each player's password, and chips moved between the hand and the box.
-// Each change is followed by the short record, as the real gate does.
+// Each change is followed by the short record unasked, unless a journey says otherwise.
 #pragma once
 
 #include <map>
@@ -32,6 +32,7 @@ class SafeBox : public Feature {
 
   Players& players_;
   std::map<int32_t, std::string> passwords_;
+  bool pushes_ = true;
 };
 
 }  // namespace hall::sandbox

@@ -12,18 +12,24 @@ local hub, core = Hall.PublicProxy, Hall.CoreManager.Instance()
 local guest = Hall.AccountUtil.UserID
 expect(#sent(RECONNECT), 0)
 
+-- A move that the server carried out while the connection was down, its reply lost with it: every reconnection
+-- asks for the figures once, and the main page shows the server's at once.
+sandbox.account { chips = 900000 }
+local before = #sent(SHORT_DATA)
 cut "gate"
 expect(wait_for_sent(RECONNECT), { iActorID = guest })
+wait_for_text("MainPage/Chips/Value", "900.00", 1)
 settled()
+expect(#sent(SHORT_DATA) - before, 1)
 
--- A request made while the gate is down is sent, once, when it is back.
+-- A request made while the gate is down is sent, once, when it is back, beside those figures.
 sandbox.account { chips = 777000 }
-local before = #sent(SHORT_DATA)
+before = #sent(SHORT_DATA)
 hub.DisconnectLogic()
 hub.sendShortDataReq()
 wait_for_sent(RECONNECT)
 settled()
-expect({ #sent(SHORT_DATA) - before, Hall.AccountUtil.PlayerChips }, { 1, 777000 })
+expect({ #sent(SHORT_DATA) - before, Hall.AccountUtil.PlayerChips }, { 2, 777000 })
 
 refuse "gate"
 cut "gate"

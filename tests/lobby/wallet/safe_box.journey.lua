@@ -83,6 +83,25 @@ expect(text "BankWindow/History/Pager/Page", "1")
 assert(not shown "BankWindow/Record4")
 look "safe-box-records"
 
+-- A gate that sends the short record only when asked: the client asks once after each move, and the figures
+-- come well before the waiting screen's time-out.
+sandbox.safe_box { pushes = false }
+local asked = #sent "MSGID_NEWSHORTDATA_REQ"
+tap "BankWindow/DepositTab"
+type_into("BankWindow/Deposit", "1")
+tap "BankWindow/Confirm"
+toast "Stored in the safe box: 1"
+wait_for_text("BankWindow/Stored/Value", "3.00", 1)
+wait_for_text("BankWindow/OnHand/Value", "2.50", 1)
+tap "BankWindow/DrawTab"
+type_into("BankWindow/Draw", "1")
+tap "BankWindow/Confirm"
+toast "Taken out of the safe box: 1"
+wait_for_text("BankWindow/Stored/Value", "2.00", 1)
+wait_for_text("BankWindow/OnHand/Value", "3.50", 1)
+expect({ #sent "MSGID_NEWSHORTDATA_REQ" - asked, shown "Waitting" }, { 2, false })
+sandbox.safe_box { pushes = true }
+
 tap "BankWindow/Close"
 wait_for_gone "BankWindow"
 steps.main_page_agrees()
@@ -92,7 +111,7 @@ restart()
 sign_in_as_guest()
 tap "MainPage/SafeBox"
 tap "BankWindow/RecordTab"
-wait_for_text("BankWindow/Record3/txt_Num", "1.00")
+wait_for_text("BankWindow/Record5/txt_Num", "1.00")
 
 -- A damaged file is said so in the log, and the window opens with no history.
 local file = ("%s/BankRecord#%d.json"):format(in_client "return Hall.GlobalVariable.PersistentDataPath", sandbox.account {}.id)

@@ -86,10 +86,13 @@ void PublicProxy::ReconnectRes(const pb::CSMsgBody* reply) {
   }
 }
 
-// Only after a reconnection: the hub is registered too late for the one that ends a sign-in.
+// Only after a reconnection: the hub is registered too late for the one that ends a sign-in. A move that the
+// server carried out while its reply was lost with the connection shows only in fresh figures, so they are
+// asked for at once, as the sign-in does.
 void PublicProxy::returnDataLoad(const pb::CSMsgBody* reply) {
   prompts::StopWaiting();
   const bool loaded = reply && reply->stdataloadres().iresult() == kResultSuccess;
+  if (loaded) sendShortDataReq();
   facade().SendNotification(loaded ? NotiConst::gate_login_success : NotiConst::gate_login_fail);
 }
 

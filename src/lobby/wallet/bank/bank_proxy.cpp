@@ -6,6 +6,7 @@
 #include "core/services/baccarat_util.h"
 #include "lobby/data/hall_data.h"
 #include "lobby/data/record_files.h"
+#include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/bank.pb.h"
 #include "protocol/lobby/player.pb.h"
 #include "ui/language/lan_util.h"
@@ -73,7 +74,8 @@ void BankProxy::resSetBankPW(const pb::SASetbankPassword* reply) {
   facade().SendNotification(BankNoti::BANK_SETPW_RES);
 }
 
-// On success the waiting screen stays until the new balances arrive with the short data.
+// On success the waiting screen stays until the new balances arrive with the short data, which is asked for
+// here: a gate may push it unasked too, and either reply closes the screen.
 void BankProxy::resDePosit(const pb::SASaveMoneyInBank* reply) {
   if (!reply || reply->ret() != kResultSuccess) {
     UIManager::Ins().HideWaitting();
@@ -81,6 +83,7 @@ void BankProxy::resDePosit(const pb::SASaveMoneyInBank* reply) {
   }
   ShowToast(LanUtil::getValue(kDepositedText, BaccaratUtil::FormatNumsWithComma(reply->chipnum())));
   Record(kDeposit, reply->chipnum());
+  PublicProxy::Ins().sendShortDataReq();
 }
 
 void BankProxy::resDraw(const pb::SALoadMoneyInBank* reply) {
@@ -91,6 +94,7 @@ void BankProxy::resDraw(const pb::SALoadMoneyInBank* reply) {
   }
   ShowToast(LanUtil::getValue(kWithdrawnText, BaccaratUtil::FormatNumsWithComma(reply->chipnum())));
   Record(kWithdrawal, reply->chipnum());
+  PublicProxy::Ins().sendShortDataReq();
 }
 
 }  // namespace hall

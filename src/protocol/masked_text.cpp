@@ -19,9 +19,12 @@ constexpr std::string_view kMask = "***";
 // A text member is secret when its name holds one of these words, in any case...
 constexpr std::string_view kSecretWords[] = {"password", "psw", "token", "key"};
 
-// ...or is one of these. "content" is the new safe code or safe-box password of a profile change.
-constexpr std::string_view kSecretNames[] = {"auth",      "code",   "content",      "msgCode", "safeCode",
-                                             "signOrder", "stCode", "szpayReceipt", "szsign"};
+// ...or is one of these. "content" is the new safe code or safe-box password of a profile change. A guest's
+// token is a digest of the device id, so the members that carry that id, or the identity that a phone's check
+// hands out for the sign-in that follows, are as secret as the token itself.
+constexpr std::string_view kSecretNames[] = {
+    "auth",      "code",   "content",      "deviceid", "msgCode",   "openid",          "safeCode",
+    "signOrder", "stCode", "szpayReceipt", "szsign",   "szloginID", "uniqueIdentifier"};
 
 bool IsSecret(const FieldDescriptor& field) {
   if (field.type() != FieldDescriptor::TYPE_STRING) return false;

@@ -142,9 +142,11 @@ TEST(MaskedText, RendersMembersByName) {
 
 TEST(MaskedText, HidesEverySecret) {
   const Encoding cases[] = {
-      {"CSMsgBody", "SALoginCheck { token: 'S3' } stCGameLoginRes { szSvrToken: 'S3' } webToken: 'S3'"},
-      {"CGameLoginReq", "szloginToken: 'S3' szdeviceToken: 'S3'"},
-      {"SQRegister", "password: 'S3' msgCode: 'S3'"},
+      {"CSMsgBody",
+       "SALoginCheck { openid: 'S3' token: 'S3' } stCGameLoginRes { szSvrToken: 'S3' } webToken: 'S3'"},
+      {"CGameLoginReq", "szloginID: 'S3' szloginToken: 'S3' szdeviceToken: 'S3'"},
+      {"SQLoginCheck", "account: 'a' password: 'S3' uniqueIdentifier: 'S3'"},
+      {"SQRegister", "password: 'S3' msgCode: 'S3' deviceid: 'S3'"},
       {"SQModifyPassword", "code: 'S3' appkey: 'S3' newPassword: 'S3' oldPassword: 'S3'"},
       {"SQLoadMoneyInBank", "Password: 'S3'"},
       {"ChipsTradeReq", "stBankPassWord: 'S3'"},

@@ -6,6 +6,10 @@ local PHONE = "15900001111"
 sign_in_as_guest()
 local guest = Hall.AccountUtil.UserID
 expect(last "MSGID_LOGIN_REQ", { szloginType = "guest", iplatformID = 1 })
+-- A guest's token is a digest of the device id, which the log therefore never shows.
+local device_id, unique_id = Hall.AccountUtil.DeviceID, Hall.AccountUtil.UniqueIdentifier
+expect({ #device_id > 0, #unique_id > 0 }, { true, true })
+steps.never_logged(device_id, unique_id)
 
 local function leave_reward()
   wait_for_sent "MSGID_BIND_PHONE"
@@ -73,6 +77,8 @@ steps.dialog "did not answer"
 tap "OperaPopUp/Confirm"
 wait_for_lobby()
 expect(last "MSGID_LOGIN_REQ", { szloginType = "phone", szloginID = PHONE })
+expect(#logged '"szloginID":"***"' > 0, true)
+steps.never_logged(device_id, unique_id)
 expect({ Hall.AccountUtil.UserID, Hall.GlobalVariable.isrechargeweixin }, { guest, false })
 
 steps.kick()

@@ -3,6 +3,7 @@
 #include "app/features.h"
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -12,6 +13,9 @@ namespace hall {
 Client::Client(Deployment settings) {
   deployment() = std::move(settings);
   Device& device = The<Device>();
+  // What a kill left between writing a file and putting it in place, whole bundles among it.
+  if (const size_t left = RemoveReplacementLeftovers(device.DataFolder()))
+    Log::Info("removed {} unfinished replacements of files", left);
   if (device.builtinFolder.empty()) device.builtinFolder = ContentFolder() / "builtin";
   The<Assets>().AddFolder(device.builtinFolder);
   RegisterFeatures();

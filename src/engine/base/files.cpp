@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +16,9 @@
 namespace hall {
 namespace fs = std::filesystem;
 namespace {
+
+// mkostemp's placeholder, which it fills with letters and digits.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
 
 bool WriteAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -40,7 +45,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 bool ReplaceFile(const fs::path& path, std::string_view bytes, FileAccess access) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
-  std::string temporary = path.string() + ".XXXXXX";
+  std::string temporary = path.string() + std::string(kTemporarySuffix);
   const int file = mkostemp(temporary.data(), O_CLOEXEC);
   bool done =
       file >= 0 && WriteAll(file, bytes) && (access == FileAccess::OwnerOnly || fchmod(file, 0644) == 0);
@@ -49,6 +54,34 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes, FileAccess access
   Log::Error("cannot write {}: {}", path.string(), std::generic_category().message(errno));
   if (file >= 0) unlink(temporary.c_str());
   return false;
+}
+
+bool IsReplacementLeftover(std::string_view name) {
+  if (name.size() <= kTemporarySuffix.size()) return false;
+  const std::string_view suffix = name.substr(name.size() - kTemporarySuffix.size());
+  return suffix.front() == '.' && std::ranges::all_of(suffix.substr(1), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c));
+         });
+}
+
+size_t RemoveReplacementLeftovers(const fs::path& folder) {
+  size_t removed = 0;
+  std::error_code walking;
+  for (auto entry = fs::recursive_directory_iterator(folder, walking); !walking && entry != fs::end(entry);
+       entry.increment(walking)) {
+    std::error_code ignored;
+    const std::string name = entry->path().filename().string();
+    if (entry->symlink_status(ignored).type() != fs::file_type::regular || !IsReplacementLeftover(name))
+      continue;
+    // A name such as "preferences.sealed" fits the pattern too; beside the file that it replaces, it cannot
+    // be anything else.
+    const fs::path replaced =
+        entry->path().parent_path() / name.substr(0, name.size() - kTemporarySuffix.size());
+    if (fs::symlink_status(replaced, ignored).type() == fs::file_type::regular &&
+        fs::remove(entry->path(), ignored))
+      ++removed;
+  }
+  return removed;
 }
 
 std::optional<fs::path> JoinInside(const fs::path& folder, std::string_view name) {

@@ -17,6 +17,12 @@ enum class FileAccess { Shared, OwnerOnly };
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                  FileAccess access = FileAccess::Shared);
 
+// Removes from `folder` and the folders below it the temporary files of replacements that never reached their
+// rename, as after a kill: regular files named like the replaced one, a point and six letters or digits, that
+// lie beside that file. Follows no link. Says how many it removed.
+size_t RemoveReplacementLeftovers(const std::filesystem::path& folder);
+bool IsReplacementLeftover(std::string_view name);
+
 // folder/name, or nothing when the name is empty, absolute or climbs with "..".
 std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& folder, std::string_view name);
 

@@ -1,0 +1,35 @@
+-- A kill between writing a file and putting it in place leaves its temporary copy; the next start removes it,
+-- and only it.
+sign_in_as_guest()
+local folder = in_client "return Hall.GlobalVariable.PersistentDataPath"
+local function files()
+  local names = {}
+  for _, file in ipairs(data_files()) do names[file.path] = true end
+  setmetatable(names, { __index = function() return false end })
+  return names
+end
+local cached
+for path in pairs(files()) do
+  if path:find "%.assetBundle$" then cached = path end
+end
+assert(cached, "a cached bundle")
+
+stop()
+local function write(path, bytes)
+  local out = assert(io.open(folder .. "/" .. path, "wb"))
+  out:write(bytes)
+  out:close()
+end
+local leftovers = { cached .. ".k3Xq9Z", "preferences.json.AbC123" }
+for _, path in ipairs(leftovers) do write(path, "half of it") end
+write("notes.Xq9Z", "another name")
+write("notes.k3Xq9Z.txt", "another name")
+write("notes.k3Xq9Z", "beside no file of its name")
+expect(files()[leftovers[1]], true)
+
+start()
+sign_in_as_guest()
+local after = files()
+expect({ after[leftovers[1]], after[leftovers[2]], after[cached] }, { false, false, true })
+expect({ after["notes.Xq9Z"], after["notes.k3Xq9Z.txt"], after["notes.k3Xq9Z"], after["preferences.sealed"] },
+       { true, true, true, true })

@@ -23,7 +23,31 @@ void RoundAt(std::string& digits, size_t keep) {
   ++digits[keep];
 }
 
+constexpr int kLargestScale = 18;
+
+uint64_t PowerOfTen(int exponent) {
+  uint64_t power = 1;
+  while (exponent-- > 0) power *= 10;
+  return power;
+}
+
 }  // namespace
+
+std::string ScaledText(int64_t value, int scale, int decimals, bool trim) {
+  scale = std::clamp(scale, 0, kLargestScale);
+  decimals = std::clamp(decimals, 0, scale);
+  const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  const uint64_t dropped = PowerOfTen(scale - decimals);
+  const uint64_t units = magnitude / dropped + (magnitude % dropped * 2 >= dropped && dropped > 1 ? 1 : 0);
+  const uint64_t unit = PowerOfTen(decimals);
+  std::string text = fmt::format("{}{}", value < 0 && units > 0 ? "-" : "", units / unit);
+  if (decimals > 0) text += fmt::format(".{:0{}}", units % unit, decimals);
+  if (trim && decimals > 0) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+  }
+  return text;
+}
 
 std::string GroupDigits(std::string_view number, int run) {
   std::string grouped(number);

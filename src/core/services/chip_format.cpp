@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <set>
 
 #include "core/base/global_variable.h"
@@ -15,20 +14,16 @@ namespace {
 
 constexpr int kThousands = 3;
 constexpr int kMyriads = 4;
+// Amounts are thousandths of a chip; ten thousand chips are ten million of them.
+constexpr int kChipDecimals = 3;
+constexpr int64_t kThousandthsPerChip = 1000;
+constexpr int kMyriadDecimals = 7;
 constexpr int64_t kMyriadChips = 10'000'000;
 
 // The scenes that games registered as showing whole chips.
 struct WholeChipScenes {
   std::set<std::string, std::less<>> scenes;
 };
-
-float InChips(int64_t num) { return static_cast<float>(num) / GlobalVariable::ChipsScale; }
-
-std::string InMyriads(int64_t num) {
-  const float myriads = static_cast<float>(num) / static_cast<float>(kMyriadChips);
-  const int64_t whole = num / kMyriadChips;
-  return (myriads == static_cast<float>(whole) ? ShortText(myriads) : FixedText(myriads, 2)) + "万";
-}
 
 std::string GroupUnlessNegative(std::string_view number, int run) {
   return number.starts_with('-') ? std::string(number) : GroupDigits(number, run);
@@ -38,16 +33,19 @@ std::string GroupUnlessNegative(std::string_view number, int run) {
 
 std::string ChipFormat::Compact(int64_t num) {
   if (num <= 0) return "0";
-  if (num < 10'000) return FixedText(InChips(num), 2);
-  if (num < 1'000'000) return FixedText(InChips(num), 1);
-  if (num < 100'000'000) return ShortText(std::floor(InChips(num)));
-  if (num < 1'000'000'000'000) return InMyriads(num);
+  if (num < 10'000) return ScaledText(num, kChipDecimals, 2);
+  if (num < 1'000'000) return ScaledText(num, kChipDecimals, 1);
+  if (num < 100'000'000) return std::to_string(num / kThousandthsPerChip);
+  if (num < 1'000'000'000'000) {
+    const bool whole = num % kMyriadChips == 0;
+    return (whole ? std::to_string(num / kMyriadChips) : ScaledText(num, kMyriadDecimals, 2)) + "万";
+  }
   Log::Error("你的筹码超过了9999亿了，你作弊了吧！！！！");
   return "∞";
 }
 
 std::string ChipFormat::WithCommas(int64_t num) {
-  return GroupDigits(ShortText(InChips(num), 2), kThousands);
+  return GroupDigits(ScaledText(num, kChipDecimals, 2, true), kThousands);
 }
 
 std::string ChipFormat::Exact(int64_t num) {

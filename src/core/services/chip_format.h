@@ -12,7 +12,7 @@ namespace hall {
 struct ChipFormat {
   // "1.23", "12.3", "12345", "15.50万", and "∞" at the top end: seats and win tips.
   static std::string Compact(int64_t num);
-  // Up to two decimals within seven significant digits, grouped by three: "1,234.57".
+  // Rounded to at most two decimals, grouped by three: "1,234.57".
   static std::string WithCommas(int64_t num);
   // Exact, cut to two decimals, grouped by three: "-1,234.56".
   static std::string Exact(int64_t num);

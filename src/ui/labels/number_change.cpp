@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/base/global_variable.h"
 #include "core/base/number_text.h"
 #include "core/services/catch_fish_utils.h"
 #include "engine/base/type.h"
@@ -122,7 +121,7 @@ std::string UINumberChange::ToString() const {
   }
   if (eType != NumberType::VALUEwithMAX) return {};
   if (fCurrent_ == 0) return "0 / " + (grouped ? GroupDigits(std::to_string(fMax), 3) : std::to_string(fMax));
-  const std::string most = FixedText(static_cast<float>(fMax - fMax % 10) / GlobalVariable::ChipsScale, 2);
+  const std::string most = ScaledText(fMax - fMax % 10, 3, 2);
   return grouped ? CatchFishUtils::ConvertFloatNum(amount, most) : amount + " / " + most;
 }
 

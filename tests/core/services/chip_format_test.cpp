@@ -24,7 +24,10 @@ TEST(ChipFormat, CompactFormChangesWithSize) {
                                           {999999, "1000.0"},
                                           {1000000, "1000"},
                                           {12345678, "12345"},
-                                          {99999999, "100000"},
+                                          {99999999, "99999"},
+                                          {9000000000, "900万"},
+                                          {12345678901, "1234.57万"},
+                                          {100000001, "10.00万"},
                                           {100000000, "10万"},
                                           {155000000, "15.50万"},
                                           {123456789, "12.35万"},
@@ -34,17 +37,23 @@ TEST(ChipFormat, CompactFormChangesWithSize) {
   }
 }
 
-TEST(ChipFormat, CommaFormKeepsSevenDigits) {
+TEST(ChipFormat, CommaFormIsExactToTheHundredth) {
   for (const auto& [amount, text] : Cases{{0, "0"},
                                           {-1, "0"},
+                                          {5, "0.01"},
                                           {100, "0.1"},
                                           {125, "0.13"},
                                           {1000000, "1,000"},
                                           {1234567, "1,234.57"},
-                                          {123456789, "123,456.8"},
+                                          {123456789, "123,456.79"},
+                                          {-4, "0"},
+                                          {9000000000, "9,000,000"},
+                                          {12345678901, "12,345,678.9"},
+                                          {std::numeric_limits<int64_t>::max(), "9,223,372,036,854,775.81"},
+                                          {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775.81"},
                                           {-1234567, "-1,234.57"},
                                           {-123456, "-123.46"},
-                                          {123456789012, "123,456,800"}}) {
+                                          {123456789012, "123,456,789.01"}}) {
     EXPECT_EQ(BaccaratUtil::FormatNumsWithComma(amount), text) << amount;
   }
 }
@@ -60,6 +69,30 @@ TEST(ChipFormat, ExactFormTruncates) {
              {std::numeric_limits<int64_t>::min(), "-9,223,372,036,854,775.80"}}) {
     EXPECT_EQ(BaccaratUtil::FormatRealNums(amount), text) << amount;
   }
+}
+
+// Nine million chips and 12,345,678.901 chips, which a float shows as 8,999,999 and 12,345,680.
+TEST(ChipFormat, EveryFormIsExactForLargeAmounts) {
+  constexpr int64_t kNineMillion = 9'000'000'000, kOdd = 12'345'678'901;
+  EXPECT_EQ(ChipFormat::Compact(kNineMillion), "900万");
+  EXPECT_EQ(ChipFormat::Compact(kOdd), "1234.57万");
+  EXPECT_EQ(ChipFormat::WithCommas(kNineMillion), "9,000,000");
+  EXPECT_EQ(ChipFormat::WithCommas(kOdd), "12,345,678.9");
+  EXPECT_EQ(ChipFormat::Exact(kNineMillion), "9,000,000.00");
+  EXPECT_EQ(ChipFormat::Exact(kOdd), "12,345,678.90");
+  EXPECT_EQ(ChipFormat::ByFours(kNineMillion / 1000), "900,0000");
+  EXPECT_EQ(ChipFormat::Digits(kOdd), "12345678901");
+  EXPECT_EQ(ChipFormat::Regrouped("12345678.90"), "12,345,678.90");
+}
+
+TEST(ScaledText, RoundsHalvesAwayFromZeroWithoutAFloat) {
+  EXPECT_EQ(ScaledText(12'345'678'901, 3, 3), "12345678.901");
+  EXPECT_EQ(ScaledText(12'345'678'901, 3, 0), "12345679");
+  EXPECT_EQ(ScaledText(-12'345'678'500, 3, 0), "-12345679");
+  EXPECT_EQ(ScaledText(9'000'000'000, 3, 3, true), "9000000");
+  EXPECT_EQ(ScaledText(1'250, 3, 3, true), "1.25");
+  EXPECT_EQ(ScaledText(-499, 3, 0), "0");
+  EXPECT_EQ(ScaledText(42, 0, 2), "42");
 }
 
 TEST(ChipFormat, WholeNumbersGroupByFour) {

@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "core/base/app_facade.h"
-#include "core/base/global_variable.h"
 #include "core/base/lua/lua_mgr.h"
+#include "core/base/number_text.h"
 #include "core/base/offer.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -49,8 +49,7 @@ void PostBoth(std::string_view name, const Value& body = {}) {
 }
 
 std::string RewardText(const rows::Task& row) {
-  const float chips = static_cast<float>(row.iawardcount()) / globals().ChipsScale;
-  return LanUtil::getValue(kRewardText, fmt::format("{:g}", chips));
+  return LanUtil::getValue(kRewardText, ScaledText(row.iawardcount(), 3, 3, true));
 }
 
 }  // namespace

@@ -24,12 +24,14 @@ list(REMOVE_ITEM features data)
 list(TRANSFORM features PREPEND src/lobby/)
 hall_layer(lobby FOLDERS ${features} LINKS lobby_data)
 
-# A game sees its family's common/ and no other game.
+# What a table of any family does lies below the families. A game sees its family's common/ and no other game.
+hall_layer(games_common FOLDERS src/games/common LINKS lobby)
 add_library(games INTERFACE)
-target_link_libraries(games INTERFACE lobby)
+target_link_libraries(games INTERFACE games_common)
 hall_subfolders(families src/games)
+list(REMOVE_ITEM families common)
 foreach(family IN LISTS families)
-  hall_layer(${family}_common FOLDERS src/games/${family}/common LINKS lobby)
+  hall_layer(${family}_common FOLDERS src/games/${family}/common LINKS games_common)
   target_link_libraries(games INTERFACE ${family}_common)
   hall_subfolders(members src/games/${family})
   list(REMOVE_ITEM members common)

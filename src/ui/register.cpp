@@ -1,6 +1,7 @@
 #include "ui/register.h"
 
 #include "engine/base/type.h"
+#include "net/net_proxy.h"
 #include "resources/tables/unlock_rules.h"
 #include "ui/avatars/avatar_view.h"
 #include "ui/avatars/save_image_to_local.h"
@@ -37,6 +38,7 @@ void RegisterUi(Types& types) {
   types.Add<MovebleModel, ModelControl, AnimatorWrapper, AnimParam>();
   RegisterPointerHelpers(types);
   ConditionalUtil::SetToast([](const std::string& text) { ShowToast(text); });
+  NetProxy::SetRefusalShown([](int code) { CheckResult(code); });
 }
 
 }  // namespace hall

@@ -11,7 +11,7 @@
 namespace hall {
 
 void RegisterBlackJack(Types& types) {
-  BlackJackCommond::Register();
+  BlackJackProxy::RegisterRequests();
   types.Add<BlackjackGame, BlackJackWindow, BlackJackBG, BlackJackButton, BlackJackForiPad>();
   types.Add<Black_Player, pointShow, BLACK_Poker, BlackFight, BJ_Flychips, BlackJackUtil>();
 }

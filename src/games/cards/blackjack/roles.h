@@ -1,20 +1,15 @@
-// How the blackjack table talks to its server. The window posts its requests as notifications, which
-// `BlackJackCommond` hands to `BlackJackProxy`; the proxy checks each reply and push and posts it under its
-// name, and `BlackJackMediator` hands those, and the lobby's own events, to the window.
+// How the blackjack table talks to its server. The window posts its requests as notifications, which go
+// to the server while `BlackJackProxy` is registered; the proxy checks each reply and push and posts it
+// under its name, and the table's mediator hands those, and the lobby's own events, to the window.
 #pragma once
 
-#include "engine/facade/facade.h"
-#include "net/net_proxy.h"
+#include "games/cards/common/card_table.h"
 
 namespace hall {
 
 namespace pb {
 class Blackjack_BetRes;
-class AssignPokerFirstRes;
-class BlackJackPlayerListRes;
 }  // namespace pb
-
-class BlackJackWindow;
 
 namespace BlackJackNoti {
 inline constexpr char JOINGAME_REQ[] = "BLACK_JOINGAME_REQ";
@@ -43,54 +38,20 @@ inline constexpr char BANKERGETCARD_RES[] = "BLACK_BANKERGETCARD_RES";
 inline constexpr char FINALRESULT_RES[] = "BLACK_FINALRESULT_RES";
 }  // namespace BlackJackNoti
 
-class BlackJackProxy : public NetProxy {
+class BlackJackProxy : public CardProxy<BlackJackProxy> {
  public:
   static constexpr char NAME[] = "BlackJackProxy";
   // The one registered last.
-  static BlackJackProxy* instances();
+  static BlackJackProxy* instances() { return instance(); }
 
-  BlackJackProxy() : NetProxy(NAME) {}
+  // The window's requests, each carried to the server by its command id.
+  static void RegisterRequests();
 
-  void OnRegister() override;
-
-  void RequestJoingame(const pb::Message& request);
-  void RequestBetin(const pb::Message& request);
-  void RequestBuyInSurance(const pb::Message& request);
-  void RequestOperation(const pb::Message& request);
+ protected:
+  void Listen() override;
 
  private:
-  template <class Message>
-  using Received = std::shared_ptr<const Message>;
-
-  // A reply with a result code: posted on success, else shown as a toast of its text.
-  template <class Message, const char* kNotification>
-  void Checked(Received<Message> message);
-  // A push without a code: posted as it comes.
-  template <class Message, const char* kNotification>
-  void Relay(Received<Message> message);
   void BetInRes(Received<pb::Blackjack_BetRes> message);
-  void SendTwoCarsRes(Received<pb::AssignPokerFirstRes> message);
-  void GetBlackJackListRes(Received<pb::BlackJackPlayerListRes> message);
-};
-
-class BlackJackMediator : public Mediator {
- public:
-  static constexpr char NAME[] = "BlackJackMediator";
-
-  explicit BlackJackMediator(BlackJackWindow& window);
-
- private:
-  template <class Message>
-  void Route(std::string_view notification, void (BlackJackWindow::*reaction)(const Message*));
-
-  BlackJackWindow& window_;
-};
-
-class BlackJackCommond : public Command {
- public:
-  static void Register();
-
-  void Execute(const Notification& notification) override;
 };
 
 }  // namespace hall

@@ -1,14 +1,11 @@
 #include "games/cards/blackjack/table.h"
 
-#include "core/base/global_variable.h"
 #include "core/base/offer.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/render/screen.h"
 #include "games/cards/blackjack/window.h"
 #include "resources/loaders/sync_load_manager.h"
-#include "resources/tables/room_rows.pb.h"
-#include "resources/tables/table_manager.h"
 #include "ui/chips/chips.h"
 #include "ui/labels/number_change.h"
 #include "ui/screen/screen_fitting.h"
@@ -21,23 +18,14 @@ constexpr char kWindowKey[] = "BlackJack";
 constexpr float kTabletAspect = 1.34f, kNoZero = 0.01f;
 constexpr Vec3 kTabletPigBank{629, -78, 0}, kTabletShare{620, -168, 0};
 
-std::string RoomBundle() {
-  const rows::RoomModeInfo* room = tables().p_gameRoomInfo.FindRecord(globals().current_roomID);
-  return room ? room->szresbundlename() : std::string();
-}
-
 }  // namespace
 
 void BlackjackGame::OnCreate() {
   UIManager::Ins().Show(kWindowKey, {}, [] { Log::Info("显示21点游戏界面"); });
 }
 
-BlackJackBG* BlackJackBG::Instance() { return The<Ref<BlackJackBG>>().get(); }
-
 void BlackJackBG::OnCreate() {
-  Log::Error("GlobalVariable.current_roomID:{}", globals().current_roomID);
-  resBundleName = RoomBundle();
-  The<Ref<BlackJackBG>>() = this;
+  CardBackground::OnCreate();
   if (deskbg) {
     if (PicturePtr desk =
             SyncLoadManager::Ins().FindImage(resBundleName, "image/blackjack/bg_blackjackDesk_1.png")) {
@@ -57,10 +45,6 @@ void BlackJackBG::OnCreate() {
     OnTap(*this, chip->chipsIcon ? &chip->chipsIcon->object() : button,
           [this, button] { SelectChipsPrice(button); });
   }
-}
-
-void BlackJackBG::OnDestroy() {
-  if (Instance() == this) The<Ref<BlackJackBG>>() = nullptr;
 }
 
 void BlackJackBG::SetCurrentSelect(int price) {

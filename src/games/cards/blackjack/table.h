@@ -9,6 +9,7 @@
 #include "engine/animation/tween_components.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/sprite.h"
+#include "games/cards/common/card_table.h"
 #include "ui/effects/ui_fx.h"
 
 namespace hall {
@@ -22,20 +23,16 @@ class BlackjackGame : public Component {
   void OnCreate() override;
 };
 
-class BlackJackBG : public Component {
+class BlackJackBG : public CardBackground<BlackJackBG> {
  public:
   static constexpr size_t kChipButtons = 4;
   static constexpr int kGlowEffect = 1003;
-
-  // The running scene's, or null.
-  static BlackJackBG* Instance();
 
   Ref<Sprite> deskbg, chipsbg;
   Ref<UINumberChange> myChipsCount;
   Ref<Object> leftInsureIcon, rightInsureIcon, myInsureIcon;
   std::array<Ref<Chips>, kChipButtons> fixChips;
   Ref<PositionTween> chipsIcon;
-  std::string resBundleName;
 
   void SetCurrentSelect(int price);
   // Marks the button on `go`, if it has one, and tells the table.
@@ -51,7 +48,6 @@ class BlackJackBG : public Component {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
 };
 
 class BlackJackButton : public Component {

@@ -2,9 +2,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
-#include "core/base/noti_const.h"
 #include "core/base/offer.h"
-#include "core/flow/scene_change.h"
 #include "core/services/audio_manager.h"
 #include "engine/base/type.h"
 #include "engine/input/box_collider.h"
@@ -14,18 +12,17 @@
 #include "games/cards/blackjack/roles.h"
 #include "games/cards/blackjack/seat.h"
 #include "games/cards/blackjack/table.h"
+#include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/casino_chat_util.h"
+#include "lobby/data/publish.h"
 #include "lobby/data/window_params.h"
-#include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/chat.pb.h"
 #include "protocol/lobby/player.pb.h"
 #include "resources/loaders/resources_load_manager.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "resources/tables/room_rows.pb.h"
 #include "resources/tables/table_manager.h"
-#include "ui/help/explanation.h"
-#include "ui/language/localised.h"
 #include "ui/table/countdown.h"
 #include "ui/table/dealer.h"
 #include "ui/windows/prompts.h"
@@ -34,7 +31,6 @@
 namespace hall {
 namespace {
 
-constexpr char kWindowKey[] = "BlackJack";
 constexpr char kMusic[] = "bj_background_music";
 constexpr char kHelpKey[] = "21pointDesc";
 constexpr int kHelpRow = 10003;
@@ -56,16 +52,19 @@ enum DealerText {
 };
 constexpr int kCannotLeave = 70012;
 
+constexpr CardTableSetup kSetup{
+    .mediator = "BlackJackMediator", .music = kMusic, .helpKey = kHelpKey, .helpRow = kHelpRow};
+
 }  // namespace
 
-BlackJackWindow* BlackJackWindow::InStance() { return The<Ref<BlackJackWindow>>().get(); }
+BlackJackWindow::BlackJackWindow() : CardTable(kSetup) {}
+
+BlackJackWindow* BlackJackWindow::InStance() { return Live<BlackJackWindow>::Get(); }
 
 void BlackJackWindow::OnCreate() {
   if (chatBtn) chatBtn->SetLocalPosition(kOutOfView);
-  The<Ref<BlackJackWindow>>() = this;
-  if (const auto* room = tables().p_gameRoomInfo.FindRecord(globals().current_roomID)) {
-    resBundleName = room->szresbundlename();
-  }
+  Live<BlackJackWindow>::Hold(*this);
+  resBundleName = RoomBundle();
   OnTap(*this, returnBtn, [this] { returnHandler(); });
   OnTap(*this, btnSetting, [] { UIManager::Ins().Show("SystemSetting"); });
   OnTap(*this, shareBtn, [this] { shareHandler(); });
@@ -103,18 +102,39 @@ void BlackJackWindow::OnCreate() {
   if (chipbackButton) chipbackButton->object().SetLocalPosition(kTakeBackOutOfView);
 }
 
-void BlackJackWindow::OnDestroy() {
-  if (InStance() == this) The<Ref<BlackJackWindow>>() = nullptr;
-}
+void BlackJackWindow::OnDestroy() { Live<BlackJackWindow>::Release(*this); }
 
-void BlackJackWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
-  BaseWindow::Show(key, openParam, callBack);
-  roles().AddProxy<BlackJackProxy>();
-  roles().AddMediator<BlackJackMediator>(*this);
-  AudioManager::Ins().play(kMusic);
-  if (explanation) explanation->isFirstTimeOpen(kHelpKey, kHelpRow, true);
-  setTaskPoint();
-  if (PublicProxy* hub = facade().RetrieveProxy<PublicProxy>()) hub->RequestFreeInfo();
+void BlackJackWindow::AddProxies() { roles().AddProxy<BlackJackProxy>(); }
+
+void BlackJackWindow::ListenTo(CardMediator& mediator) {
+  using namespace BlackJackNoti;
+  using W = BlackJackWindow;
+  const auto route = [&](std::string_view name, auto reaction) {
+    RouteMessage(mediator, name, *this, reaction);
+  };
+  route(JOINGAME_RES, &W::JoinGameSuccess);
+  mediator.Listen(UPDATEPLAYERS_RES, *this, [this](const Value& body) {
+    const auto* update = body.Get<pb::Black_UpdatePlayer>();
+    if (update && update->has_stplayer()) UpdateRoomPlayer(update->stplayer(), update->iaddplayer());
+  });
+  route(GAMEREADY_RES, &W::RecieveGameReady);
+  route(STARTBETIN_RES, &W::StartBetIn);
+  route(BETIN_RES, &W::BetInSuccess);
+  route(BETINFAILED_RES, &W::BetInFailed);
+  route(SENDTWOCARD_RES, &W::RecieveTwoCardsInfo);
+  route(PLAYERBLACKJACKLIST_RES, &W::RecievePlayerBlackJackList);
+  route(NOTICEINSURANCE_RES, &W::CanBuyInSurance);
+  route(BUYINSURANCE_RES, &W::BuyInsuranceRes);
+  route(INSURANCERESULT_RES, &W::RecieveInsuranceResult);
+  route(PLAYEROPERATIMER_RES, &W::RecievePlayerOperTimeres);
+  route(GETCARD_RES, &W::RecieveGetCards);
+  route(DOUBLECHIP_RES, &W::RecieveDoubleChip);
+  route(BREAKUP_RES, &W::RecieveBreakup);
+  route(STOPCARD_RES, &W::RecieveStandRes);
+  route(BANKERGETCARD_RES, &W::RecieveBankerGetCardRes);
+  route(FINALRESULT_RES, &W::RecieveFinalResult);
+  route(HubNoti::sendMessageRes, &W::reciveChatMsg);
+  mediator.Listen(HubNoti::SERVERAUTOKICK, *this, &W::returnHandler);
 }
 
 void BlackJackWindow::OnStart() {
@@ -123,9 +143,7 @@ void BlackJackWindow::OnStart() {
 }
 
 void BlackJackWindow::Hide(bool isDestroy, const Action& callBack) {
-  BaseWindow::Hide(isDestroy, callBack);
-  roles().Clear();
-  AudioManager::Ins().stop(kMusic);
+  CardTable::Hide(isDestroy, callBack);
   CasinoChatUtil::clearChatData();
 }
 
@@ -496,16 +514,10 @@ void BlackJackWindow::HideActions() {
 
 // Lobby events and leaving
 
-void BlackJackWindow::UpdateUserData(const pb::CGameShortDataRes* data) {
-  if (!data) return;
-  if (Black_Player* seat = GetPlayerByID(data->iuserid())) {
-    seat->UpdateBaseInfo(data->szuserhead(), data->szusername(), data->iachievementid(),
-                         data->iuserviplevel());
-    seat->SetPlayersChipCount(data->stuserchips().ilongvalue(), false);
-  }
-  if (data->iuserid() == AccountUtil::UserID()) {
-    AccountUtil::SetPlayerChips(data->stuserchips().ilongvalue());
-    AccountUtil::SetPlayerLottery(data->iuserlottery());
+void BlackJackWindow::ShowUserData(const pb::CGameShortDataRes& data) {
+  if (Black_Player* seat = GetPlayerByID(data.iuserid())) {
+    seat->UpdateBaseInfo(data.szuserhead(), data.szusername(), data.iachievementid(), data.iuserviplevel());
+    seat->SetPlayersChipCount(data.stuserchips().ilongvalue(), false);
   }
 }
 
@@ -516,8 +528,7 @@ void BlackJackWindow::reciveChatMsg(const pb::BJL_MessageRes* message) {
 
 // Besides the labels and pictures that follow by themselves: what code wrote, in the new language.
 void BlackJackWindow::RefreshLanguage() {
-  hall::RefreshLanguage(object());
-  if (explanation) explanation->isFirstTimeOpen(kHelpKey, kHelpRow, true);
+  CardTable::RefreshLanguage();
   if (LimitChips > 0) ShowLimit();
   if (bankerPoint) bankerPoint->RefreshLanguage();
   for (Black_Player* seat : players) {
@@ -529,7 +540,7 @@ void BlackJackWindow::RefreshLanguage() {
 }
 
 void BlackJackWindow::shareHandler() {
-  ShareWithout({shareBtn}, [] { UIManager::Ins().Show("ShareBaccarat"); });
+  ShareWithout(*this, {shareBtn}, [] { UIManager::Ins().Show("ShareBaccarat"); });
 }
 
 void BlackJackWindow::SelectChipsPrice(Object* button) {
@@ -543,24 +554,19 @@ bool BlackJackWindow::AllowExit() const {
 
 void BlackJackWindow::returnHandler() {
   if (!AllowExit()) return ShowToast(kCannotLeave);
-  ServerTickPlayer();
+  LeaveTable();
 }
 
-void BlackJackWindow::QuitRoomReq() {
+void BlackJackWindow::QuitRoomReq() { EndTable(); }
+
+void BlackJackWindow::EndTable() {
   StopEverything();
-  facade().SendNotification(NotiConst::fightendEvent);
-}
-
-// Also the way out of a return that is allowed.
-void BlackJackWindow::ServerTickPlayer() {
-  QuitRoomReq();
-  UIManager::Ins().Hide(kWindowKey, true);
-  SceneChange::Ins().GameToLobbyScene();
+  CardTable::EndTable();
 }
 
 void BlackJackWindow::Describe(Type<BlackJackWindow>& type) {
   using Self = BlackJackWindow;
-  type.Base<CardWindow>()
+  type.Base<CardTable>()
       .FIELD(Self, shareBtn)
       .FIELD(Self, returnBtn)
       .FIELD(Self, deskbetBtn)
@@ -576,10 +582,7 @@ void BlackJackWindow::Describe(Type<BlackJackWindow>& type) {
       .FIELD(Self, btnPigglyBank)
       .FIELD(Self, btnSetting)
       .FIELD(Self, btnBuyChips);
-  type.FIELD(Self, chatBtn)
-      .FIELD(Self, topPanel)
-      .FIELD(Self, explanation)
-      .Field("operateFx", &Self::operateFxParent);
+  type.FIELD(Self, chatBtn).FIELD(Self, topPanel).Field("operateFx", &Self::operateFxParent);
   type.FIELD(Self, LimitChips).FIELD(Self, curselectid).FIELD(Self, curRoomState).FIELD(Self, betting);
   type.FIELD(Self, bankerAnpaiOpen).FIELD(Self, blackjackplayerlist);
   type.Computed("blackPoker3d", [](const Self& self) { return self.blackPoker3d.get(); });

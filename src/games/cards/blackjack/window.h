@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "games/cards/common/card_window.h"
+#include "games/cards/common/card_table.h"
 #include "protocol/games/blackjack.pb.h"
 #include "protocol/message.h"
 #include "ui/effects/ui_fx.h"
@@ -25,14 +25,15 @@ class BlackFight;
 class BlackJackButton;
 class CoutDown;
 class Dealer;
-class Explanation;
 class Label;
 class Sprite;
 class pointShow;
 
-class BlackJackWindow : public CardWindow {
+class BlackJackWindow : public CardTable {
  public:
   static constexpr int kSeats = 3;
+
+  BlackJackWindow();
 
   // The live window, or null.
   static BlackJackWindow* InStance();
@@ -54,7 +55,6 @@ class BlackJackWindow : public CardWindow {
   // Where the card table goes: under the badges, the chips and the buttons.
   Ref<Object> cardsRoot;
   Ref<Object> btnPigglyBank, btnSetting, btnBuyChips, chatBtn, topPanel;
-  Ref<Explanation> explanation;
   Ref<Object> operateFxParent;
   int LimitChips = 0;
   int curselectid = 0;
@@ -65,7 +65,6 @@ class BlackJackWindow : public CardWindow {
   bool betting = false;
   std::vector<int> blackjackplayerlist;
 
-  void Show(const std::string& key, const Value& openParam, const Action& callBack) override;
   void Hide(bool isDestroy, const Action& callBack) override;
   void Dispose() override;
 
@@ -90,12 +89,10 @@ class BlackJackWindow : public CardWindow {
   void RecieveFinalResult(const pb::Black_FinalResult_Res* res);
 
   // Lobby events.
-  void QuitRoomReq();
-  void UpdateUserData(const pb::CGameShortDataRes* data);
+  void QuitRoomReq() override;
   void reciveChatMsg(const pb::BJL_MessageRes* message);
   void returnHandler();
-  void ServerTickPlayer();
-  void RefreshLanguage();
+  void RefreshLanguage() override;
   void ShowLimit();
 
   Black_Player* GetPlayerByID(int id) const;
@@ -142,13 +139,16 @@ class BlackJackWindow : public CardWindow {
   Vec3 GetCardEndScale(int owner) const;
   int GetBankersPoints() const;
 
-  void levelupCallBack();
   void AchievementHandle();
 
   static void Describe(Type<BlackJackWindow>& type);
 
  protected:
   void SendJoinRequest() override;
+  void AddProxies() override;
+  void ListenTo(CardMediator& mediator) override;
+  void ShowUserData(const pb::CGameShortDataRes& data) override;
+  void EndTable() override;
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;

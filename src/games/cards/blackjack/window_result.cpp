@@ -4,12 +4,9 @@
 #include "games/cards/blackjack/seat.h"
 #include "games/cards/blackjack/table.h"
 #include "games/cards/blackjack/window.h"
-#include "games/cards/common/levels.h"
+#include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
-#include "lobby/data/hall_data.h"
 #include "lobby/data/window_params.h"
-#include "resources/tables/player_rows.pb.h"
-#include "resources/tables/table_manager.h"
 #include "ui/labels/number_change.h"
 #include "ui/table/dealer.h"
 #include "ui/windows/ui_manager.h"
@@ -159,26 +156,14 @@ void BlackJackWindow::RecieveFinalResult(const pb::Black_FinalResult_Res* res) {
   CallLater("BackAllPoker", kCardsBack, [this] { BackAllPoker(); });
   CallLater("ClearDeskChips", kTableClear, [this] { ClearDeskChips(); });
   if (!mine) return;
-  HallData& hall = HallData::Ins();
-  if (IsLevelReached(res->iplayerlevel())) {
-    const int before = hall.PlayerLevel;
-    hall.PlayerLevel = res->iplayerlevel();
-    const Ref<BlackJackWindow> alive = this;
-    UIManager::Ins().Show("LevelUp", before, [alive] {
-      if (alive) alive->levelupCallBack();
-    });
-  } else {
-    AchievementHandle();
-  }
+  ShowLevelUp(
+      *this, res->iplayerlevel(),
+      [this](int chips) {
+        if (own()) own()->ChangePlayersCount(chips);
+      },
+      [this] { AchievementHandle(); });
 }
 
-void BlackJackWindow::levelupCallBack() {
-  if (const auto* row = tables().p_expInfo.FindRecord(HallData::Ins().PlayerLevel - 1); row && own()) {
-    own()->ChangePlayersCount(row->ichips());
-  }
-  AchievementHandle();
-}
-
-void BlackJackWindow::AchievementHandle() { ShowQueuedAchievements(nullptr); }
+void BlackJackWindow::AchievementHandle() { ShowQueuedAchievements(*this, nullptr); }
 
 }  // namespace hall

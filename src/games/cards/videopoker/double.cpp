@@ -13,6 +13,7 @@
 #include "engine/widgets/sprite.h"
 #include "games/cards/videopoker/cards.h"
 #include "games/cards/videopoker/roles.h"
+#include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
 #include "protocol/games/video_poker.pb.h"
 #include "resources/loaders/resources_load_manager.h"
@@ -70,7 +71,7 @@ void DoubOrNoWindow::OnCreate() {
   OnTap(*this, btnLeft, [this] { OnSelectedLeft(); });
   OnTap(*this, btnRight, [this] { OnSelectedRight(); });
   for (Object* share : {shareTimeline.get(), shareSession.get()}) {
-    OnTap(*this, share, [this] { ShareWithout({shareTimeline, shareSession}); });
+    OnTap(*this, share, [this] { ShareWithout(*this, {shareTimeline, shareSession}); });
     if (share) share->SetActive(true);
   }
 }
@@ -262,7 +263,7 @@ void DoubOrNoWindow::OnCloseThisWindow() {
 
 void DoubOrNoWindow::CloseCurWindow() {
   const Ref<DoubOrNoWindow> alive = this;
-  ShowQueuedAchievements([alive] {
+  ShowQueuedAchievements(*this, [alive] {
     if (!alive) return;
     if (alive->stage_) alive->stage_->SetActive(false);
     UIManager::Ins().Hide(alive->Key, false);
@@ -285,7 +286,7 @@ void DoubOrNoWindow::RefreshLanguage() {
 
 void DoubOrNoWindow::Describe(Type<DoubOrNoWindow>& type) {
   using Self = DoubOrNoWindow;
-  type.Base<CardWindow>().FIELD(Self, shareTimeline).FIELD(Self, shareSession).FIELD(Self, explanation);
+  type.Base<BaseWindow>().FIELD(Self, shareTimeline).FIELD(Self, shareSession).FIELD(Self, explanation);
   type.FIELD(Self, bg)
       .FIELD(Self, stageRoot)
       .FIELD(Self, btnCollect)

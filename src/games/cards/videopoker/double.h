@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "games/cards/common/card_window.h"
+#include "ui/windows/base_window.h"
 
 namespace hall {
 
@@ -28,7 +28,7 @@ class DoubOrNoFight : public Component {
   static void Describe(Type<DoubOrNoFight>& type);
 };
 
-class DoubOrNoWindow : public CardWindow {
+class DoubOrNoWindow : public BaseWindow {
  public:
   static constexpr int kMostTries = 7;
 

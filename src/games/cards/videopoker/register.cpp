@@ -10,8 +10,8 @@
 namespace hall {
 
 void RegisterVideoPoker(Types& types) {
-  VideoPokerComand::Register();
-  DoubOrNoCommand::Register();
+  VideoPokerProxy::RegisterRequests();
+  DoubOrNoProxy::RegisterRequests();
   types.Add<VideoPokerGame, VideoPokerWindow, VideoPokerBG, VideoPokerFight, VideoPokerUtil>();
   types.Add<VP_Poker, Btn_VP_Poker, VP_Pop_Win, WinSigh, DoubOrNoWindow, DoubOrNoFight, VPTest>();
 }

@@ -1,22 +1,16 @@
 // How the video poker machine and its double-or-nothing window talk to their server. Each window posts its
-// requests as notifications, which a command hands to its proxy; the proxy posts the replies by name, and
-// the window's mediator hands them on.
+// requests as notifications, which go to the server while its proxy is registered; the proxy posts the
+// replies by name, and the window's mediator hands them on.
 #pragma once
 
-#include "engine/facade/facade.h"
-#include "net/net_proxy.h"
+#include "games/cards/common/card_table.h"
 
 namespace hall {
 
 class DoubOrNoWindow;
-class VideoPokerWindow;
 
 namespace pb {
 class VP_JoinRes;
-class VP_ChipsRes;
-class VP_ExchangeCardRes;
-class VP_CompareRes;
-class VP_CollectRes;
 }  // namespace pb
 
 namespace VideoPokerNoti {
@@ -36,64 +30,35 @@ inline constexpr char RECIEVECOLLECT_RES[] = "VP_RECIEVECOLLECT_RES";
 inline constexpr char COMPARE_CARDSENT[] = "VP_COMPARE_CARDSENT";
 }  // namespace VideoPokerNoti
 
-class VideoPokerProxy : public NetProxy {
+class VideoPokerProxy : public CardProxy<VideoPokerProxy> {
  public:
   static constexpr char NAME[] = "VideoPokerProxy";
-  static VideoPokerProxy* instance();
 
-  VideoPokerProxy() : NetProxy(NAME) {}
+  // The machine's requests, each carried to the server by its command id.
+  static void RegisterRequests();
 
-  void OnRegister() override;
-
-  void JoinGameReq(const pb::Message& request);
-  void QuitGameReq(const pb::Message& request);
-  void SendExChangeCardReq(const pb::Message& request);
-  void SendBetReq(const pb::Message& request);
+ protected:
+  void Listen() override;
 
  private:
-  void RefreshRoomData(std::shared_ptr<const pb::VP_JoinRes> reply);
-  void RecievePokerData(std::shared_ptr<const pb::VP_ExchangeCardRes> reply);
-  void RecieveBetData(std::shared_ptr<const pb::VP_ChipsRes> reply);
+  void RefreshRoomData(Received<pb::VP_JoinRes> reply);
 };
 
-class VideoPokerMediator : public Mediator {
- public:
-  static constexpr char NAME[] = "VideoPokerMediator";
-  explicit VideoPokerMediator(VideoPokerWindow& window);
-};
-
-class VideoPokerComand : public Command {
- public:
-  static void Register();
-  void Execute(const Notification& notification) override;
-};
-
-class DoubOrNoProxy : public NetProxy {
+class DoubOrNoProxy : public CardProxy<DoubOrNoProxy> {
  public:
   static constexpr char NAME[] = "DoubOrNoProxy";
 
-  DoubOrNoProxy() : NetProxy(NAME) {}
+  // The double-or-nothing window's requests.
+  static void RegisterRequests();
 
-  void OnRegister() override;
-
-  void SendCompareReq(const pb::Message& request);
-  void SendCollectReq(const pb::Message& request);
-
- private:
-  void RecieveCompareResult(std::shared_ptr<const pb::VP_CompareRes> reply);
-  void RecieveCollectResult(std::shared_ptr<const pb::VP_CollectRes> reply);
+ protected:
+  void Listen() override;
 };
 
 class DoubOrNoMediator : public Mediator {
  public:
   static constexpr char NAME[] = "DoubOrNoMediator";
   explicit DoubOrNoMediator(DoubOrNoWindow& window);
-};
-
-class DoubOrNoCommand : public Command {
- public:
-  static void Register();
-  void Execute(const Notification& notification) override;
 };
 
 }  // namespace hall

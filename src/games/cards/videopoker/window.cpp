@@ -2,9 +2,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
-#include "core/base/noti_const.h"
 #include "core/base/offer.h"
-#include "core/flow/scene_change.h"
 #include "core/services/audio_manager.h"
 #include "core/services/baccarat_util.h"
 #include "engine/base/type.h"
@@ -13,26 +11,21 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
-#include "games/cards/common/levels.h"
 #include "games/cards/videopoker/cards.h"
 #include "games/cards/videopoker/roles.h"
+#include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
-#include "lobby/data/hall_data.h"
 #include "lobby/mainpage/hall_pop_up_guid.h"
-#include "lobby/signin/public_proxy.h"
 #include "net/connection_managers.h"
 #include "protocol/games/video_poker.pb.h"
 #include "protocol/lobby/player.pb.h"
 #include "resources/loaders/resources_load_manager.h"
 #include "resources/loaders/sync_load_manager.h"
-#include "resources/tables/player_rows.pb.h"
 #include "resources/tables/room_rows.pb.h"
 #include "resources/tables/table_manager.h"
 #include "ui/chips/chips.h"
-#include "ui/help/explanation.h"
 #include "ui/labels/number_change.h"
 #include "ui/language/lan_util.h"
-#include "ui/language/localised.h"
 #include "ui/screen/screen_fitting.h"
 #include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
@@ -62,7 +55,12 @@ constexpr char kEnableBet[] = "EnableBetButton", kEnableVaria[] = "EnableVariaBu
 constexpr char kShowDouble[] = "ShowDoubleWindow", kRestart[] = "RestartNewGame";
 constexpr int kPlace = 1;
 
+constexpr CardTableSetup kSetup{
+    .mediator = "VideoPokerMediator", .music = kMusic, .helpKey = kHelpKey, .helpRow = kHelpRow};
+
 }  // namespace
+
+VideoPokerWindow::VideoPokerWindow() : CardTable(kSetup) {}
 
 void VideoPokerGame::OnCreate() {
   UIManager::Ins().Show(kWindowKey, {}, [] { Log::Info("显示videopoker游戏界面"); });
@@ -72,15 +70,10 @@ void VideoPokerFight::Describe(Type<VideoPokerFight>& type) { type.FIELD(VideoPo
 
 // The ground
 
-VideoPokerBG* VideoPokerBG::Instance() { return The<Ref<VideoPokerBG>>().get(); }
-
-VideoPokerWindow* VideoPokerBG::videopokerWindow() { return The<Ref<VideoPokerWindow>>().get(); }
+VideoPokerWindow* VideoPokerBG::videopokerWindow() { return Live<VideoPokerWindow>::Get(); }
 
 void VideoPokerBG::OnCreate() {
-  The<Ref<VideoPokerBG>>() = this;
-  if (const auto* room = tables().p_gameRoomInfo.FindRecord(globals().current_roomID)) {
-    resBundleName = room->szresbundlename();
-  }
+  CardBackground::OnCreate();
   const auto show = [this](Sprite* sprite, const std::string& path) {
     if (!sprite) return;
     if (PicturePtr picture = SyncLoadManager::Ins().FindImage(resBundleName, path))
@@ -94,10 +87,6 @@ void VideoPokerBG::OnCreate() {
   show(mychipsbg.get(), "image/videopoker/frame_mybetchips.png");
   show(betchipsbg.get(), "image/videopoker/frame_mybetchips.png");
   if (betChipsCount) betChipsCount->SetText("0");
-}
-
-void VideoPokerBG::OnDestroy() {
-  if (Instance() == this) The<Ref<VideoPokerBG>>() = nullptr;
 }
 
 void VideoPokerBG::SetMyTotalChips(int64_t chips, bool change) {
@@ -133,7 +122,7 @@ void VideoPokerBG::Describe(Type<VideoPokerBG>& type) {
 // The machine
 
 void VideoPokerWindow::OnCreate() {
-  The<Ref<VideoPokerWindow>>() = this;
+  Live<VideoPokerWindow>::Hold(*this);
   if (const Object* stage = ResourcesLoadManager::Ins().Load(kStage, true).Get<Object>()) {
     stage_ = &stage->Clone(stageRoot ? stageRoot.get() : &object());
   }
@@ -153,7 +142,7 @@ void VideoPokerWindow::OnCreate() {
   OnTap(*this, variableButton, [this] { OnClickVariable(); });
   for (Object* share : {shareTimeline.get(), shareSession.get()}) {
     OnTap(*this, share, [this] {
-      ShareWithout({shareTimeline, shareSession}, [] { UIManager::Ins().Show("ShareBaccarat"); });
+      ShareWithout(*this, {shareTimeline, shareSession}, [] { UIManager::Ins().Show("ShareBaccarat"); });
     });
   }
   if (settingRedPoint) settingRedPoint->SetActive(false);
@@ -168,26 +157,24 @@ void VideoPokerWindow::OnCreate() {
 }
 
 void VideoPokerWindow::OnDestroy() {
-  if (VideoPokerBG::videopokerWindow() == this) The<Ref<VideoPokerWindow>>() = nullptr;
+  Live<VideoPokerWindow>::Release(*this);
   if (VideoPokerBG* ground = VideoPokerBG::Instance()) ground->object().Destroy();
   globals().current_gamemode = 0;
 }
 
 void VideoPokerWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
-  BaseWindow::Show(key, openParam, callBack);
-  roles().AddProxy<VideoPokerProxy>();
-  roles().AddMediator<VideoPokerMediator>(*this);
+  CardTable::Show(key, openParam, callBack);
   RequestJoinGame();
-  AudioManager::Ins().play(kMusic);
-  if (explanation) explanation->isFirstTimeOpen(kHelpKey, kHelpRow, true);
-  setTaskPoint();
-  if (PublicProxy* hub = facade().RetrieveProxy<PublicProxy>()) hub->RequestFreeInfo();
 }
 
-void VideoPokerWindow::Hide(bool isDestroy, const Action& callBack) {
-  BaseWindow::Hide(isDestroy, callBack);
-  roles().Clear();
-  AudioManager::Ins().stop(kMusic);
+void VideoPokerWindow::AddProxies() { roles().AddProxy<VideoPokerProxy>(); }
+
+void VideoPokerWindow::ListenTo(CardMediator& mediator) {
+  using W = VideoPokerWindow;
+  RouteMessage(mediator, ENTERGAME_SUCCESS, *this, &W::ShowVPbaseinfo);
+  RouteMessage(mediator, RECIEVEBETS_RES, *this, &W::UpdateBetInfo);
+  RouteMessage(mediator, RECIEVECHANGECARD_RES, *this, &W::RecivevChangeCardResult);
+  mediator.Listen(CLOSE_DOUBLEORNOTHING, *this, &W::OnClosePopWindow);
 }
 
 void VideoPokerWindow::SendJoinRequest() {
@@ -486,23 +473,14 @@ void VideoPokerWindow::HuanpaiEND() {
 }
 
 void VideoPokerWindow::AfterRecieveReslut(int level) {
-  HallData& hall = HallData::Ins();
-  if (!IsLevelReached(level)) return AfterLevelUp();
-  const int before = hall.PlayerLevel;
-  hall.PlayerLevel = level;
-  const Ref<VideoPokerWindow> alive = this;
-  UIManager::Ins().Show("LevelUp", before, [alive] {
-    if (alive) alive->vpCallBack();
-  });
-}
-
-void VideoPokerWindow::vpCallBack() {
-  if (const auto* row = tables().p_expInfo.FindRecord(HallData::Ins().PlayerLevel - 1)) {
-    mytotalchips += row->ichips();
-    ShowChips(true);
-    AccountUtil::SetPlayerChips(mytotalchips);
-  }
-  AfterLevelUp();
+  ShowLevelUp(
+      *this, level,
+      [this](int chips) {
+        mytotalchips += chips;
+        ShowChips(true);
+        AccountUtil::SetPlayerChips(mytotalchips);
+      },
+      [this] { AfterLevelUp(); });
 }
 
 void VideoPokerWindow::AfterLevelUp() {
@@ -588,37 +566,28 @@ void VideoPokerWindow::LocalSendCard() {
 
 // Leaving
 
-void VideoPokerWindow::UpdateUserData(const pb::CGameShortDataRes* data) {
-  if (!data) return;
-  Log::Info("UpdateUserData:{}", data->stuserchips().ilongvalue());
-  if (data->iuserid() != AccountUtil::UserID()) return;
-  mytotalchips = data->stuserchips().ilongvalue();
+void VideoPokerWindow::ShowUserData(const pb::CGameShortDataRes& data) {
+  if (data.iuserid() != AccountUtil::UserID()) return;
+  mytotalchips = data.stuserchips().ilongvalue();
   ShowChips(false);
-  AccountUtil::SetPlayerChips(mytotalchips);
-  AccountUtil::SetPlayerLottery(data->iuserlottery());
 }
 
 void VideoPokerWindow::RefreshLanguage() {
-  hall::RefreshLanguage(object());
-  if (explanation) explanation->isFirstTimeOpen(kHelpKey, kHelpRow, true);
+  CardTable::RefreshLanguage();
   if (tipText_) ShowTip(tipText_);
 }
 
-void VideoPokerWindow::Leave() {
-  StopJoining();
+// The machine closes the game connection itself.
+void VideoPokerWindow::EndTable() {
   if (ConnectionManager* game = connections().game.get()) game->Disconnect();
-  UIManager::Ins().Hide(kWindowKey, true);
-  SceneChange::Ins().GameToLobbyScene();
 }
 
 void VideoPokerWindow::RetrunHandle() {
   pb::VP_QuitGameReq request;
   request.set_iplayerid(AccountUtil::UserID());
   facade().SendNotification(QUITGAME_REQ, Value(request));
-  Leave();
+  LeaveTable();
 }
-
-void VideoPokerWindow::ServerTickPlayer() { Leave(); }
 
 void VideoPokerWindow::QuitRoomReq() {
   StopJoining();
@@ -629,7 +598,7 @@ void VideoPokerWindow::QuitRoomReq() {
 
 void VideoPokerWindow::Describe(Type<VideoPokerWindow>& type) {
   using Self = VideoPokerWindow;
-  type.Base<CardWindow>().FIELD(Self, shareTimeline).FIELD(Self, shareSession).FIELD(Self, explanation);
+  type.Base<CardTable>().FIELD(Self, shareTimeline).FIELD(Self, shareSession);
   type.FIELD(Self, btnReturn).FIELD(Self, btnSetting).FIELD(Self, btnPigglyBank).FIELD(Self, btnBuyChips);
   type.FIELD(Self, stageRoot)
       .FIELD(Self, topPanel)

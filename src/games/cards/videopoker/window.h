@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "games/cards/common/card_window.h"
+#include "games/cards/common/card_table.h"
 #include "ui/effects/ui_fx.h"
 
 namespace hall {
@@ -20,7 +20,6 @@ class CGameShortDataRes;
 
 class Btn_VP_Poker;
 class Chips;
-class Explanation;
 class Label;
 class Sprite;
 class UINumberChange;
@@ -40,9 +39,8 @@ class VideoPokerFight : public Component {
   static void Describe(Type<VideoPokerFight>& type);
 };
 
-class VideoPokerBG : public Component {
+class VideoPokerBG : public CardBackground<VideoPokerBG> {
  public:
-  static VideoPokerBG* Instance();
   // The machine that the cards report to, or null.
   static VideoPokerWindow* videopokerWindow();
 
@@ -51,7 +49,6 @@ class VideoPokerBG : public Component {
   Ref<Label> betChipsCount, JackP_Five;
   // The pay table's labels, result type 1 first.
   std::vector<Ref<Label>> odds;
-  std::string resBundleName;
 
   // A negative amount shows as 0.
   void SetMyTotalChips(int64_t chips, bool change);
@@ -61,15 +58,15 @@ class VideoPokerBG : public Component {
 
  protected:
   void OnCreate() override;
-  void OnDestroy() override;
 };
 
-class VideoPokerWindow : public CardWindow {
+class VideoPokerWindow : public CardTable {
  public:
   static constexpr size_t kChipButtons = 5;
 
+  VideoPokerWindow();
+
   Ref<Object> shareTimeline, shareSession;
-  Ref<Explanation> explanation;
   Ref<Object> btnReturn, btnSetting, btnPigglyBank, btnBuyChips, topPanel, btnAuto, settingpPanel;
   Ref<Object> variableButton;
   // Where the cards' stage goes: above the ground, below the pop-up.
@@ -92,16 +89,13 @@ class VideoPokerWindow : public CardWindow {
   int64_t InitialChips = 0;
 
   void Show(const std::string& key, const Value& openParam, const Action& callBack) override;
-  void Hide(bool isDestroy, const Action& callBack) override;
 
   void ShowVPbaseinfo(const pb::VP_JoinRes* res);
   void UpdateBetInfo(const pb::VP_ChipsRes* res);
   void RecivevChangeCardResult(const pb::VP_ExchangeCardRes* res);
   void OnClosePopWindow();
-  void QuitRoomReq();
-  void ServerTickPlayer();
-  void UpdateUserData(const pb::CGameShortDataRes* data);
-  void RefreshLanguage();
+  void QuitRoomReq() override;
+  void RefreshLanguage() override;
 
   // The cards report here.
   void FapaiFinish();
@@ -129,6 +123,10 @@ class VideoPokerWindow : public CardWindow {
 
  protected:
   void SendJoinRequest() override;
+  void AddProxies() override;
+  void ListenTo(CardMediator& mediator) override;
+  void ShowUserData(const pb::CGameShortDataRes& data) override;
+  void EndTable() override;
   void OnCreate() override;
   void OnDestroy() override;
 
@@ -138,10 +136,8 @@ class VideoPokerWindow : public CardWindow {
   void ConfirmBet();
   void RequestChangePokers();
   void AfterRecieveReslut(int level);
-  void vpCallBack();
   void AfterLevelUp();
   void ClearHolds();
-  void Leave();
   bool Deals() const;
 
   void SetVariablePicture(const std::string& name);

@@ -26,9 +26,7 @@
 namespace hall {
 namespace {
 
-constexpr char kCheckEnterGame[] = "checkEnterGame";
 constexpr char kShowQuitAlert[] = "ShowQuitAlert";
-constexpr float kJoinRetrySeconds = 3;
 constexpr double kIdleSeconds = 60;
 constexpr int kQuitCountdownSeconds = 30;
 constexpr int kQuitCountdownText = 70010;
@@ -82,9 +80,9 @@ void FishingGame::ResetSeatStates() {
 
 // Joining and leaving
 
-void FishingGame::JoinRoomReq() {
-  CancelCalls(kCheckEnterGame);
-  CallLater(kCheckEnterGame, kJoinRetrySeconds, [this] { JoinRoomReq(); });
+void FishingGame::JoinRoomReq() { join_.Request(); }
+
+void FishingGame::SendJoinRoomReq() {
   pb::CatchFish_JoinRoomReq request;
   request.set_iplayerid(AccountUtil::UserID());
   request.set_sztoken(AccountUtil::ServerToken());
@@ -94,7 +92,7 @@ void FishingGame::JoinRoomReq() {
 }
 
 void FishingGame::JoinRoomRes(const pb::CatchFish_JoinRoomRes& reply) {
-  CancelCalls(kCheckEnterGame);
+  join_.Answered();
   Log::Info("加入捕鱼房间");
   CatchFishUtils::SetServerTicks(std::clamp<int64_t>(reply.serverticks(), 0, INT64_MAX / 2));
   ShowRoom(reply);
@@ -115,7 +113,7 @@ void FishingGame::QuitRoomRes(const pb::CatchFish_QuitRoomRes& reply) {
 void FishingGame::Leave() {
   StopIdleWatch();
   ResetSeatStates();
-  CancelCalls(kCheckEnterGame);
+  join_.Stop();
   canFire = false;
   if (FishingWindow* window = std::exchange(window_, nullptr)) window->Close();
   RemoveRoles();

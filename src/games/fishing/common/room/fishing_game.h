@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "games/common/table_join.h"
 #include "games/fishing/common/room/setup.h"
 #include "games/fishing/common/view/touch.h"
 #include "ui/windows/role_scope.h"
@@ -123,6 +124,7 @@ class FishingGame : public Component, public SeaTouchTarget {
   void ShowQuitAlert(int secondsLeft);
   void PressReturn();
   void CheckFocusAndPause();
+  void SendJoinRoomReq();
 
   FishingSetup setup_;
   Ref<Object> fishRoot_, bulletRoot_;
@@ -131,6 +133,7 @@ class FishingGame : public Component, public SeaTouchTarget {
   std::unique_ptr<ChipPool> chipPool_;
   Ref<FishingWindow> window_;
   RoleScope roles_;
+  TableJoin join_{*this, [this] { SendJoinRoomReq(); }};
   std::vector<SeatState> seatStates_;
   std::optional<double> idleSince_;   // In frame time; none while the watch is off.
   std::optional<int64_t> awaySince_;  // In milliseconds of the wall clock.

@@ -29,12 +29,6 @@ constexpr std::pair<std::string_view, void (FishingProxy::*)(const pb::Message&)
 
 FishingProxy::FishingProxy(const FishingSetup& setup) : NetProxy(setup.proxyName), setup_(setup) {}
 
-template <class Message, const char* kNotification>
-void FishingProxy::Relay(Received<Message> message) {
-  if (!message) return Log::Warn("{} 收到消息是空的", kNotification);
-  facade().SendNotification(kNotification, Value(message));
-}
-
 void FishingProxy::OnRegister() {
   using enum MsgID;
   using Self = FishingProxy;

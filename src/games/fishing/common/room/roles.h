@@ -49,12 +49,6 @@ class FishingProxy : public NetProxy {
   void PlayerUseSkillReq(const pb::Message& request);
 
  private:
-  template <class Message>
-  using Received = std::shared_ptr<const Message>;
-
-  // For a push that is passed on as it comes.
-  template <class Message, const char* kNotification>
-  void Relay(Received<Message> message);
   void OnJoinRoomRes(const pb::CatchFish_JoinRoomRes& reply);
   void OnQuitRoomRes(const pb::CatchFish_QuitRoomRes& reply);
   void OnPlayerFireRes(const pb::CatchFish_PlayerFireRes& reply);

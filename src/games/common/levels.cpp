@@ -1,4 +1,4 @@
-#include "games/cards/common/levels.h"
+#include "games/common/levels.h"
 
 #include "engine/base/log.h"
 #include "lobby/data/hall_data.h"

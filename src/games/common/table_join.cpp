@@ -1,0 +1,28 @@
+#include "games/common/table_join.h"
+
+#include "engine/scene/component.h"
+
+namespace hall {
+
+TableJoin::TableJoin(Component& owner, Action send) : owner_(owner), send_(std::move(send)) {}
+
+void TableJoin::Request() {
+  answered_ = false;
+  owner_.CancelCalls(kCheck);
+  owner_.CallLater(kCheck, kRetrySeconds, [this] { Check(); });
+  if (send_) send_();
+}
+
+void TableJoin::Check() {
+  if (!answered_) return Request();
+  answered_ = false;
+}
+
+void TableJoin::Answered() {
+  answered_ = true;
+  owner_.CancelCalls(kCheck);
+}
+
+void TableJoin::Stop() { owner_.CancelCalls(kCheck); }
+
+}  // namespace hall

@@ -24,6 +24,7 @@
 #include "ui/table/dealer.h"
 #include "ui/table/niu_no_sit_item.h"
 #include "ui/table/niu_poker.h"
+#include "ui/table/standing_list.h"
 #include "ui/table/ticks.h"
 
 namespace hall {
@@ -36,7 +37,7 @@ void RegisterWidgets(Types& types) {
   types.Add<TextureChange, TextureOriginalSize, TextureSetNavieSize>();
   types.Add<Chips, FlyChips, FlyText, StackChips, StackChipItem>();
   types.Add<CoutDown, UGUICountDown, NiuniuTick, UGUITick, TextureTick>();
-  types.Add<Niu_Poker, NiuNoSitItem, StandingPlayer, Dealer>();
+  types.Add<Niu_Poker, NiuNoSitItem, StandingPlayer, StandingList, Dealer>();
   types.Add<AUIFxManager, AGameFxMgr, NcUIAnimation, NcEffectController, NcEffectControllerXY>();
   types.Add<ClickBackGroundEffect, PlayCustom, ParticleQueuer, ParticleSysSpeed, CParticleScale>();
 }

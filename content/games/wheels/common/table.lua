@@ -16,24 +16,24 @@ local function area_card(area)
   local colours = art.rows[art.row_of(area)]
   return kit.Box { name = tostring(area), size = CELL, radius = 18, at = area_at(area),
                    fill = svg.linear { colours[1] .. "55", "#140a30e6" }, stroke = colours[1],
-    kit.Image { kit.art.box { radius = 20, fill = "#ffe06633", stroke = "#ffe066" }, name = "Mark", bind = "myBetAreaBgArr[]",
+    kit.Image { kit.art.box { radius = 20, fill = "#ffe06633", stroke = "#ffe066" }, name = "Mark", bind = "areas.myBetAreaBgArr[]",
                 size = { CELL[1] + 6, CELL[2] + 6 }, mode = "Sliced", active = false, kit.Blink { seconds = 1.2, alpha = 0.6 } },
-    kit.Image { "area_" .. area, name = "Icon", bind = "totalAreaBgArr[]", size = 70, at = { -52, 6 } },
-    kit.Text { "x1", name = "multichip", bind = "totalAreaMulTxtArr[]", style = "outlined", fontSize = 24, width = 90,
+    kit.Image { "area_" .. area, name = "Icon", bind = "areas.totalAreaBgArr[]", size = 70, at = { -52, 6 } },
+    kit.Text { "x1", name = "multichip", bind = "areas.totalAreaMulTxtArr[]", style = "outlined", fontSize = 24, width = 90,
                color = "gold", at = { 40, 30 } },
-    kit.Text { "0", name = "Allnum", bind = "totalAreaNumTxtArr[]", style = "amount", fontSize = 20, width = 100, at = { 40, 0 } },
+    kit.Text { "0", name = "Allnum", bind = "areas.totalAreaNumTxtArr[]", style = "amount", fontSize = 20, width = 100, at = { 40, 0 } },
     kit.Box { style = "pill", size = { 110, 30 }, at = { 40, -32 }, fill = "#00000080",
-      kit.Text { "0", name = "Mynum", bind = "myBetTxtArr[]", style = "amount", fontSize = 20, width = 100, color = "green" } } }
+      kit.Text { "0", name = "Mynum", bind = "areas.myBetTxtArr[]", style = "amount", fontSize = 20, width = 100, color = "green" } } }
 end
 
 local function areas()
   local cards, hits = {}, {}
   for area = 0, 14 do
     table.insert(cards, area_card(area))
-    table.insert(hits, kit.HitArea { name = tostring(area), bind = "betAreaBtnArr[]", size = CELL, at = area_at(area) })
+    table.insert(hits, kit.HitArea { name = tostring(area), bind = "areas.betAreaBtnArr[]", size = CELL, at = area_at(area) })
   end
-  return node { name = "MyBetPanel", bind = "myBetPanel", cards },
-         node { name = "TableChipsPanel", bind = "tablePanel", hits }
+  return node { name = "MyBetPanel", bind = "areas.myBetPanel", cards },
+         node { name = "TableChipsPanel", bind = "areas.tablePanel", hits }
 end
 
 local function player()
@@ -54,7 +54,7 @@ local function top(board)
 end
 
 local function tab(words, name, tap, x)
-  return kit.PictureTab { words, name = name, bind = name:sub(1, 1):lower() .. name:sub(2), on = true, tap = tap,
+  return kit.PictureTab { words, name = name, bind = "controls." .. name:sub(1, 1):lower() .. name:sub(2), on = true, tap = tap,
                           size = { 118, 58 }, at = { x, 0 } }
 end
 
@@ -69,7 +69,7 @@ local function bottom(spec)
     kit.Group { name = "Controls", size = { 1334, 92 }, anchor = "bottom",
       kit.Button { "", name = "BetChangeBtn", tap = "ChangeSingleBetOnClick", style = "gold", size = { 132, 66 }, at = { -560, 0 },
         kit.Icon { "coin", size = 34, at = { -40, 2 } },
-        kit.Text { "1000", name = "num", bind = "curSingleBetTxt", style = "heading", fontSize = 24, width = 76, at = { 14, 2 },
+        kit.Text { "1000", name = "num", bind = "controls.curSingleBetTxt", style = "heading", fontSize = 24, width = 76, at = { 14, 2 },
                    color = "brown" } },
       tab(text("Double", "加倍"), "DoubleBtn", "DoubleOnClick", -416),
       tab(text("Undo", "撤销"), "RepealBtn", spec.undo, -290),
@@ -77,17 +77,17 @@ local function bottom(spec)
       tab(text("Confirm", "确认"), "SureBtn", "SureBtnOnClick", -38),
       kit.Button { text("Repeat", "续押"), name = "ContinueBtn", tap = "LastBetBtnOnClick", style = "green", size = { 118, 58 },
                    at = { 88, 0 } },
-      node { name = "AutoBtn", bind = "autoBtn", at = { 214, 0 },
-        kit.Button { text("Auto", "自动"), name = "BG", bind = "autoBg", tap = "AutoBtnOnClick", style = "purple", size = { 118, 58 } },
-        kit.Button { text("Auto on", "自动中"), name = "FG", bind = "autoFg", tap = "AutoBtnOnClick", style = "orange",
+      node { name = "AutoBtn", bind = "controls.autoBtn", at = { 214, 0 },
+        kit.Button { text("Auto", "自动"), name = "BG", bind = "controls.autoBg", tap = "AutoBtnOnClick", style = "purple", size = { 118, 58 } },
+        kit.Button { text("Auto on", "自动中"), name = "FG", bind = "controls.autoFg", tap = "AutoBtnOnClick", style = "orange",
                      size = { 118, 58 }, active = false, kit.Pulse { scale = 1.05, seconds = 0.8 } } },
       kit.RoundButton { "up", name = "AutoChoice", tap = "ChoiceAutoOnClick", size = 46, at = { 292, 0 } },
-      node { name = "AutoPanel", bind = "choiceAutoPanel", at = { 292, 184 }, active = false,
+      node { name = "AutoPanel", bind = "controls.choiceAutoPanel", at = { 292, 184 }, active = false,
         kit.Box { size = { 150, 260 }, radius = 18, fill = "#140a30f0", stroke = "#ffdf7e" }, choices },
       kit.Field { text("Bet", "下注"), captionWidth = 60, at = { 420, 14 },
-        kit.Text { "0", name = "TotalNum", bind = "totalNumTxt", style = "amount", fontSize = 22, width = 110, align = "left" } },
+        kit.Text { "0", name = "TotalNum", bind = "controls.totalNumTxt", style = "amount", fontSize = 22, width = 110, align = "left" } },
       kit.Field { text("Win", "赢得"), captionWidth = 60, at = { 420, -16 },
-        kit.Text { "0", name = "WinNum", bind = "winNumTxt", style = "amount", fontSize = 22, width = 110, align = "left",
+        kit.Text { "0", name = "WinNum", bind = "controls.winNumTxt", style = "amount", fontSize = 22, width = 110, align = "left",
                    color = "gold" } },
       kit.RoundButton { "help", name = "HelpBtn", tap = "HelpBtnOnClick", size = 56, at = { 590, 0 } } } }
 end
@@ -107,17 +107,17 @@ local function waiting(spec)
 end
 
 local function result()
-  return node { name = "ResultPanel", bind = "resultPanel", at = { 0, 40 }, active = false,
-    node { name = "WinAnim", bind = "winAnim", active = false,
+  return node { name = "ResultPanel", bind = "result.resultPanel", at = { 0, 40 }, active = false,
+    node { name = "WinAnim", bind = "result.winAnim", active = false,
       kit.Rays { size = 560, alpha = 0.5 },
       -- The coins rise and fall behind the banner, so that its words stay clear.
       kit.CoinShower { size = { 600, 300 } },
       kit.Box { size = { 480, 190 }, radius = 34, fill = "#140a30e6", stroke = "#ffdf7e",
         kit.Text { text("You win!", "恭喜赢得"), name = "Title", style = "display", fontSize = 48, width = 420, at = { 0, 42 },
                    kit.PopIn {} },
-        kit.Text { "0", name = "WinResult", bind = "winResultTxt", style = "win", fontSize = 60, width = 420, at = { 0, -38 } } } },
-    node { name = "LoseAnim", bind = "loseAnim", active = false,
-      node { name = "Mask", bind = "loseTitle",
+        kit.Text { "0", name = "WinResult", bind = "result.winResultTxt", style = "win", fontSize = 60, width = 420, at = { 0, -38 } } } },
+    node { name = "LoseAnim", bind = "result.loseAnim", active = false,
+      node { name = "Mask", bind = "result.loseTitle",
         kit.Box { size = { 460, 110 }, radius = 28, fill = "#140a30e6", stroke = "#a697d2",
           kit.Text { text("No win this round", "本局未中奖"), style = "title", width = 420 } } } } }
 end
@@ -131,16 +131,16 @@ local function help(rules)
 end
 
 local function standing()
-  return node { name = "Standing",
-    kit.Button { "", name = "NoSeat", bind = "btn_ReqUnSit", tap = "reqUnsit", style = "dark", size = { 160, 52 },
+  return node { name = "Standing", bind = "standing", StandingList {},
+    kit.Button { "", name = "NoSeat", bind = "StandingList.btn_ReqUnSit", tap = "reqUnsit", style = "dark", size = { 160, 52 },
                  anchor = "top-right", margin = { 160, 24 },
       kit.Icon { "busts-in-silhouette", size = 34, at = { -56, 0 } },
-      kit.Text { name = "Watch", bind = "txt_WatchNum", fontSize = 18, width = 100, at = { 16, 0 } } },
-    node { name = "UnSit", bind = "unSitUI", active = false, Panel { depth = 30 },
+      kit.Text { name = "Watch", bind = "StandingList.txt_WatchNum", fontSize = 18, width = 100, at = { 16, 0 } } },
+    node { name = "UnSit", bind = "StandingList.unSitUI", active = false, Panel { depth = 30 },
       kit.Dimmer { alpha = 0.5 },
       kit.Box { size = { 760, 460 }, radius = 28, fill = "#1d0f45", stroke = "#ffdf7e",
-        kit.Text { name = "Count", bind = "txt_noSitNum", style = "title", width = 560, at = { 0, 196 } },
-        kit.StandingList { name = "List", bind = "nositScroll", size = { 700, 360 }, at = { 0, -26 } },
+        kit.Text { name = "Count", bind = "StandingList.txt_noSitNum", style = "title", width = 560, at = { 0, 196 } },
+        kit.StandingList { name = "List", bind = "StandingList.nositScroll", size = { 700, 360 }, at = { 0, -26 } },
         kit.RoundButton { "close", name = "Close", tap = "CloseUnSit", style = "red", size = 58, at = { 360, 210 } } } } }
 end
 
@@ -148,7 +148,7 @@ end
 function M.chip_prefabs()
   return node { name = "ChipPrefabs", active = false,
     each({ 1, 10, 100, 1000, 10000 }, function(value)
-      return kit.Image { "chipsres:chip_" .. value, name = "Chip" .. value, bind = "chipPrefabs[]", size = 60 }
+      return kit.Image { "chipsres:chip_" .. value, name = "Chip" .. value, bind = "flights.chipPrefabs[]", size = 60 }
     end) }
 end
 

@@ -77,7 +77,7 @@ AreaAmounts WheelProxy::Checked(AreaAmounts amounts, std::string_view what) cons
 std::vector<int> WheelProxy::CheckedResults(const std::vector<int>& results) const {
   std::vector<int> checked;
   for (int value : results) {
-    const bool card = setup_.historyGrows;
+    const bool card = setup_.draw == WheelDraw::Card;
     const bool good =
         card ? wheel::IsCard(value) : (value >= 0 && value < setup_.areaCount) || wheel::IsWholeTable(value);
     if (good) {
@@ -153,7 +153,7 @@ void WheelProxy::LotteryResultHandler(std::optional<WheelResult> drawn) {
     return Log::Warn("{}: a result that cannot be read", setup_.game);
   }
   drawn->results = CheckedResults(drawn->results);
-  if (setup_.historyGrows && drawn->results.empty()) {
+  if (setup_.draw == WheelDraw::Card && drawn->results.empty()) {
     result.reset();
     return Log::Warn("{}: a result without a card", setup_.game);
   }

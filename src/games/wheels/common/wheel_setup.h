@@ -1,9 +1,11 @@
-// The table of one wheel game: its names, room, bundle, sounds, texts and the few true differences between
-// the games of the family. Each game has one, and everything in common/ reads it.
+// The table of one wheel game: its names, room, bundle, sounds, texts, what it draws, and one flag for each
+// behaviour in which the games of the family differ. Each game has one, and everything in common/ reads it.
 #pragma once
 
 #include <span>
 #include <string>
+
+#include "games/wheels/common/wheel_types.h"
 
 namespace hall {
 
@@ -50,7 +52,7 @@ struct ChipFlight {
   int fewest, most;
   float left, right, bottom, top;
   float scaleSeconds;  // 0: as long as the move
-  bool fromOwnBet;     // Wxhh flies from the own bet, the others from the area's total
+  bool fromOwnBet;     // from the label of the own bet, else from the area's total
   bool cubic;          // the ease in: cubic, or else exponential
 };
 
@@ -63,31 +65,41 @@ struct WheelSetup {
   int roomType;
   int areaCount;
   int firstChip;  // whole chips, until the room offers its own
-  // Mfbs and Wxhh keep the first limit they hear of an area for the life of the proxy.
-  bool keepFirstLimits;
-  // Wxhh's history grows by a round at each result; the others keep the length the room gave.
-  bool historyGrows;
-  // The lottery push closes betting in every game; in Jssk and Wxhh the result does too.
-  bool resultClosesBetting;
-  // Jssk's undo tab clears all own bets; Mfbs's steps back.
-  bool undoClears;
-  // Jssk clears its room when it asks to join; Mfbs and Wxhh when the room data comes.
-  bool clearsOnJoin;
-  // Mfbs: the exit waits while the help is open, the chat button follows betting, the draw closes the lobby's
-  // windows over the table, and the result hides the betting panels at once.
-  bool mfbsManners = false;
-  // Where a refreshed balance comes from after a result: Jssk and Mfbs ask for the short data. Wxhh did not,
-  // and so checked bets against stale chips; it asks too.
-  bool asksShortData = true;
+  WheelDraw draw = WheelDraw::Areas;
+
+  // The proxy
+  // The first limit heard of an area holds for the life of the proxy; else each room data renews them.
+  bool keepFirstLimits = false;
+  // The history grows by a round at each result; else it keeps the length that the room gave.
+  bool historyGrows = false;
+  // The result closes betting too, and not only the draw's start.
+  bool resultClosesBetting = false;
+
+  // The window
+  // The table clears when it asks to join; else when the room data comes.
+  bool clearsOnJoin = false;
+  // The exit button does nothing while the help is open.
+  bool exitWaitsForHelp = false;
+  // The chat button is shown only while betting is open in the room data.
+  bool chatFollowsBetting = false;
+  // The draw closes the lobby's windows that lie over the table.
+  bool drawClosesLobbyWindows = false;
+  // The result hides the betting panels at once, before the show stops.
+  bool resultHidesBetting = false;
+  // The totals' pulse runs at an even pace; else it eases in and out.
+  bool evenTotalPulse = false;
+  // The help button closes the help when it is open.
+  bool helpButtonCloses = false;
+
   WheelNames names;
   WheelTexts texts;
   WheelSounds sounds;
   ChipFlight chipFlight;
 };
 
-// The notifications of Jssk, which Mfbs keeps.
+// The notifications of the fifteen-area wheels, which most games of the family share.
 extern const WheelNames kAreaWheelNames;
-// The toasts of the three games.
+// The refusals' toasts of the family.
 extern const WheelTexts kWheelTexts;
 
 }  // namespace hall

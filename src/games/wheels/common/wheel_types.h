@@ -10,6 +10,13 @@
 
 namespace hall {
 
+// What a round draws, and so what its results name.
+enum class WheelDraw {
+  Areas,  // areas of the table, and 100 or -100 for the whole table; a wheel of the areas' icons shows it
+  Card,   // one card, 1 to 54, whose suit is the area it pays
+  Lamps,  // as the areas, shown by a light that runs round a ring of lamps and stops on the drawn one
+};
+
 struct AreaAmount {
   int area = 0;
   int64_t amount = 0;

@@ -8,9 +8,7 @@
 #include "core/flow/scene_change.h"
 #include "core/services/audio_manager.h"
 #include "engine/animation/tween.h"
-#include "engine/base/random.h"
 #include "engine/base/type.h"
-#include "engine/input/pointer_listener.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
 #include "lobby/signin/public_proxy.h"
@@ -18,8 +16,6 @@
 #include "protocol/result_code.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/avatars/avatar_view.h"
-#include "ui/language/lan_util.h"
-#include "ui/table/niu_no_sit_item.h"
 #include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
 
@@ -27,9 +23,6 @@ namespace hall {
 namespace {
 
 constexpr int kLeftUnaskedText = 60005;
-constexpr int kWatchersText = 70005;
-constexpr int kStandingText = 70007;
-constexpr int kFewestWatchers = 10, kMostWatchers = 29;
 constexpr float kPulseScale = 2, kPulseSeconds = 0.2f;
 constexpr int kPulsePasses = 4;
 constexpr float kLightDelay = 0.45f, kSlideSeconds = 0.45f, kSlideFrom = 650;
@@ -43,10 +36,6 @@ constexpr char kWholeChips[] = "f0";
 // At most seven significant digits, as a float shows them.
 std::string Shown(int64_t thousandths) {
   return fmt::format("{:.7g}", static_cast<float>(thousandths) / 1000.0f);
-}
-
-void Tint(Drawable* drawable, const Color& color) {
-  if (drawable) drawable->SetColor(color);
 }
 
 void SetActive(const Ref<Object>& object, bool active) {
@@ -63,14 +52,13 @@ void SetActive(const Ref<T>& component, bool active) {
 WheelWindow::WheelWindow(const WheelSetup& setup) : setup_(setup) {}
 
 void WheelWindow::OnCreate() {
-  ownShown_.assign(static_cast<size_t>(areaCount()), 0);
-  totalShown_.assign(static_cast<size_t>(areaCount()), 0);
-  for (size_t i = 0; i < betAreaBtnArr.size(); ++i) {
-    const int area = std::atoi(betAreaBtnArr[i]->name().c_str());
-    OnTap(*this, betAreaBtnArr[i], [this, area] { BetAreaOnClick(area); });
-  }
-  watchNum = The<Random>().Range(kFewestWatchers, kMostWatchers + 1);
-  if (txt_WatchNum) txt_WatchNum->SetText(LanUtil::getValue(kWatchersText, watchNum));
+  areas_.Open(*this, areaCount(), [this](int area) { BetAreaOnClick(area); });
+  controls_.Attach({.setup = &setup_,
+                    .areas = &areas_,
+                    .proxy = [this] { return proxy(); },
+                    .showChips = [this](int64_t chips) { UpdateMyTotalChipsShow(chips); },
+                    .betting = [this](int area) { OnBetTapped(area); }});
+  if (standing_) standing_->InventWatchers();
 }
 
 void WheelWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
@@ -108,6 +96,14 @@ void WheelWindow::PlayAlone(const char* sound) const {
   Play(sound);
 }
 
+void WheelWindow::ShowWaiting(bool shown) { SetActive(waitNextPanel_, shown); }
+
+void WheelWindow::WaitFor(int seconds) {
+  if (waitNextPanel_) waitNextPanel_->SetStateTime(static_cast<float>(seconds));
+}
+
+void WheelWindow::ShowBottom(bool shown) { SetActive(bottomPanel_, shown); }
+
 // Entering and leaving
 
 void WheelWindow::RequestEnterRoom() {
@@ -117,7 +113,7 @@ void WheelWindow::RequestEnterRoom() {
 }
 
 void WheelWindow::ExitRoomBtnOnClick() {
-  if (setup_.mfbsManners && helpPanel && helpPanel->activeSelf()) return;
+  if (setup_.exitWaitsForHelp && helpPanel_ && helpPanel_->activeSelf()) return;
   if (!proxy()) return;
   proxy()->isOwnQuit = true;
   proxy()->SendExitRoomReq();
@@ -140,140 +136,111 @@ void WheelWindow::SetRoomCurrentData(const WheelRoomData& data) {
   if (!setup_.clearsOnJoin) ClearRoom();
   const bool canBet = data.canBet;
   PlayAlone(setup_.sounds.betting);
-  if (setup_.mfbsManners) SetActive(chatBtn, canBet);
-  SetActive(waitNextPanel, !canBet);
-  SetActive(btn_ReqUnSit, canBet);
-  SetActive(tablePanel, canBet);
-  SetActive(myBetPanel, canBet);
+  if (setup_.chatFollowsBetting) SetActive(chatBtn_, canBet);
+  ShowWaiting(!canBet);
+  if (standing_) standing_->ShowButton(canBet);
+  areas_.ShowTable(canBet);
+  areas_.ShowBets(canBet);
   if (!canBet) {
-    SetActive(topPanel, false);
-    if (lotteryingPanel) lotteryingPanel->ClearPanel();
-    if (waitNextPanel) waitNextPanel->SetStateTime(static_cast<float>(data.lastTime));
-    SetActive(bottomPanel, false);
+    SetActive(topPanel_, false);
+    if (show()) show()->ClearPanel();
+    WaitFor(data.lastTime);
+    ShowBottom(false);
   } else {
     GameStartHandler({.time = data.lastTime, .multiples = data.multiples}, false);
     // The server's own bets of the round are in the proxy's map now; the totals are shown as they are.
     ShowOwnBets();
-    for (const AreaAmount& total : data.totals) ShowTotal(total.area, total.amount, false);
+    for (const AreaAmount& total : data.totals) areas_.ShowTotal(total.area, total.amount);
   }
-  if (curSingleBetTxt && proxy()) curSingleBetTxt->SetText(std::to_string(proxy()->curSingleBetNum));
+  controls_.ShowChip();
   const auto& player = HallData::Player();
-  if (myNameTxt) myNameTxt->SetLiteral(player.szusername());
-  if (myUserIdTxt) myUserIdTxt->SetText("ID:" + std::to_string(AccountUtil::UserID()));
+  if (myNameTxt_) myNameTxt_->SetLiteral(player.szusername());
+  if (myUserIdTxt_) myUserIdTxt_->SetText("ID:" + std::to_string(AccountUtil::UserID()));
   myCurChip = LobbyChips();
   UpdateMyTotalChipsShow(myCurChip);
   // A round missed while away may have paid; the fresh record corrects the figure.
   PublicProxy::Ins().sendShortDataReq();
-  if (myHeadTex) AvatarView::Of(myHeadTex).Show(player.szuserhead());
+  if (myHeadTex_) AvatarView::Of(myHeadTex_).Show(player.szuserhead());
 }
 
 void WheelWindow::StartBetCountdown(int seconds) {
-  SetActive(topPanel, true);
-  if (topBetTick) topBetTick->SetStateTime(static_cast<float>(seconds));
+  SetActive(topPanel_, true);
+  if (topBetTick_) topBetTick_->SetStateTime(static_cast<float>(seconds));
 }
 
 void WheelWindow::GameStartHandler(const WheelGameStart& start, bool iSendAuto) {
   PlayAlone(setup_.sounds.betting);
-  SetActive(chatBtn, true);
+  SetActive(chatBtn_, true);
   OnRoundStart();
   ClearRoom();
   StopRoutine(kPlayResult);
-  SetActive(btn_ReqUnSit, true);
+  if (standing_) standing_->ShowButton(true);
   StartBetCountdown(start.time);
-  SetActive(bottomPanel, true);
-  if (lotteryingPanel) lotteryingPanel->ClearPanel();
-  ColourAreas(Color::White());
-  for (int area = 0; area < areaCount(); ++area) {
-    if (area < std::ssize(totalAreaBgArr)) SetActive(totalAreaBgArr[static_cast<size_t>(area)], true);
-    if (area < std::ssize(myBetAreaBgArr)) SetActive(myBetAreaBgArr[static_cast<size_t>(area)], false);
-  }
-  SetActive(myBetPanel, true);
-  SetActive(tablePanel, true);
-  if (totalNumTxt) totalNumTxt->SetText("0");
-  if (lotteryingPanel) lotteryingPanel->HideMidIconAnim();
-  SetActive(resultPanel, false);
-  SetActive(winAnim, false);
-  SetActive(loseAnim, false);
-  // Whatever a draw with an unconfirmed double turned off comes back for the new round.
-  SetActive(autoBtn, true);
-  SetTabs(true);
-  if (proxy()) {
-    proxy()->playerBetSteps.clear();
-    ShowAutoButton();
-  }
-  if (iSendAuto && proxy() && proxy()->autoBetResidueCount != 0) {
-    AreaAmounts last;
-    for (const auto& [area, amount] : proxy()->playerLastRoundBetDic) last.push_back({area, amount});
-    proxy()->SendOwnBetReq(last);
-  }
+  ShowBottom(true);
+  if (show()) show()->ClearPanel();
+  areas_.Colour(Color::White());
+  areas_.ShowIcons(true);
+  areas_.ShowMarks(false);
+  areas_.ShowBets(true);
+  areas_.ShowTable(true);
+  controls_.ShowOwnTotal(0);
+  if (show()) show()->HideMidIconAnim();
+  result_.Clear();
+  controls_.Open();
+  if (iSendAuto) controls_.ResendAuto();
 }
 
 void WheelWindow::ClearRoom() {
   for (int area = 0; area < areaCount(); ++area) {
-    ShowOwn(area, 0);
-    ShowTotal(area, 0, false);
+    areas_.ShowOwn(area, 0);
+    areas_.ShowTotal(area, 0);
   }
-  ShowMultiples();
-  SetActive(resultPanel, false);
-  SetActive(choiceAutoPanel, false);
-  SetActive(waitNextPanel, false);
+  if (proxy()) areas_.ShowMultiples(proxy()->areaMultiple);
+  result_.Hide();
+  controls_.HideAutoChoices();
+  ShowWaiting(false);
   ShowResultPanel();
-  if (lotteryingPanel) lotteryingPanel->ClearPanel();
-}
-
-void WheelWindow::ShowMultiples() {
-  if (!proxy()) return;
-  for (const AreaAmount& multiple : proxy()->areaMultiple) {
-    if (multiple.area < std::ssize(totalAreaMulTxtArr)) {
-      totalAreaMulTxtArr[static_cast<size_t>(multiple.area)]->SetText(fmt::format("x{}", multiple.amount));
-    }
-  }
+  if (show()) show()->ClearPanel();
 }
 
 void WheelWindow::IsTheLotteryHandler(bool iSpecial) {
-  if (winNumTxt) winNumTxt->SetText("0");
-  SetActive(helpPanel, false);
-  SetActive(unSitUI, false);
-  SetActive(btn_ReqUnSit, false);
+  controls_.ShowWin("0");
+  SetActive(helpPanel_, false);
+  if (standing_) {
+    standing_->HidePanel();
+    standing_->ShowButton(false);
+  }
   PlayAlone(iSpecial ? setup_.sounds.specialLottery : setup_.sounds.normalLottery);
-  SetActive(resultPanel, false);
-  SetActive(topPanel, false);
-  SetActive(bottomPanel, false);
-  SetActive(myBetPanel, false);
-  if (setup_.mfbsManners) {
+  result_.Hide();
+  SetActive(topPanel_, false);
+  ShowBottom(false);
+  areas_.ShowBets(false);
+  if (setup_.drawClosesLobbyWindows) {
     for (const char* key : kLobbyWindowsClosedByTheDraw) UIManager::Ins().Hide(key, true);
   }
   if (!proxy()) return;
-  auto& steps = proxy()->playerBetSteps;
-  if (std::ranges::any_of(steps, [](const PlayerBetStep& step) { return !step.iLast; })) {
-    // The double was never confirmed: the table shows what the server holds, and the controls wait for the
-    // next round.
-    steps.clear();
-    SetActive(autoBtn, false);
-    SetTabs(false);
-    ShowOwnBets();
-  }
+  if (controls_.DropPending()) ShowOwnBets();
   if (proxy()->iCanbet) {
-    SetActive(tablePanel, false);
-    SetActive(choiceAutoPanel, false);
-    if (lotteryingPanel) {
-      lotteryingPanel->object().SetActive(true);
-      lotteryingPanel->PlayAnim(iSpecial);
+    areas_.ShowTable(false);
+    controls_.HideAutoChoices();
+    if (show()) {
+      show()->object().SetActive(true);
+      show()->PlayAnim(iSpecial);
     }
   }
 }
 
 void WheelWindow::LotteryResultHandler() {
-  if (setup_.mfbsManners) {
-    SetActive(resultPanel, false);
-    SetActive(topPanel, false);
-    SetActive(bottomPanel, false);
-    SetActive(myBetPanel, false);
+  if (setup_.resultHidesBetting) {
+    result_.Hide();
+    SetActive(topPanel_, false);
+    ShowBottom(false);
+    areas_.ShowBets(false);
   }
   if (!proxy() || !proxy()->iCanbet || !proxy()->result) return;
-  if (lotteryingPanel) {
-    lotteryingPanel->object().SetActive(true);
-    lotteryingPanel->StopAnim();
+  if (show()) {
+    show()->object().SetActive(true);
+    show()->StopAnim();
   }
   ShowResultPanel();
 }
@@ -282,20 +249,20 @@ void WheelWindow::LotteryResultHandler() {
 
 void WheelWindow::ResultPanelOnShow() {
   AudioManager::Ins().stopAll();
-  SetActive(btn_ReqUnSit, true);
+  if (standing_) standing_->ShowButton(true);
   Play(setup_.sounds.resultShow);
-  if (lotteryingPanel) lotteryingPanel->ClearPanel();
-  SetActive(topPanel, false);
-  SetActive(bottomPanel, false);
-  SetActive(myBetPanel, true);
+  if (show()) show()->ClearPanel();
+  SetActive(topPanel_, false);
+  ShowBottom(false);
+  areas_.ShowBets(true);
   const WheelResult drawn = proxy() && proxy()->result ? *proxy()->result : WheelResult();
-  if (winNumTxt) winNumTxt->SetText(Shown(drawn.userWin));
-  ColourAreas(kDimmed);
-  delayDo(kLightDelay, [this, drawn] { LightAreas(wheel::LitAreas(drawn.results, areaCount())); });
-  if (myBetPanel) {
-    const float y = myBetPanel->localPosition().y;
-    myBetPanel->SetLocalY(kSlideFrom);
-    Tween::LocalMoveY(*this, myBetPanel, y, kSlideSeconds);
+  controls_.ShowWin(Shown(drawn.userWin));
+  areas_.Colour(kDimmed);
+  delayDo(kLightDelay, [this, drawn] { areas_.Light(wheel::LitAreas(drawn.results, areaCount())); });
+  if (Object* bets = areas_.myBetPanel.get()) {
+    const float y = bets->localPosition().y;
+    bets->SetLocalY(kSlideFrom);
+    Tween::LocalMoveY(*this, *bets, y, kSlideSeconds);
   }
   StartRoutine(PlayResult(), kPlayResult);
   PublicProxy::Ins().sendShortDataReq();
@@ -303,133 +270,52 @@ void WheelWindow::ResultPanelOnShow() {
 
 Routine WheelWindow::PlayResult() {
   co_await Seconds(kResultPanelDelay);
-  SetActive(resultPanel, true);
   const WheelResult drawn = proxy() && proxy()->result ? *proxy()->result : WheelResult();
   // A bet on a drawn area that earned nothing (the offline simulator pays nothing) is not a win to cheer.
   const bool won =
       proxy() && wheel::HasWon(drawn.results, proxy()->playerCurRoundBetDic) && drawn.userWin > 0;
-  SetActive(winAnim, won);
-  SetActive(loseAnim, !won);
-  SetActive(winResultTxt, won);
-  if (won) {
-    Play(setup_.sounds.win);
-    if (winResultTxt) winResultTxt->SetText(Shown(drawn.userWin));
-  } else if (loseTitle) {
-    Tween::KillTarget(loseTitle);
-    loseTitle->SetUniformScale(1);
-    Tween::Sequence(*this)
-        .Append(Tween::Scale(*this, loseTitle, 1.1f, 1))
-        .Append(Tween::Scale(*this, loseTitle, 1.0f, 1))
-        .Loops(Tween::kEndless)
-        .Target(loseTitle);
-  }
+  if (won) Play(setup_.sounds.win);
+  result_.Show(*this, won, Shown(drawn.userWin));
 }
 
 void WheelWindow::CreateChips(Object& endPos, Object& startPos, bool isMy) {
-  if (chipPrefabs.empty()) return;
-  const ChipFlight& flight = setup_.chipFlight;
-  Random& chance = The<Random>();
-  const int count = chance.Range(flight.fewest, flight.most + 1);
-  const Object* origin = startPos.parent() ? startPos.parent() : &startPos;
-  for (int left = count; left > 0; --left) {
-    const auto pick = static_cast<size_t>(chance.Range(0, static_cast<int>(chipPrefabs.size())));
-    Object& chip = chipPrefabs[pick]->Clone(&endPos);
-    chip.SetPosition(origin->position() + Vec3(chance.Range(flight.left, flight.right),
-                                               chance.Range(flight.bottom, flight.top), 0));
-    chip.SetUniformScale(0.4f);
-    chip.SetActive(true);
-    const float seconds = chance.Range(1.8f, 2.0f);
-    const Ease ease = flight.cubic ? Ease::InCubic : Ease::InExpo;
-    Tween::Scale(*this, chip, 0.3f, flight.scaleSeconds > 0 ? flight.scaleSeconds : seconds).Ease(ease);
-    const bool rings = left == 1 && isMy;
-    Tween::Move(*this, chip, endPos.position(), seconds).Ease(ease).OnComplete([&chip, rings] {
-      if (rings) AudioManager::Ins().play("zb_jiesuandaliang");
-      chip.Destroy();
-    });
-  }
+  flights_.Fly(*this, setup_.chipFlight, endPos, startPos, isMy);
 }
 
 void WheelWindow::LotteryChipFly(Object& endPos, int lottery, bool isFly) {
-  const auto& labels = setup_.chipFlight.fromOwnBet ? myBetTxtArr : totalAreaNumTxtArr;
-  if (!IsArea(lottery) || static_cast<size_t>(lottery) >= labels.size()) return;
-  CreateChips(endPos, labels[static_cast<size_t>(lottery)]->object(), isFly);
+  const Label* label = setup_.chipFlight.fromOwnBet ? areas_.OwnLabel(lottery) : areas_.TotalLabel(lottery);
+  if (label) CreateChips(endPos, label->object(), isFly);
 }
 
 void WheelWindow::delayDo(float seconds, Action action) { Tween::After(*this, seconds, std::move(action)); }
 
-void WheelWindow::ColourAreas(const Color& color) {
-  for (int area = 0; area < areaCount(); ++area) {
-    const auto i = static_cast<size_t>(area);
-    if (i < myBetAreaBgArr.size()) Tint(myBetAreaBgArr[i].get(), color);
-    if (i < myBetTxtArr.size()) Tint(myBetTxtArr[i].get(), color);
-    if (i < totalAreaNumTxtArr.size()) Tint(totalAreaNumTxtArr[i].get(), color);
-    if (i < totalAreaMulTxtArr.size()) Tint(totalAreaMulTxtArr[i].get(), color);
-    if (i < totalAreaBgArr.size()) Tint(totalAreaBgArr[i].get(), color);
-  }
-}
-
-void WheelWindow::LightAreas(const std::vector<int>& areas) {
-  for (int area : areas) {
-    if (!IsArea(area)) continue;
-    const auto i = static_cast<size_t>(area);
-    for (Drawable* part :
-         {static_cast<Drawable*>(i < myBetAreaBgArr.size() ? myBetAreaBgArr[i].get() : nullptr),
-          static_cast<Drawable*>(i < myBetTxtArr.size() ? myBetTxtArr[i].get() : nullptr),
-          static_cast<Drawable*>(i < totalAreaNumTxtArr.size() ? totalAreaNumTxtArr[i].get() : nullptr),
-          static_cast<Drawable*>(i < totalAreaMulTxtArr.size() ? totalAreaMulTxtArr[i].get() : nullptr),
-          static_cast<Drawable*>(i < totalAreaBgArr.size() ? totalAreaBgArr[i].get() : nullptr)}) {
-      Tint(part, Color::White());
-    }
-  }
-}
-
 // Own and all bets
-
-void WheelWindow::ShowOwn(int area, int64_t amount) {
-  if (!IsArea(area)) return;
-  const auto i = static_cast<size_t>(area);
-  ownShown_[i] = amount;
-  if (i < myBetTxtArr.size()) myBetTxtArr[i]->SetText(Shown(amount));
-  if (i < myBetAreaBgArr.size()) SetActive(myBetAreaBgArr[i], amount > 0);
-}
 
 void WheelWindow::ShowOwnBets() {
   if (!proxy()) return;
-  int64_t total = 0;
-  for (int area = 0; area < areaCount(); ++area) {
-    const auto own = proxy()->playerCurRoundBetDic.find(area);
-    const int64_t amount = own == proxy()->playerCurRoundBetDic.end() ? 0 : own->second;
-    ShowOwn(area, amount);
-    total += amount;
-  }
-  if (totalNumTxt) totalNumTxt->SetText(Shown(total));
+  areas_.ShowOwn(proxy()->playerCurRoundBetDic);
+  controls_.ShowOwnTotal(areas_.OwnSum());
 }
 
-void WheelWindow::ShowTotal(int area, int64_t amount, bool pulse) {
-  if (!IsArea(area)) return;
-  const auto i = static_cast<size_t>(area);
-  const bool changed = totalShown_[i] / 1000 != amount / 1000;
-  totalShown_[i] = amount;
-  if (i >= totalAreaNumTxtArr.size()) return;
-  Label& label = *totalAreaNumTxtArr[i];
-  label.SetText(std::to_string(amount / 1000));
-  if (!pulse || !changed) return;
+void WheelWindow::PulseOwn(Label& label) {
   Tween::KillTarget(label.object());
   label.object().SetUniformScale(1);
-  Tween pulseTween =
+  Tween::Scale(*this, label.object(), kPulseScale, kPulseSeconds).Loops(kPulsePasses, LoopMode::Yoyo);
+}
+
+void WheelWindow::PulseTotal(Label& label) {
+  Tween::KillTarget(label.object());
+  label.object().SetUniformScale(1);
+  Tween pulse =
       Tween::Scale(*this, label.object(), kPulseScale, kPulseSeconds).Loops(kPulsePasses, LoopMode::Yoyo);
-  if (setup_.undoClears) pulseTween.Ease(Ease::Linear);
+  if (setup_.evenTotalPulse) pulse.Ease(Ease::Linear);
 }
 
 void WheelWindow::OwnBetHandler(const WheelOwnBetReply& reply) {
-  if (winNumTxt) winNumTxt->SetText("0");
+  controls_.ShowWin("0");
   ShowOwnBets();
   for (const AreaAmount& bet : reply.bets) {
-    if (!IsArea(bet.area) || static_cast<size_t>(bet.area) >= myBetTxtArr.size()) continue;
-    Object& label = myBetTxtArr[static_cast<size_t>(bet.area)]->object();
-    Tween::KillTarget(label);
-    label.SetUniformScale(1);
-    Tween::Scale(*this, label, kPulseScale, kPulseSeconds).Loops(kPulsePasses, LoopMode::Yoyo);
+    if (Label* label = areas_.OwnLabel(bet.area)) PulseOwn(*label);
   }
   if (reply.chips) {
     myCurChip = *reply.chips;
@@ -438,11 +324,14 @@ void WheelWindow::OwnBetHandler(const WheelOwnBetReply& reply) {
 }
 
 void WheelWindow::AllBetHandler(const AreaAmounts& totals) {
-  for (const AreaAmount& total : totals) ShowTotal(total.area, total.amount, true);
+  for (const AreaAmount& total : totals) {
+    if (!areas_.ShowTotal(total.area, total.amount)) continue;
+    if (Label* label = areas_.TotalLabel(total.area)) PulseTotal(*label);
+  }
 }
 
 void WheelWindow::UpdateMyTotalChipsShow(int64_t total) {
-  if (myChipTxt) myChipTxt->SetValue(total, kWholeChips);
+  if (myChipTxt_) myChipTxt_->SetValue(total, kWholeChips);
 }
 
 void WheelWindow::UpdateUserData(const pb::CGameShortDataRes* res) {
@@ -455,147 +344,18 @@ void WheelWindow::UpdateUserData(const pb::CGameShortDataRes* res) {
   UpdateMyTotalChipsShow(res->stuserchips().ilongvalue());
 }
 
-// The bet controls
-
-void WheelWindow::BetAreaOnClick(int area) {
-  Log::Info("BetAreaOnClick {}", area);
-  WheelProxy* link = proxy();
-  if (!link || !IsArea(area)) return;
-  if (!link->iBetStage) return ShowToast(setup_.texts.cannotOperate);
-  const int64_t chip = link->curSingleBetNum;
-  if (LobbyChips() / 1000 < chip) return ShowToast(setup_.texts.tooPoor);
-  const auto limit = link->areaLimit.find(area);
-  const int64_t held = ownShown_[static_cast<size_t>(area)] / 1000;
-  if (limit == link->areaLimit.end() || held + chip > limit->second) return ShowToast(setup_.texts.overLimit);
-  OnBetTapped(area);
-  if (!link->SendOwnBetReq({{area, chip * 1000}})) {
-    Log::Warn("a bet of {} does not fit the message", chip);
-    ShowToast(setup_.texts.overLimit);
-  }
-}
-
-void WheelWindow::ChangeSingleBetOnClick() {
-  if (!proxy()) return;
-  proxy()->curSingleBetNum = wheel::NextChip(proxy()->allowBetType, proxy()->curSingleBetNum);
-  if (curSingleBetTxt) curSingleBetTxt->SetText(std::to_string(proxy()->curSingleBetNum));
-}
-
-void WheelWindow::DoubleOnClick() {
-  WheelProxy* link = proxy();
-  if (!link || (doubleBtn && !doubleBtn->IsOn())) return;
-  int64_t sum = 0;
-  for (int64_t own : ownShown_) sum += own;
-  if (sum == 0) return;
-  if (LobbyChips() < sum) return ShowToast(setup_.texts.tooPoor);
-  for (int area = 0; area < areaCount(); ++area) {
-    const int64_t own = ownShown_[static_cast<size_t>(area)];
-    const auto limit = link->areaLimit.find(area);
-    if (own > 0 && (limit == link->areaLimit.end() || 2 * own / 1000 > limit->second)) {
-      return ShowToast(setup_.texts.doubleOverLimit);
-    }
-  }
-  link->playerBetSteps.push_back({.type = JsskOperateType::Double});
-  for (int area = 0; area < areaCount(); ++area) ShowOwn(area, 2 * ownShown_[static_cast<size_t>(area)]);
-  if (totalNumTxt) totalNumTxt->SetText(Shown(2 * sum));
-  UpdateMyTotalChipsShow(LobbyChips() - 2 * sum);
-}
-
-void WheelWindow::RepealBtnOnClick() {
-  WheelProxy* link = proxy();
-  if (!link || (repealBtn && !repealBtn->IsOn()) || link->playerBetSteps.empty()) return;
-  const PlayerBetStep step = link->playerBetSteps.back();
-  link->playerBetSteps.pop_back();
-  if (step.type == JsskOperateType::Double) {
-    for (int area = 0; area < areaCount(); ++area) ShowOwn(area, ownShown_[static_cast<size_t>(area)] / 2);
-  } else if (IsArea(step.data.area)) {
-    ShowOwn(step.data.area,
-            std::max<int64_t>(0, ownShown_[static_cast<size_t>(step.data.area)] - step.data.amount));
-  }
-  int64_t sum = 0;
-  for (int64_t own : ownShown_) sum += own;
-  if (totalNumTxt) totalNumTxt->SetText(Shown(sum));
-  UpdateMyTotalChipsShow(LobbyChips() - sum);
-  if (link->playerBetSteps.empty()) SetTabs(false);
-}
-
-void WheelWindow::ResetBtnOnClick() {
-  if (!proxy()) return;
-  if (!proxy()->iBetStage) return ShowToast(setup_.texts.cannotOperate);
-  proxy()->SendClearBetReq();
-}
+// The bet controls' replies
 
 void WheelWindow::ClearBetHandler() {
-  SetActive(tablePanel, proxy() && proxy()->iBetStage);
-  if (proxy()) proxy()->playerBetSteps.clear();
-  isAutoBet = false;
-  ShowAutoButton();
-  for (int area = 0; area < areaCount(); ++area) ShowOwn(area, 0);
-  if (totalNumTxt) totalNumTxt->SetText("0");
+  controls_.Cleared();
   // The stakes came back, and only a fresh record shows them.
   PublicProxy::Ins().sendShortDataReq();
 }
 
-void WheelWindow::SureBtnOnClick() {
-  WheelProxy* link = proxy();
-  if (!link || (sureBtn && !sureBtn->IsOn())) return;
-  std::erase_if(link->playerBetSteps, [](const PlayerBetStep& step) { return step.iLast; });
-  if (link->playerBetSteps.empty()) return;
-  // The steps apply to what the server has accepted; only the difference is placed.
-  const wheel::Bets wanted = wheel::FoldSteps(link->playerCurRoundBetDic, link->playerBetSteps);
-  const AreaAmounts more = wheel::StillToSend(link->playerCurRoundBetDic, wanted);
-  if (more.empty()) return;
-  if (!link->SendOwnBetReq(more)) return ShowToast(setup_.texts.doubleOverLimit);
-  for (PlayerBetStep& step : link->playerBetSteps) step.iLast = true;
-}
-
-void WheelWindow::LastBetBtnOnClick() {
-  WheelProxy* link = proxy();
-  if (!link) return;
-  if (!link->iBetStage) return ShowToast(setup_.texts.repeatClosed);
-  if (link->autoBetResidueCount != 0) return ShowToast(setup_.texts.autoNoRepeat);
-  if (!link->playerCurRoundBetDic.empty()) return ShowToast(setup_.texts.betNoRepeat);
-  if (link->playerLastRoundBetDic.empty()) return ShowToast(setup_.texts.nothingToRepeat);
-  AreaAmounts last;
-  for (const auto& [area, amount] : link->playerLastRoundBetDic) last.push_back({area, amount});
-  if (!link->SendOwnBetReq(last, true)) ShowToast(setup_.texts.overLimit);
-}
-
-void WheelWindow::AutoBtnOnClick() {
-  if (!proxy()) return;
-  proxy()->autoBetResidueCount = proxy()->autoBetResidueCount == 0 ? -1 : 0;
-  ShowAutoButton();
-}
-
-void WheelWindow::ShowAutoButton() {
-  // The button follows the count, whatever turned it.
-  isAutoBet = proxy() && proxy()->autoBetResidueCount != 0;
-  SetActive(autoFg, isAutoBet);
-  SetActive(autoBg, !isAutoBet);
-}
-
-void WheelWindow::ChoiceAutoOnClick() {
-  if (choiceAutoPanel) choiceAutoPanel->SetActive(!choiceAutoPanel->activeSelf());
-}
-
-void WheelWindow::AutoBetChoiceBtnOnClick(int count) {
-  Log::Info("选择了自动下注：{}", count);
-  SetActive(choiceAutoPanel, false);
-  if (!proxy()) return;
-  AreaAmounts bets;
-  for (const auto& [area, amount] : proxy()->playerCurRoundBetDic) bets.push_back({area, amount});
-  proxy()->SendAutoBetReq(count, bets);
-}
-
 void WheelWindow::UpdateAutoBetShow(const WheelAutoReply& reply) {
-  ShowAutoButton();
+  controls_.ShowAutoButton();
   if (!(reply.ret == kResultSuccess && reply.count != 0) && proxy() && proxy()->iBetStage) {
-    SetActive(tablePanel, true);
-  }
-}
-
-void WheelWindow::SetTabs(bool on) {
-  for (const Ref<UITextureTab>& tab : {doubleBtn, repealBtn, resetBtn, sureBtn}) {
-    if (tab) tab->SetIsOn(on);
+    areas_.ShowTable(true);
   }
 }
 
@@ -603,9 +363,12 @@ void WheelWindow::SetTabs(bool on) {
 
 void WheelWindow::settingHandle() { UIManager::Ins().Show(NotiConst::M_SystemSetting); }
 
-void WheelWindow::HelpBtnOnClick() { SetActive(helpPanel, true); }
+void WheelWindow::HelpBtnOnClick() {
+  const bool open = !(setup_.helpButtonCloses && helpPanel_ && helpPanel_->activeSelf());
+  SetActive(helpPanel_, open);
+}
 
-void WheelWindow::HelpCloseBtnOnClick() { SetActive(helpPanel, false); }
+void WheelWindow::HelpCloseBtnOnClick() { SetActive(helpPanel_, false); }
 
 void WheelWindow::chatHandler() { LuaMgr::LuaShowUI("chatWorld"); }
 
@@ -615,21 +378,14 @@ void WheelWindow::reqUnsit() {
   if (proxy()) proxy()->GetNoSitPlayer();
 }
 
-void WheelWindow::CloseUnSit() { SetActive(unSitUI, false); }
-
-void WheelWindow::SetStandingCount(int count) {
-  watchNum = count;
-  if (txt_WatchNum) txt_WatchNum->SetText(LanUtil::getValue(kWatchersText, watchNum));
+void WheelWindow::CloseUnSit() {
+  if (standing_) standing_->CloseUnSit();
 }
 
 void WheelWindow::GetNoSitPlayer(const std::vector<StandingRow>& rows) {
-  SetActive(unSitUI, true);
   std::vector<StandingPlayer> players;
   for (const StandingRow& row : rows) players.push_back({row.name, row.head, row.chips});
-  standingShown_ = static_cast<int>(rows.size());
-  if (txt_noSitNum) txt_noSitNum->SetText(LanUtil::getValue(kStandingText, standingShown_));
-  SetStandingCount(static_cast<int>(rows.size()));
-  if (nositScroll) NiuNoSitItem::ShowAll(*nositScroll, LoopItemsOf<NiuNoSitItemData>(players));
+  if (standing_) standing_->Show(players);
 }
 
 void WheelWindow::ShowBoard(const std::vector<Ref<Sprite>>& up, const std::vector<Ref<Sprite>>& down,
@@ -651,9 +407,7 @@ void WheelWindow::ShowBoard(const std::vector<Ref<Sprite>>& up, const std::vecto
 }
 
 void WheelWindow::RefreshLanguage() {
-  if (txt_WatchNum) txt_WatchNum->SetText(LanUtil::getValue(kWatchersText, watchNum));
-  if (txt_noSitNum && standingShown_ >= 0)
-    txt_noSitNum->SetText(LanUtil::getValue(kStandingText, standingShown_));
+  if (standing_) standing_->RefreshLanguage();
 }
 
 void WheelIconSet::Describe(Type<WheelIconSet>& type) {
@@ -669,38 +423,23 @@ void WheelShow::Describe(Type<WheelShow>& type) {
 void WheelWindow::Describe(Type<WheelWindow>& type) {
   using Self = WheelWindow;
   type.Base<BaseWindow>();
-  type.Field("myBetAreaBgArr", &Self::myBetAreaBgArr).Field("myBetTxtArr", &Self::myBetTxtArr);
-  type.Field("totalAreaNumTxtArr", &Self::totalAreaNumTxtArr)
-      .Field("totalAreaMulTxtArr", &Self::totalAreaMulTxtArr);
-  type.Field("totalAreaBgArr", &Self::totalAreaBgArr).Field("betAreaBtnArr", &Self::betAreaBtnArr);
-  type.Field("myBetPanel", &Self::myBetPanel).Field("tablePanel", &Self::tablePanel);
-  type.Field("lotteryingPanel", &Self::lotteryingPanel).Field("waitNextPanel", &Self::waitNextPanel);
-  type.Field("topBetTick", &Self::topBetTick);
-  type.Field("topPanel", &Self::topPanel).Field("bottomPanel", &Self::bottomPanel);
-  type.Field("resultPanel", &Self::resultPanel)
-      .Field("winAnim", &Self::winAnim)
-      .Field("loseAnim", &Self::loseAnim);
-  type.Field("loseTitle", &Self::loseTitle).Field("winResultTxt", &Self::winResultTxt);
-  type.Field("curSingleBetTxt", &Self::curSingleBetTxt).Field("totalNumTxt", &Self::totalNumTxt);
-  type.Field("winNumTxt", &Self::winNumTxt)
-      .Field("doubleBtn", &Self::doubleBtn)
-      .Field("repealBtn", &Self::repealBtn);
-  type.Field("resetBtn", &Self::resetBtn).Field("sureBtn", &Self::sureBtn).Field("autoBtn", &Self::autoBtn);
-  type.Field("autoFg", &Self::autoFg)
-      .Field("autoBg", &Self::autoBg)
-      .Field("choiceAutoPanel", &Self::choiceAutoPanel);
-  type.Field("helpPanel", &Self::helpPanel)
-      .Field("chatBtn", &Self::chatBtn)
-      .Field("myChipTxt", &Self::myChipTxt);
-  type.Field("myNameTxt", &Self::myNameTxt)
-      .Field("myUserIdTxt", &Self::myUserIdTxt)
-      .Field("myHeadTex", &Self::myHeadTex);
-  type.Field("btn_ReqUnSit", &Self::btn_ReqUnSit).Field("unSitUI", &Self::unSitUI);
-  type.Field("txt_noSitNum", &Self::txt_noSitNum).Field("txt_WatchNum", &Self::txt_WatchNum);
-  type.Field("nositScroll", &Self::nositScroll);
-  type.Field("myCurChip", &Self::myCurChip)
-      .Field("isAutoBet", &Self::isAutoBet)
-      .Field("watchNum", &Self::watchNum);
+  // The parts, which the template binds into
+  type.Field("areas", &Self::areas_).Field("controls", &Self::controls_).Field("result", &Self::result_);
+  type.Field("flights", &Self::flights_).Field("standing", &Self::standing_);
+  // The phases and the player
+  type.Field("lotteryingPanel", &Self::lotteryingPanel_).Field("waitNextPanel", &Self::waitNextPanel_);
+  type.Field("topBetTick", &Self::topBetTick_);
+  type.Field("topPanel", &Self::topPanel_).Field("bottomPanel", &Self::bottomPanel_);
+  type.Field("helpPanel", &Self::helpPanel_).Field("chatBtn", &Self::chatBtn_);
+  type.Field("myChipTxt", &Self::myChipTxt_).Field("myNameTxt", &Self::myNameTxt_);
+  type.Field("myUserIdTxt", &Self::myUserIdTxt_).Field("myHeadTex", &Self::myHeadTex_);
+  type.Field("myCurChip", &Self::myCurChip);
+  // What scripts read of the parts
+  type.Computed("isAutoBet", [](Self& self) { return self.controls_.isAutoBet; });
+  type.Computed("watchNum", [](Self& self) { return self.standing_ ? self.standing_->watchNum : 0; });
+  type.Computed("btn_ReqUnSit",
+                [](Self& self) { return self.standing_ ? self.standing_->btn_ReqUnSit : Ref<Object>(); });
+  type.Computed("chipPrefabs", [](Self& self) { return self.flights_.chipPrefabs; });
   type.Method("BetAreaOnClick", &Self::BetAreaOnClick)
       .Method("ChangeSingleBetOnClick", &Self::ChangeSingleBetOnClick);
   type.Method("DoubleOnClick", &Self::DoubleOnClick).Method("RepealBtnOnClick", &Self::RepealBtnOnClick);
@@ -714,8 +453,11 @@ void WheelWindow::Describe(Type<WheelWindow>& type) {
   type.Method("chatHandler", &Self::chatHandler).Method("reqUnsit", &Self::reqUnsit);
   type.Method("CloseUnSit", &Self::CloseUnSit).Method("GotoShop", &Self::GotoShop);
   type.Method("RequestEnterRoom", &Self::RequestEnterRoom).Method("ClearRoom", &Self::ClearRoom);
-  type.Field("chipPrefabs", &Self::chipPrefabs).Method("CreateChips", &Self::CreateChips);
-  type.Method("LotteryChipFly", &Self::LotteryChipFly);
+  type.Method("CreateChips", &Self::CreateChips).Method("LotteryChipFly", &Self::LotteryChipFly);
+}
+
+void AddWheelTableParts(Types& types) {
+  types.Add<WheelAreas, WheelBetControls, WheelResultScreen, ChipFlights>();
 }
 
 }  // namespace hall

@@ -1,10 +1,24 @@
-// The table of a wheel game: the betting areas, the bet controls, the own chips, the phases of a round, the
-// result screen, the players without a seat and the side buttons. Each game derives its window from this one
-// and adds its show and its history board. The window registers its proxy and mediator when it shows and
-// removes them when it hides; the round's state is the proxy's.
+// The table of a wheel game. The window routes the phases of a round to the parts that draw them: the areas
+// (`WheelAreas`), the bet controls (`WheelBetControls`), the result screen (`WheelResultScreen`), the chip
+// flights (`ChipFlights`) and the players without a seat (`StandingList`); it keeps the phase panels, the
+// player's plate and the side buttons. The table template binds each part's widgets under its name
+// (`areas.myBetTxtArr[]`, `controls.doubleBtn`, `result.winAnim`, `flights.chipPrefabs[]`, and the standing
+// list's own component), and its taps call the names below, which hand them on to the parts.
+//
+// A game gives: its `WheelSetup` (to the constructor), `AddProxy` (registers its `WheelProxyOf<Wire>`) and
+// `ShowResultPanel` (its history board, from the proxy's history; `ShowBoard` draws the usual two rows).
+// It may override: `OnRoundStart` and `OnBetTapped` (what it adds when betting opens and when a tap is about
+// to be sent), `StartBetCountdown`, `ClearRoom`, and, for a table whose phases look otherwise, any of the
+// mediator's calls, reaching the parts through `areas()`, `controls()`, `result()` and `standing()`.
+//
+// The order of the calls: `Show` registers the proxy and the mediator; the parts open in `OnCreate`; the
+// first frame asks to join (`RequestEnterRoom`). Then for each round: `SetRoomCurrentData` (after a join:
+// betting open, through `GameStartHandler` with no automatic bets, or the waiting panel), `GameStartHandler`,
+// `OwnBetHandler` and `AllBetHandler` while betting is open, `IsTheLotteryHandler` when the draw starts,
+// `LotteryResultHandler` when the result comes (the show stops on it and then posts the result-show
+// notification), `ResultPanelOnShow`. `Hide` and disabling the window remove the proxy and the mediator.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,13 +27,16 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "games/wheels/common/wheel_areas.h"
+#include "games/wheels/common/wheel_bet_controls.h"
+#include "games/wheels/common/wheel_chip_flights.h"
 #include "games/wheels/common/wheel_proxy.h"
+#include "games/wheels/common/wheel_result_screen.h"
 #include "games/wheels/common/wheel_setup.h"
 #include "games/wheels/common/wheel_show.h"
 #include "games/wheels/common/wheel_wait_next.h"
 #include "ui/labels/number_change.h"
-#include "ui/lists/loop_scroll_view.h"
-#include "ui/sprites/picture_widgets.h"
+#include "ui/table/standing_list.h"
 #include "ui/table/ticks.h"
 #include "ui/windows/base_window.h"
 
@@ -57,21 +74,21 @@ class WheelWindow : public BaseWindow {
   virtual void RefreshLanguage();
 
   // The bet controls
-  void BetAreaOnClick(int area);
-  void ChangeSingleBetOnClick();
-  void DoubleOnClick();
-  void RepealBtnOnClick();
-  void ResetBtnOnClick();
-  void SureBtnOnClick();
-  void LastBetBtnOnClick();
-  virtual void AutoBtnOnClick();
-  void AutoBetChoiceBtnOnClick(int count);
-  void ChoiceAutoOnClick();
+  void BetAreaOnClick(int area) { controls_.Bet(area); }
+  void ChangeSingleBetOnClick() { controls_.ChangeChip(); }
+  void DoubleOnClick() { controls_.Double(); }
+  void RepealBtnOnClick() { controls_.Undo(); }
+  void ResetBtnOnClick() { controls_.Clear(); }
+  void SureBtnOnClick() { controls_.Confirm(); }
+  void LastBetBtnOnClick() { controls_.Repeat(); }
+  void AutoBtnOnClick() { controls_.SwitchAuto(); }
+  void AutoBetChoiceBtnOnClick(int count) { controls_.ChooseAuto(count); }
+  void ChoiceAutoOnClick() { controls_.ToggleAutoChoices(); }
 
   // The side buttons
   void ExitRoomBtnOnClick();
   void settingHandle();
-  virtual void HelpBtnOnClick();
+  void HelpBtnOnClick();
   void HelpCloseBtnOnClick();
   void chatHandler();
   void reqUnsit();
@@ -82,13 +99,10 @@ class WheelWindow : public BaseWindow {
   void CreateChips(Object& endPos, Object& startPos, bool isMy);
   // The same from the label of the area.
   void LotteryChipFly(Object& endPos, int lottery, bool isFly);
-  std::vector<Ref<Object>> chipPrefabs;
 
   // Own chips shown, in thousandths.
   void UpdateMyTotalChipsShow(int64_t total);
   int64_t myCurChip = 0;
-  bool isAutoBet = false;
-  int watchNum = 0;
 
   static void Describe(Type<WheelWindow>& type);
 
@@ -112,23 +126,23 @@ class WheelWindow : public BaseWindow {
   WheelProxy* proxy() const { return proxy_.get(); }
   const WheelSetup& setup() const { return setup_; }
   int areaCount() const { return setup_.areaCount; }
-  bool IsArea(int area) const { return area >= 0 && area < areaCount(); }
   static int64_t LobbyChips();
+
+  WheelAreas& areas() { return areas_; }
+  WheelBetControls& controls() { return controls_; }
+  WheelResultScreen& result() { return result_; }
+  StandingList* standing() const { return standing_.get(); }
+  WheelShow* show() const { return lotteryingPanel_.get(); }
+  void ShowWaiting(bool shown);
+  void WaitFor(int seconds);
+  void ShowBottom(bool shown);
 
   void Play(const char* sound) const;
   void PlayAlone(const char* sound) const;
+  // The own bets that the server accepted, and their sum.
   void ShowOwnBets();
-  void ShowOwn(int area, int64_t amount);
-  void ShowTotal(int area, int64_t amount, bool pulse);
-  void ShowMultiples();
-  void ColourAreas(const Color& color);
-  void LightAreas(const std::vector<int>& areas);
-  void ShowAutoButton();
-  void SetTabs(bool on);
-  Routine PlayResult();
   // Calls once after the seconds, on the tween clock, so that killing every tween drops it.
   void delayDo(float seconds, Action action);
-  void SetStandingCount(int count);
   // The two rows of a history board of the last ten rounds, newest first. `Pictures` names an entry's two
   // pictures, or nothing for an entry that the board cannot show.
   using BoardPictures =
@@ -136,42 +150,34 @@ class WheelWindow : public BaseWindow {
   void ShowBoard(const std::vector<Ref<Sprite>>& up, const std::vector<Ref<Sprite>>& down,
                  const BoardPictures& names);
 
-  // The areas, each by its id
-  std::vector<Ref<Sprite>> myBetAreaBgArr;
-  std::vector<Ref<Label>> myBetTxtArr, totalAreaNumTxtArr, totalAreaMulTxtArr;
-  std::vector<Ref<Sprite>> totalAreaBgArr;
-  std::vector<Ref<Object>> betAreaBtnArr;
-  Ref<Object> myBetPanel, tablePanel;
-  // The phases
-  Ref<WheelShow> lotteryingPanel;
-  Ref<WheelWaitNextPanel> waitNextPanel;
-  Ref<Object> topPanel, bottomPanel, resultPanel, winAnim, loseAnim, loseTitle;
-  Ref<TextureTick> topBetTick;
-  Ref<Label> winResultTxt;
-  // The controls
-  Ref<Label> curSingleBetTxt, totalNumTxt, winNumTxt;
-  Ref<UITextureTab> doubleBtn, repealBtn, resetBtn, sureBtn;
-  Ref<Object> autoBtn, autoFg, autoBg, choiceAutoPanel, helpPanel, chatBtn;
-  // The player
-  Ref<UINumberChange> myChipTxt;
-  Ref<Label> myNameTxt, myUserIdTxt;
-  Ref<Sprite> myHeadTex;
-  // The players without a seat
-  Ref<Object> btn_ReqUnSit, unSitUI;
-  Ref<Label> txt_noSitNum, txt_WatchNum;
-  Ref<LoopScrollView> nositScroll;
-
-  // What the areas show, in thousandths: never read back from their labels.
-  std::vector<int64_t> ownShown_, totalShown_;
-  // The players without a seat that the list last showed; -1 before it was first opened.
-  int standingShown_ = -1;
-
  private:
   void Leave(bool announce);
+  void PulseTotal(Label& label);
+  void PulseOwn(Label& label);
+  Routine PlayResult();
+
+  // The parts
+  WheelAreas areas_;
+  WheelBetControls controls_;
+  WheelResultScreen result_;
+  ChipFlights flights_;
+  Ref<StandingList> standing_;
+  // The phases
+  Ref<WheelShow> lotteryingPanel_;
+  Ref<WheelWaitNextPanel> waitNextPanel_;
+  Ref<Object> topPanel_, bottomPanel_, helpPanel_, chatBtn_;
+  Ref<TextureTick> topBetTick_;
+  // The player
+  Ref<UINumberChange> myChipTxt_;
+  Ref<Label> myNameTxt_, myUserIdTxt_;
+  Ref<Sprite> myHeadTex_;
 
   const WheelSetup& setup_;
   Ref<WheelProxy> proxy_;
   bool entered_ = false;
 };
+
+// The described parts of the wheel tables, for a game's `Register`.
+void AddWheelTableParts(Types& types);
 
 }  // namespace hall

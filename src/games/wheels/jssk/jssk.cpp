@@ -27,11 +27,9 @@ const WheelSetup& JsskSetup() {
       .roomType = 200002,
       .areaCount = 15,
       .firstChip = 1000,
-      .keepFirstLimits = false,
-      .historyGrows = false,
       .resultClosesBetting = true,
-      .undoClears = true,
       .clearsOnJoin = true,
+      .evenTotalPulse = true,
       .names = kAreaWheelNames,
       .texts = kWheelTexts,
       .sounds = {.betting = "Jssk_xiazhuzhong",
@@ -97,6 +95,7 @@ void JsskTurntableSet::Describe(Type<JsskTurntableSet>& type) { type.Base<WheelI
 
 void RegisterJssk(Types& types) {
   OfferOfflineSwitch(types, "Jssk");
+  AddWheelTableParts(types);
   types.Add<JsskWindow, JsskGame, JsskBG, JsskWaitNextPanel, JsskTurntableSet, IsTheLotteryPanel,
             JsskTestCode>();
 }

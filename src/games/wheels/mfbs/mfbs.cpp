@@ -26,11 +26,10 @@ const WheelSetup& MfbsSetup() {
       .areaCount = 15,
       .firstChip = 1000,
       .keepFirstLimits = true,
-      .historyGrows = false,
-      .resultClosesBetting = false,
-      .undoClears = false,
-      .clearsOnJoin = false,
-      .mfbsManners = true,
+      .exitWaitsForHelp = true,
+      .chatFollowsBetting = true,
+      .drawClosesLobbyWindows = true,
+      .resultHidesBetting = true,
       .names = kAreaWheelNames,
       .texts = kWheelTexts,
       .sounds = {.betting = "mfbs_xiazhujieduan",
@@ -112,6 +111,7 @@ void MfbsTurntableSet::Describe(Type<MfbsTurntableSet>& type) { type.Base<WheelI
 
 void RegisterMfbs(Types& types) {
   OfferOfflineSwitch(types, "Mfbs");
+  AddWheelTableParts(types);
   types.Add<MfbsWindow, MfbsGame, MfbsBG, MfbsWaitNextPanel, MfbsTurntableSet, MfbsResultEffect,
             MfbsIsTheLotteryPanel, MfbsTestCode>();
 }

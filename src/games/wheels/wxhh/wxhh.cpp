@@ -61,11 +61,12 @@ const WheelSetup& WxhhSetup() {
       .roomType = 200005,
       .areaCount = 5,
       .firstChip = 1,
+      .draw = WheelDraw::Card,
       .keepFirstLimits = true,
       .historyGrows = true,
       .resultClosesBetting = true,
-      .undoClears = false,
       .clearsOnJoin = true,
+      .helpButtonCloses = true,
       .names = {.roomData = "WXHH_RoomData",
                 .gameStart = "Wxhh_GameStart",
                 .ownBet = "Wxhh_OWN_Bet",
@@ -93,7 +94,7 @@ WxhhProxy* WxhhProxy::instance() { return dynamic_cast<WxhhProxy*>(facade().Retr
 
 void WxhhWindow::OnCreate() {
   WheelWindow::OnCreate();
-  auto* reveal = dynamic_cast<WxhhIsTheLotteryPanel*>(lotteryingPanel.get());
+  auto* reveal = dynamic_cast<WxhhIsTheLotteryPanel*>(show());
   if (!reveal) return;
   const auto back = Load(fmt::format("images/backcard{}", The<Random>().Range(1, kCardBacks + 1)));
   for (const Ref<Sprite>& poker : {reveal->mAnimPoker, reveal->mAnimPoker1}) {
@@ -112,7 +113,7 @@ void WxhhWindow::RequestEnterRoom() {
 }
 
 void WxhhWindow::ResetDesk() {
-  if (waitNextPanel) waitNextPanel->object().SetActive(false);
+  ShowWaiting(false);
   ResetColours();
   // A board from before a rejoin is not this room's any more.
   for (const Ref<Object>& slot : slots) slot->SetActive(false);
@@ -121,10 +122,10 @@ void WxhhWindow::ResetDesk() {
 
 void WxhhWindow::ClearRoom() {
   for (int area = 0; area < areaCount(); ++area) {
-    ShowOwn(area, 0);
-    ShowTotal(area, 0, false);
+    areas().ShowOwn(area, 0);
+    areas().ShowTotal(area, 0);
   }
-  if (waitNextPanel) waitNextPanel->object().SetActive(false);
+  ShowWaiting(false);
 }
 
 void WxhhWindow::ShowLabels(int inning, int spieltag) {
@@ -142,33 +143,30 @@ void WxhhWindow::SetRoomCurrentData(const WheelRoomData& data) {
   ClearRoom();
   for (const Ref<Object>& slot : slots) slot->SetActive(false);
   ShowResultPanel(false);
-  if (waitNextPanel) waitNextPanel->object().SetActive(!data.canBet);
+  ShowWaiting(!data.canBet);
   ShowLabels(data.inning, data.spieltag);
   if (!data.canBet) {
-    if (waitNextPanel) waitNextPanel->SetStateTime(static_cast<float>(data.lastTime));
+    WaitFor(data.lastTime);
     SuitIcons(false);
-    if (tablePanel) tablePanel->SetActive(false);
+    areas().ShowTable(false);
   } else {
     GameStartHandler({.time = data.lastTime, .inning = data.inning, .spieltag = data.spieltag}, false);
-    for (const AreaAmount& own : data.own) ShowOwn(own.area, own.amount);
-    for (const AreaAmount& total : data.totals) ShowTotal(total.area, total.amount, false);
+    for (const AreaAmount& own : data.own) areas().ShowOwn(own.area, own.amount);
+    for (const AreaAmount& total : data.totals) areas().ShowTotal(total.area, total.amount);
   }
-  if (curSingleBetTxt && proxy()) curSingleBetTxt->SetText(std::to_string(proxy()->curSingleBetNum));
+  controls().ShowChip();
   myCurChip = LobbyChips();
   UpdateMyTotalChipsShow(myCurChip);
   PublicProxy::Ins().sendShortDataReq();
 }
 
 void WxhhWindow::SuitIcons(bool open) {
-  for (size_t area = 0; area < totalAreaBgArr.size(); ++area) {
-    totalAreaBgArr[area]->SetPicture(Load(fmt::format("images/score{}_enable{}", area, open ? "" : "2")));
+  for (int area = 0; area < areaCount(); ++area) {
+    areas().SetIcon(area, Load(fmt::format("images/score{}_enable{}", area, open ? "" : "2")));
   }
 }
 
-void WxhhWindow::ResetColours() {
-  for (const Ref<Label>& own : myBetTxtArr) own->SetColor(kOwnColour);
-  for (const Ref<Label>& total : totalAreaNumTxtArr) total->SetColor(kTotalColour);
-}
+void WxhhWindow::ResetColours() { areas().TintLabels(kOwnColour, kTotalColour); }
 
 void WxhhWindow::StartBetCountdown(int seconds) {
   if (betCountDown) betCountDown->StartCoundDown(seconds);
@@ -179,7 +177,7 @@ void WxhhWindow::GameStartHandler(const WheelGameStart& start, bool iSendAuto) {
   ResetColours();
   blink_.Kill();
   for (const Ref<Object>& light : lotteryEffect) light->SetActive(false);
-  for (const Ref<Sprite>& mark : myBetAreaBgArr) mark->object().SetActive(false);
+  areas().ShowMarks(false);
   ClearRoom();
   const size_t rounds = proxy() ? proxy()->historyResultList.size() : 0;
   if (rounds != 0 && rounds % kBoardSlots == 0) {
@@ -205,15 +203,11 @@ void WxhhWindow::GameStartHandler(const WheelGameStart& start, bool iSendAuto) {
   }
   AudioManager::Ins().play(setup().sounds.betting);
   SuitIcons(true);
-  if (tablePanel) tablePanel->SetActive(true);
-  if (bottomPanel) bottomPanel->SetActive(true);
-  if (BetNumTxt) BetNumTxt->SetText("0");
-  if (winNumTxt) winNumTxt->SetText("0");
-  if (iSendAuto && proxy() && proxy()->autoBetResidueCount != 0) {
-    AreaAmounts last;
-    for (const auto& [area, amount] : proxy()->playerLastRoundBetDic) last.push_back({area, amount});
-    if (!last.empty()) proxy()->SendOwnBetReq(last);
-  }
+  areas().ShowTable(true);
+  ShowBottom(true);
+  controls().ShowOwnTotal(0);
+  controls().ShowWin("0");
+  if (iSendAuto && proxy() && !proxy()->playerLastRoundBetDic.empty()) controls().ResendAuto();
 }
 
 // Bets
@@ -236,10 +230,10 @@ void WxhhWindow::OwnBetHandler(const WheelOwnBetReply& reply) {
   if (!proxy()) return;
   int64_t total = 0;
   for (const auto& [area, amount] : proxy()->playerCurRoundBetDic) {
-    ShowOwn(area, amount);
+    areas().ShowOwn(area, amount);
     total += amount;
   }
-  if (BetNumTxt) BetNumTxt->SetText(Shown(total));
+  controls().ShowOwnTotal(total);
   if (reply.chips) {
     myCurChip = *reply.chips;
     UpdateMyTotalChipsShow(myCurChip);
@@ -248,27 +242,20 @@ void WxhhWindow::OwnBetHandler(const WheelOwnBetReply& reply) {
 
 void WxhhWindow::AllBetHandler(const AreaAmounts& totals) {
   for (const AreaAmount& total : totals) {
-    if (!IsArea(total.area)) continue;
-    const auto i = static_cast<size_t>(total.area);
-    if (ownShown_.size() > i && totalShown_[i] / 1000 != total.amount / 1000 && i < chipWaves.size()) {
+    if (!areas().ShowTotal(total.area, total.amount)) continue;
+    if (const auto i = static_cast<size_t>(total.area); i < chipWaves.size()) {
       chipWaves[i]->SetActive(false);
       chipWaves[i]->SetActive(true);
     }
-    ShowTotal(total.area, total.amount, false);
   }
 }
 
 void WxhhWindow::UpdateAutoBetShow(const WheelAutoReply& reply) {
   const bool on = reply.ret == kResultSuccess && reply.count != 0;
   if (!on && proxy() && proxy()->iBetStage) {
-    if (tablePanel) tablePanel->SetActive(true);
+    areas().ShowTable(true);
     SuitIcons(true);
   }
-}
-
-void WxhhWindow::HelpBtnOnClick() {
-  isHelp = !isHelp;
-  if (helpPanel) helpPanel->SetActive(isHelp);
 }
 
 // The draw
@@ -277,12 +264,12 @@ void WxhhWindow::IsTheLotteryHandler(bool) {
   if (m_CountDownTick) m_CountDownTick->StartCoundDown(static_cast<int>(kDrawCountdown));
   AudioManager::Ins().play(setup().sounds.stopBet);
   SuitIcons(false);
-  if (tablePanel) tablePanel->SetActive(false);
+  areas().ShowTable(false);
 }
 
 void WxhhWindow::LotteryResultHandler() {
   if (!proxy() || !proxy()->result) return;
-  if (lotteryingPanel) lotteryingPanel->StopAnim();
+  if (show()) show()->StopAnim();
 }
 
 void WxhhWindow::CreateRotateIcon() {
@@ -297,14 +284,14 @@ void WxhhWindow::ResultPanelOnShow() {
   const int card = proxy()->result->results.front();
   const auto area = static_cast<size_t>(wheel::CardArea(card));
   if (area < lotteryEffect.size()) lotteryEffect[area]->SetActive(true);
-  if (area < myBetAreaBgArr.size()) myBetAreaBgArr[area]->object().SetActive(false);
+  areas().ShowMark(static_cast<int>(area), false);
   if (proxy()->playerCurRoundBetDic.contains(static_cast<int>(area)))
     AudioManager::Ins().play(setup().sounds.win);
   blink_.Kill();
   ResetColours();
-  if (area < myBetTxtArr.size() && area < totalAreaNumTxtArr.size()) {
-    Label* own = myBetTxtArr[area].get();
-    Label* total = totalAreaNumTxtArr[area].get();
+  Label* own = areas().OwnLabel(static_cast<int>(area));
+  Label* total = areas().TotalLabel(static_cast<int>(area));
+  if (own && total) {
     blink_ = Tween::Sequence(*this);
     blink_.Insert(0, Tween::Tint(*this, own->object(), Color::Bytes(45, 255, 255, 0), kBlinkSeconds)
                          .Ease(Ease::Linear)
@@ -315,7 +302,7 @@ void WxhhWindow::ResultPanelOnShow() {
                          .Loops(kBlinkPasses, LoopMode::Yoyo)
                          .OnComplete([total] { total->SetColor(kTotalColour); }));
   }
-  if (winNumTxt) winNumTxt->SetText(Shown(proxy()->result->userWin));
+  controls().ShowWin(Shown(proxy()->result->userWin));
   // The chips changed with the result; without a fresh record the table checks bets against old ones.
   PublicProxy::Ins().sendShortDataReq();
 }
@@ -396,9 +383,7 @@ void WxhhWindow::Describe(Type<WxhhWindow>& type) {
   type.Base<WheelWindow>()
       .Field("m_CountDownTick", &Self::m_CountDownTick)
       .Field("betCountDown", &Self::betCountDown);
-  type.Field("inningTxt", &Self::inningTxt)
-      .Field("spieltagTxt", &Self::spieltagTxt)
-      .Field("BetNumTxt", &Self::BetNumTxt);
+  type.Field("inningTxt", &Self::inningTxt).Field("spieltagTxt", &Self::spieltagTxt);
   type.Field("suitCounts", &Self::suitCounts).Field("lotteryEffect", &Self::lotteryEffect);
   type.Field("chipPressEffects", &Self::chipPressEffects).Field("chipWaves", &Self::chipWaves);
   type.Field("pressLights", &Self::pressLights).Field("rotateIcons", &Self::rotateIcons);
@@ -410,7 +395,7 @@ void WxhhWindow::Describe(Type<WxhhWindow>& type) {
   type.Field("slots", &Self::slots)
       .Field("slotPictures", &Self::slotPictures)
       .Field("slotRanks", &Self::slotRanks);
-  type.Field("isHelp", &Self::isHelp).Method("ResetDesk", &Self::ResetDesk);
+  type.Method("ResetDesk", &Self::ResetDesk);
   type.Method("CreateRotateIcon", &Self::CreateRotateIcon);
 }
 
@@ -443,6 +428,7 @@ void WxhhTestCode::Describe(Type<WxhhTestCode>& type) {
 
 void RegisterWxhh(Types& types) {
   OfferOfflineSwitch(types, "Wxhh");
+  AddWheelTableParts(types);
   types.Add<WxhhWindow, WxhhGame, WxhhBG, WxhhWaitNextPanel, WxhhCountDown, WxhhSettingPanel,
             WxhhIsTheLotteryPanel, WxhhTestCode>();
 }

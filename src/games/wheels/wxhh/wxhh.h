@@ -113,7 +113,7 @@ class WxhhWindow : public WheelWindow {
   WxhhWindow() : WheelWindow(WxhhSetup()) {}
 
   Ref<WxhhCountDown> m_CountDownTick, betCountDown;
-  Ref<Label> inningTxt, spieltagTxt, BetNumTxt;
+  Ref<Label> inningTxt, spieltagTxt;
   std::vector<Ref<Label>> suitCounts;
   std::vector<Ref<Object>> lotteryEffect, chipPressEffects, chipWaves, pressLights;
   std::vector<Ref<Object>> rotateIcons, lotteryFlyPrefabs;
@@ -122,7 +122,6 @@ class WxhhWindow : public WheelWindow {
   std::vector<Ref<Object>> slots;
   std::vector<Ref<Sprite>> slotPictures;
   std::vector<Ref<Label>> slotRanks;
-  bool isHelp = false;
 
   void RequestEnterRoom() override;
   void SetRoomCurrentData(const WheelRoomData& data) override;
@@ -134,7 +133,6 @@ class WxhhWindow : public WheelWindow {
   void ResultPanelOnShow() override;
   void UpdateAutoBetShow(const WheelAutoReply& reply) override;
   void CreateRotateIcon() override;
-  void HelpBtnOnClick() override;
   void RefreshLanguage() override;
   void ResetDesk();
   // The card flight, when `isFly`, and a second later the board.

@@ -4,14 +4,10 @@
 
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "games/wheels/common/wheel_rules.h"
 
 namespace hall {
 namespace {
-
-// At most seven significant digits, as a float shows them.
-std::string Shown(int64_t thousandths) {
-  return fmt::format("{:.7g}", static_cast<float>(thousandths) / 1000.0f);
-}
 
 template <class T>
 T* At(const std::vector<Ref<T>>& list, int area) {
@@ -37,7 +33,7 @@ void WheelAreas::Open(Component& owner, int count, std::function<void(int)> tapp
 void WheelAreas::ShowOwn(int area, int64_t amount) {
   if (!IsArea(area)) return;
   own_[static_cast<size_t>(area)] = amount;
-  if (Label* label = At(myBetTxtArr, area)) label->SetText(Shown(amount));
+  if (Label* label = At(myBetTxtArr, area)) label->SetText(wheel::Shown(amount));
   ShowMark(area, amount > 0);
 }
 

@@ -12,11 +12,6 @@
 namespace hall {
 namespace {
 
-// At most seven significant digits, as a float shows them.
-std::string Shown(int64_t thousandths) {
-  return fmt::format("{:.7g}", static_cast<float>(thousandths) / 1000.0f);
-}
-
 int64_t LobbyChips() { return HallData::Player().stuserchips().ilongvalue(); }
 
 AreaAmounts AmountsOf(const wheel::Bets& bets) {
@@ -40,7 +35,7 @@ void WheelBetControls::ShowChip() {
 }
 
 void WheelBetControls::ShowOwnTotal(int64_t thousandths) {
-  if (totalNumTxt) totalNumTxt->SetText(Shown(thousandths));
+  if (totalNumTxt) totalNumTxt->SetText(wheel::Shown(thousandths));
 }
 
 void WheelBetControls::ShowWin(const std::string& text) {

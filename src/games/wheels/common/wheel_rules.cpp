@@ -65,6 +65,10 @@ int64_t Total(const Bets& bets) {
   return sum;
 }
 
+std::string Shown(int64_t thousandths) {
+  return fmt::format("{:.7g}", static_cast<float>(thousandths) / 1000.0f);
+}
+
 bool FitsWire(int64_t amount) { return amount >= 0 && amount <= std::numeric_limits<int32_t>::max(); }
 
 int AngleToIconIndex(float degrees) {

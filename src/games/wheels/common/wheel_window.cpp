@@ -33,11 +33,6 @@ constexpr char kPlayResult[] = "PlayResult";
 // Whole chips, grouped by thousands.
 constexpr char kWholeChips[] = "f0";
 
-// At most seven significant digits, as a float shows them.
-std::string Shown(int64_t thousandths) {
-  return fmt::format("{:.7g}", static_cast<float>(thousandths) / 1000.0f);
-}
-
 void SetActive(const Ref<Object>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -256,7 +251,7 @@ void WheelWindow::ResultPanelOnShow() {
   ShowBottom(false);
   areas_.ShowBets(true);
   const WheelResult drawn = proxy() && proxy()->result ? *proxy()->result : WheelResult();
-  controls_.ShowWin(Shown(drawn.userWin));
+  controls_.ShowWin(wheel::Shown(drawn.userWin));
   areas_.Colour(kDimmed);
   delayDo(kLightDelay, [this, drawn] { areas_.Light(wheel::LitAreas(drawn.results, areaCount())); });
   if (Object* bets = areas_.myBetPanel.get()) {
@@ -275,7 +270,7 @@ Routine WheelWindow::PlayResult() {
   const bool won =
       proxy() && wheel::HasWon(drawn.results, proxy()->playerCurRoundBetDic) && drawn.userWin > 0;
   if (won) Play(setup_.sounds.win);
-  result_.Show(*this, won, Shown(drawn.userWin));
+  result_.Show(*this, won, wheel::Shown(drawn.userWin));
 }
 
 void WheelWindow::CreateChips(Object& endPos, Object& startPos, bool isMy) {

@@ -45,10 +45,6 @@ size_t CardKind(int card) {
   return static_cast<size_t>(wheel::CardArea(card));
 }
 
-std::string Shown(int64_t thousandths) {
-  return fmt::format("{:.7g}", static_cast<float>(thousandths) / 1000.0f);
-}
-
 }  // namespace
 
 const WheelSetup& WxhhSetup() {
@@ -302,7 +298,7 @@ void WxhhWindow::ResultPanelOnShow() {
                          .Loops(kBlinkPasses, LoopMode::Yoyo)
                          .OnComplete([total] { total->SetColor(kTotalColour); }));
   }
-  controls().ShowWin(Shown(proxy()->result->userWin));
+  controls().ShowWin(wheel::Shown(proxy()->result->userWin));
   // The chips changed with the result; without a fresh record the table checks bets against old ones.
   PublicProxy::Ins().sendShortDataReq();
 }

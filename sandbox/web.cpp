@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/assets/bundle.h"
+#include "engine/assets/bundle_writer.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "sandbox/address.h"
@@ -34,9 +36,23 @@ WebAnswer ReadFromTree(const std::filesystem::path& tree, const std::string& pat
   return {ReadFile(*file).value_or(""), 200, "application/octet-stream"};
 }
 
+// The same bundle, written anew with the asset cut short.
+std::string WithAssetCut(const std::string& bundle, const std::string& asset) {
+  const auto read = Bundle::FromBytes(bundle);
+  BundleWriter writer;
+  for (const AssetEntry& entry : read->entries()) {
+    std::string bytes = read->Read(entry);
+    if (entry.name == asset) bytes.resize(bytes.size() / 2);
+    writer.Add(entry, std::move(bytes));
+  }
+  for (const std::string& fallback : read->fallbacks()) writer.AddFallback(fallback);
+  return writer.Finish();
+}
+
 void Write(WebAnswer answer, const Mishap& mishap, httplib::Response& response) {
   response.status = mishap.status.value_or(mishap.body ? 200 : answer.status);
   std::string body = mishap.body.value_or(std::move(answer.body));
+  if (mishap.cutAsset && answer.status == 200) body = WithAssetCut(body, *mishap.cutAsset);
   if (mishap.corrupt && !body.empty()) body[body.size() / 2] ^= 0x5A;
   if (!mishap.cut || body.empty()) return response.set_content(body, answer.type);
 

@@ -41,6 +41,8 @@ struct Mishap {
   std::optional<std::string> body{};
   bool corrupt = false;  // one byte in the middle is changed
   bool cut = false;      // the connection ends halfway through the body
+  // A bundle whose asset of this name holds only the first half of its bytes, though the bundle is whole.
+  std::optional<std::string> cutAsset{};
 };
 
 class Web {

@@ -200,7 +200,8 @@ void AddWeb(Table& table, Stage& stage) {
                                  .status = how["status"].As<std::optional<int>>(),
                                  .body = how["body"].As<std::optional<std::string>>(),
                                  .corrupt = how["corrupt"].AsBool(),
-                                 .cut = how["cut"].AsBool()});
+                                 .cut = how["cut"].AsBool(),
+                                 .cutAsset = how["cut_asset"].As<std::optional<std::string>>()});
   });
   table.Add("mend", [&] { stage.sandbox().web().Mend(); });
   table.Add("fetched", [&](const std::string& part) -> Value {

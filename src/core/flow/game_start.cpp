@@ -184,6 +184,8 @@ Routine GameStart::DownloadConfigBundle() {
   Log::Info("下载大厅必要资源...");
   DownloadManager& downloads = DownloadManager::Instance();
   downloads.StartDownload(kStartUpTask, bundles);
+  // After a failure the task may stand as it was, with a bundle dropped or refused.
+  downloads.Refetch(bundles);
   Log::Info("StartTime:{}", DateTimeHelper::NewTime());
 
   // Every bundle is asked for in every frame, because asking is what starts its load.
@@ -204,7 +206,15 @@ Routine GameStart::DownloadConfigBundle() {
 
 void GameStart::LoadAllConfigs() {
   LanguageVer::InitLanguage();
-  tables().Init();
+  try {
+    tables().Init();
+  } catch (const TableError& error) {
+    // A whole bundle may still hold a damaged table: dropped, it is fetched anew at the retry.
+    Log::Error("The tables cannot be loaded. {}", error.what());
+    if (!error.bundle.empty()) DownloadManager::Instance().Discard(error.bundle);
+    return OfferToRepeat(globals().debugMode ? &GameStart::StartDownloadLuaScripts
+                                             : &GameStart::DownloadConfigBundle);
+  }
   if (!LuaMgr::StartUp()) return;
   // Not a routine of this component: signing in may leave the scene before the script has arrived.
   The<Routines>().Start(CoreManager::Instance(), ScriptUpdate::LuaUpdateCode());

@@ -264,6 +264,35 @@ void DownloadManager::BringIn(const std::string& name) {
   }
 }
 
+bool DownloadManager::IsBundleFailed(const std::string& bundleName) const {
+  if (!ready_ || !ready_->index.Has(bundleName)) return false;
+  return std::ranges::any_of(ready_->index.Closure(bundleName),
+                             [this](const auto& name) { return HasFailed(name); });
+}
+
+void DownloadManager::Refetch(const Names& bundleNames) {
+  if (!ready_) return;
+  DownloadQueue& queue = ready_->queue;
+  for (const std::string& asked : bundleNames) {
+    if (!ready_->index.Has(asked)) continue;
+    for (const std::string& name : ready_->index.Closure(asked)) {
+      if (ready_->loaded.Find(name) || ready_->loaded.IsLoading(name) || queue.IsCurrent(name) ||
+          queue.IsDownloading(queue.BundleFile(name)))
+        continue;
+      failedLoads_.erase(name);
+      FetchAgain(name);
+    }
+  }
+}
+
+void DownloadManager::Discard(const std::string& bundleName) {
+  if (!ready_) return;
+  Log::Error("Dropping bundle [{}]: its content is unusable", bundleName);
+  ready_->loaded.Forget(bundleName);
+  ready_->cache.Drop(bundleName);
+  ready_->queue.Forget(ready_->queue.BundleFile(bundleName));
+}
+
 void DownloadManager::FetchAgain(const std::string& name) {
   const std::string file = ready_->queue.BundleFile(name);
   ready_->queue.Forget(file);

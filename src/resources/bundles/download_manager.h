@@ -69,6 +69,15 @@ class DownloadManager : public Component {
   void DisposeWWW(const std::string& url);
   void DisposeAllWWW();
 
+  // Whether the bundle, or one that it brings along, has finally failed to download or to load.
+  bool IsBundleFailed(const std::string& bundleName) const;
+  // Fetches anew those of the bundles, and of what they bring along, that have failed or been discarded, so
+  // that a retry reaches the server's mended copy without a restart.
+  void Refetch(const Names& bundleNames);
+  // Forgets a bundle whose file was whole but whose content turned out unusable: it is unmounted and its
+  // cached copy dropped, and it stays away until a task or `Refetch` asks for it again.
+  void Discard(const std::string& bundleName);
+
   // Null until the bundle and all it brings along are downloaded and loaded. The first call that finds a
   // current copy starts the load; a copy that turns out damaged is dropped and fetched again.
   std::shared_ptr<Bundle> GetAssetBundle(std::string bundleName);

@@ -60,6 +60,10 @@ void LoadedBundles::Load(const std::string& name, std::filesystem::path file) {
       });
 }
 
+void LoadedBundles::Forget(const std::string& name) {
+  if (loaded_.erase(name) > 0) The<Assets>().Unmount(name);
+}
+
 std::shared_ptr<Bundle> LoadedBundles::Find(const std::string& name) const {
   const auto found = loaded_.find(name);
   return found == loaded_.end() ? nullptr : found->second;

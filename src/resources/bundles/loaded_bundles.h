@@ -24,6 +24,9 @@ class LoadedBundles : public Tracked {
   // Does nothing for a bundle that is loading or loaded.
   void Load(const std::string& name, std::filesystem::path file);
 
+  // Unmounts a loaded bundle, so that the next Load opens the file anew.
+  void Forget(const std::string& name);
+
   std::shared_ptr<Bundle> Find(const std::string& name) const;
   bool IsLoading(const std::string& name) const { return loading_.contains(name); }
   float ProgressOf(const std::string& name) const;

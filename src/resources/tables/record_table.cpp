@@ -15,13 +15,22 @@ namespace {
 constexpr int kKeyTag = 1;
 constexpr int kNoKey = -1;
 
+struct TableSource {
+  std::shared_ptr<const std::string> bytes;
+  std::string bundle;  // empty for the built-in folders
+};
+
 // A table in the language's own bundle or folder wins over the common one.
-std::shared_ptr<const std::string> FindTableFile(std::string_view file) {
+TableSource FindTableFile(std::string_view file) {
   const bool builtIn = globals().debugMode;
-  const std::string localised =
-      fmt::format("{}{}/{}", builtIn ? "lanPackage/" : "lanPackage:", language().number, file);
-  if (auto bytes = The<Assets>().Find<std::string>(localised)) return bytes;
-  return The<Assets>().Find<std::string>(fmt::format("{}{}", builtIn ? "ABin/" : "configs:", file));
+  const auto source = [builtIn](std::string_view bundle, std::string path) -> TableSource {
+    const std::string asset = builtIn ? fmt::format("{}/{}", bundle == "configs" ? "ABin" : bundle, path)
+                                      : fmt::format("{}:{}", bundle, path);
+    return {The<Assets>().Find<std::string>(asset), builtIn ? "" : std::string(bundle)};
+  };
+  if (auto localised = source("lanPackage", fmt::format("{}/{}", language().number, file)); localised.bytes)
+    return localised;
+  return source("configs", std::string(file));
 }
 
 }  // namespace
@@ -37,9 +46,13 @@ void RecordTable::Describe(Type<RecordTable>& type) {
 }
 
 void RecordTable::LoadTable() {
-  const auto bytes = FindTableFile(info_->file);
-  if (!bytes) throw TableError(fmt::format("Table {}: there is no such file", info_->file));
-  LoadBin(*bytes);
+  const TableSource found = FindTableFile(info_->file);
+  if (!found.bytes) throw TableError(fmt::format("Table {}: there is no such file", info_->file));
+  try {
+    LoadBin(*found.bytes);
+  } catch (const TableError& error) {
+    throw TableError(error.what(), found.bundle);
+  }
 }
 
 void RecordTable::LoadBin(std::string_view assetBuffer) { SetRows(ReadTableFile(*info_, assetBuffer)); }

@@ -20,8 +20,8 @@ class RecordTable {
   explicit RecordTable(const TableInfo& info) : info_(&info) {}
   static void Describe(Type<RecordTable>& type);
 
-  // Replaces the rows with those of the table's file, taken from the start-up bundles. Throws TableError, and
-  // then keeps the rows that it had.
+  // Replaces the rows with those of the table's file, taken from the start-up bundles. Throws TableError,
+  // which names the bundle that holds a damaged file, and then keeps the rows that it had.
   void LoadTable();
   // The same, given the file's bytes.
   void LoadBin(std::string_view assetBuffer);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "protocol/message.h"
@@ -16,6 +17,12 @@ namespace hall {
 class TableError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  TableError(const std::string& what, std::string bundle)
+      : std::runtime_error(what), bundle(std::move(bundle)) {}
+
+  // The downloaded bundle that holds the damaged file; empty for a missing file or one of the built-in
+  // folders.
+  std::string bundle;
 };
 
 struct TableInfo {

@@ -42,7 +42,8 @@ function wait_for_sent(id, seconds)
   return sent(id)[index]
 end
 
--- Spoils the answers to web paths that contain `path`: how = {status=, body=, corrupt=true, cut=true, times=}.
+-- Spoils the answers to web paths that contain `path`: how = {status=, body=, corrupt=true, cut=true, times=,
+-- cut_asset=NAME}; the last rewrites a bundle whole, with that asset's bytes cut in half.
 function spoil(path, how) driver.spoil(path, how) end
 function mend() driver.mend() end
 

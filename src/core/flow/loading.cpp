@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
 #include "core/base/noti_const.h"
 #include "core/base/number_text.h"
 #include "core/flow/scene_change.h"
+#include "core/flow/start_up_notices.h"
 #include "core/services/audio_manager.h"
 #include "core/services/game_modes.h"
 #include "core/services/performance_setting.h"
@@ -19,6 +21,7 @@
 #include "resources/bundles/download_manager.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/language/lan_util.h"
+#include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
@@ -29,6 +32,7 @@ constexpr float kPauseBeforeLoad = 0.5f;
 constexpr float kLoadedEnough = 0.85f;
 constexpr float kBundlesShare = 0.5f;
 constexpr int kLoadingIcons = 4;
+constexpr int kBackText = 34002;
 
 // The card tables tilt their cards, which shows jagged edges without it.
 void ChooseAntiAliasing(std::string_view scene) {
@@ -79,13 +83,33 @@ Routine Loading::WaitForBundles() {
   const auto isLoaded = [&](const std::string& bundle) {
     return downloads.GetAssetBundle(bundle) != nullptr;
   };
+  const auto isFailed = [&](const std::string& bundle) { return downloads.IsBundleFailed(bundle); };
   for (bool loaded = false; !loaded;) {
     co_await EndOfFrame();
+    if (std::ranges::any_of(bundles, isFailed)) {
+      co_await OfferRetryOrLeave();
+      downloads.Refetch(bundles);
+      continue;
+    }
     loaded = std::ranges::count_if(bundles, isLoaded) == std::ssize(bundles);
     if (globals().targetSceneName == Update_Scene) continue;
     curResProgress_ = kBundlesShare * downloads.ModelLoadProgress(bundles);
     ShowShare(curResProgress_);
   }
+}
+
+// A bundle that stays damaged after its retries: the player tries again, or goes back to the lobby, which a
+// game's scene would have to be left for anyway.
+Routine Loading::OfferRetryOrLeave() {
+  retryChosen_ = false;
+  const auto leave = [] {
+    facade().SendNotification(fightendEvent);
+    SceneChange::Ins().GameToLobbyScene();
+  };
+  UIManager::Ins().ShowPopUp(TextOf(StartUpText::Title), TextOf(StartUpText::CannotConnect),
+                             TextOf(StartUpText::Sure), LanUtil::getValue(kBackText),
+                             {*this, [this] { retryChosen_ = true; }}, {*this, leave});
+  while (!retryChosen_) co_await NextFrame();
 }
 
 Routine Loading::LoadTarget() {

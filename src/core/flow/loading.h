@@ -27,6 +27,7 @@ class Loading : public Component {
   void ShowTip();
   Routine LoadTarget();
   Routine WaitForBundles();
+  Routine OfferRetryOrLeave();
   void ShowShare(float share);
 
   Ref<Label> LoadingTips_;
@@ -36,6 +37,7 @@ class Loading : public Component {
 
   // The part of the bar that the bundles have filled: at most half.
   float curResProgress_ = 0;
+  bool retryChosen_ = false;
 };
 
 // Marks the loading scene's window for scripts.

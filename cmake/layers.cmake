@@ -1,6 +1,7 @@
 # The layers, lowest first. Includes point down only.
 
-hall_layer(engine FOLDERS src/engine PREFIX standard FLAGS ${HALL_HOT_PATH}
+# Every layer that a fuzz target tries takes the fuzzer's coverage feedback, in the check build alone.
+hall_layer(engine FOLDERS src/engine PREFIX standard FLAGS ${HALL_HOT_PATH} ${HALL_FUZZ_COVERAGE}
            LINKS lib::fmt
            USES lib::log lib::sdl lib::gl lib::fonts lib::curl lib::sodium lib::zip lib::lua lib::lpeg lib::ffi
                 lib::protobuf)

@@ -48,7 +48,8 @@ foreach(folder IN LISTS folders)
       hall_program(${target} ${file} ${under_test_${folder}})
       target_link_options(${target} PRIVATE -fsanitize=fuzzer)
       hall_test(${file} "_fuzz.cpp" ${target}
-                ${target} -runs=${HALL_FUZZ_RUNS} -seed=1 -artifact_prefix=${CMAKE_BINARY_DIR}/)
+                ${CMAKE_COMMAND} -D FUZZER=$<TARGET_FILE:${target}> -D CORPUS=${CMAKE_BINARY_DIR}/fuzz/${target}
+                -D RUNS=${HALL_FUZZ_RUNS} -D ARTIFACTS=${CMAKE_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/run_fuzz.cmake)
     endforeach()
   endif()
 

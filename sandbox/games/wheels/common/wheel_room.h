@@ -25,7 +25,7 @@ struct WheelRules {
   std::string mode;     // the row's szModeID
   std::string control;  // the journeys' name for it
   int areaCount;
-  bool cards;                                   // Wxhh draws a card; the others areas
+  WheelDraw draw;
   std::vector<int> chips;                       // whole chips
   std::vector<int64_t> limits;                  // whole chips, by area
   std::vector<int64_t> multiples;               // by area
@@ -38,7 +38,7 @@ inline WheelRules AreaWheelRules(std::string mode, std::string control, double r
   return {.mode = std::move(mode),
           .control = std::move(control),
           .areaCount = 15,
-          .cards = false,
+          .draw = WheelDraw::Areas,
           .chips = {100, 1000, 5000, 10000},
           .limits = std::vector<int64_t>(15, 20000),
           .multiples = {6, 8, 8, 12, 40, 6, 8, 8, 12, 40, 6, 8, 8, 12, 40},
@@ -62,7 +62,7 @@ class WheelRoom : public Feature {
     Handle(server_, Wire::kAutoBet, &WheelRoom::OnAutoBet);
     Handle(server_, Wire::kExit, &WheelRoom::OnExit);
     Handle(server_, Wire::kNoSit, &WheelRoom::OnNoSit);
-    if constexpr (!std::is_void_v<typename Wire::ClearBetC2S>) {
+    if constexpr (Wire::kShape.clearBet) {
       Handle(server_, Wire::kClearBet, &WheelRoom::template OnClear<>);
     }
     OnLeave(server_, [this](Client& client) {
@@ -107,7 +107,7 @@ class WheelRoom : public Feature {
     data.inning = round_;
     data.spieltag = period_;
     typename Wire::RoomDataS2C reply;
-    wheel::FillRoomData(reply, data);
+    wheel::FillRoomData<Wire>(reply, data);
     client.Send(Wire::kRoomData, reply);
   }
 
@@ -115,7 +115,7 @@ class WheelRoom : public Feature {
     Account& account = client.account();
     Player& player = players_[account.id];
     typename Wire::OwnBetS2C reply;
-    const AreaAmounts bets = wheel::AmountsOf(request.betdata(), "a bet");
+    const AreaAmounts bets = wheel::AmountsOf<Wire>(request.betdata(), "a bet");
     int64_t sum = 0;
     bool fits = phase_ == Phase::Betting && !bets.empty() && std::ssize(bets) == request.betdata_size();
     for (const AreaAmount& bet : bets) {
@@ -133,7 +133,7 @@ class WheelRoom : public Feature {
       totals_[bet.area] += bet.amount;
     }
     reply.set_iret(kResultSuccess);
-    wheel::FillAmounts(*reply.mutable_betdata(), bets);
+    wheel::FillAmounts<Wire>(*reply.mutable_betdata(), bets);
     if (request.has_icontinue()) reply.set_icontinue(request.icontinue());
     reply.set_ichips(account.chips());
     client.Send(Wire::kOwnBet, reply);
@@ -217,7 +217,7 @@ class WheelRoom : public Feature {
     typename Wire::AllBetS2C push;
     AreaAmounts totals;
     for (const auto& [area, amount] : totals_) totals.push_back({area, amount});
-    wheel::FillAmounts(*push.mutable_betdata(), totals);
+    wheel::FillAmounts<Wire>(*push.mutable_betdata(), totals);
     Broadcast(Wire::kAllBet, push);
   }
 
@@ -240,7 +240,7 @@ class WheelRoom : public Feature {
       start.multiples.push_back({area, rules_.multiples[static_cast<size_t>(area)]});
     }
     typename Wire::GameStartS2C push;
-    wheel::FillGameStart(push, start);
+    wheel::FillGameStart<Wire>(push, start);
     Broadcast(Wire::kGameStart, push);
     for (int i = 1; i <= kHouseBets; ++i)
       After(rules_.betSeconds * i / (kHouseBets + 1), &WheelRoom::HouseBets);
@@ -257,7 +257,7 @@ class WheelRoom : public Feature {
   }
 
   std::vector<int> Draw() {
-    if (rules_.cards) return {chance().Range(1, wheel::kLastCard + 1)};
+    if (rules_.draw == WheelDraw::Card) return {chance().Range(1, wheel::kLastCard + 1)};
     constexpr int kPlain[] = {0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13};
     std::vector<int> drawn = {kPlain[chance().Range(0, std::ssize(kPlain))]};
     if (chance().Range(0, 6) == 0) drawn.push_back(wheel::kSpecialAreas[chance().Range(0, 3)]);
@@ -270,7 +270,7 @@ class WheelRoom : public Feature {
     drawn_ = next_.empty() ? Draw() : std::exchange(next_, {});
     left_ = nextLeft_.value_or(chance().Range(0, 2) == 0);
     typename Wire::LotteryS2C push;
-    if constexpr (requires { push.set_ispecial(true); }) {
+    if constexpr (Wire::kShape.drawSpecial) {
       const bool special = std::ranges::any_of(
           drawn_, [](int v) { return wheel::IsSpecialArea(v) || wheel::IsWholeTable(v); });
       push.set_ispecial(nextSpecial_.value_or(special));
@@ -285,7 +285,7 @@ class WheelRoom : public Feature {
   int64_t Winnings(const Player& player) const {
     std::vector<int> won;
     for (int value : drawn_) {
-      const int area = rules_.cards ? wheel::CardArea(value) : value;
+      const int area = rules_.draw == WheelDraw::Card ? wheel::CardArea(value) : value;
       if (value == wheel::kHousePaysAll) {
         for (int all = 0; all < rules_.areaCount; ++all) won.push_back(all);
       } else if (area >= 0 && area < rules_.areaCount) {
@@ -305,7 +305,8 @@ class WheelRoom : public Feature {
     phase_ = Phase::Resting;
     phaseEnds_ = now() + rules_.restSeconds;
     history_.push_back({period_++, drawn_});
-    if (history_.size() > rules_.historyLength && !rules_.cards) history_.erase(history_.begin());
+    if (history_.size() > rules_.historyLength && rules_.draw != WheelDraw::Card)
+      history_.erase(history_.begin());
     for (auto& [id, player] : players_) {
       Account* account = wallet().Find(id);
       if (!account) continue;
@@ -313,7 +314,7 @@ class WheelRoom : public Feature {
       if (win > 0) wallet().Give(*account, win);
       if (player.autoCount > 0) --player.autoCount;
       typename Wire::ResultS2C push;
-      wheel::FillResult(push, {.results = drawn_, .left = left_, .userWin = win});
+      wheel::FillResult<Wire>(push, {.results = drawn_, .left = left_, .userWin = win});
       server_.SendTo(*account, Wire::kResult, push);
     }
     After(rules_.restSeconds, &WheelRoom::StartRound);

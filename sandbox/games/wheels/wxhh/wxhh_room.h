@@ -12,7 +12,7 @@ class WxhhRoom : public WheelRoom<WxhhWire> {
       : WheelRoom(sandbox, {.mode = "Wxhh",
                             .control = "wxhh",
                             .areaCount = 5,
-                            .cards = true,
+                            .draw = WheelDraw::Card,
                             .chips = {10, 100, 1000, 5000},
                             .limits = std::vector<int64_t>(5, 50000),
                             .multiples = {4, 4, 4, 4, 20},

@@ -1,12 +1,13 @@
 // The proxy of one wheel game, on its own messages and command ids, which `Wire` names:
 //
 //   struct JsskWire {
+//     static constexpr wheel::WireShape kShape = {};      how its messages differ (wheel_wire.h)
 //     using JoinC2S = pb::JsskJoinRoomC2S; ...            the game's classes
 //     static constexpr MsgID kJoin = MsgID::MSGID_JSSK_JOIN_ROOM; ...
 //     static const auto& Standing(const SitS2C& reply) { return reply.sajssksitdown(); }
 //   };
 //
-// A game without a clear-bet command says `using ClearBetC2S = void`.
+// A game without a clear-bet command says `using ClearBetC2S = void`, and `.clearBet = false` in its shape.
 #pragma once
 
 #include <type_traits>
@@ -19,6 +20,8 @@ namespace hall {
 
 template <class Wire>
 class WheelProxyOf : public WheelProxy {
+  static_assert(wheel::kWireChecked<Wire>);
+
  public:
   using WheelProxy::WheelProxy;
 
@@ -38,7 +41,7 @@ class WheelProxyOf : public WheelProxy {
   }
 
  protected:
-  static constexpr bool kHasClear = !std::is_void_v<typename Wire::ClearBetC2S>;
+  static constexpr bool kHasClear = Wire::kShape.clearBet;
 
   void SendJoin() override {
     typename Wire::JoinC2S request;
@@ -55,7 +58,7 @@ class WheelProxyOf : public WheelProxy {
   bool SendOwnBet(const AreaAmounts& bets, std::optional<bool> iContinue) override {
     typename Wire::OwnBetC2S request;
     request.set_iplayerid(AccountUtil::UserID());
-    if (!wheel::FillAmounts(*request.mutable_betdata(), bets)) return false;
+    if (!wheel::FillAmounts<Wire>(*request.mutable_betdata(), bets)) return false;
     if (iContinue) request.set_icontinue(*iContinue);
     Log::Info("打印检查：{}", request.ShortDebugString());
     game().SendMsg(Wire::kOwnBet, request);
@@ -64,7 +67,7 @@ class WheelProxyOf : public WheelProxy {
   bool SendAutoBet(int autoCount, const AreaAmounts& bets) override {
     typename Wire::AutoBetC2S request;
     request.set_autocount(autoCount);
-    if (!wheel::FillAmounts(*request.mutable_betdata(), bets)) return false;
+    if (!wheel::FillAmounts<Wire>(*request.mutable_betdata(), bets)) return false;
     game().SendMsg(Wire::kAutoBet, request);
     return true;
   }
@@ -78,21 +81,19 @@ class WheelProxyOf : public WheelProxy {
   static void Wrong() { Log::Error("wrong data from server !"); }
 
   void OnJoin(const typename Wire::JoinS2C* reply) { reply ? EnterGameModeRes(reply->result()) : Wrong(); }
-  void OnRoomData(const typename Wire::RoomDataS2C& data) { GetRoomDataHandler(wheel::RoomDataOf(data)); }
-  void OnGameStart(const typename Wire::GameStartS2C& start) { GameStartHandler(wheel::GameStartOf(start)); }
-  void OnOwnBet(const typename Wire::OwnBetS2C& reply) { OwnBetHandler(wheel::OwnBetOf(reply)); }
+  void OnRoomData(const typename Wire::RoomDataS2C& data) {
+    GetRoomDataHandler(wheel::RoomDataOf<Wire>(data));
+  }
+  void OnGameStart(const typename Wire::GameStartS2C& start) {
+    GameStartHandler(wheel::GameStartOf<Wire>(start));
+  }
+  void OnOwnBet(const typename Wire::OwnBetS2C& reply) { OwnBetHandler(wheel::OwnBetOf<Wire>(reply)); }
   void OnAllBet(const typename Wire::AllBetS2C& push) {
-    AllBetHandler(wheel::AmountsOf(push.betdata(), "all bets"));
+    AllBetHandler(wheel::AmountsOf<Wire>(push.betdata(), "all bets"));
   }
-  void OnLottery(const typename Wire::LotteryS2C& push) {
-    if constexpr (requires { push.ispecial(); }) {
-      IsTheLotteryHandler(push.ispecial());
-    } else {
-      IsTheLotteryHandler(false);
-    }
-  }
+  void OnLottery(const typename Wire::LotteryS2C& push) { IsTheLotteryHandler(wheel::SpecialOf<Wire>(push)); }
   void OnResult(const typename Wire::ResultS2C* push) {
-    LotteryResultHandler(push ? wheel::ResultOf(*push) : std::nullopt);
+    LotteryResultHandler(push ? wheel::ResultOf<Wire>(*push) : std::nullopt);
   }
   void OnAutoBet(const typename Wire::AutoBetS2C& reply) {
     AutoBetResultHandler({.ret = reply.iret(), .count = reply.autocount()});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/base/number_text.h"
 #include "engine/base/log.h"
 
 namespace hall::wheel {
@@ -65,9 +66,7 @@ int64_t Total(const Bets& bets) {
   return sum;
 }
 
-std::string Shown(int64_t thousandths) {
-  return fmt::format("{:.7g}", static_cast<float>(thousandths) / 1000.0f);
-}
+std::string Shown(int64_t thousandths) { return ScaledText(thousandths, 3, 3, true); }
 
 bool FitsWire(int64_t amount) { return amount >= 0 && amount <= std::numeric_limits<int32_t>::max(); }
 

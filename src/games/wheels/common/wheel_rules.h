@@ -42,7 +42,7 @@ Bets FoldSteps(const Bets& accepted, std::span<const PlayerBetStep> steps);
 AreaAmounts StillToSend(const Bets& accepted, const Bets& wanted);
 int64_t Total(const Bets& bets);
 
-// An amount in thousandths as the table's labels show it: in chips, with at most seven significant digits.
+// An amount in thousandths as the table's labels show it: in chips, exactly, without trailing zeros.
 std::string Shown(int64_t thousandths);
 
 // Whether an amount in thousandths travels in a 32-bit field.

@@ -1,7 +1,13 @@
 // Turns each wheel game's messages into the family's common form and back. The games' messages have the same
-// members under their own class names; Wxhh carries amounts as decimal text and draws one card. Whatever
-// comes in is checked here: an amount that does not parse is skipped with a log line, and an amount that
-// does not fit its field is refused.
+// members under their own class names; where they differ, the game's `Wire` says how, in its `kShape`:
+//
+//   static constexpr wheel::WireShape kShape = {.amounts = wheel::WireAmounts::Text,
+//                                               .draw = wheel::WireDraw::OneValue, ...};
+//
+// and every adapter here first checks, at compile time, that the messages have the fields that the shape
+// names and none that it leaves out, so that a field of another name is an error and not another branch
+// taken. Whatever comes in is checked here: an amount that does not parse is skipped with a log line, and an
+// amount that does not fit its field is refused.
 #pragma once
 
 #include <charconv>
@@ -17,9 +23,86 @@
 
 namespace hall::wheel {
 
-template <class Area>
-concept TextAmounts =
-    std::same_as<std::remove_cvref_t<decltype(std::declval<const Area&>().data())>, std::string>;
+// An area's `data`: a 32-bit number, or decimal text.
+enum class WireAmounts { Numbers, Text };
+
+// A result lists its areas (`results`, each with its `areaId`), the side the wheel stops on (`iLeft`) and the
+// win in thousandths (`userWin`), and a history entry its areas (repeated `results`); or a result is one
+// value
+// (`result`) with its win as decimal text (`iswin`), and a history entry one value (`results`).
+enum class WireDraw { Areas, OneValue };
+
+struct WireShape {
+  WireAmounts amounts = WireAmounts::Numbers;
+  WireDraw draw = WireDraw::Areas;
+  bool roomRound = false;      // the room data tells the session and round (`curInning`, `curSpieltag`)
+  bool startMultiples = true;  // the start of a round carries the areas' multiples (`areaMultiple`)
+  bool startRound = false;     // and the session and round (`inning`, `spieltag`)
+  bool drawSpecial = true;     // the start of the draw says whether it is special (`iSpecial`)
+  bool clearBet = true;        // there is a clear-bet command (`ClearBetC2S`, `ClearBetS2C`, `kClearBet`)
+};
+
+template <class Message>
+using AreaOf = std::remove_cvref_t<decltype(*std::declval<const Message&>().betdata().begin())>;
+
+template <class Wire>
+struct WireCheck {
+  static constexpr WireShape kShape = Wire::kShape;
+  using Area = AreaOf<typename Wire::OwnBetC2S>;
+  using Room = typename Wire::RoomDataS2C;
+  using Entry = std::remove_cvref_t<decltype(*std::declval<const Room&>().historyresult().begin())>;
+  using Start = typename Wire::GameStartS2C;
+  using Result = typename Wire::ResultS2C;
+
+  static constexpr bool kTextData = requires(const Area& area) {
+    { area.data() } -> std::same_as<const std::string&>;
+  };
+  static constexpr bool kNumberData = requires(const Area& area) {
+    { area.data() } -> std::same_as<int32_t>;
+  };
+  static_assert(
+      kShape.amounts == WireAmounts::Text ? kTextData : kNumberData,
+      "the wire's amounts are not what its shape says: an area's data() is text or a 32-bit number");
+
+  static constexpr bool kAreaResult = requires(const Result& result) {
+    result.results().begin()->areaid();
+    result.ileft();
+    { result.userwin() } -> std::integral;
+  } && requires(const Entry& entry) { entry.results_size(); };
+  static constexpr bool kValueResult = requires(const Result& result) {
+    { result.result() } -> std::integral;
+    { result.iswin() } -> std::same_as<const std::string&>;
+  } && requires(const Entry& entry) {
+    { entry.results() } -> std::integral;
+  };
+  static_assert(kShape.draw == WireDraw::Areas ? kAreaResult : kValueResult,
+                "the wire's result or history entry is not what its shape says (areas, or one value)");
+
+  static_assert(
+      kShape.roomRound == requires(const Room& room) {
+        room.curinning();
+        room.curspieltag();
+      }, "the room data's session and round (curInning, curSpieltag) are not what the wire's shape says");
+  static_assert(
+      kShape.startMultiples == requires(const Start& start) { start.areamultiple(); },
+      "the start of a round's multiples (areaMultiple) are not what the wire's shape says");
+  static_assert(
+      kShape.startRound == requires(const Start& start) {
+        start.inning();
+        start.spieltag();
+      }, "the start of a round's session and round (inning, spieltag) are not what the wire's shape says");
+  static_assert(
+      kShape.drawSpecial == requires(const typename Wire::LotteryS2C& push) { push.ispecial(); },
+      "the start of the draw's flag (iSpecial) is not what the wire's shape says");
+  static_assert(kShape.clearBet == !std::is_void_v<typename Wire::ClearBetC2S> &&
+                    kShape.clearBet == !std::is_void_v<typename Wire::ClearBetS2C>,
+                "the clear-bet messages are not what the wire's shape says");
+
+  static constexpr bool kChecked = true;
+};
+
+template <class Wire>
+inline constexpr bool kWireChecked = WireCheck<Wire>::kChecked;
 
 // A whole decimal number and nothing else.
 inline std::optional<int64_t> ParseAmount(std::string_view text) {
@@ -29,9 +112,10 @@ inline std::optional<int64_t> ParseAmount(std::string_view text) {
   return value;
 }
 
-template <class Area>
+template <class Wire, class Area>
 std::optional<int64_t> AmountOf(const Area& area) {
-  if constexpr (TextAmounts<Area>) {
+  static_assert(kWireChecked<Wire>);
+  if constexpr (Wire::kShape.amounts == WireAmounts::Text) {
     return ParseAmount(area.data());
   } else {
     return area.data();
@@ -39,9 +123,10 @@ std::optional<int64_t> AmountOf(const Area& area) {
 }
 
 // False, with nothing set, when the amount does not fit the field.
-template <class Area>
+template <class Wire, class Area>
 bool SetAmount(Area& area, int64_t amount) {
-  if constexpr (TextAmounts<Area>) {
+  static_assert(kWireChecked<Wire>);
+  if constexpr (Wire::kShape.amounts == WireAmounts::Text) {
     area.set_data(std::to_string(amount));
   } else {
     if (amount < INT32_MIN || amount > INT32_MAX) return false;
@@ -50,11 +135,11 @@ bool SetAmount(Area& area, int64_t amount) {
   return true;
 }
 
-template <class List>
+template <class Wire, class List>
 AreaAmounts AmountsOf(const List& list, std::string_view what) {
   AreaAmounts amounts;
   for (const auto& entry : list) {
-    const std::optional<int64_t> amount = AmountOf(entry);
+    const std::optional<int64_t> amount = AmountOf<Wire>(entry);
     if (!amount) {
       Log::Warn("{}: area {} has no number in its amount", what, entry.areaid());
       continue;
@@ -65,20 +150,20 @@ AreaAmounts AmountsOf(const List& list, std::string_view what) {
 }
 
 // False when an amount does not fit.
-template <class List>
+template <class Wire, class List>
 bool FillAmounts(List& list, const AreaAmounts& amounts) {
   for (const AreaAmount& amount : amounts) {
     auto& entry = *list.Add();
     entry.set_areaid(amount.area);
-    if (!SetAmount(entry, amount.amount)) return false;
+    if (!SetAmount<Wire>(entry, amount.amount)) return false;
   }
   return true;
 }
 
-template <class Entry>
+template <class Wire, class Entry>
 HistoryEntry HistoryOf(const Entry& entry) {
   HistoryEntry history{.periods = entry.periods()};
-  if constexpr (requires { entry.results_size(); }) {
+  if constexpr (Wire::kShape.draw == WireDraw::Areas) {
     history.results.assign(entry.results().begin(), entry.results().end());
   } else {
     history.results.push_back(entry.results());
@@ -86,85 +171,102 @@ HistoryEntry HistoryOf(const Entry& entry) {
   return history;
 }
 
-template <class Entry>
+template <class Wire, class Entry>
 void FillHistory(Entry& entry, const HistoryEntry& history) {
   entry.set_periods(history.periods);
-  if constexpr (requires { entry.results_size(); }) {
+  if constexpr (Wire::kShape.draw == WireDraw::Areas) {
     for (int value : history.results) entry.add_results(value);
   } else {
     entry.set_results(history.results.empty() ? 0 : history.results.front());
   }
 }
 
-template <class Message>
-WheelRoomData RoomDataOf(const Message& message) {
+template <class Wire>
+WheelRoomData RoomDataOf(const typename Wire::RoomDataS2C& message) {
+  static_assert(kWireChecked<Wire>);
   WheelRoomData data;
   data.chipTypes.assign(message.chiptypes().begin(), message.chiptypes().end());
-  data.limits = AmountsOf(message.arealimit(), "area limit");
-  data.totals = AmountsOf(message.totalbets(), "total bets");
-  data.own = AmountsOf(message.ownbets(), "own bets");
-  data.multiples = AmountsOf(message.areamultiple(), "area multiple");
-  for (const auto& entry : message.historyresult()) data.history.push_back(HistoryOf(entry));
+  data.limits = AmountsOf<Wire>(message.arealimit(), "area limit");
+  data.totals = AmountsOf<Wire>(message.totalbets(), "total bets");
+  data.own = AmountsOf<Wire>(message.ownbets(), "own bets");
+  data.multiples = AmountsOf<Wire>(message.areamultiple(), "area multiple");
+  for (const auto& entry : message.historyresult()) data.history.push_back(HistoryOf<Wire>(entry));
   data.canBet = message.icanbet();
   data.lastTime = message.ilasttime();
-  if constexpr (requires { message.curinning(); }) {
+  if constexpr (Wire::kShape.roomRound) {
     data.inning = message.curinning();
     data.spieltag = message.curspieltag();
   }
   return data;
 }
 
-template <class Message>
-void FillRoomData(Message& message, const WheelRoomData& data) {
+template <class Wire>
+void FillRoomData(typename Wire::RoomDataS2C& message, const WheelRoomData& data) {
+  static_assert(kWireChecked<Wire>);
   for (int chip : data.chipTypes) message.add_chiptypes(chip);
-  FillAmounts(*message.mutable_arealimit(), data.limits);
-  FillAmounts(*message.mutable_totalbets(), data.totals);
-  FillAmounts(*message.mutable_ownbets(), data.own);
-  FillAmounts(*message.mutable_areamultiple(), data.multiples);
-  for (const HistoryEntry& entry : data.history) FillHistory(*message.add_historyresult(), entry);
+  FillAmounts<Wire>(*message.mutable_arealimit(), data.limits);
+  FillAmounts<Wire>(*message.mutable_totalbets(), data.totals);
+  FillAmounts<Wire>(*message.mutable_ownbets(), data.own);
+  FillAmounts<Wire>(*message.mutable_areamultiple(), data.multiples);
+  for (const HistoryEntry& entry : data.history) FillHistory<Wire>(*message.add_historyresult(), entry);
   message.set_icanbet(data.canBet);
   message.set_ilasttime(data.lastTime);
-  if constexpr (requires { message.curinning(); }) {
+  if constexpr (Wire::kShape.roomRound) {
     message.set_curinning(data.inning);
     message.set_curspieltag(data.spieltag);
   }
 }
 
-template <class Message>
-WheelGameStart GameStartOf(const Message& message) {
+template <class Wire>
+WheelGameStart GameStartOf(const typename Wire::GameStartS2C& message) {
+  static_assert(kWireChecked<Wire>);
   WheelGameStart start{.time = message.time()};
-  if constexpr (requires { message.areamultiple(); }) {
-    start.multiples = AmountsOf(message.areamultiple(), "area multiple");
-  } else {
+  if constexpr (Wire::kShape.startMultiples) {
+    start.multiples = AmountsOf<Wire>(message.areamultiple(), "area multiple");
+  }
+  if constexpr (Wire::kShape.startRound) {
     start.inning = message.inning();
     start.spieltag = message.spieltag();
   }
   return start;
 }
 
-template <class Message>
-void FillGameStart(Message& message, const WheelGameStart& start) {
+template <class Wire>
+void FillGameStart(typename Wire::GameStartS2C& message, const WheelGameStart& start) {
+  static_assert(kWireChecked<Wire>);
   message.set_time(start.time);
-  if constexpr (requires { message.areamultiple(); }) {
-    FillAmounts(*message.mutable_areamultiple(), start.multiples);
-  } else {
+  if constexpr (Wire::kShape.startMultiples)
+    FillAmounts<Wire>(*message.mutable_areamultiple(), start.multiples);
+  if constexpr (Wire::kShape.startRound) {
     message.set_inning(start.inning);
     message.set_spieltag(start.spieltag);
   }
 }
 
-template <class Message>
-WheelOwnBetReply OwnBetOf(const Message& message) {
-  WheelOwnBetReply reply{.ret = message.iret(), .bets = AmountsOf(message.betdata(), "own bet")};
+template <class Wire>
+WheelOwnBetReply OwnBetOf(const typename Wire::OwnBetS2C& message) {
+  static_assert(kWireChecked<Wire>);
+  WheelOwnBetReply reply{.ret = message.iret(), .bets = AmountsOf<Wire>(message.betdata(), "own bet")};
   if (message.has_ichips()) reply.chips = message.ichips();
   return reply;
 }
 
+template <class Wire>
+bool SpecialOf(const typename Wire::LotteryS2C& message) {
+  static_assert(kWireChecked<Wire>);
+  if constexpr (Wire::kShape.drawSpecial) {
+    return message.ispecial();
+  } else {
+    return false;
+  }
+}
+
 // The result, or none when its win does not parse.
-template <class Message>
-std::optional<WheelResult> ResultOf(const Message& message) {
+template <class Wire>
+std::optional<WheelResult> ResultOf(const typename Wire::ResultS2C& message) {
+  static_assert(kWireChecked<Wire>);
   WheelResult result;
-  if constexpr (requires { message.results_size(); }) {
+  if constexpr (Wire::kShape.draw == WireDraw::Areas) {
     for (const auto& entry : message.results()) result.results.push_back(entry.areaid());
     result.left = message.ileft();
     result.userWin = message.userwin();
@@ -184,9 +286,10 @@ std::optional<WheelResult> ResultOf(const Message& message) {
   return result;
 }
 
-template <class Message>
-void FillResult(Message& message, const WheelResult& result) {
-  if constexpr (requires { message.results_size(); }) {
+template <class Wire>
+void FillResult(typename Wire::ResultS2C& message, const WheelResult& result) {
+  static_assert(kWireChecked<Wire>);
+  if constexpr (Wire::kShape.draw == WireDraw::Areas) {
     for (int value : result.results) {
       auto& entry = *message.add_results();
       entry.set_areaid(value);

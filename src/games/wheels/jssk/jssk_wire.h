@@ -1,12 +1,15 @@
 // Jssk's messages and command ids, for the family's proxy and the sandbox's room.
 #pragma once
 
+#include "games/wheels/common/wheel_wire.h"
 #include "protocol/games/jssk.pb.h"
 #include "protocol/msg_id.h"
 
 namespace hall {
 
 struct JsskWire {
+  static constexpr wheel::WireShape kShape = {};
+
   using JoinC2S = pb::JsskJoinRoomC2S;
   using JoinS2C = pb::JsskJoinRoomS2C;
   using ExitC2S = pb::JsskExitRoomC2S;

@@ -1,12 +1,15 @@
 // Mfbs's messages and command ids, for the family's proxy and the sandbox's room.
 #pragma once
 
+#include "games/wheels/common/wheel_wire.h"
 #include "protocol/games/mfbs.pb.h"
 #include "protocol/msg_id.h"
 
 namespace hall {
 
 struct MfbsWire {
+  static constexpr wheel::WireShape kShape = {};
+
   using JoinC2S = pb::MfbsJoinRoomC2S;
   using JoinS2C = pb::MfbsJoinRoomS2C;
   using ExitC2S = pb::MfbsExitRoomC2S;

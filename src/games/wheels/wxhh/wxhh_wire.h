@@ -1,12 +1,23 @@
 // Wxhh's messages and command ids, for the family's proxy and the sandbox's room.
 #pragma once
 
+#include "games/wheels/common/wheel_wire.h"
 #include "protocol/games/wxhh.pb.h"
 #include "protocol/msg_id.h"
 
 namespace hall {
 
+// Amounts travel as text, a round draws one card, the room and the round's start tell the session and round,
+// and there is no clear-bet command.
 struct WxhhWire {
+  static constexpr wheel::WireShape kShape = {.amounts = wheel::WireAmounts::Text,
+                                              .draw = wheel::WireDraw::OneValue,
+                                              .roomRound = true,
+                                              .startMultiples = false,
+                                              .startRound = true,
+                                              .drawSpecial = false,
+                                              .clearBet = false};
+
   using JoinC2S = pb::WxhhJoinRoomC2S;
   using JoinS2C = pb::WxhhJoinRoomS2C;
   using ExitC2S = pb::WxhhExitRoomC2S;
@@ -21,7 +32,7 @@ struct WxhhWire {
   using ResultS2C = pb::WxhhGameOverS2C;
   using AutoBetC2S = pb::WxhhAutoBetC2S;
   using AutoBetS2C = pb::WxhhAutoBetS2C;
-  using ClearBetC2S = void;  // Wxhh clears nothing
+  using ClearBetC2S = void;
   using ClearBetS2C = void;
   using SitC2S = pb::WxhhSitPlayerC2S;
   using SitS2C = pb::WxhhSitPlayerS2C;

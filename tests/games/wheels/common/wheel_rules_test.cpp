@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "games/wheels/common/wheel_wire.h"
-#include "protocol/games/jssk.pb.h"
-#include "protocol/games/wxhh.pb.h"
+#include "games/wheels/jssk/jssk_wire.h"
+#include "games/wheels/wxhh/wxhh_wire.h"
 
 namespace hall::wheel {
 namespace {
@@ -30,13 +30,20 @@ TEST(WheelRulesTest, ConfirmSendsWhatTheStepsAddToTheAccepted) {
   EXPECT_TRUE(StillToSend(accepted, accepted).empty());
 }
 
+TEST(WheelRulesTest, AmountsShowInChipsExactly) {
+  EXPECT_EQ(Shown(12'345'678'901), "12345678.901");
+  EXPECT_EQ(Shown(6667), "6.667");
+  EXPECT_EQ(Shown(20'000), "20");
+  EXPECT_EQ(Shown(0), "0");
+}
+
 TEST(WheelRulesTest, AnAmountTooLargeForItsFieldIsRefused) {
   pb::JsskAreaData area;
-  EXPECT_TRUE(SetAmount(area, 2'000'000'000));
-  EXPECT_FALSE(SetAmount(area, 3'000'000'000));
+  EXPECT_TRUE(SetAmount<JsskWire>(area, 2'000'000'000));
+  EXPECT_FALSE(SetAmount<JsskWire>(area, 3'000'000'000));
   EXPECT_EQ(area.data(), 2'000'000'000);
   pb::WxhhAreaData text;
-  EXPECT_TRUE(SetAmount(text, 3'000'000'000));
+  EXPECT_TRUE(SetAmount<WxhhWire>(text, 3'000'000'000));
   EXPECT_EQ(text.data(), "3000000000");
 }
 
@@ -47,7 +54,7 @@ TEST(WheelRulesTest, AmountTextsThatDoNotParseAreSkipped) {
     entry.set_areaid(push.betdata_size() - 1);
     entry.set_data(data);
   }
-  EXPECT_EQ(AmountsOf(push.betdata(), "test"), (AreaAmounts{{0, 1500}, {3, -20}}));
+  EXPECT_EQ(AmountsOf<WxhhWire>(push.betdata(), "test"), (AreaAmounts{{0, 1500}, {3, -20}}));
 }
 
 TEST(WheelRulesTest, RingAnglesReadAsIcons) {

@@ -10,8 +10,6 @@
 namespace hall::wheel {
 namespace {
 
-constexpr int kCardsPerSuit = 13;
-
 bool Holds(std::span<const int> values, int value) {
   return std::ranges::find(values, value) != values.end();
 }
@@ -117,20 +115,6 @@ std::optional<int> LampOf(std::span<const int> results) {
   return std::nullopt;
 }
 
-int SpecialGemCode(std::span<const int> results) {
-  int code = 0;
-  if (Holds(results, 4)) code += 4;
-  if (Holds(results, 9)) code += 9;
-  if (Holds(results, 14)) {
-    code += 14;
-  } else if (Holds(results, kHouseTakesAll)) {
-    code += kHouseTakesAll;
-  } else if (Holds(results, kHousePaysAll)) {
-    code += kHousePaysAll;
-  }
-  return code;
-}
-
 bool HasWon(std::span<const int> results, const Bets& own) {
   for (int value : results) {
     if (own.contains(value)) return true;
@@ -152,36 +136,6 @@ std::vector<int> LitAreas(std::span<const int> results, int areaCount) {
   return lit;
 }
 
-JsskBoardEntry JsskBoardOf(std::span<const int> results) {
-  JsskBoardEntry entry;
-  std::vector<int> rest;
-  for (int value : results) {
-    if (IsSpecialArea(value) || IsWholeTable(value)) entry.letter += value;
-    if (!IsSpecialArea(value)) rest.push_back(value);
-  }
-  std::ranges::sort(rest);
-  if (rest.size() == 1) {
-    entry.picture = "images/lottery" + std::to_string(rest[0]);
-  } else if (rest.size() >= 2 && rest[1] == rest[0] + kAreasPerRow) {
-    entry.picture = "images/resultline" + std::to_string(rest[0]);
-  } else if (rest.size() >= 2 && rest[1] == rest[0] + 1) {
-    entry.picture = "images/resultBg" + std::to_string(rest[0] / kAreasPerRow);
-  }
-  return entry;
-}
-
-MfbsBoardEntry MfbsBoardOf(std::span<const int> results) {
-  MfbsBoardEntry entry;
-  std::vector<int> rest(results.begin(), results.end());
-  for (int value : results) {
-    if (IsSpecialArea(value) || IsWholeTable(value)) entry.mark += value;
-  }
-  for (int special : kSpecialAreas) RemoveFirst(rest, special);
-  for (int value : rest) entry.picture += value;
-  if (entry.picture == 6 && rest.size() == 4) entry.picture = 60;
-  return entry;
-}
-
 bool IsSpecialSum(int sum) {
   constexpr int kSpecials[] = {4, 9, 14, kHouseTakesAll, kHousePaysAll};
   for (unsigned mask = 0; mask < 1u << std::size(kSpecials); ++mask) {
@@ -193,8 +147,6 @@ bool IsSpecialSum(int sum) {
   }
   return false;
 }
-
-bool IsMfbsPictureSum(int sum) { return (sum >= 0 && sum <= kLargestMfbsSum) || IsWholeTable(sum); }
 
 std::vector<const HistoryEntry*> NewestFirst(const History& history, size_t count) {
   std::vector<const HistoryEntry*> order;
@@ -230,23 +182,6 @@ bool IsCard(int code) { return code >= 1 && code <= kLastCard; }
 int CardArea(int code) {
   if (code >= kSmallJoker) return kJokerArea;
   return (code - 1) / kCardsPerSuit;
-}
-
-int BoardPicture(int code) {
-  if (code == kSmallJoker) return 41;
-  if (code == kBigJoker) return 42;
-  return CardArea(code);
-}
-
-std::string RankText(int code) {
-  if (code >= kSmallJoker) return {};
-  switch (const int rank = code % kCardsPerSuit) {
-    case 0: return "K";
-    case 1: return "A";
-    case 11: return "J";
-    case 12: return "Q";
-    default: return std::to_string(rank);
-  }
 }
 
 }  // namespace hall::wheel

@@ -1,6 +1,7 @@
-// The rules of the wheel games that know no scene: chips, bet steps, what a result means, and how the
-// history boards read it. Areas are ids 0 to 14 in three rows of five (4, 9 and 14 are the special areas, 100
-// and -100 the whole-table results); Wxhh's card codes run 1 to 54.
+// The rules of the wheel games that know no scene: chips, bet steps, what a result means, and the order of
+// the history. Areas are ids 0 to 14 in three rows of five (4, 9 and 14 are the special areas, 100 and -100
+// the whole-table results); a card draw's codes run 1 to 54. How a game's history board reads an entry is the
+// game's own, in its folder.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,7 @@ inline constexpr float kIconAngle = 15;
 inline constexpr int kLastCard = 54;
 inline constexpr int kSmallJoker = 53;
 inline constexpr int kBigJoker = 54;
+inline constexpr int kCardsPerSuit = 13;
 inline constexpr int kJokerArea = 4;
 
 using Bets = std::map<int, int64_t>;
@@ -70,32 +72,14 @@ Outcome OutcomeOf(std::vector<int> results);
 // The lamp of a special result: 0 to 2 for areas 4, 9, 14; 3 for 100; 4 for -100; 5 for all three special
 // areas; none otherwise.
 std::optional<int> LampOf(std::span<const int> results);
-// Mfbs names its special-gem picture by this sum.
-int SpecialGemCode(std::span<const int> results);
 
 // The player won when a drawn area holds an own bet, or the house pays all and there is one.
 bool HasWon(std::span<const int> results, const Bets& own);
 // Areas lit on the result screen.
 std::vector<int> LitAreas(std::span<const int> results, int areaCount);
 
-// One entry of the Jssk history board: a letter number and a picture name (empty for none).
-struct JsskBoardEntry {
-  int letter = 0;
-  std::string picture;
-};
-JsskBoardEntry JsskBoardOf(std::span<const int> results);
-// One entry of the Mfbs board: the number of its special mark and of its result picture.
-struct MfbsBoardEntry {
-  int mark = 0;
-  int picture = 0;
-};
-MfbsBoardEntry MfbsBoardOf(std::span<const int> results);
-
-// Whether a board has a picture for the sum: the specials' sums of the letters and marks, and Mfbs's sums of
-// the areas of a row, a column or one area.
+// Whether a board has a picture for the sum of an entry's specials (4, 9, 14, 100, -100).
 bool IsSpecialSum(int sum);
-bool IsMfbsPictureSum(int sum);
-inline constexpr int kLargestMfbsSum = 60;
 
 // The entries newest first by round number, the equal ones in their order, at most `count`.
 std::vector<const HistoryEntry*> NewestFirst(const History& history, size_t count);
@@ -108,9 +92,5 @@ int NextPeriod(const History& history);
 bool IsCard(int code);
 // The suit area 0 to 4 of a card.
 int CardArea(int code);
-// The suit picture of the board, 0 to 3, or 41 and 42 for the jokers.
-int BoardPicture(int code);
-// "A", "2"… "10", "J", "Q", "K"; empty for a joker.
-std::string RankText(int code);
 
 }  // namespace hall::wheel

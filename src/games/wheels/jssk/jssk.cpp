@@ -1,5 +1,6 @@
 #include "games/wheels/jssk/jssk.h"
 
+#include "games/wheels/jssk/jssk_board.h"
 #include "games/wheels/jssk/register.h"
 
 #include "core/base/app_facade.h"

@@ -4,6 +4,7 @@
 #include "core/base/global_variable.h"
 #include "core/base/register.h"
 #include "engine/base/type.h"
+#include "games/wheels/mfbs/mfbs_board.h"
 #include "games/wheels/mfbs/register.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/windows/ui_manager.h"

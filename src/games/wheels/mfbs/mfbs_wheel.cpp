@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/base/type.h"
 #include "games/wheels/mfbs/mfbs.h"
+#include "games/wheels/mfbs/mfbs_board.h"
 #include "resources/loaders/sync_load_manager.h"
 
 namespace hall {

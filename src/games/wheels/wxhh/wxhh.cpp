@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/base/type.h"
 #include "games/wheels/wxhh/register.h"
+#include "games/wheels/wxhh/wxhh_board.h"
 #include "lobby/signin/public_proxy.h"
 #include "protocol/result_code.h"
 #include "resources/loaders/sync_load_manager.h"

@@ -99,14 +99,11 @@ TEST(WheelRulesTest, OutcomesOfTheDraw) {
   }
 }
 
-TEST(WheelRulesTest, LampsAndGems) {
+TEST(WheelRulesTest, Lamps) {
   EXPECT_EQ(LampOf(std::vector{4, 9, 14}), 5);
   EXPECT_EQ(LampOf(std::vector{4, 100}), 0);
   EXPECT_EQ(LampOf(std::vector{-100}), 4);
   EXPECT_EQ(LampOf(std::vector{3}), std::nullopt);
-  EXPECT_EQ(SpecialGemCode(std::vector{4, 9, 2}), 13);
-  EXPECT_EQ(SpecialGemCode(std::vector{14, 100}), 14);
-  EXPECT_EQ(SpecialGemCode(std::vector{-100}), -100);
 }
 
 TEST(WheelRulesTest, WinsAndLitAreas) {
@@ -119,31 +116,6 @@ TEST(WheelRulesTest, WinsAndLitAreas) {
   EXPECT_EQ(LitAreas(std::vector{-100}, 15).size(), 15u);
   EXPECT_TRUE(LitAreas(std::vector{100}, 15).empty());
   EXPECT_EQ(LitAreas(std::vector{7, 4}, 15), (std::vector{7, 4}));
-}
-
-TEST(WheelRulesTest, TheBoardsReadTheirEntries) {
-  struct Jssk {
-    std::vector<int> results;
-    int letter;
-    std::string picture;
-  };
-  for (const Jssk& c :
-       {Jssk{{2}, 0, "images/lottery2"}, Jssk{{3, 8}, 0, "images/resultline3"},
-        Jssk{{5, 6}, 0, "images/resultBg1"}, Jssk{{1, 4, 12}, 4, ""},
-        Jssk{{0, 4, 9, 14}, 27, "images/lottery0"}, Jssk{{-100}, -100, "images/lottery-100"}}) {
-    EXPECT_EQ(JsskBoardOf(c.results).letter, c.letter);
-    EXPECT_EQ(JsskBoardOf(c.results).picture, c.picture);
-  }
-  struct Mfbs {
-    std::vector<int> results;
-    int mark, picture;
-  };
-  for (const Mfbs& c :
-       {Mfbs{{0, 1, 2, 3, 4}, 4, 60}, Mfbs{{5, 6, 7, 8, 9}, 9, 26}, Mfbs{{0, 5, 10, 14}, 14, 15},
-        Mfbs{{0, 4, 9, 14}, 27, 0}, Mfbs{{1, 2, 3}, 0, 6}, Mfbs{{-100}, -100, -100}, Mfbs{{100}, 100, 100}}) {
-    EXPECT_EQ(MfbsBoardOf(c.results).mark, c.mark);
-    EXPECT_EQ(MfbsBoardOf(c.results).picture, c.picture);
-  }
 }
 
 TEST(WheelRulesTest, HistoryOrderAndNumbering) {
@@ -161,20 +133,15 @@ TEST(WheelRulesTest, HistoryOrderAndNumbering) {
 TEST(WheelRulesTest, OnlySumsWithAPictureAreDrawn) {
   for (int sum : {0, 4, 13, 27, 100, 127, -100, -73}) EXPECT_TRUE(IsSpecialSum(sum)) << sum;
   for (int sum : {8, 1, 200, -200}) EXPECT_FALSE(IsSpecialSum(sum)) << sum;
-  for (int sum : {0, 46, 60, 100, -100}) EXPECT_TRUE(IsMfbsPictureSum(sum)) << sum;
-  for (int sum : {61, -1, 150}) EXPECT_FALSE(IsMfbsPictureSum(sum)) << sum;
 }
 
 TEST(WheelRulesTest, Cards) {
   struct Case {
-    int code, area, picture;
-    std::string rank;
+    int code, area;
   };
-  for (const Case& c : {Case{1, 0, 0, "A"}, Case{13, 0, 0, "K"}, Case{14, 1, 1, "A"}, Case{30, 2, 2, "4"},
-                        Case{52, 3, 3, "K"}, Case{53, 4, 41, ""}, Case{54, 4, 42, ""}}) {
+  for (const Case& c :
+       {Case{1, 0}, Case{13, 0}, Case{14, 1}, Case{30, 2}, Case{52, 3}, Case{53, 4}, Case{54, 4}}) {
     EXPECT_EQ(CardArea(c.code), c.area) << c.code;
-    EXPECT_EQ(BoardPicture(c.code), c.picture) << c.code;
-    EXPECT_EQ(RankText(c.code), c.rank) << c.code;
   }
   EXPECT_FALSE(IsCard(0));
   EXPECT_FALSE(IsCard(55));

@@ -3,6 +3,7 @@
 #include "sandbox/games/cards/blackjack/blackjack.h"
 #include "sandbox/games/cards/videopoker/video_poker.h"
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
+#include "sandbox/games/slots/classic/classic_room.h"
 #include "sandbox/games/wheels/jssk/jssk_room.h"
 #include "sandbox/games/wheels/mfbs/mfbs_room.h"
 #include "sandbox/games/wheels/wxhh/wxhh_room.h"
@@ -36,6 +37,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<BlackJack>();
   sandbox.Add<WxhhRoom>();
   sandbox.Add<VideoPoker>();
+  sandbox.Add<ClassicSlotRoom>();
 }
 
 }  // namespace hall::sandbox

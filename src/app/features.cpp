@@ -9,6 +9,8 @@
 #include "games/cards/videopoker/register.h"
 #include "games/fishing/catchfish/register.h"
 #include "games/fishing/common/register.h"
+#include "games/slots/classic/register.h"
+#include "games/slots/common/register.h"
 #include "games/wheels/jssk/register.h"
 #include "games/wheels/mfbs/register.h"
 #include "games/wheels/wxhh/register.h"
@@ -49,6 +51,8 @@ void RegisterFeatures() {
   RegisterBlackJack(types);
   RegisterWxhh(types);
   RegisterVideoPoker(types);
+  RegisterSlots(types);
+  RegisterClassicSlots(types);
 }
 
 }  // namespace hall

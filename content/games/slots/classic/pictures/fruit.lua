@@ -1,0 +1,36 @@
+-- The fruit theme: its symbols, its hall, its gold frame and its pay table.
+local art = require "games.slots.common.art"
+local paytable = require "games.slots.common.paytable"
+local themes = require "games.slots.classic.themes"
+local theme = themes.fruit
+
+for n = 1, 9 do picture("ft" .. n, art.symbol(theme.figures[n], theme.tiles[n])) end
+picture("ft10", art.symbol(theme.figures[10], theme.tiles[10], "FREE"))
+picture("ft11", art.lettered("WILD", theme.tiles[11], theme.figures[11]))
+picture("ft12", art.symbol(theme.figures[12], theme.tiles[12], "JACKPOT"))
+
+picture("bg_slots_furit_bg", { size = { 1334, 750 },
+  svg.rect { fill = svg.radial { "#c0204a", { 0.5, "#6a0a24" }, "#1a0208", at = { 0.5, 0.45 }, radius = 0.85 } },
+  svg.rays { at = { 667, 330 }, radius = 1000, count = 24, fill = svg.radial { "#ffd27a2a", "#ffd27a00" } } })
+
+-- A cabinet under lights: gold bevels and a row of bulbs.
+local function cabinet(colour)
+  local W, H = 980, 620
+  local shapes = { size = { W, H },
+    svg.rect { inset = 4, radius = 44, fill = kit.gradient "gold", shadow = { color = "#000000aa", blur = 10, y = 8 } },
+    svg.rect { inset = 16, radius = 36, fill = svg.linear { svg.lighten(colour, 0.2), svg.darken(colour, 0.5) } },
+    svg.rect { inset = 30, radius = 24, fill = kit.gradient "gold" },
+    svg.rect { at = { W / 2, H / 2 }, size = { 912, 552 }, radius = 14, fill = "#1a0806" } }
+  for k = 0, 18 do
+    local x = 50 + k * 49
+    table.insert(shapes, svg.circle { at = { x, 22 }, radius = 7, fill = svg.radial { "#ffffff", "#ffd24a" }, glow = "#ffe27a" })
+    table.insert(shapes, svg.circle { at = { x, H - 22 }, radius = 7, fill = svg.radial { "#ffffff", "#ffd24a" }, glow = "#ffe27a" })
+  end
+  return shapes
+end
+picture("frame_slots_fruit_box", cabinet("#a0102c"))
+
+paytable.pages { name = "ico_slots_fruit_paytable", colour = theme.colour, figures = theme.figures }
+picture("ico_slots_fruit_backgame", art.plate(220, 64, "gold", 28))
+picture("ico_slots_fruit_backgame11", { size = { 80, 120 },
+  svg.polygon { 14, 8, 72, 60, 14, 112, fill = kit.gradient "gold", stroke = "#7a4a00", strokeWidth = 3, shadow = true } })

@@ -1,0 +1,19 @@
+-- The classic machine's window, in every theme: the theme's pictures come from code, by the room.
+local machine = require "games.slots.common.machine"
+
+window("SlotoGame", kit.Screen { script = "SlotoWindow", background = false,
+  kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
+  node { name = "Machine", at = machine.REELS_AT, scale = machine.REELS_SCALE,
+    kit.Image { name = "Frame", bind = "kuangBg", size = { 980, 620 } },
+    machine.reels(12),
+    machine.show("SlotsLineAndEffect"):set { bind = "winShow" } },
+  machine.counters(),
+  machine.seats(),
+  machine.top(),
+  machine.controls(),
+  node { name = "CharmFx1", bind = "JSUIFXParent1", at = { -420, 0 } },
+  node { name = "CharmFx2", bind = "JSUIFXParent2", at = { 420, 0 } },
+  kit.ImageButton { "slot_guess_entry", name = "Guess", bind = "btn_CaishenCaiPai", size = { 110, 110 }, anchor = "right",
+                    margin = { 0, 0 }, active = false },
+  machine.pager(),
+})

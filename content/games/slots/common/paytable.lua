@@ -1,0 +1,127 @@
+-- The five pay-table pages of a themed machine, in the player's language: the pays, the special symbols,
+-- the free spins, and the thirty lines. Each picture is the page's prefix and the language's number.
+local art = require "games.slots.common.art"
+
+local M = {}
+
+local W, H = 1080, 600
+local ENGLISH, CHINESE = 10, 40
+local PAYS = { { 500, 250, 120 }, { 400, 200, 90 }, { 300, 150, 70 }, { 200, 100, 50 }, { 150, 75, 35 }, { 80, 40, 25 },
+               { 60, 30, 15 }, { 40, 20, 10 }, { 30, 15, 5 } }
+local LINES = {
+  { 1, 1, 1, 1, 1 }, { 2, 2, 2, 2, 2 }, { 0, 0, 0, 0, 0 }, { 2, 1, 0, 1, 2 }, { 0, 1, 2, 1, 0 }, { 1, 2, 2, 2, 1 },
+  { 1, 0, 0, 0, 1 }, { 2, 2, 1, 0, 0 }, { 0, 0, 1, 2, 2 }, { 1, 0, 1, 2, 1 }, { 1, 2, 1, 0, 1 }, { 2, 1, 1, 1, 2 },
+  { 0, 1, 1, 1, 0 }, { 2, 1, 2, 1, 2 }, { 0, 1, 0, 1, 0 }, { 1, 1, 2, 1, 1 }, { 1, 1, 0, 1, 1 }, { 2, 2, 0, 2, 2 },
+  { 0, 0, 2, 0, 0 }, { 2, 0, 0, 0, 2 }, { 0, 2, 2, 2, 0 }, { 1, 0, 2, 0, 1 }, { 1, 2, 0, 2, 1 }, { 2, 0, 2, 0, 2 },
+  { 0, 2, 0, 2, 0 }, { 0, 2, 1, 0, 2 }, { 2, 0, 1, 2, 0 }, { 2, 0, 1, 0, 2 }, { 0, 2, 1, 2, 0 }, { 0, 1, 2, 2, 1 },
+}
+local COLOURS = { "#edff78", "#ffff00", "#ccff00", "#f7b551", "#f39800", "#ccff00", "#9dff00", "#9acf00", "#c2ffb5", "#87ff70",
+                  "#2ecb47", "#0e9b2c", "#00ff89", "#66ffb7", "#11d5b5", "#16b2ab", "#8dffff", "#00fff5", "#89d9ff", "#36afff",
+                  "#fe95fe", "#fb74b0", "#d196f5", "#f258f1", "#ffae8c", "#ff9851", "#ff5c46", "#ffadb0", "#ff8391", "#ff4787" }
+
+local WORDS = {
+  [ENGLISH] = { pays = "PAY TABLE", specials = "SPECIAL SYMBOLS", free = "FREE SPINS", lines = "PAYLINES",
+                wild = "WILD stands in for every symbol but the scatter and the jackpot.",
+                scatter = "SCATTER anywhere on the reels brings free spins.",
+                jackpot = "JACKPOT: four or more on a line, at the fifth bet or above, win a share of the jackpot.",
+                spins = { "3 scatters", "4 scatters", "5 scatters" }, spin_words = "free spins",
+                foot = "Lines pay from the leftmost reel. Wins are multiplied by the bet per line.",
+                free_foot = "Free spins play at the bet that won them, and are not charged.",
+                reel = "Reel" },
+  [CHINESE] = { pays = "赔率表", specials = "特殊符号", free = "免费旋转", lines = "中奖线",
+                wild = "百搭可替代除分散与头奖以外的所有符号。",
+                scatter = "分散符号出现在任意位置即可赢得免费旋转。",
+                jackpot = "头奖：一条线上四个或以上，且下注不低于第五档，可赢得头奖奖池的一部分。",
+                spins = { "3个分散", "4个分散", "5个分散" }, spin_words = "次免费旋转",
+                foot = "中奖线从最左边的转轴开始计算，奖金乘以每线下注。",
+                free_foot = "免费旋转按赢得时的下注进行，不扣筹码。",
+                reel = "轴" },
+}
+
+local function frame(theme, title)
+  return {
+    svg.rect { inset = 4, radius = 36, fill = svg.radial { svg.lighten(theme.colour, 0.15), { 0.7, theme.colour }, svg.darken(theme.colour, 0.6),
+                                                          radius = 0.9 }, stroke = art.gold, strokeWidth = 6 },
+    svg.rect { inset = 18, radius = 26, fill = "none", stroke = "#ffe7a055", strokeWidth = 2 },
+    svg.text { title, at = { W / 2, 76 }, size = 50, fill = art.gold, outline = art.ink, outlineWidth = 3 } }
+end
+
+local function tile(theme, symbol, x, y, size)
+  return svg.group {
+    svg.rect { at = { x, y }, size = { size, size }, radius = size * 0.18, fill = svg.radial { "#ffffff", "#e9dcc4" }, stroke = art.gold,
+               strokeWidth = 3 },
+    svg.figure { theme.figures[symbol], at = { x, y }, size = size * 0.74 } }
+end
+
+local function pays_page(theme, words)
+  local page = { size = { W, H }, frame(theme, words.pays) }
+  for i = 1, 9 do
+    local column, row = (i - 1) % 3, (i - 1) // 3
+    local x, y = 110 + column * 330, 170 + row * 128
+    table.insert(page, tile(theme, i, x, y, 100))
+    for k, count in ipairs { 5, 4, 3 } do
+      table.insert(page, svg.text { ("%d   ×%d"):format(count, PAYS[i][k]), at = { x + 76, y - 36 + (k - 1) * 34 }, size = 28,
+                                    fill = k == 1 and art.gold or "#fff4dc", align = "left" })
+    end
+  end
+  table.insert(page, svg.text { words.foot, at = { W / 2, 560 }, size = 24, fill = "#fff4dc", fit = W - 80 })
+  return page
+end
+
+local function specials_page(theme, words)
+  local page = { size = { W, H }, frame(theme, words.specials) }
+  for k, entry in ipairs { { 11, words.wild }, { 10, words.scatter }, { 12, words.jackpot } } do
+    local y = 180 + (k - 1) * 130
+    table.insert(page, tile(theme, entry[1], 150, y, 110))
+    table.insert(page, svg.text { entry[2], at = { 240, y + 10 }, size = 28, fill = "#fff4dc", align = "left", fit = 780 })
+  end
+  return page
+end
+
+local function free_page(theme, words)
+  local page = { size = { W, H }, frame(theme, words.free) }
+  for k, spins in ipairs { 10, 20, 30 } do
+    local x = 200 + (k - 1) * 340
+    for s = 1, k + 2 do table.insert(page, tile(theme, 10, x - (k + 1) * 22 + (s - 1) * 44, 220, 70)) end
+    table.insert(page, svg.text { words.spins[k], at = { x, 310 }, size = 30, fill = "#fff4dc" })
+    table.insert(page, svg.text { tostring(spins), at = { x, 400 }, size = 84, fill = art.gold, outline = art.ink, outlineWidth = 3 })
+    table.insert(page, svg.text { words.spin_words, at = { x, 450 }, size = 28, fill = "#fff4dc" })
+  end
+  table.insert(page, svg.text { words.free_foot, at = { W / 2, 540 }, size = 24, fill = "#fff4dc", fit = W - 80 })
+  return page
+end
+
+local function lines_page(theme, words, first)
+  local page = { size = { W, H }, frame(theme, ("%s %d-%d"):format(words.lines, first, first + 14)) }
+  for n = first, first + 14 do
+    local k = n - first
+    local column, row = k % 5, k // 5
+    local x0, y0 = 70 + column * 196, 130 + row * 148
+    local cell = 30
+    table.insert(page, svg.rect { at = { x0 + 75, y0 + 55 }, size = { 5 * cell + 8, 3 * cell + 8 }, radius = 8, fill = "#00000080" })
+    for r = 0, 4 do
+      for w = 0, 2 do
+        table.insert(page, svg.rect { at = { x0 + 15 + r * cell, y0 + 25 + w * cell }, size = { cell - 4, cell - 4 }, radius = 4,
+                                      fill = LINES[n][r + 1] == 2 - w and COLOURS[n] or "#ffffff22" })
+      end
+    end
+    table.insert(page, svg.text { tostring(n), at = { x0 + 75, y0 + 128 }, size = 24, fill = art.gold })
+  end
+  return page
+end
+
+-- `theme` gives `name` (the prefix of the five pages, followed by the page's number and "_"), `colour` and
+-- `figures` (a Noto figure for each symbol).
+function M.pages(theme)
+  for _, language in ipairs { ENGLISH, CHINESE } do
+    local words = WORDS[language]
+    local function page(n, drawing) picture(("%s%d_%d"):format(theme.name, n, language), drawing) end
+    page(1, pays_page(theme, words))
+    page(2, specials_page(theme, words))
+    page(3, free_page(theme, words))
+    page(4, lines_page(theme, words, 1))
+    page(5, lines_page(theme, words, 16))
+  end
+end
+
+return M

@@ -1,0 +1,102 @@
+-- The pictures every slot machine shares: the reels' glass, the lines, the control bar, the counters, the
+-- seats and the pop-ups' titles.
+local art = require "games.slots.common.art"
+local gold = art.gold
+
+picture("slot_tile_glow", { size = 190, svg.circle { radius = 95, fill = svg.radial { "#fff6c0", { 0.45, "#ffd24acc" }, "#ffb00000" } } })
+picture("slot_reel_glass", { size = { 900, 540 },
+  svg.rect { fill = svg.linear { "#fff8ec", { 0.5, "#fffaf2" }, "#f1e2c8" } },
+  svg.group { svg.rect { at = { 180, 270 }, size = { 3, 540 }, fill = "#c9a66b88" }, svg.rect { at = { 360, 270 }, size = { 3, 540 }, fill = "#c9a66b88" },
+              svg.rect { at = { 540, 270 }, size = { 3, 540 }, fill = "#c9a66b88" }, svg.rect { at = { 720, 270 }, size = { 3, 540 }, fill = "#c9a66b88" } },
+  svg.rect { at = { 450, 22 }, size = { 900, 44 }, fill = svg.linear { "#00000055", "#00000000" } },
+  svg.rect { at = { 450, 518 }, size = { 900, 44 }, fill = svg.linear { "#00000000", "#00000055" } } })
+-- White, so that the line's colours tint it; soft at its edges.
+picture("slot_line", { size = { 180, 20 },
+  svg.rect { inset = { 0, 1 }, radius = 6, fill = "#ffffff", stroke = "#00000066", strokeWidth = 1.5, glow = "#ffffff" } })
+
+picture("slot_bar", { size = { 1334, 118 }, slice = 40,
+  svg.rect { fill = svg.linear { "#5a0e1e", { 0.5, "#330612" }, "#1a020a" } },
+  svg.rect { at = { 667, 3 }, size = { 1334, 6 }, fill = gold } })
+picture("slot_bet_panel", { size = { 330, 84 }, svg.rect { inset = 3, radius = 20, fill = "#140208e8", stroke = gold, strokeWidth = 3 } })
+picture("slot_win_box", { size = { 230, 84 }, svg.rect { inset = 3, radius = 20, fill = "#140208e8", stroke = gold, strokeWidth = 3 } })
+local function round(name, finish, glyph)
+  local shapes = art.plate(70, 70, finish, 32)
+  table.insert(shapes, svg.text { glyph, at = { 35, 50 }, size = 46, fill = "#ffffff", outline = "#00000066", outlineWidth = 2 })
+  shapes.slice = nil
+  picture(name, shapes)
+end
+round("slot_bet_minus", "orange", "−")
+round("slot_bet_plus", "orange", "+")
+picture("slot_bet_max", art.plate(120, 70, "gold", 26))
+picture("slot_paytable", art.plate(120, 70, "gold", 26))
+picture("slot_auto_count", art.plate(150, 56, "gold", 24))
+picture("slot_auto_list", { size = { 180, 330 }, slice = 30, svg.rect { inset = 3, radius = 26, fill = "#1a0208f0", stroke = gold, strokeWidth = 3 } })
+picture("slot_pager_close", art.plate(220, 64, "gold", 28))
+picture("slot_pager_arrow", { size = { 80, 120 },
+  svg.polygon { 14, 8, 72, 60, 14, 112, fill = gold, stroke = "#7a4a00", strokeWidth = 3, shadow = true } })
+picture("slot_pager_back", { size = { 1334, 750 }, svg.rect { fill = svg.radial { "#3a0a1ef2", "#0c0206f8", radius = 0.8 } } })
+picture("slot_guess_entry", { size = 110,
+  svg.circle { radius = 52, fill = svg.radial { "#fff08a", "#e69a00" }, stroke = "#fff7d0", strokeWidth = 4, shadow = true },
+  svg.figure { "joker", at = { 55, 55 }, size = 64 } })
+
+-- The spin panel's faces: the spin, the stop and the free spin.
+local function spinner(name, colours, glyph, words)
+  picture(name, { size = { 210, 140 },
+    svg.ellipse { at = { 105, 74 }, size = { 200, 130 }, fill = "#00000066", blur = 4 },
+    svg.ellipse { at = { 105, 68 }, size = { 196, 126 }, fill = svg.radial { colours[1], { 0.6, colours[2] }, colours[3], at = { 0.5, 0.3 } },
+                  stroke = gold, strokeWidth = 6 },
+    svg.ellipse { at = { 105, 42 }, size = { 150, 50 }, fill = svg.linear { "#ffffff80", "#ffffff00" } },
+    svg.text { glyph, at = { 105, words and 64 or 80 }, size = words and 40 or 58, fill = "#ffffff", outline = "#00000088",
+               outlineWidth = 3 },
+    words and svg.text { words, at = { 105, 100 }, size = 26, fill = "#fff4c4", outline = "#00000088", outlineWidth = 2 } or svg.group {} })
+end
+spinner("ico_spin", { "#ff8a8a", "#e0102c", "#6e0010" }, "SPIN")
+spinner("ico_stop", { "#ffd27a", "#f08a00", "#7a3a00" }, "■", "STOP")
+spinner("ico_freespin", { "#9cffb0", "#16b04a", "#05501e" }, "★", "FREE")
+
+-- The jackpot counters' frames, by theme and kind.
+local function counter(theme, kind, colour)
+  picture(("frame_slots_%s_%s"):format(theme, kind), { size = { 220, 120 },
+    svg.rect { at = { 110, 62 }, size = { 212, 104 }, radius = 20, fill = svg.linear { svg.lighten(colour, 0.2), svg.darken(colour, 0.5) },
+               stroke = gold, strokeWidth = 4, shadow = { color = "#000000aa", blur = 4, y = 4 } },
+    svg.rect { at = { 110, 95 }, size = { 192, 32 }, radius = 10, fill = "#000000a0" },
+    svg.star { at = { 14, 14 }, radius = 12, fill = gold }, svg.star { at = { 206, 14 }, radius = 12, fill = gold } })
+end
+for theme, colours in pairs { fruit = { "#2f7de0", "#b02ad6", "#e02a2a" }, jpm = { "#1f9a7a", "#c2185b", "#c79a12" } } do
+  counter(theme, "mini", colours[1])
+  counter(theme, "mega", colours[2])
+  counter(theme, "monster", colours[3])
+end
+
+-- The seats.
+local function seat_frame(name, colour)
+  picture(name, { size = { 128, 140 },
+    svg.rect { inset = 3, radius = 18, fill = svg.linear { svg.alpha(colour, 0.85), "#0c0206e6" }, stroke = gold, strokeWidth = 3 } })
+end
+seat_frame("image/slots/frame_duorendi", "#5a1030")
+seat_frame("image/slots/frame_duorendi_CS", "#7a1010")
+local function seat_badge(name, words, finish)
+  local shapes = art.plate(120, 56, finish, 24)
+  shapes.slice = nil
+  table.insert(shapes, svg.text { words, at = { 60, 34 }, size = 22, fill = "#ffffff", outline = "#00000088", outlineWidth = 2, fit = 108 })
+  picture(name, shapes)
+end
+seat_badge("image/slots/ico_duoren_jackpot", "JACKPOT", "red")
+seat_badge("image/slots/ico_duoren_megawin", "MEGA", "purple")
+seat_badge("image/slots/ico_duoren_bigwin", "BIG WIN", "orange")
+seat_badge("image/slots/ico_duoren_freespin", "FREE", "green")
+picture("image/slots/frame_duoren_zhidi", { size = { 136, 36 }, svg.rect { inset = 2, radius = 16, fill = "#000000b0", stroke = gold, strokeWidth = 2 } })
+
+-- The pop-ups' titles and ribbons.
+picture("image/slots/ico_bigwin_3", art.title("BIG WIN", "#6a1200", 560, 190))
+picture("image/slots/ico_bigwin_2", art.ribbon(760, 180, "#d8281c"))
+picture("image/slots/ico_megawin_3", art.title("MEGA WIN", "#3a0a6a", 560, 190))
+picture("image/slots/ico_megawin_2", art.ribbon(760, 180, "#7a2ad0"))
+picture("image/slots/ico_jackpot_3", { size = { 560, 190 },
+  svg.figure { "crown", at = { 280, 40 }, size = 80 },
+  svg.text { "JACKPOT", at = { 280, 150 }, size = 96, fill = gold, outline = "#5a1a00", outlineWidth = 5, fit = 540, glow = "#ffcf40" } })
+picture("image/slots/ico_jackpot_2", art.ribbon(760, 180, "#c79a12"))
+picture("image/slots/Luckywin", art.title("LUCKY WIN", "#005a3a", 560, 190))
+picture("image/slots/slots_freespin_2", art.title("FREE SPINS", "#0a4a1a", 560, 170))
+picture("image/slots/slots_freespin_3", art.title("FREE SPINS OVER", "#0a4a1a", 560, 170))
+picture("image/slots/slots_freespin_4", art.ribbon(700, 160, "#16a04a"))

@@ -1,0 +1,51 @@
+-- The six pop-ups of a machine's big moments. One script, `SlotPopup`, plays each by its kind.
+
+kit.effect(1008, "SlotCoins", node { kit.CoinShower { size = 900 }, kit.Rays { size = 760, alpha = 0.5 } })
+kit.effect(1016, "SlotMega", node { kit.Confetti {}, kit.Burst { size = 620 }, kit.Rays { size = 820, alpha = 0.6 } })
+kit.effect(1017, "SlotFreeSpins", node { kit.Sparkle { size = { 760, 420 }, count = 16 }, kit.Rays { size = 700, alpha = 0.45 } })
+kit.effect(1022, "SlotJackpot", node { kit.CoinShower { size = 1100, count = 60 }, kit.Burst { size = 700 },
+                                       kit.Rays { size = 900, alpha = 0.7 } })
+kit.effect(1077, "SlotCharmFrame", node { kit.Glow { size = 320, color = "#7dffb0", alpha = 0.45 } })
+
+local function share()
+  return {
+    kit.RoundButton { "camera", name = "ShareTimeline", bind = "shareTimeline", size = 56, at = { -260, -230 }, active = false },
+    kit.RoundButton { "chat", name = "ShareSession", bind = "shareSession", size = 56, at = { 260, -230 }, active = false } }
+end
+
+local function popup(key, kind, children)
+  window(key, node { script = "SlotPopup", Panel { depth = 30 },
+    fields = { uitype = "PopUp", uicollidertype = "Normal", defaultColliderAlpha = 0.75, kind = kind },
+    kit.HitArea { name = "Background", bind = "bgbox", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
+    node { name = "Fx", bind = "fxPlace", at = { 0, 40 } },
+    node { name = "Card", kit.PopIn(), children } })
+end
+
+local function win(key, kind)
+  popup(key, kind, {
+    kit.Image { name = "Ribbon", bind = "ribbon", size = { 760, 180 }, at = { 0, 120 } },
+    kit.Image { name = "Title", bind = "title", size = { 560, 190 }, at = { 0, 150 } },
+    kit.Box { name = "Plate", style = "pill", size = { 620, 120 }, at = { 0, -40 }, fill = "#2a0610e6", stroke = "#ffd76a",
+      kit.Number { name = "Amount", bind = "num", style = "win", fontSize = 76, width = 580 } },
+    kit.Text { name = "Countdown", bind = "countDown", style = "caption", fontSize = 20, width = 400, at = { 0, -140 } },
+    share() })
+end
+
+win("getSlotBigWin", "big")
+win("getSlotMegawin", "mega")
+win("getSlotJackpot", "jackpot")
+win("LuckyWin", "lucky")
+
+local function spins(key, kind, caption)
+  popup(key, kind, {
+    kit.Image { name = "Ribbon", bind = "ribbon", size = { 700, 160 }, at = { 0, -10 } },
+    kit.Image { name = "Title", bind = "title", size = { 560, 170 }, at = { 0, 160 } },
+    kit.Text { caption, name = "YouWin", style = "heading", fontSize = 30, width = 400, at = { 0, 62 }, color = "gold" },
+    kit.Text { name = "Count", bind = "scattertime", style = "win", fontSize = 84, width = 520, at = { 0, -10 } },
+    kit.Text { name = "Words", bind = "connect", style = "body", fontSize = 24, width = 600, at = { 0, -100 } },
+    kit.Text { name = "Countdown", bind = "countDown", style = "caption", fontSize = 20, width = 400, at = { 0, -150 } },
+    share() })
+end
+
+spins("getFreeSpin", "free", text("YOU WON", "恭喜获得"))
+spins("overFreeSpin", "freeOver", text("FREE SPINS WON", "免费旋转共赢得"))

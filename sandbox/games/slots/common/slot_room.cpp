@@ -1,0 +1,391 @@
+#include "sandbox/games/slots/common/slot_room.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/base/log.h"
+#include "engine/base/value.h"
+#include "protocol/games/slots_bonus.pb.h"
+#include "protocol/lobby/jackpot.pb.h"
+#include "protocol/result_code.h"
+#include "resources/tables/player_rows.pb.h"
+#include "resources/tables/room_rows.pb.h"
+
+namespace hall::sandbox {
+namespace {
+
+constexpr int kCannotJoin = 10013;
+constexpr int kTooPoorToEnter = 10320;
+constexpr int kBadSpin = 10321;
+constexpr int kTooPoorToSpin = 10322;
+constexpr int kBets[] = {100, 500, 1000, 5000, 10000, 50000};  // thousandths a line
+constexpr double kHouseSpinLeast = 4, kHouseSpinMost = 8;
+constexpr double kComeAndGoSeconds = 40;
+constexpr double kJackpotSeconds = 30;
+constexpr int64_t kOpeningJackpot = 8'888'888 * kChip;
+constexpr int kHousePlayers = 3;
+constexpr int kLuckyWheel[] = {2, 3, 5, 8, 10, 20};
+constexpr int kCharms[] = {5, 15, 50, 150, 500};
+constexpr int kJackpotShare = 20;  // a jackpot run wins a twentieth of the pool
+constexpr int kBigTimes = 10, kMegaTimes = 25;
+constexpr int kExpPerSpin = 40;
+
+pb::LongType Long(int64_t value) {
+  pb::LongType result;
+  result.set_ilongvalue(value);
+  return result;
+}
+
+// Symbols 1 (the best) to 9 come ever more often; the scatter, wild and jackpot seldom.
+std::vector<int> StripWeights(int symbols) {
+  std::vector<int> weights;
+  for (int n = 1; n <= symbols; ++n) weights.push_back(n <= 9 ? 4 + 2 * n : n == 11 ? 3 : 2);
+  return weights;
+}
+
+}  // namespace
+
+MachineRules ClassicRules(std::string roomType, std::string bonus, bool guess) {
+  MachineRules rules;
+  rules.roomType = std::move(roomType);
+  rules.weights.assign(5, StripWeights(rules.symbols));
+  rules.guess = guess;
+  rules.pay = [bonus = std::move(bonus), specials = rules.specials](const slots::Grid& grid, int64_t bet,
+                                                                    size_t betPlace, Random& chance,
+                                                                    const std::vector<int>& lucky) {
+    SlotPay pay;
+    const slots::LineJudge judge =
+        slots::LineWins(grid, slots::ThirtyLines(), slots::StandardPays(), specials, 30);
+    for (const slots::LineWin& win : judge.wins)
+      pay.lineWin +=
+          bet *
+          slots::StandardPays()[static_cast<size_t>(win.symbol - 1)][static_cast<size_t>(win.count - 1)];
+    pay.freeSpins = slots::FreeSpinsForScatters(slots::CountOf(grid, specials.scatter));
+    pay.jackpotRun = judge.bonusCount >= 4 && betPlace >= 4;
+    if (bonus.empty() || pay.lineWin <= 0 || slots::CountOf(grid, specials.jackpot) == 0) return pay;
+    pay.lucky = lucky;
+    if (pay.lucky.empty()) {
+      const bool wheel = bonus == "YSR";
+      const int count = chance.Range(1, wheel ? 4 : 6);
+      for (int i = 0; i < count; ++i) {
+        pay.lucky.push_back(wheel ? kLuckyWheel[chance.Range(0, std::ssize(kLuckyWheel))]
+                                  : kCharms[chance.Range(0, std::ssize(kCharms))]);
+      }
+    }
+    pay.bonusWin = bet * 30 * std::accumulate(pay.lucky.begin(), pay.lucky.end(), int64_t{0});
+    return pay;
+  };
+  return rules;
+}
+
+SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules> machines)
+    : Feature(sandbox, mode), mode_(std::move(mode)), machines_(std::move(machines)), server_(game(mode_)) {
+  bets_.assign(std::begin(kBets), std::end(kBets));
+  jackpot_ = kOpeningJackpot;
+  Handle(server_, MsgID::MSGID_ENTER_SLOTO_REQ, &SlotRoom::OnEnter);
+  Handle(server_, MsgID::MSGID_SLOTO_SPIN_REQ, &SlotRoom::OnSpin);
+  Handle(server_, MsgID::MSGID_SLOTO_GUESS, &SlotRoom::OnGuess);
+  OnLeave(server_, [this](Client& client) {
+    if (client.bound()) seats_[client.account().id].room = 0;
+  });
+  Control("slots", &SlotRoom::Script);
+  Control("slots_refuse", [this](const Value& given) {
+    if (given["enter"].Or(false)) refuseEnter_ = kCannotJoin;
+    if (given["spin"].Or<int64_t>(0) != 0) refuseSpin_ = static_cast<int>(given["spin"].Or<int64_t>(0));
+  });
+  Control("slots_house", [this](const Value& given) {
+    if (given["spin"].Or(false)) HouseSpin();
+    if (given["leave"].Or(false) || given["join"].Or(false)) HouseComesAndGoes();
+  });
+  Control("slots_guess", [this](const Value& given) { guesses_.push_back(given["won"].Or(false)); });
+  // House players spin now and then, and one leaves and another sits down now and then.
+  const double first =
+      chance().Range(static_cast<float>(kHouseSpinLeast), static_cast<float>(kHouseSpinMost));
+  Every(first, [this] { HouseSpin(); });
+  Every(kComeAndGoSeconds, [this] { HouseComesAndGoes(); });
+  Every(kJackpotSeconds, [this] { PushJackpot(); });
+}
+
+void SlotRoom::Script(const Value& given) {
+  const std::string room = given["room"].Or<std::string>("");
+  Scripted next;
+  const auto cells = given["grid"].As<std::vector<int>>();
+  if (!cells.empty()) {
+    const MachineRules* rules = nullptr;
+    for (const MachineRules& machine : machines_) {
+      if (machine.roomType == room) rules = &machine;
+    }
+    const int reels = rules ? rules->reels : 5;
+    next.grid = slots::GridOfResult(cells, reels, rules ? rules->symbols : 12);
+    if (!next.grid) Log::Warn("a scripted slot grid that is no grid: {} numbers", cells.size());
+  }
+  next.lucky = given["lucky"].As<std::vector<int>>();
+  if (!given["big"].IsNil()) next.big = given["big"].Or(false);
+  if (!given["mega"].IsNil()) next.mega = given["mega"].Or(false);
+  scripted_[room].push_back(std::move(next));
+}
+
+const MachineRules* SlotRoom::RulesOf(int32_t room) const {
+  const std::string type = RoomTypeOf(room);
+  for (const MachineRules& rules : machines_) {
+    if (rules.roomType == type) return &rules;
+  }
+  return nullptr;
+}
+
+std::string SlotRoom::RoomTypeOf(int32_t room) const {
+  for (const rows::RoomModeInfo* row : tables().Rows<rows::RoomModeInfo>()) {
+    if (row->keyid() == room && row->szmodeid() == mode_) return row->szroomtype();
+  }
+  return {};
+}
+
+int64_t SlotRoom::EntryOf(int32_t room) const {
+  for (const rows::RoomModeInfo* row : tables().Rows<rows::RoomModeInfo>()) {
+    if (row->keyid() == room) return std::atoll(row->szlimitsign().c_str());
+  }
+  return 0;
+}
+
+void SlotRoom::AddPlayer(pb::Slots_PlayerData& row, const Account& account) const {
+  row.set_iplayerid(account.id);
+  row.set_szuserhead(account.head);
+  row.set_sznickname(account.name);
+  row.set_ilevel(account.level);
+  row.set_ivip(account.vip);
+  *row.mutable_stchips() = Long(account.chips());
+}
+
+void SlotRoom::OnEnter(Client& client, const pb::EnterSlotoReq& request) {
+  Account* account = sandbox().Authenticate(client, request.iplayerid(), request.sztoken());
+  const MachineRules* rules = RulesOf(request.islotstypeid());
+  pb::EnterSlotoRes reply;
+  if (refuseEnter_) {
+    reply.set_iresultid(*refuseEnter_);
+    refuseEnter_.reset();
+    return client.Send(MsgID::MSGID_ENTER_SLOTO_RES, reply);
+  }
+  if (!account || !rules) {
+    reply.set_iresultid(kCannotJoin);
+    return client.Send(MsgID::MSGID_ENTER_SLOTO_RES, reply);
+  }
+  if (account->chips() < EntryOf(request.islotstypeid())) {
+    reply.set_iresultid(kTooPoorToEnter);
+    return client.Send(MsgID::MSGID_ENTER_SLOTO_RES, reply);
+  }
+  Seat& seat = seats_[account->id];
+  seat.room = request.islotstypeid();
+  std::vector<int32_t>& house = house_[seat.room];
+  if (house.empty()) {
+    for (const Account* player : wallet().house_players()) {
+      if (std::ssize(house) < kHousePlayers) house.push_back(player->id);
+    }
+  }
+  reply.set_iresultid(kResultSuccess);
+  const bool offered = std::ranges::find(bets_, seat.lastBet) != bets_.end();
+  reply.set_ilastbetchip(static_cast<int32_t>(offered ? seat.lastBet : bets_.front()));
+  reply.set_ilastspinid(seat.lastSpin);
+  reply.set_itotalfreespin(seat.freeSpins);
+  reply.set_islotstype(request.islotstypeid());
+  *reply.mutable_stplayermoney() = Long(account->chips());
+  for (const int bet : bets_) reply.add_roomchipslist(bet);
+  for (const int32_t id : house) {
+    if (const Account* player = wallet().Find(id)) AddPlayer(*reply.add_astroomplayers(), *player);
+  }
+  AddPlayer(*reply.add_astroomplayers(), *account);
+  reply.set_itotallottery(static_cast<int32_t>(account->points()));
+  client.Send(MsgID::MSGID_ENTER_SLOTO_RES, reply);
+}
+
+void SlotRoom::Refuse(Client& client, int code, int spinId) {
+  pb::SlotoSpinRes reply;
+  reply.set_iresultid(code);
+  reply.set_iplayerid(client.account().id);
+  reply.set_ispinid(spinId);
+  client.Send(MsgID::MSGID_SLOTO_SPIN_RES, reply);
+}
+
+slots::Grid SlotRoom::Draw(const MachineRules& rules) {
+  slots::Grid grid;
+  grid.reels = rules.reels;
+  for (int reel = 0; reel < rules.reels; ++reel) {
+    for (int row = 0; row < slots::kRows; ++row)
+      grid.at(reel, row) = DrawWeighted(rules.weights[static_cast<size_t>(reel)]) + 1;
+  }
+  return grid;
+}
+
+void SlotRoom::GainExperience(Account& account, Seat& seat, int64_t stake) {
+  seat.exp += kExpPerSpin + static_cast<int>(std::min<int64_t>(stake / kChip, 200));
+  const auto levels = tables().Rows<rows::PlayerExpInfo>();
+  for (const rows::PlayerExpInfo* row : levels) {
+    if (row->keyid() != account.level || seat.exp < row->itotaleexp()) continue;
+    // Leaving a level pays its chips.
+    wallet().Give(account, row->ichips());
+    ++account.level;
+    break;
+  }
+}
+
+std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, const MachineRules& rules,
+                                                 int64_t bet, size_t betPlace, int spinId) {
+  Scripted next;
+  auto& queue = scripted_[rules.roomType];
+  if (!account.house && !queue.empty()) {
+    next = std::move(queue.front());
+    queue.pop_front();
+  }
+  const slots::Grid grid = next.grid ? *next.grid : Draw(rules);
+  const bool free = seat.freeSpins > 0;
+  const int64_t stake = bet * rules.lanes;
+  if (free) {
+    --seat.freeSpins;
+  } else if (!wallet().Take(account, stake)) {
+    return nullptr;
+  }
+  const SlotPay pay = rules.pay(grid, bet, betPlace, chance(), next.lucky);
+  const int64_t win = pay.lineWin + pay.bonusWin;
+  int64_t jackpot = 0;
+  if (pay.jackpotRun) {
+    jackpot = jackpot_ / kJackpotShare;
+    jackpot_ -= jackpot;
+  }
+  wallet().Give(account, win + jackpot);
+  seat.freeSpins += pay.freeSpins;
+  if (!account.house) GainExperience(account, seat, free ? 0 : stake);
+  auto reply = std::make_shared<pb::SlotoSpinRes>();
+  reply->set_iresultid(kResultSuccess);
+  reply->set_iplayerid(account.id);
+  for (const int number : slots::ResultOfGrid(grid)) reply->add_result(number);
+  reply->set_ispinid(spinId);
+  *reply->mutable_stcurrentwin() = Long(win);
+  *reply->mutable_stcurrentjackpot() = Long(jackpot);
+  reply->set_icurrentfreespin(pay.freeSpins);
+  reply->set_itotalfreespin(seat.freeSpins);
+  reply->set_icurrentbigwin(next.big.value_or(win >= kBigTimes * stake && win < kMegaTimes * stake) ? 1 : 0);
+  reply->set_icurrentmegawin(next.mega.value_or(win >= kMegaTimes * stake) ? 1 : 0);
+  for (const int lucky : pay.lucky) reply->add_islotluckynum(lucky);
+  reply->set_iusergrade(account.level);
+  reply->set_iuserexp(seat.exp);
+  reply->set_itotallottery(static_cast<int32_t>(account.points()));
+  *reply->mutable_stplayermoney() = Long(account.chips());
+  seat.stake = win;
+  seat.lastBet = bet;
+  seat.lastSpin = spinId;
+  seat.last = reply;
+  return reply;
+}
+
+void SlotRoom::OnSpin(Client& client, const pb::SlotoSpinReq& request) {
+  Account& account = client.account();
+  Seat& seat = seats_[account.id];
+  const MachineRules* rules = RulesOf(seat.room);
+  if (refuseSpin_) {
+    const int code = *refuseSpin_;
+    refuseSpin_.reset();
+    return Refuse(client, code, request.ispinid());
+  }
+  if (!rules) return Refuse(client, kBadSpin, request.ispinid());
+  // The last spin again: its stored result, with no new stake.
+  if (request.ispinid() == seat.lastSpin && seat.last)
+    return client.Send(MsgID::MSGID_SLOTO_SPIN_RES, *seat.last);
+  const int64_t bet = request.stbetmoney().ilongvalue();
+  const auto offered = std::ranges::find(bets_, bet);
+  if (request.ispinid() != seat.lastSpin + 1 || request.iline() != rules->lanes || offered == bets_.end())
+    return Refuse(client, kBadSpin, request.ispinid());
+  if (seat.freeSpins == 0 && account.chips() < bet * rules->lanes)
+    return Refuse(client, kTooPoorToSpin, request.ispinid());
+  const auto reply =
+      Play(account, seat, *rules, bet, static_cast<size_t>(offered - bets_.begin()), request.ispinid());
+  if (!reply) return Refuse(client, kTooPoorToSpin, request.ispinid());
+  SendToRoom(seat.room, MsgID::MSGID_SLOTO_SPIN_RES, *reply);
+}
+
+void SlotRoom::OnGuess(Client& client, const pb::SQSlotoGuess& request) {
+  Account& account = client.account();
+  Seat& seat = seats_[account.id];
+  const MachineRules* rules = RulesOf(seat.room);
+  pb::SASlotoGuess reply;
+  if (!rules || !rules->guess || seat.stake <= 0) {
+    reply.set_ret(0);
+    reply.set_allwinnum(0);
+    return client.Send(MsgID::MSGID_SLOTO_GUESS, reply);
+  }
+  // A colour wins one time in two and doubles; a suit one in four and quadruples.
+  const bool colour = request.guesstype() == 1;
+  bool won = chance().Chance(colour ? 0.5f : 0.25f);
+  if (!guesses_.empty()) {
+    won = guesses_.front();
+    guesses_.pop_front();
+  }
+  const int64_t stake = seat.stake;
+  if (won) {
+    const int64_t total = stake * (colour ? 2 : 4);
+    wallet().Give(account, total - stake);
+    reply.set_ret(1);
+    reply.set_allwinnum(total);
+    seat.stake = total;
+  } else {
+    if (!wallet().Take(account, std::min(stake, account.chips())))
+      Log::Warn("a lost guess could not take its stake");
+    reply.set_ret(0);
+    reply.set_allwinnum(0);
+    seat.stake = 0;
+  }
+  client.Send(MsgID::MSGID_SLOTO_GUESS, reply);
+}
+
+void SlotRoom::SendToRoom(int32_t room, MsgID id, const pb::Message& message) const {
+  for (Client* client : server_.clients()) {
+    if (!client->bound()) continue;
+    const auto seat = seats_.find(client->account().id);
+    if (seat != seats_.end() && seat->second.room == room) client->Send(id, message);
+  }
+}
+
+void SlotRoom::HouseSpin() {
+  for (auto& [room, players] : house_) {
+    const MachineRules* rules = RulesOf(room);
+    if (!rules || players.empty()) continue;
+    Account* account = wallet().Find(players[static_cast<size_t>(chance().Range(0, std::ssize(players)))]);
+    if (!account) continue;
+    Seat& seat = seats_[account->id];
+    const size_t place = static_cast<size_t>(chance().Range(0, 3));
+    if (account->chips() < bets_[place] * rules->lanes)
+      wallet().Give(*account, bets_[place] * rules->lanes * 10);
+    if (const auto reply = Play(*account, seat, *rules, bets_[place], place, seat.lastSpin + 1))
+      SendToRoom(room, MsgID::MSGID_SLOTO_SPIN_RES, *reply);
+  }
+}
+
+void SlotRoom::HouseComesAndGoes() {
+  for (auto& [room, players] : house_) {
+    pb::UpdateSlotsRoomMenberRes leave;
+    if (!players.empty()) {
+      const int32_t leaving = players.front();
+      players.erase(players.begin());
+      leave.set_ijoin(0);
+      if (const Account* account = wallet().Find(leaving)) AddPlayer(*leave.add_astroomplayers(), *account);
+      SendToRoom(room, MsgID::SLOTO_UPDATEROOMMEMBER_RES, leave);
+    }
+    for (const Account* candidate : wallet().house_players()) {
+      if (std::ranges::find(players, candidate->id) != players.end()) continue;
+      if (!leave.astroomplayers().empty() && leave.astroomplayers(0).iplayerid() == candidate->id) continue;
+      players.push_back(candidate->id);
+      pb::UpdateSlotsRoomMenberRes join;
+      join.set_ijoin(1);
+      AddPlayer(*join.add_astroomplayers(), *candidate);
+      SendToRoom(room, MsgID::SLOTO_UPDATEROOMMEMBER_RES, join);
+      break;
+    }
+  }
+}
+
+void SlotRoom::PushJackpot() {
+  jackpot_ += chance().Range(1000, 5000) * kChip;
+  pb::SlotsJackPotRes push;
+  *push.mutable_sttotaljackpot() = Long(jackpot_);
+  gate().Broadcast(MsgID::SLOTO_JACKPOT_RES, push);
+}
+
+}  // namespace hall::sandbox

@@ -1,0 +1,591 @@
+#include "games/slots/common/machine/slot_machine_window.h"
+
+#include <algorithm>
+
+#include "core/base/app_facade.h"
+#include "core/base/global_variable.h"
+#include "core/base/offer.h"
+#include "core/flow/scene_change.h"
+#include "engine/animation/tween.h"
+#include "engine/base/log.h"
+#include "engine/base/type.h"
+#include "engine/input/pointer_listener.h"
+#include "games/slots/common/machine/slot_panels.h"
+#include "games/slots/common/machine/slot_win_show.h"
+#include "games/slots/common/net/sloto_proxy.h"
+#include "games/slots/common/panels/jackpot_number.h"
+#include "games/slots/common/panels/seats.h"
+#include "games/slots/common/panels/spin_panel.h"
+#include "games/slots/common/panels/table_info.h"
+#include "games/slots/common/reels/slot_game.h"
+#include "games/slots/common/reels/slots_music.h"
+#include "games/slots/common/slot_util.h"
+#include "lobby/data/account_util.h"
+#include "lobby/data/achievement_data_mgr.h"
+#include "lobby/data/hall_data.h"
+#include "lobby/data/red_point_util.h"
+#include "lobby/mainpage/hall_pop_up_guid.h"
+#include "lobby/signin/public_proxy.h"
+#include "protocol/games/slots.pb.h"
+#include "protocol/games/slots_bonus.pb.h"
+#include "protocol/lobby/player.pb.h"
+#include "protocol/result_code.h"
+#include "resources/loaders/sync_load_manager.h"
+#include "ui/labels/rich_text_util.h"
+#include "ui/language/lan_util.h"
+#include "ui/language/localised.h"
+#include "ui/screen/screen_fitting.h"
+#include "ui/windows/prompts.h"
+#include "ui/windows/ui_manager.h"
+
+namespace hall {
+namespace {
+
+using namespace SlotNoti;
+
+constexpr float kTakeStakeSeconds = 0.2f;
+constexpr float kGuessSlide = 0.5f;
+constexpr Vec2 kGuessHidden{123, 1};
+constexpr float kGuessShownX = -123;
+
+}  // namespace
+
+// Creation
+
+void SlotMachineWindow::OnCreate() {
+  SlotUtil& util = SlotUtil::Ins();
+  util.ClearAll();
+  if (winShow) winShow->slotWindow = this;
+  if (settingRedPoint) settingRedPoint->SetActive(false);
+  OnTap(*this, settingBtn, [this] { settingHandle(); });
+  OnTap(*this, tableInfoBtn, [this] { tableInfoHandler(); });
+  OnTap(*this, exitGameBtn, [this] { exitGameHandler(); });
+  OnTap(*this, EmailObj, [this] { EmailHandle(); });
+  OnTap(*this, infoBtn, [this] { infoHandle(); });
+  OnTap(*this, moneyBtn, [this] { moneyHandler(); });
+  OnTap(*this, btn_CaishenCaiPai, [this] { OpenCaishenCaiPai(); });
+  if (btn_CaishenCaiPai) btn_CaishenCaiPai->SetActive(false);
+  DressMachine();
+  const HallData& hall = HallData::Ins();
+  for (auto [counter, type] :
+       {std::pair{JackPotLabel.get(), "monster"}, std::pair{MiniJackPotLabel.get(), "mini"},
+        std::pair{MegaJackPotLabel.get(), "mega"}}) {
+    if (counter) counter->SetByType(type);
+  }
+  (void)hall;
+  UpdateJackpotNum();
+  if (tableInfo) {
+    tableInfo->object().SetLocalXY({0, -static_cast<float>(GlobalVariable::SCREEN_HEIGHT) - 20});
+    tableInfo->object().SetActive(false);
+  }
+  const int64_t chips = AccountUtil::PlayerChips();
+  if (nameTitle) nameTitle->SetSpriteName(RichTextUtil::GetChipTitle(chips));
+  if (totalMoney)
+    totalMoney->SetValue(NumberType::VALUE, UINumberChange::kGrouped, 0, kMostChipsShown, chips);
+  if (currentWinLabel) {
+    currentWinLabel->SetValue(NumberType::VALUE, UINumberChange::kGrouped, 0, kMostChipsShown, 0);
+    currentWinLabel->Change();
+  }
+  const auto& player = HallData::Player();
+  if (NickName) NickName->SetLiteral(player.szusername());
+  HallData::Ins().PlayerLevel = player.iusergrade();
+  setLevelAndExp(player.iusergrade(), player.iuserexp());
+  for (SlotsPlayer* seat : slotplayers) {
+    if (seat) seat->ClearPlayerInfo();
+  }
+}
+
+void SlotMachineWindow::DressMachine() {
+  const MachineSetup& setup = SlotUtil::Ins().setup();
+  SyncLoadManager& loader = SyncLoadManager::Ins();
+  if (bg && *setup.background) {
+    if (auto picture = loader.FindImage("slotsres", setup.background)) {
+      bg->SetPicture(picture);
+      ImageSetting::Ins().setImageToFullScreen(bg.get());
+    }
+  }
+  if (kuangBg && *setup.frame) {
+    if (auto picture = loader.FindImage(setup.frameBundle, setup.frame)) kuangBg->SetPicture(picture);
+  }
+}
+
+void SlotMachineWindow::OnDestroy() {
+  if (bg) bg->SetPicture(nullptr);
+  globals().current_gamemode = 0;
+}
+
+void SlotMachineWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
+  BaseWindow::Show(key, openParam, callBack);
+  roles().AddProxy<SlotoProxy>();
+  AddMediator();
+  enterSlotoGameReq();
+  setTaskPoint();
+  if (PublicProxy* hub = facade().RetrieveProxy<PublicProxy>()) hub->RequestFreeInfo();
+}
+
+void SlotMachineWindow::Hide(bool isDestroy, const Action& callBack) {
+  BaseWindow::Hide(isDestroy, callBack);
+  roles().Clear();
+}
+
+void SlotMachineWindow::Dispose() {
+  CancelCalls(kEnterCheck);
+  BaseWindow::Dispose();
+  if (PublicProxy* hub = facade().RetrieveProxy<PublicProxy>()) hub->DisconnectGame();
+}
+
+// Entering
+
+void SlotMachineWindow::enterSlotoGameReq() {
+  enterGameRes = false;
+  CancelCalls(kEnterCheck);
+  CallLater(kEnterCheck, kEnterRetrySeconds, [this] { checkEnterGame(); });
+  facade().SendNotification(enterSlotoReq);
+}
+
+void SlotMachineWindow::checkEnterGame() {
+  if (!enterGameRes) return enterSlotoGameReq();
+  enterGameRes = false;
+}
+
+void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
+  for (const char* popup : {"getSlotBigWin", "getSlotMegawin"}) {
+    if (UIManager::Ins().GetUI(popup)) UIManager::Ins().Hide(popup, true);
+  }
+  enterGameRes = true;
+  CancelCalls(kEnterCheck);
+  if (!res) return;
+  // A refused enter ends the retries: the proxy has shown the server's text, and the player goes back.
+  if (res->iresultid() != kResultSuccess) {
+    Log::Warn("the slot room refused the player with {}", res->iresultid());
+    return Leave();
+  }
+  SlotUtil& util = SlotUtil::Ins();
+  roomPlayerDic.clear();
+  for (const pb::Slots_PlayerData& player : res->astroomplayers()) {
+    const auto known = std::ranges::find_if(
+        roomPlayerDic, [&](const auto& p) { return p->iplayerid() == player.iplayerid(); });
+    if (known != roomPlayerDic.end()) {
+      **known = player;
+    } else {
+      roomPlayerDic.push_back(std::make_shared<pb::Slots_PlayerData>(player));
+    }
+  }
+  if (FillsSeats()) ShowRoomPlayerInfo();
+  util.SetSpinID(res->ilastspinid());
+  util.TotalFreeSpin = res->itotalfreespin();
+  // An empty list keeps the last one; without one the machine does not spin.
+  if (res->roomchipslist_size() > 0)
+    util.currentTypeBetList.assign(res->roomchipslist().begin(), res->roomchipslist().end());
+  if (BetNumber && !util.currentTypeBetList.empty()) BetNumber->setBet(res->ilastbetchip());
+  if (util.CurrentSpinRollingState == SpinRollingState::RollingWaitForServer) return spinReq(false);
+  util.canNext = true;
+  if (currentWinLabel) currentWinLabel->Change();
+  ResetState();
+  ReadyforNext(false);
+}
+
+// The spin loop
+
+int64_t SlotMachineWindow::ShownChips() const {
+  return totalMoney ? totalMoney->GetTargetValue() : AccountUtil::PlayerChips();
+}
+
+int64_t SlotMachineWindow::TotalBet() const {
+  return (BetNumber ? BetNumber->BetCount() : 0) * static_cast<int64_t>(SlotUtil::Ins().maxLanes());
+}
+
+bool SlotMachineWindow::Idle() const {
+  return SlotUtil::Ins().CurrentSpinRollingState == SpinRollingState::Normal;
+}
+
+int SlotMachineWindow::RequestLines() const { return SlotUtil::Ins().maxLanes(); }
+
+void SlotMachineWindow::ResetState() {
+  if (SlotGame* game = SlotGame::Ins()) game->Dispose();
+  if (winShow) winShow->ClearAllState();
+}
+
+void SlotMachineWindow::SpinClick() {
+  SlotUtil& util = SlotUtil::Ins();
+  ResetState();
+  if (util.currentTypeBetList.empty()) return Log::Warn("no bets on offer: the machine does not spin");
+  if (util.TotalFreeSpin < 1 && AccountUtil::PlayerChips() < TotalBet()) {
+    util.AutoCounts = 0;
+    ResetState();
+    ReadyforNext(false);
+    UIManager::Ins().ShowAlert(LanUtil::getValue(kTooPoorText));
+    HallPopUpGuid::Ins().MoneyNotEnough();
+    return;
+  }
+  if (util.setup().Is("SLOTO_CS")) SetCaishenBtnActive(false);
+  switch (util.CurrentSpinModel) {
+    case SpinModel::AutoSpin: --util.AutoCounts; break;
+    case SpinModel::NormalSpin: break;
+    case SpinModel::FreeSpin:
+      if (util.CurrentFreeSpinState == FreeSpinState::None) {
+        util.CurrentFreeSpinState = FreeSpinState::Freeing;
+        util.CurrentFreeSpinCount = 0;
+      }
+      ++util.CurrentFreeSpinCount;
+      break;
+  }
+  util.SpinResult.reset();
+  if (SlotsMusic* music = SlotsMusic::Ins()) music->PlaySpin();
+  if (SlotGame* game = SlotGame::Ins()) game->Spin();
+  util.CurrentSpinRollingState = SpinRollingState::RollingWaitForServer;
+  chipsBeforeSpin_ = ShownChips();
+  spinShown_ = false;
+  SetButtonEnable();
+  spinReq(true);
+}
+
+void SlotMachineWindow::spinReq(bool isNewSpin) {
+  SlotUtil& util = SlotUtil::Ins();
+  if (util.setup().Is("OLSLOTO_WLZB")) {
+    if (SlotGame* game = SlotGame::Ins()) game->ClearLastTX();
+  }
+  pb::SlotoSpinReq request;
+  request.set_iplayerid(AccountUtil::UserID());
+  request.set_ispinid(util.SpinID() + (isNewSpin ? 1 : 0));
+  request.set_iline(RequestLines());
+  request.mutable_stbetmoney()->set_ilongvalue(BetNumber ? BetNumber->BetCount() : 0);
+  if (SendsOption()) request.set_iisselect(util.iAddFiveZhou);
+  facade().SendNotification(slotoSpinReq, Value(request));
+}
+
+void SlotMachineWindow::RefusedSpin() {
+  SlotUtil& util = SlotUtil::Ins();
+  util.AutoCounts = 0;
+  util.SpinResult.reset();
+  if (util.CurrentSpinModel == SpinModel::FreeSpin && util.CurrentFreeSpinCount > 0)
+    --util.CurrentFreeSpinCount;
+  if (totalMoney) totalMoney->Change(chipsBeforeSpin_);
+  if (SlotsMusic* music = SlotsMusic::Ins()) music->StopSpin();
+  ResetState();
+  util.CurrentSpinRollingState = SpinRollingState::Normal;
+  ReadyforNext(false);
+}
+
+void SlotMachineWindow::spinRes(const pb::SlotoSpinRes* res) {
+  if (!res) return;
+  SlotUtil& util = SlotUtil::Ins();
+  const bool own = res->iplayerid() == AccountUtil::UserID() || res->iplayerid() == 0;
+  if (!own) return UpdateOtherPlayersSpinInfo(*res);
+  // Only the reply to the spin under way is laid on the reels; a late or unasked one would land on still
+  // reels.
+  if (util.CurrentSpinRollingState != SpinRollingState::RollingWaitForServer)
+    return Log::Warn("a spin result came while no spin waited for one");
+  if (res->iresultid() != kResultSuccess) return RefusedSpin();
+  if (util.setup().Is("OLSLOTO_WLZB")) util.WLFreeType = res->freetype();
+  util.SpinResult = std::make_shared<pb::SlotoSpinRes>(*res);
+  SlotGame* game = SlotGame::Ins();
+  if (!game || !game->ApplyResult()) {
+    Log::Warn("a spin result that this machine cannot show is refused");
+    return RefusedSpin();
+  }
+  util.TotalFreeSpin = res->itotalfreespin();
+  util.SetSpinID(res->ispinid());
+  AccountUtil::SetPlayerLottery(res->itotallottery());
+  util.CurrentSpinRollingState = SpinRollingState::RollingCanStop;
+  SetButtonEnable();
+  if (SpinBtn) SpinBtn->SetSpinShow(false);
+  if (util.CurrentSpinModel == SpinModel::FreeSpin || !totalMoney) return;
+  const int64_t stake = TotalBet();
+  if (SlotsPlayer* seat = SeatOf(AccountUtil::UserID()))
+    seat->UpdateChipsCount(totalMoney->GetTargetValue() - stake);
+  totalMoney->ChangeDelta(-stake, kTakeStakeSeconds);
+  spinShown_ = true;
+}
+
+void SlotMachineWindow::SpinStop() {
+  SlotUtil& util = SlotUtil::Ins();
+  if (util.CurrentSpinModel == SpinModel::AutoSpin) {
+    util.AutoCounts = 0;
+    SetSpinModel();
+    SetButtonEnable();
+    if (SpinBtn) SpinBtn->SetSpinShow(false);
+    return;
+  }
+  if (util.CurrentSpinRollingState != SpinRollingState::RollingCanStop) return;
+  if (SlotGame* game = SlotGame::Ins()) game->StopRolling();
+}
+
+void SlotMachineWindow::ReadyforNext(bool isAuto) {
+  SlotUtil& util = SlotUtil::Ins();
+  if (SlotGuess* guess = SlotGuess::Ins(); guess && guess->IsOpen()) return;
+  if (!util.canNext) return;
+  // One spin at a time: a second "ready" while a spin is under way changes nothing.
+  const SpinRollingState state = util.CurrentSpinRollingState;
+  if (state == SpinRollingState::RollingWaitForServer || state == SpinRollingState::RollingCanStop ||
+      state == SpinRollingState::RollingStop)
+    return;
+  util.CurrentSpinRollingState = SpinRollingState::Normal;
+  SetSpinModel();
+  if (SpinBtn) SpinBtn->SetSpinShow(true);
+  SetButtonEnable();
+  CheckGameState();
+  if (isAuto) SpinClick();
+}
+
+void SlotMachineWindow::SetSpinModel() {
+  SlotUtil& util = SlotUtil::Ins();
+  util.CurrentSpinModel = SpinModel::NormalSpin;
+  if (util.AutoCounts > 0) util.CurrentSpinModel = SpinModel::AutoSpin;
+  if (util.TotalFreeSpin > 0) util.CurrentSpinModel = SpinModel::FreeSpin;
+  if (SpinBtn) SpinBtn->SetSpinModel();
+}
+
+void SlotMachineWindow::SetButtonEnable() {
+  const SlotUtil& util = SlotUtil::Ins();
+  const auto enable = [](Object* button, bool on) {
+    if (!button) return;
+    if (auto* face = button->GetComponent<Button>()) face->SetInteractable(on);
+  };
+  if (SpinBtn) {
+    SpinBtn->HideList();
+    SpinBtn->SetSpinEnable(false);
+  }
+  if (BetNumber) BetNumber->SetEnable(false);
+  enable(tableInfoBtn, false);
+  bool spin = false, bet = false, table = false;
+  switch (util.CurrentSpinRollingState) {
+    case SpinRollingState::Normal:
+      spin = util.CurrentSpinModel != SpinModel::AutoSpin;
+      bet = util.CurrentSpinModel == SpinModel::NormalSpin;
+      table = spin;
+      break;
+    case SpinRollingState::RollingCanStop: spin = true; break;
+    default: break;
+  }
+  // Without bets on offer nothing can be spun.
+  if (util.currentTypeBetList.empty()) spin = bet = false;
+  if (SpinBtn) SpinBtn->SetSpinEnable(spin);
+  if (BetNumber) BetNumber->SetEnable(bet);
+  enable(tableInfoBtn, table);
+}
+
+void SlotMachineWindow::clearlastWin() {
+  if (SlotUtil::Ins().CurrentSpinModel != SpinModel::FreeSpin && currentWinLabel) currentWinLabel->Change();
+}
+
+void SlotMachineWindow::updateSpinRollingState() {
+  if (SpinBtn) SpinBtn->SetSpinShow(false);
+  SetButtonEnable();
+}
+
+// The room's players
+
+SlotsPlayer* SlotMachineWindow::SeatOf(int playerId) const {
+  for (SlotsPlayer* seat : slotplayers) {
+    if (seat && seat->userID() == playerId && playerId != 0) return seat;
+  }
+  return nullptr;
+}
+
+SlotsPlayer* SlotMachineWindow::FreeSeat() const {
+  for (SlotsPlayer* seat : slotplayers) {
+    if (seat && seat->userID() <= 0) return seat;
+  }
+  return nullptr;
+}
+
+void SlotMachineWindow::ShowRoomPlayerInfo() {
+  for (SlotsPlayer* seat : slotplayers) {
+    if (seat) seat->ClearPlayerInfo();
+  }
+  for (size_t i = 0; i < roomPlayerDic.size() && i < slotplayers.size(); ++i) {
+    if (slotplayers[i]) slotplayers[i]->SetUserShortInfo(*roomPlayerDic[i]);
+  }
+}
+
+void SlotMachineWindow::UpdateRoomPlayer(const pb::UpdateSlotsRoomMenberRes* res) {
+  if (!res) return;
+  if (res->ijoin() == 1) {
+    for (const pb::Slots_PlayerData& player : res->astroomplayers()) {
+      const auto known = std::ranges::find_if(
+          roomPlayerDic, [&](const auto& p) { return p->iplayerid() == player.iplayerid(); });
+      if (known != roomPlayerDic.end()) {
+        **known = player;
+      } else {
+        roomPlayerDic.push_back(std::make_shared<pb::Slots_PlayerData>(player));
+      }
+      if (!FillsSeats()) continue;
+      SlotsPlayer* seat = SeatOf(player.iplayerid());
+      if (!seat) seat = FreeSeat();
+      if (seat) seat->SetUserShortInfo(player);
+    }
+    return;
+  }
+  if (res->ijoin() != 0) return Log::Warn("UpdateRoomPlayer,wrong data from server!");
+  for (const pb::Slots_PlayerData& player : res->astroomplayers()) {
+    const auto known = std::ranges::find_if(
+        roomPlayerDic, [&](const auto& p) { return p->iplayerid() == player.iplayerid(); });
+    if (known == roomPlayerDic.end()) {
+      Log::Warn("UpdateRoomPlayer,this player is not in room");
+    } else {
+      roomPlayerDic.erase(known);
+    }
+    if (SlotsPlayer* seat = SeatOf(player.iplayerid())) seat->ClearPlayerInfo();
+  }
+}
+
+void SlotMachineWindow::UpdateOtherPlayersSpinInfo(const pb::SlotoSpinRes& res) {
+  if (res.iresultid() != kResultSuccess) return;
+  if (SlotsPlayer* seat = SeatOf(res.iplayerid())) seat->ShowResult(res);
+}
+
+void SlotMachineWindow::UpdateUserData(const pb::CGameShortDataRes* res) {
+  if (!res) return;
+  const int64_t chips = res->stuserchips().ilongvalue();
+  const bool own = res->iuserid() == AccountUtil::UserID();
+  if (own) {
+    if (NickName) NickName->SetLiteral(res->szusername());
+    if (totalMoney) totalMoney->Change(chips);
+    if (nameTitle) nameTitle->SetSpriteName(RichTextUtil::GetChipTitle(chips));
+  }
+  SlotsPlayer* seat = SeatOf(res->iuserid());
+  if (!seat) return;
+  seat->UpdateBaseInfo(res->szuserhead(), res->szusername(), res->iachievementid(), res->iuserviplevel());
+  // The seat of another player shows that player's chips, not the own balance.
+  if (!own) seat->UpdateChipsCount(chips);
+}
+
+// The counters and the level
+
+void SlotMachineWindow::UpdateJackpotNum() {
+  const HallData& hall = HallData::Ins();
+  if (JackPotLabel) JackPotLabel->Change(hall.SlotJackPot, JackPotNumber::kChange);
+  if (MiniJackPotLabel) MiniJackPotLabel->Change(hall.SlotMiNiJackPot, JackPotNumber::kChange);
+  if (MegaJackPotLabel) MegaJackPotLabel->Change(hall.SlotMeGaJackPot, JackPotNumber::kChange);
+}
+
+void SlotMachineWindow::setJackPotEnable() {
+  for (JackPotNumber* counter : {JackPotLabel.get(), MiniJackPotLabel.get(), MegaJackPotLabel.get()}) {
+    if (counter) counter->UpdateIceState(false);
+  }
+  const auto lit =
+      slots::LitCounter(BetNumber ? BetNumber->BetCount() : 0, SlotUtil::Ins().currentTypeBetList);
+  JackPotNumber* counter = lit == slots::Counter::Monster ? JackPotLabel.get()
+                           : lit == slots::Counter::Mega  ? MegaJackPotLabel.get()
+                           : lit == slots::Counter::Mini  ? MiniJackPotLabel.get()
+                                                          : nullptr;
+  if (counter) counter->UpdateIceState(true);
+}
+
+void SlotMachineWindow::setLevelAndExp(int newLevel, int /*userExp*/) {
+  if (newLevel == lastLevel) return;
+  if (level) level->SetText("Lv. " + std::to_string(newLevel));
+  lastLevel = newLevel;
+}
+
+void SlotMachineWindow::setTaskPoint() {
+  if (settingRedPoint) settingRedPoint->SetActive(RedPointUtil::IsHaveRedPoint());
+}
+
+void SlotMachineWindow::AchievementHandle() {
+  AchievementDataMgr& achievements = AchievementDataMgr::getInstance();
+  if (achievements.GetPopWindowRecordCount() < 1) return;
+  const int first = achievements.GetPopWindowRecord().front();
+  achievements.RemovePopWindowRecord(first);
+  const Ref<SlotMachineWindow> alive = this;
+  UIManager::Ins().Show("AchievementGet", Value(static_cast<int64_t>(first)), [alive] {
+    if (alive) alive->AchievementHandle();
+  });
+}
+
+// The guess
+
+void SlotMachineWindow::SetCaishenBtnActive(bool active) {
+  if (!btn_CaishenCaiPai) return;
+  if (!active) {
+    btn_CaishenCaiPai->SetLocalXY(kGuessHidden);
+    btn_CaishenCaiPai->SetActive(false);
+    return;
+  }
+  btn_CaishenCaiPai->SetActive(true);
+  Tween::LocalMoveX(*this, btn_CaishenCaiPai, kGuessShownX, kGuessSlide);
+}
+
+void SlotMachineWindow::OpenCaishenCaiPai() {
+  if (SlotGuess* guess = SlotGuess::Ins()) guess->Open();
+}
+
+void SlotMachineWindow::GetGuessResult(const pb::SASlotoGuess* res) {}
+
+// Leaving
+
+void SlotMachineWindow::QuitRoomReq() {
+  SlotUtil::Ins().ClearAll();
+  if (SlotGame* game = SlotGame::Ins()) game->Dispose();
+  if (winShow) winShow->Dispose();
+  if (SlotsMusic* music = SlotsMusic::Ins()) music->Dispose();
+  if (SlotGuess* guess = SlotGuess::Ins()) guess->Dispose();
+  CancelCalls(kEnterCheck);
+  facade().SendNotification("fightendEvent");
+}
+
+void SlotMachineWindow::Leave() {
+  QuitRoomReq();
+  // The key this window was opened with, whichever of the machine's keys that was.
+  const std::string key = Key;
+  UIManager::Ins().Hide(key, true);
+  SceneChange::Ins().GameToLobbyScene();
+}
+
+void SlotMachineWindow::ServerTickPlayer() { Leave(); }
+
+void SlotMachineWindow::RefreshLanguage() {
+  hall::RefreshLanguage(object());
+  if (SpinBtn) SpinBtn->SetSpinShow(false);
+}
+
+void SlotMachineWindow::backToAutoUpdate() { SceneChange::Ins().BackToAutoUpdate(); }
+
+void SlotMachineWindow::settingHandle() { UIManager::Ins().Show("SystemSetting"); }
+
+void SlotMachineWindow::tableInfoHandler() {
+  if (SlotUtil::Ins().setup().Is("OLSLOTO_WSZB")) {
+    if (SlotScene* scene = SlotScene::Ins()) scene->ShowHelpPanel();
+  }
+  if (tableInfo) tableInfo->Show();
+}
+
+void SlotMachineWindow::exitGameHandler() { Leave(); }
+
+void SlotMachineWindow::EmailHandle() { UIManager::Ins().Show("Emails"); }
+
+void SlotMachineWindow::infoHandle() {
+  globals().current_playersID = AccountUtil::UserID();
+  UIManager::Ins().Show("PlayerInfo");
+}
+
+void SlotMachineWindow::GotoRecharge() {
+  UIManager::Ins().Show(globals().isrechargeweixin ? "weixinRecharge" : "Recharge");
+}
+
+void SlotMachineWindow::BindIdHandle() { UIManager::Ins().ShowWaitting({}, {}); }
+
+void SlotMachineWindow::Describe(Type<SlotMachineWindow>& type) {
+  using Self = SlotMachineWindow;
+  type.Base<BaseWindow>()
+      .FIELD(Self, SpinBtn)
+      .FIELD(Self, exitGameBtn)
+      .FIELD(Self, settingBtn)
+      .FIELD(Self, infoBtn);
+  type.FIELD(Self, moneyBtn).FIELD(Self, EmailObj).FIELD(Self, settingRedPoint).FIELD(Self, tableInfoBtn);
+  type.FIELD(Self, BetNumber)
+      .FIELD(Self, NickName)
+      .FIELD(Self, level)
+      .FIELD(Self, nameTitle)
+      .FIELD(Self, tableInfo);
+  type.FIELD(Self, bg).FIELD(Self, kuangBg).FIELD(Self, currentWinLabel).FIELD(Self, totalMoney);
+  type.FIELD(Self, JackPotLabel).FIELD(Self, MiniJackPotLabel).FIELD(Self, MegaJackPotLabel);
+  type.FIELD(Self, btn_CaishenCaiPai).FIELD(Self, lineBg).FIELD(Self, curWinBg).FIELD(Self, slotplayers);
+  type.FIELD(Self, winShow).FIELD(Self, lastLevel);
+  type.Method("Idle", &Self::Idle).Method("SpinClick", &Self::SpinClick).Method("SpinStop", &Self::SpinStop);
+  type.Method("exitGameHandler", &Self::exitGameHandler).Method("tableInfoHandler", &Self::tableInfoHandler);
+  type.Method("GotoRecharge", &Self::GotoRecharge).Method("BGSpinHandler", &Self::BGSpinHandler);
+}
+
+}  // namespace hall

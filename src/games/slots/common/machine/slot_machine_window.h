@@ -1,0 +1,146 @@
+// The screen of a slot machine and its spin loop: enter the room (again every 3 s until the server answers),
+// spin, wait for the result, let the reels stop, hand over to the win presentation, and be ready for the
+// next spin, by hand, by auto spin or by free spin. It shows the player, three jackpot counters, the room's
+// six seats and the pay table. The machines derive their windows from this one and change only what
+// differs.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "ui/labels/number_change.h"
+#include "ui/windows/base_window.h"
+
+namespace hall {
+
+namespace pb {
+class EnterSlotoRes;
+class SlotoSpinRes;
+class UpdateSlotsRoomMenberRes;
+class CGameShortDataRes;
+class Slots_PlayerData;
+class SASlotoGuess;
+}  // namespace pb
+
+class JackPotNumber;
+class SlotoBetSelect;
+class SlotoSpinBtn;
+class SlotsPlayer;
+class SlotsTableInfo;
+class SlotWinShow;
+
+class SlotMachineWindow : public BaseWindow {
+ public:
+  static constexpr float kEnterRetrySeconds = 3;
+  static constexpr char kEnterCheck[] = "checkEnterGame";
+  static constexpr int kSeats = 6;
+  static constexpr int kTooPoorText = 33002;
+  static constexpr int64_t kMostChipsShown = 999'999'999'999;
+
+  Ref<SlotoSpinBtn> SpinBtn;
+  Ref<Object> exitGameBtn, settingBtn, infoBtn, moneyBtn, EmailObj, settingRedPoint;
+  Ref<Object> tableInfoBtn;
+  Ref<SlotoBetSelect> BetNumber;
+  Ref<Label> NickName, level;
+  Ref<Sprite> nameTitle;
+  Ref<SlotsTableInfo> tableInfo;
+  Ref<Sprite> bg, kuangBg;
+  Ref<UINumberChange> currentWinLabel, totalMoney;
+  Ref<JackPotNumber> JackPotLabel, MiniJackPotLabel, MegaJackPotLabel;
+  Ref<Object> btn_CaishenCaiPai;
+  Ref<Sprite> lineBg, curWinBg;
+  std::vector<Ref<SlotsPlayer>> slotplayers;
+  Ref<SlotWinShow> winShow;
+
+  // The players in the room, in the order they came.
+  std::vector<std::shared_ptr<pb::Slots_PlayerData>> roomPlayerDic;
+  bool enterGameRes = false;
+  int lastLevel = 0;
+
+  void Show(const std::string& key, const Value& openParam, const Action& callBack) override;
+  void Hide(bool isDestroy, const Action& callBack) override;
+  void Dispose() override;
+
+  // What the mediator hands on
+  virtual void enterSlotoGameReq();
+  void checkEnterGame();
+  virtual void enterSlotoGame(const pb::EnterSlotoRes* res);
+  virtual void SpinClick();
+  virtual void spinReq(bool isNewSpin);
+  virtual void spinRes(const pb::SlotoSpinRes* res);
+  virtual void SpinStop();
+  virtual void ReadyforNext(bool isAuto);
+  virtual void SetButtonEnable();
+  void SetSpinModel();
+  virtual void UpdateRoomPlayer(const pb::UpdateSlotsRoomMenberRes* res);
+  void ShowRoomPlayerInfo();
+  virtual void UpdateOtherPlayersSpinInfo(const pb::SlotoSpinRes& res);
+  virtual void UpdateUserData(const pb::CGameShortDataRes* res);
+  void UpdateJackpotNum();
+  void setJackPotEnable();
+  void setLevelAndExp(int newLevel, int userExp);
+  void setTaskPoint();
+  void AchievementHandle();
+  virtual void SetCaishenBtnActive(bool active);
+  virtual void GetGuessResult(const pb::SASlotoGuess* res);
+  virtual void QuitRoomReq();
+  void ServerTickPlayer();
+  void RefreshLanguage();
+  virtual void CheckGameState() {}
+  virtual void ResetState();
+  void backToAutoUpdate();
+  void UpdatePigBankState() {}
+  void clearlastWin();
+  void updateSpinRollingState();
+
+  // The buttons
+  void settingHandle();
+  void tableInfoHandler();
+  void exitGameHandler();
+  void EmailHandle();
+  void infoHandle();
+  void moneyHandler() {}
+  void GotoRecharge();
+  void BGSpinHandler() { SpinClick(); }
+  void BindIdHandle();
+  virtual void OpenCaishenCaiPai();
+
+  // The window's own key, which leaving hides.
+  const std::string& windowKey() const { return Key; }
+  // Chips the player sees, in thousandths.
+  int64_t ShownChips() const;
+  int64_t TotalBet() const;
+  // Ready for a spin: no spin under way and none shown.
+  bool Idle() const;
+
+  static void Describe(Type<SlotMachineWindow>& type);
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  // What a machine adds: its look when the window is made, and its mediator.
+  virtual void DressMachine();
+  virtual void AddMediator() = 0;
+  // The seats that an enter reply fills; the one-line machine has none.
+  virtual bool FillsSeats() const { return true; }
+  // The lines the spin request plays.
+  virtual int RequestLines() const;
+  // Whether the request carries the five-reel option.
+  virtual bool SendsOption() const { return true; }
+  // Back to idle after a spin the server refused.
+  void RefusedSpin();
+  void Leave();
+  SlotsPlayer* SeatOf(int playerId) const;
+  SlotsPlayer* FreeSeat() const;
+
+ private:
+  int64_t chipsBeforeSpin_ = 0;  // what the chips showed when the spin began
+  bool spinShown_ = false;       // the shown chips lost the stake of the spin under way
+};
+
+}  // namespace hall

@@ -1,0 +1,97 @@
+#include "games/slots/common/panels/jackpot_number.h"
+
+#include <algorithm>
+
+#include "core/base/offer.h"
+#include "core/services/catch_fish_utils.h"
+#include "engine/base/type.h"
+#include "engine/time/time.h"
+#include "games/slots/common/slot_util.h"
+#include "resources/loaders/sync_load_manager.h"
+
+namespace hall {
+namespace {
+
+constexpr float kIced = 0.5f;
+
+int TypeIndex(const std::string& type) {
+  if (type == "mini") return 0;
+  if (type == "mega") return 1;
+  if (type == "monster") return 2;
+  return -1;
+}
+
+}  // namespace
+
+void JackPotNumber::OnCreate() { Rate(); }
+
+void JackPotNumber::Rate() {
+  rate_ = std::max(1, Time::TargetFrameRate());
+  fSpeed_ = (static_cast<float>(changeData_) + 0.1f) / (static_cast<float>(rate_) * kSeconds);
+}
+
+void JackPotNumber::Change(int64_t target, int64_t changeData) {
+  fTarget = target;
+  changeData_ = changeData;
+  Rate();
+}
+
+void JackPotNumber::OnUpdate() {
+  if (fCurrent >= fMax) return;
+  if (rate_ != Time::TargetFrameRate()) Rate();
+  if (fTarget != lastJackPot) {
+    lastJackPot = fTarget;
+    fCurrent = fTarget;
+  }
+  const auto step = static_cast<int64_t>(fSpeed_);
+  fCurrent = step > fMax - fCurrent ? fMax : fCurrent + step;
+  if (!UIText || shown_ == fCurrent) return;
+  shown_ = fCurrent;
+  UIText->SetText(ToString());
+}
+
+std::string JackPotNumber::ToString() const {
+  return fCurrent == 0 ? "0" : CatchFishUtils::ConvertNum(fCurrent);
+}
+
+void JackPotNumber::UpdateIceState(bool isShow) {
+  const float alpha = isShow ? 1 : kIced;
+  if (UIText) UIText->SetAlpha(alpha);
+  if (jackpotSprite) jackpotSprite->SetAlpha(alpha);
+}
+
+void JackPotNumber::SetByType(const std::string& type) {
+  const CounterDress& dress = SlotUtil::Ins().setup().counters;
+  switch (dress.kind) {
+    case CounterDress::Untouched: return;
+    case CounterDress::Textured:
+      if (jackpotTex) jackpotTex->object().SetActive(true);
+      return;
+    case CounterDress::Hidden:
+      if (jackpotSprite) jackpotSprite->SetPicture(nullptr);
+      object().SetActive(false);
+      return;
+    case CounterDress::Framed: break;
+  }
+  if (jackpotSprite) {
+    if (auto picture = SyncLoadManager::Ins().FindImage("slotsres", dress.framePrefix + type)) {
+      jackpotSprite->SetPicture(picture);
+      jackpotSprite->SetNativeSize();
+    }
+  }
+  object().SetActive(true);
+  const int index = TypeIndex(type);
+  if (!dress.moves || index < 0) return;
+  object().SetLocalXY(dress.at[static_cast<size_t>(index)]);
+  if (UIText) UIText->object().SetLocalXY(dress.labelAt[static_cast<size_t>(index)]);
+}
+
+void JackPotNumber::Describe(Type<JackPotNumber>& type) {
+  using Self = JackPotNumber;
+  type.FIELD(Self, UIText).FIELD(Self, jackpotSprite).FIELD(Self, jackpotTex);
+  type.Method("ToString", &Self::ToString)
+      .Method("Change", &Self::Change)
+      .Method("SetByType", &Self::SetByType);
+}
+
+}  // namespace hall

@@ -1,0 +1,225 @@
+#include "games/slots/common/reels/slot_tile.h"
+
+#include <algorithm>
+
+#include "core/base/global_variable.h"
+#include "core/base/noti_const.h"
+#include "core/base/offer.h"
+#include "engine/animation/tween.h"
+#include "engine/base/log.h"
+#include "engine/base/type.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/time/time.h"
+#include "games/slots/common/machine_setup.h"
+#include "games/slots/common/slot_util.h"
+#include "resources/loaders/sync_load_manager.h"
+#include "ui/windows/ui_manager.h"
+
+namespace hall {
+namespace {
+
+constexpr Vec3 kParked{10000, 10000, 10000};
+constexpr char kLobbyBundle[] = "gamelobbyres";
+constexpr char kLobbyTile[] = "fruit/ft";
+constexpr char kLionScatter[] = "images/FiveLion_Symbol_Symbol_";
+
+}  // namespace
+
+// The tile
+
+void SlotsTile::OnEnable() {
+  if (pictured_) return;
+  pictured_ = true;
+  UnSetChoice();
+  if (!image) {
+    if (Object* shape = object().Find("Shape")) image = shape->GetComponent<Sprite>();
+  }
+  LoadPicture();
+}
+
+void SlotsTile::LoadPicture() {
+  if (The<Scenes>().current() == NotiConst::Lobby_Scene) {
+    resBundleName = kLobbyBundle;
+    imageUrl = kLobbyTile + std::to_string(type);
+  } else {
+    const MachineSetup& setup = MachineSetup::Current();
+    resBundleName = setup.tileBundle;
+    imageUrl = setup.TilePicture(type);
+    if (setup.Is("OLSLOTO_WLZB") && type == 12 && SlotUtil::Ins().WLFreeType != 0)
+      imageUrl = "WLZBRes/art/FreeArt/WlzbSymbol_12_" + std::to_string(SlotUtil::Ins().WLFreeType);
+  }
+  if (!image || imageUrl.empty()) return;
+  if (auto picture = SyncLoadManager::Ins().FindImage(resBundleName, imageUrl)) image->SetPicture(picture);
+}
+
+void SlotsTile::SetChoice() {
+  if (!object().activeInHierarchy() || !enabled()) return;
+  const MachineSetup& setup = MachineSetup::Current();
+  if (winFx) winFx->SetActive(true);
+  if (setup.Is("OLSLOTO_WSZB")) return SetImageEnable(false);
+  if (setup.Is("OLSLOTO_NL") && type == SlotUtil::Ins().wildIndex) {
+    if (tipDouble && !tipDouble->activeSelf() &&
+        SlotUtil::Ins().CurrentFreeSpinState == FreeSpinState::Freeing) {
+      tipDouble->SetUniformScale(0);
+      tipDouble->SetActive(true);
+      Tween::Scale(*this, tipDouble, 1, 0.3f).Ease(Ease::InExpo);
+    }
+    return;
+  }
+  chosen_ = true;
+  pulse_ = 0;
+}
+
+void SlotsTile::UnSetChoice() {
+  chosen_ = false;
+  CancelCalls("UnSetChoice");
+  if (image) {
+    image->object().SetUniformScale(1);
+    image->object().SetActive(true);
+  }
+  if (winFx) winFx->SetActive(false);
+  if (elmFx) elmFx->SetActive(false);
+  StopAllRoutines();
+}
+
+void SlotsTile::ShowChoice(float seconds) {
+  SetChoice();
+  if (!chosen_) return;
+  CallLater("UnSetChoice", seconds, [this] { UnSetChoice(); });
+}
+
+// The pulse: down to 0.94 and back, each way in 0.4 s, while highlighted.
+void SlotsTile::OnUpdate() {
+  if (!chosen_ || !image) return;
+  pulse_ += Time::Delta();
+  const float phase = std::fmod(pulse_, 2 * kPulseSeconds) / kPulseSeconds;
+  const float depth = phase < 1 ? phase : 2 - phase;
+  image->object().SetUniformScale(1 - (1 - kPulse) * depth);
+}
+
+void SlotsTile::SetImageEnable(bool shown) {
+  if (image) image->object().SetActive(shown);
+}
+
+void SlotsTile::CloseTipDouble() {
+  if (tipDouble && MachineSetup::Current().Is("OLSLOTO_NL") && type == SlotUtil::Ins().wildIndex)
+    tipDouble->SetActive(false);
+}
+
+void SlotsTile::SetReelForNL(int reel, int value) {
+  mvalue = value;
+  if (!image) return;
+  if (value == 7 || value == 8) {
+    const bool freeSpins = SlotUtil::Ins().TotalFreeSpin >= 1;
+    imageUrl = std::string("image/SlotoIcon/ol9/ico_slots_ol9_11_") + (freeSpins ? "f" : "") +
+               std::to_string(reel) + ".png";
+  } else {
+    imageUrl = "image/SlotoIcon/ol9/ico_slots_ol9_" + std::to_string(type) + ".png";
+  }
+  if (auto picture = SyncLoadManager::Ins().FindImage("slotsres", imageUrl)) image->SetPicture(picture);
+}
+
+void SlotsTile::SetReelForWszb(int value) {
+  constexpr int kLionScatterValue = 12;
+  if (!image || value != kLionScatterValue) return;
+  imageUrl = kLionScatter + std::to_string(SlotUtil::Ins().LionType);
+  if (auto picture = SyncLoadManager::Ins().FindImage("wszbslotsres", imageUrl)) image->SetPicture(picture);
+}
+
+void SlotsTile::RemoveFormPanel() {
+  if (!object().activeInHierarchy()) return;
+  UnSetChoice();
+  if (MachineSetup::Current().Is("OLSLOTO_ELM") && type == SlotUtil::Ins().scatterIndex && image) {
+    if (auto picture =
+            SyncLoadManager::Ins().FindImage("slotsres", "ELMSlotoRes/elmSlotoIcon/ico_slots_eml_10.png"))
+      image->SetPicture(picture);
+  }
+}
+
+void SlotsTile::Describe(Type<SlotsTile>& type) {
+  using Self = SlotsTile;
+  type.FIELD(Self, image).FIELD(Self, winFx).FIELD(Self, elmFx).FIELD(Self, tipDouble).FIELD(Self, type);
+  type.Method("SetChoice", &Self::SetChoice).Method("UnSetChoice", &Self::UnSetChoice);
+  type.Method("TileType", &Self::TileType);
+}
+
+// The pool
+
+SlotSymbolPool& SlotSymbolPool::instance() {
+  if (auto* found = The<World>().FindComponent<SlotSymbolPool>()) return *found;
+  return Object::Create(kPoolName).AddComponent<SlotSymbolPool>();
+}
+
+void SlotSymbolPool::OnCreate() {
+  const MachineSetup& setup = MachineSetup::Current();
+  if (setup.Is("OLSLOTO_Csd") || setup.Is("OLSLOTO_SHZ") || setup.Is("SLOTO_FSZ")) RemoveComponent();
+}
+
+void SlotSymbolPool::OnStart() {
+  const GlobalVariable& state = globals();
+  Log::Error("这里只能加载一次：{}", object().name());
+  Log::Error("{}", state.current_gamemode);
+  Log::Error("{}", state.current_roomType);
+  if (The<Scenes>().current() == NotiConst::Lobby_Scene) return;
+  const char* key = MachineSetup::Current().windowKey;
+  if (*key) UIManager::Ins().Show(key);
+}
+
+SlotSymbolPool::Idle* SlotSymbolPool::IdleOf(const Object& prototype) {
+  const auto found =
+      std::ranges::find_if(idle_, [&](const Idle& idle) { return idle.prototype == &prototype; });
+  return found == idle_.end() ? nullptr : &*found;
+}
+
+void SlotSymbolPool::CreatePool(const Object& prototype, int count) {
+  if (IdleOf(prototype)) return;
+  Idle& idle = idle_.emplace_back(Idle{&prototype, {}});
+  idle.objects.reserve(static_cast<size_t>(std::max(count, 1)) * 2);
+  for (int i = 0; i < count; ++i) {
+    Object& made = prototype.Clone(&The<World>().shelf());
+    made.SetActive(false);
+    if (auto* tile = made.GetComponent<SlotsTile>()) tile->prototype_ = &prototype;
+    made.SetParent(&object());
+    made.SetLocalPosition(kParked);
+    idle.objects.emplace_back(&made);
+  }
+}
+
+Object& SlotSymbolPool::Spawn(const Object& prototype, Object* parent, Vec3 at) {
+  Object* taken = nullptr;
+  if (Idle* idle = IdleOf(prototype)) {
+    while (!taken && !idle->objects.empty()) {
+      Object* front = idle->objects.back().get();
+      idle->objects.pop_back();
+      if (front && !front->doomed()) taken = front;
+    }
+    if (!taken) {
+      taken = &prototype.Clone(parent);
+      Log::Info("SpawnInstantiate:{}", prototype.name());
+    }
+  } else {
+    taken = &prototype.Clone(parent);
+  }
+  if (auto* tile = taken->GetComponent<SlotsTile>(); tile && IdleOf(prototype)) tile->prototype_ = &prototype;
+  taken->SetParent(parent);
+  taken->SetLocalPosition(at);
+  taken->SetUniformScale(1);
+  taken->SetActive(true);
+  return *taken;
+}
+
+void SlotSymbolPool::Unspawn(Object& object) {
+  auto* tile = object.GetComponent<SlotsTile>();
+  Idle* idle = tile && tile->prototype_ ? IdleOf(*tile->prototype_) : nullptr;
+  if (!idle) return object.Destroy();
+  if (tile) tile->UnSetChoice();
+  object.SetActive(false);
+  object.SetParent(&this->object());
+  object.SetLocalPosition(kParked);
+  idle->objects.emplace_back(&object);
+}
+
+void SlotSymbolPool::Describe(Type<SlotSymbolPool>& type) { type.Base<Component>(); }
+
+}  // namespace hall

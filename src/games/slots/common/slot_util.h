@@ -1,0 +1,106 @@
+// What every slot machine shares while one runs: the spin's mode and state, the last own result, the auto
+// and free spins left, the spin id, the presentation's times, and the queries on the last result. One
+// instance lives in the registry, `SlotUtil::Ins()`; the constants follow the running room's setup.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "games/slots/common/machine_setup.h"
+
+namespace hall {
+
+namespace pb {
+class SlotoSpinRes;
+class FsSpecialSpinAllResultS2C;
+}  // namespace pb
+
+class SlotsTile;
+
+// The flat symbol list of a result.
+std::span<const int> ResultNumbers(const pb::SlotoSpinRes& res);
+
+enum class SpinModel { FreeSpin = 0, AutoSpin = 1, NormalSpin = 2 };
+enum class SpinRollingState {
+  Normal = 0,
+  RollingWaitForServer = 1,
+  RollingCanStop = 2,
+  RollingStop = 3,
+  RollingResult = 4
+};
+enum class FreeSpinState { None = 0, Freeing = 1 };
+
+class SlotUtil {
+ public:
+  static constexpr int RowCount = 3;
+  static constexpr int MarginSize = 10;
+  static constexpr int kFirstSpinID = 10000;
+  static constexpr char kSpinIDKey[] = "SpinID";
+
+  static SlotUtil& Ins();
+
+  const MachineSetup& setup() const { return MachineSetup::Current(); }
+
+  int verticalCount = 0;
+  bool iAddFiveZhou = false;
+  int WLFreeType = 0;
+  int LionType = 12;  // the lion that the lion machine's scatter shows
+  int wildIndex = 11, scatterIndex = 10, JackPotIndex = 12;
+  float eachSpinTime = 1;
+  float WinFlickerTime = 1, WinGridEffectTime = 1, WinLineEffectTime = 1;
+  float base_t = 0.8f;
+  std::vector<int> JSCharmMultiple = {5, 15, 50, 150, 500};
+  int SctterNum = 0;
+  std::map<int, std::vector<Ref<SlotsTile>>> JackPotDic, freeSpinDic;
+  SpinModel CurrentSpinModel = SpinModel::NormalSpin;
+  int64_t CurrentBet = 0;
+  SpinRollingState CurrentSpinRollingState = SpinRollingState::Normal;
+  FreeSpinState CurrentFreeSpinState = FreeSpinState::None;
+  std::shared_ptr<const pb::SlotoSpinRes> SpinResult;
+  int slotMaryTime = 0;
+  std::vector<int> FiveElementsCount;
+  std::shared_ptr<const pb::FsSpecialSpinAllResultS2C> FsSpeciallAllResutl;
+  int AutoCounts = 0;
+  int TotalFreeSpin = 0;
+  int CurrentFreeSpinCount = 0;
+  int64_t CurrentFreeWin = 0;
+  int iShzTotalFreeCount = 0;
+  bool isExitFree = false;
+  bool isEnterFree = false, hasShowFreePlane = false;
+  bool canNext = true;
+  std::vector<int> currentTypeBetList;
+
+  int maxLanes() const;
+  slots::Specials specials() const { return {wildIndex, scatterIndex, JackPotIndex}; }
+  bool iJoinFiveElementModel() const;
+  bool ifContiniuNext() const { return AutoCounts > 0 || TotalFreeSpin > 0; }
+  bool ifGetMegaWin() const;
+  bool ifGetBigWin() const;
+  bool ifGetFreeSpin() const;
+  bool ifGetJackPot() const;
+  bool ifWinMoney() const;
+  int64_t Win() const;
+  int GetBounsCount() const;
+  float GetOdds() const;
+  int SymbolSize() const { return setup().symbolSize; }
+
+  int SpinID();
+  void SetSpinID(int id);
+
+  void ClearAll();
+  void setJSCharmMultiple();
+  std::string GetSlotsSpinMusicName() const;
+  std::string GetSlotsFreeMusicName() const;
+  // The "SLOTO_JPM" full-reel picture of the last result, or empty.
+  std::string GetBigSexGirlPath() const;
+
+ private:
+  int spinid_ = kFirstSpinID;
+};
+
+}  // namespace hall

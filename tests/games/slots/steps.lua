@@ -1,0 +1,78 @@
+-- What the slot machines' journeys share: the way to a machine by its room, a spin to its end, and the
+-- chips on screen against the sandbox's wallet.
+local steps = {}
+
+steps.SPIN = "MSGID_SLOTO_SPIN_REQ"
+steps.ENTER = "MSGID_ENTER_SLOTO_REQ"
+steps.FRUIT, steps.PLUM = 30004, 30005
+steps.WINDOW = "SlotoGame"
+
+local function tile_of(room)
+  return wait_until(function()
+    for _, tile in ipairs(find_all "MainPage/Games/Icon") do
+      local cell = tile.parent:GetComponent "ModeItemCell"
+      if cell and cell.RoomInfo and cell.RoomInfo.keyId == room then return tile.parent end
+    end
+  end, "the tile of room " .. room)
+end
+
+local function tap_room_tile(room)
+  local tile = tile_of(room)
+  scroll_to(tile)
+  tap(tile)
+end
+
+-- At the machine of `room`, once the room has answered.
+function steps.enter(room)
+  tap_room_tile(room)
+  if shown "MainPage/Games/Download" then
+    wait_for_gone("MainPage/Games/Download", 30)
+    tap_room_tile(room)
+  end
+  wait_until(function() return scene() == "Game_Slots" end, "the slot scene")
+  steps.wait_for_idle()
+end
+
+function steps.sit_down(room, options)
+  options = options or {}
+  sign_in_as_guest()
+  if options.chips then sandbox.account { chips = options.chips } end
+  steps.enter(room or steps.FRUIT)
+end
+
+function steps.machine() return find(steps.WINDOW):GetComponent "SlotoWindow" end
+
+function steps.wait_for_idle(seconds)
+  wait_until(function()
+    local window = find(steps.WINDOW)
+    local button = find(steps.WINDOW .. "/Bottom/Controls/Spin/SpinButton")
+    return window and window:GetComponent("SlotoWindow"):Idle() and button and button.activeInHierarchy
+           and button:GetComponent("Button").interactable
+  end, "the spin button", seconds or 20)
+end
+
+function steps.spin()
+  tap(steps.WINDOW .. "/Bottom/Controls/Spin/SpinButton")
+  return wait_for_sent(steps.SPIN)
+end
+
+function steps.chips_of_the_sandbox() return sandbox.account {}.chips end
+
+-- The chips a player reads: whole chips grouped by thousands, with two decimals.
+function steps.shown_chips(thousandths)
+  local whole = tostring(thousandths // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")
+  return whole .. ".00"
+end
+
+steps.CHIPS = steps.WINDOW .. "/Top/Me/Chips"
+
+-- The grid of a screen given row by row from the top.
+function steps.grid(top, middle, bottom)
+  local cells = {}
+  for _, row in ipairs { top, middle, bottom } do
+    for _, n in ipairs(row) do table.insert(cells, n) end
+  end
+  return cells
+end
+
+return steps

@@ -39,6 +39,8 @@ foreach(family IN LISTS families)
   foreach(game IN LISTS members)
     hall_layer(${family}_${game} FOLDERS src/games/${family}/${game} LINKS ${family}_common)
     target_link_libraries(games INTERFACE ${family}_${game})
+    get_property(rank GLOBAL PROPERTY HALL_RANK_${family}_${game})
+    set_property(GLOBAL PROPERTY HALL_RANK_games ${rank})
   endforeach()
 endforeach()
 

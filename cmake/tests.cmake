@@ -35,6 +35,9 @@ foreach(folder IN LISTS folders)
   if(units)
     add_executable(${folder}_tests tests/support/main.cpp ${units})
     target_link_libraries(${folder}_tests PRIVATE ${under_test_${folder}} test_support lib::sodium lib::zip)
+    hall_layer_identity(${CMAKE_BINARY_DIR}/include/tests_${folder} tests/${folder} 99 tests)
+    target_include_directories(${folder}_tests BEFORE PRIVATE ${CMAKE_BINARY_DIR}/include/tests_${folder})
+    hall_layer_rules(${folder}_tests)
     hall_prefix(${folder}_tests HEADERS standard messages tests)
     foreach(file IN LISTS units)
       hall_test(${file} "_test.cpp" ${folder}_tests ${folder}_tests ${file})
@@ -60,5 +63,13 @@ foreach(folder IN LISTS folders)
 endforeach()
 
 add_dependencies(tools_tests hall-pack)
+
+# A wrong include across layers stops the build with the rule that it breaks and the two layers.
+add_test(NAME tools/layer_rules
+         COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only -I${CMAKE_BINARY_DIR}/include/lobby
+                 -idirafter ${CMAKE_BINARY_DIR}/traps ${PROJECT_SOURCE_DIR}/tests/tools/wrong_include.cpp)
+set_tests_properties(tools/layer_rules PROPERTIES PASS_REGULAR_EXPRESSION
+  "layer \"lobby\" includes \"app/features.h\" of the layer \"app\" above it: includes point down only")
+string(APPEND index "tools/layer_rules lobby\n")
 
 file(WRITE ${CMAKE_BINARY_DIR}/tests.txt "${index}")

@@ -48,4 +48,17 @@ hall_layer(app FOLDERS src/app LINKS games USES lib::sdl)
 
 # Beside the client, which never includes them. The sandbox shares the tables and the rules of the games.
 hall_layer(sandbox FOLDERS sandbox LINKS games USES lib::httplib lib::crypto lib::sodium)
-hall_layer(drive FOLDERS tools/drive LINKS app sandbox USES lib::lua)
+
+# Each family's skeleton game under tests/, the start of a new game of the family: its client side, its server
+# and the one list of them, tests/games/skeletons/. Only the journeys' driver links them.
+set(skeletons)
+foreach(family IN LISTS families)
+  set(skeleton tests/games/${family}/skeleton)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${skeleton}/src)
+    hall_layer(${family}_skeleton FOLDERS ${skeleton}/src LINKS ${family}_common)
+    hall_layer(${family}_skeleton_server FOLDERS ${skeleton}/sandbox LINKS sandbox ${family}_skeleton)
+    list(APPEND skeletons ${family}_skeleton ${family}_skeleton_server)
+  endif()
+endforeach()
+hall_layer(skeletons FOLDERS tests/games/skeletons LINKS sandbox ${skeletons})
+hall_layer(drive FOLDERS tools/drive LINKS app sandbox skeletons USES lib::lua)

@@ -58,7 +58,7 @@ foreach(folder IN LISTS folders)
 
   file(GLOB_RECURSE journeys CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/${folder}/*.journey.lua)
   foreach(file IN LISTS journeys)
-    hall_test(${file} ".journey.lua" "hall-drive content" hall-drive ${file})
+    hall_test(${file} ".journey.lua" "hall-drive drive-content" hall-drive ${file})
   endforeach()
 endforeach()
 

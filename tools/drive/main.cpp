@@ -4,12 +4,19 @@
 #include <cstdlib>
 #include <span>
 
+#include "app/features.h"
+#include "engine/base/json.h"
+#include "engine/base/registry.h"
+#include "engine/base/type.h"
+#include "tests/games/skeletons/skeletons.h"
 #include "tools/drive/driver.h"
 
 namespace hall::drive {
 namespace {
 
-constexpr char kUsage[] = "usage: hall-drive SCRIPT [--entrance URL] [--shots DIR] [--seed N] [--verbose]";
+constexpr char kUsage[] =
+    "usage: hall-drive SCRIPT [--entrance URL] [--shots DIR] [--seed N] [--verbose]\n"
+    "       hall-drive --describe   the components of the client and of the skeleton games, as JSON";
 constexpr size_t kShownLogLines = 25;
 
 struct CommandLine {
@@ -20,6 +27,8 @@ struct CommandLine {
 
 CommandLine Parse(std::span<char*> words) {
   CommandLine line;
+  // The journeys' content: the client's, and the skeleton games'.
+  line.options.content = ProgramFolder().parent_path() / "drive-content";
   if (const char* shots = std::getenv("HALL_SHOTS")) line.options.shots = shots;
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string_view word = words[i];
@@ -74,6 +83,13 @@ int Play(const CommandLine& line) {
 
 int main(int argc, char** argv) try {
   setenv("TZ", "UTC", 1);  // Dates on the screen are then the same on every machine.
+  if (argc == 2 && std::string_view(argv[1]) == "--describe") {
+    const hall::Registry registry;
+    hall::RegisterFeatures();
+    hall::RegisterSkeletons(hall::The<hall::Types>());
+    fmt::print("{}\n", hall::ToJson(hall::The<hall::Types>().Schema()));
+    return 0;
+  }
   return hall::drive::Play(hall::drive::Parse({argv + 1, argv + argc}));
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());

@@ -18,6 +18,7 @@
 #include "net/pacer.h"
 #include "sandbox/device/device_forms.h"
 #include "sandbox/features.h"
+#include "tests/games/skeletons/skeletons.h"
 #include "tools/drive/traffic.h"
 
 namespace hall::drive {
@@ -57,6 +58,7 @@ Stage::Stage(Options options) : options_(std::move(options)) {
   if (!options_.entrance.empty()) return;
   sandbox_ = std::make_unique<sandbox::Sandbox>(sandbox::Options{options_.content, options_.seed, kOpening});
   sandbox::AddFeatures(*sandbox_);
+  AddSkeletonServers(*sandbox_);
   sandbox_->web().Record();
   prompter_ = std::make_unique<Prompter>(*sandbox_);
 }
@@ -70,6 +72,7 @@ void Stage::Start(const Value& setup) {
   Prepare(setup);
   if (sandbox_) JoinSandbox();
   client_ = std::make_unique<Client>(std::move(settings));
+  RegisterSkeletons(The<Types>());
   last_frame_ = std::chrono::steady_clock::now();
   journal_.ThrowOnFaults();
 }

@@ -19,9 +19,21 @@ constexpr int kFailed = 1, kMisused = 2;
 // Changes when anything that a run reads does. The schema is printed anew after each link, so its bytes
 // count.
 std::string InputsDigest(const Options& options, const std::vector<std::string>& arguments) {
-  return Digest({fmt::format("{}", fmt::join(arguments, "\n")), Slurp(options.schema),
-                 Sightings(options.content), PackerRevision(), Sighting(options.key),
-                 Sighting(options.updateScript), Sighting(options.figures / "package.json")});
+  std::string content = Sightings(options.content);
+  for (const fs::path& tree : options.also) content += Sightings(tree);
+  return Digest({fmt::format("{}", fmt::join(arguments, "\n")), Slurp(options.schema), content,
+                 PackerRevision(), Sighting(options.key), Sighting(options.updateScript),
+                 Sighting(options.figures / "package.json")});
+}
+
+// The names of every content file, in order, of the content tree and the others that join it.
+std::vector<std::string> ContentFiles(const Options& options) {
+  std::vector<std::string> names = FilesUnder(options.content);
+  for (const fs::path& tree : options.also) std::ranges::move(FilesUnder(tree), std::back_inserter(names));
+  std::ranges::sort(names);
+  if (const auto twice = std::ranges::adjacent_find(names); twice != names.end())
+    throw std::runtime_error(fmt::format("{} is in two content trees", *twice));
+  return names;
 }
 
 void Pack(const Options& options, const std::vector<std::string>& arguments) {
@@ -35,7 +47,7 @@ void Pack(const Options& options, const std::vector<std::string>& arguments) {
   };
   if (fs::exists(stampFile) && Slurp(stampFile) == stamp()) return;
 
-  Plan plan = ReadPlan(options, FilesUnder(options.content));
+  Plan plan = ReadPlan(options, ContentFiles(options));
   std::ranges::move(BuildTables(plan.rows), std::back_inserter(plan.assets));
   const size_t made = MakeMedia(plan, options);
   const Output output = Assemble(plan, options, signer);

@@ -28,6 +28,8 @@ void Assign(Text& target, const std::string& value) {
   target = value;
 }
 
+void Assign(std::vector<std::filesystem::path>& target, const std::string& value) { target.push_back(value); }
+
 }  // namespace
 
 std::string_view Options::Usage() {
@@ -35,6 +37,7 @@ std::string_view Options::Usage() {
   --schema FILE          what `game-hall --describe` prints
   --out FOLDER           gets distribution/, builtin/ and the settings.json that matches them
   --content FOLDER       the content tree (content)
+  --also FOLDER          another tree whose files join the content's, under the same names; may repeat
   --version TEXT         the client's version (1.2.3)
   --platform NAME        Standalones, Android or IOS
   --key FILE             the secret signing key, 64 hex digits; made when missing, with the public key beside it
@@ -51,10 +54,13 @@ Options Options::Parse(std::span<const std::string> arguments) {
   Options options;
   options.cache = UserCache() / "game-hall/pack";
   options.figures = InstalledFigures();
-  const std::map<std::string, std::variant<std::filesystem::path*, std::string*, uint8_t*>> targets{
+  using Target =
+      std::variant<std::filesystem::path*, std::vector<std::filesystem::path>*, std::string*, uint8_t*>;
+  const std::map<std::string, Target> targets{
       {"--schema", &options.schema},
       {"--out", &options.out},
       {"--content", &options.content},
+      {"--also", &options.also},
       {"--version", &options.version},
       {"--platform", &options.platform},
       {"--key", &options.key},
@@ -74,6 +80,13 @@ Options Options::Parse(std::span<const std::string> arguments) {
     throw std::invalid_argument("--schema and --out are needed");
   if (options.key.empty()) options.key = options.out / "keys/scripts.secret";
   return options;
+}
+
+std::filesystem::path Options::TreeOf(const std::string& name) const {
+  for (const std::filesystem::path& tree : also) {
+    if (std::filesystem::exists(tree / name)) return tree;
+  }
+  return content;
 }
 
 }  // namespace hall::pack

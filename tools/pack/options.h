@@ -12,6 +12,8 @@ namespace hall::pack {
 
 struct Options {
   std::filesystem::path content = "content";
+  // More trees whose files join the content's under the same names; a name is in one tree only.
+  std::vector<std::filesystem::path> also;
   std::filesystem::path schema;
   std::filesystem::path out;
   std::filesystem::path cache;
@@ -22,6 +24,9 @@ struct Options {
   std::string platform = "Standalones";
   uint8_t luaKey = 90;
   uint8_t bundleKey = 0;
+
+  // The tree that holds the content file of that name.
+  std::filesystem::path TreeOf(const std::string& name) const;
 
   // Throws std::invalid_argument.
   static Options Parse(std::span<const std::string> arguments);

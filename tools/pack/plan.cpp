@@ -91,7 +91,10 @@ const Options& OptionsOf(lua_State* lua) {
   return *static_cast<const Options*>(lua_touserdata(lua, lua_upvalueindex(1)));
 }
 
-std::string ReadContent(lua_State* lua) { return Slurp(OptionsOf(lua).content / StringAt(lua, 1)); }
+std::string ReadContent(lua_State* lua) {
+  const std::string name = StringAt(lua, 1);
+  return Slurp(OptionsOf(lua).TreeOf(name) / name);
+}
 
 // Where memo.lua's record of one piece of work is.
 fs::path RecordFile(lua_State* lua) { return OptionsOf(lua).out / "memo" / Digest({StringAt(lua, 1)}); }

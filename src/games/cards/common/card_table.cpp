@@ -20,7 +20,7 @@ void CardTable::Show(const std::string& key, const Value& openParam, const Actio
   BaseWindow::Show(key, openParam, callBack);
   AddProxies();
   ListenTo(roles().AddMediator<CardMediator>(setup_.mediator, *this));
-  AudioManager::Ins().play(setup_.music);
+  if (!setup_.music.empty()) AudioManager::Ins().play(setup_.music);
   if (explanation) explanation->isFirstTimeOpen(std::string(setup_.helpKey), setup_.helpRow, true);
   setTaskPoint();
   if (PublicProxy* hub = facade().RetrieveProxy<PublicProxy>()) hub->RequestFreeInfo();
@@ -29,7 +29,7 @@ void CardTable::Show(const std::string& key, const Value& openParam, const Actio
 void CardTable::Hide(bool isDestroy, const Action& callBack) {
   BaseWindow::Hide(isDestroy, callBack);
   roles().Clear();
-  AudioManager::Ins().stop(setup_.music);
+  if (!setup_.music.empty()) AudioManager::Ins().stop(setup_.music);
 }
 
 void CardTable::UpdateUserData(const pb::CGameShortDataRes* data) {

@@ -42,7 +42,7 @@ class Explanation;
 
 struct CardTableSetup {
   std::string_view mediator;  // the name that its mediator registers under
-  std::string_view music;     // played while it shows
+  std::string_view music;     // played while it shows; none when empty
   std::string_view helpKey;   // the rules shown the first time, by key and row
   int helpRow = 0;
 };

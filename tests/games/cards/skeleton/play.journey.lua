@@ -1,8 +1,5 @@
 -- The skeleton card table, which a new card game starts from: in from the lobby, the join, a hand with an ace
--- that pays, the balance that the server sends after it, and the way back. The lobby has no tile for it, so the
--- journey goes in as the lobby would: the table's bundles, its server's address, its scene.
-local TASK = 39000
-local BUNDLES = '{ "cardskeletonres", "pokercardsres" }'
+-- that pays, the balance that the server sends after it, and the way back.
 local BET = "MSGID_VP_BET_REQ"
 
 local function chips(thousandths)
@@ -12,17 +9,7 @@ end
 sign_in_as_guest()
 local port = sandbox.card_skeleton { faces = { 1, 15, 29, 43, 5 } }.port
 local before = sandbox.account {}.chips
-in_client(("Hall.ABDownLoadManager.instance():PushDownLoad(%d, %s)"):format(TASK, BUNDLES))
-wait_until(function()
-  return in_client(("return Hall.ABDownLoadManager.instance():GetDownLoadProgress(%d)"):format(TASK)) >= 1
-end, "the table's bundles", 20)
-in_client(([[
-  Hall.GlobalVariable.gameIP = "127.0.0.1"
-  Hall.GlobalVariable.gamePort = %d
-  Hall.GlobalVariable.loadingCheckRes = %s
-  Hall.SceneChange:changeScene("Game_CardSkeleton", "")
-]]):format(port, BUNDLES))
-wait_for_scene("Game_CardSkeleton", 20)
+enter_skeleton("Game_CardSkeleton", { "cardskeletonres", "pokercardsres" }, port)
 wait_for_text("Ground/MyChips/Count", chips(before), 10)
 expect(text "CardSkeleton/Tip", "Bet 10 chips and deal.")
 shot "cards/skeleton/ready"

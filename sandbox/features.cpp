@@ -4,6 +4,7 @@
 #include "sandbox/games/cards/videopoker/video_poker.h"
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
 #include "sandbox/games/slots/classic/classic_room.h"
+#include "sandbox/games/fishing/seaking/sea_king.h"
 #include "sandbox/games/wheels/jssk/jssk_room.h"
 #include "sandbox/games/wheels/mfbs/mfbs_room.h"
 #include "sandbox/games/wheels/wxhh/wxhh_room.h"
@@ -32,6 +33,7 @@ void AddFeatures(Sandbox& sandbox) {
   AddProgression(sandbox);
   sandbox.Add<Profiles>();
   sandbox.Add<CatchFish>();
+  sandbox.Add<SeaKing>();
   sandbox.Add<JsskRoom>();
   sandbox.Add<MfbsRoom>();
   sandbox.Add<BlackJack>();

@@ -11,6 +11,7 @@
 #include "games/fishing/common/register.h"
 #include "games/slots/classic/register.h"
 #include "games/slots/common/register.h"
+#include "games/fishing/seaking/register.h"
 #include "games/wheels/jssk/register.h"
 #include "games/wheels/mfbs/register.h"
 #include "games/wheels/wxhh/register.h"
@@ -46,6 +47,7 @@ void RegisterFeatures() {
   RegisterWallet(types);
   RegisterFishing(types);
   RegisterCatchFish(types);
+  RegisterSeaKing(types);
   RegisterJssk(types);
   RegisterMfbs(types);
   RegisterBlackJack(types);

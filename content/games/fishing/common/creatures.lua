@@ -260,6 +260,60 @@ function creatures.dragon(look)
       svg.ellipse { at = { 0.972 * size[1], 0.46 * size[2] }, size = { 8, 5 }, fill = dark } }) }
 end
 
+-- Seen from above and facing right: a shell between two claws, with four legs on each side.
+function creatures.crab(look)
+  local size, path = look.size, pen(look.size)
+  local shell, dark = look.shell, svg.darken(look.shell, 0.55)
+  local function part(steps, fill)
+    return svg.path { path(steps), fill = fill, stroke = dark, strokeWidth = 2.5, attrs = { ["stroke-linejoin"] = "round" } }
+  end
+  local paint = svg.radial { svg.lighten(shell, 0.55), shell, svg.darken(shell, 0.35), at = { 0.6, 0.4 }, radius = 0.75 }
+  local function side()
+    return { each(4, function(n)
+        local x = 0.28 + n * 0.09
+        return part({ "M", x, 0.4, "Q", x - 0.08, 0.2, x - 0.16 - n * 0.01, 0.06, "L", x - 0.13, 0.05,
+                      "Q", x - 0.04, 0.2, x + 0.04, 0.38, "Z" }, svg.darken(shell, 0.15))
+      end),
+      part({ "M", 0.66, 0.36, "Q", 0.76, 0.22, 0.8, 0.18, "L", 0.84, 0.22, "Q", 0.76, 0.3, 0.7, 0.4, "Z" }, paint),
+      part({ "M", 0.78, 0.2, "C", 0.86, 0.04, 1.0, 0.08, 0.99, 0.22, "L", 0.9, 0.2, "L", 0.96, 0.28,
+             "C", 0.92, 0.34, 0.8, 0.3, 0.78, 0.2, "Z" }, paint),
+      svg.path { path { "M", 0.74, 0.4, "L", 0.8, 0.38 }, stroke = dark, strokeWidth = 5, attrs = { ["stroke-linecap"] = "round" } },
+      svg.circle { at = { 0.81 * size[1], 0.38 * size[2] }, radius = size[2] * 0.035, fill = "#111", stroke = "#fff",
+                   strokeWidth = 1.5 } }
+  end
+  return { size = size, both_sides(size, side()),
+    svg.ellipse { at = { 0.53 * size[1], 0.5 * size[2] }, size = { 0.46 * size[1], 0.5 * size[2] }, fill = paint,
+                  stroke = dark, strokeWidth = 3, shadow = true },
+    look.markings and svg.group { look.markings(size) } or {},
+    each(5, function(n)
+      return svg.circle { at = { (0.38 + n * 0.05) * size[1], (0.5 + (n % 2 - 0.5) * 0.12) * size[2] },
+                          radius = size[2] * 0.025, fill = svg.lighten(shell, 0.7), opacity = 0.8 }
+    end),
+    look.crown and svg.figure { "crown", at = { 0.5 * size[1], 0.5 * size[2] }, size = size[2] * 0.32, rotate = 90 } or {} }
+end
+
+-- Seen from above and facing right: a round head and eight arms that trail behind it.
+function creatures.octopus(look)
+  local size, path = look.size, pen(look.size)
+  local skin, dark, pale = look.skin, svg.darken(look.skin, 0.55), svg.lighten(look.skin, 0.55)
+  return { size = size,
+    each(8, function(n)
+      local y = 0.16 + n * 0.097
+      local bend = (n % 2 == 0 and 1 or -1) * 0.08
+      local arm = path { "M", 0.6, 0.5 + (y - 0.5) * 0.4, "C", 0.45, y + bend, 0.3, y - bend, 0.02 + (n % 3) * 0.04, y + bend * 0.5 }
+      return { svg.path { arm, stroke = dark, strokeWidth = size[2] * 0.085, attrs = { ["stroke-linecap"] = "round" } },
+               svg.path { arm, stroke = svg.linear { skin, pale }, strokeWidth = size[2] * 0.06,
+                          attrs = { ["stroke-linecap"] = "round" } },
+               svg.path { arm, stroke = "#fff4f0", strokeWidth = size[2] * 0.018, dash = "2 7", opacity = 0.8 } }
+    end),
+    svg.ellipse { at = { 0.74 * size[1], 0.5 * size[2] }, size = { 0.46 * size[1], 0.56 * size[2] },
+                  fill = svg.radial { pale, skin, dark, at = { 0.62, 0.4 }, radius = 0.8 }, stroke = dark, strokeWidth = 3,
+                  shadow = true },
+    look.markings and svg.group { look.markings(size) } or {},
+    eye({ 0.8 * size[1], 0.36 * size[2] }, size[2] * 0.06, look.iris),
+    eye({ 0.8 * size[1], 0.64 * size[2] }, size[2] * 0.06, look.iris) }
+end
+
 -- A drawing, as large as fits into another size.
 function creatures.fitted(drawing, size)
   local scale = math.min(size[1] / drawing.size[1], size[2] / drawing.size[2], 1.7)

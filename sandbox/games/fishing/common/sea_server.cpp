@@ -19,16 +19,23 @@ constexpr double kPatienceSeconds = 30;
 SeaServer::SeaServer(Sandbox& sandbox, const Game& game)
     : Feature(sandbox, game.mode),
       mode_(game.mode),
-      server_(Feature::game(game.mode)),
+      otherMode_(game.otherMode),
       rules_{.fishes = tables().Rows<rows::FishRow>(game.tablePrefix + "FishTable"),
              .weapons = tables().Rows<rows::WeaponRow>(game.tablePrefix + "WeaponTable"),
              .buffs = tables().Rows<rows::BuffRow>(game.tablePrefix + "BuffTable"),
-             .seatPoints = game.seatPoints} {
-  Handle(server_, MsgID::MSGID_CATCHFISH_JOIN_ROOM_REQ, &SeaServer::OnJoin);
-  Handle(server_, MsgID::MSGID_CATCHFISH_QUIT_ROOM_REQ, &SeaServer::OnQuit);
-  Handle(server_, MsgID::MSGID_CATCHFISH_PLAYER_FIRE_REQ, &SeaServer::OnFire);
-  Handle(server_, MsgID::MSGID_CATCHFISH_LOCK_FISH_REQ, &SeaServer::OnLock);
-  Handle(server_, MsgID::MSGID_CATCHFISH_USE_SKILL_REQ, &SeaServer::OnSkill);
+             .seatPoints = game.seatPoints,
+             .stageBosses = game.stageBosses,
+             .heldBuffs = game.heldBuffs,
+             .buffTags = game.buffTags} {
+  for (const std::string& mode : {mode_, otherMode_}) {
+    if (mode.empty()) continue;
+    Server& server = Feature::game(mode);
+    Handle(server, MsgID::MSGID_CATCHFISH_JOIN_ROOM_REQ, &SeaServer::OnJoin);
+    Handle(server, MsgID::MSGID_CATCHFISH_QUIT_ROOM_REQ, &SeaServer::OnQuit);
+    Handle(server, MsgID::MSGID_CATCHFISH_PLAYER_FIRE_REQ, &SeaServer::OnFire);
+    Handle(server, MsgID::MSGID_CATCHFISH_LOCK_FISH_REQ, &SeaServer::OnLock);
+    Handle(server, MsgID::MSGID_CATCHFISH_USE_SKILL_REQ, &SeaServer::OnSkill);
+  }
   const std::string name = LowerCase(mode_);
   Control(name, &SeaServer::SetRules);
   Control(name + "_spawn", &SeaServer::SpawnOne);
@@ -39,14 +46,15 @@ void SeaServer::OnJoin(Client& client, const pb::CatchFish_JoinRoomReq& request)
   Account* account = sandbox().Authenticate(client, request.iplayerid(), request.sztoken());
   const auto rooms = tables().Rows<rows::RoomModeInfo>();
   const auto room = std::ranges::find(rooms, request.iroomtypeid(), &rows::RoomModeInfo::keyid);
-  if (!account || room == rooms.end() || (*room)->szmodeid() != mode_) {
+  if (!account || room == rooms.end() || (*room)->szmodeid() != client.server().name()) {
     pb::CatchFish_JoinRoomRes refusal;
     refusal.set_iresultid(kCannotJoin);
     return client.Send(MsgID::MSGID_CATCHFISH_JOIN_ROOM_RES, refusal);
   }
   Stay& stay = stays_[account->id];
   if (!stay.table || stay.table->roomId() != request.iroomtypeid()) {
-    stay = {std::make_unique<SeaTable>(rules_, **room, *account, server_, wallet(), chance()), now()};
+    Server& server = client.server();
+    stay = {std::make_unique<SeaTable>(rules_, **room, *account, server, wallet(), chance()), &server, now()};
   }
   stay.table->Welcome(sandbox().UnixMilliseconds());
   if (!stepper_) stepper_ = Every(kStepSeconds, &SeaServer::Step);
@@ -83,7 +91,7 @@ void SeaServer::OnSkill(Client& client, const pb::CatchFish_PlayerUseSkillReq& r
 
 void SeaServer::Step() {
   for (auto& [id, stay] : stays_) {
-    if (server_.ClientOf(*wallet().Find(id))) stay.lastSeen = now();
+    if (stay.server->ClientOf(*wallet().Find(id))) stay.lastSeen = now();
     stay.table->Step(kStepSeconds);
   }
   std::erase_if(stays_,

@@ -21,6 +21,13 @@ class SeaServer : public Feature {
     std::string mode;
     std::string tablePrefix;  // Before "FishTable", "WeaponTable" and "BuffTable".
     std::span<const Vec2> seatPoints;
+    // A second set of rooms, on a server of its own.
+    std::string otherMode = {};
+    // Fish that swim in this long after their push.
+    std::span<const int> stageBosses = {};
+    // Whether a buff fish is caught first and its buff's catch comes after, and how many buffs there are.
+    bool heldBuffs = false;
+    int buffTags = 4;
   };
 
  protected:
@@ -29,6 +36,7 @@ class SeaServer : public Feature {
  private:
   struct Stay {
     std::unique_ptr<SeaTable> table;
+    Server* server = nullptr;
     double lastSeen = 0;
   };
 
@@ -44,8 +52,7 @@ class SeaServer : public Feature {
   int64_t SpawnOne(const Value& given);
   void StartEvent(const Value& given);
 
-  const std::string mode_;
-  Server& server_;
+  const std::string mode_, otherMode_;
   SeaRules rules_;
   std::map<int32_t, Stay> stays_;  // By account id.
   TimerId stepper_ = 0;

@@ -18,6 +18,7 @@ constexpr double kCalmSeconds = 55, kBossWarningSeconds = 3, kTideWarningSeconds
 constexpr double kWaveSeconds = 0.9, kBuffFishSeconds = 14, kCompanySeconds = 45;
 constexpr size_t kCrowd = 52;
 constexpr int kOpeningWaves = 11;
+constexpr double kStageSeconds = 15;
 
 // What a shot wins back on average, before buffs.
 constexpr float kReturn = 0.96f;
@@ -51,7 +52,7 @@ SeaTable::SeaTable(const SeaRules& rules, const rows::RoomModeInfo& room, Accoun
       server_(server),
       wallet_(wallet),
       chance_(chance),
-      waves_(rules.fishes, chance),
+      waves_(rules.fishes, chance, rules.buffTags),
       sea_([&rules](int id) { return RowAt(rules.fishes, id); }),
       volley_(sea_, Volley::LockedHit::Explode),
       seats_(rules.seatPoints.size()),
@@ -96,6 +97,7 @@ void SeaTable::Step(float dt) {
   sea_.DoUpdate(dt);
   volley_.Update(dt);
   FireArrivedShots();
+  EnterStageBosses();
   StepPhase();
   if (rules_.calm || phase_ == Phase::Warning) return;
   for (auto& gunner : seats_) {
@@ -119,8 +121,19 @@ void SeaTable::Enter(const pb::CatchFish_SpawnFish& record) {
 
 void SeaTable::Spawn(const Waves::Wave& wave) {
   pb::CatchFish_SpawnFishRes push;
-  for (const pb::CatchFish_SpawnFish& record : wave) Enter(*push.add_listfishes() = record);
+  for (const pb::CatchFish_SpawnFish& record : wave) {
+    *push.add_listfishes() = record;
+    const bool onStage = std::ranges::count(rules_.stageBosses, record.ifishid()) > 0;
+    onStage ? void(staged_.emplace_back(now_ + kStageSeconds, record)) : Enter(record);
+  }
   Send(MsgID::MSGID_CATCHFISH_SPAWN_FISH_RES, push);
+}
+
+void SeaTable::EnterStageBosses() {
+  while (!staged_.empty() && staged_.front().first <= now_) {
+    Enter(staged_.front().second);
+    staged_.pop_front();
+  }
 }
 
 void SeaTable::SendSpeed(float speed) {
@@ -141,7 +154,7 @@ void SeaTable::Announce(float speed) {
 
 // Bosses and tides take turns, with a calm between them.
 void SeaTable::StepPhase() {
-  if (phase_ == Phase::Boss ? sea_.GetBoss() != nullptr : now_ < phaseEnd_) return;
+  if (phase_ == Phase::Boss ? sea_.GetBoss() || !staged_.empty() : now_ < phaseEnd_) return;
   const bool boss = announced_ == SeaSpeed::kBoss;
   if (phase_ == Phase::Calm) {
     if (!rules_.calm) Announce(boss ? SeaSpeed::kTide : SeaSpeed::kBoss);
@@ -218,8 +231,15 @@ void SeaTable::OnHit(SeaBullet& bullet, SeaFish& fish) {
   if (gunner == seats_.end() || !chance_.Chance(rules_.luck * kReturn / toughness)) return;
 
   Gunner& catcher = **gunner;
-  const bool timed = fish.getTag() == FishTag::kTimedBuff;
   const int64_t stake = PriceOf(bullet.shot().weaponID) * (now_ < catcher.doubledUntil ? 2 : 1);
+  // The buff fish is caught as any other, and the catch of its buff follows.
+  if (rules_.heldBuffs) {
+    const std::vector<SeaFish*> victims = IsBuffFish(fish) ? HeldVictimsOf(fish) : std::vector<SeaFish*>{};
+    Catch(catcher, stake, 0, {&fish});
+    if (IsBuffFish(fish)) Catch(catcher, stake, fish.getTag(), victims);
+    return;
+  }
+  const bool timed = fish.getTag() == FishTag::kTimedBuff;
   std::vector<SeaFish*> haul = VictimsOf(fish);
   haul.insert(haul.begin(), &fish);
   pb::CatchFish_RemoveFishRes push;
@@ -248,6 +268,47 @@ std::vector<SeaFish*> SeaTable::VictimsOf(const SeaFish& buffFish) const {
       case FishTag::kWhirlpool: return fish.kind() == FishKind::kSmall;
       case FishTag::kLightning: return fish.data().iid() == buffFish.data().iid();
       case FishTag::kBomb: return glm::distance(fish.position(), buffFish.position()) < kBombReach;
+      default: return false;
+    }
+  });
+  victims.resize(std::min(victims.size(), kMostVictims));
+  return victims;
+}
+
+bool SeaTable::IsBuffFish(const SeaFish& fish) const {
+  return fish.getTag() >= FishTag::kWhirlpool && fish.getTag() <= rules_.buffTags;
+}
+
+void SeaTable::Catch(Gunner& catcher, int64_t stake, int tag, const std::vector<SeaFish*>& haul) {
+  pb::CatchFish_RemoveFishRes push;
+  push.set_iplayerid(catcher.account->id);
+  push.set_tag(tag);
+  for (const SeaFish* caught : haul) {
+    pb::CatchFish_CatchInfo& info = *push.add_listcatch();
+    info.set_fishgid(caught->gid());
+    info.set_getchip(stake * DrawMultiple(*caught));
+    wallet_.Give(*catcher.account, info.getchip());
+    sea_.CatchedFish(caught->gid(), 0);
+  }
+  Send(MsgID::MSGID_CATCHFISH_DELETE_FISH_RES, push);
+}
+
+// By the buff's id: what its catch takes.
+std::vector<SeaFish*> SeaTable::HeldVictimsOf(const SeaFish& buffFish) const {
+  const int tag = buffFish.getTag();
+  std::vector<SeaFish*> victims = sea_.Where([&](const SeaFish& fish) {
+    if (&fish == &buffFish || !IsInReach(fish) || IsBuffFish(fish) || fish.kind() > FishKind::kBig)
+      return false;
+    const float distance = glm::distance(fish.position(), buffFish.position());
+    switch (tag) {
+      case 1:
+      case 4:
+      case 8: return fish.kind() == FishKind::kSmall;
+      case 2:
+      case 6: return distance < kBombReach;
+      case 3: return fish.data().iid() == buffFish.data().iid() || distance < kBombReach / 2;
+      case 5: return true;
+      case 7: return glm::distance(fish.position(), kSeaCentre) < kBombReach * 1.4f;
       default: return false;
     }
   });

@@ -19,6 +19,9 @@ struct SeaRules {
   std::vector<const rows::WeaponRow*> weapons;
   std::vector<const rows::BuffRow*> buffs;
   std::span<const Vec2> seatPoints;
+  std::span<const int> stageBosses;
+  bool heldBuffs = false;
+  int buffTags = 4;
 
   // Journeys change these.
   bool calm = false;  // Nothing enters, and no house player fires, unless asked for.
@@ -70,6 +73,10 @@ class SeaTable : public Tracked {
   void Lock(const Account& account, int64_t gid) const;
   void OnHit(SeaBullet& bullet, SeaFish& fish);
   std::vector<SeaFish*> VictimsOf(const SeaFish& buffFish) const;
+  std::vector<SeaFish*> HeldVictimsOf(const SeaFish& buffFish) const;
+  bool IsBuffFish(const SeaFish& fish) const;
+  void Catch(Gunner& catcher, int64_t stake, int tag, const std::vector<SeaFish*>& haul);
+  void EnterStageBosses();
   int64_t PriceOf(int weapon) const;
   int DrawMultiple(const SeaFish& fish);
 
@@ -95,6 +102,7 @@ class SeaTable : public Tracked {
   std::vector<std::optional<Gunner>> seats_;
   int64_t lastBullet_ = 0;
   std::deque<std::pair<double, Shot>> arriving_;  // Shots paid for, with when they reach the sea.
+  std::deque<std::pair<double, pb::CatchFish_SpawnFish>> staged_;  // Stage bosses, with when they swim in.
 
   double now_ = 0;
   Phase phase_ = Phase::Calm;

@@ -124,7 +124,7 @@ Waves::Wave Waves::Ring(const rows::FishRow& centre, float y, float speed, float
 Waves::Wave Waves::BuffFish() {
   const rows::FishRow& fish = Draw(FishKind::kSmall);
   Wave wave = File(fish, Crossing(fish), 1, fish.fspeed() * 0.7f);
-  wave.front().set_tag(chance_.Range(FishTag::kWhirlpool, FishTag::kBomb + 1));
+  wave.front().set_tag(chance_.Range(FishTag::kWhirlpool, buffTags_ + 1));
   return wave;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/random.h"
+#include "games/fishing/common/sea/fish.h"
 #include "protocol/games/fishing.pb.h"
 #include "resources/tables/rows.h"
 
@@ -15,10 +16,11 @@ class Waves {
   using Wave = std::vector<pb::CatchFish_SpawnFish>;
 
   // Both must outlive it, and there must be rows.
-  Waves(const std::vector<const rows::FishRow*>& fishes, Random& chance) : fishes_(fishes), chance_(chance) {}
+  Waves(const std::vector<const rows::FishRow*>& fishes, Random& chance, int buffTags = FishTag::kBomb)
+      : fishes_(fishes), chance_(chance), buffTags_(buffTags) {}
 
   Wave Next();
-  // A fish that carries one of the four buffs.
+  // A fish that carries one of the buffs.
   Wave BuffFish();
   Wave Boss();
   Wave Tide();
@@ -36,6 +38,7 @@ class Waves {
 
   const std::vector<const rows::FishRow*>& fishes_;
   Random& chance_;
+  int buffTags_;
   int64_t lastGid_ = 0;
 };
 

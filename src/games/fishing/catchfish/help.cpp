@@ -11,7 +11,6 @@
 namespace hall {
 namespace {
 
-using CFHFishItemData = LoopItem<rows::FishRow>;
 using CFHBuffItemData = LoopItem<rows::BuffRow>;
 using CFHSkillItemData = LoopItem<rows::SkillRow>;
 using CFHWeaponItemData = LoopItem<rows::WeaponRow>;
@@ -29,16 +28,10 @@ std::vector<rows::WeaponRow> DistinctWeapons(const FishingSetup& setup) {
 
 std::vector<LoopItems> CatchFishHelpWindow::InitScrollData() const {
   const FishingSetup setup = CatchFishGame::Constants();
-  return {LoopItemsOf<CFHFishItemData>(setup.fishes->getLstItems()),
+  return {LoopItemsOf<FishHelpItem::Data>(setup.fishes->getLstItems()),
           LoopItemsOf<CFHBuffItemData>(setup.buffs->getLstItems()),
           LoopItemsOf<CFHSkillItemData>(setup.skills->getLstItems()),
           LoopItemsOf<CFHWeaponItemData>(DistinctWeapons(setup))};
-}
-
-void CFHFishItem::SetItemInfo(LoopItemData& data) {
-  const rows::FishRow& fish = data.As<CFHFishItemData>().data;
-  icon_->SetPicture(CatchFishGame::Constants().LoadPicture(fish.sziconpath()));
-  multiple_->SetText(LanUtil::getValue(kMultipleText, MultipleText(fish)));
 }
 
 void DescribedHelpItem::Fill(const std::string& icon, const std::string& name, int description) {
@@ -62,10 +55,6 @@ void CFHSkillItem::SetItemInfo(LoopItemData& data) {
 void CFHWeaponItem::SetItemInfo(LoopItemData& data) {
   const rows::WeaponRow& weapon = data.As<CFHWeaponItemData>().data;
   Fill(weapon.sziconpath(), weapon.szname(), weapon.idescription());
-}
-
-void CFHFishItem::Describe(Type<CFHFishItem>& type) {
-  type.Field("img_Icon", &CFHFishItem::icon_).Field("txt_Multip", &CFHFishItem::multiple_);
 }
 
 void DescribedHelpItem::Describe(Type<DescribedHelpItem>& type) {

@@ -8,9 +8,6 @@ namespace hall {
 class Label;
 class Sprite;
 
-// "x{0}": what a fish pays, as a multiple of the shot's price.
-inline constexpr int kMultipleText = 60001;
-
 enum class E_CFHTogType { E_Fish, E_Buff, E_Skill, E_Weapon, E_Count };
 
 class CatchFishHelpWindow : public FishingHelpWindow {
@@ -18,16 +15,7 @@ class CatchFishHelpWindow : public FishingHelpWindow {
   std::vector<LoopItems> InitScrollData() const override;
 };
 
-class CFHFishItem : public HelpItem {
- public:
-  void SetItemInfo(LoopItemData& data) override;
-
-  static void Describe(Type<CFHFishItem>& type);
-
- private:
-  Ref<Sprite> icon_;
-  Ref<Label> multiple_;
-};
+class CFHFishItem : public FishHelpItem {};
 
 // An icon, a name in the current language and a description.
 class DescribedHelpItem : public HelpItem {

@@ -36,9 +36,7 @@ void CatchFishWindow::OnCreate() {
 void CatchFishWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
   FishingWindow::Show(key, openParam, callBack);
   roles().AddMediator<Mediator>("CatchFishWindowMediator");
-  if (openParam.kind() == Value::Kind::List) {
-    for (const Value& player : openParam.AsList()) PlayerJoinRoom(player.As<pb::CatchFish_PlayerData>());
-  }
+  SeatPlayers(openParam);
   PublicProxy::Ins().RequestFreeInfo();
   if (Preferences& preferences = The<Preferences>(); !preferences.HasKey(kHelpSeenKey)) {
     preferences.SetInt(kHelpSeenKey, 1);

@@ -178,3 +178,42 @@ TEST_F(SeaTest, ALockedBulletIsNeverLeftBehindByItsFish) {
 
 }  // namespace
 }  // namespace hall
+
+namespace hall {
+namespace {
+
+TEST_F(SeaTest, AHeldFishStopsOrIsGatheredTakesNoHitsAndDiesOnlyWhenCaught) {
+  SeaFish& frozen = *Spawn(1, kAcross);
+  SeaFish& gathered = *Spawn(2, kAcross);
+  frozen.deathSeconds = gathered.deathSeconds = 0.5f;
+  frozen.Hold(std::nullopt, 3);
+  gathered.Hold(Vec2(500, 600), 3);
+  Play(10);
+  EXPECT_EQ(frozen.position(), Vec2(500, 300));
+  EXPECT_NEAR(gathered.position().y, 600, 0.1) << "and stays where it was gathered";
+  EXPECT_FALSE(frozen.CollisionTest(frozen.position(), 10));
+  sea.CatchedFish(1, 0);
+  sea.CatchedFish(2, 0);
+  Play(0.6f);
+  EXPECT_TRUE(sea.fishes().empty());
+}
+
+TEST_F(SeaTest, AMemberWhoseCentreNeverComesIsForgotten) {
+  constexpr char kMember[] = "tag: 998 array4centerFish: 1 array4Radius: 50 moveSpeed: 30";
+  Spawn(2, kMember);
+  Play(31);
+  Spawn(1, kAcross + std::string("tag: 997"));
+  EXPECT_FALSE(sea.GetFish(2));
+}
+
+TEST_F(SeaTest, ABulletThatHasFlownTwentySecondsNoLongerCountsForItsPlayer) {
+  volley.Fire({.ownerID = 7, .start = {600, 200}, .angle = 0.3f, .speed = 500, .boundRadius = 10}, 0);
+  Play(19.9f);
+  EXPECT_EQ(volley.CountOf(7), 1);
+  Play(0.2f);
+  EXPECT_EQ(volley.CountOf(7), 0);
+  EXPECT_EQ(volley.bullets().size(), 1u) << "it flies on";
+}
+
+}  // namespace
+}  // namespace hall

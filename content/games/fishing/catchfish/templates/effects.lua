@@ -1,5 +1,5 @@
 local gear = require "games.fishing.catchfish.gear"
-local motion = require "games.fishing.catchfish.motion"
+local motion = require "games.fishing.common.motion"
 local seascape = require "games.fishing.common.seascape"
 
 local OVER_CATCHES = 20

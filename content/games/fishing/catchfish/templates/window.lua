@@ -1,6 +1,6 @@
 -- The window over the sea. Its middle stays free for the fish, and only its buttons take touches.
 local gear = require "games.fishing.catchfish.gear"
-local motion = require "games.fishing.catchfish.motion"
+local motion = require "games.fishing.common.motion"
 
 local SEAT_POINTS = { [0] = { 398.6, 58.3 }, { 398.6, 693.91 }, { 890.5, 693.91 }, { 890.5, 58.3 } }
 local CANNON_DROP = 20 -- the model stands this far up from its cannon

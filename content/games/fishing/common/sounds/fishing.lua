@@ -34,3 +34,4 @@ tune("_bgm_scene4", 0.32, "E3+B3:4 C3+G3:4 G2+D3:4 D3+A3:4",
 tune("catchFish_Boss", 0.17, "D2 D2 D3 D2 D2 D3 D2 F2 A#1 A#1 A#2 A#1 A1 A1 A2 C#2",
      "D4:3 F4 A4:2 G#4:2 A#4:3 A4 E4:4 D5:3 C5 A4:2 F4:2 G4 A4 A#4 G4 A4:4")
 music("bgm_fever", "kit_music_lively")
+sound("cf_splash", "kit_splash")

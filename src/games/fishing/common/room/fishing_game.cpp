@@ -172,13 +172,20 @@ void FishingGame::PlayerFireReq(const pb::CatchFish_PlayerFireReq& request) {
 void FishingGame::PlayerFireRes(const pb::CatchFish_PlayerFireRes& shot) {
   FishingSeat* seat = GetPlayer(shot.playerid());
   if (!seat) return;
-  if (shot.has_bulletcost()) seat->refreshChip(shot.bulletcost());
+  if (shot.has_bulletcost()) seat->OnBalance(shot.bulletcost());
   // The player's own bullet has been flying since it was fired.
   if (seat->mainPlayer() || !IsPlausible(shot.angle())) return;
-  seat->weapon().SetGunRotate(shot.angle());
-  bulletMgr_->SpawnBullet(shot.weaponid(), shot.playerid(), shot.angle(), shot.lockfishid());
+  seat->weapon().SetGunRotate(TurnedHeading(shot.angle()));
+  // In the fire storm a shot is told as the level from before it.
+  const int weapon = seat->weapon().inFireStorm() ? seat->weapon().getWeaponID() : shot.weaponid();
+  const SeaFish* locked = shot.lockfishid() == kNoFish ? nullptr : sea().GetFish(shot.lockfishid());
+  if (locked && seat->StrikesLockedFish()) {
+    seat->OnLockedShot(*locked);
+  } else {
+    bulletMgr_->SpawnBullet(weapon, shot.playerid(), shot.angle(), shot.lockfishid());
+  }
   seat->weapon().PlayFireFx();
-  seat->SetWeapon(shot.weaponid());
+  seat->SetWeapon(weapon);
   if (shot.lockfishid() == kNoFish && seat->state().LockedFish() > 0) seat->DropLock();
 }
 

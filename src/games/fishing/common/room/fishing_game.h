@@ -75,14 +75,14 @@ class FishingGame : public Component, public SeaTouchTarget {
   void PlayerLockFishReq(int64_t fish_gid);
   void PlayerUseSkillReq(int skillID);
   // Back to the lobby at once, with or without a window.
-  void Leave();
+  virtual void Leave();
   // Ends the talk with the server.
   void RemoveRoles() { roles_.Clear(); }
 
   // The mediator's calls.
   void JoinRoomRes(const pb::CatchFish_JoinRoomRes& reply);
   void QuitRoomRes(const pb::CatchFish_QuitRoomRes& reply);
-  void SpawnFishRes(const pb::CatchFish_SpawnFishRes& push);
+  virtual void SpawnFishRes(const pb::CatchFish_SpawnFishRes& push);
   void PlayerFireRes(const pb::CatchFish_PlayerFireRes& shot);
   void UpdatePlayer(const pb::CatchFish_UpdatePlayer& push);
   virtual void DeleteFish(const pb::CatchFish_RemoveFishRes& push) = 0;
@@ -90,7 +90,7 @@ class FishingGame : public Component, public SeaTouchTarget {
   virtual void ChangeAllFishPlaySpeed(const pb::CatchFish_ChangeAllFishPlaySpeed& push);
   void OnPlayerLockFishRes(const pb::CatchFish_PlayerLockFishRes& reply);
   void OnUseSkillSuccess();
-  void OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot);
+  virtual void OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot);
   void UpdateUserData(const pb::CGameShortDataRes& data);
   void RefreshLanguage();
 

@@ -1,5 +1,7 @@
 #include "games/fishing/common/room/setup.h"
 
+#include <algorithm>
+
 #include "resources/loaders/sync_load_manager.h"
 #include "resources/tables/fishing_rows.pb.h"
 
@@ -7,15 +9,32 @@ namespace hall {
 namespace {
 
 template <class Row>
-const Row* ByPosition(const AGame_RecordTable<Row>& table, int id) {
-  return table.ContainsKey(id) && id >= 0 && id < table.Count() ? &table.GetRecord(id) : nullptr;
+const Row* ByKey(const AGame_RecordTable<Row>* table, int id) {
+  return table ? table->FindRecord(id) : nullptr;
 }
 
 }  // namespace
 
-const rows::FishRow* FishingSetup::FishRow(int id) const { return ByPosition(*fishes, id); }
+bool IsBundleName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.front() == '\\' ||
+      name.find(':') != std::string_view::npos) {
+    return false;
+  }
+  for (size_t start = 0; start <= name.size();) {
+    const size_t end = std::min(name.find_first_of("/\\", start), name.size());
+    if (name.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
 
-const rows::WeaponRow* FishingSetup::WeaponRow(int id) const { return ByPosition(*weapons, id); }
+const rows::FishRow* FishingSetup::FishRow(int id) const { return ByKey(fishes, id); }
+
+const rows::WeaponRow* FishingSetup::WeaponRow(int id) const { return ByKey(weapons, id); }
+
+const rows::BuffRow* FishingSetup::BuffRow(int id) const { return ByKey(buffs, id); }
+
+bool FishingSetup::IsStageBoss(int fishId) const { return std::ranges::count(stageBosses, fishId) > 0; }
 
 const rows::BuffRow* FishingSetup::BuffRowOfType(int type) const {
   for (const rows::BuffRow& buff : buffs->getLstItems()) {
@@ -25,7 +44,12 @@ const rows::BuffRow* FishingSetup::BuffRowOfType(int type) const {
 }
 
 std::shared_ptr<const Picture> FishingSetup::LoadPicture(const std::string& path) const {
-  return path.empty() ? nullptr : SyncLoadManager::Ins().LoadImage(bundle, path);
+  if (path.empty()) return nullptr;
+  if (!IsBundleName(path)) {
+    Log::Warn("no picture of {} may be named \"{}\"", bundle, path);
+    return nullptr;
+  }
+  return SyncLoadManager::Ins().LoadImage(bundle, path);
 }
 
 }  // namespace hall

@@ -17,12 +17,18 @@ namespace SkillType {
 inline constexpr int kAutoFire = 1, kSpeed = 2, kLock = 3, kPassiveLock = 4;
 }
 
+// Whether a name from a table or a message may name a resource of the game's bundle: neither empty nor
+// absolute, nor climbing out of it.
+bool IsBundleName(std::string_view name);
+
 struct FishingSetup {
-  // Fish and weapons are found by position, so row n must have the key n. Null when there is none.
+  // By key; null when there is none.
   const rows::FishRow* FishRow(int id) const;
   const rows::WeaponRow* WeaponRow(int id) const;
+  const rows::BuffRow* BuffRow(int id) const;
   const rows::BuffRow* BuffRowOfType(int type) const;
-  // From the game's bundle; null for an empty path.
+  bool IsStageBoss(int fishId) const;
+  // From the game's bundle; null for an empty path, or one that is no bundle name.
   std::shared_ptr<const Picture> LoadPicture(const std::string& path) const;
 
   std::string bundle;
@@ -36,6 +42,12 @@ struct FishingSetup {
   Volley::LockedHit lockedHit = Volley::LockedHit::Explode;
   // Whether a shot's price is shown in whole chips, rather than in the thousandths that travel.
   bool priceInWholeChips = false;
+  // A shot at a locked fish makes no bullet: the cannon strikes it with a line instead.
+  bool lockedShotIsLine = false;
+  // A catch tagged with a buff is held, its fish frozen, until that buff's notice is over.
+  bool holdsBuffCatches = false;
+  // Fish that come on stage: their scenery and their tip go before them, and they swim in last.
+  std::span<const int> stageBosses;
 };
 
 }  // namespace hall

@@ -76,13 +76,14 @@ bool SeaFish::UpdateFish(float dt) {
   if (!action_ || !(centre || drawn || IsMoving())) return false;
   if (!pause) action_->Step(dt);
   FollowAction();
-  if (drawn || !action_->IsDone()) return false;
+  if (drawn || held_ || !action_->IsDone()) return false;
   status_ = CFFishStatus::DESTROY;
   if (!centre) StopAction();
   return !centre;
 }
 
 bool SeaFish::IsFinished() const {
+  if (held_) return false;
   return !action_ || action_->IsDone() || (tag_ != FishTag::kCentre && status_ == CFFishStatus::DESTROY);
 }
 
@@ -91,7 +92,7 @@ bool SeaFish::CollisionTest(Vec2 point, float radius) const {
   const float reach = boundRadius_ + radius;
   const float halfChain = static_cast<float>(boundCount_ - 1) * boundRadius_;
   if (dx * dx + dy * dy > (halfChain + reach) * (halfChain + reach)) return false;
-  if (!IsMoving() || !action_ || action_->playSpeed > 1 || action_->playSpeed < 0) return false;
+  if (!IsMoving() || held_ || !action_ || action_->playSpeed > 1 || action_->playSpeed < 0) return false;
   const float cos = std::cos(heading_), sin = std::sin(heading_);
   for (int circle = 0; circle < boundCount_; ++circle) {
     const float along = halfChain - 2 * static_cast<float>(circle) * boundRadius_;
@@ -102,6 +103,7 @@ bool SeaFish::CollisionTest(Vec2 point, float radius) const {
 
 void SeaFish::OnDead() {
   alive_ = false;
+  held_ = false;
   status_ = deathSeconds > 0 ? CFFishStatus::DEAD : CFFishStatus::DESTROY;
 }
 
@@ -111,6 +113,23 @@ void SeaFish::DrawTo(Vec2 point) {
   pull->angle = heading_;
   action_ = pull;
   drawn_ = true;
+}
+
+}  // namespace hall
+
+namespace hall {
+
+void SeaFish::Hold(std::optional<Vec2> gatherAt, float seconds) {
+  if (!alive_ || !action_) return;
+  held_ = true;
+  if (!gatherAt) {
+    action_->playSpeed = 0;
+    return;
+  }
+  const auto pull = std::make_shared<CFActionMoveTo>(seconds, position_, *gatherAt);
+  pull->angle = heading_;
+  pull->Start();
+  action_ = pull;
 }
 
 }  // namespace hall

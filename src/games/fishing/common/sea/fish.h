@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "games/fishing/common/actions/paths.h"
 #include "resources/tables/rows.h"
@@ -68,6 +69,10 @@ class SeaFish : public Traveller {
   void OnDead();
   // Over its death it is drawn to that point, heading as it was; one without a death to play goes at once.
   void DrawTo(Vec2 point);
+  // A buff has taken it: it stops where it is, or is drawn to `gatherAt` over those seconds, and takes no
+  // more hits until it is caught.
+  void Hold(std::optional<Vec2> gatherAt, float seconds);
+  bool held() const { return held_; }
 
   bool pause = false;
   // How long it stays after its death.
@@ -84,6 +89,7 @@ class SeaFish : public Traveller {
   bool leftToRight_;
   bool alive_ = true;
   bool drawn_ = false;
+  bool held_ = false;
   CFFishStatus status_ = CFFishStatus::MOVE;
   Vec2 position_{0};
   float heading_ = 0;

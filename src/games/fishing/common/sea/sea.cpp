@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kLargestNumber = 1e6f;
 constexpr float kFullCircle = 360;
+constexpr float kLongestWait = 30;
 
 bool HasPlausibleNumbers(const pb::CatchFish_SpawnFish& record) {
   const std::array numbers{record.delaytime(), record.movespeed(),    record.elapsed(),
@@ -97,6 +98,7 @@ void Sea::StartSpawnFishArray4(const pb::CatchFish_SpawnFishRes& reply, float la
 }
 
 void Sea::DoUpdate(float dt) {
+  std::erase_if(waiting_, [dt](Waiting& member) { return (member.seconds += dt) > kLongestWait; });
   std::vector<SeaFish*> finished;
   for (const auto& fish : fishes_) {
     if (fish->IsFinished()) {

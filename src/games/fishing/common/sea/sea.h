@@ -35,7 +35,8 @@ class Sea {
   // Spawns a centre and those that circle it, as the reply's `info` describes them.
   void StartSpawnFishArray4(const pb::CatchFish_SpawnFishRes& reply, float lateness);
 
-  // A fish that ends in one update is retired in the next.
+  // A fish that ends in one update is retired in the next. One that waits for a centre that does not come
+  // is forgotten after a while.
   void DoUpdate(float dt);
   void CatchedFish(int64_t gid, int tag);
   void ChangeAllFishPlaySpeed(float speed);
@@ -62,6 +63,7 @@ class Sea {
   struct Waiting {
     int64_t centre;
     std::function<void()> spawn;
+    float seconds = 0;
   };
 
   FishPath PathOf(const pb::CatchFish_SpawnFish& record, const rows::FishRow& row) const;

@@ -10,6 +10,7 @@ namespace {
 // How near a bullet that flies on must come to its fish.
 constexpr float kBurstDistance = 200;
 constexpr Rect kPlane{0, 0, kSeaSize.x, kSeaSize.y};
+constexpr float kLongestCountedFlight = 20;
 
 // Where the fish will be when the bullet has come as far as it is now; else where it is; unless out of sight.
 std::optional<Vec2> AimPoint(const Shot& shot, const SeaFish& fish) {
@@ -41,6 +42,7 @@ void SeaBullet::Advance(float dt) {
   // The end of an aimed flight replaces the action from inside its own step.
   const std::shared_ptr<CFActionInterval> stepping = action_;
   stepping->Step(dt);
+  age_ += dt;
 }
 
 void SeaBullet::CancelLockFish() {
@@ -120,7 +122,9 @@ SeaBullet* Volley::GetBullet(int64_t gid) const {
 }
 
 int Volley::CountOf(int playerID) const {
-  const auto owned = [playerID](const auto& bullet) { return bullet && bullet->shot_.ownerID == playerID; };
+  const auto owned = [playerID](const auto& bullet) {
+    return bullet && bullet->shot_.ownerID == playerID && bullet->age_ < kLongestCountedFlight;
+  };
   return static_cast<int>(std::ranges::count_if(bullets_, owned));
 }
 

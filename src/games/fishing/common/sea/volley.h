@@ -41,6 +41,8 @@ class SeaBullet : public Traveller {
   // The fish that it hit last, while that is in the sea.
   SeaFish* fireFish() const { return fireFish_; }
   bool IsFlying() const { return status_ == CFBulletStatus::MOVE || status_ == CFBulletStatus::CONTINEMOVE; }
+  // Seconds since it was fired.
+  float age() const { return age_; }
 
   // From now on it flies straight and may hit any fish.
   void CancelLockFish();
@@ -54,6 +56,7 @@ class SeaBullet : public Traveller {
 
   Shot shot_;
   int64_t lockFishGID_;
+  float age_ = 0;
   CFBulletStatus status_ = CFBulletStatus::MOVE;
   Ref<SeaFish> fireFish_;
 };
@@ -77,7 +80,8 @@ class Volley {
 
   const std::vector<std::unique_ptr<SeaBullet>>& bullets() const { return bullets_; }
   SeaBullet* GetBullet(int64_t gid) const;
-  // That player's bullets, until they are retired.
+  // That player's bullets, until they are retired. One that has bounced about for 20 s has found nothing
+  // and no longer counts, so that it keeps nobody from firing or leaving.
   int CountOf(int playerID) const;
 
   // Listeners must neither add nor retire bullets or fish.

@@ -46,30 +46,64 @@ void Cannon::Init(FishingSeat& owner) {
 void Cannon::HideWeapon() {
   if (Object* mesh = std::exchange(mesh_, nullptr)) mesh->Discard();
   data_ = nullptr;
-  weaponID_ = kNoWeapon;
+  weaponID_ = levelBeforeStorm_ = kNoWeapon;
+  stormOn_ = false;
   grade_->object().SetActive(false);
   noMoney_->SetActive(false);
   base_->SetPicture(nullptr);
 }
 
-void Cannon::OnUpWeapon() { SetWeaponLv(weaponID_ < kLastWeapon ? weaponID_ + 1 : 0); }
-void Cannon::OnDownWeapon() { SetWeaponLv(weaponID_ > 0 ? weaponID_ - 1 : kLastWeapon); }
+void Cannon::OnUpWeapon() { StepWeapon(1); }
+void Cannon::OnDownWeapon() { StepWeapon(-1); }
+
+// Round the levels that have a price in this room.
+void Cannon::StepWeapon(int step) {
+  if (inFireStorm()) return;
+  const FishingSetup& setup = owner_->getController().setup();
+  const auto rates = CatchFishUtils::GetRoomRate();
+  for (int id = weaponID_, tried = 0; tried <= kLastWeapon; ++tried) {
+    id = (id + step + kLastWeapon + 1) % (kLastWeapon + 1);
+    const rows::WeaponRow* row = setup.WeaponRow(id);
+    if (row && ShotPrice(*row, rates)) return SetWeaponLv(id);
+  }
+}
 
 void Cannon::SetWeaponLv(int id) {
   if (id == weaponID_) return;
   const rows::WeaponRow* row = owner_->getController().setup().WeaponRow(id);
   if (!row) return Log::Error("no weapon id");
+  const bool sameModel = data_ && data_->szresname() == row->szresname();
   data_ = row;
   weaponID_ = id;
-  price_ = ShotPrice(*row, CatchFishUtils::GetRoomRate()).value_or(0);
+  price_ = inFireStorm() ? 0 : ShotPrice(*row, CatchFishUtils::GetRoomRate()).value_or(0);
+  if (mesh_ && !sameModel) {
+    mesh_->Discard();
+    mesh_ = nullptr;
+  }
   mesh_ ? ShowIdle() : LoadModel();
+}
+
+void Cannon::EnterFireStorm() {
+  if (inFireStorm()) return;
+  levelBeforeStorm_ = weaponID_;
+  stormOn_ = true;
+  SetWeaponLv(kStormWeapon);
+}
+
+void Cannon::LeaveFireStorm() {
+  if (!inFireStorm()) return;
+  stormOn_ = false;
+  const int level = std::exchange(levelBeforeStorm_, kNoWeapon);
+  weaponID_ = kNoWeapon;
+  SetWeaponLv(level == kNoWeapon ? 0 : level);
 }
 
 float Cannon::CurFireCost() const { return static_cast<float>(price_) / GlobalVariable::ChipsScale; }
 
 void Cannon::LoadModel() {
-  if (std::exchange(loading_, true)) return;
   const std::string name = data_->szresname();
+  if (!IsBundleName(name)) return Log::Warn("no cannon may be named \"{}\"", name);
+  if (std::exchange(loading_, true)) return;
   ResLoadParam request{.url = fmt::format("{}Weapons/{}", CatchFishUtils::FISH_RES_ROOT, name)};
   request.AddLoadCallback({.callLoadCompleted = {*this,
                                                  [this, name](const ResLoadCallback& load) {

@@ -48,6 +48,12 @@ class Cannon : public Component {
   float CurFireCost() const;
   // Keeps its weapon when the table has no such id.
   void SetWeaponLv(int id);
+  // In the fire storm the cannon fires the storm weapon for nothing; after it, the level from before.
+  void EnterFireStorm();
+  void LeaveFireStorm();
+  bool inFireStorm() const { return stormOn_; }
+  // What the server is told that a shot in the storm is.
+  int getBeforeFireStromWeaponID() const { return inFireStorm() ? levelBeforeStorm_ : weaponID_; }
   void OnUpWeapon();
   void OnDownWeapon();
 
@@ -71,6 +77,9 @@ class Cannon : public Component {
 
  private:
   static constexpr int kNoWeapon = -1;
+  static constexpr int kStormWeapon = 10;
+
+  void StepWeapon(int step);
 
   void LoadModel();
   void OnModelLoaded(const std::string& name, const Object* prototype);
@@ -86,6 +95,8 @@ class Cannon : public Component {
   int weaponID_ = kNoWeapon;
   int64_t price_ = 0;
   bool loading_ = false;
+  bool stormOn_ = false;
+  int levelBeforeStorm_ = kNoWeapon;
   Ref<Object> mesh_, bulletPoint_, aimPoint_;
   Ref<ClipPlayer> anim_;
   Ref<CFWeaponFXMgr> fx_;

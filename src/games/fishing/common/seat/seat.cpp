@@ -34,6 +34,8 @@ void FishingSeat::Init(FishingGame& controller, const pb::CatchFish_PlayerData& 
   refreshPlayerInfo(data);
   weapon_->Init(*this);
   lastFireTime_ = Time::PreciseNow();
+  canUpdateChips = true;
+  chipsWhileHeld_.reset();
   HideLockFishIcon();
 }
 
@@ -70,6 +72,15 @@ void FishingSeat::refreshPlayerInfo(const pb::CatchFish_PlayerData& data) {
 void FishingSeat::refreshChip(int64_t chips) {
   chipLabel_->SetText(std::to_string(chips));
   if (player_) player_->mutable_stchips()->set_ilongvalue(chips);
+}
+
+void FishingSeat::OnBalance(int64_t chips) {
+  canUpdateChips ? refreshChip(chips) : void(chipsWhileHeld_ = chips);
+}
+
+void FishingSeat::ReleaseChips() {
+  canUpdateChips = true;
+  if (const auto chips = std::exchange(chipsWhileHeld_, std::nullopt)) refreshChip(*chips);
 }
 
 void FishingSeat::SetWeapon(int weaponID) { weapon_->SetWeaponLv(weaponID); }
@@ -114,20 +125,22 @@ void FishingSeat::RefuseShot(int textId) {
 void FishingSeat::Fire(Vec2 target) {
   if (!mainPlayer_ || !weapon_->getData()) return;
   const SeaFish* locked = controller_->sea().GetFish(controller_->currentLockFishGID);
-  if (locked && locked->isInScreen()) target = locked->position();
+  if (locked && locked->isInScreen()) target = Turned(locked->position());
   weapon_->SetGunRotate(CatchFishUtils::CaclAngle(AimOrigin(), target, true));
   if (!controller_->canFire) return RefuseShot(kWarningUnderWayText);
   lastTarget_ = target;
   if (Time::PreciseNow() - lastFireTime_ <= weapon_->getData()->ffireinterval() * state().skillSpeed) return;
   lastFireTime_ = Time::PreciseNow();
-  HasEnoughMoney() ? SendShot(target) : ShowToast(kTooPoorText);
+  HasEnoughMoney() ? SendShot(target, locked && locked->isInScreen() ? locked : nullptr)
+                   : ShowToast(kTooPoorText);
 }
 
-void FishingSeat::SendShot(Vec2 target) {
-  const Vec2 gun = weapon_->ScreenPos(), muzzle = weapon_->BulletPointPos();
+// The request is in the server's orientation: on a turned table its points are turned, and its heading.
+void FishingSeat::SendShot(Vec2 target, const SeaFish* locked) {
+  const Vec2 gun = Turned(weapon_->ScreenPos()), muzzle = Turned(weapon_->BulletPointPos());
   pb::CatchFish_PlayerFireReq request;
-  request.set_angle(CatchFishUtils::CaclAngle(AimOrigin(), target, false));
-  request.set_weaponid(weapon_->getWeaponID());
+  request.set_angle(TurnedHeading(CatchFishUtils::CaclAngle(AimOrigin(), target, true)));
+  request.set_weaponid(weapon_->getBeforeFireStromWeaponID());
   request.set_lockfishid(controller_->currentLockFishGID);
   request.set_gunposx(gun.x);
   request.set_gunposy(gun.y);
@@ -135,8 +148,17 @@ void FishingSeat::SendShot(Vec2 target) {
   request.set_bulletpointy(muzzle.y);
   request.set_spawnticks(CatchFishUtils::GetCurrentTicks());
   controller_->PlayerFireReq(request);
-  controller_->bulletMgr().SpawnBullet(request.weaponid(), playerId(), request.angle(), request.lockfishid());
+  if (locked && StrikesLockedFish()) {
+    OnLockedShot(*locked);
+  } else {
+    controller_->bulletMgr().SpawnBullet(weapon_->getWeaponID(), playerId(), request.angle(),
+                                         request.lockfishid());
+  }
   weapon_->PlayFireFx();
+}
+
+bool FishingSeat::StrikesLockedFish() const {
+  return controller_->setup().lockedShotIsLine && !weapon_->inFireStorm();
 }
 
 void FishingSeat::LockFish(const SeaFish& fish) {

@@ -48,12 +48,25 @@ class FishingSeat : public Component {
   void Fire(Vec2 target);
   void ToggleAutoFire(bool value);
 
+  // Whether a shot at the locked fish strikes it at once, without a bullet.
+  bool StrikesLockedFish() const;
+  // Such a shot, of this seat's player.
+  virtual void OnLockedShot(const SeaFish&) {}
+
   void LockFish(const SeaFish& fish);
   void DropLock();
   void HideLockFishIcon();
   virtual void showGetChipFX() = 0;
 
   static void Describe(Type<FishingSeat>& type);
+
+  // While a buff's show of its winnings is on the label waits for it; the balance of any shot meanwhile is
+  // shown when the show is over.
+  void HoldChips() { canUpdateChips = false; }
+  void ReleaseChips();
+  void OnBalance(int64_t chips);
+
+  bool canUpdateChips = true;
 
  protected:
   // Every frame, and when the player leaves.
@@ -65,7 +78,7 @@ class FishingSeat : public Component {
  private:
   void FollowMoney();
   void FollowPointer();
-  void SendShot(Vec2 target);
+  void SendShot(Vec2 target, const SeaFish* locked);
   void RefuseShot(int textId);
 
   Ref<Cannon> weapon_;
@@ -78,6 +91,7 @@ class FishingSeat : public Component {
   int number_ = 0;
   bool mainPlayer_ = false;
   std::optional<Vec2> lastTarget_;
+  std::optional<int64_t> chipsWhileHeld_;
   double lastFireTime_ = 0;
   double lastRefusalTime_ = 0;
 };

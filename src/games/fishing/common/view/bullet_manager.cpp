@@ -32,9 +32,9 @@ CFBulletMgr::CFBulletMgr(FishingGame& controller, Object& root)
   volley_.retired.Add(*this, &CFBulletMgr::OnRetired);
 
   const FishingSetup& setup = controller.setup();
-  for (int weaponID = 0; setup.WeaponRow(weaponID); ++weaponID) {
+  for (const rows::WeaponRow& row : setup.weapons->getLstItems()) {
     for (int seat = 0; seat < std::ssize(setup.seatPoints); ++seat) {
-      const Look look{weaponID, seat};
+      const Look look{row.iid(), seat};
       for (int i = 0; i < kMostOwnBullets; ++i)
         LoadNewMesh(look, [=, this](Object& mesh) { PutInPool(look, mesh); });
     }
@@ -53,7 +53,7 @@ void CFBulletMgr::SpawnBullet(int weaponID, int playerID, float angle, int64_t l
   const Shot shot{.gid = CatchFishUtils::GetLocalGID(),
                   .weaponID = weaponID,
                   .ownerID = playerID,
-                  .start = seat->weapon().BulletPointPos(),
+                  .start = Turned(seat->weapon().BulletPointPos()),
                   .angle = angle,
                   .speed = weapon->fbulletspeed(),
                   .boundRadius = weapon->fbulletbound(),
@@ -71,8 +71,9 @@ void CFBulletMgr::SpawnBullet(int weaponID, int playerID, float angle, int64_t l
 
 void CFBulletMgr::LoadNewMesh(Look look, std::function<void(Object&)> onLoaded) {
   const FishingSetup& setup = controller_.setup();
-  const std::string path = fmt::format("{}Bullets/{}{}", CatchFishUtils::FISH_RES_ROOT,
-                                       setup.WeaponRow(look.weaponID)->szbulletresname(), look.seat);
+  const std::string& name = setup.WeaponRow(look.weaponID)->szbulletresname();
+  if (!IsBundleName(name)) return Log::Warn("no bullet may be named \"{}\"", name);
+  const std::string path = fmt::format("{}Bullets/{}{}", CatchFishUtils::FISH_RES_ROOT, name, look.seat);
   KResourceManager::Instanse().LoadFromBundle(*this, path, setup.bundle, [this, onLoaded](Object* prototype) {
     if (!prototype) return Log::Error("LoadMesh() error.");
     onLoaded(prototype->Clone(store_));

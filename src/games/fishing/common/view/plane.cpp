@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/base/global_variable.h"
 #include "engine/base/type.h"
@@ -38,6 +39,16 @@ Vec2 DesignPointOf(const Object& object) {
 
 Vec2 DesignPointOfPixel(Vec2 pixel) {
   return pixel * Vec2(globals().SCREEN_WIDTH_SCALE, globals().SCREEN_HEIGHT_SCALE);
+}
+
+bool TableTurned() { return CatchFishUtils::Ins().seatsReversed; }
+
+Vec2 Turned(Vec2 point) { return TableTurned() ? kSeaSize - point : point; }
+
+float TurnedHeading(float heading) {
+  if (!TableTurned()) return heading;
+  const float turned = heading + std::numbers::pi_v<float>;
+  return turned >= 2 * std::numbers::pi_v<float> ? turned - 2 * std::numbers::pi_v<float> : turned;
 }
 
 void SeaAnchor::Describe(Type<SeaAnchor>& type) { type.Field("point", &SeaAnchor::point_); }

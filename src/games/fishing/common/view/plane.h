@@ -16,6 +16,13 @@ float ToWindowAngle(float heading);
 Vec2 DesignPointOf(const Object& object);
 Vec2 DesignPointOfPixel(Vec2 pixel);
 
+// A player at the top of a table that turns sees the sea by half a turn: the sea keeps the server's
+// orientation, and only its layer and the points that the window shows of it are turned.
+bool TableTurned();
+// Between the sea and what the window shows, both ways.
+Vec2 Turned(Vec2 point);
+float TurnedHeading(float heading);
+
 // Keeps its object, whose parent is centred on the screen, on a design point.
 class SeaAnchor : public Component {
  public:

@@ -28,9 +28,12 @@ void FishingWindow::OnCreate() {
   controller_ = FishingGame::Current();
   if (!controller_) return;
   const auto& table = *controller_->setup().skills;
-  for (int i = 0; i < std::min(table.Count(), static_cast<int>(skills_.size())); ++i) {
-    skills_[static_cast<size_t>(i)]->Init(*controller_, table.GetRecord(i),
-                                          {*this, &FishingWindow::ClickSkillItem});
+  for (int i = 0; i < static_cast<int>(skills_.size()); ++i) {
+    SkillButton& button = *skills_[static_cast<size_t>(i)];
+    // A button without a skill has nothing to offer.
+    button.object().SetActive(i < table.Count());
+    if (i < table.Count())
+      button.Init(*controller_, table.GetRecord(i), {*this, &FishingWindow::ClickSkillItem});
   }
   OnTap(*this, btnBack_, [this] { OnclickReturn(); });
 }
@@ -58,6 +61,19 @@ void FishingWindow::UpdatePlayers(const pb::CatchFish_UpdatePlayer& push) {
   if (!push.has_stplayer()) return Log::Warn("a player update names no player");
   push.iaddplayer() == kSitsDown ? PlayerJoinRoom(push.stplayer())
                                  : PlayerQuitRoom(push.stplayer().iplayerid());
+}
+
+void FishingWindow::SeatPlayers(const Value& players) {
+  if (players.kind() != Value::Kind::List) return;
+  std::vector<pb::CatchFish_PlayerData> records;
+  for (const Value& player : players.AsList()) {
+    if (const auto* record = player.Get<pb::CatchFish_PlayerData>()) records.push_back(*record);
+  }
+  // The local player's seat turns the table, and with it where everyone else sits.
+  if (SeaKingPlayerSeat* mirror = SeaKingPlayerSeat::Ins()) {
+    for (const auto& record : records) mirror->CheckSeat(record.iplayerid(), record.iseat());
+  }
+  for (const auto& record : records) PlayerJoinRoom(record);
 }
 
 void FishingWindow::PlayerJoinRoom(pb::CatchFish_PlayerData data) {
@@ -95,6 +111,8 @@ void FishingWindow::ClickSkillItem(int type) {
 
 void FishingWindow::OnclickReturn() {
   const FishingSeat* own = GetPlayerById(AccountUtil::UserID());
+  // Nothing of a player who was never seated is at stake.
+  if (!own) return controller_->Leave();
   const bool firing = own && own->state().skillShootTime != 0 && own->HasEnoughMoney();
   if (firing || controller_->bulletMgr().hasPlayerBulletsInSceen(AccountUtil::UserID())) {
     ShowToast(kCannotLeaveText);

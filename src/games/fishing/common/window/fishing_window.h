@@ -26,6 +26,8 @@ class FishingWindow : public BaseWindow {
   void Dispose() override;
 
   void UpdatePlayers(const pb::CatchFish_UpdatePlayer& push);
+  // A list of `CatchFish_PlayerData`, as the join reply gives it.
+  void SeatPlayers(const Value& players);
   // One who is seated already stays where they are.
   void PlayerJoinRoom(pb::CatchFish_PlayerData data);
   void PlayerQuitRoom(int playerID);

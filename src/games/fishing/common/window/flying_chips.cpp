@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
 #include "games/fishing/common/room/fishing_game.h"
+#include "games/fishing/common/room/setup.h"
 #include "games/fishing/common/seat/seat.h"
 #include "games/fishing/common/view/plane.h"
 #include "resources/loaders/k_resource_manager.h"
@@ -88,6 +89,7 @@ void ChipPool::SpawnChip(const std::string& path, Owned<void(CFHFlyChip&)> onGro
     idle.pop_front();
     if (group) return onGroup(*group);
   }
+  if (!IsBundleName(path)) return Log::Warn("no chips may be named \"{}\"", path);
   const std::string url = CatchFishUtils::FISH_RES_ROOT + path;
   KResourceManager::Instanse().LoadFromBundle(*this, url, bundle_, [path, onGroup](Object* prototype) {
     if (!prototype) return Log::Error("there are no chips named {}", path);

@@ -1,5 +1,12 @@
 #include "games/fishing/common/window/help_window.h"
 
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "games/fishing/common/room/fishing_game.h"
+#include "resources/tables/fishing_columns.h"
+#include "resources/tables/fishing_rows.pb.h"
+#include "ui/language/lan_util.h"
+
 #include "core/base/app_facade.h"
 #include "core/base/noti_const.h"
 #include "engine/base/type.h"
@@ -42,6 +49,17 @@ void FishingHelpWindow::Describe(Type<FishingHelpWindow>& type) {
   type.Base<BaseWindow>().Field("btn_Tog", &Self::buttons_).Field("signTog", &Self::marks_);
   type.Field("scrollviewList", &Self::pages_);
   type.Computed("mCurTog", [](const Self& self) { return self.curTog_; }, &Self::ShowPage);
+}
+
+void FishHelpItem::SetItemInfo(LoopItemData& data) {
+  const rows::FishRow& fish = data.As<Data>().data;
+  if (const FishingGame* game = FishingGame::Current())
+    icon_->SetPicture(game->setup().LoadPicture(fish.sziconpath()));
+  multiple_->SetText(LanUtil::getValue(kMultipleText, MultipleText(fish)));
+}
+
+void FishHelpItem::Describe(Type<FishHelpItem>& type) {
+  type.Field("img_Icon", &FishHelpItem::icon_).Field("txt_Multip", &FishHelpItem::multiple_);
 }
 
 }  // namespace hall

@@ -4,15 +4,36 @@
 
 #include <vector>
 
+#include "resources/tables/rows.h"
 #include "ui/lists/loop_scroll_view.h"
 #include "ui/windows/base_window.h"
 
 namespace hall {
 
+class Label;
+class Sprite;
+
 // On the cell of a page's list.
 class HelpItem : public Component {
  public:
   virtual void SetItemInfo(LoopItemData& data) = 0;
+};
+
+// "x{0}": what a fish pays, as a multiple of the shot's price.
+inline constexpr int kMultipleText = 60001;
+
+// A fish row's cell: its icon and what it pays.
+class FishHelpItem : public HelpItem {
+ public:
+  using Data = LoopItem<rows::FishRow>;
+
+  void SetItemInfo(LoopItemData& data) override;
+
+  static void Describe(Type<FishHelpItem>& type);
+
+ private:
+  Ref<Sprite> icon_;
+  Ref<Label> multiple_;
 };
 
 class FishingHelpWindow : public BaseWindow {

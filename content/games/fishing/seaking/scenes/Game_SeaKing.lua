@@ -1,0 +1,25 @@
+-- The sea lies under the UI root, below every window; its fish and bullets turn for a player at the top. Fish
+-- take the depths up to 1000.
+local seascape = require "games.fishing.common.seascape"
+
+local ABOVE_FISH = 1100
+
+local function layer(name, bind, picture)
+  return node { name = name, bind = bind, active = picture == nil,
+                Sprite { picture = picture, size = { 1334, 750 }, shader = picture == nil and "Ripple" or nil },
+                Anchor { stretch = "Cover" } }
+end
+
+return node {
+  kit.UiRoot {
+    node { name = "Sea", script = "SeaKingGame", SeaKingPlayerSeat {}, SeaKingBG {},
+      layer("Back", "SeaKingBG.mBackBG"), layer("Front", "SeaKingBG.mFrontBG"),
+      layer("CrabCave", "SeaKingBG.mBossBG", "Bg_KingCrabCave_1"), layer("Lair", "SeaKingBG.mBossBG_Bzzy", "hw_ng-1"),
+      node { name = "Bed", Widget { size = { 1334, 750 } }, Anchor { stretch = "Cover" }, BoxCollider {}, FishBgPoint {} },
+      seascape.life(),
+      -- The light and the bed stay as they are; what swims and flies is turned.
+      node { name = "Turned", bind = "SeaKingPlayerSeat.fishBack",
+        node { name = "Gate", bind = "SeaKingBG.parent" },
+        node { name = "Fishes", bind = "fishRoot" },
+        node { name = "Bullets", bind = "bulletRoot", Widget { depth = ABOVE_FISH + 1 } } } } },
+}

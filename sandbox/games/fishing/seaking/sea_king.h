@@ -1,0 +1,24 @@
+// The SeaKing server: the common sea, with this game's tables and seats, its two sets of rooms, stage bosses
+// that swim in 15 s after their push, and buffs whose catch follows that of their fish.
+#pragma once
+
+#include "sandbox/games/fishing/common/sea_server.h"
+
+namespace hall::sandbox {
+
+class SeaKing : public SeaServer {
+ public:
+  static constexpr int kStageBosses[] = {28, 29, 30, 31, 32};
+  static constexpr int kBuffs = 8;
+
+  explicit SeaKing(Sandbox& sandbox)
+      : SeaServer(sandbox, {.mode = "SeaKing",
+                            .tablePrefix = "ZodoZaVed",
+                            .seatPoints = CatchFishUtils::SEATBULLETPOSITION,
+                            .otherMode = "SeaKing_2",
+                            .stageBosses = kStageBosses,
+                            .heldBuffs = true,
+                            .buffTags = kBuffs}) {}
+};
+
+}  // namespace hall::sandbox

@@ -1,0 +1,115 @@
+#include "games/fishing/common/view/model_fish.h"
+
+#include <cmath>
+
+#include "core/services/audio_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/base/random.h"
+#include "engine/input/box_collider.h"
+#include "engine/render/drawable.h"
+#include "games/fishing/common/view/plane.h"
+#include "resources/loaders/k_resource_manager.h"
+#include "resources/tables/fishing_columns.h"
+#include "resources/tables/fishing_rows.pb.h"
+
+namespace hall {
+namespace {
+
+constexpr char kSwim[] = "Swim", kDead[] = "Dead";
+constexpr float kBlushSeconds = 0.8f;  // There and back.
+constexpr float kBlushGlow = 0.35f;
+constexpr float kLastWordsChance = 0.3f;
+// The drawing depth of a fish at the surface; the rows' depths count down from it.
+constexpr int kSurfaceDepth = 1000;
+
+}  // namespace
+
+float ModelFishManager::setFishForword(const rows::FishRow& row, float thickness) {
+  const auto nearest = static_cast<float>(row.iminforword());
+  const float range = std::max(1.0f, static_cast<float>(row.imaxforword()) + 1 - nearest);
+  const auto [last, isFirst] = lastDepths_.emplace(row.iid(), nearest);
+  if (!isFirst) last->second = nearest + std::fmod(last->second + thickness - nearest, range);
+  return last->second;
+}
+
+void ModelFishView::OnEntered() {
+  if (const auto tint = HitTint(fish()->data())) {
+    hitColor_ = Color::Bytes((*tint)[0], (*tint)[1], (*tint)[2], (*tint)[3]);
+  }
+  // One that is seen to swim to the left is turned over, to keep its back up.
+  object().SetLocalScale({1, fish()->leftToRight() != TableTurned() || !TurnsWithPath() ? 1 : -1, 1});
+  mesh_ ? StartSwimming() : LoadMesh();
+}
+
+void ModelFishView::LoadMesh() {
+  const std::string& name = fish()->data().szresname();
+  if (!IsBundleName(name)) return Log::Warn("no fish may be named \"{}\"", name);
+  if (std::exchange(loading_, true)) return;
+  KResourceManager::Instanse().LoadFromBundle(*this, CatchFishUtils::FISH_RES_ROOT + name,
+                                              manager().setup().bundle,
+                                              [this](Object* prototype) { SetMesh(prototype); });
+}
+
+void ModelFishView::SetMesh(const Object* prototype) {
+  loading_ = false;
+  // The fish swims on unseen, so that what the server says of it still finds it.
+  if (!prototype) return Log::Error("fish {} has no model", fish() ? fish()->data().szresname() : "");
+  mesh_ = prototype->Clone(&object());
+  MakeTouchable(*mesh_);
+  anim_ = mesh_->GetComponentInChildren<Animator>();
+  renderer_ = mesh_->GetComponentInChildren<Drawable>();
+  if (fish()) StartSwimming();
+}
+
+void ModelFishView::StartSwimming() {
+  const float thickness = BoxCollider::Ensure(*mesh_).size.z * mesh_->localScale().z;
+  const float depth = manager().setFishForword(fish()->data(), thickness);
+  if (renderer_) renderer_->SetDepth(kSurfaceDepth - static_cast<int>(depth));
+  if (!anim_ || !fish()->IsMoving()) return;
+  fish()->deathSeconds = anim_->Length(kDead);
+  anim_->speed = 1;
+  anim_->Play(kSwim);
+  // Or a whole school would beat its tails in step.
+  anim_->Seek(The<Random>().Share() * anim_->Length(kSwim));
+}
+
+void ModelFishView::Follow(float dt) {
+  if (const SeaFish& shown = *fish(); shown.getAction()) {
+    object().SetLocalXY(ToWindow(shown.position()));
+    object().SetLocalAngle(TurnsWithPath() ? ToWindowAngle(shown.heading()) : 0);
+  }
+  if (blushLeft_ <= 0) return;
+  blushLeft_ = std::max(0.0f, blushLeft_ - dt);
+  const float fromPeak = 2 * blushLeft_ / kBlushSeconds - 1;
+  Blush(1 - fromPeak * fromPeak);
+}
+
+void ModelFishView::Blush(float share) {
+  if (!renderer_) return;
+  renderer_->material().tint = Lerp(Color::White(), hitColor_, share);
+  renderer_->material().flash =
+      Lerp(Color::Clear(), hitColor_, share * kBlushGlow).WithAlpha(share > 0 ? 1 : 0);
+}
+
+void ModelFishView::OnHit() {
+  if (blushLeft_ <= 0) blushLeft_ = kBlushSeconds;
+}
+
+void ModelFishView::OnDead(int) {
+  if (anim_) anim_->SetBool(kDead, true);
+  const std::string& voice = fish()->data().szvoicename();
+  if (!voice.empty() && The<Random>().Chance(kLastWordsChance)) AudioManager::Ins().play(voice);
+}
+
+void ModelFishView::setAnimSpeed(float speed) {
+  if (anim_) anim_->speed = speed;
+}
+
+void ModelFishView::OnRetired() {
+  Tween::KillOwnedBy(*this);
+  blushLeft_ = 0;
+  Blush(0);
+}
+
+}  // namespace hall

@@ -1,0 +1,306 @@
+#include "games/fishing/seaking/game.h"
+
+#include "core/base/global_variable.h"
+#include "core/services/audio_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/base/random.h"
+#include "engine/base/type.h"
+#include "engine/widgets/sprite.h"
+#include "games/fishing/common/view/fish_manager.h"
+#include "games/fishing/seaking/fish.h"
+#include "games/fishing/seaking/window.h"
+#include "protocol/games/fishing.pb.h"
+#include "resources/tables/fishing_rows.pb.h"
+#include "resources/tables/table_manager.h"
+#include "ui/effects/ui_fx.h"
+#include "ui/windows/ui_manager.h"
+
+namespace hall {
+namespace {
+
+constexpr char kWindowKey[] = "SeaKingWindow";
+constexpr char kGiveFireBack[] = "GiveFireBack";
+constexpr float kNoFireSeconds = 5;
+// A stage boss's scenery, then its tip, and then the boss itself follow its push by these seconds.
+constexpr float kSceneryAfter = 3, kBossTipAfter = 10, kBossAfter = 15;
+constexpr float kGatherSeconds = 3;
+constexpr float kShakeStrength = 10, kShakeSeconds = 0.35f, kQuakeStrength = 22, kQuakeSeconds = 1.2f;
+constexpr float kSceneryBackAfter = 6;
+constexpr int kFirstSecondSetRoom = 400002, kLastSecondSetRoom = 400005;
+
+constexpr int kBossEffect = 1159;
+constexpr float kBossEffectSeconds = 5, kSceneryChangeAfter = 2;
+constexpr float kFadeSeconds = 1.5f;
+constexpr int kCrabCave = 28, kLeftHall = 30, kRightHall = 31;
+constexpr int kSeas = 4, kBossSeas = 2;
+
+bool IsBoss(const SeaFish& fish) { return fish.kind() == FishKind::kBoss; }
+
+bool AnotherBoss(const Sea& sea, const SeaFish& fish) {
+  return !sea.Where([&](const SeaFish& other) { return IsBoss(other) && &other != &fish; }).empty();
+}
+
+}  // namespace
+
+bool IsSecondSet(int roomId) { return roomId >= kFirstSecondSetRoom && roomId <= kLastSecondSetRoom; }
+
+FishingSetup SeaKingGame::Constants() {
+  return {.bundle = CatchFishUtils::SEACATCHFISH_BUNDLE_NAME,
+          .proxyName = "SeaKingProxy",
+          .mediatorName = "SeaKingMediator",
+          .seatPoints = CatchFishUtils::SEATBULLETPOSITION,
+          .fishes = &tables().seaCatchFishList,
+          .weapons = &tables().seaFishWeaponList,
+          .skills = &tables().seaFishSkillList,
+          .buffs = &tables().seaFishBuffList,
+          .lockedHit = Volley::LockedHit::Explode,
+          .lockedShotIsLine = true,
+          .holdsBuffCatches = true,
+          .stageBosses = SeaKingFish::kStageBosses};
+}
+
+FishManager& SeaKingGame::AddFishManager(Object& holder) { return holder.AddComponent<CSeaFishMgr>(); }
+
+SeaKingWindow* SeaKingGame::ui() const { return static_cast<SeaKingWindow*>(window()); }
+
+void SeaKingGame::OnStart() {
+  FishingGame::OnStart();
+  sea().retired.Add(*this, &SeaKingGame::OnFishRetired);
+  sea().pathEnded.Add(*this, &SeaKingGame::OnPathEnded);
+}
+
+void SeaKingGame::ShowRoom(const pb::CatchFish_JoinRoomRes& reply) {
+  Value::List players(reply.astplayers().begin(), reply.astplayers().end());
+  UIManager::Ins().Show(kWindowKey, std::move(players), [this] {
+    Log::Info("显示捕鱼游戏游戏界面");
+    OnUIShow(UIManager::Ins().GetUI<SeaKingWindow>(kWindowKey));
+  });
+}
+
+// The sea
+
+void SeaKingGame::SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) {
+  for (const pb::CatchFish_SpawnFish& record : push.listfishes()) {
+    setup().IsStageBoss(record.ifishid()) ? BringOnStage(record) : fishMgr().SpawnFish(record);
+    if (!ui()) continue;
+    ui()->ShowSmallBossAppearTip(record.ifishid());
+    ui()->ShowFishAppearTip(record.tag());
+  }
+}
+
+void SeaKingGame::BringOnStage(const pb::CatchFish_SpawnFish& record) {
+  const int id = record.ifishid();
+  Tween::After(*this, kSceneryAfter, [id] {
+    if (SeaKingBG* background = SeaKingBG::Ins()) background->SwithBossBackGround(true, id);
+  });
+  Tween::After(*this, kBossTipAfter, [this, id] {
+    if (ui()) ui()->ShowBossFx(id);
+  });
+  Tween::After(*this, kBossAfter, [this, record] { fishMgr().SpawnFish(record); });
+}
+
+// Bosses that are there already come at once, with their scenery.
+void SeaKingGame::OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot) {
+  FishingGame::OnAsyncFishes(snapshot);
+  for (const pb::CatchFish_SpawnFish& record : snapshot.listfishes()) {
+    const rows::FishRow* row = setup().FishRow(record.ifishid());
+    if (!row || row->ikind() != FishKind::kBoss || !sea().GetFish(record.ifishgid())) continue;
+    Log::Info("OnAsyncFishes:{}", row->iid());
+    if (SeaKingBG* background = SeaKingBG::Ins()) background->SwithBossBackGround(true, row->iid());
+    break;
+  }
+}
+
+void SeaKingGame::OnPathEnded(SeaFish& fish) {
+  if (ui() && IsBoss(fish) && !AnotherBoss(sea(), fish)) ui()->ShowBossOutFx();
+}
+
+void SeaKingGame::OnFishRetired(SeaFish& fish) {
+  if (!IsBoss(fish) || AnotherBoss(sea(), fish) || SeaKingFish::IsOctopus(fish.data().iid())) return;
+  AudioManager::Ins().stopAll();
+  SeaKingBG* background = SeaKingBG::Ins();
+  if (!background) return;
+  background->playBgMusic();
+  Tween::After(*this, kSceneryBackAfter, [background = Ref(background)] {
+    if (background) background->SwithBossBackGround(false, 0);
+  });
+}
+
+void SeaKingGame::ChangeAllFishPlaySpeed(const pb::CatchFish_ChangeAllFishPlaySpeed& push) {
+  FishingGame::ChangeAllFishPlaySpeed(push);
+  AudioManager& audio = AudioManager::Ins();
+  if (push.playspeed() == SeaSpeed::kBoss) {
+    if (setup().FishRow(push.ibossid())) {
+      audio.stopAll();
+      audio.play("seaking_bg_king");
+    }
+    if (ui()) ui()->ShowStateChangeFX();
+    HoldFire();
+  } else if (push.playspeed() == SeaSpeed::kTide) {
+    if (ui()) ui()->ShowYuZhenFx();
+    audio.stopAll();
+    audio.play(IsSecondSet(globals().current_roomID) ? "seaking2_bg_02" : "seaking_bg_02");
+    audio.play("catchFish_YuZhen");
+    HoldFire();
+  } else if (push.playspeed() == SeaSpeed::kEventOver) {
+    audio.stopAll();
+    if (SeaKingBG* background = SeaKingBG::Ins()) background->playBgMusic();
+  }
+}
+
+void SeaKingGame::HoldFire() {
+  canFire = false;
+  CancelCalls(kGiveFireBack);
+  CallLater(kGiveFireBack, kNoFireSeconds, [this] {
+    AudioManager::Ins().play("bgm_fever");
+    canFire = true;
+  });
+}
+
+// Catches
+
+void SeaKingGame::DeleteFish(const pb::CatchFish_RemoveFishRes& push) {
+  if (!ui()) return;
+  BuffTag::IsBuff(push.tag()) ? HoldCatch(push) : CatchAtOnce(push);
+}
+
+void SeaKingGame::CatchAtOnce(const pb::CatchFish_RemoveFishRes& push) {
+  for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
+    const SeaFish* fish = sea().GetFish(info.fishgid());
+    if (fish && BuffTag::IsBuff(fish->getTag())) xuanfengpos = fish->position();
+  }
+  // While the fish are still where they were caught.
+  ui()->ShowTipPlayerGetFish(push);
+  for (const pb::CatchFish_CatchInfo& info : push.listcatch()) sea().CatchedFish(info.fishgid(), push.tag());
+}
+
+void SeaKingGame::HoldCatch(const pb::CatchFish_RemoveFishRes& push) {
+  const int tag = push.tag();
+  for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
+    SeaFish* fish = sea().GetFish(info.fishgid());
+    if (!fish || !fish->getAction()) continue;
+    if (BuffTag::Freezes(tag)) {
+      fish->Hold(tag == BuffTag::kGather ? std::optional(xuanfengpos) : std::nullopt, kGatherSeconds);
+    }
+    if (BuffTag::Strikes(tag)) ui()->DrawShanDianLine(mBuff1Pos, fish->position());
+  }
+  if (tag == BuffTag::kWideLightning) {
+    Log::Info("---------------- 生成 一次额外的闪电  --  ---------------");
+    for (const Stroke& stroke : WideLightning(The<Random>())) ui()->DrawShanDianLine(stroke.from, stroke.to);
+  }
+  const int ticket = held_.Hold(push);
+  if (!ui()->ShowTipBuff(tag, push.iplayerid(), SumOfChips(push), xuanfengpos, ticket)) ReleaseCatch(ticket);
+}
+
+void SeaKingGame::ReleaseCatch(int ticket) {
+  const auto push = held_.Release(ticket);
+  if (!push) return;
+  if (ui()) ui()->ShowTipPlayerGetFish(*push);
+  for (const pb::CatchFish_CatchInfo& info : push->listcatch()) sea().CatchedFish(info.fishgid(), 0);
+}
+
+void SeaKingGame::ShakeCamera() {
+  Tween::ShakePosition(*this, object(), {.strength = Vec3(kShakeStrength, kShakeStrength, 0)}, kShakeSeconds);
+}
+
+void SeaKingGame::QuakeCamera() {
+  Tween::ShakePosition(*this, object(), {.strength = Vec3(kQuakeStrength, kQuakeStrength, 0), .vibrato = 24},
+                       kQuakeSeconds);
+}
+
+void SeaKingGame::Leave() {
+  for (const auto& push : held_.ReleaseAll()) {
+    for (const pb::CatchFish_CatchInfo& info : push.listcatch()) sea().CatchedFish(info.fishgid(), 0);
+  }
+  FishingGame::Leave();
+}
+
+void SeaKingGame::Describe(Type<SeaKingGame>& type) {
+  type.Base<FishingGame>().Static("instance", &SeaKingGame::instance);
+  type.Method("ReleaseCatch", &SeaKingGame::ReleaseCatch);
+  type.Computed("heldCatches", [](const SeaKingGame& self) { return static_cast<int>(self.held_.size()); });
+}
+
+// The sea behind the fish
+
+void SeaKingBG::OnCreate() { The<Ref<SeaKingBG>>() = this; }
+
+void SeaKingBG::OnStart() {
+  const FishingSetup setup = SeaKingGame::Constants();
+  const char* set = IsSecondSet(globals().current_roomID) ? "SeaKing2Bg_" : "SeaKingBg_";
+  for (int n = 1; n <= kSeas; ++n) {
+    if (auto picture = setup.LoadPicture(fmt::format("{}{}", set, n))) dynamicBGs_.push_back(picture);
+  }
+  for (int n = 1; n <= kBossSeas; ++n)
+    bossBGs_.push_back(setup.LoadPicture(fmt::format("SeaKing2BossBg_{}", n)));
+  front_->SetAlpha(1);
+  back_->SetAlpha(0);
+  SwithBackGround(false);
+  playBgMusic();
+}
+
+std::shared_ptr<const Picture> SeaKingBG::RandomBG() const {
+  return dynamicBGs_.empty() ? nullptr : The<Random>().Pick(dynamicBGs_);
+}
+
+void SeaKingBG::FadeTo(std::shared_ptr<const Picture> picture, float seconds) {
+  Sprite& incoming = frontShown_ ? *back_ : *front_;
+  Sprite& outgoing = frontShown_ ? *front_ : *back_;
+  incoming.SetPicture(std::move(picture));
+  frontShown_ = !frontShown_;
+  if (seconds <= 0) {
+    incoming.SetAlpha(1);
+    outgoing.SetAlpha(0);
+    return;
+  }
+  Tween::Fade(*this, incoming.object(), 1, seconds);
+  Tween::Fade(*this, outgoing.object(), 0, seconds);
+}
+
+void SeaKingBG::SwithBackGround(bool bFade) { FadeTo(RandomBG(), bFade ? kFadeSeconds : 0); }
+
+void SeaKingBG::SwithBossGround(int bIndex) {
+  FadeTo(bIndex >= 0 && bIndex < std::ssize(bossBGs_) ? bossBGs_[static_cast<size_t>(bIndex)] : nullptr,
+         kFadeSeconds);
+}
+
+void SeaKingBG::SwithBossBackGround(bool active, int bossID) {
+  Log::Error("海王切换背景");
+  if (!fx_ && effectParent_) {
+    fx_ = AUIFxManager::PlayUIFx(kBossEffect, effectParent_, false, CatchFishUtils::SEACATCHFISH_BUNDLE_NAME);
+  }
+  if (fx_) {
+    fx_->SetActive(false);
+    fx_->SetActive(true);
+  }
+  Tween::After(*this, kBossEffectSeconds, [this] {
+    if (fx_) fx_->SetActive(false);
+  });
+  Tween::After(*this, kSceneryChangeAfter, [this, active, bossID] {
+    if (!active) {
+      crabCave_->SetActive(false);
+      octopusLair_->SetActive(false);
+      return SwithBackGround(true);
+    }
+    if (bossID == kCrabCave) crabCave_->SetActive(true);
+    if (SeaKingFish::IsOctopus(bossID)) octopusLair_->SetActive(true);
+    if (bossID == kLeftHall) SwithBossGround(0);
+    if (bossID == kRightHall) SwithBossGround(1);
+  });
+}
+
+void SeaKingBG::playBgMusic() {
+  AudioManager::Ins().play(IsSecondSet(globals().current_roomID) ? "seaking2_bg_01" : "seaking_bg_01");
+}
+
+void SeaKingBG::Describe(Type<SeaKingBG>& type) {
+  using Self = SeaKingBG;
+  type.Field("mFrontBG", &Self::front_).Field("mBackBG", &Self::back_).Field("mBossBG", &Self::crabCave_);
+  type.Field("mBossBG_Bzzy", &Self::octopusLair_).Field("parent", &Self::effectParent_);
+  type.Static("Ins", &Self::Ins).Method("playBgMusic", &Self::playBgMusic);
+  type.Method("SwithBackGround", &Self::SwithBackGround)
+      .Method("SwithBossBackGround", &Self::SwithBossBackGround);
+  type.Computed("frontShown", [](const Self& self) { return self.frontShown_; });
+}
+
+}  // namespace hall

@@ -1,0 +1,90 @@
+// SeaKing: four seats on a table that turns for a player at the top, stage bosses that come with their own
+// scenery, buffs whose catches are held until their show is over, locks that strike as lines, and a room
+// music and sea for each of its two sets of rooms.
+#pragma once
+
+#include "games/fishing/common/buffs/held_catches.h"
+#include "games/fishing/common/room/fishing_game.h"
+
+namespace hall {
+
+class SeaKingWindow;
+class Sprite;
+
+// The rooms of the second set, with their own seas and music.
+bool IsSecondSet(int roomId);
+
+class SeaKingGame : public FishingGame {
+ public:
+  // The running scene's, or null.
+  static SeaKingGame* instance() { return dynamic_cast<SeaKingGame*>(Current()); }
+  static FishingSetup Constants();
+
+  void SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) override;
+  void OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot) override;
+  void DeleteFish(const pb::CatchFish_RemoveFishRes& push) override;
+  void ChangeAllFishPlaySpeed(const pb::CatchFish_ChangeAllFishPlaySpeed& push) override;
+  void Leave() override;
+  // A buff's notice is over: its catch dies and is shown.
+  void ReleaseCatch(int ticket);
+  // The sea shakes for a big catch, and quakes for a boss.
+  void ShakeCamera();
+  void QuakeCamera();
+
+  static void Describe(Type<SeaKingGame>& type);
+
+  // Where the next gathering meets, in design points of the sea: where the last buff fish was caught.
+  Vec2 xuanfengpos{0};
+  // Where the next lightning starts.
+  Vec2 mBuff1Pos{0};
+
+ protected:
+  FishingSetup MakeSetup() const override { return Constants(); }
+  FishManager& AddFishManager(Object& holder) override;
+  void ShowRoom(const pb::CatchFish_JoinRoomRes& reply) override;
+
+  void OnStart() override;
+
+ private:
+  SeaKingWindow* ui() const;
+  void BringOnStage(const pb::CatchFish_SpawnFish& record);
+  void HoldCatch(const pb::CatchFish_RemoveFishRes& push);
+  void CatchAtOnce(const pb::CatchFish_RemoveFishRes& push);
+  // Firing stops for the effect's seconds, whether or not the effect can be shown.
+  void HoldFire();
+  void OnFishRetired(SeaFish& fish);
+  void OnPathEnded(SeaFish& fish);
+
+  HeldCatches held_;
+};
+
+// The room's sea: two layers that cross-fade between the pictures of its set, the sceneries of the stage
+// bosses, and the room's music.
+class SeaKingBG : public Component {
+ public:
+  static SeaKingBG* Ins() { return The<Ref<SeaKingBG>>(); }
+
+  void SwithBackGround(bool bFade);
+  void AutoSwithBackGround() { SwithBackGround(true); }
+  void SwithBossGround(int bIndex);
+  void SwithBossBackGround(bool active, int bossID);
+  void playBgMusic();
+
+  static void Describe(Type<SeaKingBG>& type);
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  void FadeTo(std::shared_ptr<const Picture> picture, float seconds);
+  std::shared_ptr<const Picture> RandomBG() const;
+
+  Ref<Sprite> front_, back_;
+  Ref<Object> crabCave_, octopusLair_, effectParent_;
+  Ref<Object> fx_;
+  std::vector<std::shared_ptr<const Picture>> dynamicBGs_, bossBGs_;
+  bool frontShown_ = true;
+};
+
+}  // namespace hall

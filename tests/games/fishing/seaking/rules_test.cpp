@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/random.h"
+#include "games/fishing/common/buffs/held_catches.h"
+#include "games/fishing/common/room/setup.h"
+#include "games/fishing/seaking/window.h"
+#include "tests/support/text_format.h"
+
+namespace hall {
+namespace {
+
+pb::CatchFish_RemoveFishRes Catch(int tag, std::string_view chips) {
+  return ParseText<pb::CatchFish_RemoveFishRes>(fmt::format("iPlayerID: 1 tag: {} {}", tag, chips));
+}
+
+TEST(HeldCatches, EachIsReleasedByItsOwnTicketInWhateverOrder) {
+  HeldCatches held;
+  const int first = held.Hold(Catch(4, "listCatch { fishGID: 1 }"));
+  const int second = held.Hold(Catch(3, "listCatch { fishGID: 2 }"));
+  const int third = held.Hold(Catch(5, "listCatch { fishGID: 3 }"));
+  EXPECT_EQ(held.Release(second)->tag(), 3);
+  EXPECT_FALSE(held.Release(second)) << "once only";
+  const auto rest = held.ReleaseAll();
+  ASSERT_EQ(rest.size(), 2u);
+  EXPECT_EQ(rest[0].tag(), 4) << "the oldest first";
+  EXPECT_FALSE(held.IsHeld(first) || held.IsHeld(third));
+}
+
+TEST(HeldCatches, TheSumSkipsWhatCannotBeAdded) {
+  EXPECT_EQ(
+      SumOfChips(Catch(4, "listCatch { getChip: 300 } listCatch { getChip: -5 } listCatch { getChip: 200 }")),
+      500);
+  EXPECT_EQ(SumOfChips(Catch(4, "listCatch { getChip: 9223372036854775807 } listCatch { getChip: 10 }")),
+            9223372036854775807);
+}
+
+TEST(HeldCatches, WhichTagsFreezeAndStrike) {
+  EXPECT_EQ(std::vector({BuffTag::IsBuff(0), BuffTag::IsBuff(1), BuffTag::IsBuff(8), BuffTag::IsBuff(9)}),
+            std::vector({false, true, true, false}));
+  EXPECT_FALSE(BuffTag::Freezes(1));
+  EXPECT_TRUE(BuffTag::Freezes(6));
+  EXPECT_TRUE(BuffTag::Strikes(3) && BuffTag::Strikes(5) && !BuffTag::Strikes(4));
+}
+
+TEST(WideLightning, SixLinesFromEachOfTwentyOnePointsToPointsOfTheSea) {
+  Random chance(3);
+  const std::vector<Stroke> strokes = WideLightning(chance);
+  ASSERT_EQ(strokes.size(), 126u);
+  EXPECT_EQ(strokes.front().from, Vec2(667 - 810, 375 - 310));
+  EXPECT_EQ(strokes[6].from, Vec2(667 - 810, 375));
+  EXPECT_EQ(strokes.back().from, Vec2(667 + 810, 375 + 310));
+  for (const Stroke& stroke : strokes) {
+    EXPECT_TRUE(stroke.to.x >= 0 && stroke.to.x <= 1333 && stroke.to.y >= 0 && stroke.to.y <= 749);
+  }
+}
+
+TEST(BigTips, StackAwayFromTheirSeatsEdge) {
+  EXPECT_EQ(BigTipPlace(0, 0), Vec2(0, 74));
+  EXPECT_EQ(BigTipPlace(3, 2), Vec2(0, 468));
+  EXPECT_EQ(BigTipPlace(1, 1), Vec2(0, -271));
+  EXPECT_EQ(BigTipPlace(2, 0), Vec2(0, -74));
+}
+
+TEST(BundleNames, AreRefusedWhenAbsoluteOrClimbing) {
+  for (const char* name : {"tip_Shark", "Coins/Coins3", "a..b", "SeaKing2Bg_1"})
+    EXPECT_TRUE(IsBundleName(name)) << name;
+  for (const char* name : {"", "/etc/passwd", "\\share", "../Lobby", "tips/../../x", "C:evil", "x/.."}) {
+    EXPECT_FALSE(IsBundleName(name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace hall

@@ -2,6 +2,7 @@
 // that swim in 15 s after their push, and buffs whose catch follows that of their fish.
 #pragma once
 
+#include "games/fishing/common/seat/seat_tables.h"
 #include "sandbox/games/fishing/common/sea_server.h"
 
 namespace hall::sandbox {
@@ -14,7 +15,7 @@ class SeaKing : public SeaServer {
   explicit SeaKing(Sandbox& sandbox)
       : SeaServer(sandbox, {.mode = "SeaKing",
                             .tablePrefix = "ZodoZaVed",
-                            .seatPoints = CatchFishUtils::SEATBULLETPOSITION,
+                            .seatPoints = kSeatBulletPositions,
                             .otherMode = "SeaKing_2",
                             .stageBosses = kStageBosses,
                             .heldBuffs = true,

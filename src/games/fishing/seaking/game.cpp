@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/base/type.h"
 #include "engine/widgets/sprite.h"
+#include "games/fishing/common/seat/seat_tables.h"
 #include "games/fishing/common/view/fish_manager.h"
 #include "games/fishing/seaking/fish.h"
 #include "games/fishing/seaking/window.h"
@@ -45,10 +46,11 @@ bool AnotherBoss(const Sea& sea, const SeaFish& fish) {
 bool IsSecondSet(int roomId) { return roomId >= kFirstSecondSetRoom && roomId <= kLastSecondSetRoom; }
 
 FishingSetup SeaKingGame::Constants() {
-  return {.bundle = CatchFishUtils::SEACATCHFISH_BUNDLE_NAME,
+  return {.bundle = kBundle,
           .proxyName = "SeaKingProxy",
           .mediatorName = "SeaKingMediator",
-          .seatPoints = CatchFishUtils::SEATBULLETPOSITION,
+          .seatPoints = kSeatBulletPositions,
+          .gunPoints = kSeatGunPositions,
           .fishes = &tables().seaCatchFishList,
           .weapons = &tables().seaFishWeaponList,
           .skills = &tables().seaFishSkillList,
@@ -267,7 +269,7 @@ void SeaKingBG::SwithBossGround(int bIndex) {
 void SeaKingBG::SwithBossBackGround(bool active, int bossID) {
   Log::Error("海王切换背景");
   if (!fx_ && effectParent_) {
-    fx_ = AUIFxManager::PlayUIFx(kBossEffect, effectParent_, false, CatchFishUtils::SEACATCHFISH_BUNDLE_NAME);
+    fx_ = AUIFxManager::PlayUIFx(kBossEffect, effectParent_, false, SeaKingGame::kBundle);
   }
   if (fx_) {
     fx_->SetActive(false);

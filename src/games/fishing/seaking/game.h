@@ -18,6 +18,7 @@ class SeaKingGame : public FishingGame {
  public:
   // The running scene's, or null.
   static SeaKingGame* instance() { return dynamic_cast<SeaKingGame*>(Current()); }
+  static constexpr char kBundle[] = "seakingres";
   static FishingSetup Constants();
 
   void SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) override;

@@ -33,8 +33,9 @@ struct FishingSetup {
 
   std::string bundle;
   std::string proxyName, mediatorName;
-  // By seat: the point from which its shots are aimed.
-  std::span<const Vec2> seatPoints;
+  // By seat: the point from which its shots are aimed, and where its gun stands for the server; without the
+  // latter a shot names its cannon's own point.
+  std::span<const Vec2> seatPoints, gunPoints;
   const AGame_RecordTable<rows::FishRow>* fishes = nullptr;
   const AGame_RecordTable<rows::WeaponRow>* weapons = nullptr;
   const AGame_RecordTable<rows::SkillRow>* skills = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/widgets/sprite.h"
 #include "games/fishing/common/room/fishing_game.h"
 #include "games/fishing/common/seat/cannon.h"
+#include "games/fishing/common/seat/mirroring.h"
 #include "games/fishing/common/view/bullet_manager.h"
 #include "games/fishing/common/view/plane.h"
 #include "lobby/data/account_util.h"
@@ -137,7 +138,8 @@ void FishingSeat::Fire(Vec2 target) {
 
 // The request is in the server's orientation: on a turned table its points are turned, and its heading.
 void FishingSeat::SendShot(Vec2 target, const SeaFish* locked) {
-  const Vec2 gun = Turned(weapon_->ScreenPos()), muzzle = Turned(weapon_->BulletPointPos());
+  const Vec2 muzzle = Turned(weapon_->BulletPointPos());
+  const Vec2 gun = ServerGunPoint();
   pb::CatchFish_PlayerFireReq request;
   request.set_angle(TurnedHeading(CatchFishUtils::CaclAngle(AimOrigin(), target, true)));
   request.set_weaponid(weapon_->getBeforeFireStromWeaponID());
@@ -155,6 +157,14 @@ void FishingSeat::SendShot(Vec2 target, const SeaFish* locked) {
                                          request.lockfishid());
   }
   weapon_->PlayFireFx();
+}
+
+Vec2 FishingSeat::ServerGunPoint() const {
+  const auto& points = controller_->setup().gunPoints;
+  const SeaKingPlayerSeat* mirror = SeaKingPlayerSeat::Ins();
+  const int seat = mirror ? mirror->GetRealSeat(number_) : number_;
+  return seat >= 0 && seat < std::ssize(points) ? points[static_cast<size_t>(seat)]
+                                                : Turned(weapon_->ScreenPos());
 }
 
 bool FishingSeat::StrikesLockedFish() const {

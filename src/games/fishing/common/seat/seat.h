@@ -79,6 +79,7 @@ class FishingSeat : public Component {
   void FollowMoney();
   void FollowPointer();
   void SendShot(Vec2 target, const SeaFish* locked);
+  Vec2 ServerGunPoint() const;
   void RefuseShot(int textId);
 
   Ref<Cannon> weapon_;

@@ -107,10 +107,15 @@ void SeaServer::SetRules(const Value& given) {
 
 int64_t SeaServer::SpawnOne(const Value& given) {
   const rows::FishRow& fish = *rules_.fishes.at(given["id"].As<size_t>());
-  const Vec2 from = given["from"].As<Vec2>(), to = given["to"].As<Vec2>();
+  // A curve's controls come between its ends.
+  std::vector<Vec2> path{given["from"].As<Vec2>()};
+  if (given["via"].kind() == Value::Kind::List) {
+    for (const Value& point : given["via"].AsList()) path.push_back(point.As<Vec2>());
+  }
+  path.push_back(given["to"].As<Vec2>());
   int64_t gid = kNoFish;
   for (auto& [id, stay] : stays_) {
-    auto record = stay.table->waves().Record(fish, {from, to}, given["speed"].As<float>());
+    auto record = stay.table->waves().Record(fish, path, given["speed"].As<float>());
     record.set_tag(given["tag"].As<std::optional<int>>().value_or(0));
     stay.table->Spawn({record});
     gid = record.ifishgid();

@@ -2,9 +2,11 @@
 // their connection breaks. Journeys steer it through controls that begin with the game's name:
 //
 //   sandbox.catchfish { calm = true, luck = 1000, seat = 2 }
-//   sandbox.catchfish_spawn { id = 3, tag = 4, from = {200, 400}, to = {1400, 400}, speed = 20 }  -- gives
-//   its gid sandbox.catchfish_event { name = "boss" }                                                     --
-//   or "tide"
+//
+//   sandbox.catchfish_spawn { id = 3, tag = 4, from = {200, 400}, to = {1400, 400}, speed = 20 }
+//     gives the fish's gid; `via = { {x, y}, ... }` adds the controls of a curve
+//
+//   sandbox.catchfish_event { name = "boss" }   -- or "tide"
 #pragma once
 
 #include <map>

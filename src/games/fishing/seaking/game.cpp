@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/base/type.h"
+#include "engine/render/camera_shake.h"
 #include "engine/widgets/sprite.h"
 #include "games/fishing/common/seat/seat_tables.h"
 #include "games/fishing/common/view/fish_manager.h"
@@ -25,7 +26,6 @@ constexpr float kNoFireSeconds = 5;
 // A stage boss's scenery, then its tip, and then the boss itself follow its push by these seconds.
 constexpr float kSceneryAfter = 3, kBossTipAfter = 10, kBossAfter = 15;
 constexpr float kGatherSeconds = 3;
-constexpr float kShakeStrength = 10, kShakeSeconds = 0.35f, kQuakeStrength = 22, kQuakeSeconds = 1.2f;
 constexpr float kSceneryBackAfter = 6;
 constexpr int kFirstSecondSetRoom = 400002, kLastSecondSetRoom = 400005;
 
@@ -202,12 +202,11 @@ void SeaKingGame::ReleaseCatch(int ticket) {
 }
 
 void SeaKingGame::ShakeCamera() {
-  Tween::ShakePosition(*this, object(), {.strength = Vec3(kShakeStrength, kShakeStrength, 0)}, kShakeSeconds);
+  if (camera_) camera_->Explosion();
 }
 
 void SeaKingGame::QuakeCamera() {
-  Tween::ShakePosition(*this, object(), {.strength = Vec3(kQuakeStrength, kQuakeStrength, 0), .vibrato = 24},
-                       kQuakeSeconds);
+  if (camera_) camera_->Earthquake();
 }
 
 void SeaKingGame::Leave() {
@@ -218,7 +217,9 @@ void SeaKingGame::Leave() {
 }
 
 void SeaKingGame::Describe(Type<SeaKingGame>& type) {
-  type.Base<FishingGame>().Static("instance", &SeaKingGame::instance);
+  type.Base<FishingGame>()
+      .Static("instance", &SeaKingGame::instance)
+      .Field("mCamera3D", &SeaKingGame::camera_);
   type.Method("ReleaseCatch", &SeaKingGame::ReleaseCatch);
   type.Computed("heldCatches", [](const SeaKingGame& self) { return static_cast<int>(self.held_.size()); });
 }

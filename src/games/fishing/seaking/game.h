@@ -8,6 +8,7 @@
 
 namespace hall {
 
+class CameraShake;
 class SeaKingWindow;
 class Sprite;
 
@@ -57,6 +58,7 @@ class SeaKingGame : public FishingGame {
   void OnPathEnded(SeaFish& fish);
 
   HeldCatches held_;
+  Ref<CameraShake> camera_;
 };
 
 // The room's sea: two layers that cross-fade between the pictures of its set, the sceneries of the stage

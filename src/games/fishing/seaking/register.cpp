@@ -4,6 +4,7 @@
 #include "core/services/chip_format.h"
 #include "core/services/register.h"
 #include "engine/base/type.h"
+#include "games/fishing/seaking/decor.h"
 #include "games/fishing/seaking/fish.h"
 #include "games/fishing/seaking/game.h"
 #include "games/fishing/seaking/help.h"
@@ -20,6 +21,7 @@ void RegisterSeaKing(Types& types) {
   types.Add<SeaKingGame, SeaKingBG, CSeaFishMgr, SeaFishFishBase>();
   types.Add<SeaKingWindow, SeaKingPlayer, SeaKingWeapon, SeaKingSkillItem>();
   types.Add<SeaKingHelpWindow, SeaKingFishItem, SeaKingInfoItem>();
+  types.Add<SeaWaveEffect, SeaTimer, SeaKingSuperBullet>();
 }
 
 }  // namespace hall

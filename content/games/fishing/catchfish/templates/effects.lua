@@ -1,41 +1,10 @@
 local gear = require "games.fishing.catchfish.gear"
 local motion = require "games.fishing.common.motion"
+local fx = require "games.fishing.common.fx"
 local seascape = require "games.fishing.common.seascape"
 
-local OVER_CATCHES = 20
 local once, loop = motion.once, motion.loop
-
-local function bubbles(count, speed)
-  return node { name = "Bubbles", ParticleSystem { picture = seascape.bubble(), loop = false, rate = 0, burst = count,
-    speed = { speed * 0.3, speed }, drag = 3, gravity = { 0, 160 }, life = { 0.5, 0.95 }, size = { 8, 22 } } }
-end
-
-local function ring(color, size, seconds)
-  return kit.Image { "kit/shockwave", name = "Ring", size = size, color = color, additive = true,
-    once(seconds, { { field = "scale", values = { 0.1, 1 }, ease = "OutCubic" }, { field = "alpha", values = { 1, 0.8, 0 } } }) }
-end
-
--- Covers the screen, with light along its edges or, when `plain`, all over.
-local function flicker(color, animation, plain)
-  return node { name = "flicker", Anchor { stretch = "Both" }, animation,
-    Sprite { picture = not plain and "rim_light" or nil, plain = plain, color = color, additive = true } }
-end
-
-local function alpha(...) return { { field = "alpha", values = { ... } } } end
-
--- Comes in, stays, and fades when its seconds are nearly over.
-local function notice(seconds, children)
-  return node { Widget { depth = OVER_CATCHES }, children, once(seconds, {
-    { field = "alpha", times = { 0, 0.25, seconds - 0.4, seconds }, values = { 0, 1, 1, 0 } },
-    { path = "Banner", field = "scale", times = { 0, 0.4 }, values = { 1.7, 1 }, ease = "OutBack" } }) }
-end
-
-local function banner(color, height, children)
-  local function faded(middle) return svg.linear { svg.alpha(middle, 0), middle, middle, svg.alpha(middle, 0), angle = 90 } end
-  local band = { size = { 550, height / 2 }, svg.rect { fill = faded(color), opacity = 0.88 },
-    each({ 1.5, height / 2 - 1.5 }, function(y) return svg.rect { at = { 275, y }, size = { 550, 2 }, fill = faded "#ffe08a" } end) }
-  return kit.Image { band, name = "Banner", size = { 1100, height }, children }
-end
+local bubbles, ring, flicker, alpha, notice, banner = fx.bubbles, fx.ring, fx.flicker, fx.alpha, fx.notice, fx.banner
 
 for number, tier in ipairs(gear.tiers) do
   kit.effect(tier.effect, "Net" .. number, node { bubbles(4, 200),

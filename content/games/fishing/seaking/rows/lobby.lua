@@ -16,5 +16,5 @@ require "lobby.mainpage.listing" {
   id = 1016, mode = "SeaKing_2", bundle = "seakingres",
   title = { "Sea King II", "海王捕鱼2" }, figure = "octopus", theme = "violet",
   rooms = { room(400002, "tropical-fish", 10, 200), room(400003, "squid", 200, 1000),
-            room(400004, "crab", 1000, 1, 2), room(400005, "spouting-whale", 5000, 20000, 3) },
+            room(400004, "crab", 1000, 1), room(400005, "spouting-whale", 5000, 20000, 3) },
 }

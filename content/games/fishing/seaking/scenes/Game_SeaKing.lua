@@ -19,7 +19,8 @@ return node {
       seascape.life(),
       -- The light and the bed stay as they are; what swims and flies is turned.
       node { name = "Turned", bind = "SeaKingPlayerSeat.fishBack",
-        node { name = "Gate", bind = "SeaKingBG.parent" },
-        node { name = "Fishes", bind = "fishRoot" },
-        node { name = "Bullets", bind = "bulletRoot", Widget { depth = ABOVE_FISH + 1 } } } } },
+        node { name = "Shaken", bind = "SeaKingGame.mCamera3D", CameraShake {},
+          node { name = "Gate", bind = "SeaKingBG.parent" },
+          node { name = "Fishes", bind = "fishRoot" },
+          node { name = "Bullets", bind = "bulletRoot", Widget { depth = ABOVE_FISH + 1 } } } } } },
 }

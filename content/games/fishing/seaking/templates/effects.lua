@@ -1,41 +1,12 @@
+local fx = require "games.fishing.common.fx"
 local gear = require "games.fishing.seaking.gear"
 local motion = require "games.fishing.common.motion"
 local seascape = require "games.fishing.common.seascape"
 
-local OVER_CATCHES = 20
+local OVER_CATCHES = fx.OVER_CATCHES
 local once, loop = motion.once, motion.loop
-
-local function bubbles(count, speed)
-  return node { name = "Bubbles", ParticleSystem { picture = seascape.bubble(), loop = false, rate = 0, burst = count,
-    speed = { speed * 0.3, speed }, drag = 3, gravity = { 0, 160 }, life = { 0.5, 0.95 }, size = { 8, 22 } } }
-end
-
-local function ring(color, size, seconds)
-  return kit.Image { "kit/shockwave", name = "Ring", size = size, color = color, additive = true,
-    once(seconds, { { field = "scale", values = { 0.1, 1 }, ease = "OutCubic" }, { field = "alpha", values = { 1, 0.8, 0 } } }) }
-end
-
-local function alpha(...) return { { field = "alpha", values = { ... } } } end
-
--- Covers the screen, with light along its edges or, when `plain`, all over.
-local function flicker(color, animation, plain, name)
-  return node { name = name or "flicker", Anchor { stretch = "Both" }, animation,
-    Sprite { picture = not plain and "rim_light" or nil, plain = plain, color = color, additive = true } }
-end
-
-local function banner(color, height, children)
-  local function faded(middle) return svg.linear { svg.alpha(middle, 0), middle, middle, svg.alpha(middle, 0), angle = 90 } end
-  local band = { size = { 550, height / 2 }, svg.rect { fill = faded(color), opacity = 0.88 },
-    each({ 1.5, height / 2 - 1.5 }, function(y) return svg.rect { at = { 275, y }, size = { 550, 2 }, fill = faded "#bff6ff" } end) }
-  return kit.Image { band, name = "Banner", size = { 1100, height }, children }
-end
-
--- Comes in, stays, and fades when its seconds are nearly over.
-local function notice(seconds, children)
-  return node { Widget { depth = OVER_CATCHES }, children, once(seconds, {
-    { field = "alpha", times = { 0, 0.25, seconds - 0.4, seconds }, values = { 0, 1, 1, 0 } },
-    { path = "Banner", field = "scale", times = { 0, 0.4 }, values = { 1.7, 1 }, ease = "OutBack" } }) }
-end
+local bubbles, ring, flicker, alpha, notice = fx.bubbles, fx.ring, fx.flicker, fx.alpha, fx.notice
+local function banner(color, height, children) return fx.banner(color, height, children, "#bff6ff") end
 
 for number, tier in ipairs(gear.tiers) do
   kit.effect(tier.effect, "SKNet" .. number, node { bubbles(4, 200),
@@ -78,9 +49,10 @@ kit.effect(1119, "SKMegaWin", node { Widget { depth = OVER_CATCHES + 2 },
     kit.Number { name = "Prize", style = "win", fontSize = 76, width = 640, at = { 0, -36 } } }) })
 
 -- A lightning line: code places the bolt's start and its end.
-local line_end = kit.Image { "kit/glow", name = "End", size = 110, color = "#b9b0ff", additive = true }
-kit.effect(1121, "SKLightningLine", node { Widget { depth = OVER_CATCHES - 1 }, once(3, alpha(1, 0.6, 1, 0.7, 1, 0.5, 0)),
-  node { name = "Bolt", LightningBolt { picture = "bolt", additive = true, endPoint = line_end } }, line_end })
+local line_end = kit.Image { "kit/glow", name = "End", size = 46, color = "#b9b0ff", additive = true }
+kit.effect(1121, "SKLightningLine", node { Widget { depth = OVER_CATCHES - 1 }, once(3, alpha(0.9, 0.5, 0.85, 0.4, 0.7, 0.3, 0)),
+  node { name = "Bolt", LightningBolt { picture = "bolt", additive = true, width = 22, color = "#d8d0ff", endPoint = line_end } },
+  line_end })
 
 -- The sea opens for a stage boss.
 kit.effect(1159, "SKBossGate", node { once(5, { { field = "alpha", times = { 0, 0.5, 4.2, 5 }, values = { 0, 1, 1, 0 } } }),
@@ -98,7 +70,7 @@ local BUFF_LOOKS = {
                        kit.Burst { size = 420, color = "#cfc4ff" } } end,
   function(b) return { whirl(b), node { name = "Inflow", ParticleSystem { picture = seascape.bubble(), loop = false, duration = 1.5,
     rate = 70, source = "Ring", area = { 1100, 700 }, outward = true, speed = { -620, -460 }, life = { 0.6, 0.8 }, size = { 12, 34 } } } } end,
-  function(b) return { flicker("#7cf5ff", loop(0.3, alpha(0.1, 0.5, 0.1)), true), ring(b.color, 1300, 1.2),
+  function(b) return { flicker("#7cf5ff", loop(0.3, alpha(0.05, 0.22, 0.05)), true), ring(b.color, 1300, 1.2),
                        kit.Burst { size = 900, count = 60, color = "#dff8ff" } } end,
   function(b) return { kit.Rays { size = 520 }, ring(b.color, 600, 0.9), kit.Sparkle { size = { 400, 260 }, count = 30 } } end,
   function(b) return { flicker("#ff6a3d", loop(0.4, alpha(0.2, 0.6, 0.2)), true), ring(b.color, 1500, 1.2),

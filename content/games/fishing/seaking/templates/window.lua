@@ -32,7 +32,7 @@ local function tips(inward, outward)
     kit.Image { name = "Locked", bind = "LockFishIcon", size = { 96, 62 }, at = { outward * 215, inward * 84 }, active = false,
       with = { depth = 2 }, kit.Image { "lock_glow", size = 40, at = { 44, -20 } },
       kit.Box { style = "pill", size = { 124, 74 }, radius = 20, fill = "#04203ae6", with = { depth = 1 } } },
-    node { name = "BigTips", bind = "BigTipRoot", at = { 0, inward * 40 } },
+    node { name = "BigTips", bind = "BigTipRoot", at = { 0, inward * 110 } },
     node { name = "Arrival", bind = "getChipsTip", active = false, Widget { depth = CATCHES + 3 },
       kit.Image { "kit/glow", size = 150, color = "#ffd75e", additive = true, motion.once(1, {
         { field = "scale", values = { 0.4, 1.2, 0.8 } }, { field = "alpha", values = { 1, 0.8, 0 } } }) } },

@@ -198,8 +198,9 @@ void FishingGame::PlayerHitRes(const pb::CatchFish_PlayerHitRes& push) {
 }
 
 void FishingGame::PlayerLockFishReq(int64_t fish_gid) {
+  // A lock is dropped by asking for no fish.
   const SeaFish* fish = sea().GetFish(fish_gid);
-  if (!fish || !fish->isInScreen()) return;
+  if (fish_gid != kNoFish && (!fish || !fish->isInScreen())) return;
   pb::CatchFish_PlayerLockFishReq request;
   request.set_fishgid(fish_gid);
   facade().SendNotification(FishingNoti::PLAYER_LOCKFISH_REQ, request);

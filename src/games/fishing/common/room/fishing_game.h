@@ -71,7 +71,7 @@ class FishingGame : public Component, public SeaTouchTarget {
   void JoinRoomReq();
   void QuitRoomReq();
   void PlayerFireReq(const pb::CatchFish_PlayerFireReq& request);
-  // Asks only for a fish that is on the screen.
+  // Asks only for a fish that is on the screen, or for none.
   void PlayerLockFishReq(int64_t fish_gid);
   void PlayerUseSkillReq(int skillID);
   // Back to the lobby at once, with or without a window.

@@ -1,0 +1,45 @@
+-- The pieces of which the fishing games make their effects: bubbles, rings, light over the screen, and the
+-- banner of a notice that comes in, stays and fades.
+local motion = require "games.fishing.common.motion"
+local seascape = require "games.fishing.common.seascape"
+
+local fx = {}
+local once = motion.once
+
+fx.OVER_CATCHES = 20
+
+function fx.bubbles(count, speed)
+  return node { name = "Bubbles", ParticleSystem { picture = seascape.bubble(), loop = false, rate = 0, burst = count,
+    speed = { speed * 0.3, speed }, drag = 3, gravity = { 0, 160 }, life = { 0.5, 0.95 }, size = { 8, 22 } } }
+end
+
+function fx.ring(color, size, seconds)
+  return kit.Image { "kit/shockwave", name = "Ring", size = size, color = color, additive = true,
+    once(seconds, { { field = "scale", values = { 0.1, 1 }, ease = "OutCubic" }, { field = "alpha", values = { 1, 0.8, 0 } } }) }
+end
+
+-- Covers the screen, with light along its edges or, when `plain`, all over.
+function fx.flicker(color, animation, plain, name)
+  return node { name = name or "flicker", Anchor { stretch = "Both" }, animation,
+    Sprite { picture = not plain and "rim_light" or nil, plain = plain, color = color, additive = true } }
+end
+
+function fx.alpha(...) return { { field = "alpha", values = { ... } } } end
+
+-- Comes in, stays, and fades when its seconds are nearly over.
+function fx.notice(seconds, children)
+  return node { Widget { depth = fx.OVER_CATCHES }, children, once(seconds, {
+    { field = "alpha", times = { 0, 0.25, seconds - 0.4, seconds }, values = { 0, 1, 1, 0 } },
+    { path = "Banner", field = "scale", times = { 0, 0.4 }, values = { 1.7, 1 }, ease = "OutBack" } }) }
+end
+
+function fx.banner(color, height, children, edge)
+  local function faded(middle) return svg.linear { svg.alpha(middle, 0), middle, middle, svg.alpha(middle, 0), angle = 90 } end
+  local band = { size = { 550, height / 2 }, svg.rect { fill = faded(color), opacity = 0.88 },
+    each({ 1.5, height / 2 - 1.5 }, function(y)
+      return svg.rect { at = { 275, y }, size = { 550, 2 }, fill = faded(edge or "#ffe08a") }
+    end) }
+  return kit.Image { band, name = "Banner", size = { 1100, height }, children }
+end
+
+return fx

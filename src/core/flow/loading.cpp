@@ -87,6 +87,8 @@ Routine Loading::WaitForBundles() {
   for (bool loaded = false; !loaded;) {
     co_await EndOfFrame();
     if (std::ranges::any_of(bundles, isFailed)) {
+      // Start-up needs none of them, and fetches its own.
+      if (globals().targetSceneName == Update_Scene) co_return;
       co_await OfferRetryOrLeave();
       downloads.Refetch(bundles);
       continue;
@@ -98,8 +100,7 @@ Routine Loading::WaitForBundles() {
   }
 }
 
-// A bundle that stays damaged after its retries: the player tries again, or goes back to the lobby, which a
-// game's scene would have to be left for anyway.
+// A bundle that stays damaged after its retries: the player tries again, or leaves the game for the lobby.
 Routine Loading::OfferRetryOrLeave() {
   retryChosen_ = false;
   const auto leave = [] {

@@ -3,6 +3,7 @@
 local wheels = require "games.wheels.steps"
 local RECONNECT = "MSGID_RECONNECT_REQ"
 
+preferences { ["21pointDesc"] = 1 }
 sign_in_as_guest()
 enter_game "Arcade"
 wheels.wait_for_betting "JsskWindow"
@@ -24,3 +25,15 @@ wait_until(function() return #sent "MSGID_JSSK_JOIN_ROOM" > joins end, "the join
 expect_at_once("JsskWindow", "5,432")
 shot "signin/table-reconnection"
 
+
+-- A card table, whose seat shows the balance of the join reply.
+tap "JsskWindow/returnBtn"
+wait_for_scene "Lobby_Scene"
+sandbox.blackjack { house = 0 }
+enter_game "BlackJack"
+wait_for "BlackJack/Seat0/Name"
+sandbox.account { chips = 6543000 }
+joins = #sent "MSGID_BLACKJACK_JOIN_REQ"
+cut "BlackJack"
+wait_until(function() return #sent "MSGID_BLACKJACK_JOIN_REQ" > joins end, "the join after the cut", 15)
+wait_until(function() return text "Seat0/ChipsRow/Chips" == "6543" end, "the server's chips at once", 1)

@@ -56,12 +56,20 @@ function steps.spin()
   return wait_for_sent(steps.SPIN)
 end
 
+-- Waits for `path`, collecting a level's reward on the way should one come.
+function steps.wait_past_level_up(path, seconds)
+  wait_until(function()
+    if touchable "LevelUp/Card/Collect" then tap "LevelUp/Card/Collect" end
+    return shown(path)
+  end, path, seconds or 15)
+end
+
 function steps.chips_of_the_sandbox() return sandbox.account {}.chips end
 
 -- The chips a player reads: whole chips grouped by thousands, with two decimals.
 function steps.shown_chips(thousandths)
   local whole = tostring(thousandths // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")
-  return whole .. ".00"
+  return ("%s.%02d"):format(whole, thousandths % 1000 // 10)
 end
 
 steps.CHIPS = steps.WINDOW .. "/Top/Me/Chips"

@@ -28,7 +28,7 @@ constexpr int kLuckyWheel[] = {2, 3, 5, 8, 10, 20};
 constexpr int kCharms[] = {5, 15, 50, 150, 500};
 constexpr int kJackpotShare = 20;  // a jackpot run wins a twentieth of the pool
 constexpr int kBigTimes = 10, kMegaTimes = 25;
-constexpr int kExpPerSpin = 40;
+constexpr int kExpPerSpin = 12;
 
 pb::LongType Long(int64_t value) {
   pb::LongType result;
@@ -108,6 +108,7 @@ SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules>
 
 void SlotRoom::Script(const Value& given) {
   const std::string room = given["room"].Or<std::string>("");
+  if (given["clear"].Or(false)) return scripted_[room].clear();
   Scripted next;
   const auto cells = given["grid"].As<std::vector<int>>();
   if (!cells.empty()) {
@@ -216,7 +217,7 @@ slots::Grid SlotRoom::Draw(const MachineRules& rules) {
 }
 
 void SlotRoom::GainExperience(Account& account, Seat& seat, int64_t stake) {
-  seat.exp += kExpPerSpin + static_cast<int>(std::min<int64_t>(stake / kChip, 200));
+  seat.exp += kExpPerSpin + static_cast<int>(std::min<int64_t>(stake / kChip, 20));
   const auto levels = tables().Rows<rows::PlayerExpInfo>();
   for (const rows::PlayerExpInfo* row : levels) {
     if (row->keyid() != account.level || seat.exp < row->itotaleexp()) continue;
@@ -247,7 +248,7 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
   const int64_t win = pay.lineWin + pay.bonusWin;
   int64_t jackpot = 0;
   if (pay.jackpotRun) {
-    jackpot = jackpot_ / kJackpotShare;
+    jackpot = jackpot_ / kJackpotShare / kChip * kChip;
     jackpot_ -= jackpot;
   }
   wallet().Give(account, win + jackpot);

@@ -5,6 +5,7 @@
 //
 //   sandbox.slots { room = "SLOTO_FRUIT", grid = { ...15, top row first... }, lucky = { 3, 5 } }
 //   sandbox.slots { room = "SLOTO_FRUIT", big = true }          -- flags over what the grid pays
+//   sandbox.slots { room = "SLOTO_FRUIT", clear = true }        -- forgets the outcomes still laid
 //   sandbox.slots_refuse { enter = true }, sandbox.slots_refuse { spin = 10301 }
 //   sandbox.slots_house { spin = true }, sandbox.slots_house { leave = true }, sandbox.slots_house { join =
 //   true } sandbox.slots_guess { won = true }

@@ -1,11 +1,5 @@
 -- The six pop-ups of a machine's big moments. One script, `SlotPopup`, plays each by its kind.
 
-kit.effect(1008, "SlotCoins", node { kit.CoinShower { size = 900 }, kit.Rays { size = 760, alpha = 0.5 } })
-kit.effect(1016, "SlotMega", node { kit.Confetti {}, kit.Burst { size = 620 }, kit.Rays { size = 820, alpha = 0.6 } })
-kit.effect(1017, "SlotFreeSpins", node { kit.Sparkle { size = { 760, 420 }, count = 16 }, kit.Rays { size = 700, alpha = 0.45 } })
-kit.effect(1022, "SlotJackpot", node { kit.CoinShower { size = 1100, count = 60 }, kit.Burst { size = 700 },
-                                       kit.Rays { size = 900, alpha = 0.7 } })
-kit.effect(1077, "SlotCharmFrame", node { kit.Glow { size = 320, color = "#7dffb0", alpha = 0.45 } })
 
 local function share()
   return {
@@ -39,8 +33,8 @@ win("LuckyWin", "lucky")
 local function spins(key, kind, caption)
   popup(key, kind, {
     kit.Image { name = "Ribbon", bind = "ribbon", size = { 700, 160 }, at = { 0, -10 } },
-    kit.Image { name = "Title", bind = "title", size = { 560, 170 }, at = { 0, 160 } },
-    kit.Text { caption, name = "YouWin", style = "heading", fontSize = 30, width = 400, at = { 0, 62 }, color = "gold" },
+    kit.Image { name = "Title", bind = "title", size = { 560, 150 }, at = { 0, 200 } },
+    kit.Text { caption, name = "YouWin", style = "heading", fontSize = 30, width = 400, at = { 0, 100 }, color = "gold" },
     kit.Text { name = "Count", bind = "scattertime", style = "win", fontSize = 84, width = 520, at = { 0, -10 } },
     kit.Text { name = "Words", bind = "connect", style = "body", fontSize = 24, width = 600, at = { 0, -100 } },
     kit.Text { name = "Countdown", bind = "countDown", style = "caption", fontSize = 20, width = 400, at = { 0, -150 } },

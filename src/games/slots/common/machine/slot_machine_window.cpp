@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "games/common/table_gains.h"
 #include "games/slots/common/machine/slot_panels.h"
 #include "games/slots/common/machine/slot_win_show.h"
 #include "games/slots/common/net/sloto_proxy.h"
@@ -21,9 +22,7 @@
 #include "games/slots/common/reels/slots_music.h"
 #include "games/slots/common/slot_util.h"
 #include "lobby/data/account_util.h"
-#include "lobby/data/achievement_data_mgr.h"
 #include "lobby/data/hall_data.h"
-#include "lobby/data/red_point_util.h"
 #include "lobby/mainpage/hall_pop_up_guid.h"
 #include "lobby/signin/public_proxy.h"
 #include "protocol/games/slots.pb.h"
@@ -56,7 +55,6 @@ void SlotMachineWindow::OnCreate() {
   SlotUtil& util = SlotUtil::Ins();
   util.ClearAll();
   if (winShow) winShow->slotWindow = this;
-  if (settingRedPoint) settingRedPoint->SetActive(false);
   OnTap(*this, settingBtn, [this] { settingHandle(); });
   OnTap(*this, tableInfoBtn, [this] { tableInfoHandler(); });
   OnTap(*this, exitGameBtn, [this] { exitGameHandler(); });
@@ -129,31 +127,20 @@ void SlotMachineWindow::Hide(bool isDestroy, const Action& callBack) {
 }
 
 void SlotMachineWindow::Dispose() {
-  CancelCalls(kEnterCheck);
+  StopJoining();
   BaseWindow::Dispose();
   if (PublicProxy* hub = facade().RetrieveProxy<PublicProxy>()) hub->DisconnectGame();
 }
 
 // Entering
 
-void SlotMachineWindow::enterSlotoGameReq() {
-  enterGameRes = false;
-  CancelCalls(kEnterCheck);
-  CallLater(kEnterCheck, kEnterRetrySeconds, [this] { checkEnterGame(); });
-  facade().SendNotification(enterSlotoReq);
-}
-
-void SlotMachineWindow::checkEnterGame() {
-  if (!enterGameRes) return enterSlotoGameReq();
-  enterGameRes = false;
-}
+void SlotMachineWindow::SendJoinRequest() { facade().SendNotification(enterSlotoReq); }
 
 void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   for (const char* popup : {"getSlotBigWin", "getSlotMegawin"}) {
     if (UIManager::Ins().GetUI(popup)) UIManager::Ins().Hide(popup, true);
   }
-  enterGameRes = true;
-  CancelCalls(kEnterCheck);
+  JoinAnswered();
   if (!res) return;
   // A refused enter ends the retries: the proxy has shown the server's text, and the player goes back.
   if (res->iresultid() != kResultSuccess) {
@@ -479,20 +466,7 @@ void SlotMachineWindow::setLevelAndExp(int newLevel, int /*userExp*/) {
   lastLevel = newLevel;
 }
 
-void SlotMachineWindow::setTaskPoint() {
-  if (settingRedPoint) settingRedPoint->SetActive(RedPointUtil::IsHaveRedPoint());
-}
-
-void SlotMachineWindow::AchievementHandle() {
-  AchievementDataMgr& achievements = AchievementDataMgr::getInstance();
-  if (achievements.GetPopWindowRecordCount() < 1) return;
-  const int first = achievements.GetPopWindowRecord().front();
-  achievements.RemovePopWindowRecord(first);
-  const Ref<SlotMachineWindow> alive = this;
-  UIManager::Ins().Show("AchievementGet", Value(static_cast<int64_t>(first)), [alive] {
-    if (alive) alive->AchievementHandle();
-  });
-}
+void SlotMachineWindow::AchievementHandle() { ShowQueuedAchievements(*this, nullptr); }
 
 // The guess
 
@@ -521,7 +495,7 @@ void SlotMachineWindow::QuitRoomReq() {
   if (winShow) winShow->Dispose();
   if (SlotsMusic* music = SlotsMusic::Ins()) music->Dispose();
   if (SlotGuess* guess = SlotGuess::Ins()) guess->Dispose();
-  CancelCalls(kEnterCheck);
+  StopJoining();
   facade().SendNotification("fightendEvent");
 }
 
@@ -568,12 +542,12 @@ void SlotMachineWindow::BindIdHandle() { UIManager::Ins().ShowWaitting({}, {}); 
 
 void SlotMachineWindow::Describe(Type<SlotMachineWindow>& type) {
   using Self = SlotMachineWindow;
-  type.Base<BaseWindow>()
+  type.Base<GameTable>()
       .FIELD(Self, SpinBtn)
       .FIELD(Self, exitGameBtn)
       .FIELD(Self, settingBtn)
       .FIELD(Self, infoBtn);
-  type.FIELD(Self, moneyBtn).FIELD(Self, EmailObj).FIELD(Self, settingRedPoint).FIELD(Self, tableInfoBtn);
+  type.FIELD(Self, moneyBtn).FIELD(Self, EmailObj).FIELD(Self, tableInfoBtn);
   type.FIELD(Self, BetNumber)
       .FIELD(Self, NickName)
       .FIELD(Self, level)

@@ -12,8 +12,8 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "games/common/game_table.h"
 #include "ui/labels/number_change.h"
-#include "ui/windows/base_window.h"
 
 namespace hall {
 
@@ -33,16 +33,14 @@ class SlotsPlayer;
 class SlotsTableInfo;
 class SlotWinShow;
 
-class SlotMachineWindow : public BaseWindow {
+class SlotMachineWindow : public GameTable {
  public:
-  static constexpr float kEnterRetrySeconds = 3;
-  static constexpr char kEnterCheck[] = "checkEnterGame";
   static constexpr int kSeats = 6;
   static constexpr int kTooPoorText = 33002;
   static constexpr int64_t kMostChipsShown = 999'999'999'999;
 
   Ref<SlotoSpinBtn> SpinBtn;
-  Ref<Object> exitGameBtn, settingBtn, infoBtn, moneyBtn, EmailObj, settingRedPoint;
+  Ref<Object> exitGameBtn, settingBtn, infoBtn, moneyBtn, EmailObj;
   Ref<Object> tableInfoBtn;
   Ref<SlotoBetSelect> BetNumber;
   Ref<Label> NickName, level;
@@ -58,7 +56,6 @@ class SlotMachineWindow : public BaseWindow {
 
   // The players in the room, in the order they came.
   std::vector<std::shared_ptr<pb::Slots_PlayerData>> roomPlayerDic;
-  bool enterGameRes = false;
   int lastLevel = 0;
 
   void Show(const std::string& key, const Value& openParam, const Action& callBack) override;
@@ -66,8 +63,8 @@ class SlotMachineWindow : public BaseWindow {
   void Dispose() override;
 
   // What the mediator hands on
-  virtual void enterSlotoGameReq();
-  void checkEnterGame();
+  // Enters the room, asking again every 3 s until the server answers.
+  void enterSlotoGameReq() { RequestJoinGame(); }
   virtual void enterSlotoGame(const pb::EnterSlotoRes* res);
   virtual void SpinClick();
   virtual void spinReq(bool isNewSpin);
@@ -83,7 +80,6 @@ class SlotMachineWindow : public BaseWindow {
   void UpdateJackpotNum();
   void setJackPotEnable();
   void setLevelAndExp(int newLevel, int userExp);
-  void setTaskPoint();
   void AchievementHandle();
   virtual void SetCaishenBtnActive(bool active);
   virtual void GetGuessResult(const pb::SASlotoGuess* res);
@@ -120,6 +116,7 @@ class SlotMachineWindow : public BaseWindow {
   static void Describe(Type<SlotMachineWindow>& type);
 
  protected:
+  void SendJoinRequest() override;
   void OnCreate() override;
   void OnDestroy() override;
 

@@ -12,6 +12,8 @@
 #include "engine/base/registry.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "games/common/game_table.h"
+#include "games/common/table_gains.h"
 #include "games/slots/common/machine/slot_machine_window.h"
 #include "games/slots/common/net/sloto_proxy.h"
 #include "games/slots/common/reels/highlight_line.h"
@@ -25,8 +27,6 @@
 #include "protocol/games/slots.pb.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "resources/tables/player_rows.pb.h"
-#include "resources/tables/room_rows.pb.h"
-#include "resources/tables/table_manager.h"
 #include "ui/labels/rich_text_util.h"
 #include "ui/windows/ui_manager.h"
 
@@ -63,8 +63,7 @@ SlotWinShow* SlotWinShow::Ins() { return Current().get(); }
 void SlotWinShow::OnCreate() {
   Current() = this;
   SlotEvaluator::Set(this);
-  if (const auto* room = tables().p_gameRoomInfo.FindRecord(globals().current_roomID))
-    resBundleName = room->szresbundlename();
+  resBundleName = GameTable::RoomBundle();
   if (closeEffectLine) closeEffectLine->SetActive(false);
   if (effectBg) effectBg->SetActive(false);
   if (bigSexyGirl) bigSexyGirl->object().SetActive(false);
@@ -126,24 +125,19 @@ void SlotWinShow::judgeSloto() {
 
 void SlotWinShow::LevelUp() {
   const SlotUtil& util = SlotUtil::Ins();
-  HallData& hall = HallData::Ins();
   const int grade = util.SpinResult ? util.SpinResult->iusergrade() : 0;
-  if (hall.PlayerLevel >= grade) return judgeSlotoReal();
-  const int before = hall.PlayerLevel;
-  hall.PlayerLevel = grade;
-  const Ref<SlotWinShow> alive = this;
-  UIManager::Ins().Show("LevelUp", Value(static_cast<int64_t>(before)), [alive] {
-    if (alive) alive->LevelcallBack();
-  });
+  ShowLevelUp(
+      *this, grade,
+      [this](int chips) {
+        if (slotWindow && slotWindow->totalMoney) slotWindow->totalMoney->ChangeDelta(chips, 0.2f);
+      },
+      [this] { LevelcallBack(); });
 }
 
 void SlotWinShow::LevelcallBack() {
   const SlotUtil& util = SlotUtil::Ins();
-  const int grade = util.SpinResult ? util.SpinResult->iusergrade() : 0;
-  if (const auto* row = tables().p_expInfo.FindRecord(grade - 1)) {
-    if (slotWindow && slotWindow->totalMoney) slotWindow->totalMoney->ChangeDelta(row->ichips(), 0.2f);
-  }
-  if (slotWindow && util.SpinResult) slotWindow->setLevelAndExp(grade, util.SpinResult->iuserexp());
+  if (slotWindow && util.SpinResult)
+    slotWindow->setLevelAndExp(util.SpinResult->iusergrade(), util.SpinResult->iuserexp());
   judgeSlotoReal();
 }
 

@@ -8,13 +8,12 @@
 #include "engine/base/log.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "games/common/game_table.h"
 #include "games/slots/common/machine_setup.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/friend_data_mgr.h"
 #include "protocol/games/slots.pb.h"
 #include "resources/loaders/sync_load_manager.h"
-#include "resources/tables/room_rows.pb.h"
-#include "resources/tables/table_manager.h"
 #include "ui/avatars/avatar_view.h"
 #include "ui/windows/ui_manager.h"
 
@@ -39,8 +38,7 @@ std::string VipFrame(int vip) { return "vip/ico_vip" + std::to_string(vip) + "_f
 // The fly text
 
 void SlotoFlytext::OnCreate() {
-  if (const auto* room = tables().p_gameRoomInfo.FindRecord(globals().current_roomID))
-    resBundleName = room->szresbundlename();
+  resBundleName = GameTable::RoomBundle();
   Show(bg, resBundleName, "image/slots/frame_duoren_zhidi.png");
   object().SetActive(false);
 }

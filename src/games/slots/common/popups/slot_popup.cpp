@@ -8,12 +8,11 @@
 #include "engine/base/log.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "games/common/game_table.h"
 #include "games/slots/common/net/sloto_proxy.h"
 #include "games/slots/common/slot_util.h"
 #include "protocol/games/slots.pb.h"
 #include "resources/loaders/sync_load_manager.h"
-#include "resources/tables/room_rows.pb.h"
-#include "resources/tables/table_manager.h"
 #include "ui/effects/ui_fx.h"
 #include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
@@ -55,8 +54,7 @@ const SlotPopupSetup* SlotPopupSetup::Of(std::string_view kind) {
 
 void SlotPopup::OnCreate() {
   setup_ = SlotPopupSetup::Of(kind);
-  if (const auto* room = tables().p_gameRoomInfo.FindRecord(globals().current_roomID))
-    resBundleName = room->szresbundlename();
+  resBundleName = GameTable::RoomBundle();
   if (countDown) countDown->SetText("");
   if (!setup_) return Log::Error("a slot pop-up of no known kind: {}", kind);
   const auto picture = [this](Sprite* sprite, const char* path) {

@@ -38,11 +38,11 @@ end
 
 local function player()
   return kit.Box { name = "Me", style = "pill", size = { 300, 76 }, anchor = "top-left", margin = { 96, 12 },
-    kit.Avatar { size = 72, at = { -112, 0 }, parts = { Head = "myHeadTex" } },
-    kit.Text { name = "Name", bind = "myNameTxt", fontSize = 20, width = 190, align = "left", cut = true, at = { -70, 20 } },
-    kit.Text { name = "Id", bind = "myUserIdTxt", style = "caption", fontSize = 16, width = 190, align = "left", at = { -70, 0 } },
+    kit.Avatar { size = 72, at = { -112, 0 }, parts = { Head = "player.myHeadTex" } },
+    kit.Text { name = "Name", bind = "player.myNameTxt", fontSize = 20, width = 190, align = "left", cut = true, at = { -70, 20 } },
+    kit.Text { name = "Id", bind = "player.myUserIdTxt", style = "caption", fontSize = 16, width = 190, align = "left", at = { -70, 0 } },
     kit.Icon { "coin", size = 26, at = { -58, -21 } },
-    kit.Number { name = "Chips", bind = "myChipTxt", fontSize = 20, width = 160, align = "left", at = { -40, -21 } } }
+    kit.Number { name = "Chips", bind = "player.myChipTxt", fontSize = 20, width = 160, align = "left", at = { -40, -21 } } }
 end
 
 local function top(board)

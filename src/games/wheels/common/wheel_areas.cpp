@@ -2,12 +2,22 @@
 
 #include <cstdlib>
 
+#include "engine/animation/tween.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
 #include "games/wheels/common/wheel_rules.h"
 
 namespace hall {
 namespace {
+
+constexpr float kPulseScale = 2, kPulseSeconds = 0.2f;
+constexpr int kPulsePasses = 4;
+
+Tween Pulse(Component& owner, Label& label) {
+  Tween::KillTarget(label.object());
+  label.object().SetUniformScale(1);
+  return Tween::Scale(owner, label.object(), kPulseScale, kPulseSeconds).Loops(kPulsePasses, LoopMode::Yoyo);
+}
 
 template <class T>
 T* At(const std::vector<Ref<T>>& list, int area) {
@@ -112,6 +122,17 @@ void WheelAreas::ShowIcons(bool shown) {
 
 void WheelAreas::SetIcon(int area, std::shared_ptr<const Picture> picture) {
   if (Sprite* icon = At(totalAreaBgArr, area)) icon->SetPicture(std::move(picture));
+}
+
+void WheelAreas::PulseOwn(Component& owner, int area) {
+  if (Label* label = OwnLabel(area)) Pulse(owner, *label);
+}
+
+void WheelAreas::PulseTotal(Component& owner, int area, bool even) {
+  Label* label = TotalLabel(area);
+  if (!label) return;
+  Tween pulse = Pulse(owner, *label);
+  if (even) pulse.Ease(Ease::Linear);
 }
 
 Label* WheelAreas::OwnLabel(int area) const { return IsArea(area) ? At(myBetTxtArr, area) : nullptr; }

@@ -47,7 +47,11 @@ class WheelAreas {
   void SetIcon(int area, std::shared_ptr<const Picture> picture);
   void ShowMark(int area, bool shown);
 
-  // The labels, for what pulses, blinks or flies from them; null for an area without one.
+  // The label of an area's own bet, or of its total, swells and shrinks four times; `even` at an even pace.
+  void PulseOwn(Component& owner, int area);
+  void PulseTotal(Component& owner, int area, bool even);
+
+  // The labels, for what blinks or flies from them; null for an area without one.
   Label* OwnLabel(int area) const;
   Label* TotalLabel(int area) const;
 

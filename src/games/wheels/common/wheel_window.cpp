@@ -14,8 +14,6 @@
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/player.pb.h"
 #include "protocol/result_code.h"
-#include "resources/loaders/sync_load_manager.h"
-#include "ui/avatars/avatar_view.h"
 #include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
 
@@ -23,15 +21,11 @@ namespace hall {
 namespace {
 
 constexpr int kLeftUnaskedText = 60005;
-constexpr float kPulseScale = 2, kPulseSeconds = 0.2f;
-constexpr int kPulsePasses = 4;
 constexpr float kLightDelay = 0.45f, kSlideSeconds = 0.45f, kSlideFrom = 650;
 constexpr float kResultPanelDelay = 0.8f;
 constexpr Color kDimmed = Color::Bytes(92, 92, 92);
 constexpr const char* kLobbyWindowsClosedByTheDraw[] = {"Notice", "Task", "Service", "SystemSetting"};
 constexpr char kPlayResult[] = "PlayResult";
-// Whole chips, grouped by thousands.
-constexpr char kWholeChips[] = "f0";
 
 void SetActive(const Ref<Object>& object, bool active) {
   if (object) object->SetActive(active);
@@ -148,14 +142,12 @@ void WheelWindow::SetRoomCurrentData(const WheelRoomData& data) {
     for (const AreaAmount& total : data.totals) areas_.ShowTotal(total.area, total.amount);
   }
   controls_.ShowChip();
-  const auto& player = HallData::Player();
-  if (myNameTxt_) myNameTxt_->SetLiteral(player.szusername());
-  if (myUserIdTxt_) myUserIdTxt_->SetText("ID:" + std::to_string(AccountUtil::UserID()));
+  player_.ShowPlayer();
   myCurChip = LobbyChips();
   UpdateMyTotalChipsShow(myCurChip);
   // A round missed while away may have paid; the fresh record corrects the figure.
   PublicProxy::Ins().sendShortDataReq();
-  if (myHeadTex_) AvatarView::Of(myHeadTex_).Show(player.szuserhead());
+  player_.ShowHead();
 }
 
 void WheelWindow::StartBetCountdown(int seconds) {
@@ -292,26 +284,10 @@ void WheelWindow::ShowOwnBets() {
   controls_.ShowOwnTotal(areas_.OwnSum());
 }
 
-void WheelWindow::PulseOwn(Label& label) {
-  Tween::KillTarget(label.object());
-  label.object().SetUniformScale(1);
-  Tween::Scale(*this, label.object(), kPulseScale, kPulseSeconds).Loops(kPulsePasses, LoopMode::Yoyo);
-}
-
-void WheelWindow::PulseTotal(Label& label) {
-  Tween::KillTarget(label.object());
-  label.object().SetUniformScale(1);
-  Tween pulse =
-      Tween::Scale(*this, label.object(), kPulseScale, kPulseSeconds).Loops(kPulsePasses, LoopMode::Yoyo);
-  if (setup_.evenTotalPulse) pulse.Ease(Ease::Linear);
-}
-
 void WheelWindow::OwnBetHandler(const WheelOwnBetReply& reply) {
   controls_.ShowWin("0");
   ShowOwnBets();
-  for (const AreaAmount& bet : reply.bets) {
-    if (Label* label = areas_.OwnLabel(bet.area)) PulseOwn(*label);
-  }
+  for (const AreaAmount& bet : reply.bets) areas_.PulseOwn(*this, bet.area);
   if (reply.chips) {
     myCurChip = *reply.chips;
     UpdateMyTotalChipsShow(myCurChip);
@@ -320,14 +296,12 @@ void WheelWindow::OwnBetHandler(const WheelOwnBetReply& reply) {
 
 void WheelWindow::AllBetHandler(const AreaAmounts& totals) {
   for (const AreaAmount& total : totals) {
-    if (!areas_.ShowTotal(total.area, total.amount)) continue;
-    if (Label* label = areas_.TotalLabel(total.area)) PulseTotal(*label);
+    if (areas_.ShowTotal(total.area, total.amount))
+      areas_.PulseTotal(*this, total.area, setup_.evenTotalPulse);
   }
 }
 
-void WheelWindow::UpdateMyTotalChipsShow(int64_t total) {
-  if (myChipTxt_) myChipTxt_->SetValue(total, kWholeChips);
-}
+void WheelWindow::UpdateMyTotalChipsShow(int64_t total) { player_.ShowChips(total); }
 
 void WheelWindow::UpdateUserData(const pb::CGameShortDataRes* res) {
   if (!res) {
@@ -385,20 +359,7 @@ void WheelWindow::GetNoSitPlayer(const std::vector<StandingRow>& rows) {
 
 void WheelWindow::ShowBoard(const std::vector<Ref<Sprite>>& up, const std::vector<Ref<Sprite>>& down,
                             const BoardPictures& names) {
-  if (!proxy()) return;
-  constexpr size_t kBoardLength = 10;
-  const auto entries = wheel::NewestFirst(proxy()->historyResultList, kBoardLength);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const auto pictures = names(entries[i]->results);
-    if (!pictures) Log::Warn("{}: the board cannot show round {}", setup_.game, entries[i]->periods);
-    for (const auto& [row, name] : {std::pair{&up, pictures ? pictures->first : ""},
-                                    std::pair{&down, pictures ? pictures->second : ""}}) {
-      if (i >= row->size()) continue;
-      Sprite& slot = *(*row)[i];
-      slot.object().SetActive(!name.empty());
-      if (!name.empty()) slot.SetPicture(SyncLoadManager::Ins().LoadImage(setup_.bundle, name));
-    }
-  }
+  if (proxy()) ShowTwoRowBoard(setup_, proxy()->historyResultList, up, down, names);
 }
 
 void WheelWindow::RefreshLanguage() {
@@ -426,9 +387,7 @@ void WheelWindow::Describe(Type<WheelWindow>& type) {
   type.Field("topBetTick", &Self::topBetTick_);
   type.Field("topPanel", &Self::topPanel_).Field("bottomPanel", &Self::bottomPanel_);
   type.Field("helpPanel", &Self::helpPanel_).Field("chatBtn", &Self::chatBtn_);
-  type.Field("myChipTxt", &Self::myChipTxt_).Field("myNameTxt", &Self::myNameTxt_);
-  type.Field("myUserIdTxt", &Self::myUserIdTxt_).Field("myHeadTex", &Self::myHeadTex_);
-  type.Field("myCurChip", &Self::myCurChip);
+  type.Field("player", &Self::player_).Field("myCurChip", &Self::myCurChip);
   // What scripts read of the parts
   type.Computed("isAutoBet", [](Self& self) { return self.controls_.isAutoBet; });
   type.Computed("watchNum", [](Self& self) { return self.standing_ ? self.standing_->watchNum : 0; });
@@ -452,7 +411,7 @@ void WheelWindow::Describe(Type<WheelWindow>& type) {
 }
 
 void AddWheelTableParts(Types& types) {
-  types.Add<WheelAreas, WheelBetControls, WheelResultScreen, ChipFlights>();
+  types.Add<WheelAreas, WheelBetControls, WheelResultScreen, ChipFlights, WheelPlayerPlate>();
 }
 
 }  // namespace hall

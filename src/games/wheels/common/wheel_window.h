@@ -1,9 +1,10 @@
 // The table of a wheel game. The window routes the phases of a round to the parts that draw them: the areas
 // (`WheelAreas`), the bet controls (`WheelBetControls`), the result screen (`WheelResultScreen`), the chip
-// flights (`ChipFlights`) and the players without a seat (`StandingList`); it keeps the phase panels, the
-// player's plate and the side buttons. The table template binds each part's widgets under its name
-// (`areas.myBetTxtArr[]`, `controls.doubleBtn`, `result.winAnim`, `flights.chipPrefabs[]`, and the standing
-// list's own component), and its taps call the names below, which hand them on to the parts.
+// flights (`ChipFlights`), the player's plate (`WheelPlayerPlate`) and the players without a seat
+// (`StandingList`); it keeps the phase panels and the side buttons. The table template binds each part's
+// widgets under its name (`areas.myBetTxtArr[]`, `controls.doubleBtn`, `result.winAnim`,
+// `flights.chipPrefabs[]`, `player.myChipTxt`, and the standing list's own component), and its taps call the
+// names below, which hand them on to the parts.
 //
 // A game gives: its `WheelSetup` (to the constructor), `AddProxy` (registers its `WheelProxyOf<Wire>`) and
 // `ShowResultPanel` (its history board, from the proxy's history; `ShowBoard` draws the usual two rows).
@@ -29,7 +30,9 @@
 #include "engine/widgets/sprite.h"
 #include "games/wheels/common/wheel_areas.h"
 #include "games/wheels/common/wheel_bet_controls.h"
+#include "games/wheels/common/wheel_board.h"
 #include "games/wheels/common/wheel_chip_flights.h"
+#include "games/wheels/common/wheel_player_plate.h"
 #include "games/wheels/common/wheel_proxy.h"
 #include "games/wheels/common/wheel_result_screen.h"
 #include "games/wheels/common/wheel_setup.h"
@@ -143,17 +146,12 @@ class WheelWindow : public BaseWindow {
   void ShowOwnBets();
   // Calls once after the seconds, on the tween clock, so that killing every tween drops it.
   void delayDo(float seconds, Action action);
-  // The two rows of a history board of the last ten rounds, newest first. `Pictures` names an entry's two
-  // pictures, or nothing for an entry that the board cannot show.
-  using BoardPictures =
-      std::function<std::optional<std::pair<std::string, std::string>>(std::span<const int>)>;
+  // The two rows of the usual history board, from the proxy's history.
   void ShowBoard(const std::vector<Ref<Sprite>>& up, const std::vector<Ref<Sprite>>& down,
                  const BoardPictures& names);
 
  private:
   void Leave(bool announce);
-  void PulseTotal(Label& label);
-  void PulseOwn(Label& label);
   Routine PlayResult();
 
   // The parts
@@ -161,16 +159,13 @@ class WheelWindow : public BaseWindow {
   WheelBetControls controls_;
   WheelResultScreen result_;
   ChipFlights flights_;
+  WheelPlayerPlate player_;
   Ref<StandingList> standing_;
   // The phases
   Ref<WheelShow> lotteryingPanel_;
   Ref<WheelWaitNextPanel> waitNextPanel_;
   Ref<Object> topPanel_, bottomPanel_, helpPanel_, chatBtn_;
   Ref<TextureTick> topBetTick_;
-  // The player
-  Ref<UINumberChange> myChipTxt_;
-  Ref<Label> myNameTxt_, myUserIdTxt_;
-  Ref<Sprite> myHeadTex_;
 
   const WheelSetup& setup_;
   Ref<WheelProxy> proxy_;

@@ -8,8 +8,8 @@
 //   CardTableSetup        the mediator's name, the music, the rules' key and row (to the constructor);
 //   SendJoinRequest()     posts its join request;
 //   AddProxies()          registers its proxies in `roles()`;
-//   ListenTo(mediator)    hands its replies and pushes to its methods: RouteMessage(mediator, name, *this,
-//   &W::M); QuitRoomReq()         what it does when the application goes to the background.
+//   ListenTo(mediator)    hands its replies and pushes to its methods, mostly with `RouteMessage`;
+//   QuitRoomReq()         what it does when the application goes to the background.
 // It may override:
 //   ShowUserData(data)    shows a player's new short data on the table (the own balance is kept by the base);
 //   EndTable()            ends the table on leaving (the base posts "fightendEvent", which closes the game

@@ -88,7 +88,12 @@ void DoubOrNoWindow::SetCurRewards(int64_t rewards) {
 void DoubOrNoWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
   BaseWindow::Show(key, openParam, callBack);
   if (!facade().HasProxy(DoubOrNoProxy::NAME)) roles().AddProxy<DoubOrNoProxy>();
-  if (!facade().HasMediator(DoubOrNoMediator::NAME)) roles().AddMediator<DoubOrNoMediator>(*this);
+  roles().Listen(RECIEVECOMPARE_RES, *this,
+                 [this](const Value& body) { RecieveCompareResult(body.Get<pb::VP_CompareRes>()); });
+  roles().Listen(RECIEVECOLLECT_RES, *this,
+                 [this](const Value& body) { RecieveCollectResult(body.Get<pb::VP_CollectRes>()); });
+  roles().Listen(COMPARE_CARDSENT, *this, &DoubOrNoWindow::EnableButtons);
+  roles().Listen("TAB_LANGUAGE", *this, &DoubOrNoWindow::RefreshLanguage);
   if (explanation) explanation->isFirstTimeOpen(kHelpKey, kHelpRow, true);
   closing_ = false;
   const int64_t stars = openParam[0].As<std::optional<int64_t>>().value_or(0);

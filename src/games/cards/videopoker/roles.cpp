@@ -1,6 +1,5 @@
 #include "games/cards/videopoker/roles.h"
 
-#include "games/cards/videopoker/double.h"
 #include "games/common/table_requests.h"
 #include "protocol/games/video_poker.pb.h"
 
@@ -46,14 +45,6 @@ void DoubOrNoProxy::Listen() {
   using Self = DoubOrNoProxy;
   Handle(game(), MsgID::MSGID_VP_COMPARE_RES, &Self::Relay<pb::VP_CompareRes, RECIEVECOMPARE_RES>);
   Handle(game(), MsgID::MSGID_VP_COLLECT_RES, &Self::Relay<pb::VP_CollectRes, RECIEVECOLLECT_RES>);
-}
-
-DoubOrNoMediator::DoubOrNoMediator(DoubOrNoWindow& window) : Mediator(NAME) {
-  using W = DoubOrNoWindow;
-  RouteMessage(*this, RECIEVECOMPARE_RES, window, &W::RecieveCompareResult);
-  RouteMessage(*this, RECIEVECOLLECT_RES, window, &W::RecieveCollectResult);
-  Listen(COMPARE_CARDSENT, window, &W::EnableButtons);
-  Listen("TAB_LANGUAGE", window, &W::RefreshLanguage);
 }
 
 }  // namespace hall

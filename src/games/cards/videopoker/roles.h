@@ -1,13 +1,11 @@
 // How the video poker machine and its double-or-nothing window talk to their server. Each window posts its
 // requests as notifications, which go to the server while its proxy is registered; the proxy posts the
-// replies by name, and the window's mediator hands them on.
+// replies by name, and each window hears those it wants.
 #pragma once
 
 #include "games/cards/common/card_table.h"
 
 namespace hall {
-
-class DoubOrNoWindow;
 
 namespace pb {
 class VP_JoinRes;
@@ -53,12 +51,6 @@ class DoubOrNoProxy : public CardProxy<DoubOrNoProxy> {
 
  protected:
   void Listen() override;
-};
-
-class DoubOrNoMediator : public Mediator {
- public:
-  static constexpr char NAME[] = "DoubOrNoMediator";
-  explicit DoubOrNoMediator(DoubOrNoWindow& window);
 };
 
 }  // namespace hall

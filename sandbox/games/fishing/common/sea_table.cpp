@@ -89,6 +89,16 @@ void SeaTable::Welcome(int64_t serverTicks) {
     if (!action || !fish->IsMoving() || action->playSpeed != 1) continue;
     (*snapshot.add_listfishes() = records_[fish->gid()]).set_elapsed(action->elapsed);
   }
+  for (const auto& bullet : volley_.bullets()) {
+    if (!bullet->IsFlying()) continue;
+    pb::CatchFish_BulletData& data = *snapshot.add_bullets();
+    data.set_iid(bullet->shot().weaponID);
+    data.set_angle(bullet->heading());
+    data.set_lockfishid(bullet->lockFishGID());
+    data.set_x(bullet->position().x);
+    data.set_y(bullet->position().y);
+    data.set_playerid(bullet->shot().ownerID);
+  }
   Send(MsgID::MSGID_CATCHFISH_ASYNC_FISHES_RES, snapshot);
 }
 

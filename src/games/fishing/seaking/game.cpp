@@ -58,6 +58,7 @@ FishingSetup SeaKingGame::Constants() {
           .lockedHit = Volley::LockedHit::Explode,
           .lockedShotIsLine = true,
           .holdsBuffCatches = true,
+          .specialWeapons = true,
           .stageBosses = SeaKingFish::kStageBosses};
 }
 

@@ -1,7 +1,6 @@
--- What the CatchFish journeys share. Points are design points: 1334 by 750 from the bottom left.
-local steps = {}
+-- What the CatchFish journeys share.
+local steps = require "games.fishing.steps" { window = "CatchFish", control = "catchfish" }
 
-steps.FIRE = "MSGID_CATCHFISH_PLAYER_FIRE_REQ"
 steps.CLOWNFISH, steps.PUFFER, steps.TURTLE, steps.SHARK = 2, 5, 8, 11
 
 -- As one who has been here before, so that the help stays shut.
@@ -11,27 +10,6 @@ function steps.sit_down(room, seat)
   enter_game("CatchFish", room)
   wait_for("CatchFish/Seat" .. (seat or 0) .. "/CatchFishCannon")
   wait(0.3)
-end
-
--- A fish that barely moves. Gives its path and its id.
-function steps.place(id, x, y, tag)
-  local gid = sandbox.catchfish_spawn { id = id, tag = tag, from = { x, y }, to = { 1500, y }, speed = 4 }
-  local path = "Fishes/*_" .. gid
-  wait_for(path .. "/Body")
-  return path, gid
-end
-
-function steps.shoot(x, y)
-  tap_at(x, y)
-  wait(0.25)
-end
-
-function steps.expect_chips_of_the_sandbox(seat)
-  expect(text("CatchFish/Seat" .. (seat or 0) .. "/Player/Chips"), tostring(sandbox.account {}.chips))
-end
-
-function steps.wait_for_toast(words)
-  wait_until(function() return shown("=" .. words) end, "the toast " .. words, 3)
 end
 
 return steps

@@ -56,7 +56,7 @@ kit.effect(1121, "SKLightningLine", node { Widget { depth = OVER_CATCHES - 1 }, 
 
 -- The sea opens for a stage boss.
 kit.effect(1159, "SKBossGate", node { once(5, { { field = "alpha", times = { 0, 0.5, 4.2, 5 }, values = { 0, 1, 1, 0 } } }),
-  kit.Image { "whirl", size = 900, loop(3, { { field = "rotation.z", values = { 0, 360 } } }) },
+  kit.Image { "whirl", size = 900, alpha = 0.45, loop(3, { { field = "rotation.z", values = { 0, 360 } } }) },
   ring("#ff5a3c", 1200, 1.6), bubbles(60, 900) })
 
 -- The buffs, by id: what each shows while its catch is held.

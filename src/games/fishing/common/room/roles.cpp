@@ -37,7 +37,7 @@ void FishingProxy::OnRegister() {
   Handle(game(), MSGID_CATCHFISH_SPAWN_FISH_RES, &Self::Relay<pb::CatchFish_SpawnFishRes, SPAWN_FISH>);
   Handle(game(), MSGID_CATCHFISH_PLAYER_FIRE_RES, &Self::OnPlayerFireRes);
   Handle(game(), MSGID_CATCHFISH_UPDATE_PLAYER_RES, &Self::Relay<pb::CatchFish_UpdatePlayer, UPDATEPLAYER>);
-  Handle(game(), MSGID_CATCHFISH_DELETE_FISH_RES, &Self::Relay<pb::CatchFish_RemoveFishRes, DELETE_FISH>);
+  Handle(game(), MSGID_CATCHFISH_DELETE_FISH_RES, &Self::OnDeleteFishRes);
   Handle(game(), MSGID_CATCHFISH_PLAYER_HIT_RES, &Self::Relay<pb::CatchFish_PlayerHitRes, PLAYER_HIT_RES>);
   Handle(game(), MSGID_CATCHFISH_CHANGE_ALL_FISH_PLAYSPEED,
          &Self::Relay<pb::CatchFish_ChangeAllFishPlaySpeed, CHANGE_ALL_FISH_PLAYSPEED>);
@@ -45,6 +45,41 @@ void FishingProxy::OnRegister() {
   Handle(game(), MSGID_CATCHFISH_LOCK_FISH_RES,
          &Self::Relay<pb::CatchFish_PlayerLockFishRes, PLAYER_LOCKFISH_RES>);
   Handle(game(), MSGID_CATCHFISH_ASYNC_FISHES_RES, &Self::Relay<pb::CatchFish_AsyncFishesRes, ASYNC_FISHES>);
+  if (!setup_.specialWeapons) return;
+  Handle(game(), MSGID_CATCHFISH_SUPER_FIRE_RES,
+         &Self::Relay<pb::CatchFish_PlayerSuperFireRes, SUPERFIRE_RES>);
+  Handle(game(), MSGID_CATCHFISH_SUPER_BGIN_RES, &Self::Relay<pb::CatchFish_SuperBeginRes, SUPERFIRE_BEGIN>);
+  Handle(game(), MSGID_CATCHFISH_SUPER_BOMB_RES, &Self::Relay<pb::CatchFish_SuperBombRes, SUPERFIRE_BOMB>);
+  Handle(game(), MSGID_CATCHFISH_FIRE_STROM_RES, &Self::OnFireStormEvent);
+  Handle(game(), MSGID_CATCHFISH_ELECSTORM_BGIN_RES,
+         &Self::Relay<pb::CatchFish_ElectromBeginRes, ELECTSTORMFIRE_RES>);
+  Handle(game(), MSGID_CATCHFISH_ELECSTORM_FIRE_RES,
+         &Self::Relay<pb::CatchFish_PlayerElectromFireRes, ELECTSTORMSTARTFIRE_RES>);
+  Handle(game(), MSGID_CATCHFISH_ATTACKFISH_ATTACK_RES, &Self::Relay<pb::SASeaKingFishAttack, FISH_ATTACK>);
+}
+
+// What the player wins in a fire storm is counted, for the log at its end.
+void FishingProxy::OnDeleteFishRes(Received<pb::CatchFish_RemoveFishRes> push) {
+  if (push && iFireStrom && push->iplayerid() == AccountUtil::UserID()) {
+    for (const pb::CatchFish_CatchInfo& info : push->listcatch()) {
+      if (info.getchip() > 0 && fireStromTotalNum <= INT64_MAX - info.getchip())
+        fireStromTotalNum += info.getchip();
+    }
+  }
+  Relay<pb::CatchFish_RemoveFishRes, DELETE_FISH>(std::move(push));
+}
+
+void FishingProxy::OnFireStormEvent(Received<pb::SASeaKingFireStorm> push) {
+  if (push) iFireStrom = push->iret() == 0;
+  Relay<pb::SASeaKingFireStorm, FIRE_STORM>(std::move(push));
+}
+
+void FishingProxy::OnPlayerSuperFireReq(const pb::Message& request) {
+  game().SendMsg(MsgID::MSGID_CATCHFISH_SUPER_FIRE_REQ, request);
+}
+
+void FishingProxy::OnPlayerElecStormReq(const pb::Message& request) {
+  game().SendMsg(MsgID::MSGID_CATCHFISH_ELECSTORM_FIRE_REQ, request);
 }
 
 void FishingProxy::OnJoinRoomReq(const pb::Message& request) {

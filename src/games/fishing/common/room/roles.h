@@ -15,6 +15,8 @@ class CatchFish_JoinRoomRes;
 class CatchFish_QuitRoomRes;
 class CatchFish_PlayerFireRes;
 class CatchFish_PlayerUseSkillRes;
+class CatchFish_RemoveFishRes;
+class SASeaKingFireStorm;
 }  // namespace pb
 
 namespace FishingNoti {
@@ -34,6 +36,14 @@ inline constexpr char CHANGE_ALL_FISH_PLAYSPEED[] = "CATCHFISH_CHANGE_ALL_FISH_P
 inline constexpr char PLAYER_LOCKFISH_RES[] = "CATCHFISH_PLAYER_LOCKFISH_RES";
 inline constexpr char USESKILL_SUCCESS[] = "CATCHFISH_USESKILL_SUCCESS";
 inline constexpr char ASYNC_FISHES[] = "CATCHFISH_ASYNC_FISHES";
+// Those of the special weapons.
+inline constexpr char SUPERFIRE_BEGIN[] = "CATCHFISH_SUPERFIRE_BEGIN";
+inline constexpr char SUPERFIRE_BOMB[] = "CATCHFISH_SUPERFIRE_BOMB";
+inline constexpr char SUPERFIRE_RES[] = "CATCHFISH_SUPERFIRE_RES";
+inline constexpr char FIRE_STORM[] = "CATCHFISH_FIRE_STORM";
+inline constexpr char ELECTSTORMFIRE_RES[] = "CATCHFISH_ELECTSTORMFIRE_RES";            // The storm begins.
+inline constexpr char ELECTSTORMSTARTFIRE_RES[] = "CATCHFISH_ELECTSTORMSTARTFIRE_RES";  // Its shot.
+inline constexpr char FISH_ATTACK[] = "CATCHFISH_FISH_ATTACK";
 }  // namespace FishingNoti
 
 class FishingProxy : public NetProxy {
@@ -47,12 +57,20 @@ class FishingProxy : public NetProxy {
   void OnPlayerFireReq(const pb::Message& request);
   void OnPlayerLockFishReq(const pb::Message& request);
   void PlayerUseSkillReq(const pb::Message& request);
+  void OnPlayerSuperFireReq(const pb::Message& request);
+  void OnPlayerElecStormReq(const pb::Message& request);
+
+  // While a fire storm is on, what the player's catches have won in it, in thousandths.
+  bool iFireStrom = false;
+  int64_t fireStromTotalNum = 0;
 
  private:
   void OnJoinRoomRes(const pb::CatchFish_JoinRoomRes& reply);
   void OnQuitRoomRes(const pb::CatchFish_QuitRoomRes& reply);
   void OnPlayerFireRes(const pb::CatchFish_PlayerFireRes& reply);
   void PlayerUseSkillRes(const pb::CatchFish_PlayerUseSkillRes& reply);
+  void OnDeleteFishRes(Received<pb::CatchFish_RemoveFishRes> push);
+  void OnFireStormEvent(Received<pb::SASeaKingFireStorm> push);
 
   const FishingSetup& setup_;
 };

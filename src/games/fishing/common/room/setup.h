@@ -47,6 +47,8 @@ struct FishingSetup {
   bool lockedShotIsLine = false;
   // A catch tagged with a buff is held, its fish frozen, until that buff's notice is over.
   bool holdsBuffCatches = false;
+  // Whether the server's pushes of the super bullet, the storms and the fish attack are heard.
+  bool specialWeapons = false;
   // Fish that come on stage: their scenery and their tip go before them, and they swim in last.
   std::span<const int> stageBosses;
 };

@@ -1,0 +1,81 @@
+// What the benchmarks of the fishing games share: a crowd of fish that cross the sea slowly, bullets topped
+// up from every seat, and a frame of the client alone.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/client.h"
+#include "engine/render/renderer.h"
+#include "games/fishing/common/room/fishing_game.h"
+#include "games/fishing/common/room/setup.h"
+#include "games/fishing/common/seat/seat.h"
+#include "games/fishing/common/view/bullet_manager.h"
+#include "games/fishing/common/window/fishing_window.h"
+#include "resources/tables/fishing_rows.pb.h"
+#include "tools/drive/driver.h"
+
+namespace hall::bench {
+
+// Fish of the given ids that cross the sea slowly, from all over it, so that they stay in sight. Takes the
+// ids, their count and the name of the control that spawns a fish.
+inline constexpr char kCrowd[] = R"(
+  local kinds = {{ {} }}
+  for n = 0, {} - 1 do
+    local y = 60 + (n * 37) % 630
+    local x = 40 + (n * 113) % 1250
+    local leftward = n % 2 == 0
+    sandbox.{}_spawn {{ id = kinds[n % #kinds + 1], from = {{ x, y }},
+                               to = {{ leftward and -3000 or 4300, y }}, speed = 12 }}
+  end
+  wait(2)
+)";
+
+// Every kind but the bosses, which swim paths of their own.
+inline std::string KindsOfFish(const FishingSetup& setup) {
+  std::string ids;
+  for (const rows::FishRow& row : setup.fishes->getLstItems()) {
+    if (row.ikind() != FishKind::kBoss) ids += fmt::format("{}, ", row.iid());
+  }
+  return ids;
+}
+
+// Bullets in flight from each seated player, up to the number wanted, with every weapon in turn.
+inline void TopUpBullets(FishingGame& game, int wanted, int weapons) {
+  CFBulletMgr& bullets = game.bulletMgr();
+  std::vector<const FishingSeat*> seated;
+  for (const FishingSeat* seat : game.window()->seats()) {
+    if (seat->playerData()) seated.push_back(seat);
+  }
+  for (int n = static_cast<int>(bullets.volley().bullets().size()); n < wanted; ++n) {
+    const FishingSeat& player = *seated[static_cast<size_t>(n) % seated.size()];
+    // Fanned out over the sea, away from the seat's edge.
+    const float up = player.number() < 2 ? 1.0f : -1.0f;
+    const float angle = up * (0.35f + 2.4f * static_cast<float>(n % 17) / 16);
+    bullets.SpawnBullet(n % weapons, player.playerId(), angle, kNoFish);
+  }
+}
+
+// Sits down by the script and sends in the crowd, at least `wanted` of `crowd` fish, then hurries them: a
+// hurried fish cannot be hit, so the bullets stay in flight.
+inline FishingGame& CrowdedSea(drive::Driver& driver, const char* sitDown, std::string_view control,
+                               int crowd, int wanted, float hurried) {
+  driver.Run(sitDown, "sit down");
+  FishingGame* game = FishingGame::Current();
+  if (!game || !game->window()) throw std::runtime_error("the sea did not open");
+  driver.Run(fmt::format(kCrowd, KindsOfFish(game->setup()), crowd, control), "crowd");
+  if (std::ssize(game->sea().fishes()) < wanted) throw std::runtime_error("the crowd did not come");
+  game->sea().ChangeAllFishPlaySpeed(hurried);
+  return *game;
+}
+
+inline void ClientFrame(drive::Stage& stage) {
+  stage.client().Step(drive::kFrameSeconds);
+  The<Renderer>().Prepare();
+}
+
+}  // namespace hall::bench

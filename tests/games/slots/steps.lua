@@ -16,7 +16,7 @@ local function tile_of(room)
   end, "the tile of room " .. room)
 end
 
-local function tap_room_tile(room)
+function steps.tap_room_tile(room)
   local tile = tile_of(room)
   scroll_to(tile)
   tap(tile)
@@ -24,10 +24,10 @@ end
 
 -- At the machine of `room`, once the room has answered.
 function steps.enter(room)
-  tap_room_tile(room)
+  steps.tap_room_tile(room)
   if shown "MainPage/Games/Download" then
     wait_for_gone("MainPage/Games/Download", 30)
-    tap_room_tile(room)
+    steps.tap_room_tile(room)
   end
   wait_until(function() return scene() == "Game_Slots" end, "the slot scene")
   steps.wait_for_idle()
@@ -62,6 +62,10 @@ function steps.wait_past_level_up(path, seconds)
     if touchable "LevelUp/Card/Collect" then tap "LevelUp/Card/Collect" end
     return shown(path)
   end, path, seconds or 15)
+end
+
+function steps.wait_for_toast(words, seconds)
+  wait_until(function() return shown("=" .. words) end, "the toast " .. words, seconds or 5)
 end
 
 function steps.chips_of_the_sandbox() return sandbox.account {}.chips end

@@ -92,9 +92,14 @@ SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules>
   Control("slots_refuse", [this](const Value& given) {
     if (given["enter"].Or(false)) refuseEnter_ = kCannotJoin;
     if (given["spin"].Or<int64_t>(0) != 0) refuseSpin_ = static_cast<int>(given["spin"].Or<int64_t>(0));
+    if (given["lose_reply"].Or(false)) loseReply_ = true;
   });
   Control("slots_house", [this](const Value& given) {
-    if (given["spin"].Or(false)) HouseSpin();
+    if (given["spin"].Or(false)) {
+      houseScripted_ = true;
+      HouseSpin();
+      houseScripted_ = false;
+    }
     if (given["leave"].Or(false) || given["join"].Or(false)) HouseComesAndGoes();
   });
   Control("slots_guess", [this](const Value& given) { guesses_.push_back(given["won"].Or(false)); });
@@ -232,7 +237,7 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
                                                  int64_t bet, size_t betPlace, int spinId) {
   Scripted next;
   auto& queue = scripted_[rules.roomType];
-  if (!account.house && !queue.empty()) {
+  if ((!account.house || houseScripted_) && !queue.empty()) {
     next = std::move(queue.front());
     queue.pop_front();
   }
@@ -299,6 +304,11 @@ void SlotRoom::OnSpin(Client& client, const pb::SlotoSpinReq& request) {
   const auto reply =
       Play(account, seat, *rules, bet, static_cast<size_t>(offered - bets_.begin()), request.ispinid());
   if (!reply) return Refuse(client, kTooPoorToSpin, request.ispinid());
+  if (loseReply_) {
+    // Played and stored, but the reply never reaches the player, as when a connection drops.
+    loseReply_ = false;
+    return;
+  }
   SendToRoom(seat.room, MsgID::MSGID_SLOTO_SPIN_RES, *reply);
 }
 

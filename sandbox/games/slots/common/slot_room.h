@@ -6,9 +6,11 @@
 //   sandbox.slots { room = "SLOTO_FRUIT", grid = { ...15, top row first... }, lucky = { 3, 5 } }
 //   sandbox.slots { room = "SLOTO_FRUIT", big = true }          -- flags over what the grid pays
 //   sandbox.slots { room = "SLOTO_FRUIT", clear = true }        -- forgets the outcomes still laid
-//   sandbox.slots_refuse { enter = true }, sandbox.slots_refuse { spin = 10301 }
-//   sandbox.slots_house { spin = true }, sandbox.slots_house { leave = true }, sandbox.slots_house { join =
-//   true } sandbox.slots_guess { won = true }
+//   sandbox.slots_refuse { enter = true }, sandbox.slots_refuse { spin = 10321 }
+//   sandbox.slots_refuse { lose_reply = true }                   -- the next spin is played, its reply lost
+//   sandbox.slots_house { spin = true }                          -- plays the laid outcome,
+//   sandbox.slots_house { leave = true }, sandbox.slots_house { join = true } sandbox.slots_guess { won =
+//   true }
 #pragma once
 
 #include <deque>
@@ -102,6 +104,8 @@ class SlotRoom : public Feature {
   std::map<std::string, std::deque<Scripted>> scripted_;  // by room type
   std::optional<int> refuseEnter_, refuseSpin_;
   std::deque<bool> guesses_;
+  bool houseScripted_ = false;
+  bool loseReply_ = false;  // a house spin that a journey asked for plays the laid outcome
   int64_t jackpot_ = 50'000'000 * kChip / 1000;
 };
 

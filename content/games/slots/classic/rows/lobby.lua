@@ -4,7 +4,7 @@ require "lobby.mainpage.listing" {
   rooms = {
     { id = 30004, type = "SLOTO_FRUIT", chips = 100, title = { "Fruit Party", "水果派对" }, figure = "cherries",
       theme = "ruby" },
-    { id = 30005, type = "SLOTO_JPM", chips = 1000, level = 2, title = { "Plum Garden", "梅园秘境" },
+    { id = 30005, type = "SLOTO_JPM", chips = 500, title = { "Plum Garden", "梅园秘境" },
       figure = "cherry-blossom", theme = "rose" },
   },
 }

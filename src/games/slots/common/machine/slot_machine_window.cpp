@@ -43,6 +43,7 @@ namespace {
 using namespace SlotNoti;
 
 constexpr float kTakeStakeSeconds = 0.2f;
+constexpr float kRefusedLeaveSeconds = 2;
 constexpr float kGuessSlide = 0.5f;
 constexpr Vec2 kGuessHidden{123, 1};
 constexpr float kGuessShownX = -123;
@@ -91,6 +92,8 @@ void SlotMachineWindow::OnCreate() {
   for (SlotsPlayer* seat : slotplayers) {
     if (seat) seat->ClearPlayerInfo();
   }
+  // Nothing can be spun before the room has offered its bets.
+  SetButtonEnable();
 }
 
 void SlotMachineWindow::DressMachine() {
@@ -142,10 +145,13 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   }
   JoinAnswered();
   if (!res) return;
-  // A refused enter ends the retries: the proxy has shown the server's text, and the player goes back.
+  // A refused enter ends the retries: the proxy shows the server's text, and once it has been read the
+  // player goes back.
   if (res->iresultid() != kResultSuccess) {
     Log::Warn("the slot room refused the player with {}", res->iresultid());
-    return Leave();
+    StopJoining();
+    CallLater("LeaveRefused", kRefusedLeaveSeconds, [this] { Leave(); });
+    return;
   }
   SlotUtil& util = SlotUtil::Ins();
   roomPlayerDic.clear();

@@ -1,0 +1,42 @@
+-- What the fruit machine does when it may not go on: too few chips for the bet (the text and the guide),
+-- and a spin the server refuses (idle again, the chips as they were, the auto series ended).
+local steps = require "games.slots.steps"
+local W = steps.WINDOW
+
+steps.sit_down(steps.FRUIT)
+
+-- A refused spin in an auto series.
+sandbox.slots_refuse { spin = 10321 }
+local before = steps.chips_of_the_sandbox()
+hold(W .. "/Bottom/Controls/Spin/SpinButton", 0.8)
+wait_for(W .. "/Bottom/Controls/Spin/AutoList/Counts/10")
+tap(W .. "/Bottom/Controls/Spin/AutoList/Counts/10")
+local first = wait_for_sent(steps.SPIN)
+steps.wait_for_toast "Error：10321"
+steps.wait_for_idle(10)
+expect(steps.chips_of_the_sandbox(), before)
+wait_for_text(steps.CHIPS, steps.shown_chips(before))
+shot "slots/fruit-refused-spin"
+wait(3)
+expect(#sent(steps.SPIN), 1)
+-- The next spin asks with the same id.
+steps.spin()
+expect(sent(steps.SPIN)[2].iSpinID, first.iSpinID)
+steps.wait_for_idle(15)
+
+-- Too few chips for thirty lines: after a losing spin what is left does not cover the next.
+sandbox.account { chips = 3500 }
+sandbox.slots { room = "SLOTO_FRUIT", grid = steps.grid({ 1, 2, 3, 4, 5 }, { 6, 7, 8, 9, 1 }, { 2, 3, 4, 5, 6 }) }
+steps.spin()
+steps.wait_for_idle(15)
+wait_for_text(steps.CHIPS, steps.shown_chips(500))
+tap(W .. "/Bottom/Controls/Spin/SpinButton")
+steps.wait_for_toast "You do not have enough chips for that."
+wait(0.5)
+shot "slots/fruit-too-poor"
+expect(#sent(steps.SPIN), 3)
+-- The guide offers the shop.
+wait_for("Recharge/Close", 5)
+tap "Recharge/Close"
+wait_for_gone("Recharge/Close", 5)
+

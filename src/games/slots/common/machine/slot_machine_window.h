@@ -36,7 +36,8 @@ class SlotWinShow;
 class SlotMachineWindow : public GameTable {
  public:
   static constexpr int kSeats = 6;
-  static constexpr int kTooPoorText = 33002;
+  // The chat has 33002 for its own limit; the machines say it in words of their own.
+  static constexpr int kTooPoorText = 10323;
   static constexpr int64_t kMostChipsShown = 999'999'999'999;
 
   Ref<SlotoSpinBtn> SpinBtn;

@@ -1,6 +1,7 @@
 #include "sandbox/features.h"
 
 #include "sandbox/games/cards/blackjack/blackjack.h"
+#include "sandbox/games/cards/landlord/landlord.h"
 #include "sandbox/games/cards/videopoker/video_poker.h"
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
 #include "sandbox/games/fishing/seaking/sea_king.h"
@@ -40,6 +41,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<WxhhRoom>();
   sandbox.Add<VideoPoker>();
   sandbox.Add<ClassicSlotRoom>();
+  sandbox.Add<FightLandlord>();
 }
 
 }  // namespace hall::sandbox

@@ -6,6 +6,7 @@
 #include "engine/base/type.h"
 #include "engine/engine.h"
 #include "games/cards/blackjack/register.h"
+#include "games/cards/landlord/register.h"
 #include "games/cards/videopoker/register.h"
 #include "games/fishing/catchfish/register.h"
 #include "games/fishing/common/register.h"
@@ -51,6 +52,7 @@ void RegisterFeatures() {
   RegisterJssk(types);
   RegisterMfbs(types);
   RegisterBlackJack(types);
+  RegisterFightLandlord(types);
   RegisterWxhh(types);
   RegisterVideoPoker(types);
   RegisterSlots(types);

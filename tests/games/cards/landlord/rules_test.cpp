@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "games/cards/landlord/account.h"
 #include "games/cards/landlord/card_types.h"
 
 namespace hall {
@@ -224,6 +226,37 @@ TEST(LandlordHints, ReplayWrapsAndInitialStartsAgain) {
   hints.Initial();
   EXPECT_FALSE(hints.replaying());
   EXPECT_EQ(Values(hints.TipPlayPoker(last, hand)), "4 5 6 7 8");
+}
+
+}  // namespace
+}  // namespace hall
+
+namespace hall {
+namespace {
+
+TEST(LandlordAccount, ReadsTheDecimalTextExactlyIntoThousandths) {
+  struct Case {
+    const char* text;
+    std::optional<int64_t> thousandths;
+  };
+  const Case cases[] = {
+      {"-12.5", -12500},
+      {"0", 0},
+      {"9", 9000},
+      {"0.001", 1},
+      {"+3.25", 3250},
+      {"16777217.1", 16777217100},
+      {"1.2345", 1234},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"1e3", std::nullopt},
+      {"1.2.3", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AccountThousandths(c.text), c.thousandths) << c.text;
+  EXPECT_EQ(AccountShown(-12500), "-12.50");
+  EXPECT_EQ(AccountShown(0), "0.00");
+  EXPECT_EQ(AccountShown(1005), "1.01");
+  EXPECT_EQ(AccountShown(-4), "0.00");
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+-- The landlord table's scene: the felt under the UI root, the controller that loads the table's window from
+-- the game's bundle, and the offline simulator, which stays idle unless its switch is on.
+return node {
+  kit.UiRoot {
+    node { name = "Ground", script = "FightLandlordBG", fields = { mBackBG = "Felt" },
+      node { name = "Felt", Sprite { size = { 1334, 752 } } } },
+    node { name = "Game", FightLandlordGame {} },
+    node { name = "Simulator", FightLandlordTestCode {} } },
+}

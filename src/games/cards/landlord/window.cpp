@@ -1,0 +1,442 @@
+#include "games/cards/landlord/window.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "core/base/global_variable.h"
+#include "core/services/audio_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/tween.h"
+#include "engine/base/type.h"
+#include "engine/input/pointer_listener.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/sprite.h"
+#include "games/cards/landlord/account.h"
+#include "games/cards/landlord/dealing.h"
+#include "games/cards/landlord/game.h"
+#include "games/cards/landlord/player.h"
+#include "games/cards/landlord/roles.h"
+#include "games/common/table_gains.h"
+#include "lobby/data/account_util.h"
+#include "resources/loaders/sync_load_manager.h"
+#include "ui/windows/ui_manager.h"
+
+namespace hall {
+namespace {
+
+using namespace LandlordNoti;
+
+constexpr char kBundle[] = "fightlandlordres";
+constexpr int kButtonGleam = 1048;
+constexpr int kBidTurn = 1, kDoubleTurn = 2, kPlayTurn = 3;
+constexpr int kFullLandlordHand = 20;
+constexpr float kDealtAfter = 2, kSortAfter = 2.5f, kSpringDelay = 1;
+constexpr int kSpringEffect = static_cast<int>(LandlordPokerType::Spring);
+
+const CardTableSetup kSetup{.mediator = "FightLandlordMediator", .music = "landlordBg"};
+
+PicturePtr Art(const std::string& name) { return SyncLoadManager::Ins().LoadSprite(kBundle, name); }
+
+}  // namespace
+
+FightLandlordWindow::FightLandlordWindow() : SeatedTable(kSetup) {}
+
+void FightLandlordWindow::OnCreate() {
+  for (int i = 0; i < std::ssize(robBankBtns); ++i) {
+    if (!robBankBtns[i]) continue;
+    OnTap(*this, robBankBtns[i]->object(), [this, i] { RobBankBtnOnClick(i); });
+    gleams_.emplace_back().Play(kButtonGleam, robBankBtns[i]->object());
+  }
+  for (int i = 0; i < std::ssize(iMultipleBtns); ++i) {
+    if (!iMultipleBtns[i]) continue;
+    OnTap(*this, *iMultipleBtns[i], [this, i] { MultipleBtnOnClick(i); });
+    gleams_.emplace_back().Play(kButtonGleam, *iMultipleBtns[i]);
+  }
+  for (size_t i = 0; i < dbEffectKeys.size() && i < dbEffectAnims.size(); ++i)
+    dbEffectDict[dbEffectKeys[i]] = dbEffectAnims[i];
+  struct Binding {
+    Object* button;
+    void (FightLandlordWindow::*action)();
+    bool gleam;
+  };
+  const Binding bindings[] = {
+      {buYaoBtn.get(), &FightLandlordWindow::BuYaoBtnOnClick, true},
+      {chuPaiBtn.get(), &FightLandlordWindow::ChuPaiBtnOnClick, true},
+      {exitBtn.get(), &FightLandlordWindow::ExitGameBtnOnClick, false},
+      {sureExitBtn.get(), &FightLandlordWindow::SureExitBtnOnClick, false},
+      {cancelExitBtn.get(), &FightLandlordWindow::CancelExitBtnOnClick, false},
+      {setBtn.get(), &FightLandlordWindow::SetBtnOnClick, false},
+      {shopBtn.get(), &FightLandlordWindow::GotoShop, false},
+      {helpBtn.get(), &FightLandlordWindow::HelpBtnOnClick, false},
+      {exitHelpBtn.get(), &FightLandlordWindow::ExitHelpBtnOnClick, false},
+      {shareBtn.get(), &FightLandlordWindow::ShareBtnOnClick, false},
+  };
+  for (const Binding& binding : bindings) {
+    if (!binding.button) continue;
+    OnTap(*this, *binding.button, [this, action = binding.action] { (this->*action)(); });
+    if (binding.gleam) gleams_.emplace_back().Play(kButtonGleam, *binding.button);
+  }
+  if (tipBtn) OnTap(*this, *tipBtn, [this] { TipChuPaiBtnOnClick(true); });
+}
+
+void FightLandlordWindow::AddProxies() { roles().AddProxy<FightLandlordProxy>(); }
+
+void FightLandlordWindow::ListenTo(CardMediator& mediator) {
+  using W = FightLandlordWindow;
+  RouteMessage(mediator, Get_Room_Data, *this, &W::GetRoomDataEvent);
+  RouteMessage(mediator, Has_Player_Join, *this, &W::HasPlayerJoinRoom);
+  RouteMessage(mediator, Game_Start, *this, &W::GameStartEvent);
+  RouteMessage(mediator, PLAYER_OPERATE, *this, &W::PlayerOperateResultHandler);
+  mediator.Listen(UPDATE_ROBPOKER, *this, [this](const Value& body) { RobLandlordEnd(body.As<int>()); });
+  RouteMessage(mediator, Player_Allow_Operate, *this, &W::PlayerAllowOperateHandler);
+  mediator.Listen(Player_Allow_Judge, *this, &W::JudgeIsAllowPlayPoker);
+  RouteMessage(mediator, Player_Play_Poker, *this, &W::PlayerPlayPokerHandler);
+  RouteMessage(mediator, Game_Over, *this, &W::GameOverHandler);
+  mediator.Listen(Update_Cur_Multiple, *this,
+                  [this](const Value& body) { UpdateCurrentMultipleHandler(body.As<int>()); });
+  mediator.Listen(Exit_Room, *this, [this](const Value& body) { ExitRoomHandler(body.As<int>()); });
+  mediator.Listen(Continue_Game, *this, &W::ContinueGameHandler);
+  RouteMessage(mediator, Player_Online, *this, &W::PlayerOnlineStatu);
+}
+
+void FightLandlordWindow::SendJoinRequest() { JoinRoomRequest(); }
+
+void FightLandlordWindow::JoinRoomRequest() {
+  if (FightLandlordGame* game = FightLandlordGame::Instance()) game->JoinRoomRequest();
+}
+
+FightLandlordPlayer* FightLandlordWindow::own() const { return players.empty() ? nullptr : players[0].get(); }
+
+FightLandlordPlayer* FightLandlordWindow::SeatOf(int userId) const {
+  const auto found = userIdForPlayer.find(userId);
+  return found == userIdForPlayer.end() ? nullptr : found->second.get();
+}
+
+void FightLandlordWindow::ShowBottomCards(bool faceUp, const std::vector<int>& cards) {
+  for (size_t i = 0; i < landlordPoker.size(); ++i) {
+    Sprite* image = landlordPoker[i].get();
+    if (!image) continue;
+    const bool face = faceUp && i < cards.size();
+    image->SetPicture(Art(face ? fmt::format("LandlordPoker{}", cards[i]) : "poker_bk"));
+    image->object().SetActive(true);
+  }
+}
+
+void FightLandlordWindow::ShowBar(const Object* button, bool shown) {
+  if (button && button->parent()) button->parent()->SetActive(shown);
+}
+
+void FightLandlordWindow::ClearDesk() {
+  for (auto& [user, seat] : userIdForPlayer) {
+    if (seat) seat->ClearData();
+  }
+  for (auto& seat : players) {
+    if (seat) seat->ClearData();
+  }
+  if (unYaoBuQiTip) unYaoBuQiTip->SetActive(false);
+  userIdForPlayer.clear();
+  seatIdForPlayer.clear();
+  if (curMultipleTxt) curMultipleTxt->SetText("");
+  if (FightLandlordProxy* proxy = FightLandlordProxy::instance()) proxy->ClearData();
+  if (settlement) settlement->object().SetActive(false);
+  ShowBar(chuPaiBtn.get(), false);
+  if (!robBankBtns.empty() && robBankBtns[0]) ShowBar(&robBankBtns[0]->object(), false);
+  if (!iMultipleBtns.empty()) ShowBar(iMultipleBtns[0].get(), false);
+  for (auto& image : landlordPoker) {
+    if (image) image->object().SetActive(false);
+  }
+  for (size_t i = 1; i < robBankBtns.size(); ++i) {
+    if (robBankBtns[i]) TintBidButton(*robBankBtns[i], Color{1, 1, 1, 1});
+  }
+}
+
+void FightLandlordWindow::SeatWidget(int index, const pb::LandlordsPlayerData& record, bool running) {
+  if (index < 0 || index >= std::ssize(players) || !players[index]) return;
+  FightLandlordPlayer& seat = *players[index];
+  // A newcomer on a seat takes it from whoever sat there.
+  if (const auto before = seatIdForPlayer.find(record.seatid());
+      before != seatIdForPlayer.end() && before->second)
+    userIdForPlayer.erase(before->second->UserId());
+  seatIdForPlayer[record.seatid()] = seat;
+  userIdForPlayer[record.userid()] = seat;
+  seat.UpdatePlayerData(record, running);
+}
+
+void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* data) {
+  if (!data) return;
+  JoinAnswered();
+  steps().NewRound();
+  ClearDesk();
+  FightLandlordProxy* proxy = FightLandlordProxy::instance();
+  if (proxy) proxy->RestoreDeal(*data);
+  const bool running = data->igamestart();
+  if (waittingObj) waittingObj->SetActive(!running);
+  if (baseScoreTxt) baseScoreTxt->SetLiteral("底注：" + data->basebet());
+  int mine = -1;
+  const pb::LandlordsPlayerData* ownRecord = nullptr;
+  for (const pb::LandlordsPlayerData& record : data->playerdataarr()) {
+    if (record.userid() == AccountUtil::UserID()) {
+      mine = record.seatid();
+      ownRecord = &record;
+    }
+  }
+  if (ownRecord) {
+    SeatWidget(0, *ownRecord, running);
+    if (own()) own()->SortPoker();
+  }
+  for (const pb::LandlordsPlayerData& record : data->playerdataarr()) {
+    if (&record == ownRecord) continue;
+    SeatWidget(ScreenIndex(record.seatid(), mine, kSeats), record, running);
+  }
+  if (running && ownRecord && ownRecord->handpoker_size() == kFullLandlordHand && unBuYaoObj)
+    unBuYaoObj->SetActive(true);
+  if (!running) return;
+  Log::Info("游戏已开始，请恢复桌面...");
+  pb::LandlordsAllowOperateS2C turn;
+  turn.set_userid(data->curplayeroperateid());
+  turn.set_allowoperate(data->allowoperate());
+  turn.set_time(data->ticktime());
+  turn.set_curscore(data->curscore());
+  PlayerAllowOperateHandler(&turn);
+  const bool known = std::ranges::any_of(data->playerdataarr(), &pb::LandlordsPlayerData::ilandlord);
+  if (known && proxy) {
+    for (const pb::LandlordsPlayerData& record : data->playerdataarr()) {
+      if (record.ilandlord()) proxy->curLandlordUserId = record.userid();
+    }
+  }
+  ShowBottomCards(known, {data->basepoker().begin(), data->basepoker().end()});
+}
+
+void FightLandlordWindow::HasPlayerJoinRoom(const pb::LandlordsPlayerData* data) {
+  if (!data) return;
+  FightLandlordPlayer* mine = own();
+  const int m = mine && mine->UserId() != 0 ? mine->SeatId() : -1;
+  const int k = ScreenIndex(data->seatid(), m, kSeats);
+  Log::Info("mySeatId:{0}   index:{1}", m, k);
+  if (k == 0 && data->userid() != AccountUtil::UserID()) return;
+  SeatWidget(k, *data, false);
+}
+
+void FightLandlordWindow::PlayerOnlineStatu(const pb::LandlordsPlayerStatusS2C* buff) {
+  if (!buff) return;
+  if (FightLandlordPlayer* seat = SeatOf(buff->userid())) seat->OfflineIcon(buff->status() == 1);
+}
+
+void FightLandlordWindow::GameStartEvent(const pb::LandlordsGameStartS2C* package) {
+  if (!package) return;
+  steps().NewRound();
+  hints_.Initial();
+  if (waittingObj) waittingObj->SetActive(false);
+  if (settlement) settlement->object().SetActive(false);
+  for (auto& [user, seat] : userIdForPlayer) {
+    if (seat) seat->ClearMyStatu();
+  }
+  if (sendPokerAnim) {
+    sendPokerAnim->StopRoutine("deal");
+    StartRoutine(sendPokerAnim->SendPokerAnim(), "dealAnim");
+  }
+  const std::vector<int> hand(package->ownhandpoker().begin(), package->ownhandpoker().end());
+  if (FightLandlordPlayer* mine = own()) mine->GameStartEvent(hand, true);
+  for (auto& [user, seat] : userIdForPlayer) {
+    if (seat && seat->UserId() != AccountUtil::UserID())
+      seat->StartRoutine(seat->SendPokerNumChange(), "counter");
+  }
+  ShowBottomCards(false, {});
+  const int first = package->firstrob(), seconds = package->time();
+  steps().Do(kDealtAfter, [this, hand, first, seconds] {
+    for (auto& [user, seat] : userIdForPlayer) {
+      if (seat && seat->UserId() != AccountUtil::UserID()) seat->GameStartEvent(hand, true);
+    }
+    if (first == AccountUtil::UserID()) {
+      if (!robBankBtns.empty() && robBankBtns[0]) ShowBar(&robBankBtns[0]->object(), true);
+      if (unBuYaoObj) unBuYaoObj->SetActive(true);
+    }
+    if (FightLandlordPlayer* seat = SeatOf(first)) seat->OpenCountDown(std::max(0, seconds - 2), kBidTurn);
+  });
+  steps().Do(kSortAfter, [this] {
+    if (FightLandlordPlayer* mine = own()) mine->SortPoker();
+  });
+}
+
+void FightLandlordWindow::PlayerAllowOperateHandler(const pb::LandlordsAllowOperateS2C* data) {
+  if (!data) return;
+  FightLandlordPlayer* seat = SeatOf(data->userid());
+  if (!seat) return;
+  seat->ClearMyStatu();
+  if (data->allowoperate() != kDoubleTurn) {
+    for (auto& [user, other] : userIdForPlayer) {
+      if (other) other->CloseCountDown();
+    }
+  }
+  seat->OpenCountDown(data->time(), data->allowoperate());
+  Log::Info("操作者：{0}，操作类型：{1}，剩余时间：{2}", data->userid(), data->allowoperate(), data->time());
+  if (data->userid() != AccountUtil::UserID()) return;
+  switch (data->allowoperate()) {
+    case kPlayTurn:
+      TipChuPaiBtnOnClick(false);
+      hints_.Initial();
+      ShowBar(chuPaiBtn.get(), true);
+      JudgeIsAllowPlayPoker();
+      return;
+    case kDoubleTurn:
+      if (!iMultipleBtns.empty()) ShowBar(iMultipleBtns[0].get(), true);
+      return;
+    case kBidTurn: return RobBankSetting(data->curscore());
+    default: return;
+  }
+}
+
+void FightLandlordWindow::RobLandlordEnd(int userId) {
+  FightLandlordProxy* proxy = FightLandlordProxy::instance();
+  FightLandlordPlayer* landlord = SeatOf(userId);
+  if (!proxy || !landlord) return;
+  landlord->UpdateHandPoker(proxy->curBasePoker, true, false);
+  for (auto& [user, seat] : userIdForPlayer) {
+    if (seat) seat->UpdateLandlordIdentity(user == userId);
+  }
+  ShowBottomCards(true, proxy->curBasePoker);
+  if (userId != AccountUtil::UserID()) return;
+  if (unChuPaiObj) unChuPaiObj->SetActive(true);
+  if (unYaoBuQiTip) unYaoBuQiTip->SetActive(false);
+  if (FightLandlordPlayer* mine = own()) mine->SortPoker();
+}
+
+void FightLandlordWindow::UpdateCurrentMultipleHandler(int multiple) {
+  if (curMultipleTxt) curMultipleTxt->SetText(fmt::format("X{}", multiple));
+}
+
+void FightLandlordWindow::PlayEffect(int key) {
+  const auto found = dbEffectDict.find(key);
+  if (found == dbEffectDict.end() || !found->second) return;
+  ClipPlayer& anim = *found->second;
+  anim.object().SetActive(true);
+  anim.Stop();
+  anim.PlayOnce();
+}
+
+void FightLandlordWindow::GameOverHandler(const pb::LandlordsGameOverS2C* data) {
+  if (!data) return;
+  float delay = 0;
+  if (std::ranges::any_of(data->accountdata(), &pb::LandlordsAccount::has_spring)) {
+    PlayEffect(kSpringEffect);
+    AudioManager::Ins().play("L_chuntian");
+    AudioManager::Ins().play("L_E_chuntian");
+    delay = kSpringDelay;
+  }
+  for (auto& [user, seat] : userIdForPlayer) {
+    if (seat) seat->CloseCountDown();
+  }
+  ShowBar(chuPaiBtn.get(), false);
+  // The own result is added to the own chips as they stand, so that each deal counts on top of the last.
+  int64_t result = 0;
+  for (const pb::LandlordsAccount& entry : data->accountdata()) {
+    if (entry.userid() == AccountUtil::UserID()) result = AccountThousandths(entry.account()).value_or(0);
+  }
+  Log::Info("更新金币：{}", result);
+  FightLandlordProxy* proxy = FightLandlordProxy::instance();
+  if (proxy) {
+    if (auto own = proxy->userIdForPlayer.find(AccountUtil::UserID()); own != proxy->userIdForPlayer.end()) {
+      own->second.set_usergoldnum(own->second.usergoldnum() + result);
+      if (FightLandlordPlayer* mine = this->own()) mine->UpdateMyTotalChipsShow(own->second.usergoldnum());
+      AccountUtil::SetPlayerChips(own->second.usergoldnum());
+    }
+  }
+  auto over = std::make_shared<pb::LandlordsGameOverS2C>(*data);
+  steps().Do(delay, [this, over] {
+    for (const pb::LandlordsAccount& entry : over->accountdata()) {
+      if (FightLandlordPlayer* seat = SeatOf(entry.userid()))
+        seat->PlayPokerHandler({entry.handlpoker().begin(), entry.handlpoker().end()}, true);
+    }
+    if (!settlement) return;
+    settlement->object().SetActive(true);
+    settlement->SetData(*over);
+  });
+}
+
+void FightLandlordWindow::ExitRoomHandler(int userId) {
+  if (userId == AccountUtil::UserID()) return LeaveSeated();
+  // Between deals the seat of a player who left is free at once.
+  FightLandlordProxy* proxy = FightLandlordProxy::instance();
+  if (proxy && proxy->iGameStart) return;
+  const auto gone = userIdForPlayer.find(userId);
+  if (gone == userIdForPlayer.end() || !gone->second) return;
+  FightLandlordPlayer& seat = *gone->second;
+  seatIdForPlayer.erase(seat.SeatId());
+  userIdForPlayer.erase(gone);
+  seat.ClearData();
+  seat.object().SetActive(false);
+}
+
+void FightLandlordWindow::ExitGameBtnOnClick() {
+  FightLandlordProxy* proxy = FightLandlordProxy::instance();
+  if (!proxy) return;
+  if (proxy->iGameStart && exitPanel) return exitPanel->SetActive(true);
+  proxy->ExitRoomReq();
+}
+
+void FightLandlordWindow::SureExitBtnOnClick() {
+  if (FightLandlordProxy* proxy = FightLandlordProxy::instance()) proxy->ExitRoomReq();
+}
+
+void FightLandlordWindow::CancelExitBtnOnClick() {
+  if (exitPanel) exitPanel->SetActive(false);
+}
+
+void FightLandlordWindow::HelpBtnOnClick() {
+  if (!helpView) return;
+  helpView->SetActive(true);
+  if (Object* scroll = helpView->FindDescendant("ScrollView"))
+    if (auto* view = scroll->GetComponent<ScrollView>()) view->ScrollToStart();
+}
+
+void FightLandlordWindow::ExitHelpBtnOnClick() {
+  if (helpView) helpView->SetActive(false);
+}
+
+void FightLandlordWindow::ShareBtnOnClick() {
+  if (UIManager::Ins().GetUIActiveInHierarchy("Notice")) return;
+  std::vector<Ref<Object>> hidden;
+  if (shareBtn) hidden.push_back(shareBtn);
+  ShareWithout(*this, hidden, [] { UIManager::Ins().Show("ShareBaccarat", {}, nullptr); });
+}
+
+void FightLandlordWindow::SetBtnOnClick() { UIManager::Ins().Show("SystemSetting", {}, nullptr); }
+
+void FightLandlordWindow::GotoShop() {
+  if (!UIManager::Ins().GetUIActiveInHierarchy("SystemSetting"))
+    UIManager::Ins().Show("Recharge", {}, nullptr);
+}
+
+void FightLandlordWindow::Describe(Type<FightLandlordWindow>& type) {
+  using Self = FightLandlordWindow;
+  type.Base<CardTable>();
+  type.Field("players", &Self::players).Field("buYaoBtn", &Self::buYaoBtn).Field("tipBtn", &Self::tipBtn);
+  type.Field("chuPaiBtn", &Self::chuPaiBtn)
+      .Field("exitBtn", &Self::exitBtn)
+      .Field("exitPanel", &Self::exitPanel);
+  type.Field("cancelExitBtn", &Self::cancelExitBtn).Field("sureExitBtn", &Self::sureExitBtn);
+  type.Field("helpBtn", &Self::helpBtn)
+      .Field("exitHelpBtn", &Self::exitHelpBtn)
+      .Field("helpView", &Self::helpView);
+  type.Field("shareBtn", &Self::shareBtn).Field("setBtn", &Self::setBtn).Field("shopBtn", &Self::shopBtn);
+  type.Field("unBuYaoObj", &Self::unBuYaoObj).Field("unChuPaiObj", &Self::unChuPaiObj);
+  type.Field("unYaoBuQiTip", &Self::unYaoBuQiTip).Field("waittingObj", &Self::waittingObj);
+  type.Field("robBankBtns", &Self::robBankBtns).Field("iMultipleBtns", &Self::iMultipleBtns);
+  type.Field("curMultipleTxt", &Self::curMultipleTxt).Field("baseScoreTxt", &Self::baseScoreTxt);
+  type.Field("sendPokerAnim", &Self::sendPokerAnim).Field("settlement", &Self::settlement);
+  type.Field("landlordPoker", &Self::landlordPoker);
+  type.Field("dbEffectKeys", &Self::dbEffectKeys).Field("dbEffectAnims", &Self::dbEffectAnims);
+  type.Method("ExitGameBtnOnClick", &Self::ExitGameBtnOnClick)
+      .Method("SureExitBtnOnClick", &Self::SureExitBtnOnClick);
+  type.Method("CancelExitBtnOnClick", &Self::CancelExitBtnOnClick)
+      .Method("HelpBtnOnClick", &Self::HelpBtnOnClick);
+  type.Method("TipChuPaiBtnOnClick", &Self::TipChuPaiBtnOnClick)
+      .Method("ChuPaiBtnOnClick", &Self::ChuPaiBtnOnClick);
+  type.Method("BuYaoBtnOnClick", &Self::BuYaoBtnOnClick)
+      .Method("RobBankBtnOnClick", &Self::RobBankBtnOnClick);
+  type.Method("MultipleBtnOnClick", &Self::MultipleBtnOnClick)
+      .Method("JudgeIsAllowPlayPoker", &Self::JudgeIsAllowPlayPoker);
+}
+
+}  // namespace hall

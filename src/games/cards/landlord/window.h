@@ -1,0 +1,111 @@
+// The landlord table: three seats, the three bottom cards in the middle, the base stake and multiple labels,
+// the bid, double and play bars, and the exit, help, share, settings and shop buttons. It follows the deal
+// push by push, from the room data through the deal, the bids, the landlord's choice, the doubles and the
+// turns to the settlement, and rebuilds a deal under way from room data at any time.
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "games/cards/common/seated/seated_table.h"
+#include "games/cards/landlord/card_types.h"
+#include "protocol/games/landlord.pb.h"
+#include "ui/effects/ui_fx.h"
+
+namespace hall {
+
+class ClipPlayer;
+class FightLandlordGame;
+class FightLandlordPlayer;
+class Label;
+class LandlordSendPokerAnim;
+class LandlordSettlement;
+class Sprite;
+
+class FightLandlordWindow : public SeatedTable {
+ public:
+  static constexpr int kSeats = 3;
+  static constexpr int kBidButtons = 4;
+
+  FightLandlordWindow();
+
+  std::map<int, Ref<FightLandlordPlayer>> userIdForPlayer;
+  std::map<int, Ref<FightLandlordPlayer>> seatIdForPlayer;
+  std::vector<Ref<FightLandlordPlayer>> players;
+  Ref<Object> buYaoBtn, tipBtn, chuPaiBtn;
+  Ref<Object> exitBtn, exitPanel, cancelExitBtn, sureExitBtn;
+  Ref<Object> helpBtn, exitHelpBtn, helpView;
+  Ref<Object> shareBtn, setBtn, shopBtn;
+  Ref<Object> unBuYaoObj, unChuPaiObj, unYaoBuQiTip, waittingObj;
+  std::vector<Ref<Sprite>> robBankBtns;
+  std::vector<Ref<Object>> iMultipleBtns;
+  Ref<Label> curMultipleTxt, baseScoreTxt;
+  Ref<LandlordSendPokerAnim> sendPokerAnim;
+  // The configured effects: a card type's value and its clip, pair by pair.
+  std::vector<int> dbEffectKeys;
+  std::vector<Ref<ClipPlayer>> dbEffectAnims;
+  std::map<int, Ref<ClipPlayer>> dbEffectDict;
+  Ref<LandlordSettlement> settlement;
+  std::vector<Ref<Sprite>> landlordPoker;
+
+  // The server's replies and pushes.
+  void GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* data);
+  void HasPlayerJoinRoom(const pb::LandlordsPlayerData* data);
+  void GameStartEvent(const pb::LandlordsGameStartS2C* package);
+  void PlayerOperateResultHandler(const pb::LandlordsPlayerOperateS2C* package);
+  void RobLandlordEnd(int userId);
+  void PlayerAllowOperateHandler(const pb::LandlordsAllowOperateS2C* data);
+  void JudgeIsAllowPlayPoker();
+  void PlayerPlayPokerHandler(const pb::LandlordsPlayerPlayPokerS2C* data);
+  void GameOverHandler(const pb::LandlordsGameOverS2C* data);
+  void UpdateCurrentMultipleHandler(int multiple);
+  void ExitRoomHandler(int userId);
+  void ContinueGameHandler() {}
+  void JoinRoomRequest();
+  void PlayerOnlineStatu(const pb::LandlordsPlayerStatusS2C* buff);
+
+  // The buttons.
+  void RobBankBtnOnClick(int index);
+  void MultipleBtnOnClick(int index);
+  void BuYaoBtnOnClick();
+  void TipChuPaiBtnOnClick(bool iPopUp);
+  void ChuPaiBtnOnClick();
+  void ExitGameBtnOnClick();
+  void SureExitBtnOnClick();
+  void CancelExitBtnOnClick();
+  void HelpBtnOnClick();
+  void ExitHelpBtnOnClick();
+  void ShareBtnOnClick();
+  void SetBtnOnClick();
+  void GotoShop();
+
+  void ClearDesk();
+  void RobBankSetting(int curMax);
+  static void PokerTypeAudio(const LandlordTypeResult& result);
+  // A bid button's picture and its label, white while it may be pressed, grey while not.
+  static void TintBidButton(Sprite& button, const Color& color);
+  FightLandlordPlayer* own() const;
+  LandlordPlayPokerMgr& hints() { return hints_; }
+
+  static void Describe(Type<FightLandlordWindow>& type);
+
+ protected:
+  void SendJoinRequest() override;
+  void AddProxies() override;
+  void ListenTo(CardMediator& mediator) override;
+  void OnCreate() override;
+
+ private:
+  FightLandlordPlayer* SeatOf(int userId) const;
+  void SeatWidget(int index, const pb::LandlordsPlayerData& record, bool running);
+  void ShowBottomCards(bool faceUp, const std::vector<int>& cards);
+  void PlayEffect(int key);
+  void ShowBar(const Object* button, bool shown);
+
+  LandlordPlayPokerMgr hints_;
+  std::vector<HeldEffect> gleams_;
+};
+
+}  // namespace hall

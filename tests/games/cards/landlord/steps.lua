@@ -1,0 +1,76 @@
+-- What the landlord journeys share. A card is 100 * suit + value, the ace 1 and the two 2, the jokers 501 and
+-- 502; `steps.cards "3 4 5 J Q K A 2 j JJ"` writes them by value, taking suits 1, 2, 3, 4 in turn.
+local steps = {}
+
+steps.PLAY = "MSGID_LANDLORDS_PLAYER_PLAYPOKER"
+steps.OPERATE = "MSGID_LANDLORDS_PLAYER_OPERATE"
+steps.CONTINUE = "MSGID_LANDLORDS_CONTIUNE_GAME"
+steps.EXIT = "MSGID_LANDLORDS_EXIT_ROOM"
+steps.ROOM_DATA = "MSGID_LANDLORDS_GET_ROOM_DATA"
+
+local VALUES = { A = 1, J = 11, Q = 12, K = 13 }
+
+function steps.cards(words, suits)
+  suits = suits or {}
+  local cards = {}
+  for word in words:gmatch "%S+" do
+    if word == "j" then
+      table.insert(cards, 501)
+    elseif word == "JJ" then
+      table.insert(cards, 502)
+    else
+      local value = VALUES[word] or tonumber(word)
+      suits[value] = (suits[value] or 0) + 1
+      table.insert(cards, suits[value] * 100 + value)
+    end
+  end
+  return cards
+end
+
+-- At a table of the given room, with the house's manners and the next deals laid.
+function steps.sit_down(options)
+  options = options or {}
+  sign_in_as_guest()
+  sandbox.landlord { first = options.first or 0, bids = options.bids or { -1, 0, 0 },
+                     doubles = options.doubles or { -1, 0, 0 }, think = options.think or 0.6 }
+  for _, deal in ipairs(options.deals or {}) do sandbox.landlord_deal(deal) end
+  enter_game("FightLandlord", options.room)
+  wait_for("Seat0/Info/Plate/Name", 20)
+end
+
+function steps.chips_of_the_sandbox() return sandbox.account {}.chips end
+
+-- The own chips as the seat shows them, "1,234.50".
+function steps.expect_chips_on_screen()
+  local chips = steps.chips_of_the_sandbox()
+  local whole = tostring(chips // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")
+  wait_for_text("Seat0/Info/Plate/Chips", ("%s.%02d"):format(whole, chips % 1000 // 10))
+end
+
+-- The own bid turn: the bid bar is up.
+function steps.wait_for_bid() wait_for("BidBar/Bid0", 20) end
+
+-- The own play turn: the play bar is up.
+function steps.wait_for_play(seconds) wait_for("PlayBar/Hint", seconds or 30) end
+
+-- Taps the hand's buttons that show these cards.
+function steps.select(cards)
+  for _, card in ipairs(cards) do tap("Seat0/Hand/" .. card) end
+end
+
+-- Plays these cards on the own turn and checks what went out.
+function steps.play(cards)
+  steps.wait_for_play()
+  wait(0.3)
+  steps.select(cards)
+  wait_for_gone("PlayBar/PlayCover", 5)
+  tap "PlayBar/Play"
+  local sent = wait_for_sent(steps.PLAY)
+  table.sort(sent.pokerId)
+  local wanted = { table.unpack(cards) }
+  table.sort(wanted)
+  expect(sent.pokerId, wanted)
+  wait_for_gone("PlayBar/Hint", 10)
+end
+
+return steps

@@ -10,6 +10,8 @@ local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close", "Collect", "Main
 -- What a table does by itself and refuses to let the player leave while it goes on: the mark that shows it is on,
 -- and the button that switches it off.
 local HOLDS = { { on = "Skills/Auto/On", off = "Skills/Auto" } }
+-- What confirms leaving a table in the middle of its round.
+local CONFIRM = { "OperaPopUp/Confirm", "ExitPanel/Sure" }
 local MOST_WINDOWS = 20
 local TRIES = 3
 local LEAVE_TRIES = 6
@@ -63,7 +65,7 @@ function steps.leave_game(meanwhile)
     if button then
       tap(button)
       if meanwhile then meanwhile() end
-      steps.dismiss_windows { "OperaPopUp/Confirm" }
+      steps.dismiss_windows(CONFIRM)
       if pcall(wait_for_scene, "Lobby_Scene", ROUND) then return wait_for_lobby() end
       hidden = nil
     else

@@ -73,4 +73,26 @@ function steps.play(cards)
   wait_for_gone("PlayBar/Hint", 10)
 end
 
+-- The cards that the own hand has lifted, in their order there.
+function steps.selected() return field("Seat0", "FightLandlordPlayer", "selected") end
+
+-- Plays the deal to its end: a pass on every turn with a play to beat, the hint's proposal to lead.
+function steps.play_out()
+  wait_until(function()
+    if shown "Settlement/Continue" then return true end
+    if touchable "PlayBar/Hint" then
+      wait(0.3)
+      if touchable "PlayBar/Pass" then
+        tap "PlayBar/Pass"
+      else
+        tap "PlayBar/Hint"
+        wait(0.1)
+        tap "PlayBar/Play"
+      end
+      wait_for_gone("PlayBar/Hint", 10)
+    end
+    return false
+  end, "the settlement", 240)
+end
+
 return steps

@@ -54,7 +54,7 @@ local function other_seat(number, side)
       kit.Text { name = "Name", bind = "nameTxt", fontSize = 18, width = 138, at = { 0, 12 }, cut = true,
                  with = { markup = false } },
       kit.Number { name = "Chips", bind = "goldTxt", fontSize = 18, width = 138, at = { 0, -12 } } },
-    kit.Image { "poker_bk", name = "Back", bind = "pokerBg", size = { 64, 90 }, at = { -side * 104, 20 }, active = false,
+    kit.Image { "poker_bk", name = "CardBack", bind = "pokerBg", size = { 64, 90 }, at = { -side * 104, 20 }, active = false,
       kit.Text { "17", name = "Count", bind = "curResidueTxt", style = "display", fontSize = 30, width = 60 } },
     kit.Image { "noto:police-car-light", name = "Alert", bind = "alertDBAnim", size = 40, at = { -side * 104, 86 },
                 active = false, kit.Blink { seconds = 0.4 } },
@@ -159,7 +159,7 @@ template("FightLandlordWindow", kit.Screen { script = "FightLandlordWindow", bac
   fields = { dbEffectKeys = { 6, 7, 8, 13, 14, 15 } },
   -- The top: leave, help and share on the left; the stake and the multiple; settings and the shop on the right.
   node { name = "Top",
-    kit.RoundButton { "left", name = "Exit", bind = "exitBtn", anchor = "top-left", margin = { 24, 18 } },
+    kit.RoundButton { "left", name = "Return", bind = "exitBtn", anchor = "top-left", margin = { 24, 18 } },
     kit.RoundButton { "help", name = "Help", bind = "helpBtn", anchor = "top-left", margin = { 104, 18 } },
     kit.RoundButton { "camera", name = "Share", bind = "shareBtn", anchor = "top-left", margin = { 184, 18 } },
     kit.RoundButton { "gear", name = "Settings", bind = "setBtn", anchor = "top-right", margin = { 24, 18 },

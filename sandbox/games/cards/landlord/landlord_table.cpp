@@ -66,6 +66,8 @@ int LandlordTable::Find(const Account& account) const {
 
 bool LandlordTable::Real(int seat) const { return seats_[seat].account && !seats_[seat].account->house; }
 
+bool LandlordTable::Auto(int seat) const { return !Real(seat) || seats_[seat].left; }
+
 bool LandlordTable::Empty() const {
   for (int seat = 0; seat < kSeats; ++seat) {
     if (Real(seat) && !seats_[seat].left) return false;
@@ -262,7 +264,7 @@ void LandlordTable::Deal() {
   turnEnds_ = timers_.now() + rules_.bidSeconds;
   Arm(rules_.bidSeconds, &LandlordTable::TurnTimedOut);
   timers_.Cancel(house_);
-  if (!Real(turn_)) house_ = timers_.After(kDealShown + rules_.houseThinks, [this] { HouseActs(); });
+  if (Auto(turn_)) house_ = timers_.After(kDealShown + rules_.houseThinks, [this] { HouseActs(); });
 }
 
 void LandlordTable::BidTurn() {
@@ -271,7 +273,7 @@ void LandlordTable::BidTurn() {
   turnEnds_ = timers_.now() + rules_.bidSeconds;
   Arm(rules_.bidSeconds, &LandlordTable::TurnTimedOut);
   timers_.Cancel(house_);
-  if (!Real(turn_)) house_ = timers_.After(rules_.houseThinks, [this] { HouseActs(); });
+  if (Auto(turn_)) house_ = timers_.After(rules_.houseThinks, [this] { HouseActs(); });
 }
 
 void LandlordTable::Operate(Account& account, const pb::LandlordsPlayerOperateC2S& request) {
@@ -359,7 +361,7 @@ void LandlordTable::PlayTurn() {
   turnEnds_ = timers_.now() + rules_.playSeconds;
   Arm(rules_.playSeconds, &LandlordTable::TurnTimedOut);
   timers_.Cancel(house_);
-  if (!Real(turn_)) house_ = timers_.After(rules_.houseThinks, [this] { HouseActs(); });
+  if (Auto(turn_)) house_ = timers_.After(rules_.houseThinks, [this] { HouseActs(); });
 }
 
 void LandlordTable::Play(Account& account, std::vector<int> cards) {
@@ -499,19 +501,19 @@ void LandlordTable::HouseActs() {
   house_ = 0;
   switch (phase_) {
     case Phase::Bidding: {
-      if (Real(turn_)) return;
+      if (!Auto(turn_)) return;
       int bid = rules_.houseBids[turn_].value_or(Strength(seats_[turn_].hand));
       if (bid <= curScore_ || bid > kTopBid) bid = 0;
       return Bid(turn_, bid);
     }
     case Phase::Doubling:
       for (int seat = 0; seat < kSeats; ++seat) {
-        if (phase_ == Phase::Doubling && !Real(seat) && seats_[seat].doubled < 0)
+        if (phase_ == Phase::Doubling && Auto(seat) && seats_[seat].doubled < 0)
           Double(seat, std::clamp(rules_.houseDoubles[seat].value_or(0), 0, 1));
       }
       return;
     case Phase::Playing: {
-      if (Real(turn_)) return;
+      if (!Auto(turn_)) return;
       const bool partner = tableSeat_ >= 0 && tableSeat_ != landlord_ && turn_ != landlord_;
       std::vector<int> choice;
       if (!partner) choice = HouseChoice(seats_[turn_].hand, tableSeat_ < 0 ? Shaped{} : ShapeOf(tablePlay_));
@@ -532,6 +534,10 @@ void LandlordTable::Exit(Account& account) {
   // Left during a deal: the seat plays on by its timer and is freed when the deal ends.
   server_.SendTo(account, MsgID::MSGID_LANDLORDS_EXIT_ROOM, reply);
   seats_[seat].left = true;
+  if (turn_ == seat || phase_ == Phase::Doubling) {
+    timers_.Cancel(house_);
+    house_ = timers_.After(rules_.houseThinks, [this] { HouseActs(); });
+  }
 }
 
 void LandlordTable::Continue(Account& account) {

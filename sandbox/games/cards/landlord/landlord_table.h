@@ -78,6 +78,8 @@ class LandlordTable {
 
   int Find(const Account& account) const;
   bool Real(int seat) const;
+  // Played by the house: a house player's seat, and the seat of a player who left during the deal.
+  bool Auto(int seat) const;
   pb::LandlordsPlayerData Record(int seat, int asker) const;
   void SendToAll(MsgID id, const pb::Message& message) const;
   void Arm(double seconds, void (LandlordTable::*step)());

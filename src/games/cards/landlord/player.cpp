@@ -148,6 +148,7 @@ void FightLandlordPlayer::UpdatePlayerData(const pb::LandlordsPlayerData& data, 
     for (int i = 0; i < data.throwpoker_size() && i < std::ssize(throwPokers); ++i) {
       if (throwPokers[i]) SetPokerValue(*throwPokers[i], data.throwpoker(i));
     }
+    LayThrown(data.throwpoker_size());
   }
   if (data.has_multipleres())
     SetStateTexture(false, data.multipleres());
@@ -185,6 +186,7 @@ void FightLandlordPlayer::GameStartEvent(const std::vector<int>& handPokerData, 
 }
 
 Routine FightLandlordPlayer::OneByOneSetPokerValue(std::vector<int> handPokerData) {
+  CenterHand(static_cast<int>(handPokerData.size()));
   for (auto& button : handPokers) {
     if (button) button->object().SetActive(false);
   }
@@ -246,9 +248,29 @@ void FightLandlordPlayer::UpdateHandPoker(const std::vector<int>& pokers, bool i
   }
 }
 
+void FightLandlordPlayer::CenterHand(int count) {
+  if (handPokers.size() < 2 || !handPokers[0] || !handPokers[1] || count <= 0) return;
+  Object* row = handPokers[0]->object().parent();
+  if (!row) return;
+  const float step = handPokers[1]->object().localPosition().x - handPokers[0]->object().localPosition().x;
+  row->SetLocalX(step * static_cast<float>(std::ssize(handPokers) - count) / 2);
+}
+
+void FightLandlordPlayer::LayThrown(int count) {
+  if (throwPokers.size() < 2 || !throwPokers[0] || !throwPokers[1] || count <= 0) return;
+  Object* row = throwPokers[0]->object().parent();
+  if (!row) return;
+  if (!thrownAnchor_) thrownAnchor_ = row->localPosition().x;
+  const float step = throwPokers[1]->object().localPosition().x - throwPokers[0]->object().localPosition().x;
+  const float span = step * static_cast<float>(count - 1);
+  const bool right = object().localPosition().x > 0;
+  row->SetLocalX(*thrownAnchor_ - (HasHand() ? span / 2 : right ? span : 0));
+}
+
 void FightLandlordPlayer::SortPoker() {
   const std::vector<int> ordered = LandlordPlayPokerMgr::PokerByDescendingOrder(CurrentHandPoker());
   if (ordered.empty()) return;
+  CenterHand(static_cast<int>(ordered.size()));
   for (auto& button : handPokers) {
     if (button) button->object().SetActive(false);
   }
@@ -308,6 +330,7 @@ void FightLandlordPlayer::PlayPokerHandler(const std::vector<int>& playPoker, bo
     for (size_t i = 0; i < playPoker.size() && i < throwPokers.size(); ++i) {
       if (throwPokers[i]) SetPokerValue(*throwPokers[i], playPoker[i]);
     }
+    LayThrown(static_cast<int>(playPoker.size()));
   } else if (curStatu) {
     curStatu->SetPicture(Art("Art/buyao_0.png"));
     curStatu->SetNativeSize();
@@ -377,7 +400,8 @@ void FightLandlordPlayer::Describe(Type<FightLandlordPlayer>& type) {
       .Field("pokerBg", &Self::pokerBg)
       .Field("curResidueTxt", &Self::curResidueTxt);
   type.Field("landlordIcon", &Self::landlordIcon).Field("alertDBAnim", &Self::alertDBAnim);
-  type.Computed("curResiduePokerNum", [](Self& self) { return self.curResiduePokerNum; });
+  type.Computed("curResiduePokerNum", [](Self& self) { return self.curResiduePokerNum; })
+      .Computed("selected", [](Self& self) { return self.GetSelectPoker(); });
   type.Method("SortPoker", &Self::SortPoker).Method("PopDownPoker", &Self::PopDownPoker);
   type.Method("CurrentHandPoker", &Self::CurrentHandPoker).Method("GetSelectPoker", &Self::GetSelectPoker);
   type.Method("HandPokerOnClick", &Self::HandPokerOnClick).Method("ClearData", &Self::ClearData);

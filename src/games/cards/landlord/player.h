@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -74,8 +75,14 @@ class FightLandlordPlayer : public SeatView {
   bool Popped(const Sprite& button) const;
   void Toggle(Sprite& button);
   void ShowCount(int count);
+  // Moves the row of buttons so that the first `count` lie in the middle of the seat.
+  void CenterHand(int count);
+  // Moves the row of played cards so that `count` of them lie centred on the own seat, and end or begin
+  // beside another seat on the right or on the left.
+  void LayThrown(int count);
 
   bool pressing_ = false;
+  std::optional<float> thrownAnchor_;
 };
 
 }  // namespace hall

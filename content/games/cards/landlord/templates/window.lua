@@ -18,11 +18,11 @@ local function own_seat()
                        active = false, Button { pressedScale = 1, silent = true } }
   end)
   local thrown = each(20, function(n)
-    return card("Thrown" .. n, THROWN_CARD, { bind = "throwPokers[]", at = { (n - 10.5) * THROWN_STEP, 250 } })
+    return card("Thrown" .. n, THROWN_CARD, { bind = "throwPokers[]", at = { (n - 1) * THROWN_STEP, 0 } })
   end)
   return node { name = "Seat0", script = "FightLandlordPlayer", bind = "players[]", at = { 0, HAND_Y },
     node { name = "Hand", hand },
-    node { name = "Thrown", thrown },
+    node { name = "Thrown", at = { 0, 250 }, thrown },
     kit.Image { "buyao_0", name = "Status", bind = "curStatu", size = { 170, 76 }, at = { 0, 250 }, active = false },
     kit.TableClock { name = "Clock", bind = "countDown", plain = true, at = { -137, 300 }, active = false },
     -- Who sits here, in the corner left of the hand.
@@ -37,12 +37,11 @@ local function own_seat()
         kit.Number { name = "Chips", bind = "goldTxt", fontSize = 18, width = 132, at = { 0, -12 } } } } }
 end
 
--- Another seat: `side` is 1 on the right, -1 on the left; its played cards lie towards the middle.
+-- Another seat: `side` is 1 on the right, -1 on the left; its played cards lie towards the middle, from a row
+-- that code moves so that they end (on the right) or begin (on the left) beside the seat.
 local function other_seat(number, side)
   local thrown = each(20, function(n)
-    local x = -side * (160 + (n - 1) * THROWN_STEP)
-    if side > 0 then x = -160 - (20 - n) * THROWN_STEP end
-    return card("Thrown" .. n, THROWN_CARD, { bind = "throwPokers[]", at = { x, -10 } })
+    return card("Thrown" .. n, THROWN_CARD, { bind = "throwPokers[]", at = { (n - 1) * THROWN_STEP, 0 } })
   end)
   return node { name = "Seat" .. number, script = "FightLandlordPlayer", bind = "players[]", at = { side * 570, 110 },
     active = false,
@@ -58,8 +57,8 @@ local function other_seat(number, side)
       kit.Text { "17", name = "Count", bind = "curResidueTxt", style = "display", fontSize = 30, width = 60 } },
     kit.Image { "noto:police-car-light", name = "Alert", bind = "alertDBAnim", size = 40, at = { -side * 104, 86 },
                 active = false, kit.Blink { seconds = 0.4 } },
-    node { name = "Thrown", thrown },
-    kit.Image { "buyao_0", name = "Status", bind = "curStatu", size = { 170, 76 }, at = { -side * 240, -10 }, active = false },
+    node { name = "Thrown", at = { -side * 180, -10 }, thrown },
+    kit.Image { "buyao_0", name = "Status", bind = "curStatu", size = { 170, 76 }, at = { -side * 250, -10 }, active = false },
     kit.TableClock { name = "Clock", bind = "countDown", plain = true, at = { -side * 104, -70 }, active = false } }
 end
 
@@ -97,7 +96,7 @@ local function settlement_row(n)
 end
 
 local function heading(words, x)
-  return kit.Text { words, style = "caption", fontSize = 20, width = 150, at = { x, 110 }, color = "#ffe9b0" }
+  return kit.Text { words, style = "caption", fontSize = 20, width = 84, at = { x, 110 }, color = "#ffe9b0" }
 end
 
 local function detail(words, name, bind, y)
@@ -122,10 +121,10 @@ local settlement = node { name = "Settlement", script = "LandlordSettlement", bi
         { field = "scale", times = { 0, 0.6, 1.2 }, values = { 1, 1.05, 1 }, ease = "InOutSine" } } } } } },
   kit.Image { "fx_lose", name = "Lose", bind = "loseAnim", size = { 420, 110 }, at = { 0, 220 }, active = false,
     ClipPlayer { playOnEnable = false, clips = {
-      ["in"] = clip { length = 0.6, tracks = { { field = "y", times = { 0, 0.6 }, values = { 300, 220 }, eases = { "OutBounce" } } } },
+      ["in"] = clip { length = 0.6, tracks = { { field = "position.y", times = { 0, 0.6 }, values = { 300, 220 }, eases = { "OutBounce" } } } },
       loop = clip { length = 2, loop = true, tracks = { { field = "alpha", times = { 0, 1, 2 }, values = { 1, 0.8, 1 } } } } } } },
-  heading(text("Player", "玩家"), -180), heading(text("Base", "底分"), -35), heading(text("Multiple", "倍数"), 45),
-  heading(text("Won / lost", "输赢"), 130),
+  heading(text("Player", "玩家"), -180), heading(text("Base", "底分"), -35), heading(text("Times", "倍数"), 45),
+  heading(text("Result", "输赢"), 130),
   each(3, settlement_row),
   kit.RoundButton { "info", name = "Details", bind = "moreTipBtn", size = 44, at = { 206, 45 } },
   kit.Box { name = "DetailsBox", bind = "morInfoRect", style = "panel", size = { 246, 205 }, at = { 51, 60 }, active = false,

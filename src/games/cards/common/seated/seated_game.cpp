@@ -42,9 +42,10 @@ void SeatedBackground::OnCreate() {
   mBackBG->SetColor(Color{1, 1, 1, 1});
 }
 
-void SeatedBackground::OnStart() {
-  if (!mBackBG) return;
+void SeatedBackground::Fit() {
   const Vec2 screen = The<Screen>().SizeInUnits();
+  if (!mBackBG || screen == fitted_) return;
+  fitted_ = screen;
   mBackBG->SetSize({screen.x, screen.y + 2});
 }
 

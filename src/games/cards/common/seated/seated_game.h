@@ -3,6 +3,7 @@
 // it, and hands it to the game, which joins the room. The background covers the screen under the window.
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "games/cards/common/seated/seated_setup.h"
@@ -35,7 +36,7 @@ class SeatedGame : public Component {
 };
 
 // The full-screen picture behind a seated table: the screen's width by its height and two more, so that no
-// line of the ground shows at the bottom edge.
+// line of the ground shows at the bottom edge; it follows the screen when that changes shape.
 class SeatedBackground : public Component {
  public:
   Ref<Sprite> mBackBG;
@@ -45,7 +46,12 @@ class SeatedBackground : public Component {
  protected:
   virtual const SeatedSetup& setup() const = 0;
   void OnCreate() override;
-  void OnStart() override;
+  void OnStart() override { Fit(); }
+  void OnUpdate() override { Fit(); }
+
+ private:
+  void Fit();
+  Vec2 fitted_{};
 };
 
 }  // namespace hall

@@ -1,0 +1,40 @@
+-- The table at 16:9, 4:3 and 20:9: the bidding, the playing with a play to beat, and the settlement.
+local steps = require "games.cards.landlord.steps"
+local cards = steps.cards
+
+local suits = {}
+local own = cards("3 4 5 6 7 8 9 10 J Q K A 2 2 2 2 j", suits)
+local bottom = cards("JJ 3 3", suits)
+steps.sit_down { first = 0, doubles = { -1, 1, 0 }, deals = { { hands = { own }, bottom = bottom } } }
+
+local SCREENS = { { "", 1334, 750 }, { "-4x3", 1024, 768 }, { "-20x9", 1600, 720 } }
+local function shots(name)
+  for _, size in ipairs(SCREENS) do
+    screen(size[2], size[3])
+    wait(0.3)
+    shot("landlord/screens/" .. name .. size[1])
+  end
+  screen(1334, 750)
+end
+
+steps.wait_for_bid()
+wait(2.6)
+shots "bidding"
+tap "BidBar/Bid3"
+wait_for("DoubleBar/Double", 10)
+tap "DoubleBar/Double"
+steps.play(cards("3 4 5 6 7 8 9 10 J Q K A"))
+steps.wait_for_play()
+wait(0.5)
+shots "playing"
+steps.play(cards("2 2 2 2"))
+wait(0.4)
+shots "bomb"
+steps.play { 501, 502 }
+steps.play { 203, 303 }
+wait_for("Settlement/Continue", 15)
+wait(1.5)
+shots "settlement"
+tap "Settlement/Details"
+wait(0.3)
+shot "landlord/screens/settlement-details"

@@ -152,7 +152,7 @@ local exit_panel = kit.Dialog { name = "ExitPanel", bind = "exitPanel", title = 
 
 local help = kit.Dialog { name = "HelpView", bind = "helpView", title = text("How to play", "游戏规则"), size = { 960, 600 },
   dim = true, active = false, close = "exitHelpBtn",
-  kit.Article { text(930101), name = "ScrollView", size = { 880, 480 }, at = { 0, -20 } } }
+  kit.Article { text(210101), name = "ScrollView", size = { 880, 480 }, at = { 0, -20 } } }
 
 template("FightLandlordWindow", kit.Screen { script = "FightLandlordWindow", background = false,
   fields = { dbEffectKeys = { 6, 7, 8, 13, 14, 15 } },

@@ -28,6 +28,11 @@ tap "Seat0/Stronger"
 local _, shark = place(steps.SHARK, 800, 450)
 tap "Skills/Lock"
 expect(wait_for_sent "MSGID_CATCHFISH_LOCK_FISH_REQ", { fishGID = shark })
+-- With the lock chosen, a press on the open sea shoots nothing.
+local before = #sent(FIRE)
+tap_at(300, 600)
+wait(0.3)
+expect(#sent(FIRE), before)
 tap "Skills/Auto"
 wait(1)
 expect(sent(FIRE)[#sent(FIRE)], { lockFishID = shark })
@@ -76,7 +81,7 @@ wait(0.3)
 steps.wait_for_toast "Hold your fire for a moment!"
 shot "seaking/tide"
 wait(5)
-local before = #sent(FIRE)
+before = #sent(FIRE)
 shoot(600, 500)
 assert(#sent(FIRE) > before, "firing is back")
 

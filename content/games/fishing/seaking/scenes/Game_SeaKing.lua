@@ -17,6 +17,11 @@ return node {
       layer("CrabCave", "SeaKingBG.mBossBG", "Bg_KingCrabCave_1"), layer("Lair", "SeaKingBG.mBossBG_Bzzy", "hw_ng-1"),
       node { name = "Bed", Widget { size = { 1334, 750 } }, Anchor { stretch = "Cover" }, BoxCollider {}, FishBgPoint {} },
       seascape.life(),
+      -- The surface, whose edge the waves lift.
+      node { name = "Surface", at = { 0, 372 },
+        MeshRenderer { shape = { kind = "Grid", size = { 2000, 44, 0 }, columns = 9, rows = 1 }, picture = "surface_light",
+                       additive = true, alpha = 0.3 },
+        SeaWaveEffect { amplitude = 9, speed = 1.6 } },
       -- The light and the bed stay as they are; what swims and flies is turned.
       node { name = "Turned", bind = "SeaKingPlayerSeat.fishBack",
         node { name = "Shaken", bind = "SeaKingGame.mCamera3D", CameraShake {},

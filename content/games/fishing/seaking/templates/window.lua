@@ -27,8 +27,17 @@ local function cannon(inward)
     step("minus", "Weaker", "downWeapon", -88), step("plus", "Stronger", "upWeapon", 88) }
 end
 
+-- The fire storm's seconds, in digit pictures.
+local function storm_timer(inward)
+  local tens = kit.Image { name = "Tens", size = { 38, 50 }, at = { -19, 0 }, active = false }
+  local units = kit.Image { name = "Units", size = { 38, 50 }, at = { 19, 0 }, active = false }
+  return node { name = "StormTimer", at = { 0, inward * 190 }, Widget { depth = CATCHES + 2 },
+    SeaTimer { image1 = tens, image2 = units, sprites = each(10, function(n) return "kit/digit_" .. (n - 1) end) },
+    tens, units }
+end
+
 local function tips(inward, outward)
-  return {
+  return { storm_timer(inward),
     kit.Image { name = "Locked", bind = "LockFishIcon", size = { 96, 62 }, at = { outward * 215, inward * 84 }, active = false,
       with = { depth = 2 }, kit.Image { "lock_glow", size = 40, at = { 44, -20 } },
       kit.Box { style = "pill", size = { 124, 74 }, radius = 20, fill = "#04203ae6", with = { depth = 1 } } },

@@ -7,8 +7,10 @@
 #include "games/fishing/common/room/fishing_game.h"
 #include "games/fishing/common/seat/cannon.h"
 #include "games/fishing/common/seat/mirroring.h"
+#include "games/fishing/common/seat/skill_button.h"
 #include "games/fishing/common/view/bullet_manager.h"
 #include "games/fishing/common/view/plane.h"
+#include "games/fishing/common/window/fishing_window.h"
 #include "lobby/data/account_util.h"
 #include "protocol/games/fishing.pb.h"
 #include "resources/loaders/sync_load_manager.h"
@@ -113,8 +115,18 @@ void FishingSeat::FollowPointer() {
       Fire(lastTarget_ ? *lastTarget_ : weapon_->AimPointPos());
     }
   } else if (!SeaTouchReceiver::IsOverControl(input.PointerPosition())) {
-    roomForBullet ? Fire(DesignPointOfPixel(input.PointerPosition())) : RefuseShot(kTooManyBulletsText);
+    if (!roomForBullet) return RefuseShot(kTooManyBulletsText);
+    if (!AimsAtTouch()) return;
+    Fire(DesignPointOfPixel(input.PointerPosition()));
   }
+}
+
+// While a lock that strikes is chosen, a press on the open sea aims nowhere; one on a fish picks it.
+bool FishingSeat::AimsAtTouch() const {
+  const FishingWindow* window = controller_->window();
+  const SkillButton* lock = window ? window->lockSkill() : nullptr;
+  return !controller_->setup().lockedShotIsLine || !lock || !lock->isLockState() ||
+         controller_->pointObjects == "fish";
 }
 
 void FishingSeat::RefuseShot(int textId) {

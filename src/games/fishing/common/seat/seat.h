@@ -80,6 +80,7 @@ class FishingSeat : public Component {
   void FollowPointer();
   void SendShot(Vec2 target, const SeaFish* locked);
   Vec2 ServerGunPoint() const;
+  bool AimsAtTouch() const;
   void RefuseShot(int textId);
 
   Ref<Cannon> weapon_;

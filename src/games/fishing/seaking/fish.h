@@ -28,6 +28,7 @@ class SeaFishFishBase : public ModelFishView {
   static void Describe(Type<SeaFishFishBase>& type);
 
  protected:
+  void OnDead(int catchTag) override;
   void MakeTouchable(Object& mesh) override;
   bool TurnsWithPath() const override;
 };

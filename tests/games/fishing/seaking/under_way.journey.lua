@@ -48,6 +48,23 @@ for _, size in ipairs { { 1024, 768 }, { 1600, 720 } } do
   steps.expect_chips_of_the_sandbox()
 end
 
+-- A big fish has its big tip at the seat; the boss, struck by the lock, its mega-win.
+local grouper = steps.place(steps.GROUPER, 400, 260)
+steps.shoot(400, 260)
+wait_for "SeaKingWindow/Seat0/BigTips/Plate"
+wait(0.3)
+shot "seaking/big-tip"
+wait_for_gone(grouper)
+tap "Skills/Lock"
+tap "Skills/Auto"
+wait_for("SKMegaWin", 20)
+wait(1)
+shot "seaking/mega-win"
+tap "Skills/Auto"
+hold("Skills/Lock", 1.2)
+wait_for_gone("SKMegaWin", 8)
+wait(1)
+steps.expect_chips_of_the_sandbox()
 sandbox.seaking { luck = 0 }
 
 -- During a tide.

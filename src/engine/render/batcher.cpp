@@ -1,6 +1,7 @@
 #include "engine/render/batcher.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <utility>
 
@@ -33,6 +34,13 @@ Color32 EffectOf(const Material& material) {
       {flash.r * flash.a, flash.g * flash.a, flash.b * flash.a, material.grey ? 1.0f : 0.0f});
 }
 
+glm::mat3 Axes(const Mat4& toWorld) { return glm::mat3(toWorld); }
+
+// The same address, of a thing that the same owner still holds: not a newcomer in a freed one's place.
+bool Same(const void* address, const std::weak_ptr<const void>& owner, const auto& shared) {
+  return address == shared.get() && !owner.owner_before(shared) && !shared.owner_before(owner);
+}
+
 }  // namespace
 
 Batcher::Batcher() : white_(Texture::FromImage(Image(1, 1, Color32{}))) {}
@@ -56,56 +64,137 @@ void Batcher::BeginPass(const Mat4& viewProjection, std::shared_ptr<const Textur
   frame_.passes.push_back(std::move(pass));
 }
 
+// The run's vertices go straight to the end of the frame, and are taken back when the run shows nothing or
+// must be cut.
+bool Batcher::Holds(const RunPlan& plan, const Run& run, const Placing& placing) {
+  const Material& material = run.material;
+  return plan.revision == placing.plans->revision &&
+         (run.texture ? Same(plan.source, plan.sourceOwner, *run.texture)
+                      : Same(plan.source, plan.sourceOwner, material.picture)) &&
+         plan.materialScale == material.scale && plan.materialOffset == material.offset &&
+         plan.ripple == material.ripple && plan.pixelsPerUnit == placing.pixelsPerUnit &&
+         plan.axes == Axes(placing.toWorld);
+}
+
 void Batcher::AddRun(const Run& run, const Placing& placing) {
   if (run.indices.empty()) return;
+  if (run.plan && Holds(*run.plan, run, placing)) return AddPlanned(run, placing, *run.plan);
+
   const auto [first, last] = std::ranges::minmax(run.indices);
   if (last >= run.vertices.size()) return;
-  Transform(run.vertices.subspan(first, last - first + 1), run.material, placing);
-  if (!FindCuttingEdges(placing.clip)) return;
+  const size_t start = frame_.vertices.size();
+  const UvBounds uvBounds = Transform(run.vertices.subspan(first, last - first + 1), run.material, placing);
+  const std::span placed(frame_.vertices.data() + start, frame_.vertices.size() - start);
+  const auto takeBack = [&] { frame_.vertices.Shorten(start); };
+  if (!FindCuttingEdges(placing.clip, placed)) return takeBack();
 
-  Source source = SourceOf(run);
-  if (source.texture == frame_.passes.back().target.get()) return;  // a picture cannot be drawn into itself
-  if (!source.repeats && !run.material.ripple)
-    MoveToSheet(source, LevelFor(run, first, source, placing.pixelsPerUnit));
-  for (FrameVertex& vertex : transformed_) vertex.uv = vertex.uv * source.uv.scale + source.uv.offset;
+  Source source = SourceOf(run, uvBounds);
+  if (source.texture == frame_.passes.back().target.get())
+    return takeBack();  // a picture cannot be drawn into itself
+  const int level = source.repeats || run.material.ripple
+                        ? -1
+                        : LevelFor(run, first, source, placing.pixelsPerUnit, placed);
+  if (run.plan) {
+    *run.plan = {
+        .revision = placing.plans->revision,
+        .source = run.texture ? static_cast<const void*>(run.texture->get()) : run.material.picture.get(),
+        .sourceOwner = run.texture ? std::weak_ptr<const void>(*run.texture) : run.material.picture,
+        .materialScale = run.material.scale,
+        .materialOffset = run.material.offset,
+        .ripple = run.material.ripple,
+        .axes = Axes(placing.toWorld),
+        .pixelsPerUnit = placing.pixelsPerUnit,
+        .firstVertex = first,
+        .lastVertex = last,
+        .texture = source.texture,
+        .uvScale = source.uv.scale,
+        .uvOffset = source.uv.offset,
+        .repeats = source.repeats,
+        .level = level};
+  }
+  if (level >= 0) MoveToSheet(source, level);
+  const Vec2 scale = source.uv.scale, offset = source.uv.offset;
+  for (FrameVertex& vertex : placed) vertex.uv = vertex.uv * scale + offset;
+  AddPainted(run, placing, source, first, start);
+}
 
+void Batcher::AddPlanned(const Run& run, const Placing& placing, const RunPlan& plan) {
+  Source source{plan.texture, {plan.uvScale, plan.uvOffset}, plan.repeats};
+  if (source.texture == frame_.passes.back().target.get()) return;
+  const auto vertices = run.vertices.subspan(plan.firstVertex, plan.lastVertex - plan.firstVertex + 1);
+  const size_t start = frame_.vertices.size();
+  // Where nothing clips, the uv can be mapped as the vertices are placed.
+  if (placing.clip.empty()) {
+    if (plan.level >= 0) MoveToSheet(source, plan.level);
+    Transform(vertices, run.material, placing, &source.uv);
+    cutting_.clear();
+    return AddPainted(run, placing, source, plan.firstVertex, start);
+  }
+  Transform(vertices, run.material, placing);
+  const std::span placed(frame_.vertices.data() + start, frame_.vertices.size() - start);
+  if (!FindCuttingEdges(placing.clip, placed)) return frame_.vertices.Shorten(start);
+  if (plan.level >= 0) MoveToSheet(source, plan.level);
+  const Vec2 scale = source.uv.scale, offset = source.uv.offset;
+  for (FrameVertex& vertex : placed) vertex.uv = vertex.uv * scale + offset;
+  AddPainted(run, placing, source, plan.firstVertex, start);
+}
+
+// The run's vertices, placed from `start` on, take their triangles and draw call.
+void Batcher::AddPainted(const Run& run, const Placing& placing, const Source& source, uint32_t firstVertex,
+                         size_t start) {
   DrawCall& call =
       CallFor({source.texture, DepthUse(run.material, placing), source.repeats, run.material.ripple});
-  AddTriangles(run.material.oneSided ? FrontFaces(run.indices, first, placing.toWorld) : run.indices, first);
+  const std::span placed(frame_.vertices.data() + start, frame_.vertices.size() - start);
+  AddTriangles(
+      run.material.oneSided ? FrontFaces(run.indices, firstVertex, placing.toWorld, placed) : run.indices,
+      firstVertex, start);
   call.indexCount = static_cast<uint32_t>(frame_.indices.size()) - call.firstIndex;
   call.program = std::max(call.program, ProgramFor(run.material));
   frame_.passes.back().hasSolids |= run.material.solid;
 }
 
-void Batcher::Transform(std::span<const Vertex> vertices, const Material& material, const Placing& placing) {
+Batcher::UvBounds Batcher::Transform(std::span<const Vertex> vertices, const Material& material,
+                                     const Placing& placing, const UvMap* uv) {
   const Color32 tint =
       Color32::From({material.tint.r, material.tint.g, material.tint.b, material.tint.a * placing.alpha});
   const Color32 effect = EffectOf(material);
-  const Vec3 x(placing.toWorld[0]), y(placing.toWorld[1]), z(placing.toWorld[2]), origin(placing.toWorld[3]);
+  // Read once into locals, which the stores below cannot be taken to change.
+  const Mat4 m = placing.toWorld;
+
+  FrameVertex* out = frame_.vertices.Grow(vertices.size());
 
   // Neighbouring vertices mostly have one colour.
-  Color32 given{0, 0, 0, 0};
-  Color32 painted = given;
-  transformed_.resize(vertices.size());
-  FrameVertex* out = transformed_.data();
+  uint32_t given = 0;
+  Color32 painted{0, 0, 0, 0};
+  UvBounds bounds{vertices.front().uv, vertices.front().uv};
   for (const Vertex& vertex : vertices) {
-    if (vertex.color != given) {
-      given = vertex.color;
-      const uint8_t alpha = Scaled(given.a, tint.a);
-      painted = {Scaled(Scaled(given.r, tint.r), alpha), Scaled(Scaled(given.g, tint.g), alpha),
-                 Scaled(Scaled(given.b, tint.b), alpha), material.additive ? uint8_t{0} : alpha};
+    if (const uint32_t color = std::bit_cast<uint32_t>(vertex.color); color != given) {
+      given = color;
+      const Color32 from = vertex.color;
+      const uint8_t alpha = Scaled(from.a, tint.a);
+      painted = {Scaled(Scaled(from.r, tint.r), alpha), Scaled(Scaled(from.g, tint.g), alpha),
+                 Scaled(Scaled(from.b, tint.b), alpha), material.additive ? uint8_t{0} : alpha};
     }
-    const Vec3& at = vertex.position;
-    *out++ = {origin + x * at.x + y * at.y + z * at.z, vertex.uv, painted, effect};
+    // Term by term as the matrix product goes, so that a point lands where it always has.
+    const float x = vertex.position.x, y = vertex.position.y, z = vertex.position.z;
+    *out++ = {
+        {m[3][0] + m[0][0] * x + m[1][0] * y + m[2][0] * z, m[3][1] + m[0][1] * x + m[1][1] * y + m[2][1] * z,
+         m[3][2] + m[0][2] * x + m[1][2] * y + m[2][2] * z},
+        uv ? vertex.uv * uv->scale + uv->offset : vertex.uv,
+        painted,
+        effect};
+    bounds.low = {std::min(bounds.low.x, vertex.uv.x), std::min(bounds.low.y, vertex.uv.y)};
+    bounds.high = {std::max(bounds.high.x, vertex.uv.x), std::max(bounds.high.y, vertex.uv.y)};
   }
+  return bounds;
 }
 
-bool Batcher::FindCuttingEdges(std::span<const ClipEdge> clip) {
+bool Batcher::FindCuttingEdges(std::span<const ClipEdge> clip, std::span<const FrameVertex> placed) {
   cutting_.clear();
   for (const ClipEdge& edge : clip) {
     float nearest = std::numeric_limits<float>::max();
     float farthest = std::numeric_limits<float>::lowest();
-    for (const FrameVertex& vertex : transformed_) {
+    for (const FrameVertex& vertex : placed) {
       const float distance = edge.Distance(vertex.position);
       nearest = std::min(nearest, distance);
       farthest = std::max(farthest, distance);
@@ -116,17 +205,18 @@ bool Batcher::FindCuttingEdges(std::span<const ClipEdge> clip) {
   return true;
 }
 
-Batcher::Source Batcher::SourceOf(const Run& run) const {
-  if (run.texture) return {run.texture};
+Batcher::Source Batcher::SourceOf(const Run& run, const UvBounds& uvBounds) const {
+  if (run.texture) return {run.texture->get()};
   const Picture* picture = run.material.picture.get();
   if (!picture || !picture->texture) return {white_.get(), {Vec2(0), Vec2(0.5f)}};
 
   const Texture& texture = *picture->texture;
   Source source{&texture, {run.material.scale, run.material.offset}};
-  source.repeats = std::ranges::any_of(transformed_, [&](const FrameVertex& vertex) {
-    const Vec2 uv = vertex.uv * source.uv.scale + source.uv.offset;
-    return std::min(uv.x, uv.y) < -kUvTolerance || std::max(uv.x, uv.y) > 1 + kUvTolerance;
-  });
+  // The map keeps the order along each axis, or turns it round, so the corners of the bounds tell.
+  const Vec2 low = uvBounds.low * source.uv.scale + source.uv.offset;
+  const Vec2 high = uvBounds.high * source.uv.scale + source.uv.offset;
+  const Vec2 least = glm::min(low, high), most = glm::max(low, high);
+  source.repeats = std::min(least.x, least.y) < -kUvTolerance || std::max(most.x, most.y) > 1 + kUvTolerance;
   const Vec2 size(texture.width(), texture.height());
   const PixelRect& region = picture->region;
   source.uv = source.uv.Then(Vec2(region.width, region.height) / size, Vec2(region.x, region.y) / size);
@@ -136,7 +226,8 @@ Batcher::Source Batcher::SourceOf(const Run& run) const {
 }
 
 // The smallest copy that still has a texel for each pixel along every side of every triangle.
-int Batcher::LevelFor(const Run& run, uint32_t firstVertex, const Source& source, float pixelsPerUnit) const {
+int Batcher::LevelFor(const Run& run, uint32_t firstVertex, const Source& source, float pixelsPerUnit,
+                      std::span<const FrameVertex> placed) const {
   const Texture& texture = *source.texture;
   if (texture.kind() != Texture::Kind::Still) return 0;
   int level = TextureSheet::kLevels - 1;
@@ -145,8 +236,8 @@ int Batcher::LevelFor(const Run& run, uint32_t firstVertex, const Source& source
   const Vec2 texels = source.uv.scale * Vec2(texture.width(), texture.height());
   for (size_t i = 1; i < run.indices.size() && level > 0; ++i) {
     if (i % 3 == 0) continue;
-    const FrameVertex& from = transformed_[run.indices[i - 1] - firstVertex];
-    const FrameVertex& to = transformed_[run.indices[i] - firstVertex];
+    const FrameVertex& from = placed[run.indices[i - 1] - firstVertex];
+    const FrameVertex& to = placed[run.indices[i] - firstVertex];
     const float have = LengthSquared((to.uv - from.uv) * texels);
     const float need = LengthSquared((to.position - from.position) * (pixelsPerUnit * kTexelsPerPixelLimit));
     while (level > 0 && have < need * static_cast<float>(1 << 2 * (level - 1))) --level;
@@ -164,11 +255,11 @@ void Batcher::MoveToSheet(Source& source, int level) {
 
 // Done here and not by GL, so that one-sided cards share a draw call with what lies between them.
 std::span<const uint32_t> Batcher::FrontFaces(std::span<const uint32_t> indices, uint32_t firstVertex,
-                                              const Mat4& toWorld) {
+                                              const Mat4& toWorld, std::span<const FrameVertex> placed) {
   const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
   const auto projected = [&](size_t i) {
     const Vec4 point =
-        frame_.passes.back().viewProjection * Vec4(transformed_[indices[i] - firstVertex].position, 1);
+        frame_.passes.back().viewProjection * Vec4(placed[indices[i] - firstVertex].position, 1);
     return Vec3(point.x, point.y, point.w);
   };
   frontFaces_.clear();
@@ -181,13 +272,16 @@ std::span<const uint32_t> Batcher::FrontFaces(std::span<const uint32_t> indices,
   return frontFaces_;
 }
 
-void Batcher::AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex) {
+void Batcher::AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex, size_t start) {
   if (cutting_.empty()) {
-    const uint32_t shift = static_cast<uint32_t>(frame_.vertices.size()) - firstVertex;
-    frame_.vertices.insert(frame_.vertices.end(), transformed_.begin(), transformed_.end());
-    for (const uint32_t index : indices) frame_.indices.push_back(index + shift);
+    const uint32_t shift = static_cast<uint32_t>(start) - firstVertex;
+    uint32_t* out = frame_.indices.Grow(indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) out[i] = indices[i] + shift;
     return;
   }
+  // The clipper adds what is left of each triangle by itself.
+  transformed_.assign(frame_.vertices.begin() + start, frame_.vertices.end());
+  frame_.vertices.Shorten(start);
   const auto corner = [&](size_t i) -> const FrameVertex& { return transformed_[indices[i] - firstVertex]; };
   for (size_t i = 0; i + 2 < indices.size(); i += 3)
     AddClipped(corner(i), corner(i + 1), corner(i + 2), cutting_, frame_);

@@ -9,6 +9,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/geometry.h"
 #include "engine/render/material.h"
+#include "engine/render/run_plan.h"
 #include "engine/render/texture_sheet.h"
 
 namespace hall {
@@ -20,6 +21,7 @@ struct Placing {
   float pixelsPerUnit = 1;  // of the world, at the geometry's distance
   bool testsDepth = false;
   std::span<const ClipEdge> clip;
+  RunPlans* plans = nullptr;  // kept with the geometry, where it lasts from frame to frame
 };
 
 class Batcher {
@@ -32,12 +34,15 @@ class Batcher {
   template <class MaterialAt>
   void Add(const Geometry& geometry, const Placing& placing, MaterialAt materialAt) {
     const std::span<const uint32_t> indices = geometry.indices;
-    if (geometry.runs.empty()) return AddRun({geometry.vertices, indices, nullptr, materialAt(0)}, placing);
+    if (placing.plans) placing.plans->runs.resize(std::max<size_t>(geometry.runs.size(), 1));
+    const auto planAt = [&](size_t i) { return placing.plans ? &placing.plans->runs[i] : nullptr; };
+    if (geometry.runs.empty())
+      return AddRun({geometry.vertices, indices, nullptr, materialAt(0), planAt(0)}, placing);
     for (size_t i = 0; i < geometry.runs.size(); ++i) {
       const Geometry::Run& run = geometry.runs[i];
       const size_t end = i + 1 < geometry.runs.size() ? geometry.runs[i + 1].firstIndex : indices.size();
-      AddRun({geometry.vertices, indices.subspan(run.firstIndex, end - run.firstIndex), run.texture.get(),
-              materialAt(run.material)},
+      AddRun({geometry.vertices, indices.subspan(run.firstIndex, end - run.firstIndex),
+              run.texture ? &run.texture : nullptr, materialAt(run.material), planAt(i)},
              placing);
     }
   }
@@ -50,8 +55,9 @@ class Batcher {
   struct Run {
     std::span<const Vertex> vertices;
     std::span<const uint32_t> indices;
-    const Texture* texture;
+    const std::shared_ptr<const Texture>* texture;  // null: none of its own
     const Material& material;
+    RunPlan* plan;  // null: worked out afresh
   };
   // From the geometry's uv to that of the texture it is drawn with.
   struct UvMap {
@@ -62,6 +68,10 @@ class Batcher {
       return {scale * nextScale, offset * nextScale + nextOffset};
     }
   };
+  // Of the geometry's uv, over a run.
+  struct UvBounds {
+    Vec2 low, high;
+  };
   struct Source {
     const Texture* texture;
     UvMap uv;
@@ -69,21 +79,30 @@ class Batcher {
   };
 
   void AddRun(const Run& run, const Placing& placing);
-  void Transform(std::span<const Vertex> vertices, const Material& material, const Placing& placing);
-  // Collects the edges that cut the transformed vertices; false when one of them leaves nothing.
-  bool FindCuttingEdges(std::span<const ClipEdge> clip);
-  Source SourceOf(const Run& run) const;
-  int LevelFor(const Run& run, uint32_t firstVertex, const Source& source, float pixelsPerUnit) const;
+  static bool Holds(const RunPlan& plan, const Run& run, const Placing& placing);
+  // The run as its plan says, which holds.
+  void AddPlanned(const Run& run, const Placing& placing, const RunPlan& plan);
+  void AddPainted(const Run& run, const Placing& placing, const Source& source, uint32_t firstVertex,
+                  size_t start);
+  // Appends the vertices to the frame, in world space and coloured, their uv mapped by `uv` if given.
+  UvBounds Transform(std::span<const Vertex> vertices, const Material& material, const Placing& placing,
+                     const UvMap* uv = nullptr);
+  // Collects the edges that cut the placed vertices; false when one of them leaves nothing.
+  bool FindCuttingEdges(std::span<const ClipEdge> clip, std::span<const FrameVertex> placed);
+  Source SourceOf(const Run& run, const UvBounds& uvBounds) const;
+  int LevelFor(const Run& run, uint32_t firstVertex, const Source& source, float pixelsPerUnit,
+               std::span<const FrameVertex> placed) const;
   void MoveToSheet(Source& source, int level);
   std::span<const uint32_t> FrontFaces(std::span<const uint32_t> indices, uint32_t firstVertex,
-                                       const Mat4& toWorld);
-  void AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex);
+                                       const Mat4& toWorld, std::span<const FrameVertex> placed);
+  // The vertices from `start` on are the run's, `firstVertex` the first that its indices count.
+  void AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex, size_t start);
   DrawCall& CallFor(const PaintState& state);
 
   Frame frame_;
   TextureSheet sheet_;
   std::shared_ptr<const Texture> white_;
-  std::vector<FrameVertex> transformed_;
+  std::vector<FrameVertex> transformed_;  // of a run that is cut
   std::vector<ClipEdge> cutting_;
   std::vector<uint32_t> frontFaces_;
 };

@@ -47,9 +47,8 @@ Polygon Cut(Polygon& polygon, const ClipEdge& edge, float at, float side) {
 
 void AddFan(Polygon& polygon, Frame& frame) {
   const auto first = static_cast<uint32_t>(frame.vertices.size());
-  frame.vertices.insert(frame.vertices.end(), polygon.corners.data(), polygon.corners.data() + polygon.count);
-  for (uint32_t i = 2; i < polygon.count; ++i)
-    frame.indices.insert(frame.indices.end(), {first, first + i - 1, first + i});
+  frame.vertices.Append(polygon.Corners());
+  for (uint32_t i = 2; i < polygon.count; ++i) frame.indices.Append({{first, first + i - 1, first + i}});
 }
 
 void Clip(Polygon& polygon, std::span<const ClipEdge> edges, Frame& frame) {

@@ -161,6 +161,7 @@ void DrawList::Paint(const Camera& camera) {
             camera.orthographic ? pixelsPerUnit : pixelsPerUnit / std::abs(eye.DistanceTo(toWorld)),
         .testsDepth = !state.standing.inPanel,
         .clip = std::span(edges_).subspan(state.firstEdge, state.edgeCount),
+        .plans = &drawable->plans_,
     };
     batcher_.Add(geometry, placing,
                  [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });

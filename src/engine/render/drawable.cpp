@@ -30,6 +30,7 @@ const Geometry& Drawable::geometry() {
     geometry_.Clear();
     Build(geometry_);
     dirty_ = false;
+    ++plans_.revision;
   }
   return geometry_;
 }

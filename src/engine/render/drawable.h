@@ -8,6 +8,7 @@
 
 #include "engine/render/geometry.h"
 #include "engine/render/material.h"
+#include "engine/render/run_plan.h"
 #include "engine/scene/component.h"
 
 namespace hall {
@@ -70,9 +71,12 @@ class Drawable : public Visual {
   Color32 VertexColor() const;
 
  private:
+  friend class DrawList;
+
   Vec3 rgb_{1};
   Material material_;
   Geometry geometry_;
+  RunPlans plans_;
   bool dirty_ = true;
 };
 

@@ -2,9 +2,12 @@
 // The draw list fills it and the painter reads it; its memory is kept from frame to frame.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -52,9 +55,40 @@ struct Pass {
   size_t callCount = 0;
 };
 
+// A list that keeps its memory and its elements from frame to frame, so that to grow it writes nothing: the
+// grown part holds what it held before, for the caller to overwrite.
+template <class T>
+class FrameList {
+ public:
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  T* data() { return store_.data(); }
+  const T* data() const { return store_.data(); }
+  T& operator[](size_t i) { return store_[i]; }
+  const T& operator[](size_t i) const { return store_[i]; }
+  T* begin() { return data(); }
+  T* end() { return data() + size_; }
+  const T* begin() const { return data(); }
+  const T* end() const { return data() + size_; }
+
+  void clear() { size_ = 0; }
+  // Only ever shortens it.
+  void Shorten(size_t size) { size_ = std::min(size, size_); }
+  // The first of `count` more at the end.
+  T* Grow(size_t count) {
+    if (size_ + count > store_.size()) store_.resize(std::max(size_ + count, 2 * store_.size()));
+    return data() + std::exchange(size_, size_ + count);
+  }
+  void Append(std::span<const T> items) { std::ranges::copy(items, Grow(items.size())); }
+
+ private:
+  std::vector<T> store_;
+  size_t size_ = 0;
+};
+
 struct Frame {
-  std::vector<FrameVertex> vertices;
-  std::vector<uint32_t> indices;
+  FrameList<FrameVertex> vertices;
+  FrameList<uint32_t> indices;
   std::vector<DrawCall> calls;
   std::vector<Pass> passes;
 };

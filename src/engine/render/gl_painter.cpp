@@ -94,7 +94,7 @@ void Attribute(GLuint location, GLint count, GLenum type, size_t offset) {
 }
 
 template <class T>
-void Stream(GLenum buffer, const std::vector<T>& items) {
+void Stream(GLenum buffer, const FrameList<T>& items) {
   glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 

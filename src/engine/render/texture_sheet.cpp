@@ -28,8 +28,8 @@ std::optional<PixelRect> TextureSheet::Place(const Texture& texture, int level) 
   const PixelSize size{std::max(texture.width() >> level, 1), std::max(texture.height() >> level, 1)};
   if (!Shares(texture, size)) return std::nullopt;
 
-  const auto [found, isNew] = entries_.try_emplace(&texture);
-  if (isNew) found->second.keepsAddress = texture.weak_from_this();
+  auto found = entries_.find(&texture);
+  if (found == entries_.end()) found = entries_.try_emplace(&texture, Entry{texture.weak_from_this()}).first;
   Copy& copy = found->second.copies[static_cast<size_t>(level)];
   if (copy.usedIn == frame_) return copy.place;
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "engine/render/camera_shake.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/mesh_renderer.h"
@@ -211,9 +214,37 @@ TEST_F(Drawing, AFullSheetStillDrawsAndIsReclaimed) {
 TEST_F(Drawing, APictureDrawnSmallIsAveragedNotSampled) {
   Image stripes(256, 256, kBlack);
   for (int x = 0; x < 256; x += 4) stripes.Paste(Image(1, 256, kWhite), x, 0);
-  AddSprite(root, {0, 0}, {64, 64}, Picture::Of(stripes));
+  Sprite& sprite = AddSprite(root, {0, 0}, {64, 64}, Picture::Of(stripes));
   Shoot();
   EXPECT_THAT(At(3, 3), Near(Color32{64, 64, 64}));
+
+  // Grown to a pixel a texel, the same sprite shows its stripes; shrunk again, it is grey again.
+  const auto spread = [&] {
+    Shoot();
+    const auto reds = std::views::iota(0, 4) | std::views::transform([&](int x) { return int{At(x, 3).r}; });
+    return std::ranges::max(reds) - std::ranges::min(reds);
+  };
+  sprite.object().SetUniformScale(4);
+  EXPECT_GT(spread(), 100);
+  sprite.object().SetUniformScale(1);
+  EXPECT_LT(spread(), 20);
+}
+
+// What a drawn sprite keeps for the next frame gives way when its picture or the part of it shown changes.
+TEST_F(Drawing, ASpriteDrawnAgainShowsItsNewPlacePictureAndPart) {
+  Sprite& sprite = AddSprite(root, {0, 0}, {40, 40}, Picture::Of(Quarters()));
+  Shoot();
+  EXPECT_EQ(At(-10, 10), kRed);
+  sprite.object().SetLocalXY({20, 0});
+  Shoot();
+  EXPECT_EQ((std::array{At(10, 10), At(30, 10), At(10, -10), At(-10, 10)}),
+            (std::array{kRed, kGreen, kBlue, kBlack}));
+  sprite.material().offset = {0.5f, 0};
+  Shoot();
+  EXPECT_EQ((std::array{At(10, 10), At(30, 10)}), (std::array{kGreen, kRed}));
+  sprite.SetPicture(Picture::Of(Image(40, 40, kWhite)));
+  Shoot();
+  EXPECT_EQ(At(10, 10), kWhite);
 }
 
 TEST_F(Drawing, ParticlesFollowRateBurstAndLifeAndCanStayBehind) {

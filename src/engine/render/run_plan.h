@@ -1,0 +1,43 @@
+// What the batcher works out for each run of a drawable's geometry, kept by the drawable from frame to frame:
+// it holds while the geometry, the run's picture and how large it shows on screen stay, so that a sprite
+// that only moves is placed without working it out again.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/picture.h"
+
+namespace hall {
+
+struct RunPlan {
+  // What it was worked out for: the geometry's revision, and the run's own texture or else its material's
+  // picture, whose owner tells that no newcomer has since taken a freed one's address.
+  uint64_t revision = 0;
+  const void* source = nullptr;
+  std::weak_ptr<const void> sourceOwner;
+  Vec2 materialScale{1};
+  Vec2 materialOffset{0};
+  bool ripple = false;
+  glm::mat3 axes{0};
+  float pixelsPerUnit = 0;
+
+  // What it found.
+  uint32_t firstVertex = 0;
+  uint32_t lastVertex = 0;
+  const Texture* texture = nullptr;  // before any move to the shared sheet
+  Vec2 uvScale{1};
+  Vec2 uvOffset{0};
+  bool repeats = false;
+  int level = -1;  // of the copy in the sheet; -1 for none
+};
+
+// One for each run, in the geometry's order. `revision` counts the geometry's rebuilds.
+struct RunPlans {
+  uint64_t revision = 1;
+  std::vector<RunPlan> runs;
+};
+
+}  // namespace hall

@@ -8,6 +8,12 @@ namespace hall {
 
 Component::~Component() = default;
 
+void Component::OnFixedUpdate() { The<World>().LeaveStep(*this, World::Phase::Fixed); }
+
+void Component::OnUpdate() { The<World>().LeaveStep(*this, World::Phase::Update); }
+
+void Component::OnLateUpdate() { The<World>().LeaveStep(*this, World::Phase::Late); }
+
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;

@@ -3,8 +3,12 @@
 // OnCreate and OnEnable run inside the call that first makes it active, OnStart before its first update.
 // While it is enabled and its object active it gets the three steps. OnDisable follows when either ends, and
 // OnDestroy, at the end of the frame, if OnCreate ever ran.
+//
+// The steps do nothing here, and a type that leaves one as it is stops being called for it once the world
+// has seen that, so an override has no call to make to them.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -54,9 +58,9 @@ class Component : public Tracked {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnFixedUpdate() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
+  virtual void OnFixedUpdate();
+  virtual void OnUpdate();
+  virtual void OnLateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -77,7 +81,7 @@ class Component : public Tracked {
   void ReportFailure(const std::exception& error) const;
 
   Object* object_ = nullptr;
-  int slot_ = -1;  // In the world's list of running components.
+  std::array<int, 3> slots_{-1, -1, -1};  // in the world's lists of running components, one for each step
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

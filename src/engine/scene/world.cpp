@@ -32,15 +32,15 @@ void World::Step(float seconds, const Action& draw) {
   frameBegan.Emit();
   StartNewcomers();
   while (time.NextFixedStep()) {
-    RunStep(&Component::OnFixedUpdate);
+    RunStep(Phase::Fixed);
     fixedStepped.Emit();
     routines.Resume(Wait::Phase::FixedStep);
   }
-  RunStep(&Component::OnUpdate);
+  RunStep(Phase::Update);
   The<DelayedCalls>().FireDue();
   routines.Resume(Wait::Phase::Frame);
   updated.Emit();
-  RunStep(&Component::OnLateUpdate);
+  RunStep(Phase::Late);
   lateUpdated.Emit();
   if (draw) Guarded("drawing", draw);
   routines.Resume(Wait::Phase::FrameEnd);
@@ -101,12 +101,29 @@ void World::ClearScene() {
 }
 
 void World::SetRunning(Component& component, bool running) {
-  if (running) {
-    component.slot_ = static_cast<int>(running_.size());
-    running_.push_back(&component);
-    if (!component.started_) newcomers_.emplace_back(&component);
-  } else {
-    running_[component.slot_] = nullptr;
+  if (!running) {
+    for (size_t step = 0; step < kSteps; ++step) {
+      if (const int slot = std::exchange(component.slots_[step], -1); slot >= 0)
+        stepping_[step][slot] = nullptr;
+    }
+    gaps_ = true;
+    return;
+  }
+  const auto found = idleSteps_.find(&typeid(component));
+  const uint8_t idle = found == idleSteps_.end() ? 0 : found->second;
+  for (size_t step = 0; step < kSteps; ++step) {
+    if (idle & 1u << step) continue;
+    component.slots_[step] = static_cast<int>(stepping_[step].size());
+    stepping_[step].push_back(&component);
+  }
+  if (!component.started_) newcomers_.emplace_back(&component);
+}
+
+void World::LeaveStep(Component& component, Phase phase) {
+  const auto index = static_cast<size_t>(phase);
+  idleSteps_[&typeid(component)] |= static_cast<uint8_t>(1u << index);
+  if (const int slot = std::exchange(component.slots_[index], -1); slot >= 0) {
+    stepping_[index][slot] = nullptr;
     gaps_ = true;
   }
 }
@@ -121,12 +138,16 @@ void World::StartNewcomers() {
   newcomers_.clear();
 }
 
-// Kept bare, for it runs over every component three times a frame.
-void World::RunStep(void (Component::*step)()) {
+// Kept bare, for it runs over many components three times a frame.
+void World::RunStep(Phase phase) {
+  static constexpr std::array<void (Component::*)(), kSteps> kCalls = {
+      &Component::OnFixedUpdate, &Component::OnUpdate, &Component::OnLateUpdate};
   StartNewcomers();
-  for (size_t i = 0, count = running_.size(); i < count; ++i) {
-    if (i + 2 * kPrefetchDistance < count) Prefetch(running_.data()[i + 2 * kPrefetchDistance]);
-    if (Component* const component = running_.data()[i]) component->Run(step);
+  const std::vector<Component*>& stepping = stepping_[static_cast<size_t>(phase)];
+  const auto call = kCalls[static_cast<size_t>(phase)];
+  for (size_t i = 0, count = stepping.size(); i < count; ++i) {
+    if (i + 2 * kPrefetchDistance < count) Prefetch(stepping.data()[i + 2 * kPrefetchDistance]);
+    if (Component* const component = stepping.data()[i]) component->Run(call);
   }
 }
 
@@ -178,8 +199,11 @@ void World::DestroyNow(Object& object) {
 
 void World::CloseRanks() {
   if (!std::exchange(gaps_, false)) return;
-  std::erase(running_, nullptr);
-  for (size_t i = 0; i < running_.size(); ++i) running_[i]->slot_ = static_cast<int>(i);
+  for (size_t step = 0; step < kSteps; ++step) {
+    std::erase(stepping_[step], nullptr);
+    for (size_t i = 0; i < stepping_[step].size(); ++i)
+      stepping_[step][i]->slots_[step] = static_cast<int>(i);
+  }
 }
 
 void World::Close() {

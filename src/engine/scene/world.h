@@ -4,8 +4,12 @@
 //   updated; late updates; lateUpdated; drawing; routines that wait for the end; frameEnded; destruction
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -52,9 +56,14 @@ class World {
   friend class Component;
   friend class Object;
 
+  enum class Phase : uint8_t { Fixed, Update, Late };
+  static constexpr size_t kSteps = 3;
+
   void SetRunning(Component& component, bool running);
+  // For a component whose type has no such step of its own, which from then on is called for it no more.
+  void LeaveStep(Component& component, Phase phase);
   void StartNewcomers();
-  void RunStep(void (Component::*step)());
+  void RunStep(Phase phase);
   void Report(const std::function<void(Component&)>& tell);
   void DestroyDoomed();
   void DestroyNow(Object& object);
@@ -62,7 +71,11 @@ class World {
   void Close();
 
   std::unique_ptr<Object> top_, shelf_;
-  std::vector<Component*> running_;  // In the order of enabling; null where one has left this frame.
+  // For each step, the running components that may have it, in the order of enabling; null where one has
+  // left this frame.
+  std::array<std::vector<Component*>, kSteps> stepping_;
+  // For each component type, a bit for each step that it leaves as it is.
+  std::unordered_map<const std::type_info*, uint8_t> idleSteps_;
   std::vector<Ref<Component>> newcomers_;
   std::vector<Ref<Object>> doomed_;
   std::vector<Ref<Component>> doomedComponents_;

@@ -80,6 +80,37 @@ TEST(LifeCycle, AComponentThatHidesItselfOrThrowsDoesNotUpsetTheOthers) {
   EXPECT_THAT(faults.lines, ElementsAre(testing::HasSubstr("Clumsy on clumsy")));
 }
 
+// A type that leaves a step as it is drops out of that walk, and nothing else does: not a type that inherits
+// the step, not the other steps, and not one that comes back after a pause.
+TEST(LifeCycle, EachStepGoesToTheComponentsThatHaveIt) {
+  struct Updates : Component {
+    void OnUpdate() override { Note(object().name() + " update"); }
+  };
+  struct LateOnly : Component {
+    void OnLateUpdate() override { Note(object().name() + " late"); }
+  };
+  struct Inherits : Updates {};
+  Object& a = Object::Create("a");
+  a.AddComponent<Component>();
+  a.AddComponent<Updates>();
+  Object::Create("b").AddComponent<LateOnly>();
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("a update", "b late"));
+
+  Object::Create("c").AddComponent<Inherits>();
+  a.SetActive(false);
+  Object::Create("d").AddComponent<Witness>();
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("d create", "d enable", "d start", "d fixed", "c update", "d update",
+                                   "b late", "d late"));
+  a.SetActive(true);
+  Object::Create("e").AddComponent<LateOnly>();
+  Step(2);
+  EXPECT_THAT(Heard(),
+              ElementsAre("d fixed", "c update", "d update", "a update", "b late", "d late", "e late",
+                          "d fixed", "c update", "d update", "a update", "b late", "d late", "e late"));
+}
+
 TEST(Routines, EndByHandleByNameOnDeactivationAndWithTheirOwner) {
   const std::function<void(Component&, RoutineHandle&)> endings[] = {
       [](Component&, RoutineHandle& handle) { handle.Stop(); },

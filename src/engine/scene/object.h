@@ -186,7 +186,8 @@ class Object final : public Tracked {
   // Brings `activeInHierarchy` up to date here and below, then lets the components catch up.
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
-  void MarkMoved();
+  // `turned`: its rotation or scale changed too, and so the axes of all below.
+  void MarkMoved(bool turned = true);
   void UpdateMatrix() const;
 
   Object* parent_ = nullptr;
@@ -197,7 +198,8 @@ class Object final : public Tracked {
   bool building_ = false;  // Its fields are still being filled, so it cannot be active yet.
   bool doomed_ = false;
   bool kept_ = false;
-  mutable bool moved_ = true;
+  mutable bool moved_ = true;   // the matrix is out of date
+  mutable bool turned_ = true;  // and so are its axes, not just its position
   int layer_ = 0;
   mutable Mat4 localToWorld_{1};
   Vec3 localPosition_{0};

@@ -1,10 +1,12 @@
 #include "engine/scene/object.h"
 
+#include <utility>
+
 namespace hall {
 
 void Object::SetLocalPosition(const Vec3& position) {
   localPosition_ = position;
-  MarkMoved();
+  MarkMoved(false);
 }
 
 void Object::SetLocalRotation(const Quat& rotation) {
@@ -47,19 +49,28 @@ Vec3 Object::InverseTransformPoint(const Vec3& world) const {
   return glm::mix(scaled / localScale_, Vec3(0), glm::equal(localScale_, Vec3(0)));
 }
 
-void Object::MarkMoved() {
-  // All that is below a moved object is marked already.
-  if (moved_) return;
+void Object::MarkMoved(bool turned) {
+  // All that is below a moved object is marked already, at least as strongly.
+  if (moved_ && (turned_ || !turned)) return;
   moved_ = true;
-  for (const auto& child : children_) child->MarkMoved();
+  turned_ = turned_ || turned;
+  for (const auto& child : children_) child->MarkMoved(turned);
 }
 
 void Object::UpdateMatrix() const {
+  moved_ = false;
+  if (!std::exchange(turned_, false)) {
+    // Only positions changed, here or above, so the axes stand. The sum goes as in the whole product.
+    const Vec4 local(localPosition_, 1);
+    if (!parent_) return void(localToWorld_[3] = local);
+    const Mat4& above = parent_->LocalToWorld();
+    localToWorld_[3] = above[0] * local[0] + above[1] * local[1] + above[2] * local[2] + above[3] * local[3];
+    return;
+  }
   const glm::mat3 axes = glm::mat3_cast(localRotation_);
   const Mat4 local(Vec4(axes[0] * localScale_.x, 0), Vec4(axes[1] * localScale_.y, 0),
                    Vec4(axes[2] * localScale_.z, 0), Vec4(localPosition_, 1));
   localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
-  moved_ = false;
 }
 
 }  // namespace hall

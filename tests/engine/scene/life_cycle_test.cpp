@@ -186,5 +186,49 @@ TEST(Transforms, ComposeAndSurviveANewParent) {
   EXPECT_THROW(child.SetParent(&child), std::logic_error);
 }
 
+// Matrices are brought up to date only for what moved, and a move alone carries only the position; whatever
+// the order of moves, turns and new parents, each one is as if worked out afresh.
+TEST(Transforms, StayTrueThroughMovesTurnsAndNewParents) {
+  Object& top = Object::Create("top");
+  Object& middle = Object::Create("middle", &top);
+  Object& bottom = Object::Create("bottom", &middle);
+  const auto afresh = [](const Object& object) {
+    Mat4 matrix(1);
+    for (const Object* step = &object; step; step = step->parent()) {
+      const glm::mat3 axes = glm::mat3_cast(step->localRotation());
+      const Vec3 scale = step->localScale();
+      matrix = Mat4(Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
+                    Vec4(step->localPosition(), 1)) *
+               matrix;
+    }
+    return matrix;
+  };
+  const std::function<void()> changes[] = {
+      [&] { top.SetLocalXY({10, 5}); },
+      [&] { bottom.SetLocalXY({1, 2}); },
+      [&] { middle.SetLocalAngle(30); },
+      [&] { bottom.SetLocalXY({-3, 4}); },
+      [&] { top.SetUniformScale(2); },
+      [&] { middle.SetLocalXY({7, 0}); },
+      [&] { bottom.SetParent(&top); },
+      [&] { middle.SetLocalAngle(60); },
+      [&] { bottom.SetParent(&middle, Keep::World); },
+      [&] { top.SetLocalXY({-2, 8}); },
+      [&] {
+        bottom.SetLocalXY({5, 5});
+        middle.SetLocalAngle(45);
+      },
+  };
+  for (const auto& change : changes) {
+    change();
+    // Read from the bottom up, so that a parent is brought up to date through its child.
+    for (const Object* object : {&bottom, &middle, &top}) {
+      const Mat4 expected = afresh(*object);
+      for (int column = 0; column < 4; ++column)
+        EXPECT_LT(glm::distance(object->LocalToWorld()[column], expected[column]), 1e-4f) << object->name();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hall

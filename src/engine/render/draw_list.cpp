@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "engine/base/prefetch.h"
 #include "engine/base/registry.h"
@@ -59,26 +57,13 @@ void DrawList::Build() {
   batcher_.BeginPass(glm::orthoLH_NO(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), nullptr, {0, 0, 0, 0});
 }
 
-namespace {
-
-// The frame's walk asks this of every component. A failed dynamic cast compares type names, so the answer
-// is worked out once for each type.
-Visual* AsVisual(Component& component) {
-  thread_local std::unordered_map<const std::type_info*, bool> visual_types;
-  const auto [known, fresh] = visual_types.try_emplace(&typeid(component), false);
-  if (fresh) known->second = dynamic_cast<Visual*>(&component) != nullptr;
-  return known->second ? static_cast<Visual*>(&component) : nullptr;
-}
-
-}  // namespace
-
 void DrawList::Visit(const Object& object, Inherited state) {
   if (!object.activeSelf()) return;
   if (object.layer() != 0) state.layer = object.layer();
 
   const size_t firstItem = items_.size();
   for (const auto& component : object.components()) {
-    Visual* visual = AsVisual(*component);
+    Visual* visual = component->AsVisual();
     if (!visual || !visual->enabled()) continue;
     state.alpha *= std::clamp(visual->alpha(), 0.0f, 1.0f);
     state.standing.Pass(*visual);

@@ -17,7 +17,7 @@ template <class Visit>
 void ForVisualsDownTo(const Object& object, Visit visit) {
   if (const Object* parent = object.parent()) ForVisualsDownTo(*parent, visit);
   for (const auto& component : object.components()) {
-    if (auto* visual = dynamic_cast<Visual*>(component.get()); visual && visual->enabled()) visit(*visual);
+    if (Visual* visual = component->AsVisual(); visual && visual->enabled()) visit(*visual);
   }
 }
 

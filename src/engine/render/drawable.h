@@ -19,22 +19,32 @@ class Panel;
 // What drawables and panels share: an alpha for everything on and below their object, and a depth.
 class Visual : public Component {
  public:
+  Visual() { visual_ = this; }
+
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha) { alpha_ = alpha; }
   int depth() const { return depth_; }
   void SetDepth(int depth) { depth_ = depth; }
 
-  // These spare the frame's walk a second dynamic cast.
-  virtual Drawable* AsDrawable() { return nullptr; }
-  virtual Panel* AsPanel() { return nullptr; }
+  // These spare the frame's walk a cast.
+  Drawable* AsDrawable() const { return drawable_; }
+  Panel* AsPanel() const { return panel_; }
+
+ protected:
+  explicit Visual(Drawable* self) : Visual() { drawable_ = self; }
+  explicit Visual(Panel* self) : Visual() { panel_ = self; }
 
  private:
+  Drawable* drawable_ = nullptr;
+  Panel* panel_ = nullptr;
   float alpha_ = 1;
   int depth_ = 0;
 };
 
 class Drawable : public Visual {
  public:
+  Drawable() : Visual(this) {}
+
   // The colour's alpha is alpha(), which children inherit; they do not inherit the rest.
   Color color() const { return {rgb_.x, rgb_.y, rgb_.z, alpha()}; }
   void SetColor(const Color& color);
@@ -55,8 +65,6 @@ class Drawable : public Visual {
   virtual bool InWorldSpace() const { return false; }
   // Asks for the memory that painting it is about to read.
   void PrefetchParts() const;
-
-  Drawable* AsDrawable() final { return this; }
 
   static void Describe(Type<Drawable>& type);
 

@@ -21,6 +21,8 @@
 
 namespace hall {
 
+class Visual;
+
 class Component : public Tracked {
  public:
   Component() = default;
@@ -35,6 +37,9 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   // Enabled, on an object that is active all the way up.
   bool IsRunning() const { return running_; }
+
+  // Itself, when it is a visual: the frame's walk asks this of every component.
+  Visual* AsVisual() const { return visual_; }
 
   // Removes this component alone, at the end of the frame.
   void RemoveComponent();
@@ -72,6 +77,7 @@ class Component : public Tracked {
  private:
   friend class Object;
   friend class TreeBuilder;
+  friend class Visual;
   friend class World;
 
   // Runs whichever of OnCreate, OnEnable and OnDisable the present state calls for.
@@ -81,6 +87,7 @@ class Component : public Tracked {
   void ReportFailure(const std::exception& error) const;
 
   Object* object_ = nullptr;
+  Visual* visual_ = nullptr;
   std::array<int, 3> slots_{-1, -1, -1};  // in the world's lists of running components, one for each step
   bool enabled_ = true;
   bool created_ = false;

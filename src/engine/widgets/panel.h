@@ -11,6 +11,8 @@ class Widget;
 
 class Panel : public Visual {
  public:
+  Panel() : Visual(this) {}
+
   // All in the object's own space.
   bool clip = false;
   Vec2 clipCenter{0};
@@ -30,8 +32,6 @@ class Panel : public Visual {
 
   // The nearest enabled panel on or above `object`; null when there is none.
   static Panel* Of(const Object& object);
-
-  Panel* AsPanel() final { return this; }
 
   static void Describe(Type<Panel>& type);
 };

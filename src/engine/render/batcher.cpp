@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -34,7 +35,7 @@ Color32 EffectOf(const Material& material) {
       {flash.r * flash.a, flash.g * flash.a, flash.b * flash.a, material.grey ? 1.0f : 0.0f});
 }
 
-glm::mat3 Axes(const Mat4& toWorld) { return glm::mat3(toWorld); }
+std::array<Vec4, 3> Axes(const Mat4& toWorld) { return {toWorld[0], toWorld[1], toWorld[2]}; }
 
 // The same address, of a thing that the same owner still holds: not a newcomer in a freed one's place.
 bool Same(const void* address, const std::weak_ptr<const void>& owner, const auto& shared) {
@@ -73,7 +74,7 @@ bool Batcher::Holds(const RunPlan& plan, const Run& run, const Placing& placing)
                       : Same(plan.source, plan.sourceOwner, material.picture)) &&
          plan.materialScale == material.scale && plan.materialOffset == material.offset &&
          plan.ripple == material.ripple && plan.pixelsPerUnit == placing.pixelsPerUnit &&
-         plan.axes == Axes(placing.toWorld);
+         std::memcmp(plan.axes.data(), &placing.toWorld[0], sizeof(plan.axes)) == 0;
 }
 
 void Batcher::AddRun(const Run& run, const Placing& placing) {
@@ -118,14 +119,14 @@ void Batcher::AddRun(const Run& run, const Placing& placing) {
   AddPainted(run, placing, source, first, start);
 }
 
-void Batcher::AddPlanned(const Run& run, const Placing& placing, const RunPlan& plan) {
+void Batcher::AddPlanned(const Run& run, const Placing& placing, RunPlan& plan) {
   Source source{plan.texture, {plan.uvScale, plan.uvOffset}, plan.repeats};
   if (source.texture == frame_.passes.back().target.get()) return;
   const auto vertices = run.vertices.subspan(plan.firstVertex, plan.lastVertex - plan.firstVertex + 1);
   const size_t start = frame_.vertices.size();
   // Where nothing clips, the uv can be mapped as the vertices are placed.
   if (placing.clip.empty()) {
-    if (plan.level >= 0) MoveToSheet(source, plan.level);
+    if (plan.level >= 0) MoveToSheet(source, plan.level, &plan.sheetHint);
     Transform(vertices, run.material, placing, &source.uv);
     cutting_.clear();
     return AddPainted(run, placing, source, plan.firstVertex, start);
@@ -133,7 +134,7 @@ void Batcher::AddPlanned(const Run& run, const Placing& placing, const RunPlan& 
   Transform(vertices, run.material, placing);
   const std::span placed(frame_.vertices.data() + start, frame_.vertices.size() - start);
   if (!FindCuttingEdges(placing.clip, placed)) return frame_.vertices.Shorten(start);
-  if (plan.level >= 0) MoveToSheet(source, plan.level);
+  if (plan.level >= 0) MoveToSheet(source, plan.level, &plan.sheetHint);
   const Vec2 scale = source.uv.scale, offset = source.uv.offset;
   for (FrameVertex& vertex : placed) vertex.uv = vertex.uv * scale + offset;
   AddPainted(run, placing, source, plan.firstVertex, start);
@@ -245,8 +246,8 @@ int Batcher::LevelFor(const Run& run, uint32_t firstVertex, const Source& source
   return level;
 }
 
-void Batcher::MoveToSheet(Source& source, int level) {
-  const auto place = sheet_.Place(*source.texture, level);
+void Batcher::MoveToSheet(Source& source, int level, SheetHint* hint) {
+  const auto place = sheet_.Place(*source.texture, level, hint);
   if (!place) return;
   constexpr float kTexel = 1.0f / TextureSheet::kSide;
   source.texture = nullptr;

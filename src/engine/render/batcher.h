@@ -81,7 +81,7 @@ class Batcher {
   void AddRun(const Run& run, const Placing& placing);
   static bool Holds(const RunPlan& plan, const Run& run, const Placing& placing);
   // The run as its plan says, which holds.
-  void AddPlanned(const Run& run, const Placing& placing, const RunPlan& plan);
+  void AddPlanned(const Run& run, const Placing& placing, RunPlan& plan);
   void AddPainted(const Run& run, const Placing& placing, const Source& source, uint32_t firstVertex,
                   size_t start);
   // Appends the vertices to the frame, in world space and coloured, their uv mapped by `uv` if given.
@@ -92,7 +92,7 @@ class Batcher {
   Source SourceOf(const Run& run, const UvBounds& uvBounds) const;
   int LevelFor(const Run& run, uint32_t firstVertex, const Source& source, float pixelsPerUnit,
                std::span<const FrameVertex> placed) const;
-  void MoveToSheet(Source& source, int level);
+  void MoveToSheet(Source& source, int level, SheetHint* hint = nullptr);
   std::span<const uint32_t> FrontFaces(std::span<const uint32_t> indices, uint32_t firstVertex,
                                        const Mat4& toWorld, std::span<const FrameVertex> placed);
   // The vertices from `start` on are the run's, `firstVertex` the first that its indices count.

@@ -3,6 +3,7 @@
 // that only moves is placed without working it out again.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,6 +12,12 @@
 #include "engine/render/picture.h"
 
 namespace hall {
+
+// Where the shared sheet found a texture's copy last time, which spares it the search next time.
+struct SheetHint {
+  void* copy = nullptr;
+  uint64_t generation = 0;
+};
 
 struct RunPlan {
   // What it was worked out for: the geometry's revision, and the run's own texture or else its material's
@@ -21,7 +28,7 @@ struct RunPlan {
   Vec2 materialScale{1};
   Vec2 materialOffset{0};
   bool ripple = false;
-  glm::mat3 axes{0};
+  std::array<Vec4, 3> axes{};  // the first three columns of the matrix, to the bit
   float pixelsPerUnit = 0;
 
   // What it found.
@@ -32,6 +39,7 @@ struct RunPlan {
   Vec2 uvOffset{0};
   bool repeats = false;
   int level = -1;  // of the copy in the sheet; -1 for none
+  SheetHint sheetHint;
 };
 
 // One for each run, in the geometry's order. `revision` counts the geometry's rebuilds.

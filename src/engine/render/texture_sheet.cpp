@@ -24,13 +24,19 @@ void TextureSheet::BeginFrame() {
   ++frame_;
 }
 
-std::optional<PixelRect> TextureSheet::Place(const Texture& texture, int level) {
+std::optional<PixelRect> TextureSheet::Place(const Texture& texture, int level, SheetHint* hint) {
   const PixelSize size{std::max(texture.width() >> level, 1), std::max(texture.height() >> level, 1)};
   if (!Shares(texture, size)) return std::nullopt;
 
-  auto found = entries_.find(&texture);
-  if (found == entries_.end()) found = entries_.try_emplace(&texture, Entry{texture.weak_from_this()}).first;
-  Copy& copy = found->second.copies[static_cast<size_t>(level)];
+  Copy* known = hint && hint->generation == generation_ ? static_cast<Copy*>(hint->copy) : nullptr;
+  if (!known) {
+    auto found = entries_.find(&texture);
+    if (found == entries_.end())
+      found = entries_.try_emplace(&texture, Entry{texture.weak_from_this()}).first;
+    known = &found->second.copies[static_cast<size_t>(level)];
+    if (hint) *hint = {known, generation_};
+  }
+  Copy& copy = *known;
   if (copy.usedIn == frame_) return copy.place;
 
   if (copy.place.Empty()) {
@@ -55,6 +61,7 @@ void TextureSheet::EndFrame() {
 }
 
 void TextureSheet::Clear() {
+  ++generation_;
   entries_.clear();
   shelves_.clear();
   uploads_.clear();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/picture.h"
+#include "engine/render/run_plan.h"
 
 namespace hall {
 
@@ -32,8 +33,9 @@ class TextureSheet {
 
   // Starts afresh when the sheet has run full and enough of it has fallen out of use.
   void BeginFrame();
-  // Where the copy lies; nothing when the texture is too large, or the sheet full.
-  std::optional<PixelRect> Place(const Texture& texture, int level);
+  // Where the copy lies; nothing when the texture is too large, or the sheet full. A hint that an earlier
+  // call for the same texture and level filled in spares a search.
+  std::optional<PixelRect> Place(const Texture& texture, int level, SheetHint* hint = nullptr);
   // Notes what was written into the frame's textures, which goes on while the frame is built.
   void EndFrame();
   void Clear();
@@ -61,6 +63,7 @@ class TextureSheet {
   std::vector<Upload> uploads_;
   std::vector<std::pair<std::shared_ptr<const Texture>, PixelRect>> written_;  // in the current frame
   uint64_t frame_ = 1;
+  uint64_t generation_ = 1;  // counts the clearings, which let go of every copy
   int64_t placedArea_ = 0;
   int64_t usedArea_ = 0;  // by the current frame
   bool full_ = false;

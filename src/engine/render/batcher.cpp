@@ -44,6 +44,11 @@ bool Same(const void* address, const std::weak_ptr<const void>& owner, const aut
 
 }  // namespace
 
+bool PlacedKey::operator==(const PlacedKey& other) const {
+  static_assert(sizeof(PlacedKey) == 2 * sizeof(Color) + 2 * sizeof(Vec2) + 2 * 4, "no padding");
+  return std::memcmp(this, &other, sizeof(PlacedKey)) == 0;
+}
+
 Batcher::Batcher() : white_(Texture::FromImage(Image(1, 1, Color32{}))) {}
 
 void Batcher::BeginFrame() {
@@ -127,7 +132,7 @@ void Batcher::AddPlanned(const Run& run, const Placing& placing, RunPlan& plan) 
   // Where nothing clips, the uv can be mapped as the vertices are placed.
   if (placing.clip.empty()) {
     if (plan.level >= 0) MoveToSheet(source, plan.level, &plan.sheetHint);
-    Transform(vertices, run.material, placing, &source.uv);
+    AddStanding(vertices, run.material, placing, source.uv, plan);
     cutting_.clear();
     return AddPainted(run, placing, source, plan.firstVertex, start);
   }
@@ -138,6 +143,36 @@ void Batcher::AddPlanned(const Run& run, const Placing& placing, RunPlan& plan) 
   const Vec2 scale = source.uv.scale, offset = source.uv.offset;
   for (FrameVertex& vertex : placed) vertex.uv = vertex.uv * scale + offset;
   AddPainted(run, placing, source, plan.firstVertex, start);
+}
+
+void Batcher::AddStanding(std::span<const Vertex> vertices, const Material& material, const Placing& placing,
+                          const UvMap& uv, RunPlan& plan) {
+  // What moves has a new translation, so that is looked at first.
+  const Mat4& at = placing.toWorld;
+  if (std::memcmp(&at[3], &plan.placedAt[3], sizeof(Vec4)) != 0 ||
+      std::memcmp(&at[0], &plan.placedAt[0], 3 * sizeof(Vec4)) != 0) {
+    plan.placedAt = at;
+    plan.placed.clear();
+    return Transform(vertices, material, placing, uv);
+  }
+  const PlacedKey key{.tint = material.tint,
+                      .flash = material.flash,
+                      .uvScale = uv.scale,
+                      .uvOffset = uv.offset,
+                      .alpha = placing.alpha,
+                      .switches = uint32_t{material.grey} | uint32_t{material.additive} << 1};
+  if (!(key == plan.placedFor)) {
+    plan.placedFor = key;
+    plan.placed.clear();
+    return Transform(vertices, material, placing, uv);
+  }
+  if (plan.placed.empty()) {
+    const size_t start = frame_.vertices.size();
+    Transform(vertices, material, placing, uv);
+    plan.placed.assign(frame_.vertices.begin() + start, frame_.vertices.end());
+    return;
+  }
+  frame_.vertices.Append(plan.placed);
 }
 
 // The run's vertices, placed from `start` on, take their triangles and draw call.
@@ -155,39 +190,56 @@ void Batcher::AddPainted(const Run& run, const Placing& placing, const Source& s
 }
 
 Batcher::UvBounds Batcher::Transform(std::span<const Vertex> vertices, const Material& material,
-                                     const Placing& placing, const UvMap* uv) {
-  const Color32 tint =
-      Color32::From({material.tint.r, material.tint.g, material.tint.b, material.tint.a * placing.alpha});
-  const Color32 effect = EffectOf(material);
+                                     const Placing& placing) {
+  UvBounds bounds{vertices.front().uv, vertices.front().uv};
+  WriteVertices(vertices, material, placing, [&](Vec2 uv) {
+    bounds.low = {std::min(bounds.low.x, uv.x), std::min(bounds.low.y, uv.y)};
+    bounds.high = {std::max(bounds.high.x, uv.x), std::max(bounds.high.y, uv.y)};
+    return uv;
+  });
+  return bounds;
+}
+
+void Batcher::Transform(std::span<const Vertex> vertices, const Material& material, const Placing& placing,
+                        const UvMap& uv) {
+  const Vec2 scale = uv.scale, offset = uv.offset;
+  WriteVertices(vertices, material, placing, [&](Vec2 given) { return given * scale + offset; });
+}
+
+// Kept bare, for it runs over every vertex of the frame.
+void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& material,
+                            const Placing& placing, const auto& mapUv) {
+  const Color32 tint = material.tint == Color::White() && placing.alpha == 1
+                           ? Color32{}
+                           : Color32::From({material.tint.r, material.tint.g, material.tint.b,
+                                            material.tint.a * placing.alpha});
+  const auto effect = std::bit_cast<uint32_t>(EffectOf(material));
   // Read once into locals, which the stores below cannot be taken to change.
   const Mat4 m = placing.toWorld;
-
   FrameVertex* out = frame_.vertices.Grow(vertices.size());
 
   // Neighbouring vertices mostly have one colour.
   uint32_t given = 0;
-  Color32 painted{0, 0, 0, 0};
-  UvBounds bounds{vertices.front().uv, vertices.front().uv};
+  uint32_t painted = 0;
   for (const Vertex& vertex : vertices) {
-    if (const uint32_t color = std::bit_cast<uint32_t>(vertex.color); color != given) {
+    if (const auto color = std::bit_cast<uint32_t>(vertex.color); color != given) {
       given = color;
       const Color32 from = vertex.color;
       const uint8_t alpha = Scaled(from.a, tint.a);
-      painted = {Scaled(Scaled(from.r, tint.r), alpha), Scaled(Scaled(from.g, tint.g), alpha),
-                 Scaled(Scaled(from.b, tint.b), alpha), material.additive ? uint8_t{0} : alpha};
+      painted = std::bit_cast<uint32_t>(
+          Color32{Scaled(Scaled(from.r, tint.r), alpha), Scaled(Scaled(from.g, tint.g), alpha),
+                  Scaled(Scaled(from.b, tint.b), alpha), material.additive ? uint8_t{0} : alpha});
     }
     // Term by term as the matrix product goes, so that a point lands where it always has.
     const float x = vertex.position.x, y = vertex.position.y, z = vertex.position.z;
-    *out++ = {
-        {m[3][0] + m[0][0] * x + m[1][0] * y + m[2][0] * z, m[3][1] + m[0][1] * x + m[1][1] * y + m[2][1] * z,
-         m[3][2] + m[0][2] * x + m[1][2] * y + m[2][2] * z},
-        uv ? vertex.uv * uv->scale + uv->offset : vertex.uv,
-        painted,
-        effect};
-    bounds.low = {std::min(bounds.low.x, vertex.uv.x), std::min(bounds.low.y, vertex.uv.y)};
-    bounds.high = {std::max(bounds.high.x, vertex.uv.x), std::max(bounds.high.y, vertex.uv.y)};
+    out->position = {m[3][0] + m[0][0] * x + m[1][0] * y + m[2][0] * z,
+                     m[3][1] + m[0][1] * x + m[1][1] * y + m[2][1] * z,
+                     m[3][2] + m[0][2] * x + m[1][2] * y + m[2][2] * z};
+    out->uv = mapUv(vertex.uv);
+    out->color = std::bit_cast<Color32>(painted);
+    out->effect = std::bit_cast<Color32>(effect);
+    ++out;
   }
-  return bounds;
 }
 
 bool Batcher::FindCuttingEdges(std::span<const ClipEdge> clip, std::span<const FrameVertex> placed) {

@@ -80,13 +80,19 @@ class Batcher {
 
   void AddRun(const Run& run, const Placing& placing);
   static bool Holds(const RunPlan& plan, const Run& run, const Placing& placing);
+  // Places the vertices of a planned run, or copies them as they were last time, where nothing changed.
+  void AddStanding(std::span<const Vertex> vertices, const Material& material, const Placing& placing,
+                   const UvMap& uv, RunPlan& plan);
   // The run as its plan says, which holds.
   void AddPlanned(const Run& run, const Placing& placing, RunPlan& plan);
   void AddPainted(const Run& run, const Placing& placing, const Source& source, uint32_t firstVertex,
                   size_t start);
-  // Appends the vertices to the frame, in world space and coloured, their uv mapped by `uv` if given.
-  UvBounds Transform(std::span<const Vertex> vertices, const Material& material, const Placing& placing,
-                     const UvMap* uv = nullptr);
+  // Append the vertices to the frame, in world space and coloured, with their uv as they are or mapped.
+  UvBounds Transform(std::span<const Vertex> vertices, const Material& material, const Placing& placing);
+  void Transform(std::span<const Vertex> vertices, const Material& material, const Placing& placing,
+                 const UvMap& uv);
+  void WriteVertices(std::span<const Vertex> vertices, const Material& material, const Placing& placing,
+                     const auto& mapUv);
   // Collects the edges that cut the placed vertices; false when one of them leaves nothing.
   bool FindCuttingEdges(std::span<const ClipEdge> clip, std::span<const FrameVertex> placed);
   Source SourceOf(const Run& run, const UvBounds& uvBounds) const;

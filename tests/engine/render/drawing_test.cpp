@@ -245,6 +245,18 @@ TEST_F(Drawing, ASpriteDrawnAgainShowsItsNewPlacePictureAndPart) {
   sprite.SetPicture(Picture::Of(Image(40, 40, kWhite)));
   Shoot();
   EXPECT_EQ(At(10, 10), kWhite);
+
+  // Standing still, it is drawn as it was; what it is tinted, faded or moved by still shows at once.
+  for (int frame = 0; frame < 3; ++frame) Shoot();
+  sprite.material().tint = Color::Bytes(255, 0, 0);
+  Shoot();
+  EXPECT_EQ(At(10, 10), kRed);
+  sprite.SetAlpha(0.5f);
+  Shoot();
+  EXPECT_THAT(At(10, 10), Near(Color32{128, 0, 0}));
+  sprite.object().SetLocalXY({-20, 0});
+  Shoot();
+  EXPECT_EQ((std::array{At(-10, 10), At(10, 10)}), (std::array{Color32{128, 0, 0}, kBlack}));
 }
 
 TEST_F(Drawing, ParticlesFollowRateBurstAndLifeAndCanStayBehind) {

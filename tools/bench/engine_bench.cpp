@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -253,8 +254,10 @@ struct Round {
   double flatMilliseconds = 0;
 };
 
-// One scene, its frames and, at the first size, the flat loop's frames right after them.
+// One scene's frames and, at the first size, the flat loop's: the two take turns in short runs, so that a
+// burst of other load on the machine weighs on both alike.
 Round MeasureRound(int times) {
+  constexpr int kRun = 10;
   Registry registry;
   const Object& root = BuildScene(times);
   const auto frame = [] {
@@ -262,18 +265,25 @@ Round MeasureRound(int times) {
     The<Renderer>().Prepare();
   };
   for (int i = 0; i < kWarmFrames; ++i) frame();
-  std::vector<double> samples(kFrames);
-  const size_t before = allocations;
-  for (double& sample : samples) sample = Milliseconds(frame);
-  const auto made = static_cast<double>(allocations - before);
-  Round round{{Median(samples), made / kFrames}};
-  if (times != 1) return round;
-
-  FlatLoop flat(root);
-  for (int i = 0; i < kWarmFrames; ++i) flat.Frame();
-  for (double& sample : samples) sample = Milliseconds([&] { flat.Frame(); });
-  if (flat.VertexCount() == 0) throw std::logic_error("the flat loop wrote nothing");
-  round.flatMilliseconds = Median(samples);
+  std::optional<FlatLoop> flat;
+  if (times == 1) {
+    flat.emplace(root);
+    for (int i = 0; i < kWarmFrames; ++i) flat->Frame();
+  }
+  std::vector<double> engine, bare;
+  engine.reserve(kFrames);
+  bare.reserve(kFrames);
+  size_t made = 0;
+  for (int i = 0; i < kFrames; i += kRun) {
+    const size_t before = allocations;
+    for (int j = 0; j < kRun; ++j) engine.push_back(Milliseconds(frame));
+    made += allocations - before;
+    for (int j = 0; flat && j < kRun; ++j) bare.push_back(Milliseconds([&] { flat->Frame(); }));
+  }
+  Round round{{Median(engine), static_cast<double>(made) / kFrames}};
+  if (!flat) return round;
+  if (flat->VertexCount() == 0) throw std::logic_error("the flat loop wrote nothing");
+  round.flatMilliseconds = Median(bare);
   return round;
 }
 

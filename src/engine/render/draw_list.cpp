@@ -36,8 +36,10 @@ void PrefetchAhead(std::span<const std::unique_ptr<Object>> objects) {
   if (objects.size() <= kPrefetchDistance) return;
   Prefetch(objects[kPrefetchDistance].get(), sizeof(Object));
   Prefetch(objects[kPrefetchDistance / 2]->components().data());
-  for (const auto& component : objects[kPrefetchDistance / 4]->components())
-    Prefetch(component.get(), sizeof(Visual));
+  const Object& near = *objects[kPrefetchDistance / 4];
+  for (size_t i = 0; i < near.components().size(); ++i) {
+    if (near.MayBeVisual(i)) Prefetch(near.components()[i].get(), sizeof(Visual));
+  }
 }
 
 }  // namespace
@@ -62,8 +64,10 @@ void DrawList::Visit(const Object& object, Inherited state) {
   if (object.layer() != 0) state.layer = object.layer();
 
   const size_t firstItem = items_.size();
-  for (const auto& component : object.components()) {
-    Visual* visual = component->AsVisual();
+  const auto& components = object.components();
+  for (size_t i = 0; i < components.size(); ++i) {
+    if (!object.MayBeVisual(i)) continue;
+    Visual* visual = components[i]->AsVisual();
     if (!visual || !visual->enabled()) continue;
     state.alpha *= std::clamp(visual->alpha(), 0.0f, 1.0f);
     state.standing.Pass(*visual);

@@ -114,6 +114,7 @@ Object* Object::FindDescendant(std::string_view name) const {
 Component& Object::AddComponent(std::unique_ptr<Component> component) {
   Component& added = *components_.emplace_back(std::move(component));
   added.object_ = this;
+  CountVisuals();
   added.CatchUp();
   return added;
 }
@@ -155,6 +156,12 @@ void Object::CollectComponents(Caster cast, Reach reach, std::vector<void*>& fou
   }
   if (reach != Reach::Down) return;
   for (const auto& child : children_) child->CollectComponents(cast, reach, found);
+}
+
+void Object::CountVisuals() {
+  visuals_ = 0;
+  for (size_t i = 0; i < std::min<size_t>(components_.size(), 64); ++i)
+    visuals_ |= uint64_t{components_[i]->AsVisual() != nullptr} << i;
 }
 
 void Object::ThrowNoComponent(const std::type_info& type) const {

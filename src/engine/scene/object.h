@@ -85,6 +85,8 @@ class Object final : public Tracked {
   Component& AddComponentNamed(std::string_view type);
   Component* GetComponentNamed(std::string_view type) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether the component in that place may be a visual; the frame's walk looks at no other.
+  bool MayBeVisual(size_t index) const { return index >= 64 || (visuals_ >> index & 1) != 0; }
 
   template <class T>
   T* GetComponent() const {
@@ -188,11 +190,13 @@ class Object final : public Tracked {
   void SpreadActivity(std::vector<Component*>& affected);
   // `turned`: its rotation or scale changed too, and so the axes of all below.
   void MarkMoved(bool turned = true);
+  void CountVisuals();
   void UpdateMatrix() const;
 
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint64_t visuals_ = 0;  // a bit for each of the first 64 components that is a visual
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool building_ = false;  // Its fields are still being filled, so it cannot be active yet.

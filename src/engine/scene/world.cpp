@@ -168,6 +168,7 @@ void World::DestroyDoomed() {
       const auto place = std::ranges::find(siblings, component.get(), &std::unique_ptr<Component>::get);
       const auto removed = std::move(*place);
       siblings.erase(place);
+      removed->object().CountVisuals();
       removed->Expire();
     }
     // All of them have their last word before any is gone, so they can still reach each other.

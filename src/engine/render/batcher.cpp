@@ -35,19 +35,12 @@ Color32 EffectOf(const Material& material) {
       {flash.r * flash.a, flash.g * flash.a, flash.b * flash.a, material.grey ? 1.0f : 0.0f});
 }
 
-std::array<Vec4, 3> Axes(const Mat4& toWorld) { return {toWorld[0], toWorld[1], toWorld[2]}; }
-
 // The same address, of a thing that the same owner still holds: not a newcomer in a freed one's place.
 bool Same(const void* address, const std::weak_ptr<const void>& owner, const auto& shared) {
   return address == shared.get() && !owner.owner_before(shared) && !shared.owner_before(owner);
 }
 
 }  // namespace
-
-bool PlacedKey::operator==(const PlacedKey& other) const {
-  static_assert(sizeof(PlacedKey) == 2 * sizeof(Color) + 2 * sizeof(Vec2) + 2 * 4, "no padding");
-  return std::memcmp(this, &other, sizeof(PlacedKey)) == 0;
-}
 
 Batcher::Batcher() : white_(Texture::FromImage(Image(1, 1, Color32{}))) {}
 
@@ -108,7 +101,7 @@ void Batcher::AddRun(const Run& run, const Placing& placing) {
         .materialScale = run.material.scale,
         .materialOffset = run.material.offset,
         .ripple = run.material.ripple,
-        .axes = Axes(placing.toWorld),
+        .axes = {placing.toWorld[0], placing.toWorld[1], placing.toWorld[2]},
         .pixelsPerUnit = placing.pixelsPerUnit,
         .firstVertex = first,
         .lastVertex = last,
@@ -132,7 +125,7 @@ void Batcher::AddPlanned(const Run& run, const Placing& placing, RunPlan& plan) 
   // Where nothing clips, the uv can be mapped as the vertices are placed.
   if (placing.clip.empty()) {
     if (plan.level >= 0) MoveToSheet(source, plan.level, &plan.sheetHint);
-    AddStanding(vertices, run.material, placing, source.uv, plan);
+    Transform(vertices, run.material, placing, source.uv);
     cutting_.clear();
     return AddPainted(run, placing, source, plan.firstVertex, start);
   }
@@ -143,36 +136,6 @@ void Batcher::AddPlanned(const Run& run, const Placing& placing, RunPlan& plan) 
   const Vec2 scale = source.uv.scale, offset = source.uv.offset;
   for (FrameVertex& vertex : placed) vertex.uv = vertex.uv * scale + offset;
   AddPainted(run, placing, source, plan.firstVertex, start);
-}
-
-void Batcher::AddStanding(std::span<const Vertex> vertices, const Material& material, const Placing& placing,
-                          const UvMap& uv, RunPlan& plan) {
-  // What moves has a new translation, so that is looked at first.
-  const Mat4& at = placing.toWorld;
-  if (std::memcmp(&at[3], &plan.placedAt[3], sizeof(Vec4)) != 0 ||
-      std::memcmp(&at[0], &plan.placedAt[0], 3 * sizeof(Vec4)) != 0) {
-    plan.placedAt = at;
-    plan.placed.clear();
-    return Transform(vertices, material, placing, uv);
-  }
-  const PlacedKey key{.tint = material.tint,
-                      .flash = material.flash,
-                      .uvScale = uv.scale,
-                      .uvOffset = uv.offset,
-                      .alpha = placing.alpha,
-                      .switches = uint32_t{material.grey} | uint32_t{material.additive} << 1};
-  if (!(key == plan.placedFor)) {
-    plan.placedFor = key;
-    plan.placed.clear();
-    return Transform(vertices, material, placing, uv);
-  }
-  if (plan.placed.empty()) {
-    const size_t start = frame_.vertices.size();
-    Transform(vertices, material, placing, uv);
-    plan.placed.assign(frame_.vertices.begin() + start, frame_.vertices.end());
-    return;
-  }
-  frame_.vertices.Append(plan.placed);
 }
 
 // The run's vertices, placed from `start` on, take their triangles and draw call.

@@ -34,8 +34,8 @@ class Batcher {
   template <class MaterialAt>
   void Add(const Geometry& geometry, const Placing& placing, MaterialAt materialAt) {
     const std::span<const uint32_t> indices = geometry.indices;
-    if (placing.plans) placing.plans->runs.resize(std::max<size_t>(geometry.runs.size(), 1));
-    const auto planAt = [&](size_t i) { return placing.plans ? &placing.plans->runs[i] : nullptr; };
+    if (placing.plans) placing.plans->Resize(geometry.runs.size());
+    const auto planAt = [&](size_t i) { return placing.plans ? &(*placing.plans)[i] : nullptr; };
     if (geometry.runs.empty())
       return AddRun({geometry.vertices, indices, nullptr, materialAt(0), planAt(0)}, placing);
     for (size_t i = 0; i < geometry.runs.size(); ++i) {
@@ -80,9 +80,6 @@ class Batcher {
 
   void AddRun(const Run& run, const Placing& placing);
   static bool Holds(const RunPlan& plan, const Run& run, const Placing& placing);
-  // Places the vertices of a planned run, or copies them as they were last time, where nothing changed.
-  void AddStanding(std::span<const Vertex> vertices, const Material& material, const Placing& placing,
-                   const UvMap& uv, RunPlan& plan);
   // The run as its plan says, which holds.
   void AddPlanned(const Run& run, const Placing& placing, RunPlan& plan);
   void AddPainted(const Run& run, const Placing& placing, const Source& source, uint32_t firstVertex,

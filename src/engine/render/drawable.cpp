@@ -40,7 +40,6 @@ void Drawable::PrefetchParts() const {
   Prefetch(&object(), sizeof(Object));
   Prefetch(geometry_.vertices.data(), 4 * sizeof(Vertex));
   Prefetch(geometry_.indices.data(), 6 * sizeof(uint32_t));
-  Prefetch(plans_.runs.data(), sizeof(RunPlan));
 }
 
 Color32 Drawable::VertexColor() const { return Color32::From({rgb_.x, rgb_.y, rgb_.z, 1}); }

@@ -82,10 +82,10 @@ class Drawable : public Visual {
   friend class DrawList;
 
   Vec3 rgb_{1};
+  bool dirty_ = true;
   Material material_;
   Geometry geometry_;
   RunPlans plans_;
-  bool dirty_ = true;
 };
 
 }  // namespace hall

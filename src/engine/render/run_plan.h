@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/render/frame.h"
 #include "engine/render/picture.h"
 
 namespace hall {
@@ -18,19 +17,6 @@ namespace hall {
 struct SheetHint {
   void* copy = nullptr;
   uint64_t generation = 0;
-};
-
-// All that the placed vertices of a planned run depend on besides its geometry and its matrix, compared to
-// the bit.
-struct PlacedKey {
-  Color tint{0, 0, 0, 0};
-  Color flash{0, 0, 0, 0};
-  Vec2 uvScale{0};
-  Vec2 uvOffset{0};
-  float alpha = 0;
-  uint32_t switches = 0;  // grey and additive
-
-  bool operator==(const PlacedKey& other) const;
 };
 
 struct RunPlan {
@@ -54,18 +40,17 @@ struct RunPlan {
   bool repeats = false;
   int level = -1;  // of the copy in the sheet; -1 for none
   SheetHint sheetHint;
-
-  // The vertices as the frame last got them, kept once they came out the same twice in a row, so that what
-  // stands still is copied rather than placed again.
-  Mat4 placedAt{0};
-  PlacedKey placedFor;
-  std::vector<FrameVertex> placed;
 };
 
-// One for each run, in the geometry's order. `revision` counts the geometry's rebuilds.
+// One for each run, in the geometry's order; the first lies here, for most have one run. `revision` counts
+// the geometry's rebuilds.
 struct RunPlans {
   uint64_t revision = 1;
-  std::vector<RunPlan> runs;
+  RunPlan first;
+  std::vector<RunPlan> more;
+
+  void Resize(size_t count) { more.resize(count > 1 ? count - 1 : 0); }
+  RunPlan& operator[](size_t i) { return i == 0 ? first : more[i - 1]; }
 };
 
 }  // namespace hall

@@ -3,12 +3,20 @@
 #include "sandbox/sandbox.h"
 #include "tests/games/cards/skeleton/sandbox/skeleton_room.h"
 #include "tests/games/cards/skeleton/src/register.h"
+#include "tests/games/wheels/skeleton/sandbox/skeleton_wheel_room.h"
+#include "tests/games/wheels/skeleton/src/skeleton_wheel.h"
 
 namespace hall {
 
 // One line for each family.
-void RegisterSkeletons(Types& types) { RegisterCardSkeleton(types); }
+void RegisterSkeletons(Types& types) {
+  RegisterCardSkeleton(types);
+  RegisterSkeletonWheel(types);
+}
 
-void AddSkeletonServers(sandbox::Sandbox& sandbox) { sandbox.Add<sandbox::CardSkeletonRoom>(); }
+void AddSkeletonServers(sandbox::Sandbox& sandbox) {
+  sandbox.Add<sandbox::CardSkeletonRoom>();
+  sandbox.Add<sandbox::SkeletonWheelRoom>();
+}
 
 }  // namespace hall

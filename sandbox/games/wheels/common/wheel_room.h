@@ -5,6 +5,7 @@
 //
 //   sandbox.jssk { results = { 3 }, left = true }     -- the next draw; `special` for the lottery's flag
 //   sandbox.wxhh { results = { 53 } }                 -- a card
+//   sandbox.jssk {}.port                              -- nothing next; the room's port
 #pragma once
 
 #include <map>
@@ -199,10 +200,12 @@ class WheelRoom : public Feature {
     client.Send(Wire::kNoSit, reply);
   }
 
-  void Script(const Value& given) {
+  // Gives the room's port, for a game that the lobby does not list.
+  Value Script(const Value& given) {
     next_ = given["results"].As<std::vector<int>>();
     nextLeft_ = given["left"].As<std::optional<bool>>();
     nextSpecial_ = given["special"].As<std::optional<bool>>();
+    return Value(Value::Map{{"port", server_.port()}});
   }
 
   // Rounds

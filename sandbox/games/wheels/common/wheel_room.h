@@ -32,6 +32,8 @@ struct WheelRules {
   std::vector<int64_t> multiples;               // by area
   double betSeconds, drawSeconds, restSeconds;  // rest: from the result to the next round
   size_t historyLength;
+  // False: the room opens when a journey first asks for it, so that the lobby never lists the game.
+  bool listed = true;
 };
 
 // Fifteen areas in three rows of five, a round of 15 s of betting and 6 s of drawing, and the rest given.
@@ -55,25 +57,31 @@ inline constexpr int kHouseBets = 3;  // pushes of house bets in a betting perio
 template <class Wire>
 class WheelRoom : public Feature {
  public:
-  WheelRoom(Sandbox& sandbox, WheelRules rules)
-      : Feature(sandbox, rules.mode), rules_(std::move(rules)), server_(game(rules_.mode)) {
-    Handle(server_, Wire::kJoin, &WheelRoom::OnJoin);
-    Handle(server_, Wire::kRoomData, &WheelRoom::OnRoomData);
-    Handle(server_, Wire::kOwnBet, &WheelRoom::OnOwnBet);
-    Handle(server_, Wire::kAutoBet, &WheelRoom::OnAutoBet);
-    Handle(server_, Wire::kExit, &WheelRoom::OnExit);
-    Handle(server_, Wire::kNoSit, &WheelRoom::OnNoSit);
-    if constexpr (Wire::kShape.clearBet) {
-      Handle(server_, Wire::kClearBet, &WheelRoom::template OnClear<>);
-    }
-    OnLeave(server_, [this](Client& client) {
-      if (client.bound()) players_.erase(client.account().id);
-    });
+  WheelRoom(Sandbox& sandbox, WheelRules rules) : Feature(sandbox, rules.mode), rules_(std::move(rules)) {
+    if (rules_.listed) Open();
     Control(rules_.control, &WheelRoom::Script);
     for (size_t i = 0; i < rules_.historyLength; ++i) history_.push_back({period_++, Draw()});
   }
 
  private:
+  Server& Open() {
+    if (server_) return *server_;
+    server_ = &game(rules_.mode);
+    Handle(*server_, Wire::kJoin, &WheelRoom::OnJoin);
+    Handle(*server_, Wire::kRoomData, &WheelRoom::OnRoomData);
+    Handle(*server_, Wire::kOwnBet, &WheelRoom::OnOwnBet);
+    Handle(*server_, Wire::kAutoBet, &WheelRoom::OnAutoBet);
+    Handle(*server_, Wire::kExit, &WheelRoom::OnExit);
+    Handle(*server_, Wire::kNoSit, &WheelRoom::OnNoSit);
+    if constexpr (Wire::kShape.clearBet) {
+      Handle(*server_, Wire::kClearBet, &WheelRoom::template OnClear<>);
+    }
+    OnLeave(*server_, [this](Client& client) {
+      if (client.bound()) players_.erase(client.account().id);
+    });
+    return *server_;
+  }
+
   enum class Phase { Idle, Betting, Drawing, Resting };
 
   struct Player {
@@ -205,14 +213,14 @@ class WheelRoom : public Feature {
     next_ = given["results"].As<std::vector<int>>();
     nextLeft_ = given["left"].As<std::optional<bool>>();
     nextSpecial_ = given["special"].As<std::optional<bool>>();
-    return Value(Value::Map{{"port", server_.port()}});
+    return Value(Value::Map{{"port", Open().port()}});
   }
 
   // Rounds
 
   void Broadcast(MsgID id, const pb::Message& message) {
     for (const auto& [id_, player] : players_) {
-      if (const Account* account = wallet().Find(id_)) server_.SendTo(*account, id, message);
+      if (const Account* account = wallet().Find(id_)) server_->SendTo(*account, id, message);
     }
   }
 
@@ -227,7 +235,7 @@ class WheelRoom : public Feature {
   void StartRound() {
     std::erase_if(players_, [this](const auto& entry) {
       const Account* account = wallet().Find(entry.first);
-      return !account || !server_.ClientOf(*account);
+      return !account || !server_->ClientOf(*account);
     });
     if (players_.empty()) {
       phase_ = Phase::Idle;
@@ -318,13 +326,13 @@ class WheelRoom : public Feature {
       if (player.autoCount > 0) --player.autoCount;
       typename Wire::ResultS2C push;
       wheel::FillResult<Wire>(push, {.results = drawn_, .left = left_, .userWin = win});
-      server_.SendTo(*account, Wire::kResult, push);
+      server_->SendTo(*account, Wire::kResult, push);
     }
     After(rules_.restSeconds, &WheelRoom::StartRound);
   }
 
   WheelRules rules_;
-  Server& server_;
+  Server* server_ = nullptr;
   std::map<int32_t, Player> players_;  // by account id
   std::map<int, int64_t> totals_;      // this round's, by area, thousandths
   History history_;

@@ -1,8 +1,16 @@
 #include "tests/games/wheels/skeleton/sandbox/skeleton_wheel_room.h"
 
 namespace hall::sandbox {
+namespace {
 
-SkeletonWheelRoom::SkeletonWheelRoom(Sandbox& sandbox)
-    : WheelRoom(sandbox, AreaWheelRules("SkeletonWheel", "skeleton_wheel", 5)) {}
+WheelRules Rules() {
+  WheelRules rules = AreaWheelRules("SkeletonWheel", "skeleton_wheel", 5);
+  rules.listed = false;
+  return rules;
+}
+
+}  // namespace
+
+SkeletonWheelRoom::SkeletonWheelRoom(Sandbox& sandbox) : WheelRoom(sandbox, Rules()) {}
 
 }  // namespace hall::sandbox

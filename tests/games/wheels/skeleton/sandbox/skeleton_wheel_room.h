@@ -1,6 +1,8 @@
 // The skeleton wheel's server: the family's room on the fifteen-area rules, with 5 s of rest after a result.
-// A journey sets the next draw with `sandbox.skeleton_wheel { results = { 3 } }`, which gives the room's port
-// too: no lobby lists the game.
+// It opens when a journey first asks for it, so that the lobby never lists the game:
+//
+//   local port = sandbox.skeleton_wheel {}.port
+//   sandbox.skeleton_wheel { results = { 3 } }   -- the next draw
 #pragma once
 
 #include "sandbox/games/wheels/common/wheel_room.h"

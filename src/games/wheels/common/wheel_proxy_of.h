@@ -8,6 +8,11 @@
 //   };
 //
 // A game without a clear-bet command says `using ClearBetC2S = void`, and `.clearBet = false` in its shape.
+//
+// A game gives its `Wire` and its setup, and names its proxy (`static constexpr char NAME[]`); it overrides
+// nothing. Registering the proxy registers the handlers of the wire's ids; each message is checked and turned
+// into the common form and handed to `WheelProxy`'s handler, which updates the round's state and posts the
+// setup's notification for the window.
 #pragma once
 
 #include <type_traits>

@@ -2,6 +2,11 @@
 // is on, the proxy hands it the join, own-bet, auto-bet and exit requests, and it answers by calling the
 // proxy's handlers at once; a timed loop pushes the room data, the opening of betting, the draw and its
 // result. It invents no other players and draws nothing at random: every value is a constant or a setting.
+//
+// A game gives `setup`, `times`, `RoomData` and `GameStart`; it may override `NextSpecial` (the draw's flag),
+// `PastDraws` (the room's history, into `vs` when the object is made), `Result` (else `resultList` with no win)
+// and `AllBetListsEveryArea`. The loop: the room data once, then a wait, the start of betting, the draw, its
+// result, a rest, and again; a join request starts it over.
 #pragma once
 
 #include <map>

@@ -426,6 +426,11 @@ void FightLandlordWindow::Describe(Type<FightLandlordWindow>& type) {
   type.Field("curMultipleTxt", &Self::curMultipleTxt).Field("baseScoreTxt", &Self::baseScoreTxt);
   type.Field("sendPokerAnim", &Self::sendPokerAnim).Field("settlement", &Self::settlement);
   type.Field("landlordPoker", &Self::landlordPoker);
+  // The own seat's hint cycle, for scripts.
+  type.Method("TipPlayPoker", [](Self& self, std::vector<int> last, std::vector<int> hand) {
+    return self.hints().TipPlayPoker(last, hand);
+  });
+  type.Method("InitialHints", [](Self& self) { self.hints().Initial(); });
   type.Field("dbEffectKeys", &Self::dbEffectKeys).Field("dbEffectAnims", &Self::dbEffectAnims);
   type.Method("ExitGameBtnOnClick", &Self::ExitGameBtnOnClick)
       .Method("SureExitBtnOnClick", &Self::SureExitBtnOnClick);

@@ -38,3 +38,13 @@ shots "settlement"
 tap "Settlement/Details"
 wait(0.3)
 shot "landlord/screens/settlement-details"
+
+-- The rules, from the table's own help button.
+tap "Settlement/Continue"
+wait_for_gone("Settlement/Continue", 10)
+tap "Help"
+wait_for("HelpView/ScrollView", 5)
+wait(0.4)
+shot "landlord/help"
+tap "HelpView/Close"
+wait_for_gone("HelpView/ScrollView", 5)

@@ -1,0 +1,56 @@
+// The table of one banker game: its areas and seats, where chips fly from and to, its texts and sounds, and
+// what the room row gives. Each game has one, and everything in banker/ reads it.
+#pragma once
+
+#include "engine/base/math.h"
+#include "games/cards/common/banker/rules/flights.h"
+
+namespace hall {
+
+// The ids of the table's texts, read in the player's language.
+struct BankerTexts {
+  int tooPoor = 31009;          // a chip dearer than the player's chips
+  int overMultiple = 70004;     // {0} is the room's multiple
+  int overLimit = 31007;        // an area's limit
+  int nothingToRepeat = 31005;  // no earlier round to repeat
+  int bankerShort = 60025;      // the banker could not cover the area
+  int refused = 10001;
+  int noMoney = 10022;
+  int cannotSit = 70006;
+  int leaveWithBet = 70012;
+  int limit = 30029;  // before the area limit's figure
+  int rules = 10005;  // the row of the rules panel
+};
+
+struct BankerSounds {
+  const char* music;
+  const char* won;
+  const char* lost;
+  const char* deal = "effect_fapai";
+};
+
+struct BankerSetup {
+  const char* window;          // the window's key
+  const char* mediator;        // the name its mediator registers under
+  const char* rulesSeen;       // the preference that the rules were shown once
+  const char* chipPreference;  // the selected chip, followed by the room id
+  const char* bundle;
+  int firstArea = 1;
+  int areas = 4;
+  int firstSeat = 1;
+  int lastSeat = 8;
+  int bankerSeat = 0;   // -1 at a table without one
+  int dealerOwner = 1;  // the owner of the chips that the banker pays out
+  banker::Scatter scatter;
+  Vec2 standing{-460, 250};  // where chips of a player without a seat go
+  Vec2 ownHome{-55, -308};   // where the player's withdrawn chips go
+  BankerTexts texts;
+  BankerSounds sounds;
+
+  int LastArea() const { return firstArea + areas - 1; }
+  bool IsArea(int area) const { return area >= firstArea && area <= LastArea(); }
+  // The index of `area` in every per-area list.
+  int Slot(int area) const { return area - firstArea; }
+};
+
+}  // namespace hall

@@ -1,0 +1,29 @@
+#include "games/cards/common/banker/rules/flights.h"
+
+#include <utility>
+
+#include "engine/base/random.h"
+
+namespace hall::banker {
+
+float SpreadTime(int count) {
+  constexpr std::pair<int, float> kSpreads[] = {{5, 0.4f}, {15, 1.0f}, {30, 1.5f}, {50, 2.0f}, {100, 2.5f}};
+  for (const auto& [most, seconds] : kSpreads) {
+    if (count <= most) return seconds;
+  }
+  return 2.8f;
+}
+
+float StartDelay(int index, int count) {
+  if (count <= 1) return 0;
+  return static_cast<float>(index) * SpreadTime(count) / static_cast<float>(count);
+}
+
+Vec2 LandingOffset(const Scatter& scatter, int seed) {
+  Random random(static_cast<uint64_t>(seed) * 0x9E3779B97F4A7C15ull + 1);
+  const int x = random.Range(static_cast<int>(scatter.min.x), static_cast<int>(scatter.limit.x));
+  const int y = random.Range(static_cast<int>(scatter.min.y), static_cast<int>(scatter.limit.y));
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+}  // namespace hall::banker

@@ -1,0 +1,25 @@
+// How chips fly at a banker table, without a scene: how long a group of chips takes to set off, when each of
+// them leaves, and where on its area a chip lands.
+#pragma once
+
+#include "engine/base/math.h"
+
+namespace hall::banker {
+
+// The time over which a group of `count` chips sets off: longer for bigger groups, never beyond 2.8 s.
+float SpreadTime(int count);
+// When chip `index` (from 0) of a group of `count` leaves: evenly over the group's spread time.
+float StartDelay(int index, int count);
+
+// The scatter of a landing chip around its area's point: whole numbers from `min` up to but without `limit`.
+struct Scatter {
+  Vec2 min{-80, -20};
+  Vec2 limit{80, 20};
+  int seeds = 20;  // the seeds go round, so a chip's place repeats
+};
+// Where a chip of seed `seed` lands, as an offset from its area's point; the same seed gives the same place.
+Vec2 LandingOffset(const Scatter& scatter, int seed);
+// The seed of the flight after one of seed `seed`.
+inline int NextSeed(const Scatter& scatter, int seed) { return (seed + 1) % scatter.seeds; }
+
+}  // namespace hall::banker

@@ -1,0 +1,33 @@
+#include "games/cards/common/banker/rules/results.h"
+
+namespace hall::banker {
+namespace {
+
+constexpr char kFolder[] = "image/niuniu/";
+
+std::string Picture(const std::string& name) { return kFolder + name + ".png"; }
+
+}  // namespace
+
+int64_t ShownMultiple(int64_t result, int64_t bet) {
+  if (bet <= 0) return 0;
+  const int64_t size = result < 0 ? -result : result;
+  return (size + bet - 1) / bet;
+}
+
+HandBadge BadgeOf(int handType) {
+  static const char* const kSingles[] = {"niuniu_shunzi", "niuniu_fontwuhua",  "niuniu_tonghua",
+                                         "niuniu_hulu",   "niuniu_fontzhadan", "niuniu_wuxiaoniu"};
+  if (handType < kNoBull || handType > kLastHandType) return {};
+  if (handType == kNoBull) return {.center = Picture("niuniu_font0"), .shown = true};
+  if (handType <= kBullBull) {
+    return {.left = Picture("niuniu_font10"),
+            .right = Picture("niuniu_font" + std::to_string(handType)),
+            .shown = true};
+  }
+  return {.center = Picture(kSingles[handType - kBullBull - 1]), .shown = true};
+}
+
+std::string HandVoice(int handType) { return "f1_nn" + std::to_string(handType); }
+
+}  // namespace hall::banker

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "games/cards/common/banker/rules/bets.h"
+#include "games/cards/common/banker/rules/chips.h"
+#include "games/cards/common/banker/rules/flights.h"
+#include "games/cards/common/banker/rules/results.h"
+#include "games/cards/common/banker/rules/seats.h"
+
+namespace hall::banker {
+namespace {
+
+TEST(BankerFlights, GroupsSpreadByTheirSize) {
+  const std::pair<int, float> spreads[] = {{1, 0.4f},  {5, 0.4f},  {6, 1.0f},   {15, 1.0f},  {16, 1.5f},
+                                           {31, 2.0f}, {50, 2.0f}, {100, 2.5f}, {101, 2.8f}, {500, 2.8f}};
+  for (const auto& [count, seconds] : spreads) EXPECT_FLOAT_EQ(SpreadTime(count), seconds) << count;
+  EXPECT_FLOAT_EQ(StartDelay(0, 1), 0);
+  for (int i = 0; i < 5; ++i) EXPECT_NEAR(StartDelay(i, 5), 0.08f * static_cast<float>(i), 1e-6) << i;
+  EXPECT_NEAR(StartDelay(7, 10), 0.7f, 1e-6);
+}
+
+TEST(BankerFlights, LandingsStayInTheScatterAndRepeatBySeed) {
+  const Scatter scatter;
+  std::vector<Vec2> round;
+  for (int seed = 0; seed < scatter.seeds; ++seed) {
+    const Vec2 offset = LandingOffset(scatter, seed);
+    EXPECT_GE(offset.x, -80);
+    EXPECT_LT(offset.x, 80);
+    EXPECT_GE(offset.y, -20);
+    EXPECT_LT(offset.y, 20);
+    round.push_back(offset);
+  }
+  EXPECT_EQ(NextSeed(scatter, 19), 0);
+  EXPECT_EQ(LandingOffset(scatter, NextSeed(scatter, 19)), round[0]);
+  EXPECT_NE(round[0], round[1]);
+}
+
+TEST(BankerChips, LayOutTakesTheDearestThatFit) {
+  const int room[] = {1000, 10000, 100000};
+  EXPECT_EQ(LayOut(111500, room), (std::vector<int>{100000, 10000, 1000}));
+  EXPECT_TRUE(LayOut(500, room).empty());
+}
+
+TEST(BankerChips, ARepeatShowsAtMostThreeOfTheDearest) {
+  const int room[] = {1000, 10000, 100000, 1000000};
+  EXPECT_EQ(RepeatChips(5120000, room), (std::vector<int>{1000000, 1000000, 1000000, 100000, 10000, 10000}));
+  EXPECT_EQ(RepeatChips(12000000, room), (std::vector<int>{1000000, 1000000, 1000000}));
+  // Any number of room values serves, in any order.
+  const int two[] = {5000, 1000};
+  EXPECT_EQ(RepeatChips(12000, two), (std::vector<int>{5000, 5000, 1000, 1000}));
+  EXPECT_TRUE(RepeatChips(12000, {}).empty());
+  const int buttons[] = {1000, 5000, 1000};
+  EXPECT_EQ(ButtonOf(buttons, 1000), 1);
+  EXPECT_EQ(ButtonOf(buttons, 5000), 2);
+  EXPECT_EQ(ButtonOf(buttons, 7000), 0);
+}
+
+TEST(BankerBets, SingleBetsAreRefusedInOrder) {
+  OwnBets bets;
+  const BetLimits limits{.chips = 10000000, .areaLimit = 5000000, .multiple = 10};
+  EXPECT_EQ(CheckBet(false, bets, limits, 1, 1000), Refusal::Closed);
+  EXPECT_EQ(CheckBet(true, bets, {.chips = 999, .areaLimit = 5000000, .multiple = 10}, 1, 1000),
+            Refusal::TooPoor);
+  EXPECT_EQ(CheckBet(true, bets, {.chips = 1000, .areaLimit = 5000000}, 1, 1000), std::nullopt);
+  // Multiple: the round's own bets stay below the chips before it over the multiple.
+  EXPECT_EQ(CheckBet(true, bets, limits, 1, 1000000), Refusal::OverMultiple);
+  EXPECT_EQ(CheckBet(true, bets, limits, 1, 500000), std::nullopt);
+  bets.Add(1, 500000);
+  EXPECT_EQ(CheckBet(true, bets, {.chips = 9500000, .areaLimit = 5000000, .multiple = 10}, 2, 500000),
+            Refusal::OverMultiple);
+  // No multiple told yet refuses nothing.
+  EXPECT_EQ(CheckBet(true, bets, {.chips = 9500000, .areaLimit = 5000000, .multiple = 0}, 2, 500000),
+            std::nullopt);
+}
+
+TEST(BankerBets, TheAreaLimitCountsConfirmedBetsOfThatArea) {
+  OwnBets bets;
+  bets.Add(2, 3000000);
+  bets.Add(2, 1000000);
+  const BetLimits limits{.chips = 100000000, .areaLimit = 5000000, .multiple = 5};
+  EXPECT_EQ(CheckBet(true, bets, limits, 2, 1000000), std::nullopt);
+  EXPECT_EQ(CheckBet(true, bets, limits, 2, 2000000), Refusal::OverLimit);
+  EXPECT_EQ(CheckBet(true, bets, limits, 3, 2000000), std::nullopt);
+}
+
+TEST(BankerBets, ARepeatIsJudgedWhole) {
+  OwnBets last, now;
+  const BetLimits limits{.chips = 10000000, .areaLimit = 1000, .multiple = 10};
+  EXPECT_EQ(CheckRepeat(true, last, now, limits), Refusal::NothingToRepeat);
+  last.Add(3, 200000);
+  last.Add(1, 100000);
+  last.Add(3, 200000);
+  EXPECT_EQ(last.areas().front().first, 3);
+  EXPECT_EQ(last.Total(), 500000);
+  EXPECT_EQ(CheckRepeat(false, last, now, limits), Refusal::Closed);
+  EXPECT_EQ(CheckRepeat(true, last, now, limits), std::nullopt);  // the area limit is the server's
+  EXPECT_EQ(CheckRepeat(true, last, now, {.chips = 400000, .multiple = 10}), Refusal::TooPoor);
+  EXPECT_EQ(CheckRepeat(true, last, now, {.chips = 5000000, .multiple = 10}), Refusal::OverMultiple);
+}
+
+TEST(BankerResults, MultiplesRoundUp) {
+  EXPECT_EQ(ShownMultiple(-3000, 1000), 3);
+  EXPECT_EQ(ShownMultiple(2500, 1000), 3);
+  EXPECT_EQ(ShownMultiple(1000, 1000), 1);
+  EXPECT_EQ(ShownMultiple(0, 1000), 0);
+  EXPECT_EQ(ShownMultiple(5000, 0), 0);
+}
+
+TEST(BankerResults, BadgesOfTheHandTypes) {
+  EXPECT_EQ(BadgeOf(0).center, "image/niuniu/niuniu_font0.png");
+  const HandBadge seven = BadgeOf(7);
+  EXPECT_EQ(seven.left, "image/niuniu/niuniu_font10.png");
+  EXPECT_EQ(seven.right, "image/niuniu/niuniu_font7.png");
+  EXPECT_TRUE(seven.center.empty());
+  EXPECT_EQ(BadgeOf(10).right, "image/niuniu/niuniu_font10.png");
+  EXPECT_EQ(BadgeOf(11).center, "image/niuniu/niuniu_shunzi.png");
+  EXPECT_EQ(BadgeOf(16).center, "image/niuniu/niuniu_wuxiaoniu.png");
+  EXPECT_FALSE(BadgeOf(17).shown);
+  EXPECT_FALSE(BadgeOf(-1).shown);
+  EXPECT_EQ(HandVoice(16), "f1_nn16");
+}
+
+TEST(BankerSeats, ASnapshotSeatsEachPlayerOnce) {
+  const SeatRecord records[] = {{.player = 7, .seat = 2},
+                                {.player = 8, .seat = 5},
+                                {.player = 7, .seat = 4},
+                                {.player = 9, .seat = 0},
+                                {.player = 0, .seat = 3}};
+  const std::vector<SeatRecord> seats = SeatsOf(records, 1, 8);
+  ASSERT_EQ(seats.size(), 8u);
+  EXPECT_EQ(seats[1].player, 0);  // 7 moved on from seat 2
+  EXPECT_EQ(seats[1].seat, 2);
+  EXPECT_EQ(seats[3].player, 7);
+  EXPECT_EQ(seats[4].player, 8);
+  EXPECT_EQ(SeatsOf(records, 0, 0)[0].player, 9);
+  EXPECT_EQ(BankerNewsOf({.code = kNewBanker, .seat = 0}), BankerNews::NewBanker);
+  EXPECT_EQ(BankerNewsOf({.code = kAccepted, .seat = 0}), BankerNews::Queued);
+  EXPECT_EQ(BankerNewsOf({.code = kAccepted, .seat = -1}), BankerNews::Left);
+}
+
+}  // namespace
+}  // namespace hall::banker

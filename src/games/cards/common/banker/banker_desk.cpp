@@ -1,0 +1,70 @@
+#include "games/cards/common/banker/banker_desk.h"
+
+#include <algorithm>
+
+namespace hall::banker {
+
+void BankerDesk::Reset() {
+  round_.Clear();
+  std::ranges::fill(all_, 0);
+  std::ranges::fill(own_, 0);
+}
+
+std::optional<int64_t> BankerDesk::SeatChips(int player) const {
+  const auto seat = seated_.find(player);
+  if (seat == seated_.end()) return std::nullopt;
+  return seat->second;
+}
+
+int64_t BankerDesk::Mine() const { return SeatChips(me_).value_or(account_); }
+
+void BankerDesk::SetMine(int64_t chips) {
+  account_ = chips;
+  if (const auto seat = seated_.find(me_); seat != seated_.end()) seat->second = chips;
+}
+
+void BankerDesk::Move(const Bet& bet, bool add) {
+  const int64_t amount = add ? bet.amount : -bet.amount;
+  if (bet.player > 0) {
+    if (const auto seat = seated_.find(bet.player); seat != seated_.end()) seat->second -= amount;
+  }
+  if (bet.player == me_ && me_ > 0) {
+    if (!seated_.contains(me_)) account_ -= amount;
+    if (int64_t* own = Slot(own_, bet.area)) *own += amount;
+  }
+  if (int64_t* total = Slot(all_, bet.area)) *total += amount;
+}
+
+void BankerDesk::Confirm(const Bet& bet) {
+  Move(bet, true);
+  if (bet.player == me_ && me_ > 0) round_.Add(bet.area, bet.amount);
+}
+
+void BankerDesk::CloseRound() {
+  if (!round_.empty()) last_ = round_;
+  round_.Clear();
+}
+
+bool BankerDesk::HasOwnBet() const {
+  return std::ranges::any_of(own_, [](int64_t amount) { return amount > 0; });
+}
+
+void BankerDesk::ShowOwn(int area, int64_t amount) {
+  if (int64_t* own = Slot(own_, area)) *own = amount;
+}
+
+void BankerDesk::ShowTotal(int area, int64_t amount) {
+  if (int64_t* total = Slot(all_, area)) *total = amount;
+}
+
+int64_t BankerDesk::At(const std::vector<int64_t>& list, int area) const {
+  const int slot = area - firstArea_;
+  return slot >= 0 && slot < static_cast<int>(list.size()) ? list[static_cast<size_t>(slot)] : 0;
+}
+
+int64_t* BankerDesk::Slot(std::vector<int64_t>& list, int area) {
+  const int slot = area - firstArea_;
+  return slot >= 0 && slot < static_cast<int>(list.size()) ? &list[static_cast<size_t>(slot)] : nullptr;
+}
+
+}  // namespace hall::banker

@@ -14,6 +14,10 @@ shot "seaking/seated"
 local fish = place(steps.PUFFER, 400, 640)
 tap_at(399, 600)
 expect(wait_for_sent(FIRE), { weaponID = 0, lockFishID = -1 })
+-- A shot in flight may still win something, so the table keeps the player.
+tap "SeaKingWindow/Back"
+steps.wait_for_toast "Switch auto-fire off and let your shots land before you leave."
+expect(#sent "MSGID_CATCHFISH_QUIT_ROOM_REQ", 0)
 wait_for_gone "Bullets/Bullets_*"
 wait_for_text("Seat0/Player/Chips", tostring(opening - 100))
 -- The server's bullet lands a little after the client's.

@@ -27,3 +27,9 @@ wait(0.3)
 shot "seaking/top-seat-catch"
 wait_for_gone(fish)
 steps.expect_chips_of_the_sandbox(3)
+
+-- The house players fire and lock in their places on the turned table.
+sandbox.seaking { calm = false, luck = 0 }
+wait(8)
+shot "seaking/top-seat-house"
+steps.expect_chips_of_the_sandbox(3)

@@ -13,7 +13,7 @@ local REEL_ROWS = { -180, 0, 180, 360 }
 -- One symbol's tile, which the pool copies. `n` is its number, from 1.
 local function tile(n)
   return node { name = "Symbol" .. n, script = "SlotsTile", bind = "symbolTemplates[]", fields = { type = n },
-    node { name = "Glow", bind = "winFx", active = false,
+    node { name = "Glow", bind = "winFx", Widget { size = { 236, 236 }, alpha = 0 },
       kit.Image { "slot_tile_glow", name = "Light", size = { 236, 236 }, additive = true, kit.Blink { alpha = 0.5, seconds = 0.4 } } },
     kit.Image { name = "Shape", size = { M.SYMBOL, M.SYMBOL } } }
 end

@@ -101,6 +101,7 @@ SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules>
       houseScripted_ = false;
     }
     if (given["leave"].Or(false) || given["join"].Or(false)) HouseComesAndGoes();
+    if (!given["quiet"].IsNil()) quiet_ = given["quiet"].Or(false);
   });
   Control("slots_guess", [this](const Value& given) { guesses_.push_back(given["won"].Or(false)); });
   // House players spin now and then, and one leaves and another sits down now and then.
@@ -355,6 +356,7 @@ void SlotRoom::SendToRoom(int32_t room, MsgID id, const pb::Message& message) co
 }
 
 void SlotRoom::HouseSpin() {
+  if (quiet_ && !houseScripted_) return;
   for (auto& [room, players] : house_) {
     const MachineRules* rules = RulesOf(room);
     if (!rules || players.empty()) continue;
@@ -370,6 +372,7 @@ void SlotRoom::HouseSpin() {
 }
 
 void SlotRoom::HouseComesAndGoes() {
+  if (quiet_) return;
   for (auto& [room, players] : house_) {
     pb::UpdateSlotsRoomMenberRes leave;
     if (!players.empty()) {

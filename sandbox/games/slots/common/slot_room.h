@@ -8,9 +8,10 @@
 //   sandbox.slots { room = "SLOTO_FRUIT", clear = true }        -- forgets the outcomes still laid
 //   sandbox.slots_refuse { enter = true }, sandbox.slots_refuse { spin = 10321 }
 //   sandbox.slots_refuse { lose_reply = true }                   -- the next spin is played, its reply lost
-//   sandbox.slots_house { spin = true }                          -- plays the laid outcome,
-//   sandbox.slots_house { leave = true }, sandbox.slots_house { join = true } sandbox.slots_guess { won =
-//   true }
+//   sandbox.slots_house { spin = true }                          -- plays the laid outcome
+//   sandbox.slots_house { quiet = true }                         -- no spins nor comings and goings of their
+//   own, sandbox.slots_house { leave = true }, sandbox.slots_house { join = true } sandbox.slots_guess { won
+//   = true }
 #pragma once
 
 #include <deque>
@@ -105,7 +106,9 @@ class SlotRoom : public Feature {
   std::optional<int> refuseEnter_, refuseSpin_;
   std::deque<bool> guesses_;
   bool houseScripted_ = false;
-  bool loseReply_ = false;  // a house spin that a journey asked for plays the laid outcome
+  bool loseReply_ = false;
+  bool quiet_ = false;  // the house players neither spin nor come and go by themselves  // a house spin that
+                        // a journey asked for plays the laid outcome
   int64_t jackpot_ = 50'000'000 * kChip / 1000;
 };
 

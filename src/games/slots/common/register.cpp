@@ -1,6 +1,7 @@
 #include "games/slots/common/register.h"
 
 #include "engine/base/type.h"
+#include "games/slots/common/banner/main_page_slot.h"
 #include "games/slots/common/machine/slot_win_show.h"
 #include "games/slots/common/net/sloto_proxy.h"
 #include "games/slots/common/panels/jackpot_number.h"
@@ -20,7 +21,7 @@ void RegisterSlots(Types& types) {
   SlotoCommand::Register();
   types.Add<SlotsTile, SlotSymbolPool, SlotsReel, SlotGame, HighlightLine, SlotsMusic>();
   types.Add<SlotoSpinBtn, SlotoBetSelect, SlotsPlayer, SlotoFlytext, SlotsTableInfo, JackPotNumber>();
-  types.Add<SlotWinShow, SlotPopup>();
+  types.Add<SlotWinShow, SlotPopup, MainPageSlotAni, MainPageSlotReel>();
 }
 
 }  // namespace hall

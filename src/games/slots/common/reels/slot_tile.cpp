@@ -53,10 +53,21 @@ void SlotsTile::LoadPicture() {
   if (auto picture = SyncLoadManager::Ins().FindImage(resBundleName, imageUrl)) image->SetPicture(picture);
 }
 
+// The win effect shows by its alpha, so that a highlight switches nothing on or off.
+void SlotsTile::ShowFx(bool shown) {
+  if (!winFx) return;
+  if (auto* face = winFx->GetComponent<Drawable>()) {
+    if (!winFx->activeSelf()) winFx->SetActive(true);
+    face->SetAlpha(shown ? 1 : 0);
+  } else if (winFx->activeSelf() != shown) {
+    winFx->SetActive(shown);
+  }
+}
+
 void SlotsTile::SetChoice() {
   if (!object().activeInHierarchy() || !enabled()) return;
   const MachineSetup& setup = MachineSetup::Current();
-  if (winFx) winFx->SetActive(true);
+  ShowFx(true);
   if (setup.Is("OLSLOTO_WSZB")) return SetImageEnable(false);
   if (setup.Is("OLSLOTO_NL") && type == SlotUtil::Ins().wildIndex) {
     if (tipDouble && !tipDouble->activeSelf() &&
@@ -73,14 +84,13 @@ void SlotsTile::SetChoice() {
 
 void SlotsTile::UnSetChoice() {
   chosen_ = false;
-  CancelCalls("UnSetChoice");
+  if (HasCall("UnSetChoice")) CancelCalls("UnSetChoice");
   if (image) {
     image->object().SetUniformScale(1);
-    image->object().SetActive(true);
+    if (!image->object().activeSelf()) image->object().SetActive(true);
   }
-  if (winFx) winFx->SetActive(false);
-  if (elmFx) elmFx->SetActive(false);
-  StopAllRoutines();
+  ShowFx(false);
+  if (elmFx && elmFx->activeSelf()) elmFx->SetActive(false);
 }
 
 void SlotsTile::ShowChoice(float seconds) {
@@ -189,33 +199,37 @@ void SlotSymbolPool::CreatePool(const Object& prototype, int count) {
 Object& SlotSymbolPool::Spawn(const Object& prototype, Object* parent, Vec3 at) {
   Object* taken = nullptr;
   if (Idle* idle = IdleOf(prototype)) {
-    while (!taken && !idle->objects.empty()) {
-      Object* front = idle->objects.back().get();
-      idle->objects.pop_back();
-      if (front && !front->doomed()) taken = front;
+    std::erase_if(idle->objects, [](const Ref<Object>& rest) { return !rest || rest->doomed(); });
+    // One that already rests under the same parent first: it only has to move.
+    auto found = std::ranges::find_if(idle->objects,
+                                      [parent](const Ref<Object>& rest) { return rest->parent() == parent; });
+    if (found == idle->objects.end() && !idle->objects.empty()) found = idle->objects.end() - 1;
+    if (found != idle->objects.end()) {
+      taken = found->get();
+      idle->objects.erase(found);
     }
     if (!taken) {
       taken = &prototype.Clone(parent);
       Log::Info("SpawnInstantiate:{}", prototype.name());
+      if (auto* tile = taken->GetComponent<SlotsTile>()) tile->prototype_ = &prototype;
     }
   } else {
     taken = &prototype.Clone(parent);
   }
-  if (auto* tile = taken->GetComponent<SlotsTile>(); tile && IdleOf(prototype)) tile->prototype_ = &prototype;
-  taken->SetParent(parent);
+  if (taken->parent() != parent) taken->SetParent(parent);
   taken->SetLocalPosition(at);
   taken->SetUniformScale(1);
   taken->SetActive(true);
   return *taken;
 }
 
+// A tile stays where it rests, parked out of sight, so that taking it again only moves it: a turning reel
+// then neither makes nor moves objects between parents.
 void SlotSymbolPool::Unspawn(Object& object) {
   auto* tile = object.GetComponent<SlotsTile>();
   Idle* idle = tile && tile->prototype_ ? IdleOf(*tile->prototype_) : nullptr;
   if (!idle) return object.Destroy();
-  if (tile) tile->UnSetChoice();
-  object.SetActive(false);
-  object.SetParent(&this->object());
+  tile->UnSetChoice();
   object.SetLocalPosition(kParked);
   idle->objects.emplace_back(&object);
 }

@@ -53,6 +53,7 @@ class SlotsTile : public Component {
 
  private:
   void LoadPicture();
+  void ShowFx(bool shown);
 
   friend class SlotSymbolPool;
   const Object* prototype_ = nullptr;  // the template the pool copied

@@ -1,0 +1,132 @@
+// What a frame of a slot machine costs on the client alone: five reels at full speed, fifteen tiles flashing,
+// the thirty lines drawn, six seats taken and three jackpot counters counting; its heap allocations once the
+// pools are warm; and the draw calls of such a frame.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+#include "app/client.h"
+#include "engine/base/log.h"
+#include "engine/render/renderer.h"
+#include "games/slots/common/machine/slot_machine_window.h"
+#include "games/slots/common/machine/slot_win_show.h"
+#include "games/slots/common/panels/seats.h"
+#include "games/slots/common/reels/highlight_line.h"
+#include "games/slots/common/reels/slot_game.h"
+#include "games/slots/common/reels/slot_reel.h"
+#include "games/slots/common/slot_util.h"
+#include "measures.h"
+#include "protocol/games/slots.pb.h"
+#include "tools/drive/driver.h"
+
+namespace {
+
+thread_local size_t allocations = 0;
+
+}  // namespace
+
+void* operator new(size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+
+namespace hall {
+namespace {
+
+using bench::Milliseconds;
+
+constexpr int kWarmFrames = 240;
+constexpr int kFrames = 120;
+constexpr int kRounds = 10;
+
+// At the fruit machine, with a spin whose reply never comes: the reels run at full speed for as long as the
+// bench lasts.
+constexpr char kSpinning[] = R"(
+  local steps = require "games.slots.steps"
+  steps.sit_down(steps.FRUIT)
+  sandbox.slots_house { quiet = true }
+  sandbox.slots_refuse { lose_reply = true }
+  steps.spin()
+  wait(1)
+)";
+
+void ClientFrame(drive::Stage& stage) {
+  stage.client().Step(drive::kFrameSeconds);
+  The<Renderer>().Prepare();
+}
+
+void Flash(SlotGame& game) {
+  for (SlotsReel* reel : game.Reels) {
+    for (int row = 0; row < SlotUtil::RowCount; ++row) {
+      if (SlotsTile* tile = reel->Symbols[static_cast<size_t>(row)]; tile && !tile->chosen())
+        tile->SetChoice();
+    }
+  }
+}
+
+void Measure() {
+  drive::Driver driver;
+  driver.Run(kSpinning, "spinning");
+  SlotGame* game = SlotGame::Ins();
+  SlotWinShow* show = SlotWinShow::Ins();
+  if (!game || !show || !show->slotWindow) throw std::runtime_error("the machine did not open");
+  if (!game->InSpin) throw std::runtime_error("the reels do not run");
+  // Every line drawn, for longer than the bench.
+  SlotUtil::Ins().WinLineEffectTime = 1e6f;
+  for (size_t line = 0; line < show->lightLines.size(); ++line)
+    show->lightLines[line]->DrawLines(static_cast<int>(line));
+  // Every seat taken.
+  int id = 800001;
+  for (SlotsPlayer* seat : show->slotWindow->slotplayers) {
+    if (seat->userID() > 0) continue;
+    pb::Slots_PlayerData player;
+    player.set_iplayerid(id++);
+    player.set_sznickname("Guest");
+    player.set_szuserhead("3");
+    player.mutable_stchips()->set_ilongvalue(123456000);
+    seat->SetUserShortInfo(player);
+  }
+  for (int frame = 0; frame < kWarmFrames; ++frame) {
+    Flash(*game);
+    ClientFrame(driver.stage());
+  }
+  The<Renderer>().Capture();
+  fmt::print("slots.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
+
+  double least = std::numeric_limits<double>::max();
+  std::vector<double> counts;
+  for (int round = 0; round < kRounds; ++round) {
+    double total = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      Flash(*game);
+      const size_t before = allocations;
+      total += Milliseconds([&] { ClientFrame(driver.stage()); });
+      counts.push_back(static_cast<double>(allocations - before));
+    }
+    least = std::min(least, total / kFrames);
+  }
+  fmt::print("slots.frame_cpu_ms {:.3f}\n", least);
+  // The frames in which the connection's heartbeat comes and goes allocate for it; the median is the
+  // machine's.
+  const auto allocating = std::ranges::count_if(counts, [](double n) { return n > 0; });
+  fmt::print("slots.allocs_per_frame {:g}\n", bench::Median(counts));
+  fmt::print("slots.frames_with_network_allocs {} of {}\n", allocating, counts.size());
+}
+
+}  // namespace
+}  // namespace hall
+
+int main() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  hall::Log::SetPrintLevel(hall::LogLevel::Fault);
+  hall::Measure();
+}

@@ -1,10 +1,10 @@
 // The panel that shows a wheel game's draw: it runs while the server draws, turns to the result when it
 // comes, and posts the game's result-show notification once its display is over.
 //
-// A game gives `PlayAnim` (the window calls it when the draw starts, with the panel shown) and `StopAnim` (when
-// the result is in the proxy; the panel runs to it and then posts the setup's `names.resultShow`, exactly once,
-// which brings the result screen). It may override `ClearPanel` (at the start of betting and when the result
-// screen shows; by default it hides the panel) and `HideMidIconAnim`.
+// A game gives `PlayAnim` (the window calls it when the draw starts, with the panel shown) and `StopAnim`
+// (when the result is in the proxy; the panel runs to it and then posts the setup's `names.resultShow`,
+// exactly once, which brings the result screen). It may override `ClearPanel` (at the start of betting and
+// when the result screen shows; by default it hides the panel) and `HideMidIconAnim`.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -4,9 +4,9 @@
 // result. It invents no other players and draws nothing at random: every value is a constant or a setting.
 //
 // A game gives `setup`, `times`, `RoomData` and `GameStart`; it may override `NextSpecial` (the draw's flag),
-// `PastDraws` (the room's history, into `vs` when the object is made), `Result` (else `resultList` with no win)
-// and `AllBetListsEveryArea`. The loop: the room data once, then a wait, the start of betting, the draw, its
-// result, a rest, and again; a join request starts it over.
+// `PastDraws` (the room's history, into `vs` when the object is made), `Result` (else `resultList` with no
+// win) and `AllBetListsEveryArea`. The loop: the room data once, then a wait, the start of betting, the draw,
+// its result, a rest, and again; a join request starts it over.
 #pragma once
 
 #include <map>

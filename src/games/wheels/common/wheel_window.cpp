@@ -366,16 +366,6 @@ void WheelWindow::RefreshLanguage() {
   if (standing_) standing_->RefreshLanguage();
 }
 
-void WheelIconSet::Describe(Type<WheelIconSet>& type) {
-  using Self = WheelIconSet;
-  type.Field("iLeft", &Self::iLeft).Field("inputKey", &Self::inputKey).Field("outputKey", &Self::outputKey);
-}
-
-void WheelShow::Describe(Type<WheelShow>& type) {
-  type.Method("PlayAnim", &WheelShow::PlayAnim).Method("StopAnim", &WheelShow::StopAnim);
-  type.Method("ClearPanel", &WheelShow::ClearPanel).Method("HideMidIconAnim", &WheelShow::HideMidIconAnim);
-}
-
 void WheelWindow::Describe(Type<WheelWindow>& type) {
   using Self = WheelWindow;
   type.Base<BaseWindow>();

@@ -134,18 +134,25 @@ void LandlordSettlement::MySettlementSet(const pb::LandlordsAccount& myAccount, 
   if (moreTipBtn) moreTipBtn->SetLocalPosition({206, 45 - row, 0});
   if (morInfoRect) morInfoRect->object().SetLocalPosition({51, 60 - row, 0});
   if (moreLandlordTxt) moreLandlordTxt->SetText(fmt::format("X{}", myAccount.landlordmark()));
-  int lines = 1;
-  auto line = [&lines](Label* label, bool present, int value) {
+  // The lines that are present stack from the top of the box, which grows with them.
+  std::vector<Object*> shown;
+  if (moreLandlordTxt && moreLandlordTxt->object().parent())
+    shown.push_back(moreLandlordTxt->object().parent());
+  auto line = [&shown](Label* label, bool present, int value) {
     if (!label) return;
-    if (Object* whole = label->object().parent()) whole->SetActive(present);
+    Object* whole = label->object().parent();
+    if (whole) whole->SetActive(present);
     if (!present) return;
     label->SetText(fmt::format("X{}", value));
-    ++lines;
+    if (whole) shown.push_back(whole);
   };
   line(moreFarmerTxt.get(), myAccount.has_farmermultiple(), myAccount.farmermultiple());
   line(moreBoomTxt.get(), myAccount.has_boom(), myAccount.boom());
   line(moreSpringTxt.get(), myAccount.has_spring(), myAccount.spring());
-  if (morInfoRect) morInfoRect->SetSize({kBoxWidth, kLineHeight * static_cast<float>(lines) + 5});
+  const float height = kLineHeight * static_cast<float>(std::max<size_t>(1, shown.size())) + 5;
+  if (morInfoRect) morInfoRect->SetSize({kBoxWidth, height});
+  for (size_t i = 0; i < shown.size(); ++i)
+    shown[i]->SetLocalY(height / 2 - 2.5f - kLineHeight * (static_cast<float>(i) + 0.5f));
   if (lost) {
     LoseAnimFunction();
     AudioManager::Ins().play("L_losegame");

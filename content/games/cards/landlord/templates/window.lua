@@ -128,6 +128,7 @@ local settlement = node { name = "Settlement", script = "LandlordSettlement", bi
   each(3, settlement_row),
   kit.RoundButton { "info", name = "Details", bind = "moreTipBtn", size = 44, at = { 206, 45 } },
   kit.Box { name = "DetailsBox", bind = "morInfoRect", style = "panel", size = { 246, 205 }, at = { 51, 60 }, active = false,
+    fill = "#1c0a1c", stroke = "#ffd86a",
     Panel { depth = 2 },
     detail(text("Landlord", "地主倍数"), "LandlordLine", "moreLandlordTxt", 75),
     detail(text("Farmer", "农民倍数"), "FarmerLine", "moreFarmerTxt", 25),

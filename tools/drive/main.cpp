@@ -58,12 +58,31 @@ std::filesystem::path FailurePicture(const std::filesystem::path& journey) {
   return ProgramFolder().parent_path().parent_path() / "failures" / name;
 }
 
+// A journey under tests/ has its pictures checked against tests/pictures/<its test name>/, unless
+// HALL_PICTURES is "off"; with "accept", the pictures that changed become the references.
+std::unique_ptr<PictureCheck> PicturesOf(const std::filesystem::path& journey) {
+  const char* const setting = std::getenv("HALL_PICTURES");
+  const std::string_view mode = setting ? setting : "check";
+  if (mode == "off") return nullptr;
+  const std::filesystem::path project = ProgramFolder().parent_path().parent_path().parent_path();
+  const std::filesystem::path inside = std::filesystem::weakly_canonical(journey).lexically_relative(
+      std::filesystem::weakly_canonical(project / "tests"));
+  const std::string test = inside.generic_string();
+  if (inside.empty() || test.starts_with("..") || !test.ends_with(".journey.lua")) return nullptr;
+  const std::string name = test.substr(0, test.size() - std::string_view(".journey.lua").size());
+  return std::make_unique<PictureCheck>(
+      mode == "accept" ? PictureCheck::Mode::kAccept : PictureCheck::Mode::kCheck,
+      project / "tests/pictures" / name, project / "build/changed-pictures" / name, name);
+}
+
 int Play(const CommandLine& line) {
   Log::SetPrintLevel(line.verbose ? LogLevel::Info : LogLevel::Off);
   Driver driver(line.options);
   Stage& stage = driver.stage();
   try {
+    stage.CheckPictures(PicturesOf(line.journey));
     driver.Play(line.journey);
+    if (stage.pictures()) stage.pictures()->Finish();
     stage.Stop();
     fmt::print("passed: {} ({:.1f} s of play)\n", line.journey.string(), stage.now());
     return EXIT_SUCCESS;

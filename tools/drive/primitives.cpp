@@ -45,12 +45,28 @@ sandbox::Server& ServerOf(const Stage& stage, const std::string& name) {
 }
 
 void Shoot(Stage& stage, const std::string& name) {
-  if (stage.options().shots.empty()) {
+  PictureCheck* const pictures = stage.pictures();
+  if (stage.options().shots.empty() && !pictures) {
     The<Renderer>().Prepare();
   } else {
-    stage.Capture(JoinInside(stage.options().shots, name + ".png").value());
+    const Image screen = The<Renderer>().Capture();
+    if (!stage.options().shots.empty()) {
+      const std::filesystem::path file = JoinInside(stage.options().shots, name + ".png").value();
+      if (!ReplaceFile(file, screen.EncodePng())) throw std::runtime_error("cannot write " + file.string());
+    }
+    if (pictures) pictures->Take(name, CoverUnsteady(screen, UnsteadyAreas()));
   }
   stage.journal().ThrowOnFaults();
+}
+
+// What the check would say of the screen under that name, or nil when it passes.
+Value PictureDiffers(Stage& stage, const std::string& name) {
+  PictureCheck* const pictures = stage.pictures();
+  if (!pictures) throw std::runtime_error("pictures are not checked in this run");
+  const std::optional<std::string> failure =
+      pictures->Differs(name, CoverUnsteady(The<Renderer>().Capture(), UnsteadyAreas()));
+  stage.journal().ThrowOnFaults();
+  return failure ? Value(*failure) : Value();
 }
 
 void AddLife(Table& table, Stage& stage) {
@@ -78,6 +94,7 @@ void AddSight(Table& table, Stage& stage) {
   table.Add("texts", TextsOf);
   table.Add("scene", [] { return The<Scenes>().current(); });
   table.Add("shot", [&](const std::string& name) { Shoot(stage, name); });
+  table.Add("picture_differs", [&](const std::string& name) { return PictureDiffers(stage, name); });
   table.Add("preview", [&](const std::string& address) { Preview(stage.options().content, address); });
   table.Add("tree", [](const Object* object) { return Outline(object ? *object : The<World>().top()); });
   table.Add("active", [](const Object* object) { return object && object->activeInHierarchy(); });

@@ -12,6 +12,7 @@
 #include "engine/base/value.h"
 #include "sandbox/sandbox.h"
 #include "tools/drive/journal.h"
+#include "tools/drive/pictures.h"
 #include "tools/drive/prompter.h"
 
 namespace hall {
@@ -60,6 +61,10 @@ class Stage {
   const std::filesystem::path& data_folder() const { return data_folder_.path(); }
   const Options& options() const { return options_; }
 
+  // The check of the shots against their references; null where pictures are not checked.
+  PictureCheck* pictures() const { return pictures_.get(); }
+  void CheckPictures(std::unique_ptr<PictureCheck> pictures) { pictures_ = std::move(pictures); }
+
  private:
   std::string SettingsJson(const Value& overrides) const;
   void Prepare(const Value& setup);
@@ -72,6 +77,7 @@ class Stage {
   TemporaryFolder data_folder_;
   std::unique_ptr<sandbox::Sandbox> sandbox_;
   std::unique_ptr<Prompter> prompter_;
+  std::unique_ptr<PictureCheck> pictures_;
   double now_ = 0;
   std::chrono::steady_clock::time_point last_frame_;
   std::unique_ptr<Registry> registry_;  // The running client's.

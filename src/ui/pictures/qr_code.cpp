@@ -32,7 +32,7 @@ PicturePtr QrPicture(const std::string& text, int side) {
       if (code->data[y * code->width + x] & 1) image.Paste(dot, corner + x * module, corner + y * module);
     }
   }
-  return Picture::Of(std::move(image));
+  return Picture::Of(Texture::FromImage(std::move(image)), kQrPictureName);
 }
 
 }  // namespace hall

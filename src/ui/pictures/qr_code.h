@@ -11,4 +11,7 @@ namespace hall {
 // for an empty text, and for one too long for that size.
 PicturePtr QrPicture(const std::string& text, int side);
 
+// The name of the pictures that QrPicture makes, and of a picture made around one.
+inline constexpr char kQrPictureName[] = "qr code";
+
 }  // namespace hall

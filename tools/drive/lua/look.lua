@@ -75,10 +75,18 @@ function tree(target)
   return driver.tree(target and wait_for(target))
 end
 
--- Saves what is on the screen as NAME.png. Without a folder for pictures it only draws.
+-- Saves what is on the screen as NAME.png, and checks it against its reference (docs/journeys.md). Without a
+-- folder for pictures or a reference to check, it only draws.
 function shot(name)
   start()
   driver.shot(name)
+end
+
+-- What the picture check would say of the screen as the picture NAME, or nil when it would pass. It neither
+-- fails nor takes a reference.
+function picture_differs(name)
+  start()
+  return driver.picture_differs(name)
 end
 
 -- Shows one template, such as "kitres:KitScreen", over everything else and in place of the last one.

@@ -446,7 +446,8 @@ void OwnUnlimitWindow::ShowQRCode() {
   if (!code) return;
   Image whole(kQrSide, kQrSide, {255, 255, 255, 255});
   whole.Paste(code->ToImage(), kQrBorder + kQrQuiet, kQrBorder + kQrQuiet);
-  qrPicture_ = Picture::Of(whole.Crop({kQrBorder, kQrBorder, kQrCode, kQrCode}));
+  qrPicture_ =
+      Picture::Of(Texture::FromImage(whole.Crop({kQrBorder, kQrBorder, kQrCode, kQrCode})), kQrPictureName);
   imgQRCode_->SetPicture(qrPicture_);
   StartRoutine(SaveMaPicture(qrPicture_), "save");
   txt_shareid_->SetText(fmt::format("id:{}", id));

@@ -1,0 +1,279 @@
+#include "tools/drive/pictures.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+
+#include "engine/animation/tween_components.h"
+#include "engine/base/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "ui/pictures/qr_code.h"
+
+namespace hall::drive {
+namespace {
+
+constexpr int kReduction = 5;
+// Channels are kept to multiples of this, which the eye does not miss at a fifth of the size and which
+// compresses the references well.
+constexpr int kColourStep = 16;
+// A pixel has changed when a channel moved by more than this.
+constexpr int kChangedBy = 12;
+// A changed patch is taken for something that moves by itself, such as a sparkle, while it is no longer than
+// this either way, in reduced pixels, and not a thin run: an edge or a line of text that moved. All of them
+// together cover less than this share of the picture.
+constexpr int kLoosePatch = 24;
+constexpr int kThinRun = 12;
+constexpr int kThinness = 3;
+constexpr double kLooseShare = 0.05;
+constexpr Color32 kChangeMark{255, 0, 0, 255};
+constexpr Color32 kCover{128, 128, 128, 255};
+// What every address of a server in the sandbox begins with.
+constexpr std::string_view kSandboxHost = "127.0.0.1:";
+
+// A text in mid-flight, such as a broadcast that scrolls by, or one that tells a sandbox's address.
+bool IsUnsteady(const Component& component, bool moving) {
+  if (const auto* label = dynamic_cast<const Label*>(&component)) {
+    return moving || label->PlainText().find(kSandboxHost) != std::string::npos;
+  }
+  const auto* drawable = dynamic_cast<const Drawable*>(&component);
+  return drawable && drawable->picture() && drawable->picture()->name == kQrPictureName;
+}
+
+// Where the widget lies on the screen, rows counted from the top.
+std::optional<PixelRect> ScreenArea(const Widget& widget) {
+  const Camera* camera = Camera::For(widget.object());
+  if (!camera) return std::nullopt;
+  const Rect local = widget.LocalRect();
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const Vec2 corner : {local.Min(), local.Max(), Vec2(local.x, local.y + local.height),
+                            Vec2(local.x + local.width, local.y)}) {
+    const Vec2 point(camera->WorldToScreenPoint(widget.object().TransformPoint(Vec3(corner, 0))));
+    low = glm::min(low, point), high = glm::max(high, point);
+  }
+  const float height = The<Screen>().size().y;
+  return PixelRect{static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(height - high.y)),
+                   static_cast<int>(std::ceil(high.x - low.x)) + 1,
+                   static_cast<int>(std::ceil(high.y - low.y)) + 1};
+}
+
+void CollectUnsteady(const Object& object, bool moving, std::vector<PixelRect>& areas) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& component : object.components()) {
+    const auto* tween = dynamic_cast<const PositionTween*>(component.get());
+    moving = moving || (tween && tween->enabled() && tween->IsRunning());
+  }
+  for (const auto& component : object.components()) {
+    const auto* widget = dynamic_cast<const Widget*>(component.get());
+    if (!widget || !widget->IsRunning() || !IsUnsteady(*widget, moving)) continue;
+    if (const std::optional<PixelRect> area = ScreenArea(*widget)) areas.push_back(*area);
+  }
+  for (const auto& child : object.children()) CollectUnsteady(*child, moving, areas);
+}
+
+int Distance(Color32 a, Color32 b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+std::vector<bool> ChangedPixels(const Image& reference, const Image& taken) {
+  std::vector<bool> changed(reference.pixels().size());
+  for (size_t i = 0; i < changed.size(); ++i) {
+    changed[i] = Distance(reference.pixels()[i], taken.pixels()[i]) > kChangedBy;
+  }
+  return changed;
+}
+
+struct Patch {
+  PixelRect bounds;
+  int pixels = 0;
+
+  bool Loose() const {
+    const int longer = std::max(bounds.width, bounds.height), shorter = std::min(bounds.width, bounds.height);
+    return longer <= kLoosePatch && !(longer >= kThinRun && longer >= kThinness * shorter);
+  }
+};
+
+// The 8-connected patches of changed pixels.
+std::vector<Patch> PatchesOf(std::vector<bool> changed, int width, int height) {
+  std::vector<Patch> patches;
+  std::deque<std::pair<int, int>> open;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (!changed[static_cast<size_t>(y * width + x)]) continue;
+      changed[static_cast<size_t>(y * width + x)] = false;
+      open.emplace_back(x, y);
+      int left = x, right = x, top = y, bottom = y, count = 0;
+      while (!open.empty()) {
+        const auto [px, py] = open.front();
+        open.pop_front();
+        ++count;
+        left = std::min(left, px), right = std::max(right, px);
+        top = std::min(top, py), bottom = std::max(bottom, py);
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = px + dx, ny = py + dy;
+            if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+            const auto index = static_cast<size_t>(ny * width + nx);
+            if (!changed[index]) continue;
+            changed[index] = false;
+            open.emplace_back(nx, ny);
+          }
+        }
+      }
+      patches.push_back({{left, top, right - left + 1, bottom - top + 1}, count});
+    }
+  }
+  return patches;
+}
+
+std::string OnScreen(const PixelRect& area) {
+  return fmt::format("{}x{} at ({}, {})", area.width * kReduction, area.height * kReduction,
+                     area.x * kReduction, area.y * kReduction);
+}
+
+}  // namespace
+
+std::vector<PixelRect> UnsteadyAreas() {
+  std::vector<PixelRect> areas;
+  CollectUnsteady(The<World>().top(), false, areas);
+  return areas;
+}
+
+Image CoverUnsteady(Image screen, const std::vector<PixelRect>& areas) {
+  for (const PixelRect& area : areas) {
+    const PixelRect inside = area.Within({screen.width(), screen.height()});
+    if (!inside.Empty()) screen.Paste(Image(inside.width, inside.height, kCover), inside.x, inside.y);
+  }
+  return screen;
+}
+
+Image ReducedPicture(const Image& screen) {
+  Image reduced =
+      screen.Resized(std::max(1, screen.width() / kReduction), std::max(1, screen.height() / kReduction));
+  for (Color32& pixel : reduced.pixels()) {
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = *channel / kColourStep * kColourStep;
+    pixel.a = 255;
+  }
+  return reduced;
+}
+
+std::optional<PictureChange> ComparePictures(const Image& reference, const Image& taken) {
+  if (reference.width() != taken.width() || reference.height() != taken.height()) {
+    return PictureChange{
+        fmt::format("its size went from {}x{} to {}x{}", reference.width() * kReduction,
+                    reference.height() * kReduction, taken.width() * kReduction, taken.height() * kReduction),
+        {}};
+  }
+  PictureChange change;
+  int loose = 0;
+  for (const Patch& patch : PatchesOf(ChangedPixels(reference, taken), taken.width(), taken.height())) {
+    if (patch.Loose()) {
+      loose += patch.pixels;
+    } else {
+      change.areas.push_back(patch.bounds);
+    }
+  }
+  const auto share = static_cast<double>(loose) / static_cast<double>(taken.pixels().size());
+  if (change.areas.empty() && share < kLooseShare) return std::nullopt;
+  std::ranges::sort(change.areas, std::greater<>(),
+                    [](const PixelRect& area) { return area.width * area.height; });
+  if (change.areas.empty()) {
+    change.what = fmt::format("small changes all over it ({:.1f}% of its pixels)", share * 100);
+  } else {
+    change.what = fmt::format("{} area{} changed, the largest {} on the screen", change.areas.size(),
+                              change.areas.size() == 1 ? "" : "s", OnScreen(change.areas.front()));
+  }
+  return change;
+}
+
+Image DifferencePicture(const Image& reference, const Image& taken) {
+  const int width = std::max(reference.width(), taken.width());
+  const int height = std::max(reference.height(), taken.height());
+  Image sheet(width * 3, height, {40, 40, 40, 255});
+  sheet.Paste(reference, 0, 0);
+  sheet.Paste(taken, width, 0);
+  Image marks = taken;
+  for (Color32& pixel : marks.pixels()) {
+    pixel = {static_cast<uint8_t>(pixel.r / 3), static_cast<uint8_t>(pixel.g / 3),
+             static_cast<uint8_t>(pixel.b / 3), 255};
+  }
+  if (reference.width() == taken.width() && reference.height() == taken.height()) {
+    const std::vector<bool> changed = ChangedPixels(reference, taken);
+    for (size_t i = 0; i < changed.size(); ++i) {
+      if (changed[i]) marks.pixels()[i] = kChangeMark;
+    }
+  }
+  sheet.Paste(marks, width * 2, 0);
+  return sheet;
+}
+
+PictureCheck::PictureCheck(Mode mode, std::filesystem::path references, std::filesystem::path diffs,
+                           std::string test)
+    : mode_(mode), references_(std::move(references)), diffs_(std::move(diffs)), test_(std::move(test)) {}
+
+std::string PictureCheck::KeyOf(const std::string& name) {
+  std::string key = name;
+  for (int repeat = 2; taken_.contains(key); ++repeat) key = fmt::format("{}~{}", name, repeat);
+  return key;
+}
+
+void PictureCheck::Take(const std::string& name, const Image& screen) {
+  const std::string key = KeyOf(name);
+  taken_.insert(key);
+  const Image reduced = ReducedPicture(screen);
+  std::optional<std::string> failure = Check(key, reduced);
+  if (!failure) return;
+  if (mode_ == Mode::kAccept) {
+    const std::optional<std::filesystem::path> file = JoinInside(references_, key + ".png");
+    if (!file || !ReplaceFile(*file, reduced.EncodePng()))
+      throw std::runtime_error("cannot store the picture " + key);
+    return;
+  }
+  throw std::runtime_error(*failure);
+}
+
+std::optional<std::string> PictureCheck::Differs(const std::string& name, const Image& screen) {
+  return Check(name, ReducedPicture(screen));
+}
+
+std::optional<std::string> PictureCheck::Check(const std::string& key, const Image& reduced) {
+  const std::optional<std::filesystem::path> file = JoinInside(references_, key + ".png");
+  if (!file) throw std::runtime_error(fmt::format("\"{}\" cannot name a picture", key));
+  const std::string accept = fmt::format("./hall shots --accept '^{}$'", test_);
+  const std::optional<std::string> stored = ReadFile(*file);
+  if (!stored) {
+    return fmt::format("the picture \"{}\" has no reference yet ({}). To take this one as its reference: {}",
+                       key, file->string(), accept);
+  }
+  const Image reference = Image::Decode(*stored);
+  const std::optional<PictureChange> change = ComparePictures(reference, reduced);
+  if (!change) return std::nullopt;
+  const std::filesystem::path sheet = diffs_ / (key + ".png");
+  ReplaceFile(sheet, DifferencePicture(reference, reduced).EncodePng());
+  return fmt::format(
+      "the picture \"{}\" differs from its reference: {}. See {} (the reference, this run, and the changed "
+      "pixels in "
+      "red). If the change is meant, take this run's picture as the reference: {}",
+      key, change->what, sheet.string(), accept);
+}
+
+void PictureCheck::Finish() {
+  if (mode_ != Mode::kAccept) return;
+  std::error_code absent;
+  std::vector<std::filesystem::path> stale;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(references_, absent)) {
+    if (entry.path().extension() != ".png") continue;
+    const std::string key =
+        std::filesystem::relative(entry.path(), references_).replace_extension().generic_string();
+    if (!taken_.contains(key)) stale.push_back(entry.path());
+  }
+  for (const std::filesystem::path& file : stale) std::filesystem::remove(file, absent);
+}
+
+}  // namespace hall::drive

@@ -1,0 +1,63 @@
+// The picture check: each `shot` of a journey is compared with its reference, a PNG at a fifth of its size
+// under tests/pictures/<journey>/, and a change fails the journey with a picture of the difference and the
+// command that takes the new picture as the reference. What legitimately moves between two runs (a sparkle, a
+// digit of a clock, a few pixels of a rolling number) changes small patches; an edge that moved, however
+// little, changes a long run of them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/image.h"
+
+namespace hall::drive {
+
+// How a picture differs from its reference: nothing if it passes the check.
+struct PictureChange {
+  std::string what;              // for the failure message
+  std::vector<PixelRect> areas;  // the changed patches that count, in the reduced picture
+};
+
+// The areas of the screen that only the moment decides, which the check covers before it compares: the
+// addresses of the sandbox's servers, whose ports the system picks, as text and as QR codes, and texts that
+// a tween is moving, such as a broadcast that scrolls by.
+std::vector<PixelRect> UnsteadyAreas();
+// The screen with those areas covered in grey.
+Image CoverUnsteady(Image screen, const std::vector<PixelRect>& areas);
+
+// A screen at a fifth of its size, its colours rounded to what the check can tell apart.
+Image ReducedPicture(const Image& screen);
+std::optional<PictureChange> ComparePictures(const Image& reference, const Image& taken);
+// The reference, the new picture, and the new one darkened with its changed pixels in red, side by side.
+Image DifferencePicture(const Image& reference, const Image& taken);
+
+class PictureCheck {
+ public:
+  enum class Mode { kCheck, kAccept };
+
+  // `references` is tests/pictures/<journey>; `diffs` where the pictures of differences go; `test` the name
+  // that `./hall shots` takes.
+  PictureCheck(Mode mode, std::filesystem::path references, std::filesystem::path diffs, std::string test);
+
+  // Checks or, when accepting, stores the screen under `name`; throws when it has changed. A name taken twice
+  // counts its second picture as "name~2".
+  void Take(const std::string& name, const Image& screen);
+  // The failure text if the screen differs from the reference, without throwing or accepting.
+  std::optional<std::string> Differs(const std::string& name, const Image& screen);
+  // When accepting, drops the references of shots that the journey no longer takes.
+  void Finish();
+
+ private:
+  std::string KeyOf(const std::string& name);
+  std::optional<std::string> Check(const std::string& key, const Image& reduced);
+
+  Mode mode_;
+  std::filesystem::path references_, diffs_;
+  std::string test_;
+  std::set<std::string> taken_;
+};
+
+}  // namespace hall::drive

@@ -9,9 +9,11 @@ for _, size in ipairs { { 1024, 768 }, { 1600, 720 } } do
     steps.look(("zh-%d-%s"):format(size[1], window:lower()))
     tap(window .. "/Close")
   end
-  for button, window in pairs { Friends = "Friend", Mail = "Emails", Notices = "Notice", SendChips = "QRCodeWindow" } do
-    tap("MainPage/" .. button)
-    look(window)
+  -- In a fixed order, so that each window opens over the same moment of the page in every run.
+  local windows = { { "Friends", "Friend" }, { "Mail", "Emails" }, { "Notices", "Notice" }, { "SendChips", "QRCodeWindow" } }
+  for _, pair in ipairs(windows) do
+    tap("MainPage/" .. pair[1])
+    look(pair[2])
   end
   open_more "Share"
   wait_for "ShareBaccarat"

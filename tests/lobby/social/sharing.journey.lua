@@ -54,12 +54,13 @@ end
 expect(#sent(1235), 2)
 expect(last(1235), { itaskID = 1015 })
 
-for button, answer in pairs { Decline = "no", Rate = "yes" } do
+-- In a fixed order, as every loop here, so that each run shows the same moments.
+for _, choice in ipairs { { "Decline", "no" }, { "Rate", "yes" } } do
   open_more "RateApp"
   look "rate"
-  tap("RateApp/" .. button)
+  tap("RateApp/" .. choice[1])
   wait_for_gone "RateApp"
-  expect(preference "RateApp.isRate", answer)
+  expect(preference "RateApp.isRate", choice[2])
 end
 
 open_more "Community"
@@ -74,10 +75,10 @@ tap "WebViewWindow/CloseBtn"
 wait_for_gone "WebViewWindow"
 
 in_client "Hall.LuaMgr.LuaShowUI('OtherPlayerWindow', '2')"
-for who, words in pairs { [""] = "name or an ID", Nobody = "found" } do
-  type_into("OtherPlayerWindow/Who", who)
+for _, search in ipairs { { "", "name or an ID" }, { "Nobody", "found" } } do
+  type_into("OtherPlayerWindow/Who", search[1])
   tap "OtherPlayerWindow/Find"
-  toast(words)
+  toast(search[2])
 end
 type_into("OtherPlayerWindow/Who", "Marco")
 tap "OtherPlayerWindow/Find"

@@ -14,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "ui/labels/number_change.h"
 #include "ui/pictures/qr_code.h"
 
 namespace hall::drive {
@@ -37,10 +38,13 @@ constexpr Color32 kCover{128, 128, 128, 255};
 // What every address of a server in the sandbox begins with.
 constexpr std::string_view kSandboxHost = "127.0.0.1:";
 
-// A text in mid-flight, such as a broadcast that scrolls by, or one that tells a sandbox's address.
+// Anything in mid-flight, such as a broadcast that scrolls by or a list that slides out; a number that rolls;
+// a text that tells a sandbox's address.
 bool IsUnsteady(const Component& component, bool moving) {
+  if (moving) return true;
   if (const auto* label = dynamic_cast<const Label*>(&component)) {
-    return moving || label->PlainText().find(kSandboxHost) != std::string::npos;
+    const auto* rolling = label->object().GetComponent<UINumberChange>();
+    return (rolling && rolling->bInChange()) || label->PlainText().find(kSandboxHost) != std::string::npos;
   }
   const auto* drawable = dynamic_cast<const Drawable*>(&component);
   return drawable && drawable->picture() && drawable->picture()->name == kQrPictureName;

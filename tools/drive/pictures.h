@@ -22,8 +22,8 @@ struct PictureChange {
 };
 
 // The areas of the screen that only the moment decides, which the check covers before it compares: the
-// addresses of the sandbox's servers, whose ports the system picks, as text and as QR codes, and texts that
-// a tween is moving, such as a broadcast that scrolls by.
+// addresses of the sandbox's servers, whose ports the system picks, as text and as QR codes; what a tween is
+// moving, such as a broadcast that scrolls by; and numbers that roll.
 std::vector<PixelRect> UnsteadyAreas();
 // The screen with those areas covered in grey.
 Image CoverUnsteady(Image screen, const std::vector<PixelRect>& areas);

@@ -22,6 +22,7 @@
 #include "ui/sprites/picture_widgets.h"
 #include "ui/table/countdown.h"
 #include "ui/table/dealer.h"
+#include "ui/table/lamp_ring.h"
 #include "ui/table/niu_no_sit_item.h"
 #include "ui/table/niu_poker.h"
 #include "ui/table/standing_list.h"
@@ -38,6 +39,7 @@ void RegisterWidgets(Types& types) {
   types.Add<Chips, FlyChips, FlyText, StackChips, StackChipItem>();
   types.Add<CoutDown, UGUICountDown, NiuniuTick, UGUITick, TextureTick>();
   types.Add<Niu_Poker, NiuNoSitItem, StandingPlayer, StandingList, Dealer>();
+  types.Add<LampNode, LampRing>();
   types.Add<AUIFxManager, AGameFxMgr, NcUIAnimation, NcEffectController, NcEffectControllerXY>();
   types.Add<ClickBackGroundEffect, PlayCustom, ParticleQueuer, ParticleSysSpeed, CParticleScale>();
 }

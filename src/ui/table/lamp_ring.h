@@ -97,6 +97,12 @@ class LampRing : public Component {
   Action done_;
 };
 
+// Where a light is to stop, and the moves that bring its head there.
+struct LampStop {
+  int slot = 0;
+  int moves = 0;
+};
+
 // The slot of the `nth` (from 1) slot that carries `id`, scanning from slot `from` onwards round the ring.
 std::optional<int> FindOnRing(std::span<const int> ids, int from, int id, int nth = 1);
 // The ids that slots carry by their names ("7", "-100"); a name that is no number carries none.

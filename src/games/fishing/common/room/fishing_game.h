@@ -1,6 +1,25 @@
 // The controller of a fishing scene, for the whole stay in a room: it joins and leaves, steps fish and then
 // bullets, hands the server's pushes on, keeps what seats and skills share, and watches for an idle player.
-// A game derives from it to give its constants, its fish, its window and its show of catches.
+//
+// A game gives:
+//   MakeSetup()             its `FishingSetup`: bundle, proxy and mediator names, the seats' aim points, its
+//                           tables of fish, weapons, skills and buffs, and how a locked shot hits;
+//   AddFishManager(holder)  adds its `FishManager`, whose `AddView` gives each fish the game's `FishView`;
+//   ShowRoom(reply)         shows its window (a `FishingWindow`, whose seats are `FishingSeat`s) with the
+//   reply's
+//                           players, and calls OnUIShow before they are seated;
+//   DeleteFish(push)        the show of a catch, then the fish's removal from the sea.
+// It may override:
+//   OnStart()               call the base's first, after which `sea()` and the managers are there;
+//   SpawnFishRes, OnAsyncFishes, ChangeAllFishPlaySpeed  call the base's, before or after its own;
+//   Leave()                 call the base's last: it goes back to the lobby;
+//   OnBackgroundTouched()   what a tap on the open sea does; by default it only notes it.
+// The order of the calls: OnCreate (MakeSetup, the seats' states, the sea fitted to the screen); OnStart
+// (AddFishManager, the bullets, the chips, the proxy and the mediator, then the join, asked again every 3 s
+// until answered); JoinRoomRes (the server's clock, ShowRoom, the idle watch); then each frame the fish, then
+// the bullets, and the pushes as they come; QuitRoomRes or Leave last.
+// From its `Register` function a game hands the layers below what they keep for it: the name scripts know
+// its bundle by, and whether its chip figures show fractions (see CatchFish's).
 #pragma once
 
 #include <memory>

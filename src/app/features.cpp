@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "games/cards/blackjack/register.h"
 #include "games/cards/landlord/register.h"
+#include "games/cards/niuniu/niuniu_window.h"
 #include "games/cards/videopoker/register.h"
 #include "games/fishing/catchfish/register.h"
 #include "games/fishing/common/register.h"
@@ -52,6 +53,7 @@ void RegisterFeatures() {
   RegisterJssk(types);
   RegisterMfbs(types);
   RegisterBlackJack(types);
+  RegisterNiuniu(types);
   RegisterFightLandlord(types);
   RegisterWxhh(types);
   RegisterVideoPoker(types);

@@ -17,14 +17,14 @@
 namespace hall {
 
 template <class Chip>
-concept TableChip = requires(const Chip& chip) {
+concept ChipOnTable = requires(const Chip& chip) {
   { chip.Price() } -> std::convertible_to<int64_t>;
   { chip.Area() } -> std::convertible_to<int>;
   { chip.Owner() } -> std::convertible_to<int>;
   { chip.Returning() } -> std::convertible_to<bool>;
 };
 
-template <TableChip Chip>
+template <ChipOnTable Chip>
 class ChipMaps {
  public:
   using List = std::vector<Chip*>;

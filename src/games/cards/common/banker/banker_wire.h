@@ -1,0 +1,72 @@
+// Turns the banker tables' messages into the family's one form. The records that the tables share (a seat,
+// a position with its hand, a bet) have one class; the messages around them are each game's, named by its
+// `Wire`, and read here by the members they have in common. Short lists are read as far as they go.
+#pragma once
+
+#include <algorithm>
+
+#include "games/cards/common/banker/banker_types.h"
+#include "protocol/games/banker_table.pb.h"
+#include "protocol/games/room.pb.h"
+
+namespace hall::banker {
+
+inline SeatRecord SeatOf(const pb::SANiuNiuSitDown& seat) {
+  return {.code = seat.iret(),
+          .player = seat.iplayerid(),
+          .name = seat.sznickname(),
+          .face = seat.szfaceicon(),
+          .chips = seat.ichips(),
+          .vip = seat.ivip(),
+          .achievement = seat.iachievementid(),
+          .seat = seat.has_iseatid() ? seat.iseatid() : -1,
+          .bankerRounds = seat.igameloop(),
+          .bankerRoundsMost = seat.imaxgameloop()};
+}
+
+inline Hand HandOf(const pb::PosData& position) {
+  return {.cards = {position.cardid().begin(), position.cardid().end()},
+          .type = position.has_cardtype() ? position.cardtype() : -1,
+          .bets = position.bettingchips(),
+          .net = position.winindexmoney()};
+}
+
+inline Bet BetOf(const pb::PokerBettingData& bet) {
+  return {.area = bet.index(), .amount = bet.chips(), .player = bet.iplayerid()};
+}
+
+template <class Reply>
+BetReply BetReplyOf(const Reply& reply) {
+  BetReply form{.code = reply.iret(), .repeat = reply.icontiuebet()};
+  for (const pb::PokerBettingData& bet : reply.pokerbettingdata()) form.bets.push_back(BetOf(bet));
+  return form;
+}
+
+// The room's snapshot; `ownBets` skips the list's unused first entry where the game keeps one.
+template <class Room>
+RoomData RoomDataOf(const Room& room, int firstOwnEntry) {
+  RoomData form{.betting = room.canchips() == 1,
+                .secondsLeft = room.ilasttime(),
+                .multiple = room.imaxmultiple(),
+                .chips = room.curmychip()};
+  for (const pb::SANiuNiuSitDown& seat : room.saniuniusitdown()) form.seats.push_back(SeatOf(seat));
+  for (const pb::PosData& position : room.posdata()) form.hands.push_back(HandOf(position));
+  for (int i = firstOwnEntry; i < room.mybettingchips_size(); ++i)
+    form.ownBets.push_back(room.mybettingchips(i));
+  return form;
+}
+
+template <class Over>
+RoundResult RoundResultOf(const Over& over, int firstOwnEntry) {
+  RoundResult form{.bankerNet = over.zhuangnum()};
+  for (const pb::PosData& position : over.posdata()) form.hands.push_back(HandOf(position));
+  for (const pb::SitDownBettingData& seat : over.sitdownbettingdata()) {
+    SeatResult& result = form.seats.emplace_back(SeatResult{.player = seat.playerid()});
+    result.net.assign(seat.betting().begin() + std::min(firstOwnEntry, seat.betting_size()),
+                      seat.betting().end());
+  }
+  for (int i = firstOwnEntry; i < over.betting_size(); ++i) form.ownNet.push_back(over.betting(i));
+  return form;
+}
+
+}  // namespace hall::banker

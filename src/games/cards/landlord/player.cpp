@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <utility>
 
 #include "core/base/app_facade.h"
 #include "core/services/audio_manager.h"
@@ -28,8 +29,9 @@ constexpr float kDealWait = 0.015f, kDealStep = 0.01f, kCounterStep = 0.02f;
 constexpr int kCounterTop = 17;
 constexpr int kAlertAt = 3, kCountSoundAt = 2;
 constexpr int kJudgeBody = 3;
-// The own seat's countdown by the turn's kind: bid, double, play.
-constexpr Vec3 kOwnClock[] = {{0, 450, 0}, {0, 300, 0}, {-137, 300, 0}};
+// The own seat's countdown by the turn's kind: bid, double, play. On a play turn it sits above the hand's
+// left end, beside the own seat, clear of the cards played in the middle.
+constexpr Vec3 kOwnClock[] = {{0, 450, 0}, {0, 300, 0}, {-460, 165, 0}};
 
 PicturePtr Art(const std::string& path) { return SyncLoadManager::Ins().LoadSprite(kBundle, path); }
 
@@ -232,7 +234,7 @@ void FightLandlordPlayer::UpdateHandPoker(const std::vector<int>& pokers, bool i
       if (button && Shown(*button) && std::ranges::count(pokers, CardOf(button->object())))
         button->object().SetActive(false);
     }
-    return;
+    return CloseUpHand();
   }
   const int before = curResiduePokerNum;
   curResiduePokerNum += (iAdd ? 1 : -1) * static_cast<int>(pokers.size());
@@ -265,6 +267,24 @@ void FightLandlordPlayer::LayThrown(int count) {
   const float span = step * static_cast<float>(count - 1);
   const bool right = object().localPosition().x > 0;
   row->SetLocalX(*thrownAnchor_ - (HasHand() ? span / 2 : right ? span : 0));
+}
+
+// The cards left after a play move into the first buttons, in their order, and the row centres them again.
+void FightLandlordPlayer::CloseUpHand() {
+  std::vector<std::pair<int, bool>> left;  // each card left, and whether it is lifted
+  for (const auto& button : handPokers) {
+    if (button && Shown(*button)) left.emplace_back(CardOf(button->object()), Popped(*button));
+  }
+  CenterHand(static_cast<int>(left.size()));
+  for (size_t i = 0; i < handPokers.size(); ++i) {
+    if (!handPokers[i]) continue;
+    if (i >= left.size()) {
+      handPokers[i]->object().SetActive(false);
+      continue;
+    }
+    SetPokerValue(*handPokers[i], left[i].first);
+    handPokers[i]->object().SetLocalY(checkHeight + (left[i].second ? kPopUp : 0));
+  }
 }
 
 void FightLandlordPlayer::SortPoker() {

@@ -77,6 +77,8 @@ class FightLandlordPlayer : public SeatView {
   void ShowCount(int count);
   // Moves the row of buttons so that the first `count` lie in the middle of the seat.
   void CenterHand(int count);
+  // Lays the hand out again, without gaps and centred, once cards have left it.
+  void CloseUpHand();
   // Moves the row of played cards so that `count` of them lie centred on the own seat, and end or begin
   // beside another seat on the right or on the left.
   void LayThrown(int count);

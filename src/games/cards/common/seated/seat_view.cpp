@@ -39,8 +39,12 @@ void SeatView::StartCountDown(int seconds) {
   countDown->StartCountDown(seconds, {}, Countdown::CountDownType::Public_countdown);
 }
 
+// A turn that ends takes its clock away at once: fading out, it would still stand beside the seat while the
+// next seat's clock comes up.
 void SeatView::CloseCountDown() {
-  if (countDown) countDown->ShutCountDown();
+  if (!countDown) return;
+  countDown->ShutCountDown();
+  countDown->object().SetActive(false);
 }
 
 void SeatView::ClearPlayer() {

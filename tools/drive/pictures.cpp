@@ -38,10 +38,13 @@ constexpr Color32 kCover{128, 128, 128, 255};
 // What every address of a server in the sandbox begins with.
 constexpr std::string_view kSandboxHost = "127.0.0.1:";
 
+// What a template tags as never standing still, such as a jackpot counter that counts up every frame.
+constexpr std::string_view kUnsteadyTag = "Unsteady";
+
 // Anything in mid-flight, such as a broadcast that scrolls by or a list that slides out; a number that rolls;
-// a text that tells a sandbox's address.
+// a text that tells a sandbox's address; whatever is tagged as never standing still.
 bool IsUnsteady(const Component& component, bool moving) {
-  if (moving) return true;
+  if (moving || component.object().tag() == kUnsteadyTag) return true;
   if (const auto* label = dynamic_cast<const Label*>(&component)) {
     const auto* rolling = label->object().GetComponent<UINumberChange>();
     return (rolling && rolling->bInChange()) || label->PlainText().find(kSandboxHost) != std::string::npos;

@@ -64,7 +64,8 @@ local function counter(name, field, x, words)
   return node { name = name, script = "JackPotNumber", bind = field, at = { x, 272 },
     kit.Image { name = "Frame", bind = "jackpotSprite", size = { 220, 120 } },
     kit.Text { words, name = "Kind", style = "caption", fontSize = 18, width = 150, at = { 0, 14 }, color = "gold" },
-    kit.Text { name = "Value", bind = "UIText", style = "amount", fontSize = 28, width = 190, at = { 0, -35 } } }
+    kit.Text { name = "Value", bind = "UIText", style = "amount", fontSize = 28, width = 190, at = { 0, -35 },
+               tag = "Unsteady" } }
 end
 
 function M.counters()

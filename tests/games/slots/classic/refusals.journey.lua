@@ -16,6 +16,7 @@ steps.wait_for_toast "Error：10321"
 steps.wait_for_idle(10)
 expect(steps.chips_of_the_sandbox(), before)
 wait_for_text(steps.CHIPS, steps.shown_chips(before))
+wait(1)  -- the auto list ends its slide
 shot "slots/fruit-refused-spin"
 wait(3)
 expect(#sent(steps.SPIN), 1)

@@ -20,6 +20,7 @@ SeaServer::SeaServer(Sandbox& sandbox, const Game& game)
     : Feature(sandbox, game.mode),
       mode_(game.mode),
       otherMode_(game.otherMode),
+      roomMode_(game.roomMode),
       rules_{.fishes = tables().Rows<rows::FishRow>(game.tablePrefix + "FishTable"),
              .weapons = tables().Rows<rows::WeaponRow>(game.tablePrefix + "WeaponTable"),
              .buffs = tables().Rows<rows::BuffRow>(game.tablePrefix + "BuffTable"),
@@ -27,6 +28,22 @@ SeaServer::SeaServer(Sandbox& sandbox, const Game& game)
              .stageBosses = game.stageBosses,
              .heldBuffs = game.heldBuffs,
              .buffTags = game.buffTags} {
+  const std::string name = LowerCase(mode_);
+  if (game.listed) {
+    Open();
+    Control(name, &SeaServer::SetRules);
+  } else {
+    Control(name, [this](const Value& given) {
+      SetRules(given);
+      return Value(Value::Map{{"port", Open().port()}});
+    });
+  }
+  Control(name + "_spawn", &SeaServer::SpawnOne);
+  Control(name + "_event", &SeaServer::StartEvent);
+}
+
+Server& SeaServer::Open() {
+  if (server_) return *server_;
   for (const std::string& mode : {mode_, otherMode_}) {
     if (mode.empty()) continue;
     Server& server = Feature::game(mode);
@@ -35,18 +52,17 @@ SeaServer::SeaServer(Sandbox& sandbox, const Game& game)
     Handle(server, MsgID::MSGID_CATCHFISH_PLAYER_FIRE_REQ, &SeaServer::OnFire);
     Handle(server, MsgID::MSGID_CATCHFISH_LOCK_FISH_REQ, &SeaServer::OnLock);
     Handle(server, MsgID::MSGID_CATCHFISH_USE_SKILL_REQ, &SeaServer::OnSkill);
+    if (!server_) server_ = &server;
   }
-  const std::string name = LowerCase(mode_);
-  Control(name, &SeaServer::SetRules);
-  Control(name + "_spawn", &SeaServer::SpawnOne);
-  Control(name + "_event", &SeaServer::StartEvent);
+  return *server_;
 }
 
 void SeaServer::OnJoin(Client& client, const pb::CatchFish_JoinRoomReq& request) {
   Account* account = sandbox().Authenticate(client, request.iplayerid(), request.sztoken());
   const auto rooms = tables().Rows<rows::RoomModeInfo>();
   const auto room = std::ranges::find(rooms, request.iroomtypeid(), &rows::RoomModeInfo::keyid);
-  if (!account || room == rooms.end() || (*room)->szmodeid() != client.server().name()) {
+  if (!account || room == rooms.end() ||
+      (*room)->szmodeid() != (roomMode_.empty() ? client.server().name() : roomMode_)) {
     pb::CatchFish_JoinRoomRes refusal;
     refusal.set_iresultid(kCannotJoin);
     return client.Send(MsgID::MSGID_CATCHFISH_JOIN_ROOM_RES, refusal);

@@ -7,6 +7,10 @@
 //     gives the fish's gid; `via = { {x, y}, ... }` adds the controls of a curve
 //
 //   sandbox.catchfish_event { name = "boss" }   -- or "tide"
+//
+// A game that is not listed opens when a journey first sets its rules, and that control gives its port:
+//
+//   local port = sandbox.skeletonfish { calm = true }.port
 #pragma once
 
 #include <map>
@@ -30,6 +34,10 @@ class SeaServer : public Feature {
     // Whether a buff fish is caught first and its buff's catch comes after, and how many buffs there are.
     bool heldBuffs = false;
     int buffTags = 4;
+    // The mode of the rooms that it seats players in, when they are another game's.
+    std::string roomMode = {};
+    // False: the game opens when a journey first asks for it, so that the lobby never lists it.
+    bool listed = true;
   };
 
  protected:
@@ -42,6 +50,7 @@ class SeaServer : public Feature {
     double lastSeen = 0;
   };
 
+  Server& Open();
   void OnJoin(Client& client, const pb::CatchFish_JoinRoomReq& request);
   void OnQuit(Client& client);
   void OnFire(Client& client, const pb::CatchFish_PlayerFireReq& request);
@@ -54,7 +63,8 @@ class SeaServer : public Feature {
   int64_t SpawnOne(const Value& given);
   void StartEvent(const Value& given);
 
-  const std::string mode_, otherMode_;
+  const std::string mode_, otherMode_, roomMode_;
+  Server* server_ = nullptr;
   SeaRules rules_;
   std::map<int32_t, Stay> stays_;  // By account id.
   TimerId stepper_ = 0;

@@ -1,25 +1,10 @@
 -- The window over the sea. Its middle stays free for the fish, and only its buttons take touches.
+local cannon = require "games.fishing.common.cannon_controls"
 local gear = require "games.fishing.catchfish.gear"
 local motion = require "games.fishing.common.motion"
 
 local SEAT_POINTS = { [0] = { 398.6, 58.3 }, { 398.6, 693.91 }, { 890.5, 693.91 }, { 890.5, 58.3 } }
-local CANNON_DROP = 20 -- the model stands this far up from its cannon
 local CATCHES = 10
-
--- A top seat's cannon hangs upside down, so whatever must be read on it is turned back.
-local function cannon(inward)
-  local turn = inward < 0 and 180 or 0
-  local function step(glyph, name, bind, x)
-    return kit.RoundButton { glyph, name = name, bind = bind, style = "gold", size = 48, at = { x * inward, -8 }, silent = true }
-  end
-  return node { name = "Cannon", script = "CatchFishWeapon", bind = "weapon", rotation = turn, at = { 0, -CANNON_DROP * inward },
-    kit.Image { name = "Base", bind = "img_dizuo", size = 136, at = { 0, CANNON_DROP } },
-    kit.Tag { text("No chips", "金币不足"), name = "NoMoney", bind = "noMoney", size = { 120, 34 }, at = { 0, 28 },
-              rotation = turn, active = false },
-    kit.Box { name = "Price", style = "pill", size = { 104, 28 }, at = { 0, -19 }, rotation = turn, fill = "#0a1230e6",
-      kit.Text { name = "Value", bind = "txt_Grade", style = "amount", fontSize = 19, width = 90 } },
-    step("minus", "Weaker", "downWeapon", -86), step("plus", "Stronger", "upWeapon", 86) }
-end
 
 local function tips(inward, outward)
   return {
@@ -53,7 +38,7 @@ local function seat(number)
       fields = { obj_TipNoPlayer = vacancy, aim_Point = reticle }, SeaAnchor { point = point },
       kit.Player { width = 256, flip = outward > 0, at = { outward * 248, -inward * 12 },
                    parts = { Head = "head", Frame = "vip", Name = "txt_name", Chips = "txt_Chip" } },
-      cannon(inward), tips(inward, outward) } }
+      cannon("CatchFishWeapon", inward), tips(inward, outward) } }
 end
 
 local function skill(number)

@@ -5,6 +5,8 @@ local grid = steps.grid
 local W = steps.WINDOW
 local LOSE = grid({ 1, 2, 3, 4, 5 }, { 6, 7, 8, 9, 1 }, { 2, 3, 4, 5, 6 })
 
+-- The house players sit still, so that their figures are the same in every picture.
+sandbox.slots_house { quiet = true }
 steps.sit_down(steps.FRUIT)
 
 -- A long press opens the auto list; ten auto spins run until the auto-stop.

@@ -3,6 +3,8 @@
 local steps = require "games.slots.steps"
 local grid = steps.grid
 
+-- The house players sit still, so that their figures are the same in every picture.
+sandbox.slots_house { quiet = true }
 steps.sit_down(steps.FRUIT)
 shot "slots/fruit-ready"
 local before = steps.chips_of_the_sandbox()

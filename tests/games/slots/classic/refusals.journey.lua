@@ -3,6 +3,8 @@
 local steps = require "games.slots.steps"
 local W = steps.WINDOW
 
+-- The house players sit still, so that their figures are the same in every picture.
+sandbox.slots_house { quiet = true }
 steps.sit_down(steps.FRUIT)
 
 -- A refused spin in an auto series.

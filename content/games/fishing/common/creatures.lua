@@ -270,15 +270,19 @@ function creatures.crab(look)
   local paint = svg.radial { svg.lighten(shell, 0.55), shell, svg.darken(shell, 0.35), at = { 0.6, 0.4 }, radius = 0.75 }
   local function side()
     return { each(4, function(n)
-        local x = 0.28 + n * 0.09
-        return part({ "M", x, 0.4, "Q", x - 0.08, 0.2, x - 0.16 - n * 0.01, 0.06, "L", x - 0.13, 0.05,
-                      "Q", x - 0.04, 0.2, x + 0.04, 0.38, "Z" }, svg.darken(shell, 0.15))
+        -- A jointed leg: out from the shell, then bent back, with a pointed tip.
+        local x = 0.34 + n * 0.08
+        local knee = { x - 0.02 - n * 0.01, 0.2 }
+        local leg = path { "M", x, 0.36, "Q", knee[1] + 0.04, 0.26, knee[1], knee[2], "Q", knee[1] - 0.05, 0.12, knee[1] - 0.1, 0.08 }
+        return { svg.path { leg, stroke = dark, strokeWidth = size[2] * 0.06, attrs = { ["stroke-linecap"] = "round" } },
+                 svg.path { leg, stroke = svg.darken(shell, 0.1), strokeWidth = size[2] * 0.04,
+                            attrs = { ["stroke-linecap"] = "round" } } }
       end),
       part({ "M", 0.66, 0.36, "Q", 0.76, 0.22, 0.8, 0.18, "L", 0.84, 0.22, "Q", 0.76, 0.3, 0.7, 0.4, "Z" }, paint),
       part({ "M", 0.78, 0.2, "C", 0.86, 0.04, 1.0, 0.08, 0.99, 0.22, "L", 0.9, 0.2, "L", 0.96, 0.28,
              "C", 0.92, 0.34, 0.8, 0.3, 0.78, 0.2, "Z" }, paint),
-      svg.path { path { "M", 0.74, 0.4, "L", 0.8, 0.38 }, stroke = dark, strokeWidth = 5, attrs = { ["stroke-linecap"] = "round" } },
-      svg.circle { at = { 0.81 * size[1], 0.38 * size[2] }, radius = size[2] * 0.035, fill = "#111", stroke = "#fff",
+      svg.path { path { "M", 0.7, 0.43, "L", 0.765, 0.41 }, stroke = dark, strokeWidth = 5, attrs = { ["stroke-linecap"] = "round" } },
+      svg.circle { at = { 0.77 * size[1], 0.41 * size[2] }, radius = size[2] * 0.035, fill = "#111", stroke = "#fff",
                    strokeWidth = 1.5 } }
   end
   return { size = size, both_sides(size, side()),

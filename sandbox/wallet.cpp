@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace hall::sandbox {
@@ -23,6 +24,15 @@ constexpr HousePlayer kHousePlayers[] = {
 };
 
 }  // namespace
+
+std::string ChipsText(int64_t thousandths) {
+  const int64_t whole = std::abs(thousandths) / kChip, part = std::abs(thousandths) % kChip;
+  std::string text = fmt::format("{}{}", thousandths < 0 ? "-" : "", whole);
+  if (part == 0) return text;
+  std::string decimals = fmt::format("{:03}", part);
+  while (decimals.back() == '0') decimals.pop_back();
+  return text + "." + decimals;
+}
 
 Wallet::Wallet() {
   for (const HousePlayer& player : kHousePlayers) {

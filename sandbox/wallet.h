@@ -18,6 +18,9 @@ inline constexpr size_t kCurrencyCount = 4;
 // One shown chip.
 inline constexpr int64_t kChip = 1000;
 
+// Thousandths as the decimal text of whole chips, as the games' results travel: -12500 is "-12.5".
+std::string ChipsText(int64_t thousandths);
+
 // What every feature knows of a player. A feature keeps whatever else it needs in a map by `id`.
 class Account {
  public:

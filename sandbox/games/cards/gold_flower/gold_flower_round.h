@@ -64,6 +64,8 @@ class GoldFlowerRound {
   int64_t cellScore() const { return cellScore_; }
   int64_t currentTimes() const { return currentTimes_; }
   int64_t pot() const { return pot_; }
+  // The first all in of the game, at the stake of one who has not looked; 0 before any.
+  int64_t allInStake() const { return allInStake_; }
   int left() const;
   // What the seat pays to follow, and to compare.
   int64_t FollowCost(int seat) const;

@@ -17,16 +17,6 @@ constexpr int kRefused = 10010;
 constexpr double kHouseArrives = 0.6, kDealAfter = 1.0, kDealShown = 2.0, kRedealAfter = 1.5;
 constexpr int kBid = 1, kDouble = 2, kPlay = 3;
 
-// Thousandths as the decimal text of whole chips: -12500 is "-12.5".
-std::string ChipsText(int64_t thousandths) {
-  const int64_t whole = std::abs(thousandths) / kChip, part = std::abs(thousandths) % kChip;
-  std::string text = fmt::format("{}{}", thousandths < 0 ? "-" : "", whole);
-  if (part == 0) return text;
-  std::string decimals = fmt::format("{:03}", part);
-  while (decimals.back() == '0') decimals.pop_back();
-  return text + "." + decimals;
-}
-
 bool HoldsAll(const std::vector<int>& hand, const std::vector<int>& cards) {
   std::vector<int> left = hand;
   for (const int card : cards) {

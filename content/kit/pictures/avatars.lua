@@ -13,3 +13,11 @@ picture("head_none", { size = { 128, 128 },
 picture("frame_head_add", { size = { 100, 100 },
   svg.circle { radius = 45, fill = "#140a3099", stroke = "#d9a948b3", strokeWidth = 3 },
   svg.path { "M50 34V66M34 50H66", stroke = "#ffdf7ecc", strokeWidth = 6, attrs = { ["stroke-linecap"] = "round" } } })
+
+-- The banker of a hundred-player table when no player banks: a gold bull in a gold ring.
+picture("ico_zhuanghead_face", { size = { 128, 128 },
+  svg.rect { fill = svg.radial { "#ffe08a", "#b8741a", at = { 0.5, 0.35 }, radius = 0.75 } },
+  svg.figure { "cow-face", size = 96, shadow = { color = "#00000059", blur = 2, y = 3 } } })
+picture("ico_zhuangframe_face", { size = 128,
+  svg.circle { radius = 58, fill = "none", stroke = require("kit.palette").gradient "gold", strokeWidth = 8 },
+  svg.circle { radius = 52, fill = "none", stroke = "#7a3a0a", strokeWidth = 2 } })

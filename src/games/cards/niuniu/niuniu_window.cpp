@@ -4,10 +4,13 @@
 #include "core/base/global_variable.h"
 #include "engine/base/type.h"
 #include "games/cards/common/banker/banker_wire.h"
+#include "games/cards/common/banker/table_seat.h"
 #include "games/cards/niuniu/niuniu_proxy.h"
 #include "games/cards/niuniu/niuniu_setup.h"
 #include "games/cards/niuniu/niuniu_wire.h"
 #include "lobby/data/account_util.h"
+#include "lobby/data/publish.h"
+#include "protocol/lobby/chat.pb.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -58,9 +61,28 @@ void NiuniuWindow::ListenTo(CardMediator& mediator) {
                               [this](const auto& over) { OnResult(banker::RoundResultOf(over, kFirst)); });
   Route<pb::SANiuNiuJoinRoom>(mediator, JOIN_REFUSED, *this, [this](const auto&) { OnJoinRefused(); });
   Route<pb::SANiuNiuSitDown>(mediator, UPDATE_PLAYERS, *this, [this](const auto& record) {
-    if (record.iseatid() < 0) OnLeft(record.iplayerid());
+    if (record.iseatid() < 0) return OnLeft(record.iplayerid());
+    OnSeat(banker::SeatOf(record));
   });
+  Route<pb::SQNiuNiuStandUp>(mediator, PLAYER_STANDUP_RES, *this,
+                             [this](const auto& push) { OnStandUp(push.index(), push.iret()); });
+  Route<pb::SAGetNoSitPlayer>(mediator, NOSITPLAYER_RES, *this, [this](const auto& list) {
+    std::vector<banker::SeatRecord> players;
+    for (const pb::SANiuNiuSitDown& player : list.saniuniusitdown())
+      players.push_back(banker::SeatOf(player));
+    OnStanding(players);
+  });
+  Route<pb::BJL_MessageRes>(mediator, HubNoti::sendMessageRes, *this,
+                            [this](const auto& chat) { OnChat(chat.iusrid(), chat.szmsg()); });
 }
+
+void NiuniuWindow::SendSit(int seat) {
+  pb::SQNiuNiuSitDown request;
+  request.set_index(seat);
+  facade().SendNotification(SIT_REQ, Value(request));
+}
+
+void NiuniuWindow::SendStandingList() { facade().SendNotification(NOSIT_REQ, Value(pb::SQGetNoSitPlayer())); }
 
 void NiuniuWindow::SendBets(const std::vector<banker::Bet>& bets, bool repeat) {
   pb::SQNiuNiuBetting request;
@@ -80,7 +102,7 @@ void NiuniuWindow::Describe(Type<NiuniuWindow>& type) { type.Base<BankerTable>()
 
 void RegisterNiuniu(Types& types) {
   NiuniuProxy::RegisterRequests();
-  types.Add<NiuniuGame, NiuniuBg, NiuniuWindow>();
+  types.Add<NiuniuGame, NiuniuBg, NiuniuWindow, TableSeat>();
 }
 
 }  // namespace hall

@@ -33,6 +33,8 @@ class NiuniuWindow : public BankerTable {
   void ListenTo(CardMediator& mediator) override;
   void SendBets(const std::vector<banker::Bet>& bets, bool repeat) override;
   void SendExit() override;
+  void SendSit(int seat) override;
+  void SendStandingList() override;
 };
 
 void RegisterNiuniu(Types& types);

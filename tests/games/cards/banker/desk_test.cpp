@@ -95,5 +95,23 @@ TEST(BankerChipMaps, AnswersMatchChipsByAreaAndValue) {
   EXPECT_EQ(maps.Count(), 0u);
 }
 
+TEST(BankerDesk, SeatsMoveByTheirStakesAndNet) {
+  BankerDesk desk(1, 4);
+  desk.SetMe(7);
+  desk.Seat(9, 50000);
+  desk.Confirm({.area = 1, .amount = 10000, .player = 9});
+  desk.Confirm({.area = 3, .amount = 5000, .player = 9});
+  desk.Confirm({.area = 2, .amount = 1000, .player = 11});  // standing
+  EXPECT_EQ(desk.SeatChips(9), 35000);
+  EXPECT_EQ(desk.StakesOf(9), 15000);
+  EXPECT_EQ(desk.StakesOf(11), 1000);
+  desk.SettleSeat(9, 20000 - 5000);
+  EXPECT_EQ(desk.SeatChips(9), 65000);
+  desk.SettleSeat(11, 3000);  // no seat, nothing to move
+  EXPECT_FALSE(desk.SeatChips(11).has_value());
+  desk.Reset();
+  EXPECT_EQ(desk.StakesOf(9), 0);
+}
+
 }  // namespace
 }  // namespace hall::banker

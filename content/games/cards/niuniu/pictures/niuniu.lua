@@ -1,31 +1,65 @@
--- The Niuniu felt, its badges and the phase pictures.
+-- The Niuniu table: a crimson felt in a wooden rail on a dark ground, its four areas, the badges of the
+-- hands, the phase pictures and the balance's boards.
 local W, H = 1334, 750
 local gold = kit.gradient "gold"
 
 picture("image/niuniu/felt", { size = { W, H },
-  svg.rect { fill = svg.radial { "#b0152a", { 0.6, "#6d0a18" }, "#2a0309", at = { 0.5, 0.42 }, radius = 0.9 } },
-  svg.rect { at = { W / 2, 378 }, size = { 1250, 290 }, radius = 36, fill = "#00000028", stroke = gold, strokeWidth = 4 } })
+  svg.rect { fill = svg.radial { "#4a1240", { 0.6, "#2a0a2a" }, "#120412", at = { 0.5, 0.3 }, radius = 0.9 } },
+  -- The rail and the felt: a long rounded table whose head lies under the top of the screen.
+  svg.rect { at = { W / 2, 352 }, size = { 1310, 740 }, radius = 250, fill = "#00000080", blur = 8, move = { 0, 10 } },
+  svg.rect { at = { W / 2, 340 }, size = { 1300, 720 }, radius = 240,
+             fill = svg.linear { "#a5652f", "#6e3817", "#3f1d0a" }, stroke = "#2a1205", strokeWidth = 3 },
+  svg.rect { at = { W / 2, 340 }, size = { 1240, 664 }, radius = 212, stroke = gold, strokeWidth = 4,
+             fill = svg.radial { "#c01a32", { 0.6, "#7d0c1d" }, "#3d040d", at = { 0.5, 0.4 }, radius = 0.75 } },
+  svg.rect { at = { W / 2, 340 }, size = { 1212, 636 }, radius = 198, fill = "none", stroke = "#ffe9a030", strokeWidth = 2 },
+  -- The arc under the banker's head of the table.
+  svg.path { "M300 210 Q667 300 1034 210", fill = "none", stroke = "#f5c95a40", strokeWidth = 3 },
+  svg.text { "BULL PAYS UP TO 5 TIMES", at = { W / 2, 248 }, size = 20, fill = "#f5c95a55", weight = "bold" },
+  -- The rail before the player, where the chips lie.
+  svg.rect { at = { W / 2, 690 }, size = { W, 120 }, fill = svg.linear { "#2a0a2af0", "#120412" } },
+  svg.rect { at = { W / 2, 631 }, size = { W, 3 }, fill = gold } })
 
-picture("image/niuniu/area", { size = { 270, 250 },
-  svg.rect { at = { 135, 125 }, size = { 262, 242 }, radius = 22, fill = svg.radial { "#8e1022", "#4a0711", radius = 0.8 },
-             stroke = gold, strokeWidth = 3 } })
+-- Each area shows the suit it plays for.
+local SUITS = { "♠", "♥", "♣", "♦" }
+for number, suit in ipairs(SUITS) do
+  picture("image/niuniu/area" .. number, { size = { 232, 250 },
+    svg.rect { at = { 116, 125 }, size = { 224, 242 }, radius = 22, fill = svg.radial { "#9a1426", "#4a0711", radius = 0.8 },
+               stroke = gold, strokeWidth = 3 },
+    svg.rect { at = { 116, 125 }, size = { 212, 230 }, radius = 18, fill = "none", stroke = "#ffe9a026", strokeWidth = 2 },
+    svg.text { suit, at = { 116, 168 }, size = 96, fill = "#ffffff14" } })
+  -- The balance's row icon of the area.
+  picture("image/niuniu/niuniu_bar_tubiao" .. number .. ".png", { size = { 92, 34 },
+    svg.rect { inset = 1, radius = 17, fill = "#4a0711", stroke = gold, strokeWidth = 2 },
+    svg.text { suit .. " " .. number, at = { 46, 18 }, size = 20, fill = "#ffe6b0", weight = "bold" } })
+end
 
 picture("image/niuniu/niuniu_bar_niudi3.png", { size = { 180, 54 },
   svg.text { "BETTING", at = { 90, 27 }, size = 24, fill = gold } })
 picture("image/niuniu/niuniu_bar_niudi2.png", { size = { 180, 54 },
   svg.text { "SETTLING", at = { 90, 27 }, size = 24, fill = "#ffe6b0" } })
 
--- The badges: a bull with its points in two pictures, every other hand in one.
-local function badge(name, words, color)
-  picture("image/niuniu/" .. name .. ".png", { size = { 120, 48 },
-    svg.text { words, at = { 60, 24 }, size = 30, fill = color or gold, outline = "#2a0309", outlineWidth = 3 } })
+-- The balance's boards, won and lost.
+local function board(name, top, bottom, stroke)
+  picture("image/niuniu/" .. name, { size = { 520, 380 },
+    svg.rect { inset = 4, radius = 30, fill = svg.linear { top, bottom }, stroke = stroke, strokeWidth = 4 },
+    svg.rect { inset = 14, radius = 22, fill = "none", stroke = "#ffffff22", strokeWidth = 2 } })
 end
-badge("niuniu_font0", "No Bull", "#d8d0c8")
+board("niuniu_bar_yingdiban.png", "#5a0a16f4", "#2a0309f4", gold)
+board("niuniu_bar_shudiban.png", "#1e2440f4", "#0c0f20f4", "#8fa4d8")
+
+-- The badges: a bull with its points in two pictures, every other hand in one.
+local function badge(name, words, color, width)
+  width = width or 100
+  picture("image/niuniu/" .. name .. ".png", { size = { width, 44 },
+    svg.text { words, at = { width / 2, 23 }, size = 28, fill = color or gold, weight = "bold", fit = width - 6,
+               outline = "#2a0309", outlineWidth = 3 } })
+end
+badge("niuniu_font0", "No Bull", "#d8d0c8", 150)
 badge("niuniu_font10", "Bull")
 for points = 1, 9 do badge("niuniu_font" .. points, tostring(points)) end
-badge("niuniu_shunzi", "Straight")
-badge("niuniu_fontwuhua", "Five Faces")
-badge("niuniu_tonghua", "Flush")
-badge("niuniu_hulu", "Full House")
-badge("niuniu_fontzhadan", "Four Kind")
-badge("niuniu_wuxiaoniu", "Five Small")
+badge("niuniu_shunzi", "Straight", nil, 150)
+badge("niuniu_fontwuhua", "Five Faces", nil, 150)
+badge("niuniu_tonghua", "Flush", nil, 150)
+badge("niuniu_hulu", "Full House", nil, 150)
+badge("niuniu_fontzhadan", "Four Kind", nil, 150)
+badge("niuniu_wuxiaoniu", "Five Small", nil, 150)

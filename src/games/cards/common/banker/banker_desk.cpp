@@ -6,6 +6,7 @@ namespace hall::banker {
 
 void BankerDesk::Reset() {
   round_.Clear();
+  stakes_.clear();
   std::ranges::fill(all_, 0);
   std::ranges::fill(own_, 0);
 }
@@ -27,12 +28,23 @@ void BankerDesk::Move(const Bet& bet, bool add) {
   const int64_t amount = add ? bet.amount : -bet.amount;
   if (bet.player > 0) {
     if (const auto seat = seated_.find(bet.player); seat != seated_.end()) seat->second -= amount;
+    stakes_[bet.player] += amount;
   }
   if (bet.player == me_ && me_ > 0) {
     if (!seated_.contains(me_)) account_ -= amount;
     if (int64_t* own = Slot(own_, bet.area)) *own += amount;
   }
   if (int64_t* total = Slot(all_, bet.area)) *total += amount;
+}
+
+int64_t BankerDesk::StakesOf(int player) const {
+  const auto stakes = stakes_.find(player);
+  return stakes == stakes_.end() ? 0 : stakes->second;
+}
+
+void BankerDesk::SettleSeat(int player, int64_t net) {
+  if (const auto seat = seated_.find(player); seat != seated_.end())
+    seat->second = Settled(seat->second, StakesOf(player), net);
 }
 
 void BankerDesk::Confirm(const Bet& bet) {

@@ -37,6 +37,10 @@ class BankerDesk {
   void Move(const Bet& bet, bool add);
   // A player's bet confirmed: `Move`, and for the player's own the round's own bets grow.
   void Confirm(const Bet& bet);
+  // What a player staked this round, seated or not, as far as the server accepted it.
+  int64_t StakesOf(int player) const;
+  // A seated player's chips after the round: the stakes come back with the net result.
+  void SettleSeat(int player, int64_t net);
   // The player withdrew every own bet of the round.
   void ForgetOwnBets() { round_.Clear(); }
 
@@ -64,6 +68,7 @@ class BankerDesk {
   int me_ = 0;
   int64_t account_ = 0;
   std::map<int, int64_t> seated_;
+  std::map<int, int64_t> stakes_;
   std::vector<int64_t> all_, own_;
   OwnBets round_, last_;
 };

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/base/global_variable.h"
+#include "core/base/lua/lua_mgr.h"
 #include "core/base/offer.h"
 #include "core/services/audio_manager.h"
 #include "core/services/baccarat_util.h"
 #include "engine/animation/tween_components.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/widgets/label.h"
@@ -15,13 +19,19 @@
 #include "games/cards/common/banker/rules/chips.h"
 #include "games/cards/common/banker/rules/flights.h"
 #include "games/cards/common/banker/rules/results.h"
+#include "games/cards/common/banker/rules/seats.h"
+#include "games/cards/common/banker/table_seat.h"
 #include "lobby/data/account_util.h"
+#include "lobby/signin/public_proxy.h"
+#include "lobby/social/chat/baccaret_chat_item.h"
+#include "protocol/lobby/player.pb.h"
 #include "resources/loaders/resources_load_manager.h"
 #include "resources/tables/room_rows.pb.h"
 #include "ui/chips/fly_chips.h"
 #include "ui/effects/ui_fx.h"
 #include "ui/language/lan_util.h"
 #include "ui/table/niu_poker.h"
+#include "ui/table/standing_list.h"
 #include "ui/table/ticks.h"
 #include "ui/windows/ui_manager.h"
 
@@ -34,9 +44,19 @@ constexpr char kFlyChips[] = "Prefab/Chips/FlyChips";
 constexpr char kBettingBadge[] = "image/niuniu/niuniu_bar_niudi3.png";
 constexpr char kSettlingBadge[] = "image/niuniu/niuniu_bar_niudi2.png";
 constexpr int kStartTalk = 32002, kStopTalk = 32003;
+constexpr int kOwnLeft = 60005, kQueued = 60021, kNoStake = 70001;
+constexpr int kStillBanker = 60020, kOutOfQueue = 60027;
+constexpr Color kWinColor = Color::Bytes(86, 237, 12), kLoseColor = Color::Bytes(53, 215, 255);
+constexpr Color kUnChipColor = Color::Bytes(251, 205, 159), kUnChipOutline = Color::Bytes(54, 9, 3);
+constexpr Color kWonTotal = Color::Bytes(253, 206, 79);
+constexpr char kWonBalance[] = "image/niuniu/niuniu_bar_yingdiban.png";
+constexpr char kLostBalance[] = "image/niuniu/niuniu_bar_shudiban.png";
+constexpr char kRowIcon[] = "image/niuniu/niuniu_bar_tubiao{}.png";
+// The dealer pays each winning area with a handful of chips.
+constexpr int kFewestPaid = 8, kMostPaid = 14;
 // The settlement's steps, from the result: the hands open, the losing areas go to the banker, the banker pays
 // the winners, and the winners' chips go home.
-constexpr float kFirstTurn = 1.2f, kTurnStep = 0.6f, kCollect = 4.2f, kHome = 6.2f, kBalance = 7.2f;
+constexpr float kFirstTurn = 1.2f, kTurnStep = 0.6f, kCollect = 4.2f, kBalance = 7.2f;
 
 }  // namespace
 
@@ -71,7 +91,22 @@ void BankerTable::OnCreate() {
   OnTap(*this, chipAgain, [this] { Repeat(); });
   OnTap(*this, btnBack, [this] { Leave(); });
   OnTap(*this, btnSetting, [] { UIManager::Ins().Show("SystemSetting"); });
+  OnTap(*this, btn_CloseBalanceUI, [this] { closeBalanceHandler(); });
   desk_.SetMe(AccountUtil::UserID());
+  for (size_t k = 0; k < players.size(); ++k) {
+    TableSeat* seat = players[k].get();
+    if (!seat) continue;
+    seat->seatIndex = setup_.firstSeat + static_cast<int>(k);
+    seat->ClearUserInfo();
+    OnTap(*this, &seat->object(), [this, seat] { SitDownHandler(*seat); });
+  }
+  if (zhuangplayer) {
+    zhuangplayer->seatIndex = setup_.bankerSeat;
+    zhuangplayer->ClearZhuangInfo();
+    TableSeat* seat = zhuangplayer.get();
+    OnTap(*this, &seat->object(), [this, seat] { SitDownHandler(*seat); });
+  }
+  if (standing) standing->InventWatchers();
   PickChip(0);
   ResetDesk();
 }
@@ -83,9 +118,19 @@ void BankerTable::Hide(bool isDestroy, const Action& callBack) {
   CardTable::Hide(isDestroy, callBack);
 }
 
-void BankerTable::ShowUserData(const pb::CGameShortDataRes&) {
+void BankerTable::ShowUserData(const pb::CGameShortDataRes& data) {
+  const auto show = [&data](TableSeat* seat) {
+    if (!seat || seat->userID() != data.iuserid() || data.iuserid() <= 0) return;
+    seat->SetChipsCount(data.stuserchips().ilongvalue());
+    seat->UpdateBaseInfo(data.szuserhead(), data.szusername(), data.iachievementid(), data.iuserviplevel());
+  };
+  for (const Ref<TableSeat>& seat : players) show(seat.get());
+  show(zhuangplayer.get());
+  if (desk_.IsSeated(data.iuserid())) desk_.Seat(data.iuserid(), data.stuserchips().ilongvalue());
+  if (data.iuserid() != desk_.me()) return;
   serverFigure_ = true;
-  ShowMine(AccountUtil::PlayerChips());
+  desk_.SetMine(data.stuserchips().ilongvalue());
+  ShowMine(desk_.Mine());
 }
 
 // The room
@@ -96,8 +141,16 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
   ResetDesk();
   betting_ = room.betting;
   multiple_ = room.multiple;
+  // The snapshot says who sits where: each player once, whoever sat before the connection went down.
+  ClearSeats();
   desk_.SetMine(room.chips);
-  ShowMine(room.chips);
+  for (const banker::SeatRecord& record : room.seats) {
+    if (record.player != 0 && record.seat == setup_.bankerSeat) OnSeat(record);
+  }
+  for (const banker::SeatRecord& record : banker::SeatsOf(room.seats, setup_.firstSeat, setup_.lastSeat)) {
+    if (record.player != 0) OnSeat(record);
+  }
+  ShowMine(desk_.Mine());
   if (tick_State) tick_State->setStateTime(betting_ ? kBettingBadge : kSettlingBadge, room.secondsLeft);
   if (!betting_) {
     for (int hand = 0; hand < std::min<int>(kHands, std::ssize(room.hands)); ++hand) {
@@ -129,8 +182,159 @@ void BankerTable::OnJoinRefused() {
 }
 
 void BankerTable::OnLeft(int player) {
-  if (player == desk_.me()) LeaveTable();
+  if (!roomPlayers_.erase(player)) Log::Error("UpdateRoomPlayer del error, iPlayerID:{}", player);
+  bool seated = false;
+  for (const Ref<TableSeat>& seat : players) {
+    if (!seat || seat->userID() != player) continue;
+    seat->ClearUserInfo();
+    seated = true;
+    break;
+  }
+  if (!seated && standing) standing->watchNum -= 1;
+  if (IsBanker(player)) UnseatBanker();
   desk_.Unseat(player);
+  if (player != desk_.me()) return;
+  UIManager::Ins().ShowAlert(LanUtil::getValue(kOwnLeft));
+  StopJoining();
+  steps_.NewRound();
+  steps_.Do(1, [this] { LeaveTable(); });
+}
+
+// Seats
+
+TableSeat* BankerTable::GetPlayerInfo(int player) const {
+  if (player <= 0) return nullptr;
+  if (zhuangplayer && zhuangplayer->userID() == player) return zhuangplayer.get();
+  for (const Ref<TableSeat>& seat : players) {
+    if (seat && seat->userID() == player) return seat.get();
+  }
+  return nullptr;
+}
+
+Vec3 BankerTable::GetSeatPosByID(int player) const {
+  if (player > 0) {
+    for (const Ref<TableSeat>& seat : players) {
+      if (seat && seat->userID() == player) return seat->seatPos();
+    }
+  }
+  return Vec3(setup_.standing, 0);
+}
+
+bool BankerTable::IsBanker(int player) const {
+  return player > 0 && zhuangplayer && zhuangplayer->userID() == player;
+}
+
+void BankerTable::ClearSeats() {
+  for (const Ref<TableSeat>& seat : players) {
+    if (!seat) continue;
+    desk_.Unseat(seat->userID());
+    seat->ClearUserInfo();
+  }
+  if (zhuangplayer && zhuangplayer->userID() != 0) {
+    desk_.Unseat(zhuangplayer->userID());
+    zhuangplayer->ClearZhuangInfo();
+  }
+  roomPlayers_.clear();
+}
+
+void BankerTable::Seat(TableSeat& seat, banker::SeatRecord record) {
+  if (record.player == desk_.me() && record.chips != desk_.Mine()) record.chips = desk_.Mine();
+  seat.setPlayerInfo(record);
+  desk_.Seat(record.player, record.chips);
+}
+
+void BankerTable::OnSeat(const banker::SeatRecord& record) {
+  if (record.player == 0) return;
+  if (setup_.bankerSeat >= 0 && record.seat == setup_.bankerSeat) {
+    if (banker::BankerNewsOf(record) == banker::BankerNews::NewBanker) {
+      SeatBanker(record);
+    } else if (record.player == desk_.me()) {
+      // Only the queue took the player.
+      AskQueue();
+      return UIManager::Ins().ShowAlert(LanUtil::getValue(kQueued));
+    }
+    roomPlayers_[record.player] = record;
+    return;
+  }
+  roomPlayers_[record.player] = record;
+  // A player who moves leaves his old seat first.
+  for (const Ref<TableSeat>& seat : players) {
+    if (seat && seat->userID() == record.player && seat->seatIndex != record.seat) seat->ClearUserInfo();
+  }
+  for (const Ref<TableSeat>& seat : players) {
+    if (!seat || seat->seatIndex != record.seat) continue;
+    if (seat->userID() != 0 && seat->userID() != record.player) break;
+    return Seat(*seat, record);
+  }
+  if (standing) standing->watchNum += 1;
+}
+
+void BankerTable::SeatBanker(const banker::SeatRecord& record) {
+  if (!zhuangplayer) return;
+  for (const Ref<TableSeat>& seat : players) {
+    if (seat && seat->userID() == record.player) seat->ClearUserInfo();
+  }
+  if (zhuangplayer->userID() != 0 && zhuangplayer->userID() != record.player)
+    desk_.Unseat(zhuangplayer->userID());
+  Seat(*zhuangplayer, record);
+  bankerRound_ = std::max(1, record.bankerRounds);
+  if (record.bankerRoundsMost > 0) bankerRoundsMost_ = record.bankerRoundsMost;
+  zhuangplayer->SetZhuangProgress(bankerRound_, bankerRoundsMost_);
+  if (standing) standing->watchNum -= 1;
+  OnBankerChanged();
+}
+
+void BankerTable::UnseatBanker() {
+  if (!zhuangplayer) return;
+  desk_.Unseat(zhuangplayer->userID());
+  zhuangplayer->ClearZhuangInfo();
+  if (standing) standing->watchNum += 1;
+  OnBankerChanged();
+}
+
+void BankerTable::OnStandUp(int seat, int code) {
+  if (setup_.bankerSeat >= 0 && seat == setup_.bankerSeat) {
+    if (code == kStillBanker) return UIManager::Ins().ShowAlert(LanUtil::getValue(kStillBanker));
+    if (code == kOutOfQueue) {
+      UIManager::Ins().ShowAlert(LanUtil::getValue(kOutOfQueue));
+      return AskQueue();
+    }
+    if (IsBanker(desk_.me())) UIManager::Ins().ShowAlert(LanUtil::getValue(code));
+    return UnseatBanker();
+  }
+  for (const Ref<TableSeat>& widget : players) {
+    if (!widget || widget->seatIndex != seat) continue;
+    desk_.Unseat(widget->userID());
+    widget->ClearUserInfo();
+  }
+}
+
+void BankerTable::SitDownHandler(TableSeat& seat) {
+  if (seat.userID() != 0) {
+    globals().current_playersID = seat.userID();
+    return UIManager::Ins().Show("PlayerInfo");
+  }
+  if (GetPlayerInfo(desk_.me()) || seat.seatIndex == setup_.bankerSeat) return;
+  SendSit(seat.seatIndex);
+}
+
+void BankerTable::OnStanding(const std::vector<banker::SeatRecord>& players) {
+  std::vector<StandingPlayer> shown;
+  for (const banker::SeatRecord& player : players) shown.push_back({player.name, player.face, player.chips});
+  if (standing) standing->Show(shown);
+}
+
+void BankerTable::CloseUnSit() {
+  if (standing) standing->CloseUnSit();
+}
+
+void BankerTable::chatHandler() { LuaMgr::LuaShowUI("chatWorld"); }
+
+void BankerTable::OnChat(int player, const std::string& text) {
+  if (TableSeat* seat = GetPlayerInfo(player)) return seat->SaySomeThing(text);
+  if (!chatItem) return;
+  chatItem->object().SetActive(true);
+  chatItem->Show(text);
 }
 
 // A round
@@ -144,6 +348,12 @@ void BankerTable::OnStart(int seconds) {
   if (tick_State) tick_State->setStateTime(kBettingBadge, static_cast<float>(seconds));
   Tell(LanUtil::getValue(kStartTalk));
   AudioManager::Ins().play("voice_kaishixiazhu");
+  // A player banker counts his rounds.
+  if (zhuangplayer && zhuangplayer->userID() != 0) {
+    bankerRound_ += 1;
+    zhuangplayer->SetZhuangProgress(bankerRound_, bankerRoundsMost_);
+  }
+  OnRoundStarted();
 }
 
 void BankerTable::ResetDesk() {
@@ -156,7 +366,10 @@ void BankerTable::ResetDesk() {
     }
     ShowBadge(hand, -1);
   }
-  if (balance) balance->SetActive(false);
+  closeBalanceHandler();
+  for (const Ref<Object>& glow : areaWins) {
+    if (glow) glow->SetActive(false);
+  }
   for (const Ref<Label>& label : txt_chipStateList) {
     if (label) label->SetText("");
   }
@@ -243,6 +456,7 @@ void BankerTable::OnBetReply(const banker::BetReply& reply) {
   if (reply.Withdrawal()) {
     FlyHome(first.player);
     if (mine) desk_.ForgetOwnBets();
+    ShowSeatChips(first.player);
     return ShowFigures();
   }
   if (mine) {
@@ -259,6 +473,7 @@ void BankerTable::OnBetReply(const banker::BetReply& reply) {
       for (const Bet& bet : reply.bets) confirm(bet);
     }
     ShowMine(desk_.Mine());
+    ShowSeatChips(desk_.me());
     return ShowFigures();
   }
   std::vector<Bet> flown;
@@ -272,8 +487,17 @@ void BankerTable::OnBetReply(const banker::BetReply& reply) {
   }
   for (size_t i = 0; i < flown.size(); ++i)
     FlyOut(flown[i], banker::StartDelay(static_cast<int>(i), static_cast<int>(flown.size())), false);
-  for (const Bet& bet : reply.bets) desk_.Confirm(bet);
+  for (const Bet& bet : reply.bets) {
+    desk_.Confirm(bet);
+    ShowSeatChips(bet.player);
+  }
   ShowFigures();
+}
+
+void BankerTable::ShowSeatChips(int player) {
+  TableSeat* seat = GetPlayerInfo(player);
+  const std::optional<int64_t> chips = desk_.SeatChips(player);
+  if (seat && chips) seat->SetChipsCount(*chips);
 }
 
 // Chips
@@ -302,7 +526,7 @@ void BankerTable::FlyOut(const Bet& bet, float delay, bool needConfirm) {
   chip->SetChipsInfo(bet.amount, bet.area, bet.player);
   const Vec3 landing = AreaPoint(bet.area) + Vec3(banker::LandingOffset(setup_.scatter, seed_), 0);
   seed_ = banker::NextSeed(setup_.scatter, seed_);
-  Vec3 start = Vec3(setup_.standing, 0);
+  Vec3 start = GetSeatPosByID(bet.player);
   if (bet.player == desk_.me())
     start = PickerPoint(bet.amount);
   else if (bet.player == setup_.dealerOwner && dealer)
@@ -336,7 +560,7 @@ void BankerTable::FlyHome(int player) {
       chip->isFlying = chip->recovered = true;
       PositionTween& flight = chip->Tpos();
       flight.from = chip->curPos();
-      flight.to = Vec3(player == desk_.me() ? setup_.ownHome : setup_.standing, 0);
+      flight.to = player == desk_.me() ? Vec3(setup_.ownHome, 0) : GetSeatPosByID(player);
       flight.delay = banker::StartDelay(i, count);
       flight.SetOnFinished(*this, [this, area, slot] {
         chips_.Remove(area, *slot);
@@ -369,60 +593,207 @@ void BankerTable::OnResult(const banker::RoundResult& result) {
   }
   steps_.Do(kCollect, [this, result] { SettleChips(result); });
   steps_.Do(kBalance, [this, result] { ShowBalance(result); });
+  // The server's own figure after the round is what the balance ends on; until it comes, the table's sum.
   serverFigure_ = false;
+  PublicProxy::Ins().sendShortDataReq();
 }
 
+// A chip on its last flight, from where it lies; its flight's end hands it back to the pool.
+void BankerTable::FlyAway(TableChip* tableChip, int area, Vec3 to, float delay, bool sound) {
+  FlyChips* chip = tableChip->chip;
+  if (!chip || chip->recovered) return;
+  chip->recovered = true;
+  PositionTween& flight = chip->Tpos();
+  flight.from = chip->curPos();
+  flight.to = to;
+  flight.delay = delay;
+  flight.SetOnFinished(*this, [this, area, tableChip] {
+    chips_.Remove(area, *tableChip);
+    Free(*tableChip);
+  });
+  flight.ResetToBeginning();
+  flight.SetEnabled(true);
+  flight.PlayForward();
+  if (sound) steps_.Do(delay, [audio = chip->chipsAudio] { AudioManager::Ins().play(audio); });
+}
+
+// The losing areas' chips go to the dealer, who then pays the winning areas; the seats move by their stakes
+// and their net results.
 void BankerTable::SettleChips(const banker::RoundResult& result) {
   chips_.ClearWaiting([this](TableChip& chip) { Free(chip); });
+  std::vector<int> won, lost;
   for (int slot = 0; slot < setup_.areas; ++slot) {
     const size_t entry = static_cast<size_t>(slot + 1);
     if (entry >= result.hands.size()) break;
-    const int area = setup_.firstArea + slot;
-    const banker::Hand& hand = result.hands[entry];
-    const bool won = hand.net > 0;
-    if (txt_chipStateList.size() > static_cast<size_t>(slot) &&
-        txt_chipStateList[static_cast<size_t>(slot)]) {
-      const int64_t own = slot < std::ssize(result.ownNet) ? result.ownNet[static_cast<size_t>(slot)] : 0;
-      txt_chipStateList[static_cast<size_t>(slot)]->SetText(
-          own == 0 ? "" : (own > 0 ? "+" : "") + BaccaratUtil::FormatNumsShow(own));
-    }
-    const Chips::List& lying = chips_.LyingOn(area);
+    const int64_t net = result.hands[entry].net;
+    if (net > 0) won.push_back(setup_.firstArea + slot);
+    if (net < 0) lost.push_back(setup_.firstArea + slot);
+  }
+  for (const int area : won) {
+    const size_t slot = static_cast<size_t>(setup_.Slot(area));
+    if (slot < areaWins.size() && areaWins[slot]) areaWins[slot]->SetActive(true);
+  }
+  for (const banker::SeatResult& seat : result.seats) {
+    if (seat.player <= 0 || seat.player == desk_.me()) continue;
+    int64_t net = 0;
+    for (const int64_t area : seat.net) net += area;
+    desk_.SettleSeat(seat.player, net);
+    ShowSeatChips(seat.player);
+    if (TableSeat* widget = GetPlayerInfo(seat.player); widget && net > 0) widget->ShowFlyText(net);
+  }
+  float longest = 0;
+  for (const int area : lost) {
+    const Chips::List lying = chips_.LyingOn(area);
     const int count = static_cast<int>(lying.size());
     for (int i = 0; i < count; ++i) {
-      TableChip* tableChip = lying[static_cast<size_t>(i)];
-      FlyChips* chip = tableChip->chip;
-      if (!chip || chip->recovered) continue;
-      chip->recovered = true;
-      PositionTween& flight = chip->Tpos();
-      flight.from = chip->curPos();
-      Vec3 to = dealer ? dealer->localPosition() : Vec3(0);
-      if (won) to = Vec3(chip->userId == desk_.me() ? setup_.ownHome : setup_.standing, 0);
-      flight.to = to;
-      flight.delay = banker::StartDelay(i, count) / (won ? 1.0f : 5.0f) + (won ? kHome - kCollect : 0);
-      flight.SetOnFinished(*this, [this, area, tableChip] {
-        chips_.Remove(area, *tableChip);
-        Free(*tableChip);
-      });
-      flight.ResetToBeginning();
-      flight.SetEnabled(true);
-      flight.PlayForward();
+      const float delay = banker::StartDelay(i, count) / 5;
+      longest = std::max(longest, delay);
+      FlyAway(lying[static_cast<size_t>(i)], area, dealer ? dealer->localPosition() : Vec3(0), delay,
+              i % 5 == 0);
+    }
+  }
+  if (lost.empty()) return PayAreas(result, won);
+  steps_.Do(longest, [this, result, won] { PayAreas(result, won); });
+}
+
+// The dealer lays a handful of chips on each winning area, and each area shows the player's own result.
+void BankerTable::PayAreas(const banker::RoundResult& result, const std::vector<int>& won) {
+  float longest = 0;
+  Random& random = The<Random>();
+  for (const int area : won) {
+    const int count = random.Range(kFewestPaid, kMostPaid + 1);
+    longest = std::max(longest, banker::SpreadTime(count));
+    if (desk_.AreaTotal(area) <= 0 || roomChips_.empty()) continue;
+    for (int i = 0; i < count; ++i) {
+      const int chip = roomChips_[static_cast<size_t>(random.Range(0, static_cast<int>(roomChips_.size())))];
+      FlyOut({.area = area, .amount = chip, .player = setup_.dealerOwner}, banker::StartDelay(i, count),
+             false);
+    }
+  }
+  for (int slot = 0; slot < setup_.areas && slot < std::ssize(txt_chipStateList); ++slot) {
+    Label* label = txt_chipStateList[static_cast<size_t>(slot)].get();
+    if (!label || slot >= std::ssize(result.ownNet)) continue;
+    const int64_t own = result.ownNet[static_cast<size_t>(slot)];
+    label->SetOutlineWidth(own == 0 ? 2 : 0);
+    if (own == 0) {
+      label->SetText(LanUtil::getValue(kNoStake));
+      label->SetColor(kUnChipColor);
+      label->SetOutlineColor(kUnChipOutline);
+      continue;
+    }
+    label->SetText((own > 0 ? "+" : "") + BaccaratUtil::FormatRealNums(own));
+    label->SetColor(own > 0 ? kWinColor : kLoseColor);
+  }
+  steps_.Do(longest + 0.2f, [this, result, won] { PayWinners(result, won); });
+}
+
+// Each winning area's chips go to its seated winners, the rest to the players without a seat.
+void BankerTable::PayWinners(const banker::RoundResult& result, const std::vector<int>& won) {
+  for (const int area : won) {
+    const size_t slot = static_cast<size_t>(setup_.Slot(area));
+    std::vector<int> winners;
+    for (const banker::SeatResult& seat : result.seats) {
+      if (seat.player > 0 && slot < seat.net.size() && seat.net[slot] > 0) winners.push_back(seat.player);
+    }
+    const Chips::List lying = chips_.LyingOn(area);
+    if (lying.empty()) Log::Error("RecieveFlyingChips error:{}", area);
+    const int count = static_cast<int>(lying.size());
+    for (int i = 0; i < count; ++i) {
+      TableChip* chip = lying[static_cast<size_t>(i)];
+      const int owner = chip->Owner();
+      const bool winner = std::ranges::find(winners, owner) != winners.end();
+      const float step = banker::StartDelay(1, count);
+      if (winner) {
+        const Vec3 home = owner == desk_.me() ? Vec3(setup_.ownHome, 0) : GetSeatPosByID(owner);
+        FlyAway(chip, area, home, step * static_cast<float>(i), true);
+      } else if (winners.empty()) {
+        FlyAway(chip, area, Vec3(setup_.standing, 0), step * static_cast<float>(i / 5), i % 5 == 0);
+      } else {
+        FlyAway(chip, area, Vec3(setup_.standing, 0), step / 5 * static_cast<float>(i), i % 5 == 0);
+      }
     }
   }
 }
 
-void BankerTable::ShowBalance(const banker::RoundResult& result) {
-  int64_t net = 0, staked = 0;
-  for (int64_t area : result.ownNet) net += area;
-  for (int slot = 0; slot < setup_.areas; ++slot) staked += desk_.OwnOn(setup_.firstArea + slot);
-  AudioManager::Ins().play(net > 0 ? setup_.sounds.won : setup_.sounds.lost);
-  // The server's figure, once it has come, holds; until then the stakes come back with the net.
-  if (!serverFigure_) {
-    desk_.SetMine(banker::Settled(desk_.Mine(), staked, net));
-    ShowMine(desk_.Mine());
+void BankerTable::closeBalanceHandler() {
+  for (const Ref<Object>& part : {BalanceWinFxObj, BalanceLossFxObj, OverBg}) {
+    if (part) part->SetActive(false);
   }
-  if (staked <= 0 || !balance) return;
-  balance->SetActive(true);
-  if (balanceTotal) balanceTotal->SetText((net > 0 ? "+" : "") + BaccaratUtil::FormatRealNums(net));
+}
+
+void BankerTable::ShowBankerLine(const banker::RoundResult& result) {
+  if (!zhuangOverItem) return;
+  const int64_t net = result.bankerNet;
+  const std::string text = (net <= 0 ? "-" : "+") + BaccaratUtil::FormatNumsShow(net < 0 ? -net : net);
+  if (zhuangplayer && zhuangplayer->userID() != 0) {
+    zhuangOverItem->UpdateListBaseInfo(zhuangplayer->playerData());
+  } else {
+    zhuangOverItem->ClearZhuangInfo();
+  }
+  zhuangOverItem->SetBalanceCount(text);
+}
+
+// Rows of {area, result, stake}, as far as the popup has rows; the others stay blank.
+void BankerTable::ShowRows(const std::vector<std::array<int64_t, 3>>& rows, int64_t total) {
+  for (size_t r = 0; r < txt_multi.size(); ++r) {
+    const bool filled = r < rows.size();
+    const auto set = [filled](const std::vector<Ref<Label>>& list, size_t i, const std::string& text) {
+      if (i < list.size() && list[i]) list[i]->SetText(filled ? text : "");
+    };
+    const auto& row = filled ? rows[r] : std::array<int64_t, 3>{};
+    if (r < titleImg.size() && titleImg[r]) {
+      titleImg[r]->object().SetActive(filled);
+      if (filled) titleImg[r]->SetSpriteName(fmt::format(kRowIcon, row[0]));
+    }
+    set(txt_myBalance, r, (row[1] > 0 ? "+" : "") + BaccaratUtil::FormatRealNums(row[1]));
+    set(txt_BalanceChip, r, BaccaratUtil::FormatRealNums(row[2]));
+    set(txt_multi, r, fmt::format("x{}", banker::ShownMultiple(row[1], row[2])));
+  }
+  if (txt_allOver) {
+    txt_allOver->SetText((total > 0 ? "+" : "") + BaccaratUtil::FormatRealNums(total));
+    txt_allOver->SetColor(total > 0 ? kWonTotal : Color{});
+  }
+  const bool won = total > 0;
+  AudioManager::Ins().play(won ? setup_.sounds.won : setup_.sounds.lost);
+  if (overBgImage) overBgImage->SetSpriteName(won ? kWonBalance : kLostBalance);
+  if (BalanceWinFxObj) BalanceWinFxObj->SetActive(won);
+  if (BalanceLossFxObj) BalanceLossFxObj->SetActive(!won);
+}
+
+void BankerTable::ShowBalance(const banker::RoundResult& result) {
+  ShowBankerLine(result);
+  std::vector<std::array<int64_t, 3>> rows;
+  if (IsBanker(desk_.me())) {
+    // The banker's side of each area that anybody bet on.
+    for (int slot = 0; slot < setup_.areas; ++slot) {
+      const size_t entry = static_cast<size_t>(slot + 1);
+      if (entry >= result.hands.size()) break;
+      const banker::Hand& hand = result.hands[entry];
+      if (hand.bets > 0) rows.push_back({setup_.firstArea + slot, -hand.net, hand.bets});
+    }
+    ShowRows(rows, result.bankerNet);
+    if (result.bankerNet > 0) zhuangplayer->ShowFlyText(result.bankerNet);
+    if (!serverFigure_) desk_.SetMine(desk_.Mine() + result.bankerNet);
+    ShowMine(desk_.Mine());
+    ShowSeatChips(desk_.me());
+    if (OverBg) OverBg->SetActive(true);
+    return;
+  }
+  int64_t net = 0, staked = 0;
+  for (int slot = 0; slot < setup_.areas; ++slot) {
+    const int64_t bet = desk_.OwnOn(setup_.firstArea + slot);
+    const int64_t own = slot < std::ssize(result.ownNet) ? result.ownNet[static_cast<size_t>(slot)] : 0;
+    net += own;
+    staked += bet;
+    if (bet > 0) rows.push_back({setup_.firstArea + slot, own, bet});
+  }
+  ShowRows(rows, net);
+  if (TableSeat* seat = GetPlayerInfo(desk_.me()); seat && staked + net > 0) seat->ShowFlyText(staked + net);
+  // The server's figure, once it has come, holds; until then the stakes come back with the net.
+  if (!serverFigure_) desk_.SetMine(banker::Settled(desk_.Mine(), staked, net));
+  ShowMine(desk_.Mine());
+  ShowSeatChips(desk_.me());
+  if (OverBg) OverBg->SetActive(staked > 0);
 }
 
 // The hands
@@ -507,10 +878,28 @@ void BankerTable::Describe(Type<BankerTable>& type) {
       .FIELD(Self, badgeLeft)
       .FIELD(Self, badgeRight)
       .FIELD(Self, badgeCenter)
-      .FIELD(Self, balance)
-      .FIELD(Self, balanceTotal)
+      .FIELD(Self, players)
+      .FIELD(Self, zhuangplayer)
+      .FIELD(Self, chatItem)
+      .FIELD(Self, areaWins)
+      .FIELD(Self, OverBg)
+      .FIELD(Self, BalanceWinFxObj)
+      .FIELD(Self, BalanceLossFxObj)
+      .FIELD(Self, btn_CloseBalanceUI)
+      .FIELD(Self, overBgImage)
+      .FIELD(Self, zhuangOverItem)
+      .FIELD(Self, titleImg)
+      .FIELD(Self, txt_myBalance)
+      .FIELD(Self, txt_BalanceChip)
+      .FIELD(Self, txt_multi)
+      .FIELD(Self, txt_allOver)
       .Method("Repeat", &Self::Repeat)
-      .Method("Leave", &Self::Leave);
+      .Method("Leave", &Self::Leave)
+      .Method("reqUnsit", &Self::reqUnsit)
+      .Method("CloseUnSit", &Self::CloseUnSit)
+      .Method("chatHandler", &Self::chatHandler)
+      .Method("closeBalanceHandler", &Self::closeBalanceHandler)
+      .Computed("watchNum", [](Self& self) { return self.standing ? self.standing->watchNum : 0; });
 }
 
 }  // namespace hall

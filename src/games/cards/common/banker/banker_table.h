@@ -7,7 +7,9 @@
 
 #include <array>
 #include <list>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "games/cards/common/banker/banker_desk.h"
@@ -18,8 +20,11 @@
 
 namespace hall {
 
+class BaccaretChatItem;
 class FlyChips;
 class Label;
+class StandingList;
+class TableSeat;
 class NiuniuTick;
 class Niu_Poker;
 class Sprite;
@@ -44,13 +49,26 @@ class BankerTable : public CardTable {
   // The chip picker's buttons, in the room's order of chips, and the glow on the one picked.
   std::vector<Ref<Object>> fixChips;
   Ref<Object> chipGlow;
-  Ref<Object> chipAgain, btnBack, btnSetting, flychip_parent, dealer, standing;
+  Ref<Object> chipAgain, btnBack, btnSetting, flychip_parent, dealer;
+  // The seats from the first seat on, the banker's seat when the table has one, the players without a seat,
+  // and the table's own bubble for what they say.
+  std::vector<Ref<TableSeat>> players;
+  Ref<TableSeat> zhuangplayer;
+  Ref<StandingList> standing;
+  Ref<BaccaretChatItem> chatItem;
+  // The glow on each area that won.
+  std::vector<Ref<Object>> areaWins;
   Ref<NiuniuTick> tick_State;
   // The hands, the banker's first, with their badges.
   std::array<std::array<Ref<Niu_Poker>, kCards>, kHands> hands;
   std::array<Ref<Sprite>, kHands> badgeLeft, badgeRight, badgeCenter;
-  Ref<Object> balance;
-  Ref<Label> balanceTotal;
+  // The balance of a round: the banker's line, a row for each area with a stake, and the total.
+  Ref<Object> OverBg, BalanceWinFxObj, BalanceLossFxObj, btn_CloseBalanceUI;
+  Ref<Sprite> overBgImage;
+  Ref<TableSeat> zhuangOverItem;
+  std::vector<Ref<Sprite>> titleImg;
+  std::vector<Ref<Label>> txt_myBalance, txt_BalanceChip, txt_multi;
+  Ref<Label> txt_allOver;
 
   explicit BankerTable(const BankerSetup& setup, const CardTableSetup& card);
 
@@ -62,9 +80,25 @@ class BankerTable : public CardTable {
   // The server refused the join, whose text its proxy showed.
   void OnJoinRefused();
   void OnLeft(int player);
+  // A seat record: a player sat down or joined, or (seat 0) the banker's seat has news.
+  void OnSeat(const banker::SeatRecord& record);
+  // A seat was vacated; seat 0 is the banker's, with the server's code.
+  void OnStandUp(int seat, int code);
+  void OnStanding(const std::vector<banker::SeatRecord>& players);
+  void OnChat(int player, const std::string& text);
 
   void Repeat();
   void Leave();
+  void reqUnsit() { SendStandingList(); }
+  void CloseUnSit();
+  void chatHandler();
+  void closeBalanceHandler();
+
+  // The seat of that player, the banker's first; none for nobody.
+  TableSeat* GetPlayerInfo(int player) const;
+  // Where that player's chips start and land: his seat's point, else the standing players'.
+  Vec3 GetSeatPosByID(int player) const;
+  bool IsBanker(int player) const;
 
   const banker::BankerDesk& desk() const { return desk_; }
   static void Describe(Type<BankerTable>& type);
@@ -72,6 +106,12 @@ class BankerTable : public CardTable {
  protected:
   virtual void SendBets(const std::vector<banker::Bet>& bets, bool repeat) = 0;
   virtual void SendExit() = 0;
+  virtual void SendSit(int seat) = 0;
+  virtual void SendStandingList() = 0;
+  // The banker's seat changed hands, to a player or back to the table's banker; and the queue is asked for.
+  virtual void OnBankerChanged() {}
+  virtual void AskQueue() {}
+  virtual void OnRoundStarted() {}
 
   void OnCreate() override;
   void OnStart() override;
@@ -96,6 +136,17 @@ class BankerTable : public CardTable {
   void ShowHand(int hand, const banker::Hand& cards, bool turned);
   void ShowBadge(int hand, int type);
   void ShowBalance(const banker::RoundResult& result);
+  void ShowBankerLine(const banker::RoundResult& result);
+  void ShowRows(const std::vector<std::array<int64_t, 3>>& rows, int64_t total);
+  void SitDownHandler(TableSeat& seat);
+  void ShowSeatChips(int player);
+  void ClearSeats();
+  void SeatBanker(const banker::SeatRecord& record);
+  void UnseatBanker();
+  void Seat(TableSeat& seat, banker::SeatRecord record);
+  void FlyAway(TableChip* chip, int area, Vec3 to, float delay, bool sound);
+  void PayAreas(const banker::RoundResult& result, const std::vector<int>& won);
+  void PayWinners(const banker::RoundResult& result, const std::vector<int>& won);
   Vec3 AreaPoint(int area) const;
   Vec3 PickerPoint(int64_t price) const;
   void Free(TableChip& chip);
@@ -113,6 +164,10 @@ class BankerTable : public CardTable {
   bool betting_ = false;
   bool serverFigure_ = false;  // the server's own figure has come since the last result
   const Object* flyPrototype_ = nullptr;
+  std::map<int, banker::SeatRecord> roomPlayers_;
+  int bankerRound_ = 1,
+      bankerRoundsMost_ =
+          10;  // a player banker's round and his most  // every player the table was told of, by id
 };
 
 }  // namespace hall

@@ -1,6 +1,7 @@
 #include "engine/render/batcher.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -45,6 +46,9 @@ bool Same(const void* address, const std::weak_ptr<const void>& owner, const aut
 Batcher::Batcher() : white_(Texture::FromImage(Image(1, 1, Color32{}))) {}
 
 void Batcher::BeginFrame() {
+  // Counted across all batchers, so that a drawable that another one painted cannot be taken for its own.
+  static std::atomic<uint64_t> frames = 0;
+  lastFrame_ = std::exchange(frameNumber_, ++frames);
   frame_.vertices.clear();
   frame_.indices.clear();
   frame_.calls.clear();
@@ -120,15 +124,13 @@ void Batcher::AddRun(const Run& run, const Placing& placing) {
 void Batcher::AddPlanned(const Run& run, const Placing& placing, RunPlan& plan) {
   Source source{plan.texture, {plan.uvScale, plan.uvOffset}, plan.repeats};
   if (source.texture == frame_.passes.back().target.get()) return;
-  const auto vertices = run.vertices.subspan(plan.firstVertex, plan.lastVertex - plan.firstVertex + 1);
-  const size_t start = frame_.vertices.size();
-  // Where nothing clips, the uv can be mapped as the vertices are placed.
   if (placing.clip.empty()) {
     if (plan.level >= 0) MoveToSheet(source, plan.level, &plan.sheetHint);
-    Transform(vertices, run.material, placing, source.uv);
     cutting_.clear();
-    return AddPainted(run, placing, source, plan.firstVertex, start);
+    return AddUnclipped(run, placing, plan, source);
   }
+  const auto vertices = run.vertices.subspan(plan.firstVertex, plan.lastVertex - plan.firstVertex + 1);
+  const size_t start = frame_.vertices.size();
   Transform(vertices, run.material, placing);
   const std::span placed(frame_.vertices.data() + start, frame_.vertices.size() - start);
   if (!FindCuttingEdges(placing.clip, placed)) return frame_.vertices.Shorten(start);
@@ -138,15 +140,52 @@ void Batcher::AddPlanned(const Run& run, const Placing& placing, RunPlan& plan) 
   AddPainted(run, placing, source, plan.firstVertex, start);
 }
 
+// Where nothing clips, the uv is mapped as the vertices are placed; and a run that lands where it did in the
+// last frame finds its indices there still, and its vertices too when it stood still.
+void Batcher::AddUnclipped(const Run& run, const Placing& placing, RunPlan& plan, const Source& source) {
+  const auto vertices = run.vertices.subspan(plan.firstVertex, plan.lastVertex - plan.firstVertex + 1);
+  const Tinting tinting = TintingOf(run.material, placing);
+  const size_t start = frame_.vertices.size();
+  const RunPlan::Written now{.frame = frameNumber_,
+                             .firstVertex = static_cast<uint32_t>(start),
+                             .firstIndex = static_cast<uint32_t>(frame_.indices.size()),
+                             .origin = placing.toWorld[3],
+                             .tint = std::bit_cast<uint32_t>(tinting.tint),
+                             .effect = tinting.effect,
+                             .additive = run.material.additive,
+                             .uvScale = source.uv.scale,
+                             .uvOffset = source.uv.offset};
+  RunPlan::Written& was = plan.written;
+  // What this frame has written and taken back may lie in the way.
+  const bool inPlace = lastFrame_ != 0 && was.frame == lastFrame_ && was.firstVertex == now.firstVertex &&
+                       was.firstIndex == now.firstIndex && start == frame_.vertices.reached() &&
+                       frame_.indices.size() == frame_.indices.reached() && !run.material.oneSided;
+  if (inPlace && was.origin == now.origin && was.tint == now.tint && was.effect == now.effect &&
+      was.additive == now.additive && was.uvScale == now.uvScale && was.uvOffset == now.uvOffset) {
+    frame_.vertices.Grow(vertices.size());
+  } else {
+    const Vec2 scale = source.uv.scale, offset = source.uv.offset;
+    WriteVertices(vertices, run.material, tinting, placing.toWorld,
+                  [&](Vec2 given) { return given * scale + offset; });
+  }
+  AddPainted(run, placing, source, plan.firstVertex, start, inPlace);
+  // A one-sided run's triangles depend on where it faces.
+  was = run.material.oneSided ? RunPlan::Written{} : now;
+}
+
 // The run's vertices, placed from `start` on, take their triangles and draw call.
 void Batcher::AddPainted(const Run& run, const Placing& placing, const Source& source, uint32_t firstVertex,
-                         size_t start) {
+                         size_t start, bool indicesInPlace) {
   DrawCall& call =
       CallFor({source.texture, DepthUse(run.material, placing), source.repeats, run.material.ripple});
   const std::span placed(frame_.vertices.data() + start, frame_.vertices.size() - start);
-  AddTriangles(
-      run.material.oneSided ? FrontFaces(run.indices, firstVertex, placing.toWorld, placed) : run.indices,
-      firstVertex, start);
+  if (indicesInPlace) {
+    frame_.indices.Grow(run.indices.size());
+  } else {
+    AddTriangles(
+        run.material.oneSided ? FrontFaces(run.indices, firstVertex, placing.toWorld, placed) : run.indices,
+        firstVertex, start);
+  }
   call.indexCount = static_cast<uint32_t>(frame_.indices.size()) - call.firstIndex;
   call.program = std::max(call.program, ProgramFor(run.material));
   frame_.passes.back().hasSolids |= run.material.solid;
@@ -155,7 +194,7 @@ void Batcher::AddPainted(const Run& run, const Placing& placing, const Source& s
 Batcher::UvBounds Batcher::Transform(std::span<const Vertex> vertices, const Material& material,
                                      const Placing& placing) {
   UvBounds bounds{vertices.front().uv, vertices.front().uv};
-  WriteVertices(vertices, material, placing, [&](Vec2 uv) {
+  WriteVertices(vertices, material, TintingOf(material, placing), placing.toWorld, [&](Vec2 uv) {
     bounds.low = {std::min(bounds.low.x, uv.x), std::min(bounds.low.y, uv.y)};
     bounds.high = {std::max(bounds.high.x, uv.x), std::max(bounds.high.y, uv.y)};
     return uv;
@@ -163,22 +202,21 @@ Batcher::UvBounds Batcher::Transform(std::span<const Vertex> vertices, const Mat
   return bounds;
 }
 
-void Batcher::Transform(std::span<const Vertex> vertices, const Material& material, const Placing& placing,
-                        const UvMap& uv) {
-  const Vec2 scale = uv.scale, offset = uv.offset;
-  WriteVertices(vertices, material, placing, [&](Vec2 given) { return given * scale + offset; });
-}
-
-// Kept bare, for it runs over every vertex of the frame.
-void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& material,
-                            const Placing& placing, const auto& mapUv) {
+Batcher::Tinting Batcher::TintingOf(const Material& material, const Placing& placing) {
   const Color32 tint = material.tint == Color::White() && placing.alpha == 1
                            ? Color32{}
                            : Color32::From({material.tint.r, material.tint.g, material.tint.b,
                                             material.tint.a * placing.alpha});
-  const auto effect = std::bit_cast<uint32_t>(EffectOf(material));
+  return {tint, std::bit_cast<uint32_t>(EffectOf(material))};
+}
+
+// Kept bare, for it runs over every vertex of the frame.
+void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& material,
+                            const Tinting& tinting, const Mat4& toWorld, const auto& mapUv) {
+  const Color32 tint = tinting.tint;
+  const uint32_t effect = tinting.effect;
   // Read once into locals, which the stores below cannot be taken to change.
-  const Mat4 m = placing.toWorld;
+  const Mat4 m = toWorld;
   FrameVertex* out = frame_.vertices.Grow(vertices.size());
 
   // Neighbouring vertices mostly have one colour.

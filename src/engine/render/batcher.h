@@ -77,19 +77,25 @@ class Batcher {
     UvMap uv;
     bool repeats = false;
   };
+  // What colours a run's vertices besides their own colours: the tint with the alpha, and the effect.
+  struct Tinting {
+    Color32 tint;  // white for none
+    uint32_t effect;
+  };
 
   void AddRun(const Run& run, const Placing& placing);
   static bool Holds(const RunPlan& plan, const Run& run, const Placing& placing);
   // The run as its plan says, which holds.
   void AddPlanned(const Run& run, const Placing& placing, RunPlan& plan);
+  void AddUnclipped(const Run& run, const Placing& placing, RunPlan& plan, const Source& source);
+  // `indicesInPlace`: the frame holds the run's indices already, from the last frame.
   void AddPainted(const Run& run, const Placing& placing, const Source& source, uint32_t firstVertex,
-                  size_t start);
+                  size_t start, bool indicesInPlace = false);
   // Append the vertices to the frame, in world space and coloured, with their uv as they are or mapped.
   UvBounds Transform(std::span<const Vertex> vertices, const Material& material, const Placing& placing);
-  void Transform(std::span<const Vertex> vertices, const Material& material, const Placing& placing,
-                 const UvMap& uv);
-  void WriteVertices(std::span<const Vertex> vertices, const Material& material, const Placing& placing,
-                     const auto& mapUv);
+  static Tinting TintingOf(const Material& material, const Placing& placing);
+  void WriteVertices(std::span<const Vertex> vertices, const Material& material, const Tinting& tinting,
+                     const Mat4& toWorld, const auto& mapUv);
   // Collects the edges that cut the placed vertices; false when one of them leaves nothing.
   bool FindCuttingEdges(std::span<const ClipEdge> clip, std::span<const FrameVertex> placed);
   Source SourceOf(const Run& run, const UvBounds& uvBounds) const;
@@ -103,6 +109,8 @@ class Batcher {
   DrawCall& CallFor(const PaintState& state);
 
   Frame frame_;
+  uint64_t frameNumber_ = 0;
+  uint64_t lastFrame_ = 0;  // 0 for none
   TextureSheet sheet_;
   std::shared_ptr<const Texture> white_;
   std::vector<FrameVertex> transformed_;  // of a run that is cut

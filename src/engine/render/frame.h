@@ -71,19 +71,23 @@ class FrameList {
   const T* begin() const { return data(); }
   const T* end() const { return data() + size_; }
 
-  void clear() { size_ = 0; }
+  void clear() { size_ = reached_ = 0; }
   // Only ever shortens it.
   void Shorten(size_t size) { size_ = std::min(size, size_); }
   // The first of `count` more at the end.
   T* Grow(size_t count) {
     if (size_ + count > store_.size()) store_.resize(std::max(size_ + count, 2 * store_.size()));
+    reached_ = std::max(reached_, size_ + count);
     return data() + std::exchange(size_, size_ + count);
   }
+  // How far it has been grown since it was cleared: what lies beyond still holds what it held before.
+  size_t reached() const { return reached_; }
   void Append(std::span<const T> items) { std::ranges::copy(items, Grow(items.size())); }
 
  private:
   std::vector<T> store_;
   size_t size_ = 0;
+  size_t reached_ = 0;
 };
 
 struct Frame {

@@ -40,6 +40,21 @@ struct RunPlan {
   bool repeats = false;
   int level = -1;  // of the copy in the sheet; -1 for none
   SheetHint sheetHint;
+
+  // Where and how the run was last written into the frame, whose memory keeps it from frame to frame. Written
+  // again in the same place, it finds its indices there still, and its vertices too unless what places or
+  // colours them has changed.
+  struct Written {
+    uint64_t frame = 0;  // the batcher's number for it; 0 for none
+    uint32_t firstVertex = 0;
+    uint32_t firstIndex = 0;
+    Vec4 origin{0};  // the matrix's last column
+    uint32_t tint = 0;
+    uint32_t effect = 0;
+    bool additive = false;
+    Vec2 uvScale{1};  // with the move to the sheet
+    Vec2 uvOffset{0};
+  } written;
 };
 
 // One for each run, in the geometry's order; the first lies here, for most have one run. `revision` counts

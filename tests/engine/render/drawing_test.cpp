@@ -259,6 +259,38 @@ TEST_F(Drawing, ASpriteDrawnAgainShowsItsNewPlacePictureAndPart) {
   EXPECT_EQ((std::array{At(-10, 10), At(10, 10)}), (std::array{Color32{128, 0, 0}, kBlack}));
 }
 
+// What a still sprite finds of itself in the last frame gives way when what is drawn before it comes or goes
+// or is clipped away, when it was not drawn itself and something else was drawn in its place, and when its
+// effects change.
+TEST_F(Drawing, AStillSpriteIsDrawnAgainWhenItsPlaceInTheFrameOrItsEffectsChange) {
+  Panel& list = Add<Panel>(&root);
+  list.SetClipRegion(0, 0, 10, 10);
+  AddSprite(list.object(), {-100, -100}, {20, 20}, Picture::Of(Image(20, 20, kWhite)));
+  Sprite& before = AddBlock(root, {-40, 0}, {20, 20}, kGreen);
+  Sprite& still = AddSprite(root, {10, 0}, {20, 20}, Picture::Of(Image(20, 20, kRed)));
+  AddBlock(root, {40, 0}, {20, 20}, kBlue);
+  const auto seen = [&] {
+    Shoot();
+    return std::array{At(-35, 5), At(15, 5), At(45, 5)};
+  };
+  for (int frame = 0; frame < 3; ++frame) seen();
+  EXPECT_EQ(seen(), (std::array{kGreen, kRed, kBlue}));
+  before.object().SetActive(false);
+  EXPECT_EQ(seen(), (std::array{kBlack, kRed, kBlue}));
+  before.object().SetActive(true);
+  EXPECT_EQ(seen(), (std::array{kGreen, kRed, kBlue}));
+  still.object().SetActive(false);
+  EXPECT_EQ(seen(), (std::array{kGreen, kBlack, kBlue}));
+  still.object().SetActive(true);
+  EXPECT_EQ(seen(), (std::array{kGreen, kRed, kBlue}));
+
+  still.material().flash = {0, 0, 1, 1};
+  EXPECT_EQ(seen()[1], (Color32{255, 0, 255}));
+  still.material().flash = {0, 0, 0, 0};
+  still.SetGrey(true);
+  EXPECT_THAT(seen()[1], Near(Color32{76, 76, 76}));
+}
+
 TEST_F(Drawing, ParticlesFollowRateBurstAndLifeAndCanStayBehind) {
   ParticleSystem& sparks = Add<ParticleSystem>(&root);
   sparks.loop = false;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace hall {
@@ -219,28 +220,38 @@ void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& ma
   const Mat4 m = toWorld;
   FrameVertex* out = frame_.vertices.Grow(vertices.size());
 
-  // Neighbouring vertices mostly have one colour.
-  uint32_t given = 0;
-  uint32_t painted = 0;
-  for (const Vertex& vertex : vertices) {
-    if (const auto color = std::bit_cast<uint32_t>(vertex.color); color != given) {
-      given = color;
-      const Color32 from = vertex.color;
-      const uint8_t alpha = Scaled(from.a, tint.a);
-      painted = std::bit_cast<uint32_t>(
-          Color32{Scaled(Scaled(from.r, tint.r), alpha), Scaled(Scaled(from.g, tint.g), alpha),
-                  Scaled(Scaled(from.b, tint.b), alpha), material.additive ? uint8_t{0} : alpha});
+  // Most things are only moved: their axes of ones and zeros would add nothing but the sign of a zero.
+  const bool plainAxes =
+      Vec3(m[0]) == Vec3(1, 0, 0) && Vec3(m[1]) == Vec3(0, 1, 0) && Vec3(m[2]) == Vec3(0, 0, 1);
+  const auto write = [&](auto plain) {
+    // Neighbouring vertices mostly have one colour.
+    uint32_t given = 0;
+    uint32_t painted = 0;
+    for (const Vertex& vertex : vertices) {
+      if (const auto color = std::bit_cast<uint32_t>(vertex.color); color != given) {
+        given = color;
+        const Color32 from = vertex.color;
+        const uint8_t alpha = Scaled(from.a, tint.a);
+        painted = std::bit_cast<uint32_t>(
+            Color32{Scaled(Scaled(from.r, tint.r), alpha), Scaled(Scaled(from.g, tint.g), alpha),
+                    Scaled(Scaled(from.b, tint.b), alpha), material.additive ? uint8_t{0} : alpha});
+      }
+      const float x = vertex.position.x, y = vertex.position.y, z = vertex.position.z;
+      if constexpr (decltype(plain)::value) {
+        out->position = {m[3][0] + x, m[3][1] + y, m[3][2] + z};
+      } else {
+        // Term by term as the matrix product goes, so that a point lands where it always has.
+        out->position = {m[3][0] + m[0][0] * x + m[1][0] * y + m[2][0] * z,
+                         m[3][1] + m[0][1] * x + m[1][1] * y + m[2][1] * z,
+                         m[3][2] + m[0][2] * x + m[1][2] * y + m[2][2] * z};
+      }
+      out->uv = mapUv(vertex.uv);
+      out->color = std::bit_cast<Color32>(painted);
+      out->effect = std::bit_cast<Color32>(effect);
+      ++out;
     }
-    // Term by term as the matrix product goes, so that a point lands where it always has.
-    const float x = vertex.position.x, y = vertex.position.y, z = vertex.position.z;
-    out->position = {m[3][0] + m[0][0] * x + m[1][0] * y + m[2][0] * z,
-                     m[3][1] + m[0][1] * x + m[1][1] * y + m[2][1] * z,
-                     m[3][2] + m[0][2] * x + m[1][2] * y + m[2][2] * z};
-    out->uv = mapUv(vertex.uv);
-    out->color = std::bit_cast<Color32>(painted);
-    out->effect = std::bit_cast<Color32>(effect);
-    ++out;
-  }
+  };
+  plainAxes ? write(std::true_type{}) : write(std::false_type{});
 }
 
 bool Batcher::FindCuttingEdges(std::span<const ClipEdge> clip, std::span<const FrameVertex> placed) {

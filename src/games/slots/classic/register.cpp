@@ -1,6 +1,11 @@
 #include "games/slots/classic/register.h"
 
 #include "engine/base/type.h"
+#include "games/slots/classic/charm.h"
+#include "games/slots/classic/free_choice.h"
+#include "games/slots/classic/guess.h"
+#include "games/slots/classic/lion_dragon.h"
+#include "games/slots/classic/odds_wheel.h"
 #include "games/slots/classic/sloto_window.h"
 #include "games/slots/common/register.h"
 
@@ -9,6 +14,8 @@ namespace hall {
 void RegisterClassicSlots(Types& types) {
   RegisterClassicMachines();
   types.Add<SlotoWindow, SlotsLineAndEffect>();
+  types.Add<SlotoRollPlate, SlotCharm, SlotoGuess, Guess3DMgr>();
+  types.Add<GameCenter, WszbTxPanel, FreeSlotWindow, FDFreeSlotoWindow>();
 }
 
 }  // namespace hall

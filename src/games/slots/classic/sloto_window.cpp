@@ -5,10 +5,12 @@
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/widgets/button.h"
+#include "games/slots/classic/guess.h"
 #include "games/slots/common/machine/slot_panels.h"
 #include "games/slots/common/panels/spin_panel.h"
 #include "games/slots/common/slot_util.h"
 #include "protocol/games/slots.pb.h"
+#include "protocol/games/slots_bonus.pb.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/effects/ui_fx.h"
 #include "ui/sprites/frame_sprites.h"
@@ -23,6 +25,21 @@ bool Is(const char* room) { return MachineSetup::Current().Is(room); }
 
 void SlotsLineAndEffect::OnLinesShown() {
   if (Is("SLOTO_JS")) AudioManager::Ins().play("js_Win");
+  const SlotUtil& util = SlotUtil::Ins();
+  if (Is("OLSLOTO_WLZB") && util.SpinResult && util.SpinResult->ifreebl() > 1)
+    ShowFlower(util.SpinResult->ifreebl());
+}
+
+// The dragon's flower opens on the free game's multiplier.
+void SlotsLineAndEffect::ShowFlower(int multiplier) {
+  auto* window = dynamic_cast<SlotoWindow*>(slotWindow.get());
+  if (!window || !window->flowerBadge) return;
+  window->flowerBadge->SetActive(true);
+  if (window->flowerNum) window->flowerNum->SetText("X" + std::to_string(multiplier));
+  if (auto* flower = window->flowerBadge->GetComponentInChildren<FlickerSprite>()) {
+    flower->loop = false;
+    flower->play();
+  }
 }
 
 void SlotsLineAndEffect::Describe(Type<SlotsLineAndEffect>& type) { type.Base<SlotWinShow>(); }
@@ -63,7 +80,6 @@ void SlotoWindow::DressMachine() {
     }
     util.setJSCharmMultiple();
   }
-  if (Is("SLOTO_CS") && btn_CaishenCaiPai) OnTap(*this, btn_CaishenCaiPai, [this] { OpenCaishenCaiPai(); });
   if (Is("OLSLOTO_WSZB")) {
     util.wildIndex = 12;
     util.scatterIndex = 13;
@@ -133,8 +149,8 @@ void SlotoWindow::CheckGameState() {
 void SlotoWindow::ReadyforNext(bool isAuto) {
   if (Is("OLSLOTO_WLZB") && flowerBadge) {
     if (flowerNum) flowerNum->SetText("");
-    if (auto* flower = flowerBadge->GetComponent<FlickerSprite>()) {
-      if (auto* sprite = flowerBadge->GetComponent<Sprite>()) {
+    if (auto* flower = flowerBadge->GetComponentInChildren<FlickerSprite>()) {
+      if (auto* sprite = flowerBadge->GetComponentInChildren<Sprite>()) {
         if (auto picture = SyncLoadManager::Ins().FindImage("slotsres", flower->IconName + "1"))
           sprite->SetPicture(picture);
       }
@@ -144,6 +160,10 @@ void SlotoWindow::ReadyforNext(bool isAuto) {
   SlotMachineWindow::ReadyforNext(isAuto);
 }
 
+void SlotoWindow::GetGuessResult(const pb::SASlotoGuess* res) {
+  if (res && slotGuess) slotGuess->OnGuessRes(std::make_shared<const pb::SASlotoGuess>(*res));
+}
+
 void SlotoWindow::Describe(Type<SlotoWindow>& type) {
   using Self = SlotoWindow;
   type.Base<SlotMachineWindow>()
@@ -151,6 +171,7 @@ void SlotoWindow::Describe(Type<SlotoWindow>& type) {
       .FIELD(Self, JSUIFXParent2)
       .FIELD(Self, choiceFiveZhou);
   type.FIELD(Self, flowerBadge).FIELD(Self, flowerNum).FIELD(Self, totalBetMax).FIELD(Self, linesBox);
+  type.FIELD(Self, slotGuess);
   type.Method("ChoiceFiveZhouOnClick", &Self::ChoiceFiveZhouOnClick);
 }
 

@@ -12,6 +12,7 @@ namespace hall {
 
 class UITextureTab;
 class FlickerSprite;
+class SlotoGuess;
 
 class SlotsLineAndEffect : public SlotWinShow {
  public:
@@ -19,6 +20,9 @@ class SlotsLineAndEffect : public SlotWinShow {
 
  protected:
   void OnLinesShown() override;
+
+ private:
+  void ShowFlower(int multiplier);
 };
 
 class SlotoWindow : public SlotMachineWindow {
@@ -32,10 +36,12 @@ class SlotoWindow : public SlotMachineWindow {
   Ref<Object> flowerBadge;
   Ref<Label> flowerNum;
   Ref<Object> totalBetMax, linesBox;
+  Ref<SlotoGuess> slotGuess;
 
   void enterSlotoGame(const pb::EnterSlotoRes* res) override;
   void ReadyforNext(bool isAuto) override;
   void SetButtonEnable() override;
+  void GetGuessResult(const pb::SASlotoGuess* res) override;
   void CheckGameState() override;
   void ChoiceFiveZhouOnClick();
 

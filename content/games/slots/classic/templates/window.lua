@@ -1,5 +1,6 @@
 -- The classic machine's window, in every theme: the theme's pictures come from code, by the room.
 local machine = require "games.slots.common.machine"
+local bonus = require "games.slots.classic.bonus"
 
 window("SlotoGame", kit.Screen { script = "SlotoWindow", background = false,
   kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
@@ -15,5 +16,8 @@ window("SlotoGame", kit.Screen { script = "SlotoWindow", background = false,
   node { name = "CharmFx2", bind = "JSUIFXParent2", at = { 420, 0 } },
   kit.ImageButton { "slot_guess_entry", name = "Guess", bind = "btn_CaishenCaiPai", size = { 110, 110 }, anchor = "right",
                     margin = { 0, 0 }, active = false },
+  bonus.wheel(),
+  bonus.charm(),
+  bonus.guess():set { name = "GuessPanel", bind = "slotGuess" },
   machine.pager(),
 })

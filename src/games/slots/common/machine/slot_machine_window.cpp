@@ -211,7 +211,7 @@ void SlotMachineWindow::SpinClick() {
     HallPopUpGuid::Ins().MoneyNotEnough();
     return;
   }
-  if (util.setup().Is("SLOTO_CS")) SetCaishenBtnActive(false);
+  if (util.setup().Is("SLOTO_CS") || util.setup().Is("OLSLOTO_WLZB")) SetCaishenBtnActive(false);
   switch (util.CurrentSpinModel) {
     case SpinModel::AutoSpin: --util.AutoCounts; break;
     case SpinModel::NormalSpin: break;

@@ -52,6 +52,9 @@ bool LionOrDragon() {
 
 bool Is(const char* room) { return MachineSetup::Current().Is(room); }
 
+// The machines whose win may be staked on a card.
+bool OffersGuess() { return Is("SLOTO_CS") || Is("OLSLOTO_WLZB"); }
+
 void StopReelMusic() {
   if (SlotsMusic* music = SlotsMusic::Ins()) music->StopSpin();
 }
@@ -248,7 +251,7 @@ void SlotWinShow::ShowWinProcess(bool jackpot, bool freespin, bool megawin, bool
   const bool freeMode = util.CurrentSpinModel == SpinModel::FreeSpin;
   if (jackpot) {
     GetJackPot();
-    if (Is("SLOTO_CS") && !freeMode) facade().SendNotification(SLOTS_CAISHEN_BTNACTIVE, Value(true));
+    if (OffersGuess() && !freeMode) facade().SendNotification(SLOTS_CAISHEN_BTNACTIVE, Value(true));
     return;
   }
   if (freespin) return GetFreeSpin();
@@ -273,7 +276,7 @@ void SlotWinShow::ShowWinProcess(bool jackpot, bool freespin, bool megawin, bool
   if (Is("OLSLOTO_WSZB")) AudioManager::Ins().play("DF_coinEff_A1");
   CallLater("ShowLineOneByOne", 1, [this] { ShowLineOneByOne(); });
   ShowWinNum(true, win);
-  if (Is("SLOTO_CS") && !freeMode && !util.ifGetFreeSpin())
+  if (OffersGuess() && !freeMode && !util.ifGetFreeSpin())
     facade().SendNotification(SLOTS_CAISHEN_BTNACTIVE, Value(true));
   const float odds = util.GetOdds();
   CallLater("UpdateFreenSpinInfo", odds * util.base_t + 0.5f, [this] {
@@ -538,7 +541,7 @@ void SlotWinShow::CloseBigMegaWin() {
     facade().SendNotification(slotsReadyforNext, Value(SlotUtil::Ins().ifContiniuNext()));
     return;
   }
-  if (Is("SLOTO_CS") && util.CurrentSpinModel != SpinModel::FreeSpin && !util.ifGetFreeSpin())
+  if (OffersGuess() && util.CurrentSpinModel != SpinModel::FreeSpin && !util.ifGetFreeSpin())
     facade().SendNotification(SLOTS_CAISHEN_BTNACTIVE, Value(true));
   ShowLineOneByOne();
   Log::Error("最后一轮免费模式...");

@@ -98,7 +98,8 @@ bool SlotoProxy::ElmFillRes(std::shared_ptr<const pb::SASlotoELMFill> reply) {
 }
 
 bool SlotoProxy::GetFree(std::shared_ptr<const pb::SlotFreeTypeRes> reply) {
-  if (!reply || reply->ifreecount() <= 0) return false;
+  if (!reply) return false;
+  // An answer that grants nothing goes on too: the choice it answers is given back to the player.
   Log::Info("服务器返回的免费次数:{}", reply->ifreecount());
   facade().SendNotification(SlotNoti::WSZB_GetFree, Value(reply));
   return true;

@@ -27,7 +27,9 @@ SeaServer::SeaServer(Sandbox& sandbox, const Game& game)
              .seatPoints = game.seatPoints,
              .stageBosses = game.stageBosses,
              .heldBuffs = game.heldBuffs,
-             .buffTags = game.buffTags} {
+             .buffTags = game.buffTags,
+             .specialWeapons = game.specialWeapons,
+             .attacker = game.attacker} {
   const std::string name = LowerCase(mode_);
   if (game.listed) {
     Open();
@@ -52,6 +54,10 @@ Server& SeaServer::Open() {
     Handle(server, MsgID::MSGID_CATCHFISH_PLAYER_FIRE_REQ, &SeaServer::OnFire);
     Handle(server, MsgID::MSGID_CATCHFISH_LOCK_FISH_REQ, &SeaServer::OnLock);
     Handle(server, MsgID::MSGID_CATCHFISH_USE_SKILL_REQ, &SeaServer::OnSkill);
+    if (rules_.specialWeapons) {
+      Handle(server, MsgID::MSGID_CATCHFISH_SUPER_FIRE_REQ, &SeaServer::OnSuperFire);
+      Handle(server, MsgID::MSGID_CATCHFISH_ELECSTORM_FIRE_REQ, &SeaServer::OnElecStormFire);
+    }
     if (!server_) server_ = &server;
   }
   return *server_;
@@ -97,6 +103,14 @@ void SeaServer::OnLock(Client& client, const pb::CatchFish_PlayerLockFishReq& re
   if (SeaTable* table = TableOf(client)) table->Lock(request.fishgid());
 }
 
+void SeaServer::OnSuperFire(Client& client, const pb::CatchFish_PlayerSuperFireReq& request) {
+  if (SeaTable* table = TableOf(client)) table->FireDrill(request);
+}
+
+void SeaServer::OnElecStormFire(Client& client, const pb::CatchFish_PlayerElectromFireReq& request) {
+  if (SeaTable* table = TableOf(client)) table->FireEel(request);
+}
+
 void SeaServer::OnSkill(Client& client, const pb::CatchFish_PlayerUseSkillReq& request) {
   pb::CatchFish_PlayerUseSkillRes reply;
   reply.set_playerid(client.account().id);
@@ -140,8 +154,19 @@ int64_t SeaServer::SpawnOne(const Value& given) {
 }
 
 void SeaServer::StartEvent(const Value& given) {
-  const bool boss = given["name"].AsText() == "boss";
-  for (auto& [id, stay] : stays_) boss ? stay.table->AnnounceBoss() : stay.table->AnnounceTide();
+  using enum SeaTable::Special;
+  static const std::map<std::string, SeaTable::Special, std::less<>> kSpecials = {
+      {"drill", Drill}, {"eel", Eel}, {"firestorm", FireStorm}, {"attack", Attack}};
+  const std::string name = given["name"].AsText();
+  const bool house = given["house"].As<std::optional<bool>>().value_or(false);
+  const int64_t chips = given["chips"].As<std::optional<int64_t>>().value_or(0);
+  for (auto& [id, stay] : stays_) {
+    if (const auto special = kSpecials.find(name); special != kSpecials.end()) {
+      stay.table->Lend(special->second, house, chips);
+    } else {
+      name == "boss" ? stay.table->AnnounceBoss() : stay.table->AnnounceTide();
+    }
+  }
 }
 
 }  // namespace hall::sandbox

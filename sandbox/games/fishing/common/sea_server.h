@@ -7,6 +7,9 @@
 //     gives the fish's gid; `via = { {x, y}, ... }` adds the controls of a curve
 //
 //   sandbox.catchfish_event { name = "boss" }   -- or "tide"
+//   sandbox.seaking_event { name = "drill", house = true }   -- or "eel", "firestorm"; or "attack", chips =
+//   500
+//     lends the player, or a house player who uses it by itself, a special weapon
 //
 // A game that is not listed opens when a journey first sets its rules, and that control gives its port:
 //
@@ -38,6 +41,9 @@ class SeaServer : public Feature {
     std::string roomMode = {};
     // False: the game opens when a journey first asks for it, so that the lobby never lists it.
     bool listed = true;
+    // The drill, the storms and the attack of the fish `attacker`.
+    bool specialWeapons = false;
+    int attacker = -1;
   };
 
  protected:
@@ -56,6 +62,8 @@ class SeaServer : public Feature {
   void OnFire(Client& client, const pb::CatchFish_PlayerFireReq& request);
   void OnLock(Client& client, const pb::CatchFish_PlayerLockFishReq& request);
   void OnSkill(Client& client, const pb::CatchFish_PlayerUseSkillReq& request);
+  void OnSuperFire(Client& client, const pb::CatchFish_PlayerSuperFireReq& request);
+  void OnElecStormFire(Client& client, const pb::CatchFish_PlayerElectromFireReq& request);
   SeaTable* TableOf(Client& client);
   void Step();
 

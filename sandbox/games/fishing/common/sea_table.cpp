@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/text.h"
+#include "games/fishing/common/actions/paths.h"
 #include "protocol/result_code.h"
 #include "resources/tables/fishing_columns.h"
 #include "resources/tables/fishing_rows.pb.h"
@@ -31,6 +32,17 @@ constexpr float kBarrelLength = 70;
 // therefore sees the hit before the catch comes.
 constexpr double kRequestTrip = 0.08;
 constexpr int kMostHouseBullets = 6;
+
+// The drill crosses the client's sea at twice its speed, and bursts when it has flown this long.
+constexpr float kDrillSpeed = 2 * 1000, kDrillSeconds = 1.3f;
+constexpr float kDrillReach = 300;
+// The discharge takes what lies this near its line.
+constexpr float kDischargeReach = 90;
+constexpr double kFireStormSeconds = 30;
+// How long a house player takes to use a lent gun, and how seldom the sea lends one by itself.
+constexpr double kHouseUseSeconds = 2.5;
+constexpr double kFirstSpecialSeconds = 100;
+constexpr float kSpecialSeconds[] = {50, 90};
 constexpr int64_t kHouseShotsInReserve = 500;
 
 template <class Row>
@@ -57,7 +69,8 @@ SeaTable::SeaTable(const SeaRules& rules, const rows::RoomModeInfo& room, Accoun
       volley_(sea_, Volley::LockedHit::Explode),
       seats_(rules.seatPoints.size()),
       phaseEnd_(kCalmSeconds),
-      nextCompany_(kCompanySeconds) {
+      nextCompany_(kCompanySeconds),
+      nextSpecial_(kFirstSpecialSeconds) {
   sea_.retired.Add(*this, [this](SeaFish& fish) { records_.erase(fish.gid()); });
   volley_.hit.Add(*this, &SeaTable::OnHit);
   seats_[playerSeat_] = {.account = &player, .seat = static_cast<int>(playerSeat_)};
@@ -107,6 +120,7 @@ void SeaTable::Step(float dt) {
   sea_.DoUpdate(dt);
   volley_.Update(dt);
   FireArrivedShots();
+  StepSpecials();
   EnterStageBosses();
   StepPhase();
   if (rules_.calm || phase_ == Phase::Warning) return;
@@ -189,8 +203,9 @@ int64_t SeaTable::PriceOf(int weapon) const {
 void SeaTable::Fire(Gunner& gunner, const pb::CatchFish_PlayerFireReq& request) {
   const rows::WeaponRow* weapon = RowAt(rules_.weapons, request.weaponid());
   const std::array numbers{request.angle(), request.bulletpointx(), request.bulletpointy()};
+  // In the fire storm shots are free.
   const bool paid = weapon && std::ranges::all_of(numbers, IsPlausible) &&
-                    wallet_.Take(*gunner.account, PriceOf(request.weaponid()));
+                    (now_ < gunner.stormUntil || wallet_.Take(*gunner.account, PriceOf(request.weaponid())));
   pb::CatchFish_PlayerFireRes reply;
   reply.set_ret(paid ? kResultSuccess : kTooPoor);
   reply.set_weaponid(request.weaponid());
@@ -324,6 +339,150 @@ std::vector<SeaFish*> SeaTable::HeldVictimsOf(const SeaFish& buffFish) const {
   });
   victims.resize(std::min(victims.size(), kMostVictims));
   return victims;
+}
+
+// The special weapons
+
+void SeaTable::Lend(Special special, bool house, int64_t attackChips) {
+  Gunner* gunner = house ? HouseGunner() : &seats_[playerSeat_].value();
+  if (!gunner || !rules_.specialWeapons) return;
+  const int32_t id = gunner->account->id;
+  if (special == Special::Attack) return FishAttack(*gunner, attackChips);
+  if (special == Special::FireStorm) {
+    gunner->stormUntil = now_ + kFireStormSeconds;
+    pb::SASeaKingFireStorm push;
+    push.set_iret(0);
+    push.set_playerid(id);
+    push.set_firestormtime(static_cast<int>(kFireStormSeconds));
+    return Send(MsgID::MSGID_CATCHFISH_FIRE_STROM_RES, push);
+  }
+  gunner->lent = special;
+  gunner->useLentAt = now_ + kHouseUseSeconds;
+  if (special == Special::Drill) {
+    pb::CatchFish_SuperBeginRes push;
+    push.set_iplayerid(id);
+    Send(MsgID::MSGID_CATCHFISH_SUPER_BGIN_RES, push);
+  } else {
+    pb::CatchFish_ElectromBeginRes push;
+    push.set_iplayerid(id);
+    Send(MsgID::MSGID_CATCHFISH_ELECSTORM_BGIN_RES, push);
+  }
+}
+
+SeaTable::Gunner* SeaTable::HouseGunner() {
+  for (auto& gunner : seats_) {
+    if (gunner && gunner->account->house && !gunner->lent) return &*gunner;
+  }
+  return nullptr;
+}
+
+void SeaTable::FireDrill(const pb::CatchFish_PlayerSuperFireReq& request) {
+  Gunner& gunner = *seats_[playerSeat_];
+  if (gunner.lent != Special::Drill || !IsPlausible(request.angle())) return;
+  ShootDrill(gunner, request.angle(), request.weaponid());
+}
+
+void SeaTable::FireEel(const pb::CatchFish_PlayerElectromFireReq& request) {
+  Gunner& gunner = *seats_[playerSeat_];
+  if (gunner.lent != Special::Eel || !IsPlausible(request.angle())) return;
+  ShootEel(gunner, request.angle(), request.weaponid());
+}
+
+// The drill flies as the clients show it, and bursts where it is then.
+void SeaTable::ShootDrill(Gunner& gunner, float angle, int weapon) {
+  gunner.lent.reset();
+  pb::CatchFish_PlayerSuperFireRes reply;
+  reply.set_ret(kResultSuccess);
+  reply.set_bulletgid(++lastBullet_);
+  reply.set_angle(angle);
+  reply.set_playerid(gunner.account->id);
+  reply.set_spawnticks(0);
+  Send(MsgID::MSGID_CATCHFISH_SUPER_FIRE_RES, reply);
+  CFActionBulletMove flight(rules_.seatPoints[static_cast<size_t>(gunner.seat)], angle, kDrillSpeed);
+  flight.Start();
+  for (float flown = 0; flown < kDrillSeconds; flown += 0.02f) flight.Step(0.02f);
+  bursts_.push_back({now_ + kDrillSeconds, gunner.seat, flight.position, PriceOf(std::clamp(weapon, 0, 9))});
+}
+
+// The discharge runs from the gun along its heading and takes what lies near that line.
+void SeaTable::ShootEel(Gunner& gunner, float angle, int weapon) {
+  gunner.lent.reset();
+  pb::CatchFish_PlayerElectromFireRes reply;
+  reply.set_ret(kResultSuccess);
+  reply.set_bulletgid(++lastBullet_);
+  reply.set_angle(angle);
+  reply.set_playerid(gunner.account->id);
+  reply.set_spawnticks(0);
+  Send(MsgID::MSGID_CATCHFISH_ELECSTORM_FIRE_RES, reply);
+  const Vec2 from = rules_.seatPoints[static_cast<size_t>(gunner.seat)];
+  const Vec2 along{std::cos(angle), std::sin(angle)};
+  std::vector<SeaFish*> haul = sea_.Where([&](const SeaFish& fish) {
+    const Vec2 offset = fish.position() - from;
+    const float ahead = glm::dot(offset, along);
+    return IsInReach(fish) && fish.kind() <= FishKind::kBig && ahead > 0 &&
+           std::abs(offset.x * along.y - offset.y * along.x) < kDischargeReach;
+  });
+  haul.resize(std::min(haul.size(), kMostVictims));
+  if (!haul.empty()) Catch(gunner, PriceOf(std::clamp(weapon, 0, 9)), 0, haul);
+}
+
+void SeaTable::FishAttack(Gunner& gunner, int64_t chips) {
+  const auto attackers = sea_.Where(
+      [this](const SeaFish& fish) { return fish.IsMoving() && fish.data().iid() == rules_.attacker; });
+  // Each fish that strikes pays at its place.
+  if (chips > 0 && !attackers.empty()) wallet_.Give(*gunner.account, chips * std::ssize(attackers));
+  pb::SASeaKingFishAttack push;
+  push.set_playerid(gunner.account->id);
+  push.set_buffchips(chips);
+  Send(MsgID::MSGID_CATCHFISH_ATTACKFISH_ATTACK_RES, push);
+}
+
+float SeaTable::AimOfHouse(const Gunner& gunner) const {
+  const Vec2 gun = rules_.seatPoints[static_cast<size_t>(gunner.seat)];
+  const std::vector<SeaFish*> inReach = sea_.Where(IsInReach);
+  const Vec2 target = inReach.empty() ? kSeaCentre : inReach.front()->position();
+  return std::atan2(target.y - gun.y, target.x - gun.x);
+}
+
+void SeaTable::UseLent(Gunner& gunner) {
+  const float angle = AimOfHouse(gunner);
+  gunner.lent == Special::Drill ? ShootDrill(gunner, angle, gunner.weapon)
+                                : ShootEel(gunner, angle, gunner.weapon);
+}
+
+void SeaTable::StepSpecials() {
+  while (!bursts_.empty() && bursts_.front().due <= now_) {
+    const Burst burst = bursts_.front();
+    bursts_.pop_front();
+    auto& gunner = seats_[static_cast<size_t>(burst.seat)];
+    if (!gunner) continue;
+    pb::CatchFish_SuperBombRes push;
+    push.set_iplayerid(gunner->account->id);
+    Send(MsgID::MSGID_CATCHFISH_SUPER_BOMB_RES, push);
+    std::vector<SeaFish*> haul = sea_.Where([&](const SeaFish& fish) {
+      return IsInReach(fish) && fish.kind() <= FishKind::kBig &&
+             glm::distance(fish.position(), burst.point) < kDrillReach;
+    });
+    haul.resize(std::min(haul.size(), kMostVictims));
+    if (!haul.empty()) Catch(*gunner, burst.stake, 0, haul);
+  }
+  for (auto& gunner : seats_) {
+    if (!gunner) continue;
+    if (gunner->stormUntil > 0 && now_ >= gunner->stormUntil) {
+      gunner->stormUntil = 0;
+      pb::SASeaKingFireStorm push;
+      push.set_iret(1);
+      push.set_playerid(gunner->account->id);
+      Send(MsgID::MSGID_CATCHFISH_FIRE_STROM_RES, push);
+    }
+    if (gunner->account->house && gunner->lent && now_ >= gunner->useLentAt) UseLent(*gunner);
+  }
+  // Now and then the sea lends someone a weapon by itself.
+  if (!rules_.specialWeapons || rules_.calm || phase_ != Phase::Calm || now_ < nextSpecial_) return;
+  nextSpecial_ = now_ + chance_.Range(kSpecialSeconds[0], kSpecialSeconds[1]);
+  const auto special = static_cast<Special>(chance_.Range(0, 3));
+  const bool house = chance_.Chance(0.5f);
+  Lend(special, house);
 }
 
 // House players

@@ -22,6 +22,9 @@ struct SeaRules {
   std::span<const int> stageBosses;
   bool heldBuffs = false;
   int buffTags = 4;
+  // The guns that the server lends for a shot, and the fire storm; the fish that strikes back, if any.
+  bool specialWeapons = false;
+  int attacker = -1;
 
   // Journeys change these.
   bool calm = false;  // Nothing enters, and no house player fires, unless asked for.
@@ -42,6 +45,12 @@ class SeaTable : public Tracked {
   void Fire(const pb::CatchFish_PlayerFireReq& request) { Fire(seats_[playerSeat_].value(), request); }
   void Lock(int64_t gid) { Lock(player_, gid); }
 
+  // The special weapons, for the player or for a house player, who uses them by itself.
+  enum class Special { Drill, Eel, FireStorm, Attack };
+  void Lend(Special special, bool house, int64_t attackChips = 0);
+  void FireDrill(const pb::CatchFish_PlayerSuperFireReq& request);
+  void FireEel(const pb::CatchFish_PlayerElectromFireReq& request);
+
   void AnnounceBoss() { Announce(SeaSpeed::kBoss); }
   void AnnounceTide() { Announce(SeaSpeed::kTide); }
   void Spawn(const Waves::Wave& wave);
@@ -60,6 +69,16 @@ class SeaTable : public Tracked {
     bool locked = false;
     int shotsLeft = 0;
     double nextShot = 0;
+    // A lent gun waits for its shot; the fire storm makes shots free until it ends.
+    std::optional<Special> lent;
+    double useLentAt = 0;
+    double stormUntil = 0;
+  };
+  struct Burst {
+    double due;
+    int seat;
+    Vec2 point;
+    int64_t stake;
   };
 
   void Send(MsgID id, const pb::Message& message) const { server_.SendTo(player_, id, message); }
@@ -79,6 +98,14 @@ class SeaTable : public Tracked {
   void EnterStageBosses();
   int64_t PriceOf(int weapon) const;
   int DrawMultiple(const SeaFish& fish);
+
+  Gunner* HouseGunner();
+  void StepSpecials();
+  void UseLent(Gunner& gunner);
+  void ShootDrill(Gunner& gunner, float angle, int weapon);
+  void ShootEel(Gunner& gunner, float angle, int weapon);
+  float AimOfHouse(const Gunner& gunner) const;
+  void FishAttack(Gunner& gunner, int64_t chips);
 
   void SeatHousePlayer(int seat);
   void ChangeCompany();
@@ -103,11 +130,12 @@ class SeaTable : public Tracked {
   int64_t lastBullet_ = 0;
   std::deque<std::pair<double, Shot>> arriving_;  // Shots paid for, with when they reach the sea.
   std::deque<std::pair<double, pb::CatchFish_SpawnFish>> staged_;  // Stage bosses, with when they swim in.
+  std::deque<Burst> bursts_;                                       // Drills in flight.
 
   double now_ = 0;
   Phase phase_ = Phase::Calm;
   float announced_ = SeaSpeed::kTide;
-  double phaseEnd_, nextWave_ = 0, nextBuffFish_ = 0, nextCompany_;
+  double phaseEnd_, nextWave_ = 0, nextBuffFish_ = 0, nextCompany_, nextSpecial_;
 };
 
 }  // namespace hall::sandbox

@@ -1,5 +1,5 @@
 // The SeaKing server: the common sea, with this game's tables and seats, its two sets of rooms, stage bosses
-// that swim in 15 s after their push, and buffs whose catch follows that of their fish.
+// that swim in 15 s after their push, buffs whose catch follows that of their fish, and the special weapons.
 #pragma once
 
 #include "games/fishing/common/seat/seat_tables.h"
@@ -11,6 +11,8 @@ class SeaKing : public SeaServer {
  public:
   static constexpr int kStageBosses[] = {28, 29, 30, 31, 32};
   static constexpr int kBuffs = 8;
+  // The sea dragon strikes back.
+  static constexpr int kAttacker = 30;
 
   explicit SeaKing(Sandbox& sandbox)
       : SeaServer(sandbox, {.mode = "SeaKing",
@@ -19,7 +21,9 @@ class SeaKing : public SeaServer {
                             .otherMode = "SeaKing_2",
                             .stageBosses = kStageBosses,
                             .heldBuffs = true,
-                            .buffTags = kBuffs}) {}
+                            .buffTags = kBuffs,
+                            .specialWeapons = true,
+                            .attacker = kAttacker}) {}
 };
 
 }  // namespace hall::sandbox

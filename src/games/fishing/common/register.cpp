@@ -7,6 +7,7 @@
 #include "games/fishing/common/seat/mirroring.h"
 #include "games/fishing/common/seat/seat.h"
 #include "games/fishing/common/seat/seat_tables.h"
+#include "games/fishing/common/seat/super_bullet.h"
 #include "games/fishing/common/spline/spline_mover.h"
 #include "games/fishing/common/view/decorations.h"
 #include "games/fishing/common/view/plane.h"
@@ -21,7 +22,7 @@ void RegisterFishing(Types& types) {
   OfferFishingConstant(types, "SEATBULLETPOSITION", kSeatBulletPositions);
   OfferFishingConstant(types, "SEATGUNPOSITION", kSeatGunPositions);
   types.Add<SeaAnchor, FishBgPoint, FishPointer, SeaKingPlayerSeat, CatchFishAutoFire, CFWeaponFXMgr,
-            CFHFlyChip>();
+            CFHFlyChip, SuperGun>();
   types.Add<SwimmingFigure, LightningBolt, MeshScaleEffect, MeshSortOrderSetting>();
   RegisterSplineData(types);
   types.Add<CatchFishDelayData, CatchFishMoveTimeController, CatchFishMoveEvent, CatchFishMove,

@@ -16,10 +16,6 @@ namespace {
 
 constexpr size_t kWavingVertices = 10;
 constexpr int kDigits = 10;
-constexpr int kBombEffect = 1126;
-constexpr float kBombSeconds = 1;
-// Drills are drawn pointing up.
-constexpr float kModelHeading = 90;
 
 }  // namespace
 
@@ -68,40 +64,6 @@ void SeaTimer::Show() {
   });
 }
 
-void SeaKingSuperBullet::Init(float speed) {
-  speed_ = speed;
-  status_ = CFBulletStatus::Ready;
-  action_ = nullptr;
-  if (bulletEffet_) bulletEffet_->SetActive(false);
-}
-
-void SeaKingSuperBullet::Fire(Vec2 start, float angle) {
-  action_ = std::make_shared<CFActionBulletMove>(start, angle, speed_);
-  action_->Start();
-  status_ = CFBulletStatus::MOVE;
-}
-
-Vec2 SeaKingSuperBullet::position() const { return action_ ? action_->position : Vec2(0); }
-
-void SeaKingSuperBullet::UpdateManual(float dt) {
-  if (status_ != CFBulletStatus::MOVE || !action_) return;
-  action_->Step(dt);
-  object().SetLocalXY(ToWindow(action_->position));
-  object().SetLocalAngle(ToWindowAngle(action_->angle) - kModelHeading);
-  if (bulletEffet_) bulletEffet_->SetActive(true);
-}
-
-void SeaKingSuperBullet::Explode() {
-  if (status_ != CFBulletStatus::MOVE) return;
-  if (object().ChildCount() > 0) object().Child(0).SetActive(false);
-  status_ = CFBulletStatus::EXPLODE;
-  FishingGame* game = FishingGame::Current();
-  if (game && object().parent()) {
-    PlayBriefEffect(*game, kBombEffect, *object().parent(), kBombSeconds, ToWindow(position()));
-  }
-  object().Destroy(kBombSeconds);
-}
-
 void SeaWaveEffect::Describe(Type<SeaWaveEffect>& type) {
   type.Field("amplitude", &SeaWaveEffect::amplitude).Field("speed", &SeaWaveEffect::speed);
   type.Field("effectType", &SeaWaveEffect::effectType);
@@ -113,12 +75,6 @@ void SeaTimer::Describe(Type<SeaTimer>& type) {
       .Field("sprites", &SeaTimer::sprites_);
   type.Method("SetTime", &SeaTimer::SetTime).Method("CloseTimer", &SeaTimer::CloseTimer);
   type.Computed("time", [](const SeaTimer& self) { return self.time_; });
-}
-
-void SeaKingSuperBullet::Describe(Type<SeaKingSuperBullet>& type) {
-  using Self = SeaKingSuperBullet;
-  type.Field("bulletEffet", &Self::bulletEffet_).Method("Init", &Self::Init).Method("Fire", &Self::Fire);
-  type.Method("Explode", &Self::Explode).Computed("status", [](const Self& self) { return self.status_; });
 }
 
 }  // namespace hall

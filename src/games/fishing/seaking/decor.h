@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "games/fishing/common/sea/volley.h"
+#include "games/fishing/common/seat/super_bullet.h"
 
 namespace hall {
 
@@ -54,29 +54,10 @@ class SeaTimer : public Component {
   std::vector<std::shared_ptr<const Picture>> sprites_;
 };
 
-// The drill of the super bullet: once fired it crosses the sea at twice its flight's pace, bouncing, and
-// bursts when the server says so.
-class SeaKingSuperBullet : public Component {
- public:
-  void Init(float speed);
-  // Fired from a point of the sea at a heading.
-  void Fire(Vec2 start, float angle);
-  void UpdateManual(float dt);
-  void Explode();
-
-  CFBulletStatus status() const { return status_; }
-  Vec2 position() const;
-
-  static void Describe(Type<SeaKingSuperBullet>& type);
-
+// The drill of the super bullet crosses the sea at twice its flight's pace.
+class SeaKingSuperBullet : public SuperBullet {
  protected:
-  void OnUpdate() override { UpdateManual(2 * Time::Delta()); }
-
- private:
-  float speed_ = 1;
-  std::shared_ptr<CFActionInterval> action_;
-  CFBulletStatus status_ = CFBulletStatus::Ready;
-  Ref<Object> bulletEffet_;
+  float Pace() const override { return 2; }
 };
 
 }  // namespace hall

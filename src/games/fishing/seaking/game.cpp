@@ -7,11 +7,14 @@
 #include "engine/base/type.h"
 #include "engine/render/camera_shake.h"
 #include "engine/widgets/sprite.h"
+#include "games/fishing/common/room/roles.h"
 #include "games/fishing/common/seat/seat_tables.h"
 #include "games/fishing/common/view/fish_manager.h"
 #include "games/fishing/seaking/fish.h"
+#include "games/fishing/seaking/seat.h"
 #include "games/fishing/seaking/window.h"
 #include "protocol/games/fishing.pb.h"
+#include "protocol/result_code.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "resources/tables/table_manager.h"
 #include "ui/effects/ui_fx.h"
@@ -200,6 +203,55 @@ void SeaKingGame::ReleaseCatch(int ticket) {
   if (!push) return;
   if (ui()) ui()->ShowTipPlayerGetFish(*push);
   for (const pb::CatchFish_CatchInfo& info : push->listcatch()) sea().CatchedFish(info.fishgid(), 0);
+}
+
+// The special weapons
+
+SeaKingPlayer* SeaKingGame::SeatOf(int playerID) const {
+  return dynamic_cast<SeaKingPlayer*>(GetPlayer(playerID));
+}
+
+void SeaKingGame::OnFireStormEvent(const pb::SASeaKingFireStorm& push) {
+  SeaKingPlayer* seat = SeatOf(push.playerid());
+  Log::Error("收到炼焰风暴：{}     {}", push.playerid(), push.iret());
+  if (!seat) return;
+  // Its sounds are the player's own only.
+  if (push.iret() == 0) {
+    if (seat->mainPlayer()) AudioManager::Ins().play("seaking_firestorm_free");
+    return seat->ShowFireStormIcon(push.firestormtime());
+  }
+  if (seat->mainPlayer()) AudioManager::Ins().play("seaking_firestorm_over");
+  seat->HideFireStormIcon();
+  if (FishingProxy* proxy = facade().RetrieveProxy<FishingProxy>()) {
+    Log::Info("总计得分：{}", proxy->fireStromTotalNum);
+    proxy->fireStromTotalNum = 0;
+  }
+}
+
+void SeaKingGame::RequestShootElecStormBullet(const pb::CatchFish_PlayerElectromFireReq& request) {
+  if (FishingProxy* proxy = facade().RetrieveProxy<FishingProxy>()) proxy->OnPlayerElecStormReq(request);
+}
+
+void SeaKingGame::OnBeginElecStormBullet(const pb::CatchFish_ElectromBeginRes& push) {
+  SeaKingPlayer* seat = SeatOf(push.iplayerid());
+  if (seat && seat->elecStorm()) seat->elecStorm()->InitElecStormBullet(*seat);
+}
+
+void SeaKingGame::OnShootElecStormBullet(const pb::CatchFish_PlayerElectromFireRes& push) {
+  SeaKingPlayer* seat = SeatOf(push.playerid());
+  if (push.ret() != kResultSuccess || !seat || !seat->elecStorm() || !IsPlausible(push.angle())) return;
+  seat->elecStorm()->ShootElecStormBullet(*seat, push);
+}
+
+// Every fish that strikes back does, and pays the player at its place.
+void SeaKingGame::OnBegiFishAttack(const pb::SASeaKingFishAttack& push) {
+  if (!ui()) return;
+  for (SeaFish* fish : sea().Where([](const SeaFish& fish) {
+         return fish.IsMoving() && fish.data().iid() == SeaKingFish::kAttacker;
+       })) {
+    if (auto* view = dynamic_cast<SeaFishFishBase*>(fishMgr().ViewOf(*fish))) view->Attack();
+    ui()->ShowChipsGet(push.playerid(), push.buffchips(), *fish);
+  }
 }
 
 void SeaKingGame::ShakeCamera() {

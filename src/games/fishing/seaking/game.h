@@ -9,6 +9,7 @@
 namespace hall {
 
 class CameraShake;
+class SeaKingPlayer;
 class SeaKingWindow;
 class Sprite;
 
@@ -27,6 +28,12 @@ class SeaKingGame : public FishingGame {
   void DeleteFish(const pb::CatchFish_RemoveFishRes& push) override;
   void ChangeAllFishPlaySpeed(const pb::CatchFish_ChangeAllFishPlaySpeed& push) override;
   void Leave() override;
+  // The special weapons that only this game has.
+  void OnFireStormEvent(const pb::SASeaKingFireStorm& push) override;
+  void OnBeginElecStormBullet(const pb::CatchFish_ElectromBeginRes& push) override;
+  void OnShootElecStormBullet(const pb::CatchFish_PlayerElectromFireRes& push) override;
+  void OnBegiFishAttack(const pb::SASeaKingFishAttack& push) override;
+  void RequestShootElecStormBullet(const pb::CatchFish_PlayerElectromFireReq& request);
   // A buff's notice is over: its catch dies and is shown.
   void ReleaseCatch(int ticket);
   // The sea shakes for a big catch, and quakes for a boss.
@@ -49,6 +56,7 @@ class SeaKingGame : public FishingGame {
 
  private:
   SeaKingWindow* ui() const;
+  SeaKingPlayer* SeatOf(int playerID) const;
   void BringOnStage(const pb::CatchFish_SpawnFish& record);
   void HoldCatch(const pb::CatchFish_RemoveFishRes& push);
   void CatchAtOnce(const pb::CatchFish_RemoveFishRes& push);

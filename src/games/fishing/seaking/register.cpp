@@ -21,7 +21,7 @@ void RegisterSeaKing(Types& types) {
   types.Add<SeaKingGame, SeaKingBG, CSeaFishMgr, SeaFishFishBase>();
   types.Add<SeaKingWindow, SeaKingPlayer, SeaKingWeapon, SeaKingSkillItem>();
   types.Add<SeaKingHelpWindow, SeaKingFishItem, SeaKingInfoItem>();
-  types.Add<SeaWaveEffect, SeaTimer, SeaKingSuperBullet>();
+  types.Add<SeaWaveEffect, SeaTimer, SeaKingSuperBullet, ElecStormGun>();
 }
 
 }  // namespace hall

@@ -1,12 +1,16 @@
 #include "games/fishing/seaking/seat.h"
 
+#include "core/services/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "games/fishing/common/room/fishing_game.h"
+#include "games/fishing/common/seat/cannon.h"
 #include "games/fishing/common/view/plane.h"
+#include "games/fishing/seaking/decor.h"
 #include "games/fishing/seaking/game.h"
+#include "protocol/games/fishing.pb.h"
 
 namespace hall {
 namespace {
@@ -15,6 +19,8 @@ constexpr float kIsMeSeconds = 3;
 constexpr float kFlashSeconds = 0.1f;
 constexpr float kHitsSeconds = 1, kHitsPunchSeconds = 0.5f;
 constexpr float kChipTipSeconds = 1;
+// The fire storm's countdown starts at this whatever the server says.
+constexpr int kFireStormSeconds = 30;
 constexpr float kSmallTipScale = 0.6f, kSmallTipGrowSeconds = 0.5f, kSmallTipShrinkAt = 2,
                 kSmallTipSeconds = 3;
 
@@ -58,6 +64,71 @@ void SeaKingPlayer::DrawLineToLockFish() {
   lockEnd_->SetLocalXY(ToWindow(target));
 }
 
+// The special weapons
+
+SpecialGun* SeaKingPlayer::HeldGun() const {
+  if (SpecialGun* gun = FishingSeat::HeldGun()) return gun;
+  return elecStorm_ && elecStorm_->held() ? elecStorm_.get() : nullptr;
+}
+
+void SeaKingPlayer::ResetSpecials() {
+  FishingSeat::ResetSpecials();
+  if (elecStorm_) elecStorm_->RemoveElecStorm();
+  HideFireStormIcon();
+}
+
+void SeaKingPlayer::ShowFireStormIcon(int) {
+  weapon().EnterFireStorm();
+  fireStorm_ = true;
+  fireStormEffect_->SetActive(true);
+  fireStormWeapon_->SetActive(true);
+  if (mainPlayer()) getController().OnCancelSkill();
+  timeTick_->object().SetActive(true);
+  timeTick_->SetTime(kFireStormSeconds);
+}
+
+void SeaKingPlayer::HideFireStormIcon() {
+  fireStorm_ = false;
+  fireStormEffect_->SetActive(false);
+  timeTick_->object().SetActive(true);
+  timeTick_->CloseTimer();
+  fireStormWeapon_->SetActive(false);
+  weapon().LeaveFireStorm();
+}
+
+void ElecStormGun::InitElecStormBullet(FishingSeat& seat) {
+  if (!FishingGame::Current()) return;
+  if (seat.mainPlayer()) seat.getController().OnCancelSkill();
+  Load(seat);
+  effect_->SetActive(false);
+}
+
+void ElecStormGun::Send(const SpecialShot& shot) {
+  if (SeaKingGame* game = SeaKingGame::instance())
+    game->RequestShootElecStormBullet(shot.As<pb::CatchFish_PlayerElectromFireReq>());
+}
+
+void ElecStormGun::ShootElecStormBullet(FishingSeat& seat, const pb::CatchFish_PlayerElectromFireRes& res) {
+  if (!held()) Load(seat);
+  CancelCalls(CallName());
+  SetGunRotate(TurnedHeading(res.angle()));
+  StopAiming();
+  HideButton();
+  effect_->SetActive(true);
+  CallLater("RemoveElecStorm", kDischargeSeconds, [this] { RemoveElecStorm(); });
+  AudioManager::Ins().play("Seaking_Electric");
+}
+
+void ElecStormGun::RemoveElecStorm() {
+  Unload();
+  effect_->SetActive(false);
+}
+
+void ElecStormGun::Describe(Type<ElecStormGun>& type) {
+  type.Base<SpecialGun>().Field("elecStormEffect", &ElecStormGun::effect_);
+  type.Computed("discharging", &ElecStormGun::discharging);
+}
+
 void SeaKingPlayer::showIsme() {
   isMe_->SetActive(true);
   HideAfter(*this, isMe_, kIsMeSeconds);
@@ -96,7 +167,9 @@ void SeaKingPlayer::Describe(Type<SeaKingPlayer>& type) {
   type.Base<FishingSeat>().Field("Isme", &Self::isMe_).Field("hitTip", &Self::hitTip_);
   type.Field("getChipsTip", &Self::getChipsTip_).Field("smallFishTips", &Self::smallFishTip_);
   type.Field("lockLine", &Self::lockLine_).Field("hitLockFishPoint", &Self::lockEnd_);
-  type.Field("BigTipRoot", &Self::bigTipRoot_);
+  type.Field("BigTipRoot", &Self::bigTipRoot_).Field("elecStorm", &Self::elecStorm_);
+  type.Field("FireStormEffect", &Self::fireStormEffect_).Field("fireStormWeapon", &Self::fireStormWeapon_);
+  type.Field("timeTick", &Self::timeTick_).Computed("iFireStrom", &Self::iFireStrom);
 }
 
 // Big and buff fish first, then whatever swims in sight.

@@ -1,15 +1,42 @@
-// SeaKing's seat, cannon and skill button: a lightning line from the cannon to the locked fish, and the
-// seat's small tips.
+// SeaKing's seat, cannon and skill button: a lightning line from the cannon to the locked fish, the seat's
+// small tips, the storm gun that the server lends it and the fire storm of its cannon.
 #pragma once
 
 #include "games/fishing/common/seat/cannon.h"
 #include "games/fishing/common/seat/seat.h"
 #include "games/fishing/common/seat/skill_button.h"
+#include "games/fishing/common/seat/super_bullet.h"
 
 namespace hall {
 
+namespace pb {
+class CatchFish_PlayerElectromFireRes;
+}
+
 class Label;
+class SeaTimer;
 class Sprite;
+
+// The electric storm: a gun with an eel in its barrel that the player aims and fires once; its discharge
+// shows for 3 s, and then the cannon is back.
+class ElecStormGun : public SpecialGun {
+ public:
+  static constexpr float kDischargeSeconds = 3;
+
+  void InitElecStormBullet(FishingSeat& seat);
+  void ShootElecStormBullet(FishingSeat& seat, const pb::CatchFish_PlayerElectromFireRes& res);
+  void RemoveElecStorm();
+  bool discharging() const { return held() && effect_ && effect_->activeSelf(); }
+
+  static void Describe(Type<ElecStormGun>& type);
+
+ protected:
+  std::string_view CallName() const override { return "RequestShootElecStormBullet"; }
+  void Send(const SpecialShot& shot) override;
+
+ private:
+  Ref<Object> effect_;
+};
 
 class SeaKingPlayer : public FishingSeat {
  public:
@@ -23,14 +50,26 @@ class SeaKingPlayer : public FishingSeat {
   // Where its big tips stack, in the window.
   Object& bigTipRoot() const { return *bigTipRoot_; }
 
+  ElecStormGun* elecStorm() const { return elecStorm_; }
+  SpecialGun* HeldGun() const override;
+  // The fire storm: the cannon fires the storm weapon for nothing, and the seat counts 30 s down.
+  void ShowFireStormIcon(int time);
+  void HideFireStormIcon();
+  bool iFireStrom() const { return fireStorm_; }
+
   static void Describe(Type<SeaKingPlayer>& type);
 
  protected:
   void DrawLineToLockFish() override;
+  void ResetSpecials() override;
   void OnUpdate() override;
 
  private:
   Ref<Object> isMe_, hitTip_, getChipsTip_, smallFishTip_, lockLine_, lockEnd_, bigTipRoot_;
+  Ref<ElecStormGun> elecStorm_;
+  Ref<Object> fireStormEffect_, fireStormWeapon_;
+  Ref<SeaTimer> timeTick_;
+  bool fireStorm_ = false;
   float flashLeft_ = 0;
 };
 

@@ -38,3 +38,10 @@ for tier, pitch in ipairs { 300 } do
     ("synth 0.16 sine %d:%d fade 0.002 0.16 0.14"):format(pitch, pitch // 6),
     ("synth 0.09 pinknoise bandpass %d 1q fade 0.002 0.09 0.08 gain -4"):format(pitch * 2) })
 end
+
+-- The lent guns: one comes, the drill leaves its gun and bursts, the eel discharges.
+sound("seaking_drill_addgun", { "synth 0.5 square 180:360 fade 0.01 0.5 0.2 gain -8", "synth 0.2 pinknoise bandpass 2000 2q fade 0 0.2 0.1 gain -12", volume = 0.5 })
+sound("seaking_drill_uncon", { "synth 0.7 sawtooth 900:120 fade 0.01 0.7 0.5 gain -10", after = "reverb 30", volume = 0.5 })
+sound("seaking_drill_bomb", { like = "kit_explosion", volume = 0.9 })
+sound("Seaking_Electric", { "synth 3 brownnoise tremolo 18 90 bandpass 1400 1q fade 0.02 3 1 gain 2", after = "reverb 40", volume = 0.6 })
+sound("seaking_fish_attack", { "synth 0.9 sawtooth 110:55 tremolo 7 60 lowpass 700 fade 0.02 0.9 0.5", after = "reverb 60", volume = 0.6 })

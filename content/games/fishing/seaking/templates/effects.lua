@@ -83,3 +83,5 @@ for id, buff in ipairs(gear.buffs) do
     kit.Image { "buff_icon" .. id, name = "Sign", size = 150, once(buff.seconds, {
       { field = "scale", times = { 0, 0.3, buff.seconds }, values = { 0.3, 1.2, 1 }, ease = "OutBack" } }) } })
 end
+
+require("games.fishing.common.special_guns").effects()

@@ -2,6 +2,7 @@
 -- are numbered as they are shown: a player at the top of the table sees it turned, and sits at the bottom.
 local gear = require "games.fishing.seaking.gear"
 local motion = require "games.fishing.common.motion"
+local special_guns = require "games.fishing.common.special_guns"
 
 local SEAT_POINTS = { [0] = { 398.6, 58.3 }, { 398.6, 693.91 }, { 890.5, 693.91 }, { 890.5, 58.3 } }
 local CANNON_DROP = 20 -- the model stands this far up from its cannon
@@ -31,9 +32,36 @@ end
 local function storm_timer(inward)
   local tens = kit.Image { name = "Tens", size = { 38, 50 }, at = { -19, 0 }, active = false }
   local units = kit.Image { name = "Units", size = { 38, 50 }, at = { 19, 0 }, active = false }
-  return node { name = "StormTimer", at = { 0, inward * 190 }, Widget { depth = CATCHES + 2 },
+  return node { name = "StormTimer", bind = "timeTick", at = { 0, inward * 190 }, Widget { depth = CATCHES + 2 },
     SeaTimer { image1 = tens, image2 = units, sprites = each(10, function(n) return "kit/digit_" .. (n - 1) end) },
     tens, units }
+end
+
+-- The storm gun: the eel looks out of its barrel, which turns; its discharge runs along the barrel far over
+-- the sea.
+local function elec_storm(inward)
+  local far = node { name = "Far", at = { 0, 1300 } }
+  return node { name = "ElecStorm", script = "ElecStormGun", bind = "elecStorm", at = { 0, 6 * inward },
+    node { name = "EelGun", bind = "weapon", active = false,
+      node { name = "Barrel", bind = "barrel", at = { 0, 10 },
+        kit.Image { "eel_barrel", name = "Eel", size = { 70, 150 }, at = { 0, 56 } },
+        node { name = "Discharge", bind = "elecStormEffect", active = false, at = { 0, 118 }, Widget { depth = CATCHES - 1 },
+          node { name = "Beam", LightningBolt { picture = "bolt", additive = true, color = "#bfe8ff", width = 64, endPoint = far } },
+          node { name = "Core", LightningBolt { picture = "bolt", additive = true, color = "#ffffff", width = 26, endPoint = far } },
+          far, kit.Image { "kit/glow", size = 220, color = "#9ad8ff", additive = true, kit.Pulse { scale = 1.3, seconds = 0.12 } } } },
+      kit.Image { "eel_gun", name = "Coil", size = { 170, 150 }, at = { 0, -4 * inward }, rotation = inward < 0 and 180 or 0 },
+      kit.Button { text("Fire!", "发射！"), name = "Fire", bind = "button", style = "purple", size = { 132, 54 },
+                   at = { 150, 10 * inward }, active = false } } }
+end
+
+-- The fire storm on a seat: flames round the cannon, and a glow over the seat.
+local function fire_storm(inward)
+  return { node { name = "FireStorm", bind = "FireStormEffect", active = false, at = { 0, inward * 20 },
+             Widget { depth = CATCHES - 3 },
+             kit.Image { "kit/glow", size = { 420, 260 }, color = "#ff6a1a", additive = true,
+               motion.loop(0.8, { { field = "alpha", values = { 0.5, 0.85, 0.5 } } }) } },
+           node { name = "StormLook", bind = "fireStormWeapon", active = false, at = { 0, -CANNON_DROP * inward },
+             kit.Image { "firestorm_ring", size = 220, additive = true, kit.Spin { seconds = 2.4 } } } }
 end
 
 local function tips(inward, outward)
@@ -74,7 +102,8 @@ local function seat(number)
       fields = { obj_TipNoPlayer = vacancy, lockLine = line, hitLockFishPoint = line_end }, SeaAnchor { point = point },
       kit.Player { width = 256, flip = outward > 0, at = { outward * 248, -inward * 12 },
                    parts = { Head = "head", Frame = "vip", Name = "txt_name", Chips = "txt_Chip" } },
-      cannon(inward), tips(inward, outward) } }
+      fire_storm(inward), cannon(inward), special_guns.super_gun("SeaKingSuperBullet", inward), elec_storm(inward),
+      tips(inward, outward) } }
 end
 
 local function skill(number)

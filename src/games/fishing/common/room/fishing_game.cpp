@@ -11,6 +11,7 @@
 #include "games/fishing/common/seat/cannon.h"
 #include "games/fishing/common/seat/seat.h"
 #include "games/fishing/common/seat/skill_button.h"
+#include "games/fishing/common/seat/super_bullet.h"
 #include "games/fishing/common/view/bullet_manager.h"
 #include "games/fishing/common/view/fish_manager.h"
 #include "games/fishing/common/view/plane.h"
@@ -19,6 +20,7 @@
 #include "lobby/data/account_util.h"
 #include "protocol/games/fishing.pb.h"
 #include "protocol/lobby/player.pb.h"
+#include "protocol/result_code.h"
 #include "ui/language/lan_util.h"
 #include "ui/language/localised.h"
 #include "ui/windows/prompts.h"
@@ -228,6 +230,37 @@ void FishingGame::PlayerUseSkillReq(int skillID) {
   request.set_playerid(AccountUtil::UserID());
   request.set_skillid(skillID);
   if (FishingProxy* proxy = facade().RetrieveProxy<FishingProxy>()) proxy->PlayerUseSkillReq(request);
+}
+
+void FishingGame::OnCancelSkill() {
+  if (!window_) return;
+  for (SkillButton* skill : {window_->autoFireSkill(), window_->lockSkill()}) {
+    if (skill) skill->CancelAuto();
+  }
+}
+
+// The super bullet
+
+void FishingGame::RequestShootSuperBullet(const pb::CatchFish_PlayerSuperFireReq& request) {
+  if (!setup_.specialWeapons) return Log::Warn("this game sends no super bullet");
+  if (FishingProxy* proxy = facade().RetrieveProxy<FishingProxy>()) proxy->OnPlayerSuperFireReq(request);
+  RestartIdleWatch();
+}
+
+void FishingGame::OnShootSuperBegin(const pb::CatchFish_SuperBeginRes& push) {
+  FishingSeat* seat = GetPlayer(push.iplayerid());
+  if (seat && seat->superGun()) seat->superGun()->InitSuperBullet(*seat);
+}
+
+void FishingGame::OnShootSuperBullet(const pb::CatchFish_PlayerSuperFireRes& push) {
+  FishingSeat* seat = GetPlayer(push.playerid());
+  if (push.ret() != kResultSuccess || !seat || !seat->superGun() || !IsPlausible(push.angle())) return;
+  seat->superGun()->ShootSuperBullet(*seat, SuperGun::kDrillSpeed, push.angle());
+}
+
+void FishingGame::OnShootSuperBomb(const pb::CatchFish_SuperBombRes& push) {
+  FishingSeat* seat = GetPlayer(push.iplayerid());
+  if (seat && seat->superGun()) seat->superGun()->SuperBulletBomb();
 }
 
 void FishingGame::OnUseSkillSuccess() {

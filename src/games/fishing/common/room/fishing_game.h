@@ -45,7 +45,15 @@ class CatchFish_PlayerLockFishRes;
 class CatchFish_QuitRoomRes;
 class CatchFish_RemoveFishRes;
 class CatchFish_UpdatePlayer;
+class CatchFish_PlayerElectromFireRes;
+class CatchFish_ElectromBeginRes;
+class CatchFish_PlayerSuperFireReq;
+class CatchFish_PlayerSuperFireRes;
+class CatchFish_SuperBeginRes;
+class CatchFish_SuperBombRes;
 class CGameShortDataRes;
+class SASeaKingFireStorm;
+class SASeaKingFishAttack;
 }  // namespace pb
 
 class CFBulletMgr;
@@ -80,6 +88,8 @@ class FishingGame : public Component, public SeaTouchTarget {
   Sea& sea() const;
   CFBulletMgr& bulletMgr() const { return *bulletMgr_; }
   ChipPool& chipPool() const { return *chipPool_; }
+  // Where fish swim, in the server's orientation.
+  Object& fishRoot() const { return *fishRoot_; }
   // Null until it is shown, and again once the player has left.
   FishingWindow* window() const;
   // Null for a player without a seat.
@@ -93,6 +103,9 @@ class FishingGame : public Component, public SeaTouchTarget {
   // Asks only for a fish that is on the screen, or for none.
   void PlayerLockFishReq(int64_t fish_gid);
   void PlayerUseSkillReq(int skillID);
+  void RequestShootSuperBullet(const pb::CatchFish_PlayerSuperFireReq& request);
+  // The player's auto-fire goes off, and their lock.
+  void OnCancelSkill();
   // Back to the lobby at once, with or without a window.
   virtual void Leave();
   // Ends the talk with the server.
@@ -111,6 +124,15 @@ class FishingGame : public Component, public SeaTouchTarget {
   void OnUseSkillSuccess();
   virtual void OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot);
   void UpdateUserData(const pb::CGameShortDataRes& data);
+  // The super bullet: the server loads a seat's drill, fires it and makes it burst.
+  void OnShootSuperBegin(const pb::CatchFish_SuperBeginRes& push);
+  void OnShootSuperBullet(const pb::CatchFish_PlayerSuperFireRes& push);
+  void OnShootSuperBomb(const pb::CatchFish_SuperBombRes& push);
+  // The other special weapons, for a game that has them.
+  virtual void OnFireStormEvent(const pb::SASeaKingFireStorm&) {}
+  virtual void OnBeginElecStormBullet(const pb::CatchFish_ElectromBeginRes&) {}
+  virtual void OnShootElecStormBullet(const pb::CatchFish_PlayerElectromFireRes&) {}
+  virtual void OnBegiFishAttack(const pb::SASeaKingFishAttack&) {}
   void RefreshLanguage();
 
   void OnBackgroundTouched() override { pointObjects = "bg"; }

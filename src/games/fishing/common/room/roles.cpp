@@ -158,6 +158,13 @@ FishingMediator::FishingMediator(FishingGame& controller)
   Listen(USESKILL_SUCCESS, controller, &FishingGame::OnUseSkillSuccess);
   Route(ASYNC_FISHES, &FishingGame::OnAsyncFishes);
   Route(HubNoti::USER_NEWSHORTDATA_RES, &FishingGame::UpdateUserData);
+  Route(SUPERFIRE_BEGIN, &FishingGame::OnShootSuperBegin);
+  Route(SUPERFIRE_RES, &FishingGame::OnShootSuperBullet);
+  Route(SUPERFIRE_BOMB, &FishingGame::OnShootSuperBomb);
+  Route(FIRE_STORM, &FishingGame::OnFireStormEvent);
+  Route(ELECTSTORMFIRE_RES, &FishingGame::OnBeginElecStormBullet);
+  Route(ELECTSTORMSTARTFIRE_RES, &FishingGame::OnShootElecStormBullet);
+  Route(FISH_ATTACK, &FishingGame::OnBegiFishAttack);
   Listen(HubNoti::KICKOUTPLAYER_TO_LOBBY, controller, &FishingGame::Leave);
   Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_START_EVENT, controller, &FishingGame::Leave);
   Listen("TAB_LANGUAGE", controller, &FishingGame::RefreshLanguage);

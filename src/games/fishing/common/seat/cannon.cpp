@@ -86,6 +86,7 @@ void Cannon::SetWeaponLv(int id) {
 void Cannon::EnterFireStorm() {
   if (inFireStorm()) return;
   levelBeforeStorm_ = weaponID_;
+  priceBeforeStorm_ = price_;
   stormOn_ = true;
   SetWeaponLv(kStormWeapon);
 }
@@ -137,7 +138,7 @@ void Cannon::ShowIdle() {
   if (anim_) anim_->PlayLoop(ClipName(kIdleClip));
   const FishingSetup& setup = owner_->getController().setup();
   const int64_t scale = setup.priceInWholeChips ? 1 : static_cast<int64_t>(GlobalVariable::ChipsScale);
-  grade_->SetText(BaccaratUtil::FormatNumsWithComma(price_ * scale));
+  grade_->SetText(BaccaratUtil::FormatNumsWithComma((inFireStorm() ? priceBeforeStorm_ : price_) * scale));
   base_->SetPicture(setup.LoadPicture(data_->szdizuopath()));
   base_->SetNativeSize();
   base_->object().SetUniformScale(kBaseScale);
@@ -151,6 +152,7 @@ void Cannon::ShowAffordable(bool affordable) {
 }
 
 void Cannon::SetGunRotate(float angle) {
+  angle_ = angle;
   // The cannons of the top seats hang upside down.
   if (mesh_) mesh_->SetLocalAngle(ToWindowAngle(angle) - kModelHeading - object().localEulerAngles().z);
 }

@@ -2,6 +2,7 @@
 // weapons. The choice is the client's alone; each shot names the weapon that fired it.
 #pragma once
 
+#include <numbers>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -63,6 +64,8 @@ class Cannon : public Component {
   void ShowAffordable(bool affordable);
   // To a heading on the design plane.
   void SetGunRotate(float angle);
+  // The last heading it was turned to.
+  float angle() const { return angle_; }
   void PlayFireFx();
 
   // Design points. Until a model is shown, all three are the cannon's own.
@@ -97,6 +100,8 @@ class Cannon : public Component {
   bool loading_ = false;
   bool stormOn_ = false;
   int levelBeforeStorm_ = kNoWeapon;
+  int64_t priceBeforeStorm_ = 0;  // What the label shows during the storm.
+  float angle_ = std::numbers::pi_v<float> / 2;
   Ref<Object> mesh_, bulletPoint_, aimPoint_;
   Ref<ClipPlayer> anim_;
   Ref<CFWeaponFXMgr> fx_;

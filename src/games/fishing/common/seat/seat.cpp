@@ -8,6 +8,7 @@
 #include "games/fishing/common/seat/cannon.h"
 #include "games/fishing/common/seat/mirroring.h"
 #include "games/fishing/common/seat/skill_button.h"
+#include "games/fishing/common/seat/super_bullet.h"
 #include "games/fishing/common/view/bullet_manager.h"
 #include "games/fishing/common/view/plane.h"
 #include "games/fishing/common/window/fishing_window.h"
@@ -40,9 +41,11 @@ void FishingSeat::Init(FishingGame& controller, const pb::CatchFish_PlayerData& 
   canUpdateChips = true;
   chipsWhileHeld_.reset();
   HideLockFishIcon();
+  ResetSpecials();
 }
 
 void FishingSeat::QuitGame() {
+  ResetSpecials();
   DropLock();
   ToggleAutoFire(false);
   player_ = nullptr;
@@ -51,6 +54,14 @@ void FishingSeat::QuitGame() {
   DrawLineToLockFish();
   object().SetActive(false);
   vacancy_->SetActive(true);
+}
+
+void FishingSeat::ResetSpecials() {
+  if (superGun_) superGun_->Unload();
+}
+
+SpecialGun* FishingSeat::HeldGun() const {
+  return superGun_ && superGun_->held() ? superGun_.get() : nullptr;
 }
 
 int FishingSeat::playerId() const { return player_ ? player_->iplayerid() : 0; }
@@ -92,6 +103,12 @@ bool FishingSeat::HasEnoughMoney() const { return weapon_->price() <= chips(); }
 
 void FishingSeat::OnUpdate() {
   if (!player_ || !weapon_->getData() || !controller_->window()) return;
+  if (SpecialGun* gun = HeldGun()) {
+    const Input& input = The<Input>();
+    if (mainPlayer_ && input.IsPointerHeld() && !SeaTouchReceiver::IsOverControl(input.PointerPosition()))
+      gun->Aim(DesignPointOfPixel(input.PointerPosition()));
+    return DrawLineToLockFish();
+  }
   FollowMoney();
   if (mainPlayer_) {
     if (chips() < weapon_->getData()->ibulletcost()) return;
@@ -218,7 +235,9 @@ void FishingSeat::Describe(Type<FishingSeat>& type) {
   using Self = FishingSeat;
   type.Field("weapon", &Self::weapon_).Field("LockFishIcon", &Self::lockFishIcon_).Field("vip", &Self::vip_);
   type.Field("head", &Self::head_).Field("txt_name", &Self::name_).Field("txt_Chip", &Self::chipLabel_);
-  type.Field("obj_TipNoPlayer", &Self::vacancy_).Computed("playerId", &Self::playerId);
+  type.Field("obj_TipNoPlayer", &Self::vacancy_)
+      .Field("superGun", &Self::superGun_)
+      .Computed("playerId", &Self::playerId);
   type.Method("Fire", [](Self& self, Vec2 pixel) { self.Fire(DesignPointOfPixel(pixel)); });
   type.Method("HasEnoughMoney", &Self::HasEnoughMoney).Method("SetWeapon", &Self::SetWeapon);
   type.Method("refreshChip", &Self::refreshChip).Method("ToggleAutoFire", &Self::ToggleAutoFire);

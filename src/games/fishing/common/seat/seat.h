@@ -17,7 +17,9 @@ class Cannon;
 class FishingGame;
 class Label;
 class SeaFish;
+class SpecialGun;
 class Sprite;
+class SuperGun;
 struct SeatState;
 
 class FishingSeat : public Component {
@@ -53,6 +55,11 @@ class FishingSeat : public Component {
   // Such a shot, of this seat's player.
   virtual void OnLockedShot(const SeaFish&) {}
 
+  // The drill's gun; null on a seat that has none.
+  SuperGun* superGun() const { return superGun_; }
+  // A gun lent by the server that has the cannon's place now, or null.
+  virtual SpecialGun* HeldGun() const;
+
   void LockFish(const SeaFish& fish);
   void DropLock();
   void HideLockFishIcon();
@@ -71,6 +78,8 @@ class FishingSeat : public Component {
  protected:
   // Every frame, and when the player leaves.
   virtual void DrawLineToLockFish() = 0;
+  // When a player takes the seat and when they leave it: no lent gun or special state stays.
+  virtual void ResetSpecials();
   const Object& lockIcon() const;
 
   void OnUpdate() override;
@@ -87,6 +96,7 @@ class FishingSeat : public Component {
   Ref<Sprite> lockFishIcon_, vip_, head_;
   Ref<Label> name_, chipLabel_;
   Ref<Object> vacancy_;
+  Ref<SuperGun> superGun_;
 
   Ref<FishingGame> controller_;
   std::shared_ptr<pb::CatchFish_PlayerData> player_;

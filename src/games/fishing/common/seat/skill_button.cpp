@@ -5,6 +5,9 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/sprite.h"
 #include "games/fishing/common/room/fishing_game.h"
+#include "games/fishing/common/seat/cannon.h"
+#include "games/fishing/common/seat/seat.h"
+#include "lobby/data/account_util.h"
 #include "resources/tables/fishing_rows.pb.h"
 
 namespace hall {
@@ -55,9 +58,24 @@ void SkillButton::OnClickIcon() {
     controller_->ownSeatState().skillShootTime = Toggle() ? data_->fvalue() : 0;
   } else if (type() == SkillType::kSpeed) {
     controller_->PlayerUseSkillReq(kSpeedSkillId);
-  } else if (type() == SkillType::kLock) {
+  } else if (type() == SkillType::kLock && !InFireStorm()) {
     lockOn_ = !lockOn_;
     lockOn_ ? LockNext() : cancelLockFish();
+  }
+}
+
+bool SkillButton::InFireStorm() const {
+  const FishingSeat* own = controller_->GetPlayer(AccountUtil::UserID());
+  return own && own->weapon().inFireStorm();
+}
+
+void SkillButton::CancelAuto() {
+  if (type() == SkillType::kAutoFire && isLockState()) {
+    Toggle();
+    controller_->ownSeatState().skillShootTime = 0;
+  } else if (type() == SkillType::kLock && (lockOn_ || isLockState())) {
+    lockOn_ = false;
+    cancelLockFish();
   }
 }
 

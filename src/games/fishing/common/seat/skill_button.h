@@ -26,6 +26,8 @@ class SkillButton : public Component {
   void ClickSuccess();
   void ChangeLock(SeaFish& fish);
   void cancelLockFish();
+  // Switches auto-fire off, and drops the lock with its choice.
+  void CancelAuto();
 
   static void Describe(Type<SkillButton>& type);
 
@@ -38,6 +40,7 @@ class SkillButton : public Component {
 
  private:
   int type() const;
+  bool InFireStorm() const;
   bool Toggle();
   void LockNext();
   void Choose(SeaFish* fish, int64_t entryForNone);

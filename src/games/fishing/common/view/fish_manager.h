@@ -47,6 +47,8 @@ class FishManager : public Component {
   void SpawnFish(const pb::CatchFish_SpawnFish& record);
   void DoUpdate(float dt);
   void ShowHit(const SeaFish& fish);
+  // Null for a fish that is not shown.
+  FishView* ViewOf(const SeaFish& fish) const;
 
   static void Describe(Type<FishManager>& type);
 
@@ -54,7 +56,6 @@ class FishManager : public Component {
   virtual FishView& AddView(Object& holder) = 0;
 
  private:
-  FishView* ViewOf(const SeaFish& fish) const;
   FishView& TakeView(int fishId);
   void OnEntered(SeaFish& fish);
   void OnHurried(SeaFish& fish, float playSpeed);

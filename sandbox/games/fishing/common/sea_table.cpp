@@ -388,16 +388,21 @@ void SeaTable::FireEel(const pb::CatchFish_PlayerElectromFireReq& request) {
   ShootEel(gunner, request.angle(), request.weaponid());
 }
 
-// The drill flies as the clients show it, and bursts where it is then.
-void SeaTable::ShootDrill(Gunner& gunner, float angle, int weapon) {
-  gunner.lent.reset();
-  pb::CatchFish_PlayerSuperFireRes reply;
+template <class Reply>
+Reply SeaTable::LentShot(const Gunner& gunner, float angle) {
+  Reply reply;
   reply.set_ret(kResultSuccess);
   reply.set_bulletgid(++lastBullet_);
   reply.set_angle(angle);
   reply.set_playerid(gunner.account->id);
   reply.set_spawnticks(0);
-  Send(MsgID::MSGID_CATCHFISH_SUPER_FIRE_RES, reply);
+  return reply;
+}
+
+// The drill flies as the clients show it, and bursts where it is then.
+void SeaTable::ShootDrill(Gunner& gunner, float angle, int weapon) {
+  gunner.lent.reset();
+  Send(MsgID::MSGID_CATCHFISH_SUPER_FIRE_RES, LentShot<pb::CatchFish_PlayerSuperFireRes>(gunner, angle));
   CFActionBulletMove flight(rules_.seatPoints[static_cast<size_t>(gunner.seat)], angle, kDrillSpeed);
   flight.Start();
   for (float flown = 0; flown < kDrillSeconds; flown += 0.02f) flight.Step(0.02f);
@@ -407,13 +412,8 @@ void SeaTable::ShootDrill(Gunner& gunner, float angle, int weapon) {
 // The discharge runs from the gun along its heading and takes what lies near that line.
 void SeaTable::ShootEel(Gunner& gunner, float angle, int weapon) {
   gunner.lent.reset();
-  pb::CatchFish_PlayerElectromFireRes reply;
-  reply.set_ret(kResultSuccess);
-  reply.set_bulletgid(++lastBullet_);
-  reply.set_angle(angle);
-  reply.set_playerid(gunner.account->id);
-  reply.set_spawnticks(0);
-  Send(MsgID::MSGID_CATCHFISH_ELECSTORM_FIRE_RES, reply);
+  Send(MsgID::MSGID_CATCHFISH_ELECSTORM_FIRE_RES,
+       LentShot<pb::CatchFish_PlayerElectromFireRes>(gunner, angle));
   const Vec2 from = rules_.seatPoints[static_cast<size_t>(gunner.seat)];
   const Vec2 along{std::cos(angle), std::sin(angle)};
   std::vector<SeaFish*> haul = sea_.Where([&](const SeaFish& fish) {

@@ -102,6 +102,9 @@ class SeaTable : public Tracked {
   Gunner* HouseGunner();
   void StepSpecials();
   void UseLent(Gunner& gunner);
+  // The reply that fires a lent gun, on every client.
+  template <class Reply>
+  Reply LentShot(const Gunner& gunner, float angle);
   void ShootDrill(Gunner& gunner, float angle, int weapon);
   void ShootEel(Gunner& gunner, float angle, int weapon);
   float AimOfHouse(const Gunner& gunner) const;

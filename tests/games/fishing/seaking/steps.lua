@@ -11,4 +11,22 @@ function steps.sit_down(room, seat)
   wait(0.3)
 end
 
+-- Points a lent gun where the pointer is held.
+function steps.aim(x, y)
+  press_at(x, y)
+  frames(3)
+  release()
+end
+
+function steps.near(value, wanted, what)
+  assert(math.abs(value - wanted) < 0.01, ("%s is %s, not about %s"):format(what, value, wanted))
+end
+
+-- A special request's muzzle, which it names as both its points.
+function steps.expect_muzzle(request, x, y)
+  for member, wanted in pairs { gunPosX = x, gunPosY = y, bulletPointX = x, bulletPointY = y } do
+    steps.near(request[member], wanted, member)
+  end
+end
+
 return steps

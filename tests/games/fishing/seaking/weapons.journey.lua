@@ -4,9 +4,7 @@ local steps = require "games.fishing.seaking.steps"
 local place, FIRE = steps.place, steps.FIRE
 local SUPER_FIRE, STORM_FIRE = "MSGID_CATCHFISH_SUPER_FIRE_REQ", "MSGID_CATCHFISH_ELECSTORM_FIRE_REQ"
 
-local function near(value, wanted, what)
-  assert(math.abs(value - wanted) < 0.01, ("%s is %s, not about %s"):format(what, value, wanted))
-end
+local near, aim = steps.near, steps.aim
 
 sign_in_as_guest()
 sandbox.seaking { calm = true, luck = 0 }
@@ -20,17 +18,13 @@ local below = { place(steps.PUFFER, 420, 330), (place(steps.CLOWNFISH, 360, 380)
 sandbox.seaking_event { name = "drill" }
 wait_for "Seat0/SuperGun/DrillCrab"
 expect(shown "Seat0/SeaKingCannon", false)
-press_at(399, 620)
-frames(3)
-release()
+aim(399, 620)
 shot "seaking/drill-aimed"
 tap "Seat0/SuperGun/Fire"
 local request = wait_for_sent(SUPER_FIRE)
 near(request.angle, math.pi / 2, "the drill's heading")
 expect(request.weaponID, 0)
-for member, wanted in pairs { gunPosX = 398.6, gunPosY = 58.3, bulletPointX = 398.6, bulletPointY = 58.3 } do
-  near(request[member], wanted, member)
-end
+steps.expect_muzzle(request, 398.6, 58.3)
 wait_for "Fishes/Drill*"
 frames(20)
 shot "seaking/drill-flying"
@@ -56,9 +50,7 @@ expect(#find_all "Fishes/Drill*", 0)
 local row = { place(steps.GROUPER, 620, 300), (place(steps.PUFFER, 800, 480)) }
 sandbox.seaking_event { name = "eel" }
 wait_for "Seat0/ElecStorm/EelGun"
-press_at(700, 390)
-frames(3)
-release()
+aim(700, 390)
 tap "Seat0/ElecStorm/Fire"
 wait_for_sent(STORM_FIRE)
 wait_for "Seat0/ElecStorm/Discharge"

@@ -3,9 +3,7 @@
 local steps = require "games.fishing.seaking.steps"
 local SUPER_FIRE, STORM_FIRE = "MSGID_CATCHFISH_SUPER_FIRE_REQ", "MSGID_CATCHFISH_ELECSTORM_FIRE_REQ"
 
-local function near(value, wanted, what)
-  assert(math.abs(value - wanted) < 0.01, ("%s is %s, not about %s"):format(what, value, wanted))
-end
+local near, aim = steps.near, steps.aim
 
 sign_in_as_guest()
 sandbox.seaking { calm = true, luck = 0, seat = 2 }
@@ -18,15 +16,11 @@ wait(0.5)
 local fish = { steps.place(steps.PUFFER, 880, 410), (steps.place(steps.CLOWNFISH, 940, 450)) }
 sandbox.seaking_event { name = "drill" }
 wait_for "Seat0/SuperGun/DrillCrab"
-press_at(399, 620)
-frames(3)
-release()
+aim(399, 620)
 tap "Seat0/SuperGun/Fire"
 local request = wait_for_sent(SUPER_FIRE)
 near(request.angle, 3 * math.pi / 2, "the drill's heading")
-for member, wanted in pairs { gunPosX = 890.5, gunPosY = 693.91, bulletPointX = 890.5, bulletPointY = 693.91 } do
-  near(request[member], wanted, member)
-end
+steps.expect_muzzle(request, 890.5, 693.91)
 wait_for "Fishes/Drill*"
 frames(12)
 shot "seaking/top-seat-drill"
@@ -38,9 +32,7 @@ steps.expect_chips_of_the_sandbox()
 local row = { steps.place(steps.GROUPER, 700, 360), (steps.place(steps.PUFFER, 560, 250)) }
 sandbox.seaking_event { name = "eel" }
 wait_for "Seat0/ElecStorm/EelGun"
-press_at(634, 390)
-frames(3)
-release()
+aim(634, 390)
 local aimed = field("Seat0/ElecStorm", "ElecStormGun", "angle")
 tap "Seat0/ElecStorm/Fire"
 near(wait_for_sent(STORM_FIRE).angle, aimed + math.pi, "the storm's heading")

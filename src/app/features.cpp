@@ -14,6 +14,7 @@
 #include "games/fishing/seaking/register.h"
 #include "games/slots/classic/register.h"
 #include "games/slots/common/register.h"
+#include "games/wheels/fksg/register.h"
 #include "games/wheels/jssk/register.h"
 #include "games/wheels/mfbs/register.h"
 #include "games/wheels/wxhh/register.h"
@@ -52,6 +53,7 @@ void RegisterFeatures() {
   RegisterSeaKing(types);
   RegisterJssk(types);
   RegisterMfbs(types);
+  RegisterFksg(types);
   RegisterBlackJack(types);
   RegisterNiuniu(types);
   RegisterFightLandlord(types);

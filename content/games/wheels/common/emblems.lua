@@ -82,4 +82,22 @@ function emblems.five_stars()
   return shapes
 end
 
+-- A square ring of lamps round a bunch of cherries, one lamp lit as the light runs.
+function emblems.fruit_ring()
+  local shapes = {
+    svg.rect { at = C, size = { 176, 176 }, radius = 34, fill = gold, shadow = { color = "#00000080", blur = 3, y = 3 } },
+    svg.rect { at = C, size = { 160, 160 }, radius = 28, fill = svg.radial { "#7a2ab0", "#240a40" } } }
+  for i = 0, 15 do
+    local side, k = i // 4, i % 4
+    local t = 40 + k * 40
+    local at = ({ { t, 34 }, { 166, t }, { 200 - t, 166 }, { 34, 200 - t } })[side + 1]
+    local lit = i == 1
+    table.insert(shapes, svg.circle { at = at, radius = lit and 10 or 7,
+                                      fill = lit and svg.radial { "#ffffff", "#ffe066" } or art.rows[i % 3 + 1][1],
+                                      glow = lit and { color = "#ffe066", blur = 5 } or nil })
+  end
+  table.insert(shapes, svg.figure { "cherries", at = C, size = 96 })
+  return shapes
+end
+
 return emblems

@@ -1,5 +1,6 @@
 -- The table of Jssk and Mfbs: fifteen areas in three rows of five, the bet controls, the player, the phases
--- and the result screen. A game gives its script, theme, figures, wheel and history board.
+-- and the result screen. A game gives its script, theme, figures, wheel and history board, and may give the
+-- words of its waiting panel.
 local art = require "games.wheels.common.art"
 
 local M = {}
@@ -101,7 +102,7 @@ local function waiting(spec)
     component((spec.script:gsub("Window$", "")) .. "WaitNextPanel", {}),
     spin and node { name = "WaitAnim", at = { -205, -26 },
       kit.Image { kit.art.ring(90, 8, "blue"), name = "BG", size = 64, kit.Spin { seconds = 10 } } } or nil,
-    kit.Text { text("The wheel is turning. Your seat waits for the next round.", "开奖中，请等待下一局"), width = 460,
+    kit.Text { spec.waiting or text("The wheel is turning. Your seat waits for the next round.", "开奖中，请等待下一局"), width = 460,
                at = { 0, 36 } },
     spin and badge or node { name = "TimePanel", at = { 0, -26 }, badge } }
 end

@@ -8,6 +8,7 @@
 //   sandbox.jssk {}.port                              -- nothing next; the room's port
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ struct WheelRules {
   std::vector<int64_t> multiples;               // by area
   double betSeconds, drawSeconds, restSeconds;  // rest: from the result to the next round
   size_t historyLength;
+  // What a round draws unless a journey laid it; empty: one plain area, now and then with a special beside
+  // it.
+  std::function<std::vector<int>(Random&)> drawn;
   // False: the room opens when a journey first asks for it, so that the lobby never lists the game.
   bool listed = true;
 };
@@ -268,6 +272,7 @@ class WheelRoom : public Feature {
   }
 
   std::vector<int> Draw() {
+    if (rules_.drawn) return rules_.drawn(chance());
     if (rules_.draw == WheelDraw::Card) return {chance().Range(1, wheel::kLastCard + 1)};
     constexpr int kPlain[] = {0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13};
     std::vector<int> drawn = {kPlain[chance().Range(0, std::ssize(kPlain))]};

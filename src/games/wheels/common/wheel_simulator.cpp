@@ -128,6 +128,17 @@ WheelRoomData SimulatedAreaRoom(int areaCount, const History& history, float wai
   return data;
 }
 
+WheelGameStart SimulatedAreaStart(int areaCount, float betTime) {
+  WheelGameStart start{.time = static_cast<int>(betTime)};
+  for (int area = 0; area < areaCount; ++area) start.multiples.push_back({area, 10 * area});
+  return start;
+}
+
+std::vector<std::vector<int>> SimulatedAreaDraws() {
+  return {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 12, 13, 14}, {0, 5, 10, 14}, {1, 6, 11, 9},
+          {2, 7, 12, 4},   {3, 8, 13, 9},   {0, 4, 9, 14},        {2, 4},         {1, 14}};
+}
+
 void WheelSimulator::Describe(Type<WheelSimulator>& type) {
   using Self = WheelSimulator;
   type.Field("resultList", &Self::resultList).Field("result", &Self::result);

@@ -81,7 +81,11 @@ class WheelSimulator : public Component {
   std::vector<int> betOrder_;  // areas in the order first bet in the period
 };
 
-// The room data that Jssk and Mfbs simulate: limits and multiples ten times the area, chips 1 to 4.
+// The room data that the fifteen-area wheels simulate: limits and multiples ten times the area, chips 1 to 4.
 WheelRoomData SimulatedAreaRoom(int areaCount, const History& history, float waitTime);
+// Their start of betting, with the same multiples.
+WheelGameStart SimulatedAreaStart(int areaCount, float betTime);
+// Their past draws: each row, each column with a special, all three specials, and two singles.
+std::vector<std::vector<int>> SimulatedAreaDraws();
 
 }  // namespace hall

@@ -72,19 +72,14 @@ void JsskBG::OnCreate() {
 
 void JsskBG::Describe(Type<JsskBG>& type) { type.Field("bg", &JsskBG::bg); }
 
-std::vector<std::vector<int>> JsskTestCode::PastDraws() const {
-  return {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 12, 13, 14}, {0, 5, 10, 14}, {1, 6, 11, 9},
-          {2, 7, 12, 4},   {3, 8, 13, 9},   {0, 4, 9, 14},        {2, 4},         {1, 14}};
-}
+std::vector<std::vector<int>> JsskTestCode::PastDraws() const { return SimulatedAreaDraws(); }
 
 WheelRoomData JsskTestCode::RoomData() const {
   return SimulatedAreaRoom(JsskSetup().areaCount, PastHistory(), times().waitTime);
 }
 
 WheelGameStart JsskTestCode::GameStart() const {
-  WheelGameStart start{.time = static_cast<int>(times().betTime)};
-  for (int area = 0; area < JsskSetup().areaCount; ++area) start.multiples.push_back({area, 10 * area});
-  return start;
+  return SimulatedAreaStart(JsskSetup().areaCount, times().betTime);
 }
 
 void JsskTestCode::Describe(Type<JsskTestCode>& type) {

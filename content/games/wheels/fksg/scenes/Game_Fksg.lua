@@ -1,0 +1,7 @@
+-- The fruit lottery's table: its picture lies under the window, and the simulator waits for its switch.
+return node {
+  kit.UiRoot {
+    node { name = "Table", script = "FksgGame", FksgBG {},
+      node { name = "Ground", bind = "FksgBG.bg", Sprite { size = { 1334, 750 } }, Anchor { stretch = "Cover" } },
+      node { name = "Simulator", FksgTestCode { resultList = { 6 } } } } },
+}

@@ -1,0 +1,7 @@
+sound("Fksg_xiazhuzhong", "kit_start")
+sound("Fksg_normal_kaijiangzhong", "kit_spin")
+sound("Fksg_special_kaijiangzhong", { like = "kit_big_win", volume = 0.8 })
+sound("Fksg_kaijiangjieguo", "kit_bell")
+sound("Fksg_youwin", "kit_win")
+sound("Fksg_guangbiao_start", { "synth 8 square 1760 tremolo 50 90 fade 0 8 0.1 gain -14", volume = 0.45 })
+sound("Fksg_guangbiao_end", "kit_thud")

@@ -1,0 +1,108 @@
+#include "games/wheels/fksg/fksg.h"
+
+#include "core/base/app_facade.h"
+#include "core/base/register.h"
+#include "engine/base/type.h"
+#include "games/wheels/common/wheel_rules.h"
+#include "games/wheels/fksg/fksg_board.h"
+#include "games/wheels/fksg/register.h"
+#include "resources/loaders/sync_load_manager.h"
+#include "ui/screen/screen_fitting.h"
+#include "ui/windows/ui_manager.h"
+
+namespace hall {
+namespace {
+
+constexpr char kBundle[] = "fksggameres";
+constexpr size_t kBoardLength = 10;
+
+}  // namespace
+
+const WheelSetup& FksgSetup() {
+  static const WheelSetup setup = {
+      .game = "Fksg",
+      .proxyName = FksgProxy::NAME,
+      .mediatorName = "FksgMediator",
+      .windowKey = "FksgWindow",
+      .bundle = kBundle,
+      .roomType = 200001,
+      .areaCount = 15,
+      .firstChip = 1000,
+      .draw = WheelDraw::Lamps,
+      .keepFirstLimits = true,
+      .resultClosesBetting = true,
+      .exitWaitsForHelp = true,
+      .chatFollowsBetting = true,
+      .drawClosesLobbyWindows = true,
+      .names = kAreaWheelNames,
+      .texts = kWheelTexts,
+      .sounds = {.betting = "Fksg_xiazhuzhong",
+                 .normalLottery = "Fksg_normal_kaijiangzhong",
+                 .specialLottery = "Fksg_special_kaijiangzhong",
+                 .resultShow = "Fksg_kaijiangjieguo",
+                 .win = "Fksg_youwin",
+                 .stopBet = ""},
+      .chipFlight = {6, 7, -14, 20, -8, 8, 0, false, false},
+  };
+  return setup;
+}
+
+FksgProxy* FksgProxy::instance() { return dynamic_cast<FksgProxy*>(facade().RetrieveProxy(NAME)); }
+
+void FksgWindow::ShowResultPanel() {
+  if (!proxy()) return;
+  const auto entries = wheel::NewestFirst(proxy()->historyResultList, kBoardLength);
+  const auto show = [](const std::vector<Ref<Sprite>>& row, size_t i, const std::string& name) {
+    if (i >= row.size() || !row[i]) return;
+    row[i]->object().SetActive(!name.empty());
+    if (!name.empty()) row[i]->SetPicture(SyncLoadManager::Ins().LoadImage(kBundle, name));
+  };
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const wheel::FksgBoardEntry entry = wheel::FksgBoardOf(entries[i]->results);
+    show(historyUp, i, entry.up);
+    show(historyDown, i, entry.down);
+    show(historyIcons, i, entry.icon);
+  }
+}
+
+void FksgWindow::Describe(Type<FksgWindow>& type) {
+  type.Base<WheelWindow>().Field("historyUp", &FksgWindow::historyUp);
+  type.Field("historyDown", &FksgWindow::historyDown).Field("historyIcons", &FksgWindow::historyIcons);
+}
+
+void FksgGame::OnCreate() {
+  Log::Info("FksgGame.awake...");
+  UIManager::Ins().Show(FksgSetup().windowKey, {}, [] { Log::Info("显示疯狂水果游戏界面"); });
+}
+
+void FksgBG::OnCreate() {
+  if (bg) bg->SetPicture(SyncLoadManager::Ins().LoadImage(kBundle, "bg_fengkuangshuiguo@2x"));
+}
+
+void FksgBG::Describe(Type<FksgBG>& type) { type.Field("bg", &FksgBG::bg); }
+
+void FksgWaitNextPanel::Describe(Type<FksgWaitNextPanel>& type) { type.Base<WheelWaitNextPanel>(); }
+
+std::vector<std::vector<int>> FksgTestCode::PastDraws() const { return SimulatedAreaDraws(); }
+
+WheelRoomData FksgTestCode::RoomData() const {
+  return SimulatedAreaRoom(FksgSetup().areaCount, PastHistory(), times().waitTime);
+}
+
+WheelGameStart FksgTestCode::GameStart() const {
+  return SimulatedAreaStart(FksgSetup().areaCount, times().betTime);
+}
+
+void FksgTestCode::Describe(Type<FksgTestCode>& type) {
+  type.Base<WheelSimulator>().Field("vs", &FksgTestCode::vs);
+  type.Static("Instance", [] { return WheelSimulator::Of("Fksg"); });
+}
+
+void RegisterFksg(Types& types) {
+  OfferOfflineSwitch(types, "Fksg");
+  AddWheelTableParts(types);
+  AddWheelLamps(types);
+  types.Add<FksgWindow, FksgGame, FksgBG, FksgWaitNextPanel, FksgIsTheLotteryPanel, FksgTestCode>();
+}
+
+}  // namespace hall

@@ -27,3 +27,5 @@ kit.effect(1020, "BigWin", node { kit.Rays { size = 900, color = "#ffd24a", alph
 kit.effect(1051, "HigherGlow", kit.Glow { size = 200, color = "#7ef0a0", alpha = 0.8, kit.Blink { seconds = 0.5 } })
 kit.effect(1092, "DealGleam", kit.Sparkle { size = 220, count = 3, loop = true })
 kit.effect(1093, "HoldGlow", kit.Glow { size = 150, color = "#ffd24a", alpha = 0.6 })
+-- The star over a seat whose player has just won.
+kit.effect(1086, "SeatStar", kit.Sparkle { size = 120, count = 4 })

@@ -14,10 +14,7 @@ picture("image/niuniu/felt", { size = { W, H },
   svg.rect { at = { W / 2, 340 }, size = { 1212, 636 }, radius = 198, fill = "none", stroke = "#ffe9a030", strokeWidth = 2 },
   -- The arc under the banker's head of the table.
   svg.path { "M300 210 Q667 300 1034 210", fill = "none", stroke = "#f5c95a40", strokeWidth = 3 },
-  svg.text { "BULL PAYS UP TO 5 TIMES", at = { W / 2, 248 }, size = 20, fill = "#f5c95a55", weight = "bold" },
-  -- The rail before the player, where the chips lie.
-  svg.rect { at = { W / 2, 690 }, size = { W, 120 }, fill = svg.linear { "#2a0a2af0", "#120412" } },
-  svg.rect { at = { W / 2, 631 }, size = { W, 3 }, fill = gold } })
+  svg.text { "BULL PAYS UP TO 5 TIMES", at = { W / 2, 248 }, size = 20, fill = "#f5c95a55", weight = "bold" } })
 
 -- Each area shows the suit it plays for.
 local SUITS = { "♠", "♥", "♣", "♦" }
@@ -40,7 +37,7 @@ picture("image/niuniu/niuniu_bar_niudi2.png", { size = { 180, 54 },
 
 -- The balance's boards, won and lost.
 local function board(name, top, bottom, stroke)
-  picture("image/niuniu/" .. name, { size = { 520, 380 },
+  picture("image/niuniu/" .. name, { size = { 620, 390 },
     svg.rect { inset = 4, radius = 30, fill = svg.linear { top, bottom }, stroke = stroke, strokeWidth = 4 },
     svg.rect { inset = 14, radius = 22, fill = "none", stroke = "#ffffff22", strokeWidth = 2 } })
 end
@@ -63,3 +60,17 @@ badge("niuniu_tonghua", "Flush", nil, 150)
 badge("niuniu_hulu", "Full House", nil, 150)
 badge("niuniu_fontzhadan", "Four Kind", nil, 150)
 badge("niuniu_wuxiaoniu", "Five Small", nil, 150)
+
+-- The record: a won area (2) in gold, a lost one (3) in blue, on the strip and on the panel.
+local function result(name, size, fill, words)
+  picture("image/niuniu/" .. name, { size = size,
+    svg.circle { inset = 2, fill = fill, stroke = "#ffffffaa", strokeWidth = 2 },
+    words and svg.text { words, at = { size / 2, size / 2 + 1 }, size = size * 0.5, fill = "#ffffff", weight = "bold" } or nil })
+end
+result("niu_Trand_small_2.png", 18, svg.radial { "#ffe08a", "#c88a1a" })
+result("niu_Trand_small_3.png", 18, svg.radial { "#9ad0ff", "#2a5ab8" })
+result("niu_Trand2.png", 38, svg.radial { "#ffe08a", "#c88a1a" }, "W")
+result("niu_Trand3.png", 38, svg.radial { "#9ad0ff", "#2a5ab8" }, "L")
+picture("image/niuniu/niu_circle_normal.png", { size = 20, svg.circle { radius = 5, fill = "#ffe6b055" } })
+picture("image/niuniu/niu_circle_cur.png", { size = 20,
+  svg.circle { radius = 8, fill = "#7cf08a", stroke = "#ffffff", strokeWidth = 2 } })

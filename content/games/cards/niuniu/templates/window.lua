@@ -7,7 +7,7 @@ local AREAS = { -369, -123, 123, 369 }
 local AREA_Y = -20
 local AREA_W, AREA_H = 232, 250
 local CHIPS = { 1, 10, 50, 100, 500 }
-local SEAT_X, SEAT_Y = 578, { 178, 60, -58, -176 }
+local SEAT_X, SEAT_Y = 560, { 178, 60, -58, -176 }
 local BUNDLE = "niuniures:"
 
 template("NNFlyText", kit.FlyText { rise = 60, fontSize = 26 })
@@ -22,8 +22,8 @@ end
 
 local function badge(number, y, x)
   return node { name = "Badge" .. number, at = { x or 0, y },
-    kit.Image { name = "Left", bind = ("badgeLeft[%d]"):format(number), atlas = BUNDLE, size = { 100, 44 }, at = { -48, 0 }, active = false },
-    kit.Image { name = "Right", bind = ("badgeRight[%d]"):format(number), atlas = BUNDLE, size = { 100, 44 }, at = { 48, 0 }, active = false },
+    kit.Image { name = "Left", bind = ("badgeLeft[%d]"):format(number), atlas = BUNDLE, size = { 100, 44 }, at = { -36, 0 }, active = false },
+    kit.Image { name = "Right", bind = ("badgeRight[%d]"):format(number), atlas = BUNDLE, size = { 100, 44 }, at = { 40, 0 }, active = false },
     kit.Image { name = "Center", bind = ("badgeCenter[%d]"):format(number), atlas = BUNDLE, size = { 150, 48 }, active = false } }
 end
 
@@ -37,20 +37,25 @@ local function area(number)
     kit.Text { "", name = "Total", bind = ("txt_xiazhuList[%d]"):format(number - 1), style = "amount", fontSize = 22,
                width = 200, at = { 0, -64 } },
     kit.Text { "", name = "State", bind = ("txt_chipStateList[%d]"):format(number - 1), style = "heading", fontSize = 22,
-               width = 210, at = { 0, -92 } },
-    kit.Box { name = "MinePlate", style = "pill", size = { 120, 32 }, fill = "#2a0309cc", stroke = "#f5c95a88", at = { 0, -94 },
-      active = false },
+               width = 210, at = { 0, -12 } },
     kit.Text { "", name = "Mine", bind = ("txt_myBettingList[%d]"):format(number - 1), style = "amount", fontSize = 22,
-               color = "#fff1b8", width = 200, at = { 0, -94 } } }
+               color = "#fff1b8", width = 200, at = { 0, -94 } },
+    node { name = "Trend", at = { 0, -110 },
+      each(5, function(i)
+        return kit.Image { name = "Result" .. i, bind = ("smallRecords[%d][%d]"):format(number - 1, i - 1), atlas = BUNDLE,
+                           size = 18, at = { (i - 3) * 24, 0 }, active = false }
+      end) } }
 end
 
 -- A seat: the avatar with the player's name and chips on a plate below it, a bubble for what he says, and
--- the amount that rises when he wins. `flip` turns the bubble to face the middle of the table.
+-- the amount that rises when he wins. `flip` turns the bubble to face the middle of the table; a `line` (of
+-- the queue or of a balance) has no glow and no star.
 local function seat(spec)
   local width = spec.width or 124
   return node { name = spec.name, script = "TableSeat", bind = spec.bind, at = spec.at,
     fields = { flyText = prototype "NNFlyText" },
     Widget { size = { width, 128 } },
+    spec.line and node { name = "NoGlow", bind = { "headFX", "starFx" }, active = false } or nil,
     kit.Avatar { size = spec.avatar or 74, name = "Avatar", at = { 0, 22 }, parts = { Head = "headImage", Frame = "headFrame" } },
     kit.Image { name = "Achievement", bind = "achievement", size = 28, at = { 34, 0 } },
     node { name = "Plate", bind = "UserChip", at = { 0, -42 },
@@ -58,10 +63,10 @@ local function seat(spec)
       kit.Text { "", name = "Chips", bind = "userChips", style = "amount", fontSize = 17, width = width - 16, at = { 0, -9 } } },
     kit.Text { "", name = "Name", bind = "userName", fontSize = 16, width = width - 14, at = { 0, -33 }, cut = true,
                with = { markup = false } },
-    spec.rounds and kit.Tag { "", name = "Rounds", style = "gold", size = { 70, 26 }, at = { 0, 72 }, active = false,
+    spec.rounds and kit.Tag { "", name = "Rounds", style = "gold", size = { 70, 26 }, at = { 84, 46 }, active = false,
                               parts = { Label = "zhuanground" } } or nil,
     chat.Bubble { name = "ChatItem", bind = "chatItem", size = { 210, 70 }, flip = spec.flip,
-                  at = { spec.flip and -150 or 150, 46 } } }
+                  at = { spec.flip and -140 or 140, 26 } } }
 end
 
 local function seats()
@@ -86,32 +91,120 @@ local function standing()
         kit.RoundButton { "close", name = "Close", tap = "CloseUnSit", style = "red", size = 58, at = { 360, 210 } } } } }
 end
 
+-- A panel over the table, with its title and its close button.
+local function panel(spec)
+  return node { name = spec.name, bind = spec.bind, active = false, Panel { depth = spec.depth or 30 },
+    kit.Dimmer { alpha = 0.5 },
+    node { name = "Card", kit.PopIn {},
+      kit.Box { size = spec.size, radius = 28, fill = "#2a0309f6", stroke = "#f5c95a", strokeWidth = 3 },
+      kit.Text { spec.title, name = "Title", style = "title", width = spec.size[1] - 140, at = { 0, spec.size[2] / 2 - 40 } },
+      kit.RoundButton { "close", name = "Close", tap = spec.close, bind = spec.closeBind, style = "red", size = 56,
+                        at = { spec.size[1] / 2 - 26, spec.size[2] / 2 - 26 } },
+      spec.body } }
+end
+
+local function queue()
+  return panel { name = "Queue", bind = "shangzhuangUI", size = { 560, 520 }, close = "CloseShangzhuangHandler",
+    title = text("Be the banker", "上庄"),
+    body = node { name = "Body",
+      seat { name = "Banker", bind = "ZhuangPlayerInList", at = { -150, 136 }, avatar = 64, width = 150, line = true },
+      kit.Text { text("Banks now", "当前庄家"), name = "Now", color = "#f5c95a", fontSize = 20, width = 200, align = "left",
+                 at = { 20, 150 } },
+      kit.Text { text("Chips to bank", "上庄条件"), name = "LimitHead", fontSize = 18, color = "#ffe6b0", width = 200,
+                 align = "left", at = { 20, 118 } },
+      kit.Text { "", name = "Limit", bind = "chips_shangzhuang", style = "amount", fontSize = 22, width = 200, align = "left",
+                 at = { 20, 92 } },
+      kit.Divider { width = 480, at = { 0, 52 } },
+      kit.Text { text("Waiting", "排队中"), name = "Waiting", color = "#f5c95a", fontSize = 20, width = 200, at = { 0, 30 } },
+      node { name = "Lines", bind = "gridZhuangList", at = { 0, 6 }, Grid { maxPerLine = 3, cellSize = { 160, 130 }, pivot = "Top" },
+        seat { name = "Line", bind = "zhuanglistItem", avatar = 56, width = 140, line = true } },
+      kit.Button { text("Join the queue", "申请上庄"), name = "Join", bind = "btn_shangzhuang", style = "gold", size = { 240, 64 },
+                   at = { 0, -210 } },
+      kit.Button { text("Leave the queue", "取消排队"), name = "Leave", bind = "btn_xiazhuang", style = "red", size = { 240, 64 },
+                   at = { 0, -210 }, active = false } } }
+end
+
+local function pool()
+  return panel { name = "PoolInfo", bind = "PoolInfoUI", size = { 560, 440 }, close = "ClosePoolInfo", depth = 32,
+    title = text("Prize pool", "奖池"),
+    body = node { name = "Body",
+      kit.Amount { "0", name = "Pool", size = { 320, 56 }, at = { 0, 110 }, parts = { Value = "txt_PoolInfo_num" } },
+      kit.Text { text("A winning area with these hands shares the pool:", "以下牌型赢得区域可分奖池："), name = "Rule",
+                 fontSize = 18, color = "#ffe6b0", width = 480, at = { 0, 60 } },
+      each(2, function(i)
+        local y = 24 - (i - 1) * 36
+        return node { name = "Share" .. i, at = { 0, y },
+          kit.Text { "", name = "Hand", bind = "cardTypeArray[]", style = "heading", fontSize = 22, width = 200, align = "left",
+                     at = { -60, 0 } },
+          kit.Text { "", name = "Percent", bind = "percentArray[]", style = "amount", fontSize = 22, width = 100, align = "right",
+                     at = { 120, 0 } } }
+      end),
+      kit.Divider { width = 480, at = { 0, -40 } },
+      node { name = "LastWinner", at = { 0, -110 }, active = false,
+        kit.Image { "kit/head_none", name = "Head", bind = "poolInfo_head", size = 70, at = { -150, 0 }, with = { cornerRadius = 70 } },
+        kit.Image { "kit/ico_vip0_face", name = "Frame", size = 78, at = { -150, 0 } },
+        kit.Text { "", name = "Name", bind = "poolInfo_nickName", fontSize = 22, width = 280, align = "left", at = { 40, 16 },
+                   with = { markup = false } },
+        kit.Text { "", name = "Won", bind = "poolInfo_lastWinNum", style = "amount", fontSize = 20, width = 280, align = "left",
+                   at = { 40, -16 } } } } }
+end
+
+local function trend()
+  local COLUMNS = 10
+  local function x(j) return -200 + (j - 1) * 48 end
+  return panel { name = "Trend", bind = "TrandUI", size = { 700, 420 }, close = "CloseTrandHandler", depth = 32,
+    title = text("The areas' record", "走势"),
+    body = node { name = "Body",
+      each(COLUMNS, function(j)
+        return kit.Image { name = "Column" .. j, bind = ("img_Circles[%d]"):format(j - 1), atlas = BUNDLE, size = 20,
+                           at = { x(j), 118 } }
+      end),
+      kit.Text { text("NEW", "新"), name = "Newest", bind = "sign_new", fontSize = 15, color = "#7cf08a", width = 50,
+                 at = { -1000, 140 } },
+      each(4, function(row)
+        local y = 74 - (row - 1) * 54
+        return node { name = "Row" .. row, at = { 0, y },
+          kit.Image { BUNDLE .. "image/niuniu/niuniu_bar_tubiao" .. row .. ".png", name = "Area", size = { 92, 34 }, at = { -280, 0 } },
+          each(COLUMNS, function(j)
+            return kit.Image { name = "Cell" .. j, bind = ("records[%d][%d]"):format(row - 1, j - 1), atlas = BUNDLE,
+                               size = 38, at = { x(j), 0 }, active = false }
+          end) }
+      end),
+      kit.Text { text("Oldest on the left, against the banker", "从左到右，与庄家比较"), name = "Note", fontSize = 16,
+                 color = "#ffe6b0", width = 600, at = { 0, -160 } } } }
+end
+
 local function balance()
+  local W, H = 620, 390
   local function row(r)
-    local y = 36 - (r - 1) * 44
+    local y = 22 - (r - 1) * 44
     return node { name = "Row" .. r, at = { 0, y },
-      kit.Image { name = "Icon", bind = "titleImg[]", atlas = BUNDLE, size = { 92, 34 }, at = { -170, 0 }, active = false },
-      kit.Text { "", name = "Bet", bind = "txt_BalanceChip[]", style = "amount", fontSize = 22, width = 120, at = { -52, 0 } },
-      kit.Text { "", name = "Multiple", bind = "txt_multi[]", fontSize = 22, color = "#ffe6b0", width = 80, at = { 52, 0 } },
-      kit.Text { "", name = "Result", bind = "txt_myBalance[]", style = "amount", fontSize = 22, width = 140, align = "right",
-                 at = { 160, 0 } } }
+      kit.Image { name = "Icon", bind = "titleImg[]", atlas = BUNDLE, size = { 92, 34 }, at = { -236, 0 }, active = false },
+      kit.Text { "", name = "Bet", bind = "txt_BalanceChip[]", style = "amount", fontSize = 22, width = 170, at = { -95, 0 } },
+      kit.Text { "", name = "Multiple", bind = "txt_multi[]", fontSize = 22, color = "#ffe6b0", width = 70, at = { 34, 0 } },
+      kit.Text { "", name = "Result", bind = "txt_myBalance[]", style = "amount", fontSize = 22, width = 190, align = "right",
+                 at = { 180, 0 } } }
+  end
+  local function head(words, name, x, width, align)
+    return kit.Text { words, name = name, fontSize = 17, color = "#f5c95a", width = width, align = align, at = { x, 56 } }
   end
   return node { name = "Balance", bind = "OverBg", at = { 0, 0 }, active = false, Panel { depth = 20 },
     kit.PopIn {},
-    node { name = "WinFx", bind = "BalanceWinFxObj", active = false, kit.Rays { size = 620, alpha = 0.45 } },
+    node { name = "WinFx", bind = "BalanceWinFxObj", active = false, kit.Rays { size = 720, alpha = 0.45 } },
     node { name = "LossFx", bind = "BalanceLossFxObj", active = false },
     kit.Image { BUNDLE .. "image/niuniu/niuniu_bar_yingdiban.png", name = "Board", bind = "overBgImage", atlas = BUNDLE,
-                size = { 520, 380 } },
-    seat { name = "BankerLine", bind = "zhuangOverItem", at = { 0, 132 }, avatar = 60, width = 150 },
-    kit.Text { text("Bet", "下注"), name = "BetHead", fontSize = 17, color = "#f5c95a", width = 100, at = { -52, 74 } },
-    kit.Text { text("Times", "倍数"), name = "MultipleHead", fontSize = 17, color = "#f5c95a", width = 80, at = { 52, 74 } },
-    kit.Text { text("Result", "输赢"), name = "ResultHead", fontSize = 17, color = "#f5c95a", width = 140, align = "right",
-               at = { 160, 74 } },
+                size = { W, H } },
+    seat { name = "BankerLine", bind = "zhuangOverItem", at = { 0, 128 }, avatar = 60, width = 150, line = true },
+    head(text("Bet", "下注"), "BetHead", -95, 170),
+    head(text("Times", "倍数"), "MultipleHead", 34, 70),
+    head(text("Result", "输赢"), "ResultHead", 180, 190, "right"),
     each(4, row),
-    kit.Divider { width = 440, at = { 0, -140 } },
-    kit.Text { text("Total", "合计"), name = "TotalHead", style = "heading", fontSize = 24, width = 120, align = "left", at = { -150, -164 } },
-    kit.Text { "", name = "Total", bind = "txt_allOver", style = "amount", fontSize = 30, width = 260, align = "right", at = { 100, -164 } },
-    kit.RoundButton { "close", name = "Close", bind = "btn_CloseBalanceUI", style = "red", size = 52, at = { 250, 176 } } }
+    kit.Divider { width = W - 80, at = { 0, -140 } },
+    kit.Text { text("Total", "合计"), name = "TotalHead", style = "heading", fontSize = 24, width = 120, align = "left",
+               at = { -210, -166 } },
+    kit.Text { "", name = "Total", bind = "txt_allOver", style = "amount", fontSize = 30, width = 300, align = "right",
+               at = { 125, -166 } },
+    kit.RoundButton { "close", name = "Close", bind = "btn_CloseBalanceUI", style = "red", size = 52, at = { W / 2 - 20, H / 2 - 20 } } }
 end
 
 window("Niuniu", kit.Screen { script = "NiuniuWindow", background = false,
@@ -121,17 +214,31 @@ window("Niuniu", kit.Screen { script = "NiuniuWindow", background = false,
   kit.RoundButton { "chat", name = "Chat", tap = "chatHandler", size = 56, anchor = "top-right", margin = { 100, 22 } },
   node { name = "Dealer", bind = "dealer", at = { 0, 300 } },
   seat { name = "Banker", bind = "zhuangplayer", at = { -290, 282 }, avatar = 84, width = 150, rounds = true },
+  kit.Button { text("BE BANKER", "上庄"), name = "OpenQueue", bind = "btn_OpenShangzhuang", style = "gold", fontSize = 20,
+               size = { 150, 44 }, at = { -290, 190 } },
+  kit.Button { text("STEP DOWN", "下庄"), name = "StepDown", bind = "btn_OpenXiazhuang", style = "red", fontSize = 20,
+               size = { 150, 44 }, at = { -290, 190 }, active = false },
+  kit.Button { "", name = "Pool", bind = "btn_OpenPoolInfo", style = "dark", size = { 170, 60 }, at = { 452, 266 },
+    node { name = "Shake", bind = "poolShake", active = false, kit.Pulse { scale = 1.12, seconds = 0.25 },
+      kit.Glow { size = { 200, 90 }, color = "#ffd24a", alpha = 0.6 } },
+    kit.Icon { "money-bag", size = 40, at = { -58, 0 } },
+    kit.Text { text("POOL", "奖池"), name = "Caption", fontSize = 15, color = "#f5c95a", width = 100, at = { 18, 12 } },
+    kit.Text { "0", name = "Count", bind = "txt_PoolNum", style = "amount", fontSize = 20, width = 110, at = { 18, -10 } } },
   node { name = "BankerHand", at = { 0, 290 }, hand(0, 0, 54), badge(0, 0, 268) },
   kit.PhaseBadge { name = "Phase", bind = "tick_State", at = { 0, 190 }, active = false },
   each(4, area),
   seats(),
   node { name = "Chips", bind = "flychip_parent" },
   kit.Text { "", name = "Tip", bind = "tip", style = "heading", fontSize = 22, width = 600, at = { 0, -186 } },
-  node { name = "Picker", at = { 0, -312 },
-    kit.ChipGlow { name = "Glow", bind = "chipGlow", at = { -240, 0 } },
-    each(5, function(i)
-      return kit.ChipButton { CHIPS[i], name = "Chip" .. i, bind = ("fixChips[%d]"):format(i - 1), at = { -240 + 120 * (i - 1), 0 } }
-    end) },
+  kit.BottomBar { height = 112, theme = "ruby" },
+  kit.Group { name = "Rail", size = { 1334, 112 }, anchor = "bottom",
+    node { name = "Picker", at = { 0, 0 },
+      kit.ChipGlow { name = "Glow", bind = "chipGlow", at = { -240, 0 } },
+      each(5, function(i)
+        return kit.ChipButton { CHIPS[i], name = "Chip" .. i, bind = ("fixChips[%d]"):format(i - 1), at = { -240 + 120 * (i - 1), 0 } }
+      end) },
+    kit.Button { text("TREND", "走势"), name = "OpenTrend", tap = "OpenTrandHandler", style = "dark", fontSize = 20,
+                 size = { 120, 56 }, at = { 364, 0 } } },
   kit.Group { name = "MyChips", size = { 240, 52 }, anchor = "bottom-left", margin = { 30, 22 },
     kit.Box { style = "pill", size = { 240, 48 }, fill = "#1a0206d9", stroke = "#f5c95a88" },
     kit.Icon { "coin", size = 34, at = { -96, 0 } },
@@ -140,7 +247,24 @@ window("Niuniu", kit.Screen { script = "NiuniuWindow", background = false,
              anchor = "bottom-left", margin = { 34, 76 } },
   kit.Button { text("REPEAT", "续投"), name = "Repeat", bind = "chipAgain", style = "green", size = { 170, 64 },
                anchor = "bottom-right", margin = { 30, 20 } },
-  chat.Bubble { name = "TableBubble", bind = "chatItem", size = { 260, 76 }, at = { -280, 196 } },
+  chat.Bubble { name = "TableBubble", bind = "chatItem", size = { 260, 70 }, at = { 0, 128 } },
   standing(),
   balance(),
+  queue(),
+  pool(),
+  trend(),
 })
+
+window("NiuniuBigWin", node { script = "NiuniuBigWin", Panel { depth = 60 },
+  fields = { uitype = "PopUp", uicollidertype = "Normal", defaultColliderAlpha = 0.8 },
+  kit.HitArea { name = "Background", bind = "bgbox", size = { 1334, 750 } },
+  kit.Rays { size = 760, at = { 0, 40 } },
+  kit.CoinShower { size = { 900, 500 } },
+  node { name = "Card", kit.PopIn(),
+    kit.Text { text("POOL WIN!", "奖池大奖！"), name = "Title", style = "display", fontSize = 72, width = 700, at = { 0, 170 } },
+    kit.Image { BUNDLE .. "image/niuniu/niuniu_fontzhadan.png", name = "Hand", bind = "cardType", atlas = BUNDLE,
+                size = { 240, 72 }, at = { 0, 70 } },
+    kit.Box { style = "pill", size = { 420, 84 }, stroke = "#ffd75e99", at = { 0, -30 },
+      kit.Icon { "coin", size = 90, at = { -180, 0 } },
+      kit.Number { name = "Amount", bind = "num", style = "win", fontSize = 48, width = 300, at = { 30, 0 } } },
+    kit.Text { "", name = "CountDown", bind = "countDown", fontSize = 20, color = "#ffe6b0", width = 300, at = { 0, -110 } } } })

@@ -214,7 +214,8 @@ TableSeat* BankerTable::GetPlayerInfo(int player) const {
 Vec3 BankerTable::GetSeatPosByID(int player) const {
   if (player > 0) {
     for (const Ref<TableSeat>& seat : players) {
-      if (seat && seat->userID() == player) return seat->seatPos();
+      if (seat && seat->userID() == player)
+        return TablePoint(seat->object()) + Vec3(TableSeat::kChipPoint, 0);
     }
   }
   return Vec3(setup_.standing, 0);
@@ -277,9 +278,10 @@ void BankerTable::SeatBanker(const banker::SeatRecord& record) {
   if (zhuangplayer->userID() != 0 && zhuangplayer->userID() != record.player)
     desk_.Unseat(zhuangplayer->userID());
   Seat(*zhuangplayer, record);
-  bankerRound_ = std::max(1, record.bankerRounds);
+  // The record counts the rounds banked so far; each round's start adds the one that begins.
+  bankerRound_ = std::max(0, record.bankerRounds);
   if (record.bankerRoundsMost > 0) bankerRoundsMost_ = record.bankerRoundsMost;
-  zhuangplayer->SetZhuangProgress(bankerRound_, bankerRoundsMost_);
+  zhuangplayer->SetZhuangProgress(std::max(1, bankerRound_), bankerRoundsMost_);
   if (standing) standing->watchNum -= 1;
   OnBankerChanged();
 }
@@ -502,19 +504,28 @@ void BankerTable::ShowSeatChips(int player) {
 
 // Chips
 
+// Where an object of the window lies among the chips, whatever its parents and anchors.
+Vec3 BankerTable::TablePoint(const Object& object) const {
+  if (!flychip_parent) return object.localPosition();
+  const Vec3 point = flychip_parent->InverseTransformPoint(object.position());
+  return Vec3(point.x, point.y, 0);
+}
+
 Vec3 BankerTable::AreaPoint(int area) const {
   const int slot = setup_.Slot(area);
   if (slot < 0 || slot >= std::ssize(xiazhuBtnList) || !xiazhuBtnList[static_cast<size_t>(slot)])
     return Vec3(0);
-  return xiazhuBtnList[static_cast<size_t>(slot)]->localPosition();
+  return TablePoint(*xiazhuBtnList[static_cast<size_t>(slot)]);
 }
 
 Vec3 BankerTable::PickerPoint(int64_t price) const {
   for (size_t i = 0; i < fixChips.size() && i < roomChips_.size(); ++i) {
-    if (roomChips_[i] == price && fixChips[i]) return fixChips[i]->localPosition();
+    if (roomChips_[i] == price && fixChips[i]) return TablePoint(*fixChips[i]);
   }
   return Vec3(setup_.ownHome, 0);
 }
+
+Vec3 BankerTable::DealerPoint() const { return dealer ? TablePoint(*dealer) : Vec3(0); }
 
 // A chip onto its area: from the picker for the player's own, from the dealer for the banker's payout, else
 // from the standing players. A negative delay lays it there at once.
@@ -530,7 +541,7 @@ void BankerTable::FlyOut(const Bet& bet, float delay, bool needConfirm) {
   if (bet.player == desk_.me())
     start = PickerPoint(bet.amount);
   else if (bet.player == setup_.dealerOwner && dealer)
-    start = dealer->localPosition();
+    start = DealerPoint();
   PositionTween& flight = chip->Tpos();
   flight.from = delay < 0 ? landing : start;
   flight.to = landing;
@@ -596,6 +607,7 @@ void BankerTable::OnResult(const banker::RoundResult& result) {
   // The server's own figure after the round is what the balance ends on; until it comes, the table's sum.
   serverFigure_ = false;
   PublicProxy::Ins().sendShortDataReq();
+  OnRoundResult();
 }
 
 // A chip on its last flight, from where it lies; its flight's end hands it back to the pool.
@@ -648,8 +660,7 @@ void BankerTable::SettleChips(const banker::RoundResult& result) {
     for (int i = 0; i < count; ++i) {
       const float delay = banker::StartDelay(i, count) / 5;
       longest = std::max(longest, delay);
-      FlyAway(lying[static_cast<size_t>(i)], area, dealer ? dealer->localPosition() : Vec3(0), delay,
-              i % 5 == 0);
+      FlyAway(lying[static_cast<size_t>(i)], area, DealerPoint(), delay, i % 5 == 0);
     }
   }
   if (lost.empty()) return PayAreas(result, won);
@@ -836,6 +847,13 @@ void BankerTable::ShowFigures() {
       txt_myBettingList[i]->SetText(BaccaratUtil::FormatNumsShow(own));
     }
   }
+}
+
+void BankerTable::AddPoolWin(int64_t chips) {
+  if (serverFigure_) return;
+  desk_.SetMine(desk_.Mine() + chips);
+  ShowMine(desk_.Mine());
+  ShowSeatChips(desk_.me());
 }
 
 void BankerTable::ShowMine(int64_t chips) {

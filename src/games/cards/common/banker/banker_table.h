@@ -112,6 +112,8 @@ class BankerTable : public CardTable {
   virtual void OnBankerChanged() {}
   virtual void AskQueue() {}
   virtual void OnRoundStarted() {}
+  // The result came; its steps are under way.
+  virtual void OnRoundResult() {}
 
   void OnCreate() override;
   void OnStart() override;
@@ -120,6 +122,8 @@ class BankerTable : public CardTable {
   void QuitRoomReq() override { StopJoining(); }
 
   const BankerSetup& banker() const { return setup_; }
+  // Chips the server gave besides the round (a pool win): shown until the server's own figure comes.
+  void AddPoolWin(int64_t chips);
 
  private:
   using Chips = ChipMaps<TableChip>;
@@ -149,6 +153,8 @@ class BankerTable : public CardTable {
   void PayWinners(const banker::RoundResult& result, const std::vector<int>& won);
   Vec3 AreaPoint(int area) const;
   Vec3 PickerPoint(int64_t price) const;
+  Vec3 DealerPoint() const;
+  Vec3 TablePoint(const Object& object) const;
   void Free(TableChip& chip);
 
   const BankerSetup& setup_;

@@ -27,8 +27,6 @@ constexpr Color kOwnName = Color::Bytes(87, 185, 209);
 constexpr char kBankerName[] = "牛大人";
 constexpr char kBankerFrame[] = "vip/ico_zhuangframe_face";
 constexpr char kBankerHead[] = "vip/ico_zhuanghead_face";
-// Chips land a little below and left of the seat's middle, on its plate.
-constexpr Vec2 kChipPoint{-27, -75};
 
 PicturePtr LobbyPicture(const std::string& path) {
   return SyncLoadManager::Ins().FindImage(kLobbyBundle, path);
@@ -124,7 +122,7 @@ void TableSeat::ClearZhuangInfo() {
   }
   if (achievement) achievement->SetPicture(nullptr);
   if (headFX) headFX->SetActive(true);
-  if (zhuanground) zhuanground->object().SetActive(false);
+  ShowRounds(false);
   if (chatItem) chatItem->Hide();
 }
 
@@ -144,8 +142,15 @@ void TableSeat::UpdateListBaseInfo(const std::optional<banker::SeatRecord>& reco
 
 void TableSeat::SetZhuangProgress(int rounds, int most) {
   if (!zhuanground) return;
-  zhuanground->object().SetActive(true);
+  ShowRounds(true);
   zhuanground->SetText(fmt::format("{}/{}", rounds, most));
+}
+
+// The counter shows on a plate, its parent, which shows and hides with it.
+void TableSeat::ShowRounds(bool shown) {
+  if (!zhuanground) return;
+  Object* plate = zhuanground->object().parent();
+  (plate && plate != &object() ? plate : &zhuanground->object())->SetActive(shown);
 }
 
 void TableSeat::ShowFlyText(int64_t amount) {

@@ -20,6 +20,8 @@ class Sprite;
 class TableSeat : public Component {
  public:
   static constexpr int64_t kSystemBankerChips = 100'000'000;
+  // Where the chips of the seat's player start and land, from the seat's middle: on its plate.
+  static constexpr Vec2 kChipPoint{-27, -75};
 
   Ref<Sprite> headImage, headFrame, achievement;
   Ref<Label> userName, userChips, zhuanground;
@@ -57,7 +59,7 @@ class TableSeat : public Component {
 
  private:
   void ShowFace(const std::string& face, int vip);
-  void ShowName(const std::string& name, bool own);
+  void ShowRounds(bool shown);
 
   std::optional<banker::SeatRecord> record_;
   Vec3 seatPos_{0};

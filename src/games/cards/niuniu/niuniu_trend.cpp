@@ -1,0 +1,15 @@
+#include "games/cards/niuniu/niuniu_trend.h"
+
+namespace hall::niuniu {
+
+std::vector<std::optional<int>> TrendRow(std::span<const int> row, int count, int first, int columns) {
+  std::vector<std::optional<int>> places(static_cast<size_t>(columns > 0 ? columns : 0));
+  for (int i = 0; i < columns; ++i) {
+    const int entry = first + i;
+    if (entry < count && entry >= 0 && entry < static_cast<int>(row.size()))
+      places[static_cast<size_t>(i)] = row[static_cast<size_t>(entry)];
+  }
+  return places;
+}
+
+}  // namespace hall::niuniu

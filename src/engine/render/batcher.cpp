@@ -42,6 +42,17 @@ bool Same(const void* address, const std::weak_ptr<const void>& owner, const aut
   return address == shared.get() && !owner.owner_before(shared) && !shared.owner_before(owner);
 }
 
+// The first three columns, to the bit, in a few words rather than a call.
+bool SameBits(const std::array<Vec4, 3>& axes, const Mat4& matrix) {
+  constexpr size_t kWords = sizeof(axes) / sizeof(uint64_t);
+  std::array<uint64_t, kWords> kept, now;
+  std::memcpy(kept.data(), axes.data(), sizeof(axes));
+  std::memcpy(now.data(), &matrix[0], sizeof(axes));
+  uint64_t differs = 0;
+  for (size_t i = 0; i < kWords; ++i) differs |= kept[i] ^ now[i];
+  return differs == 0;
+}
+
 }  // namespace
 
 Batcher::Batcher() : white_(Texture::FromImage(Image(1, 1, Color32{}))) {}
@@ -77,7 +88,7 @@ bool Batcher::Holds(const RunPlan& plan, const Run& run, const Placing& placing)
                       : Same(plan.source, plan.sourceOwner, material.picture)) &&
          plan.materialScale == material.scale && plan.materialOffset == material.offset &&
          plan.ripple == material.ripple && plan.pixelsPerUnit == placing.pixelsPerUnit &&
-         std::memcmp(plan.axes.data(), &placing.toWorld[0], sizeof(plan.axes)) == 0;
+         SameBits(plan.axes, placing.toWorld);
 }
 
 void Batcher::AddRun(const Run& run, const Placing& placing) {
@@ -204,11 +215,13 @@ Batcher::UvBounds Batcher::Transform(std::span<const Vertex> vertices, const Mat
 }
 
 Batcher::Tinting Batcher::TintingOf(const Material& material, const Placing& placing) {
-  const Color32 tint = material.tint == Color::White() && placing.alpha == 1
-                           ? Color32{}
-                           : Color32::From({material.tint.r, material.tint.g, material.tint.b,
-                                            material.tint.a * placing.alpha});
-  return {tint, std::bit_cast<uint32_t>(EffectOf(material))};
+  const Color& tint = material.tint;
+  if (tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a * placing.alpha == 1 && material.flash.a <= 0 &&
+      !material.grey) {
+    return {Color32{}, 0};  // as most runs are
+  }
+  return {Color32::From({tint.r, tint.g, tint.b, tint.a * placing.alpha}),
+          std::bit_cast<uint32_t>(EffectOf(material))};
 }
 
 // Kept bare, for it runs over every vertex of the frame.

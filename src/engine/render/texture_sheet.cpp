@@ -24,7 +24,7 @@ void TextureSheet::BeginFrame() {
   ++frame_;
 }
 
-std::optional<PixelRect> TextureSheet::Place(const Texture& texture, int level, SheetHint* hint) {
+std::optional<PixelRect> TextureSheet::PlaceAgain(const Texture& texture, int level, SheetHint* hint) {
   const PixelSize size{std::max(texture.width() >> level, 1), std::max(texture.height() >> level, 1)};
   if (!Shares(texture, size)) return std::nullopt;
 

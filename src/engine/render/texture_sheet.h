@@ -35,7 +35,13 @@ class TextureSheet {
   void BeginFrame();
   // Where the copy lies; nothing when the texture is too large, or the sheet full. A hint that an earlier
   // call for the same texture and level filled in spares a search.
-  std::optional<PixelRect> Place(const Texture& texture, int level, SheetHint* hint = nullptr);
+  std::optional<PixelRect> Place(const Texture& texture, int level, SheetHint* hint = nullptr) {
+    // A texture's kind and size never change, so a copy found once is one that it may have.
+    if (hint && hint->generation == generation_) {
+      if (const Copy& copy = *static_cast<const Copy*>(hint->copy); copy.usedIn == frame_) return copy.place;
+    }
+    return PlaceAgain(texture, level, hint);
+  }
   // Notes what was written into the frame's textures, which goes on while the frame is built.
   void EndFrame();
   void Clear();
@@ -56,6 +62,8 @@ class TextureSheet {
     int y = 0, height = 0, used = 0;
   };
 
+  // The same, for a copy not yet used in this frame or not yet known.
+  std::optional<PixelRect> PlaceAgain(const Texture& texture, int level, SheetHint* hint);
   std::optional<PixelRect> Allocate(PixelSize size);
 
   std::unordered_map<const Texture*, Entry> entries_;

@@ -6,6 +6,7 @@
 #include "engine/base/type.h"
 #include "engine/engine.h"
 #include "games/cards/blackjack/register.h"
+#include "games/cards/gold_flower/register.h"
 #include "games/cards/landlord/register.h"
 #include "games/cards/niuniu/niuniu_window.h"
 #include "games/cards/videopoker/register.h"
@@ -57,6 +58,7 @@ void RegisterFeatures() {
   RegisterBlackJack(types);
   RegisterNiuniu(types);
   RegisterFightLandlord(types);
+  RegisterGoldFlower(types);
   RegisterWxhh(types);
   RegisterVideoPoker(types);
   RegisterSlots(types);

@@ -1,0 +1,89 @@
+-- The three-card table's own pictures: the felt, the cards, the hands' names, the chips, the seats' marks and
+-- tips, and the comparison's panel, in deep teal and gold.
+local W, H = 1334, 750
+local theme = kit.theme "teal"
+local gold = kit.gradient "gold"
+
+picture("zajinh_bg", {
+  size = { W, H },
+  svg.rect { fill = svg.radial { "#173a52", { 0.6, "#0c2234" }, "#050d18", at = { 0.5, 0.3 }, radius = 0.95 } },
+  -- A wide oval table, its rail and its felt, with room for five.
+  svg.ellipse { at = { W / 2, H / 2 + 26 }, size = { 1310, 676 }, fill = "#00000090", blur = 10, move = { 0, 12 } },
+  svg.ellipse { at = { W / 2, H / 2 + 16 }, size = { 1290, 656 },
+                fill = svg.linear { "#a5652f", "#6e3817", "#3f1d0a" }, stroke = "#2a1205", strokeWidth = 3 },
+  svg.ellipse { at = { W / 2, H / 2 + 16 }, size = { 1210, 576 }, stroke = gold, strokeWidth = 4,
+                fill = svg.radial { svg.mix(theme.base, theme.light, 0.3), { 0.7, theme.dark }, theme.deep,
+                                    at = { 0.5, 0.4 }, radius = 0.7 } },
+  svg.ellipse { at = { W / 2, H / 2 + 16 }, size = { 1180, 546 }, fill = "none", stroke = "#ffe9a038", strokeWidth = 2 },
+  -- Where the chips of the pot fall, and the gold flower in the middle of it.
+  svg.ellipse { at = { W / 2 + 30, H / 2 }, size = { 520, 250 }, fill = "#00000022", stroke = "#ffd98a30",
+                strokeWidth = 3, dash = "12 9" },
+  svg.figure { "blossom", at = { W / 2 + 30, H / 2 }, size = 150, opacity = 0.14 },
+})
+
+-- The 52 faces by card id, and the back.
+for id = 1, 52 do picture("Art/CowPOKER" .. id, kit.art.card(id)) end
+picture("Art/BackImage1", kit.art.card_back "teal")
+
+-- A label of two lines: the Chinese words large, the English under them.
+local function label(chinese, english, fill, size)
+  size = size or { 150, 38 }
+  local w, h = size[1], size[2]
+  return { size = size,
+    svg.rect { inset = 2, radius = h / 2 - 2, fill = fill, stroke = gold, strokeWidth = 2, shadow = true },
+    svg.text { chinese, at = { w / 2, h * 0.47 }, size = h * 0.5, fill = "#ffffff", weight = "bold", fit = w - 20,
+               outline = "#00000088" },
+    svg.text { english, at = { w / 2, h * 0.84 }, size = h * 0.24, fill = "#ffe9b0", fit = w - 24 } }
+end
+
+-- The hands, by the number of their type.
+local HANDS = {
+  { "散牌", "HIGH CARD", { "#8a8aa0", "#4a4a60" } }, { "对子", "PAIR", { "#5ab0ff", "#1a5ac8" } },
+  { "顺子", "STRAIGHT", { "#6ad07a", "#1e7a30" } }, { "金花", "FLUSH", { "#ffb84a", "#c86a10" } },
+  { "顺金", "STRAIGHT FLUSH", { "#ff7a9a", "#b0204a" } }, { "豹子", "THREE OF A KIND", { "#c89aff", "#6a2ac8" } },
+}
+for number, hand in ipairs(HANDS) do
+  picture("Art/card_type_" .. (number - 1), label(hand[1], hand[2], svg.linear(hand[3])))
+end
+
+-- The tips of an action, in gold letters.
+local TIPS = { tip_lookcard = "看牌 LOOK", tip_giveup = "弃牌 GIVE UP", tip_compare = "比牌 COMPARE",
+               tip_follow = "跟注 FOLLOW", tip_add = "加注 RAISE", tip_all = "全押 ALL IN" }
+for name, words in pairs(TIPS) do
+  picture("Art/" .. name, kit.art.lettering(words, { size = { 130, 40 }, fontSize = 22, finish = "gold" }))
+end
+picture("gf_tip_bg", { size = { 150, 56 },
+  svg.rect { at = { 75, 24 }, size = { 146, 44 }, radius = 22, fill = "#0a1a28e0", stroke = gold, strokeWidth = 2 },
+  svg.path { "M66 45L75 55L84 45Z", fill = "#0a1a28e0" } })
+
+-- The chips, by kind.
+local CHIPS = { ["1"] = "#2f86ea", ["2"] = "#3dbd54", ["5"] = "#e83e50", ["10"] = "#8650ec", ["20"] = "#f9822a" }
+for kind, colour in pairs(CHIPS) do picture("Art/ui_chip_bet_" .. kind, kit.art.chip("", colour)) end
+
+-- The seats' marks.
+picture("gf_gave_up", label("已弃牌", "GAVE UP", svg.linear { "#8a8aa0", "#3a3a50" }, { 118, 46 }))
+picture("gf_looked", label("已看牌", "LOOKED", svg.linear { "#5ab0ff", "#1a4aa8" }, { 118, 46 }))
+picture("gf_failed", label("比牌输", "LOST", svg.linear { "#ff6a5a", "#8a1020" }, { 118, 46 }))
+picture("gf_banker", { size = 48,
+  svg.circle { inset = 2, fill = svg.linear { "#ffd54a", "#c86a10" }, stroke = "#fff3c8", strokeWidth = 3, shadow = true },
+  svg.text { "庄", at = { 24, 26 }, size = 26, fill = "#5a2400", weight = "bold" } })
+picture("gf_compare_frame", { size = { 220, 160 },
+  svg.rect { inset = 6, radius = 18, fill = "#ffd86a18", stroke = gold, strokeWidth = 6, glow = "#ffd86a" } })
+picture("gf_result_win", { size = { 150, 44 }, svg.rect { inset = 2, radius = 20, fill = svg.linear { "#c8302aee", "#7a1010ee" },
+                                                          stroke = gold, strokeWidth = 2 } })
+picture("gf_result_lose", { size = { 150, 44 }, svg.rect { inset = 2, radius = 20, fill = svg.linear { "#3c4660ee", "#161c2cee" },
+                                                           stroke = "#a8b2d0", strokeWidth = 2 } })
+picture("gf_box_off", { size = 26, svg.rect { inset = 2, radius = 6, fill = "#ffffff30", stroke = "#ffffff", strokeWidth = 2 } })
+picture("gf_box_on", { size = 26, svg.rect { inset = 2, radius = 6, fill = "#ffffff", stroke = "#ffffff", strokeWidth = 2 },
+  svg.path { "M6 13L11 19L20 7", fill = "none", stroke = "#3dbd54", strokeWidth = 4 } })
+
+-- The comparison: a dark band across the table, the letters, and the verdicts.
+picture("gf_vs_band", { size = { W, 300 },
+  svg.rect { at = { W / 2, 150 }, size = { W, 260 }, fill = "#05101ad8" },
+  svg.rect { at = { W / 2, 20 }, size = { W, 3 }, fill = gold }, svg.rect { at = { W / 2, 280 }, size = { W, 3 }, fill = gold } })
+picture("gf_vs", kit.art.lettering("VS", { size = { 190, 150 }, fontSize = 120, finish = "gold" }))
+picture("gf_cmp_win", kit.art.lettering("胜 WIN", { size = { 150, 70 }, fontSize = 40, finish = "gold" }))
+picture("gf_cmp_lose", kit.art.lettering("负 LOSE", { size = { 150, 70 }, fontSize = 36, finish = "silver" }))
+picture("gf_cmp_broken", { size = 120,
+  svg.path { "M20 20L100 100M100 20L20 100", fill = "none", stroke = "#e8303a", strokeWidth = 12, glow = "#ff4a4a" } })
+picture("gf_start", kit.art.lettering("开局 GAME START", { size = { 460, 140 }, fontSize = 64, finish = "gold" }))

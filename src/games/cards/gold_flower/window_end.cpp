@@ -1,0 +1,334 @@
+// The comparison's presentation, the game over, the restart and every way out of the three-card table.
+#include <fmt/format.h>
+#include <algorithm>
+#include <charconv>
+
+#include "core/base/global_variable.h"
+#include "core/services/audio_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/base/random.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "games/cards/common/seated/leaving.h"
+#include "games/cards/gold_flower/player.h"
+#include "games/cards/gold_flower/roles.h"
+#include "games/cards/gold_flower/rules.h"
+#include "games/cards/gold_flower/window.h"
+#include "games/common/table_gains.h"
+#include "lobby/data/account_util.h"
+#include "ui/language/lan_util.h"
+#include "ui/table/countdown.h"
+#include "ui/windows/ui_manager.h"
+
+namespace hall {
+namespace {
+
+constexpr float kCompareShown = 5, kLostResult = 5.1f, kNextTurnAfter = 6.1f, kNextCountdown = 0.5f;
+constexpr float kScoresDuringCompare = 4, kPanelCleared = 4, kRestartOffered = 4.1f, kQuitAfter = 9.1f;
+constexpr int kRestartSeconds = 5;
+constexpr float kLeaveAfterRefusal = 1;
+constexpr int kRemoved = 60005;
+constexpr int kRunning = 3;
+constexpr char kNoMoney[] = "金币不足,请充值";
+constexpr Vec3 kWinLeft{-485, 92, 0}, kWinRight{484, 56, 0}, kLoseLeft{-485, 7, 0}, kLoseRight{484, -35, 0};
+
+// What a player needs, in shown chips, to play on after a game, by room.
+int64_t MinimumToPlayOn(int room) {
+  switch (room) {
+    case 620002: return 300;
+    case 620003: return 600;
+    case 620004: return 1200;
+    default: return 50;
+  }
+}
+
+double Number(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
+
+void GoldFlowerWindow::ComparePokerHandler(const pb::GoldFlowerUserCompareCardS2C* push) {
+  if (!push) return;
+  HideWaits();
+  SetRound(push->wcurrough());
+  totalBetNum += push->lscore() / static_cast<int>(gold_flower::kChipsScale);
+  ShowPot();
+  if (vs) {
+    vs->object().SetActive(true);
+    vs->PlayOnce("vs");
+  }
+  const int challenger = push->zcompareuser(), lost = push->llostuser();
+  if (challenger != MySeat())
+    AudioManager::Ins().play("GFbipai_voice" + std::to_string(The<Random>().Range(1, 4)));
+  UpdateScore(push->astplayers(), challenger, push->lscore());
+  if (push->lcompareusers_size() < 2) return;
+  GoldFlowerPlayer* a = SeatOf(push->lcompareusers(0));
+  GoldFlowerPlayer* b = SeatOf(push->lcompareusers(1));
+  if (!a || !b) return;
+  // The two hands always go to opposite sides; the second keeps its own.
+  if (a->left == b->left) a->left = !b->left;
+  std::vector<GoldFlowerPlayer*> compared;
+  for (auto& [seat, widget] : seatIdForPlayer) {
+    if (!widget) continue;
+    if (seat == lost) widget->isFail = true;
+    if (widget.get() != a && widget.get() != b) continue;
+    if (seat == MySeat()) widget->isChange = true;
+    widget->ComparePokerGo();
+    compared.push_back(widget.get());
+    if (seat == lost) ComparePokerResultShow(*push, widget->left);
+  }
+  if (vs) {
+    // This comparison's end of the VS brings its two hands home.
+    vs->onFinish.Set(*this, [this, compared](const std::string&) {
+      for (GoldFlowerPlayer* widget : compared) {
+        for (auto& [seat, held] : seatIdForPlayer)
+          if (held.get() == widget) widget->ComparePokerBack();
+      }
+    });
+  }
+  if (lost == MySeat() && MySeat() >= 0) {
+    compareSteps_.Do(kLostResult, [this] { ShowPart("ComparePanel/Result", true); });
+    BtnMoveAnimDown(false, 0);
+    followStep_.NewRound();
+  }
+  if (push->ltag() == 1) {
+    const int left = InPlay();
+    if (left >= 2 && lost != MySeat() && challenger == MySeat()) {
+      compareSteps_.Do(kCompareShown, [this] { SendForcedCompare(); });
+      return;
+    }
+    if (left < 2) return;
+  }
+  if (challenger == MySeat() && lost != MySeat()) {
+    ShowPart("LiuGuang", false);
+    BtnMoveAnimDown(true, push->wcurrough());
+  }
+  const bool ownInIt = (a->SeatId() == MySeat() || b->SeatId() == MySeat()) && MySeat() >= 0;
+  compareSteps_.Do(kCompareShown, [this, lost, ownInIt] {
+    VsAnimHide();
+    if (GoldFlowerPlayer* loser = SeatOf(lost)) loser->Fail();
+    if (ownInIt && lost != MySeat()) AudioManager::Ins().play("GFbplk");
+  });
+  const int next = push->lcurrentuser(), round = push->wcurrough();
+  compareSteps_.Do(kNextTurnAfter, [this, next, round] {
+    ShowPart("ComparePanel/Result", false);
+    SetRound(round);
+    if (InPlay() < 2) return;
+    compareSteps_.Do(kNextCountdown, [this, next] {
+      if (GoldFlowerPlayer* widget = SeatOf(next)) widget->StartCountDown(static_cast<int>(kTurnSeconds));
+    });
+    if (next == MySeat() && MySeat() >= 0) {
+      ShowPart("LiuGuang", true);
+      MyOperate(round);
+    }
+  });
+}
+
+void GoldFlowerWindow::ComparePokerResultShow(const pb::GoldFlowerUserCompareCardS2C& push, bool isLoseLeft) {
+  ShowPart("ComparePanel/Right/HeadMask", true);
+  ShowPart("ComparePanel/Left/HeadMask", true);
+  const int lost = push.llostuser();
+  const int won = push.lcompareusers(0) == lost ? push.lcompareusers(1) : push.lcompareusers(0);
+  const std::string winSide = isLoseLeft ? "Right" : "Left", loseSide = isLoseLeft ? "Left" : "Right";
+  auto fill = [this](const std::string& side, const GoldFlowerPlayer* widget, bool grey) {
+    if (!widget) return;
+    if (Object* head = Part(fmt::format("ComparePanel/{}/HeadMask/Head", side)))
+      if (auto* picture = head->GetComponent<Sprite>()) {
+        picture->SetPicture(widget->headIcon ? widget->headIcon->picture() : nullptr);
+        picture->SetGrey(grey);
+      }
+    if (Object* name = Part(fmt::format("ComparePanel/{}/Name", side)))
+      if (auto* label = name->GetComponent<Label>())
+        label->SetLiteral(widget->nameTxt ? widget->nameTxt->text() : std::string());
+  };
+  fill(winSide, SeatOf(won), false);
+  fill(loseSide, SeatOf(lost), true);
+  auto play = [this](const std::string& path, Vec3 at, const std::string& clip) {
+    Object* part = Part(path);
+    if (!part) return;
+    part->SetLocalPosition(at);
+    part->SetActive(true);
+    if (auto* player = part->GetComponent<ClipPlayer>()) player->PlayOnce(clip);
+  };
+  play(isLoseLeft ? "ComparePanel/RightAnim" : "ComparePanel/LeftAnim", isLoseLeft ? kWinRight : kWinLeft,
+       "win");
+  play(isLoseLeft ? "ComparePanel/LeftAnim" : "ComparePanel/RightAnim", isLoseLeft ? kLoseLeft : kLoseRight,
+       "lose");
+  if (vs) vs->PlayOnce(isLoseLeft ? "vs_lose_left" : "vs_lose_right");
+  ShowPart(isLoseLeft ? "ComparePanel/LoseLeftCmp" : "ComparePanel/LoseRightCmp", true);
+}
+
+void GoldFlowerWindow::GameOver(const pb::GoldFlowerGameOverS2C* over) {
+  if (!over) return;
+  isGameover = true;
+  isGameStart = false;
+  // What the game still had pending ends with it: the next forced comparison, the next turn, a follow.
+  compareSteps_.NewRound();
+  followStep_.NewRound();
+  UpdateScore(over->astplayers(), -1, 0);
+  for (int seat = 0; seat < gold_flower::kSeats; ++seat) {
+    GoldFlowerPlayer* widget = SeatOf(seat);
+    if (!widget || seat >= over->cbcarddata_size()) continue;
+    const auto& cards = over->cbcarddata(seat).lcarddata();
+    const std::vector<int> hand(cards.begin(), cards.end());
+    widget->UpdateHandPoker(hand);
+    widget->RotatePoker(hand);
+  }
+  const bool comparing = vs && vs->object().activeSelf();
+  auto scores = std::make_shared<pb::GoldFlowerGameOverS2C>(*over);
+  overSteps_.Do(comparing ? kScoresDuringCompare : 0, [this, scores] {
+    bool celebrated = false;
+    for (int seat = 0; seat < gold_flower::kSeats && seat < scores->lgamescore_size(); ++seat) {
+      GoldFlowerPlayer* widget = SeatOf(seat);
+      if (!widget) continue;
+      const std::string& score = scores->lgamescore(seat);
+      widget->ShowScore(score);
+      if (seat == MySeat() && Number(score) > 0) AudioManager::Ins().play("GFwin");
+      if (!celebrated && Number(score) > 0) {
+        widget->Win();
+        celebrated = true;
+      }
+    }
+  });
+  for (auto& [seat, widget] : seatIdForPlayer) {
+    if (widget) widget->CloseCountDown();
+  }
+  for (const Ref<Object>& chip : chipObjs) {
+    if (chip) chip->Destroy();
+  }
+  chipObjs.clear();
+  overSteps_.Do(kPanelCleared, [this] { VsAnimHide(); });
+  BtnMoveAnimDown(false, 0);
+  isTime = false;
+  isMyAlwaysFollow = false;
+  ShowPart("BottomPanel/AlwaysFollowBtn/Fg", true);
+  ShowPart("BottomPanel/AlwaysFollowBtn/Bg", false);
+  overSteps_.Do(kRestartOffered, [this] {
+    if (reStartBtn) reStartBtn->SetActive(true);
+    if (exitBtn) exitBtn->SetActive(true);
+    StartPublicCountDown(kRestartSeconds, kRestartSeconds);
+  });
+  isContinueGame = false;
+  overSteps_.Do(kQuitAfter, [this] {
+    if (isContinueGame) return;
+    if (reStartBtn) reStartBtn->SetActive(false);
+    if (exitBtn) exitBtn->SetActive(false);
+    GoldFlowerProxy* proxy = GoldFlowerProxy::instance();
+    if (!proxy) return;
+    pb::GoldFlower_QuitRoomReq request;
+    request.set_iplayerid(AccountUtil::UserID());
+    proxy->OnQuitRoomReq(request);
+  });
+  ShowPart("LiuGuang", false);
+}
+
+void GoldFlowerWindow::OnClickRestart() {
+  AudioManager::Ins().play("click_buttons");
+  AudioManager::Ins().stop("GFbackground");
+  if (totalMoney / gold_flower::kChipsScale < MinimumToPlayOn(globals().current_roomID)) {
+    UIManager::Ins().ShowAlert(kNoMoney);
+    if (reStartBtn) reStartBtn->SetActive(false);
+    overSteps_.Do(kLeaveAfterRefusal, [this] { OnClickReturn(); });
+    return;
+  }
+  if (reStartBtn) reStartBtn->SetActive(false);
+  if (exitBtn) exitBtn->SetActive(false);
+  isContinueGame = true;
+  ResetRoom();
+  JoinRoomReq();
+}
+
+void GoldFlowerWindow::OnClickReturn() {
+  AudioManager::Ins().play("click_buttons");
+  if (isGameStart && exitTipPanel) return exitTipPanel->SetActive(true);
+  OnClickSureExit();
+}
+
+void GoldFlowerWindow::OnClickCancle() {
+  AudioManager::Ins().play("click_buttons");
+  if (exitTipPanel) exitTipPanel->SetActive(false);
+}
+
+void GoldFlowerWindow::OnClickSureExit() {
+  AudioManager::Ins().play("click_buttons");
+  GoldFlowerProxy* proxy = GoldFlowerProxy::instance();
+  if (!proxy) return BackSceneLobby();
+  proxy->isOwnQuit = true;
+  pb::GoldFlower_QuitRoomReq request;
+  request.set_iplayerid(AccountUtil::UserID());
+  proxy->OnQuitRoomReq(request);
+}
+
+void GoldFlowerWindow::ExitRoomRes(const pb::GoldFlower_QuitRoomRes* reply) {
+  if (!reply) return;
+  if (reply->iplayerid() == AccountUtil::UserID()) {
+    const GoldFlowerProxy* proxy = GoldFlowerProxy::instance();
+    if (!proxy || !proxy->isOwnQuit) UIManager::Ins().ShowAlert(LanUtil::getValue(kRemoved));
+    AudioManager::Ins().stop("GFbackground");
+    seatIdForPlayer.clear();
+    userIdForPlayer.clear();
+    return BackSceneLobby();
+  }
+  if (const auto gone = userIdForPlayer.find(reply->iplayerid());
+      gone != userIdForPlayer.end() && gone->second) {
+    GoldFlowerPlayer& widget = *gone->second;
+    if (reply->igamestate() == kRunning) {
+      // Left during the game: a give-up, and the seat stays taken until the game is over.
+      widget.isGiveUpPoker = true;
+      widget.GiveUpPoker();
+      widget.CloseCountDown();
+      return;
+    }
+    const int seat = widget.SeatId();
+    userIdForPlayer.erase(gone);
+    widget.HideMoney();
+    widget.ResetData();
+    widget.HideMoney();
+    seatIdForPlayer.erase(seat);
+  }
+  if (seatIdForPlayer.size() <= 1 && !isGameover && !isGameStart) {
+    if (publicCountDown) {
+      publicCountDown->ShutCountDown();
+      publicCountDown->object().SetActive(false);
+    }
+    steps().NewRound();
+    startCountDowm = false;
+    ShowPart("WaitPanel/WaitOthers", true);
+    ShowPart("WaitPanel/will_start_game", false);
+  }
+}
+
+void GoldFlowerWindow::BackSceneLobby() {
+  if (leaving_) return;
+  leaving_ = true;
+  compareSteps_.NewRound();
+  followStep_.NewRound();
+  overSteps_.NewRound();
+  LeaveSeated();
+}
+
+void GoldFlowerWindow::OnClickHelp() {
+  AudioManager::Ins().play("click_buttons");
+  if (helpPanel) helpPanel->SetActive(!helpPanel->activeSelf());
+}
+
+void GoldFlowerWindow::OnClickCloseHelp() {
+  if (helpPanel) helpPanel->SetActive(false);
+}
+
+void GoldFlowerWindow::OnClickSetting() {
+  AudioManager::Ins().play("click_buttons");
+  UIManager::Ins().Show("SystemSetting", {}, nullptr);
+}
+
+void GoldFlowerWindow::ShareBtnOnClick() {
+  if (UIManager::Ins().GetUIActiveInHierarchy("Notice")) return;
+  std::vector<Ref<Object>> hidden;
+  if (shareBtn) hidden.push_back(shareBtn);
+  ShareWithout(*this, hidden, [] { UIManager::Ins().Show("ShareBaccarat", {}, nullptr); });
+}
+
+}  // namespace hall

@@ -68,6 +68,8 @@ GoldFlower::GoldFlower(Sandbox& sandbox) : Feature(sandbox, "gold_flower"), serv
     rules_.waitSeconds = given["wait"].As<std::optional<double>>().value_or(rules_.waitSeconds);
     rules_.turnSeconds = given["turn"].As<std::optional<double>>().value_or(rules_.turnSeconds);
     rules_.restartSeconds = given["restart"].As<std::optional<double>>().value_or(rules_.restartSeconds);
+    rules_.followAfter = given["follow"].As<std::optional<double>>().value_or(rules_.followAfter);
+    for (auto& [room, table] : tables_) table->Refill();
   });
   Control("gold_flower_moves", [this](const Value& given) {
     const int seat = given["seat"].As<int>();

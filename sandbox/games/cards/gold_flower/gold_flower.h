@@ -3,7 +3,7 @@
 //   sandbox.gold_flower_deal { hands = { { 1, 14, 27 }, {}, { 5, 18, 9 } } }   -- the next game's hands, by
 //   seat
 //                                                                              -- from 0; {} draws at random
-//   sandbox.gold_flower { house = 2, banker = 0, think = 1.5, wait = 8, turn = 17, restart = 11 }
+//   sandbox.gold_flower { house = 2, banker = 0, think = 1.5, wait = 8, turn = 17, restart = 11, follow = 1 }
 //   sandbox.gold_flower_moves { seat = 1, moves = { "look", "follow", "compare" } }  -- that house seat's
 //   next
 //       moves, each of "follow", "raise", "look", "giveup", "compare", "allin" or "think" (chance decides)

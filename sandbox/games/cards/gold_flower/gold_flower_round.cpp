@@ -126,6 +126,12 @@ std::optional<GoldFlowerRound::Step> GoldFlowerRound::Compare(int seat, int othe
   Step step{.seat = seat, .paid = cost, .other = other};
   step.lost = GoldFlowerWins(seats_[seat].hand, seats_[other].hand) ? other : seat;
   seats_[step.lost].lost = true;
+  // One who compares by force and wins goes on comparing with the next, until one of them is left.
+  if (forced && step.lost != seat && left() > 1) {
+    step.next = seat;
+    step.round = round_;
+    return step;
+  }
   return Advance(step);
 }
 

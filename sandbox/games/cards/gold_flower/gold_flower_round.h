@@ -49,7 +49,8 @@ class GoldFlowerRound {
   std::optional<Step> Look(int seat);
   // A give-up on the seat's turn, or of a player who left at any time.
   std::optional<Step> GiveUp(int seat);
-  // A chosen comparison with `other`, or, forced, with the next seat still in.
+  // A chosen comparison with `other`, or, forced, with the next seat still in; a forced one that wins keeps
+  // the turn.
   std::optional<Step> Compare(int seat, int other, bool forced);
 
   bool over() const { return winner_ >= 0; }

@@ -1,5 +1,6 @@
 #include "sandbox/games/cards/gold_flower/gold_flower_table.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -213,7 +214,7 @@ void GoldFlowerTable::Start() {
     player.mutable_ichip()->set_ilongvalue(seats_[seat].account->chips());
   }
   start.set_wcurrough(round_->round());
-  start.set_addtime("1");
+  start.set_addtime(fmt::format("{}", rules_.followAfter));
   SendToAll(MsgID::MSGID_GOLDFLOWER_GAME_START, start);
   TurnBegins(kFirstTurn);
 }
@@ -409,6 +410,10 @@ void GoldFlowerTable::Exit(Account& account) {
   if (!step) return;
   if (round_->over()) return Arm(kOverAfter, &GoldFlowerTable::Finish);
   if (onTurn) SendGiveUp(*step);
+}
+
+void GoldFlowerTable::Refill() {
+  if (phase_ == Phase::Waiting && !Empty()) FillWithHouse();
 }
 
 void GoldFlowerTable::HouseLeaves(int seat) {

@@ -34,6 +34,7 @@ struct GoldFlowerRules {
   double turnSeconds = 17;     // a turn that runs out gives up
   double restartSeconds = 11;  // from the game over to the next wait, time to play on
   double houseThinks = 1.5;    // how long a house player takes
+  double followAfter = 1;      // how long the players' always follow waits
   int housePlayers = 2;        // how many house players sit beside the real ones
   std::optional<int> banker;   // the next game's first banker; by default it moves on from the last
   // The next games' hands by seat (empty for one drawn at random), and the house's next moves by seat.
@@ -62,8 +63,10 @@ class GoldFlowerTable {
   bool Holds(const Account& account) const { return Find(account) >= 0; }
   bool Empty() const;
 
-  // Journeys: a house player leaves, during a game or between games.
+  // Journeys: a house player leaves, during a game or between games; house players sit down on a waiting
+  // table as the rules now ask.
   void HouseLeaves(int seat);
+  void Refill();
 
  private:
   enum class Phase { Waiting, Counting, Running, Over };

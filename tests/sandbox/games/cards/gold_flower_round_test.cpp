@@ -81,6 +81,19 @@ TEST(GoldFlowerRound, ComparisonsChosenAndForced) {
   EXPECT_EQ(Total(round), 300000);
 }
 
+TEST(GoldFlowerRound, AForcedComparisonThatWinsKeepsTheTurn) {
+  GoldFlowerRound round = ThreeSeats(1);
+  auto step = round.Compare(1, -1, true);  // three aces against the pair
+  ASSERT_TRUE(step);
+  EXPECT_EQ(step->lost, 3);
+  EXPECT_EQ(step->next, 1);
+  step = round.Compare(1, -1, true);  // and then against the high card
+  ASSERT_TRUE(step);
+  EXPECT_EQ(step->other, 0);
+  EXPECT_EQ(step->next, -1);
+  EXPECT_EQ(round.winner(), 1);
+}
+
 TEST(GoldFlowerRound, AllInBetweenTwo) {
   GoldFlowerRound three = ThreeSeats();
   EXPECT_FALSE(three.AddScore(0, 50000, 3));  // only between two

@@ -5,7 +5,10 @@ local steps = {}
 steps.SPIN = "MSGID_SLOTO_SPIN_REQ"
 steps.ENTER = "MSGID_ENTER_SLOTO_REQ"
 steps.FRUIT, steps.PLUM = 30004, 30005
+steps.CAVE, steps.NIGHT, steps.WEALTH = 30006, 30007, 30008
+steps.LION, steps.DRAGON = 32004, 32005
 steps.WINDOW = "SlotoGame"
+steps.LION_WINDOW = "Sloto13Game"
 
 local function tile_of(room)
   return wait_until(function()
@@ -42,17 +45,23 @@ end
 
 function steps.machine() return find(steps.WINDOW):GetComponent "SlotoWindow" end
 
+-- The key of the window that shows: the lion and dragon machines have one of their own.
+local function window_key()
+  return find(steps.LION_WINDOW) and steps.LION_WINDOW or steps.WINDOW
+end
+
 function steps.wait_for_idle(seconds)
   wait_until(function()
-    local window = find(steps.WINDOW)
-    local button = find(steps.WINDOW .. "/Bottom/Controls/Spin/SpinButton")
+    local key = window_key()
+    local window = find(key)
+    local button = find(key .. "/Bottom/Controls/Spin/SpinButton")
     return window and window:GetComponent("SlotoWindow"):Idle() and button and button.activeInHierarchy
            and button:GetComponent("Button").interactable
   end, "the spin button", seconds or 20)
 end
 
 function steps.spin()
-  tap(steps.WINDOW .. "/Bottom/Controls/Spin/SpinButton")
+  tap(window_key() .. "/Bottom/Controls/Spin/SpinButton")
   return wait_for_sent(steps.SPIN)
 end
 
@@ -77,6 +86,7 @@ function steps.shown_chips(thousandths)
 end
 
 steps.CHIPS = steps.WINDOW .. "/Top/Me/Chips"
+steps.LION_CHIPS = steps.LION_WINDOW .. "/Top/Me/Chips"
 
 -- The grid of a screen given row by row from the top.
 function steps.grid(top, middle, bottom)

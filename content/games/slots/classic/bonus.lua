@@ -58,20 +58,22 @@ function M.guess(options)
     for k = 1, 7 do
       table.insert(pictures, kit.Image { name = "Suit" .. k, size = { 52, 52 }, at = { (k - 4) * 60, 0 }, active = false })
     end
-    history = node { name = "HistroyList", bind = "historyRoot", at = { 0, 252 },
-      kit.Box { name = "Back", style = "pill", size = { 460, 68 } }, pictures }
+    -- The row's back lies beside it: the row's children are its pictures alone.
+    history = node { name = "History", at = { -250, 262 },
+      kit.Box { name = "Back", style = "pill", size = { 460, 68 } },
+      node { name = "HistroyList", bind = "historyRoot", pictures } }
   end
   return node { name = "Guess", script = "SlotoGuess", Panel { depth = 16 },
     node { name = "Panel", bind = "panel",
       kit.Dimmer { alpha = 0.6 },
       kit.Image { options.table, name = "Table", bind = "Bg", size = { 1100, 640 } },
-      kit.Text { text("DOUBLE UP", "比倍"), style = "title", fontSize = 46, width = 500, at = { 0, 262 } },
+      kit.Text { text("DOUBLE UP", "比倍"), style = "title", fontSize = 46, width = 500, at = { options.history and 200 or 0, 262 } },
       history,
       node { name = "Cards", script = "Guess3DMgr", at = { 0, 70 },
-        node { name = "Hidden", bind = "leftPoker", at = { 330, 0 },
-          kit.TurningCard { name = "Face", width = 170, rotation = { 0, 180, 0 } } },
+        node { name = "Hidden", bind = "leftPoker", at = { 350, 0 },
+          kit.TurningCard { name = "Face", width = 230, rotation = { 0, 180, 0 } } },
         node { name = "Row", bind = "rightPokerRoot", at = { -140, 0 } } },
-      kit.Box { name = "Stake", style = "pill", size = { 360, 70 }, at = { 0, -112 },
+      kit.Box { name = "Stake", style = "pill", size = { 360, 70 }, at = { -150, -112 },
         kit.Text { text("AT STAKE", "押注"), style = "caption", fontSize = 18, width = 120, at = { -110, 0 }, color = "soft" },
         kit.Number { name = "Amount", bind = "txt_curWin", fontSize = 30, width = 200, at = { 50, 0 } } },
       node { name = "Colours", at = { -310, -200 },
@@ -82,7 +84,7 @@ function M.guess(options)
         kit.Text { name = "Next", bind = "txt_nextWin2", style = "outlined", fontSize = 24, width = 300, at = { 298, -62 },
                    color = "gold" } },
       node { name = "FxAt", bind = "winFxParent", at = { 0, 70 } },
-      kit.Button { text("COLLECT", "收取"), name = "Close", bind = "Btn_Close", style = "gold", width = 220, at = { 430, 262 } } } }
+      kit.Button { text("COLLECT", "收取"), name = "Close", bind = "Btn_Close", style = "gold", width = 220, at = { 250, -112 } } } }
 end
 
 return M

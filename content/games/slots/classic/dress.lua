@@ -38,6 +38,22 @@ function M.cabinet(name, colour, figure)
   picture(name, shapes)
 end
 
+-- A cabinet under lights: gold bevels and a row of bulbs.
+function M.lit_cabinet(colour)
+  local W, H = 980, 620
+  local shapes = { size = { W, H },
+    svg.rect { inset = 4, radius = 44, fill = kit.gradient "gold", shadow = { color = "#000000aa", blur = 10, y = 8 } },
+    svg.rect { inset = 16, radius = 36, fill = svg.linear { svg.lighten(colour, 0.2), svg.darken(colour, 0.5) } },
+    svg.rect { inset = 30, radius = 24, fill = kit.gradient "gold" },
+    svg.rect { at = { W / 2, H / 2 }, size = { 912, 552 }, radius = 14, fill = "#1a0806" } }
+  for k = 0, 18 do
+    local x = 50 + k * 49
+    table.insert(shapes, svg.circle { at = { x, 22 }, radius = 7, fill = svg.radial { "#ffffff", "#ffd24a" }, glow = "#ffe27a" })
+    table.insert(shapes, svg.circle { at = { x, H - 22 }, radius = 7, fill = svg.radial { "#ffffff", "#ffd24a" }, glow = "#ffe27a" })
+  end
+  return shapes
+end
+
 function M.pager(pages, theme, back, finish)
   paytable.pages { name = pages, colour = theme.colour, figures = theme.figures }
   picture(back, art.plate(220, 64, finish, 28))

@@ -43,7 +43,67 @@ std::vector<int> StripWeights(int symbols) {
   return weights;
 }
 
+// What a way pays for three, four and five reels, a multiple of the bet per line, by symbol from 1.
+constexpr int kWaysPays[][3] = {{20, 60, 200}, {15, 50, 150}, {12, 40, 120}, {10, 30, 100}, {8, 25, 80},
+                                {6, 20, 60},   {5, 15, 50},   {4, 12, 40},   {3, 10, 30},   {2, 8, 25},
+                                {2, 6, 20},    {20, 60, 200}, {0, 0, 0}};
+constexpr int kScatterTimesStake = 2;
+constexpr int kWaysSymbols = 13;
+
+// The ways of a grid: each set pays by its leading symbol and the reels it spans; a scatter run pays twice
+// the stake and leaves a free game to choose.
+SlotPay WaysPay(const slots::Grid& grid, int64_t bet, int lanes, const slots::Specials& specials, bool free) {
+  SlotPay pay;
+  const slots::WaysJudge judge = slots::WaysWins(grid, specials, free);
+  for (const std::vector<int>& set : judge.sets) {
+    if (set.empty()) continue;
+    const int symbol = grid.cells[static_cast<size_t>(set.front())];
+    if (symbol == specials.scatter || symbol < 1 || symbol > kWaysSymbols) continue;
+    int reels = 0;
+    for (const int position : set) reels = std::max(reels, position / slots::kRows + 1);
+    if (reels < 3) continue;
+    pay.lineWin += bet * kWaysPays[symbol - 1][std::min(reels, 5) - 3];
+  }
+  if (judge.enterFree) {
+    pay.choice = true;
+    pay.lineWin += bet * lanes * kScatterTimesStake;
+  }
+  return pay;
+}
+
+MachineRules WaysRules(std::string roomType, FreeChoice choice) {
+  MachineRules rules;
+  rules.roomType = std::move(roomType);
+  rules.symbols = kWaysSymbols;
+  rules.specials = {.wild = 12, .scatter = 13, .jackpot = -1};
+  std::vector<int> weights = StripWeights(11);
+  weights.push_back(3);  // the wild
+  weights.push_back(3);  // the scatter
+  rules.weights.assign(5, weights);
+  rules.freeChoice = std::move(choice);
+  return rules;
+}
+
 }  // namespace
+
+MachineRules LionRules() {
+  FreeChoice choice;
+  choice.spins = {10, 13, 15, 20, 25};
+  choice.multipliers = {std::vector<int>{8, 10, 15}, {5, 8, 10}, {3, 5, 8}, {2, 3, 5}, {2, 3}};
+  return WaysRules("OLSLOTO_WSZB", choice);
+}
+
+MachineRules DragonRules() {
+  FreeChoice choice;
+  choice.spins = {20, 15, 12, 10, 8};
+  choice.multipliers = {std::vector<int>{1, 2}, {1, 2, 3}, {2, 3}, {2, 3, 5}, {3, 5, 8}};
+  choice.reportsKind = true;
+  MachineRules rules = WaysRules("OLSLOTO_WLZB", choice);
+  rules.lanes = 25;
+  rules.lanesWithOption = 30;
+  rules.guess = true;
+  return rules;
+}
 
 MachineRules ClassicRules(std::string roomType, std::string bonus, bool guess) {
   MachineRules rules;
@@ -85,6 +145,7 @@ SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules>
   Handle(server_, MsgID::MSGID_ENTER_SLOTO_REQ, &SlotRoom::OnEnter);
   Handle(server_, MsgID::MSGID_SLOTO_SPIN_REQ, &SlotRoom::OnSpin);
   Handle(server_, MsgID::MSGID_SLOTO_GUESS, &SlotRoom::OnGuess);
+  Handle(server_, MsgID::MSGID_SLOTO_FREE_TYPE, &SlotRoom::OnFreeChoice);
   OnLeave(server_, [this](Client& client) {
     if (client.bound()) seats_[client.account().id].room = 0;
   });
@@ -104,6 +165,7 @@ SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules>
     if (!given["quiet"].IsNil()) quiet_ = given["quiet"].Or(false);
   });
   Control("slots_guess", [this](const Value& given) { guesses_.push_back(given["won"].Or(false)); });
+  Control("slots_choice", [this](const Value& given) { grantNothing_ = given["nothing"].Or(false); });
   // House players spin now and then, and one leaves and another sits down now and then.
   const double first =
       chance().Range(static_cast<float>(kHouseSpinLeast), static_cast<float>(kHouseSpinMost));
@@ -129,6 +191,7 @@ void SlotRoom::Script(const Value& given) {
   next.lucky = given["lucky"].As<std::vector<int>>();
   if (!given["big"].IsNil()) next.big = given["big"].Or(false);
   if (!given["mega"].IsNil()) next.mega = given["mega"].Or(false);
+  if (!given["multiplier"].IsNil()) next.multiplier = static_cast<int>(given["multiplier"].Or<int64_t>(1));
   scripted_[room].push_back(std::move(next));
 }
 
@@ -193,6 +256,7 @@ void SlotRoom::OnEnter(Client& client, const pb::EnterSlotoReq& request) {
   reply.set_ilastbetchip(static_cast<int32_t>(offered ? seat.lastBet : bets_.front()));
   reply.set_ilastspinid(seat.lastSpin);
   reply.set_itotalfreespin(seat.freeSpins);
+  reply.set_isfreetype(seat.choice);
   reply.set_islotstype(request.islotstypeid());
   *reply.mutable_stplayermoney() = Long(account->chips());
   for (const int bet : bets_) reply.add_roomchipslist(bet);
@@ -235,7 +299,7 @@ void SlotRoom::GainExperience(Account& account, Seat& seat, int64_t stake) {
 }
 
 std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, const MachineRules& rules,
-                                                 int64_t bet, size_t betPlace, int spinId) {
+                                                 int64_t bet, size_t betPlace, int spinId, bool option) {
   Scripted next;
   auto& queue = scripted_[rules.roomType];
   if ((!account.house || houseScripted_) && !queue.empty()) {
@@ -244,13 +308,29 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
   }
   const slots::Grid grid = next.grid ? *next.grid : Draw(rules);
   const bool free = seat.freeSpins > 0;
-  const int64_t stake = bet * rules.lanes;
+  const int lanes = option && rules.lanesWithOption > 0 ? rules.lanesWithOption : rules.lanes;
+  const int64_t stake = bet * lanes;
   if (free) {
     --seat.freeSpins;
   } else if (!wallet().Take(account, stake)) {
     return nullptr;
   }
-  const SlotPay pay = rules.pay(grid, bet, betPlace, chance(), next.lucky);
+  SlotPay pay;
+  int multiplier = 0;
+  const int freeKind = free ? seat.freeKind : 0;
+  if (rules.freeChoice) {
+    pay = WaysPay(grid, bet, lanes, rules.specials, free);
+    if (freeKind >= 1 && freeKind <= 5) {
+      const auto& offered = rules.freeChoice->multipliers[static_cast<size_t>(freeKind - 1)];
+      multiplier = next.multiplier.value_or(offered.empty() ? 1 : chance().Pick(offered));
+      pay.lineWin *= std::max(multiplier, 1);
+    }
+    // A free game is chosen only outside one.
+    if (pay.choice && !free) seat.choice = rules.freeChoice->reportsKind ? (option ? 1 : 2) : 1;
+    if (free && seat.freeSpins == 0) seat.freeKind = 0;
+  } else {
+    pay = rules.pay(grid, bet, betPlace, chance(), next.lucky);
+  }
   const int64_t win = pay.lineWin + pay.bonusWin;
   int64_t jackpot = 0;
   if (pay.jackpotRun) {
@@ -269,9 +349,14 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
   *reply->mutable_stcurrentjackpot() = Long(jackpot);
   reply->set_icurrentfreespin(pay.freeSpins);
   reply->set_itotalfreespin(seat.freeSpins);
-  reply->set_icurrentbigwin(next.big.value_or(win >= kBigTimes * stake && win < kMegaTimes * stake) ? 1 : 0);
-  reply->set_icurrentmegawin(next.mega.value_or(win >= kMegaTimes * stake) ? 1 : 0);
+  // A bonus game shows its own win: the size of a win is that of its lines.
+  const int64_t sized = pay.lineWin;
+  reply->set_icurrentbigwin(next.big.value_or(sized >= kBigTimes * stake && sized < kMegaTimes * stake) ? 1
+                                                                                                        : 0);
+  reply->set_icurrentmegawin(next.mega.value_or(sized >= kMegaTimes * stake) ? 1 : 0);
   for (const int lucky : pay.lucky) reply->add_islotluckynum(lucky);
+  if (multiplier > 0) reply->set_ifreebl(multiplier);
+  if (rules.freeChoice && rules.freeChoice->reportsKind) reply->set_freetype(freeKind);
   reply->set_iusergrade(account.level);
   reply->set_iuserexp(seat.exp);
   reply->set_itotallottery(static_cast<int32_t>(account.points()));
@@ -298,12 +383,16 @@ void SlotRoom::OnSpin(Client& client, const pb::SlotoSpinReq& request) {
     return client.Send(MsgID::MSGID_SLOTO_SPIN_RES, *seat.last);
   const int64_t bet = request.stbetmoney().ilongvalue();
   const auto offered = std::ranges::find(bets_, bet);
-  if (request.ispinid() != seat.lastSpin + 1 || request.iline() != rules->lanes || offered == bets_.end())
+  const bool option = request.iisselect() && rules->lanesWithOption > 0;
+  const int lanes = option ? rules->lanesWithOption : rules->lanes;
+  if (request.ispinid() != seat.lastSpin + 1 || request.iline() != lanes || offered == bets_.end())
     return Refuse(client, kBadSpin, request.ispinid());
-  if (seat.freeSpins == 0 && account.chips() < bet * rules->lanes)
+  // No spin while a free game waits to be chosen.
+  if (seat.choice != 0) return Refuse(client, kBadSpin, request.ispinid());
+  if (seat.freeSpins == 0 && account.chips() < bet * lanes)
     return Refuse(client, kTooPoorToSpin, request.ispinid());
-  const auto reply =
-      Play(account, seat, *rules, bet, static_cast<size_t>(offered - bets_.begin()), request.ispinid());
+  const auto reply = Play(account, seat, *rules, bet, static_cast<size_t>(offered - bets_.begin()),
+                          request.ispinid(), option);
   if (!reply) return Refuse(client, kTooPoorToSpin, request.ispinid());
   if (loseReply_) {
     // Played and stored, but the reply never reaches the player, as when a connection drops.
@@ -345,6 +434,23 @@ void SlotRoom::OnGuess(Client& client, const pb::SQSlotoGuess& request) {
     seat.stake = 0;
   }
   client.Send(MsgID::MSGID_SLOTO_GUESS, reply);
+}
+
+void SlotRoom::OnFreeChoice(Client& client, const pb::SlotFreeTypeReq& request) {
+  Seat& seat = seats_[client.account().id];
+  const MachineRules* rules = RulesOf(seat.room);
+  const int kind = request.ifreetype();
+  pb::SlotFreeTypeRes reply;
+  reply.set_ifreetype(kind);
+  reply.set_ifreecount(0);
+  const bool valid = rules && rules->freeChoice && seat.choice != 0 && kind >= 1 && kind <= 5;
+  if (!valid || std::exchange(grantNothing_, false)) return client.Send(MsgID::MSGID_SLOTO_FREE_TYPE, reply);
+  const int spins = rules->freeChoice->spins[static_cast<size_t>(kind - 1)];
+  seat.freeSpins += spins;
+  seat.freeKind = kind;
+  seat.choice = 0;
+  reply.set_ifreecount(spins);
+  client.Send(MsgID::MSGID_SLOTO_FREE_TYPE, reply);
 }
 
 void SlotRoom::SendToRoom(int32_t room, MsgID id, const pb::Message& message) const {

@@ -12,8 +12,11 @@
 //   sandbox.slots_house { quiet = true }                         -- no spins nor comings and goings of their
 //   own, sandbox.slots_house { leave = true }, sandbox.slots_house { join = true } sandbox.slots_guess { won
 //   = true }
+//   sandbox.slots { room = "OLSLOTO_WSZB", grid = {...}, multiplier = 5 }   -- a free spin's multiplier
+//   sandbox.slots_choice { nothing = true }                      -- the next free-game choice grants nothing
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -36,6 +39,14 @@ struct SlotPay {
   bool jackpotRun = false;  // a run that wins a share of the jackpot, at a high enough bet
   std::vector<int> lucky;
   int64_t bonusWin = 0;
+  bool choice = false;  // a free game for the player to choose
+};
+
+// The lion and dragon machines' free games, chosen by their kind, 1 to 5.
+struct FreeChoice {
+  std::array<int, 5> spins{};
+  std::array<std::vector<int>, 5> multipliers;  // one is drawn for each free spin
+  bool reportsKind = false;                     // each result carries the kind (`freeType`)
 };
 
 struct MachineRules {
@@ -49,13 +60,19 @@ struct MachineRules {
   std::function<SlotPay(const slots::Grid& grid, int64_t bet, size_t betPlace, Random& chance,
                         const std::vector<int>& lucky)>
       pay;
-  bool guess = false;  // answers the double-up guess
+  bool guess = false;                    // answers the double-up guess
+  int lanesWithOption = 0;               // the lines while the five-reel option is on; 0 for none
+  std::optional<FreeChoice> freeChoice;  // pays ways, and lets the player choose the free game
 };
 
 // The classic themes: thirty lines on the standard pay table, 10, 20 and 30 free spins for 3, 4 and 5
 // scatters, and a share of the jackpot for a jackpot run of four or more at the fifth bet or above.
 // `bonus`: "YSR" or "JS" draw lucky numbers when a jackpot symbol shows on a winning spin.
 MachineRules ClassicRules(std::string roomType, std::string bonus = {}, bool guess = false);
+// The lion and dragon machines: ways on thirteen symbols, wild 12 and scatter 13. Three scatters from the
+// left pay twice the stake and leave a free game to choose; in it each win is multiplied.
+MachineRules LionRules();
+MachineRules DragonRules();
 
 class SlotRoom : public Feature {
  public:
@@ -69,17 +86,21 @@ class SlotRoom : public Feature {
     int freeSpins = 0;  // pending
     int64_t stake = 0;  // the last win, at stake for a guess
     int exp = 0;
+    int choice = 0;    // a free game to choose: 1, or 2 on the dragon without the option; 0 none
+    int freeKind = 0;  // the free game chosen, while its spins last
     std::shared_ptr<pb::SlotoSpinRes> last;
   };
   struct Scripted {
     std::optional<slots::Grid> grid;
     std::vector<int> lucky;
     std::optional<bool> big, mega;
+    std::optional<int> multiplier;
   };
 
   void OnEnter(Client& client, const pb::EnterSlotoReq& request);
   void OnSpin(Client& client, const pb::SlotoSpinReq& request);
   void OnGuess(Client& client, const pb::SQSlotoGuess& request);
+  void OnFreeChoice(Client& client, const pb::SlotFreeTypeReq& request);
   void Script(const Value& given);
 
   const MachineRules* RulesOf(int32_t room) const;
@@ -87,7 +108,7 @@ class SlotRoom : public Feature {
   int64_t EntryOf(int32_t room) const;
   slots::Grid Draw(const MachineRules& rules);
   std::shared_ptr<pb::SlotoSpinRes> Play(Account& account, Seat& seat, const MachineRules& rules, int64_t bet,
-                                         size_t betPlace, int spinId);
+                                         size_t betPlace, int spinId, bool option = false);
   void Refuse(Client& client, int code, int spinId);
   void SendToRoom(int32_t room, MsgID id, const pb::Message& message) const;
   void HouseSpin();
@@ -106,6 +127,7 @@ class SlotRoom : public Feature {
   std::optional<int> refuseEnter_, refuseSpin_;
   std::deque<bool> guesses_;
   bool houseScripted_ = false;
+  bool grantNothing_ = false;  // the next free-game choice is answered with no spins
   bool loseReply_ = false;
   bool quiet_ = false;  // the house players neither spin nor come and go by themselves  // a house spin that
                         // a journey asked for plays the laid outcome

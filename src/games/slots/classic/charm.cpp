@@ -191,7 +191,8 @@ void SlotCharm::Fly(int index, int face) {
   flying->SetActive(true);
   flying->SetParent(&img_boss->object(), Keep::World);
   charmFxList.emplace_back(flying);
-  if (auto* picture = flying->GetComponentInChildren<Sprite>()) {
+  Object* faceOf = flying->FindDescendant("Face");
+  if (auto* picture = faceOf ? faceOf->GetComponent<Sprite>() : nullptr) {
     if (auto still = SyncLoadManager::Ins().FindImage(resBundleName, Face(face))) picture->SetPicture(still);
   }
   Random& chance = The<Random>();

@@ -106,6 +106,7 @@ void FreeSlotWindow::Describe(Type<FreeSlotWindow>& type) {
   using Self = FreeSlotWindow;
   type.FIELD(Self, touchObjs).FIELD(Self, clickImg).FIELD(Self, canTouch);
   type.Static("LionType", &Self::LionType);
+  type.Computed("lionType", [](const Self&) { return LionType(); });
 }
 
 // The dragon's choice

@@ -186,7 +186,11 @@ void GameCenter::LoadUI() {
     if (!helpPanel) {
       helpPanel = Make(kLionBundle, "prefab/HelpPanel", topCanvas.get());
       if (helpPanel) {
-        OnTap(*this, helpPanel->FindDescendant("closeBtn"), [this] { OnCloseHelpPanel(); });
+        if (Object* close = helpPanel->FindDescendant("closeBtn")) {
+          OnTap(*this, close, [this] { OnCloseHelpPanel(); });
+        } else {
+          Log::Warn("the help panel has no close button");
+        }
         helpPanel->SetActive(false);
       }
     }

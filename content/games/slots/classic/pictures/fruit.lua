@@ -1,5 +1,6 @@
 -- The fruit theme: its symbols, its hall, its gold frame and its pay table.
 local art = require "games.slots.common.art"
+local dress = require "games.slots.classic.dress"
 local paytable = require "games.slots.common.paytable"
 local themes = require "games.slots.classic.themes"
 local theme = themes.fruit
@@ -13,22 +14,7 @@ picture("bg_slots_furit_bg", { size = { 1334, 750 },
   svg.rect { fill = svg.radial { "#c0204a", { 0.5, "#6a0a24" }, "#1a0208", at = { 0.5, 0.45 }, radius = 0.85 } },
   svg.rays { at = { 667, 330 }, radius = 1000, count = 24, fill = svg.radial { "#ffd27a2a", "#ffd27a00" } } })
 
--- A cabinet under lights: gold bevels and a row of bulbs.
-local function cabinet(colour)
-  local W, H = 980, 620
-  local shapes = { size = { W, H },
-    svg.rect { inset = 4, radius = 44, fill = kit.gradient "gold", shadow = { color = "#000000aa", blur = 10, y = 8 } },
-    svg.rect { inset = 16, radius = 36, fill = svg.linear { svg.lighten(colour, 0.2), svg.darken(colour, 0.5) } },
-    svg.rect { inset = 30, radius = 24, fill = kit.gradient "gold" },
-    svg.rect { at = { W / 2, H / 2 }, size = { 912, 552 }, radius = 14, fill = "#1a0806" } }
-  for k = 0, 18 do
-    local x = 50 + k * 49
-    table.insert(shapes, svg.circle { at = { x, 22 }, radius = 7, fill = svg.radial { "#ffffff", "#ffd24a" }, glow = "#ffe27a" })
-    table.insert(shapes, svg.circle { at = { x, H - 22 }, radius = 7, fill = svg.radial { "#ffffff", "#ffd24a" }, glow = "#ffe27a" })
-  end
-  return shapes
-end
-picture("frame_slots_fruit_box", cabinet("#a0102c"))
+picture("frame_slots_fruit_box", dress.lit_cabinet("#a0102c"))
 
 paytable.pages { name = "ico_slots_fruit_paytable", colour = theme.colour, figures = theme.figures }
 picture("ico_slots_fruit_backgame", art.plate(220, 64, "gold", 28))

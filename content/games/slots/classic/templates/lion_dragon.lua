@@ -14,7 +14,7 @@ for reel = 0, 4 do
 end
 
 local controls = machine.controls()
-controls:find("Bet/Max"):set { bind = "totalBetMax" }
+controls:find("Bet/Max"):set { bind = { "maxBtn", "totalBetMax" } }
 controls:find("Controls"):add(kit.PictureTab { text("+5 LINES", "加5线"), name = "FiveReels", bind = "choiceFiveZhou", size = { 130, 62 },
                                                at = { -110, -4 }, active = false, style = "green", fontSize = 20 })
 
@@ -23,20 +23,23 @@ window("Sloto13Game", kit.Screen { script = "SlotoWindow", background = false,
   node { name = "Machine", at = machine.REELS_AT, scale = machine.REELS_SCALE,
     kit.Image { name = "Frame", bind = "kuangBg", size = { 980, 620 } },
     machine.reels(13),
-    machine.show("SlotsLineAndEffect"):set { bind = "winShow" },
-    node { name = "Effects", script = "WszbTxPanel", Panel { depth = 3 },
+    -- Under the win show, so that the win's number stays on top of the symbols' effects.
+    node { name = "Effects", script = "WszbTxPanel", Panel { depth = 2 },
       anchors, fires,
       node { name = "LionAt", bind = "wsPos", at = { -600, -60 } },
-      node { name = "MultiplierAt", bind = "dlPos", at = { 600, -40 } } } },
+      node { name = "MultiplierAt", bind = "dlPos", at = { 600, -40 } } },
+    machine.show("SlotsLineAndEffect"):set { bind = "winShow" } },
   machine.counters(),
   machine.seats(),
   machine.top(),
   controls,
   node { name = "FiveDragon_flower", bind = "flowerBadge", at = { 470, 200 }, active = false,
-    kit.Flicker { "wlzb_flower_", atlas = "slotsres:", count = 4, frames = 6, loop = false, size = 150 }:set { name = "Flower" },
-    kit.Text { name = "Label", bind = "flowerNum", style = "win", fontSize = 44, width = 140, at = { 0, -4 } } },
-  kit.ImageButton { "slot_guess_entry", name = "Guess", bind = "btn_CaishenCaiPai", size = { 110, 110 }, anchor = "right",
-                    margin = { 0, 0 }, active = false },
+    kit.Flicker { "wlzb_flower_", atlas = "slotsres:", count = 4, frames = 6, loop = false, size = 150 }:set { name = "Flower",
+      kit.Text { name = "Label", bind = "flowerNum", style = "win", fontSize = 48, width = 140, at = { 0, -4 } } } },
+  -- The guess's entry slides in from the right edge, over the cabinet's side.
+  kit.Group { name = "GuessAt", size = { 1, 1 }, anchor = "right", margin = { 94, 0 },
+    kit.ImageButton { "slot_guess_entry", name = "Guess", bind = "btn_CaishenCaiPai", size = { 110, 110 }, at = { 123, 1 },
+                      active = false } },
   bonus.guess { table = "wlzb_guess_table", history = true }:set { name = "GuessPanel", bind = "slotGuess" },
   machine.pager(),
   node { name = "TopCanvas", Panel { depth = 30 } },

@@ -1,6 +1,7 @@
 #include "games/slots/common/machine/slot_machine_window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
@@ -272,12 +273,14 @@ void SlotMachineWindow::spinRes(const pb::SlotoSpinRes* res) {
   if (res->iresultid() != kResultSuccess) return RefusedSpin();
   if (util.setup().Is("OLSLOTO_WLZB")) util.WLFreeType = res->freetype();
   util.SpinResult = std::make_shared<pb::SlotoSpinRes>(*res);
+  // The reels read the free spins left, to know whether this spin ends a free series.
+  const int freeSpinsBefore = std::exchange(util.TotalFreeSpin, res->itotalfreespin());
   SlotGame* game = SlotGame::Ins();
   if (!game || !game->ApplyResult()) {
     Log::Warn("a spin result that this machine cannot show is refused");
+    util.TotalFreeSpin = freeSpinsBefore;
     return RefusedSpin();
   }
-  util.TotalFreeSpin = res->itotalfreespin();
   util.SetSpinID(res->ispinid());
   AccountUtil::SetPlayerLottery(res->itotallottery());
   util.CurrentSpinRollingState = SpinRollingState::RollingCanStop;

@@ -5,25 +5,25 @@
 local COLOURS = { { "white", "#f0f0ff" }, { "red", "#ff4a3a" }, { "black", "#6a6a8a" }, { "blue", "#3a8aff" }, { "yellow", "#ffd02a" } }
 local dragons, buttons, effects = {}, {}, {}
 for k = 0, 4 do
-  local x = (k - 2) * 230
-  local y = (k == 0 or k == 4) and -10 or (k == 2 and 60 or 20)
-  table.insert(dragons, kit.Image { "wlzb_dragon", name = "Dragon" .. k, bind = "dragonImg[]", size = { 170, 170 }, at = { x, y },
-    color = COLOURS[k + 1][2] })
-  table.insert(buttons, node { name = "Free" .. k, bind = "choiceBtn[]", at = { x, y - 140 }, Widget { size = { 170, 56 } },
+  local x = (k - 2) * 240
+  local y = (k == 0 or k == 4) and 40 or (k == 2 and 110 or 70)
+  table.insert(dragons, kit.Glow { name = "Halo" .. k, size = 240, color = COLOURS[k + 1][2], alpha = 0.8, at = { x, y } })
+  table.insert(dragons, kit.Image { "wlzb_dragon", name = "Dragon" .. k, bind = "dragonImg[]", size = { 170, 170 }, at = { x, y } })
+  table.insert(buttons, node { name = "Free" .. k, bind = "choiceBtn[]", at = { x, y - 125 }, Widget { size = { 170, 56 } },
     kit.Image { "wlzb_choice_back", name = "Background", size = { 170, 56 } },
     kit.Image { "wlzb_choice_mark", name = "Checkmark", size = { 170, 56 } },
     kit.Text { text("CHOOSE", "选择"), style = "heading", fontSize = 24, width = 150, color = "brown" } })
 end
 for _, colour in ipairs(COLOURS) do
-  table.insert(effects, node { name = "wlzb_cut_" .. colour[1], bind = colour[1] .. "Effect", at = { 0, -250 }, active = false,
+  table.insert(effects, node { name = "wlzb_cut_" .. colour[1], bind = colour[1] .. "Effect", at = { 0, -170 }, active = false,
     kit.Glow { size = 420, color = colour[2], alpha = 0.7 }, kit.Sparkle { size = 360, count = 10, color = colour[2] } })
 end
 template("FDFreeSlotWindow", node { name = "FDFreeSlotWindow", script = "FDFreeSlotoWindow", Panel { depth = 30 },
-  kit.Dimmer { alpha = 0.75 },
+  kit.Dimmer { alpha = 0.85 },
   effects,
   node { name = "Main",
     kit.Image { name = "Title", bind = "titleImg", size = { 760, 110 }, at = { 0, 270 } },
-    kit.Image { name = "Ball", bind = "ballImg", size = { 150, 150 }, at = { 0, -250 } },
+    kit.Image { name = "Ball", bind = "ballImg", size = { 130, 130 }, at = { 0, -170 } },
     dragons, buttons } })
 
 -- The special symbols' win effects: sparks over the symbol; the scatter shows its own picture, as the tile's

@@ -1,6 +1,7 @@
 -- The lion machine: its thirteen symbols and the wild in the colour of each free game, its hall in the
 -- normal and the free look, the cabinet for each, the lions, the multiplier's plaque and the choices.
 local art = require "games.slots.common.art"
+local dress = require "games.slots.classic.dress"
 
 local FIGURES = { "lion-face", "dragon-face", "money-bag", "red-envelope", "drum", "firecracker", "tangerine",
                   "red-paper-lantern", "coin", "fortune-cookie", "folding-hand-fan" }
@@ -24,21 +25,8 @@ end
 hall("img_gameView_bg", "#c0281a", "#4a0808")
 hall("img_gameView_Freegame_bg", "#e0a020", "#6a3000")
 
-local function plate(name, colour)
-  local W, H = 980, 620
-  local shapes = { size = { W, H },
-    svg.rect { inset = 4, radius = 40, fill = kit.gradient "gold", shadow = { color = "#000000aa", blur = 10, y = 8 } },
-    svg.rect { inset = 16, radius = 32, fill = svg.linear { svg.lighten(colour, 0.25), svg.darken(colour, 0.45) } },
-    svg.rect { inset = 28, radius = 20, fill = kit.gradient "gold" },
-    svg.rect { at = { W / 2, H / 2 }, size = { 912, 552 }, radius = 12, fill = "#1a0806" } }
-  for k = 0, 18 do
-    local x = 50 + k * 49
-    table.insert(shapes, svg.circle { at = { x, 22 }, radius = 7, fill = svg.radial { "#ffffff", "#ffd24a" }, glow = "#ffe27a" })
-  end
-  picture(name, shapes)
-end
-plate("FiveLion_Plate_PlateBG", "#a01010")
-plate("FiveLion_Plate_FreePlateBG", "#d08a00")
+picture("FiveLion_Plate_PlateBG", dress.lit_cabinet("#a01010"))
+picture("FiveLion_Plate_FreePlateBG", dress.lit_cabinet("#d08a00"))
 
 -- The lions: a head in its mane, red or yellow, and the lids of its blink.
 local function lion(name, mane)

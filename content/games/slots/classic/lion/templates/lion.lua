@@ -5,7 +5,7 @@
 local function lion_clips()
   return {
     idle = clip { length = 2, tracks = { { path = "Head", field = "scale", values = { 1, 1.03, 1 }, ease = "InOutSine" } } },
-    Blink_1 = clip { length = 0.6, tracks = { { path = "Lids", field = "alpha", values = { 0, 1, 0 } } } },
+    Blink_1 = clip { length = 0.6, tracks = { { path = "Head/Lids", field = "alpha", values = { 0, 1, 0 } } } },
     newAnimation = clip { length = 1.2, tracks = { { path = "Head", field = "rotation.z", values = { 0, -9, 9, -5, 0 } } } },
     newAnimation_1 = clip { length = 1, tracks = { { path = "Head", field = "position.y", values = { 0, 22, 0 }, ease = "OutQuad" } } },
     newAnimation_3 = clip { length = 1.5, tracks = { { path = "Head", field = "scale", values = { 1, 1.12, 1 }, ease = "InOutSine" } } },

@@ -29,6 +29,7 @@
 #include "engine/facade/facade.h"
 #include "games/common/game_table.h"
 #include "games/common/live.h"
+#include "games/common/table_proxy.h"
 #include "net/net_proxy.h"
 
 namespace hall {
@@ -109,22 +110,8 @@ class CardBackground : public Component {
   void OnDestroy() override { Live<Self>::Release(static_cast<const Self&>(*this)); }
 };
 
-// A table's proxy, under `Self::NAME`; the one registered last is `instance()`. It says what it handles in
-// `Listen`, mostly with `Relay` and `Checked` (net_proxy.h).
+// A table's proxy, under `Self::NAME`; the one registered last is `instance()` (table_proxy.h).
 template <class Self>
-class CardProxy : public NetProxy {
- public:
-  static Self* instance() { return Live<Self>::Get(); }
-
-  CardProxy() : NetProxy(Self::NAME) {}
-
-  void OnRegister() final {
-    Live<Self>::Hold(static_cast<Self&>(*this));
-    Listen();
-  }
-
- protected:
-  virtual void Listen() = 0;
-};
+using CardProxy = TableProxy<Self>;
 
 }  // namespace hall

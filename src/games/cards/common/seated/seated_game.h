@@ -3,14 +3,15 @@
 // it, and hands it to the game, which joins the room. The background covers the screen under the window.
 #pragma once
 
+#include <string>
+
 #include "engine/base/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "games/cards/common/seated/seated_setup.h"
+#include "games/common/table_scene.h"
 
 namespace hall {
-
-class Sprite;
 
 class SeatedGame : public Component {
  public:
@@ -35,23 +36,15 @@ class SeatedGame : public Component {
   bool loading_ = false;
 };
 
-// The full-screen picture behind a seated table: the screen's width by its height and two more, so that no
-// line of the ground shows at the bottom edge; it follows the screen when that changes shape.
-class SeatedBackground : public Component {
+// The full-screen picture behind a seated table, from the game's bundle.
+class SeatedBackground : public ScreenBackground {
  public:
-  Ref<Sprite> mBackBG;
-
   static void Describe(Type<SeatedBackground>& type);
 
  protected:
   virtual const SeatedSetup& setup() const = 0;
-  void OnCreate() override;
-  void OnStart() override { Fit(); }
-  void OnUpdate() override { Fit(); }
-
- private:
-  void Fit();
-  Vec2 fitted_{};
+  std::string bundle() const override { return std::string(setup().bundle); }
+  std::string picture() const override { return std::string(setup().background); }
 };
 
 }  // namespace hall

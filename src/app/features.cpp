@@ -5,6 +5,7 @@
 #include "core/services/register.h"
 #include "engine/base/type.h"
 #include "engine/engine.h"
+#include "games/arcade/fruit_machine/register.h"
 #include "games/cards/blackjack/register.h"
 #include "games/cards/gold_flower/register.h"
 #include "games/cards/landlord/register.h"
@@ -63,6 +64,7 @@ void RegisterFeatures() {
   RegisterVideoPoker(types);
   RegisterSlots(types);
   RegisterClassicSlots(types);
+  RegisterFruitMachine(types);
 }
 
 }  // namespace hall

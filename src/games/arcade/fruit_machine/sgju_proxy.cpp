@@ -1,0 +1,87 @@
+#include "games/arcade/fruit_machine/sgju_proxy.h"
+
+#include "games/arcade/fruit_machine/sgju_rules.h"
+
+namespace hall {
+
+void SgjUProxy::Listen() {
+  using Self = SgjUProxy;
+  Handle(game(), MsgID::MSGID_FRUIT_JOIN_ROOM, &Self::EnterGameModeHandler);
+  Handle(game(), MsgID::MSGID_FRUIT_EXIT_ROOM, &Self::ExitRoomHandler);
+  Handle(game(), MsgID::MSGID_FRUIT_GET_ROOM_DATA, &Self::GetRoomDataHandler);
+  Handle(game(), MsgID::MSGID_FRUIT_GAME_START, &Self::GameStartHandler);
+  Handle(game(), MsgID::MSGID_FRUIT_GUESS, &Self::CompareHandler);
+}
+
+void SgjUProxy::OnJoinRoomReq(const pb::FruitJoinRoomC2S& request) {
+  game().SendMsg(MsgID::MSGID_FRUIT_JOIN_ROOM, request);
+}
+
+void SgjUProxy::OnExitRoomReq() { game().SendMsg(MsgID::MSGID_FRUIT_EXIT_ROOM, pb::FruitExitRoomC2S()); }
+
+void SgjUProxy::GetRoomDataReq() {
+  Log::Info("GetRoomDataReq");
+  game().SendMsg(MsgID::MSGID_FRUIT_GET_ROOM_DATA, pb::FruitGetRoomDataC2S());
+}
+
+void SgjUProxy::GameStartReq(const pb::FruitGameStartC2S& request) {
+  game().SendMsg(MsgID::MSGID_FRUIT_GAME_START, request);
+}
+
+void SgjUProxy::CompareReq(const pb::FruitGuessC2S& request) {
+  game().SendMsg(MsgID::MSGID_FRUIT_GUESS, request);
+}
+
+std::vector<int64_t> SgjUProxy::Limits() const {
+  std::vector<int64_t> limits(sgju::kAreas, 0);
+  for (const auto& [area, limit] : limitDic) {
+    if (area >= 0 && area < sgju::kAreas) limits[static_cast<size_t>(area)] = limit;
+  }
+  return limits;
+}
+
+void SgjUProxy::EnterGameModeHandler(Received<pb::FruitJoinRoomS2C> reply) {
+  if (!reply) return Log::Error("加入房间失败");
+  facade().SendNotification(SgjuNoti::Joined, Value(reply));
+  if (reply->iret() != kResultSuccess) return Log::Error("加入房间失败 {}", reply->iret());
+  GetRoomDataReq();
+}
+
+void SgjUProxy::GetRoomDataHandler(Received<pb::FruitGetRoomDataS2C> reply) {
+  if (!reply) return Log::Error("获取房间数据失败");
+  betChips.assign(reply->betchips().begin(), reply->betchips().end());
+  historyRecord.assign(reply->historyrecord().begin(), reply->historyrecord().end());
+  limitDic.clear();
+  // The first limit named for an area holds.
+  for (const pb::FruitAreaData& limit : reply->limit()) limitDic.emplace(limit.areaid(), limit.data());
+  facade().SendNotification(SgjuNoti::GetRoomData, Value(reply));
+}
+
+void SgjUProxy::GameStartHandler(Received<pb::FruitGameStartS2C> reply) {
+  if (!reply) return Log::Error("游戏开始失败");
+  // A refused start is no round: the result and the history stay as they were.
+  if (!Accepted(reply->iret(), SgjuNoti::GameStart)) {
+    facade().SendNotification(SgjuNoti::GameStartRefused, Value(reply));
+    return;
+  }
+  fruitResult = *reply;
+  sgju::AppendRound(historyRecord, *reply);
+  facade().SendNotification(SgjuNoti::GameStart, Value(reply));
+}
+
+void SgjUProxy::ExitRoomHandler(Received<pb::FruitExitRoomS2C> reply) {
+  if (!reply || reply->result() != kResultSuccess) return Log::Error("离开房间失败");
+  facade().SendNotification(SgjuNoti::Exitroom, Value(reply));
+}
+
+void SgjUProxy::CompareHandler(Received<pb::FruitGuessS2C> reply) {
+  if (!reply) return Log::Error("比分失败");
+  if (!Accepted(reply->iret(), SgjuNoti::Compare)) {
+    Log::Error("比分失败");
+    facade().SendNotification(SgjuNoti::CompareRefused, Value(reply));
+    return;
+  }
+  facade().SendNotification(SgjuNoti::Compare, Value(reply));
+}
+
+}  // namespace hall

@@ -13,6 +13,7 @@
 #include "app/client.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
+#include "games/slots/classic/lion_dragon.h"
 #include "games/slots/common/machine/slot_machine_window.h"
 #include "games/slots/common/machine/slot_win_show.h"
 #include "games/slots/common/panels/seats.h"
@@ -52,6 +53,16 @@ constexpr int kRounds = 10;
 constexpr char kSpinning[] = R"(
   local steps = require "games.slots.steps"
   steps.sit_down(steps.FRUIT)
+  sandbox.slots_house { quiet = true }
+  sandbox.slots_refuse { lose_reply = true }
+  steps.spin()
+  wait(1)
+)";
+
+// At the lion machine, its reels running the same way.
+constexpr char kLionSpinning[] = R"(
+  local steps = require "games.slots.steps"
+  steps.sit_down(steps.LION)
   sandbox.slots_house { quiet = true }
   sandbox.slots_refuse { lose_reply = true }
   steps.spin()
@@ -121,6 +132,29 @@ void Measure() {
   fmt::print("slots.frames_with_network_allocs {} of {}\n", allocating, counts.size());
 }
 
+// The lion machine in its free game: the lion, the multiplier swelling, a win effect on every one of the 15
+// cells, and the reels running.
+void MeasureLion() {
+  drive::Driver driver;
+  driver.Run(kLionSpinning, "lion");
+  SlotGame* game = SlotGame::Ins();
+  GameCenter* scene = GameCenter::Ins();
+  WszbTxPanel* effects = WszbTxPanel::Ins();
+  if (!game || !scene || !effects) throw std::runtime_error("the lion machine did not open");
+  if (!game->InSpin) throw std::runtime_error("the lion's reels do not run");
+  scene->ChangeToFreeScene();
+  scene->PlayDlAnim(8);
+  for (int position = 0; position < 15; ++position) effects->ShowWSSymbol(position, position % 13 + 1);
+  for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
+  double least = std::numeric_limits<double>::max();
+  for (int round = 0; round < kRounds; ++round) {
+    double total = 0;
+    for (int frame = 0; frame < kFrames; ++frame) total += Milliseconds([&] { ClientFrame(driver.stage()); });
+    least = std::min(least, total / kFrames);
+  }
+  fmt::print("slots.lion_frame_cpu_ms {:.3f}\n", least);
+}
+
 }  // namespace
 }  // namespace hall
 
@@ -129,4 +163,5 @@ int main() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   hall::Log::SetPrintLevel(hall::LogLevel::Fault);
   hall::Measure();
+  hall::MeasureLion();
 }

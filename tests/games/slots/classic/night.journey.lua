@@ -1,0 +1,60 @@
+-- The night theme's charm bonus: the charms turn face down and shuffle, and whichever charms the player
+-- picks, the multiples of the server's list come in its order; the reward is the list's sum times the stake.
+-- A list longer than the five charms is revealed to its end with the last pick.
+local steps = require "games.slots.steps"
+local grid = steps.grid
+local W = steps.WINDOW
+local BONUS = grid({ 12, 3, 4, 5, 6 }, { 2, 2, 2, 2, 8 }, { 3, 4, 5, 6, 7 })
+local PANEL = W .. "/Charm/Panel"
+
+local function charm(k) return PANEL .. "/Charm" .. k end
+local function pick(k)
+  tap(charm(k))
+  wait(0.3)
+end
+
+sandbox.slots_house { quiet = true }
+steps.sit_down(steps.NIGHT)
+shot "slots/night-ready"
+sandbox.slots { room = "SLOTO_JS", grid = BONUS, lucky = { 50, 5, 500 } }
+steps.spin()
+steps.wait_past_level_up(PANEL, 15)
+wait(0.8)
+shot "slots/night-charms"
+wait_for(PANEL .. "/Tip", 8)
+local bonus = find(W .. "/Charm"):GetComponent "SlotCharm"
+expect(bonus:FaceDown(0), true)
+expect(text(PANEL .. "/Picks/Times"), "3")
+shot "slots/night-face-down"
+-- The fourth, the first and the fourth again: the list comes in order, and a revealed charm stays as it is.
+pick(4)
+expect(text(charm(4) .. "/Multiple"), "X50")
+pick(4)
+expect(text(PANEL .. "/Picks/Times"), "2")
+pick(1)
+expect(text(charm(1) .. "/Multiple"), "X5")
+pick(5)
+expect(text(charm(5) .. "/Multiple"), "X500")
+expect(text(PANEL .. "/Picks/Times"), "0")
+wait(0.4)
+shot "slots/night-picked"
+wait_for(PANEL .. "/Reward", 6)
+wait(2.2)
+shot "slots/night-reward"
+-- 555 times the bet of 30 lines at 0.10: 1,665.00.
+expect(text(PANEL .. "/Reward/Amount"), "1,665.00")
+wait_for_gone(PANEL, 8)
+steps.wait_for_idle(20)
+wait_for_text(steps.CHIPS, steps.shown_chips(steps.chips_of_the_sandbox()))
+
+-- Seven multiples on five charms: the fifth pick shows the last three.
+sandbox.slots { room = "SLOTO_JS", grid = BONUS, lucky = { 5, 15, 5, 15, 5, 50, 150 } }
+steps.spin()
+steps.wait_past_level_up(PANEL .. "/Tip", 20)
+for k = 1, 5 do pick(k) end
+expect(text(charm(5) .. "/Multiple"), "X5 X50 X150")
+expect(text(PANEL .. "/Picks/Times"), "0")
+wait_for(PANEL .. "/Reward", 8)
+wait_for_gone(PANEL, 10)
+steps.wait_for_idle(20)
+wait_for_text(steps.CHIPS, steps.shown_chips(steps.chips_of_the_sandbox()))

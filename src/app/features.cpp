@@ -20,6 +20,7 @@
 #include "games/wheels/jssk/register.h"
 #include "games/wheels/mfbs/register.h"
 #include "games/wheels/wxhh/register.h"
+#include "games/wheels/zwbs/register.h"
 #include "lobby/mainpage/register.h"
 #include "lobby/profile/register.h"
 #include "lobby/profile/rewards/register.h"
@@ -56,6 +57,7 @@ void RegisterFeatures() {
   RegisterJssk(types);
   RegisterMfbs(types);
   RegisterFksg(types);
+  RegisterZwbs(types);
   RegisterBlackJack(types);
   RegisterNiuniu(types);
   RegisterFightLandlord(types);

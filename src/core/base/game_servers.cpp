@@ -31,6 +31,7 @@ constexpr GameServerNames kServers[kGameServerCount] = {
     {GameServer::Lhdb, "Lhdb", "game_lhdb_"},
     {GameServer::Sgju, "Sgju", "game_sgju_"},
     {GameServer::HorseRacing, "HorseRacing", "game_sm_"},
+    {GameServer::Zwbs, "Zwbs", "game_Zwbs_"},
 };
 
 }  // namespace

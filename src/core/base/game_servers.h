@@ -34,8 +34,9 @@ enum class GameServer {
   Lhdb,
   Sgju,
   HorseRacing,
+  Zwbs,
 };
-inline constexpr size_t kGameServerCount = static_cast<size_t>(GameServer::HorseRacing) + 1;
+inline constexpr size_t kGameServerCount = static_cast<size_t>(GameServer::Zwbs) + 1;
 
 struct ServerAddress {
   std::string ip;

@@ -64,6 +64,7 @@ inline constexpr char Game_SHZ[] = "Game_SHZ";
 inline constexpr char Game_Slots[] = "Game_Slots";
 inline constexpr char Game_VideoPoker[] = "Game_VideoPoker";
 inline constexpr char Game_Wxhh[] = "Game_Wxhh";
+inline constexpr char Game_Zwbs[] = "Game_Zwbs";
 
 // Window keys.
 inline constexpr char M_AchievementGet[] = "AchievementGet";

@@ -38,6 +38,7 @@ constexpr SceneRule kRules[] = {
     {By::ModeAndRoom, GameServer::Mfbs, NotiConst::Game_MFBS, 200003},
     {By::ModeAndRoom, GameServer::Wxhh, NotiConst::Game_Wxhh, 200005},
     {By::ModeAndRoom, GameServer::Fqzs, NotiConst::Game_Fqzs, 200006},
+    {By::ModeAndRoom, GameServer::Zwbs, NotiConst::Game_Zwbs, 200004},
     {By::Address, GameServer::Landlord, NotiConst::Game_FightLandlord},
     {By::Address, GameServer::GoldFlower, NotiConst::Game_GoldFlower},
     {By::Address, GameServer::DragonTiger, NotiConst::Game_DragonTiger},

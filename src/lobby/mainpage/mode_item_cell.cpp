@@ -68,6 +68,7 @@ constexpr GameName kGameNames[] = {
     {GameServer::Lhdb, 0, "连环夺宝"},
     {GameServer::Sgju, 0, "经典水果机"},
     {GameServer::HorseRacing, 0, "赛马"},
+    {GameServer::Zwbs, 0, "战无不胜"},
 };
 static_assert(std::size(kGameNames) == kGameServerCount);
 

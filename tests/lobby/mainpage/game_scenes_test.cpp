@@ -33,6 +33,8 @@ TEST(GameScenes, GoByAddressModeRoomAndRoomType) {
       {"SeaKing_2", 0, "", "Game_SeaKing"},
       {"Fksg", 200001, "", "Game_Fksg"},
       {"Fksg", 200002, "", ""},
+      {"Zwbs", 200004, "", "Game_Zwbs"},
+      {"Zwbs", 200001, "", ""},
       {"HorseRacing", 0, "", ""},
   };
   for (const auto& test : kCases) {

@@ -100,4 +100,23 @@ function emblems.fruit_ring()
   return shapes
 end
 
+-- An oval ring of masked slots, one lit, about the monkey king; the door at its top.
+function emblems.legends()
+  local shapes = {
+    svg.ellipse { at = C, size = { 190, 150 }, fill = gold, shadow = { color = "#00000080", blur = 3, y = 3 } },
+    svg.ellipse { at = C, size = { 176, 136 }, fill = svg.radial { "#3a2a7a", "#140a30" } } }
+  for i = 0, 13 do
+    local a = math.rad(i * 360 / 14)
+    local at = { C[1] + 74 * math.sin(a), C[2] - 55 * math.cos(a) }
+    local lit = i == 3
+    table.insert(shapes, svg.rect { at = at, size = { 18, 18 }, radius = 4,
+                                    fill = lit and svg.radial { "#ffffff", "#ffe066" } or art.rows[i % 3 + 1][2],
+                                    glow = lit and { color = "#ffe066", blur = 5 } or nil })
+  end
+  table.insert(shapes, svg.rect { at = { 100, 38 }, size = { 44, 22 }, radius = 4, fill = svg.linear { "#e0303a", "#8a0a1a" },
+                                  stroke = "#ffe9a8", strokeWidth = 2 })
+  table.insert(shapes, svg.figure { "monkey-face", at = { 100, 104 }, size = 78 })
+  return shapes
+end
+
 return emblems

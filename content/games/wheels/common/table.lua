@@ -1,6 +1,8 @@
 -- The table of Jssk and Mfbs: fifteen areas in three rows of five, the bet controls, the player, the phases
 -- and the result screen. A game gives its script, theme, figures, wheel and history board, and may give the
--- words of its waiting panel.
+-- words of its waiting panel; a game with fewer controls (`few = true`) has no double, undo, clear, confirm or
+-- repeat, no chat, no list of players without a seat and no result screen, and may shrink its areas
+-- (`table_scale`).
 local art = require "games.wheels.common.art"
 
 local M = {}
@@ -27,14 +29,14 @@ local function area_card(area)
       kit.Text { "0", name = "Mynum", bind = "areas.myBetTxtArr[]", style = "amount", fontSize = 20, width = 100, color = "green" } } }
 end
 
-local function areas()
+local function areas(scale)
   local cards, hits = {}, {}
   for area = 0, 14 do
     table.insert(cards, area_card(area))
     table.insert(hits, kit.HitArea { name = tostring(area), bind = "areas.betAreaBtnArr[]", size = CELL, at = area_at(area) })
   end
-  return node { name = "MyBetPanel", bind = "areas.myBetPanel", cards },
-         node { name = "TableChipsPanel", bind = "areas.tablePanel", hits }
+  return node { name = "MyBetPanel", bind = "areas.myBetPanel", scale = scale, cards },
+         node { name = "TableChipsPanel", bind = "areas.tablePanel", scale = scale, hits }
 end
 
 local function player()
@@ -65,6 +67,13 @@ local function bottom(spec)
     table.insert(choices, kit.Button { tostring(count), name = tostring(count), tap = { "AutoBetChoiceBtnOnClick", count },
                                        style = "blue", size = { 120, 52 }, at = { 0, 150 - i * 60 } })
   end
+  local steps = not spec.few and {
+      tab(text("Double", "加倍"), "DoubleBtn", "DoubleOnClick", -416),
+      tab(text("Undo", "撤销"), "RepealBtn", spec.undo, -290),
+      tab(text("Clear", "清零"), "ResetBtn", "ResetBtnOnClick", -164),
+      tab(text("Confirm", "确认"), "SureBtn", "SureBtnOnClick", -38),
+      kit.Button { text("Repeat", "续押"), name = "ContinueBtn", tap = "LastBetBtnOnClick", style = "green", size = { 118, 58 },
+                   at = { 88, 0 } } } or nil
   return node { name = "BottomPanel", bind = "bottomPanel", active = false,
     kit.BottomBar { height = 92 },
     kit.Group { name = "Controls", size = { 1334, 92 }, anchor = "bottom",
@@ -72,13 +81,8 @@ local function bottom(spec)
         kit.Icon { "coin", size = 34, at = { -40, 2 } },
         kit.Text { "1000", name = "num", bind = "controls.curSingleBetTxt", style = "heading", fontSize = 24, width = 76, at = { 14, 2 },
                    color = "brown" } },
-      tab(text("Double", "加倍"), "DoubleBtn", "DoubleOnClick", -416),
-      tab(text("Undo", "撤销"), "RepealBtn", spec.undo, -290),
-      tab(text("Clear", "清零"), "ResetBtn", "ResetBtnOnClick", -164),
-      tab(text("Confirm", "确认"), "SureBtn", "SureBtnOnClick", -38),
-      kit.Button { text("Repeat", "续押"), name = "ContinueBtn", tap = "LastBetBtnOnClick", style = "green", size = { 118, 58 },
-                   at = { 88, 0 } },
-      node { name = "AutoBtn", bind = "controls.autoBtn", at = { 214, 0 },
+      steps,
+      node { name = "AutoBtn", bind = { "controls.autoBtn", spec.few and (spec.script .. ".autoBetBtn") or nil }, at = { 214, 0 },
         kit.Button { text("Auto", "自动"), name = "BG", bind = "controls.autoBg", tap = "AutoBtnOnClick", style = "purple", size = { 118, 58 } },
         kit.Button { text("Auto on", "自动中"), name = "FG", bind = "controls.autoFg", tap = "AutoBtnOnClick", style = "orange",
                      size = { 118, 58 }, active = false, kit.Pulse { scale = 1.05, seconds = 0.8 } } },
@@ -154,20 +158,22 @@ function M.chip_prefabs()
 end
 
 function M.window(spec)
-  local cards, hits = areas()
+  local cards, hits = areas(spec.table_scale)
+  local few = spec.few
   return kit.Screen { script = spec.script, background = false,
     cards, hits,
     spec.show,
     top(spec.board),
     bottom(spec),
     waiting(spec),
-    result(),
+    not few and result() or nil,
     player(),
     kit.RoundButton { "exit", name = "returnBtn", tap = "ExitRoomBtnOnClick", size = 64, anchor = "top-left", margin = { 16, 18 } },
-    kit.RoundButton { "gear", name = "Setting", tap = "settingHandle", size = 56, anchor = "top-right", margin = { 16, 22 } },
-    kit.Group { name = "ChatPanel", size = { 56, 56 }, anchor = "top-right", margin = { 86, 22 },
-      kit.RoundButton { "chat", name = "chatBtn", bind = "chatBtn", tap = "chatHandler", size = 56 } },
-    standing(),
+    kit.RoundButton { "gear", name = "Setting", bind = few and (spec.script .. ".btnSetting") or nil, tap = "settingHandle", size = 56,
+                      anchor = "top-right", margin = { 16, 22 } },
+    not few and kit.Group { name = "ChatPanel", size = { 56, 56 }, anchor = "top-right", margin = { 86, 22 },
+      kit.RoundButton { "chat", name = "chatBtn", bind = "chatBtn", tap = "chatHandler", size = 56 } } or nil,
+    not few and standing() or nil,
     help(spec.rules),
     M.chip_prefabs() }
 end

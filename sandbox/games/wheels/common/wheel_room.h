@@ -6,6 +6,7 @@
 //   sandbox.jssk { results = { 3 }, left = true }     -- the next draw; `special` for the lottery's flag
 //   sandbox.wxhh { results = { 53 } }                 -- a card
 //   sandbox.jssk {}.port                              -- nothing next; the room's port
+//   sandbox.zwbs { hold = true }                      -- betting stays open until a call without it
 #pragma once
 
 #include <functional>
@@ -35,7 +36,7 @@ struct WheelRules {
   size_t historyLength;
   // What a round draws unless a journey laid it; empty: one plain area, now and then with a special beside
   // it.
-  std::function<std::vector<int>(Random&)> drawn;
+  std::function<WheelResult(Random&)> drawn;
   // False: the room opens when a journey first asks for it, so that the lobby never lists the game.
   bool listed = true;
 };
@@ -64,7 +65,10 @@ class WheelRoom : public Feature {
   WheelRoom(Sandbox& sandbox, WheelRules rules) : Feature(sandbox, rules.mode), rules_(std::move(rules)) {
     if (rules_.listed) Open();
     Control(rules_.control, &WheelRoom::Script);
-    for (size_t i = 0; i < rules_.historyLength; ++i) history_.push_back({period_++, Draw()});
+    for (size_t i = 0; i < rules_.historyLength; ++i) {
+      auto [results, type] = Drawn();
+      history_.push_back({period_++, std::move(results), type});
+    }
   }
 
  private:
@@ -76,7 +80,7 @@ class WheelRoom : public Feature {
     Handle(*server_, Wire::kOwnBet, &WheelRoom::OnOwnBet);
     Handle(*server_, Wire::kAutoBet, &WheelRoom::OnAutoBet);
     Handle(*server_, Wire::kExit, &WheelRoom::OnExit);
-    Handle(*server_, Wire::kNoSit, &WheelRoom::OnNoSit);
+    if constexpr (Wire::kShape.standing) Handle(*server_, Wire::kNoSit, &WheelRoom::template OnNoSit<>);
     if constexpr (Wire::kShape.clearBet) {
       Handle(*server_, Wire::kClearBet, &WheelRoom::template OnClear<>);
     }
@@ -146,9 +150,17 @@ class WheelRoom : public Feature {
       totals_[bet.area] += bet.amount;
     }
     reply.set_iret(kResultSuccess);
-    wheel::FillAmounts<Wire>(*reply.mutable_betdata(), bets);
-    if (request.has_icontinue()) reply.set_icontinue(request.icontinue());
-    reply.set_ichips(account.chips());
+    if constexpr (Wire::kShape.wholeStake) {
+      AreaAmounts stake;
+      for (const auto& [area, amount] : player.bets) stake.push_back({area, amount});
+      wheel::FillAmounts<Wire>(*reply.mutable_betdata(), stake);
+    } else {
+      wheel::FillAmounts<Wire>(*reply.mutable_betdata(), bets);
+    }
+    if constexpr (Wire::kShape.betExtras) {
+      if (request.has_icontinue()) reply.set_icontinue(request.icontinue());
+      reply.set_ichips(account.chips());
+    }
     client.Send(Wire::kOwnBet, reply);
     SendTotals();
   }
@@ -195,7 +207,8 @@ class WheelRoom : public Feature {
     if (!staked) players_.erase(client.account().id);
   }
 
-  void OnNoSit(Client& client) {
+  template <class Request = typename Wire::SitC2S>
+  void OnNoSit(Client& client, const Request&) {
     typename Wire::SitS2C reply;
     auto AddRow = [&reply](const Account& account) {
       auto& row = *Wire::MutableStanding(reply).Add();
@@ -215,6 +228,8 @@ class WheelRoom : public Feature {
   // Gives the room's port, for a game that the lobby does not list.
   Value Script(const Value& given) {
     next_ = given["results"].As<std::vector<int>>();
+    nextType_ = given["type"].As<std::optional<int>>();
+    hold_ = given["hold"].As<std::optional<bool>>().value_or(false);
     nextLeft_ = given["left"].As<std::optional<bool>>();
     nextSpecial_ = given["special"].As<std::optional<bool>>();
     return Value(Value::Map{{"port", Open().port()}});
@@ -271,8 +286,14 @@ class WheelRoom : public Feature {
     SendTotals();
   }
 
+  // What the room draws by itself, and its prize pattern.
+  std::pair<std::vector<int>, int> Drawn() {
+    if (!rules_.drawn) return {Draw(), 0};
+    WheelResult drawn = rules_.drawn(chance());
+    return {std::move(drawn.results), drawn.type};
+  }
+
   std::vector<int> Draw() {
-    if (rules_.drawn) return rules_.drawn(chance());
     if (rules_.draw == WheelDraw::Card) return {chance().Range(1, wheel::kLastCard + 1)};
     constexpr int kPlain[] = {0, 1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13};
     std::vector<int> drawn = {kPlain[chance().Range(0, std::ssize(kPlain))]};
@@ -281,9 +302,20 @@ class WheelRoom : public Feature {
   }
 
   void CloseBetting() {
+    // Held: betting stays open, asked again each second.
+    if (hold_) {
+      After(1, &WheelRoom::CloseBetting);
+      return;
+    }
     phase_ = Phase::Drawing;
     phaseEnds_ = now() + rules_.drawSeconds;
-    drawn_ = next_.empty() ? Draw() : std::exchange(next_, {});
+    if (!next_.empty()) {
+      drawn_ = std::exchange(next_, {});
+      type_ = nextType_.value_or(0);
+    } else {
+      std::tie(drawn_, type_) = Drawn();
+    }
+    nextType_.reset();
     left_ = nextLeft_.value_or(chance().Range(0, 2) == 0);
     typename Wire::LotteryS2C push;
     if constexpr (Wire::kShape.drawSpecial) {
@@ -320,7 +352,7 @@ class WheelRoom : public Feature {
   void Result() {
     phase_ = Phase::Resting;
     phaseEnds_ = now() + rules_.restSeconds;
-    history_.push_back({period_++, drawn_});
+    history_.push_back({period_++, drawn_, type_});
     if (history_.size() > rules_.historyLength && rules_.draw != WheelDraw::Card)
       history_.erase(history_.begin());
     for (auto& [id, player] : players_) {
@@ -330,7 +362,7 @@ class WheelRoom : public Feature {
       if (win > 0) wallet().Give(*account, win);
       if (player.autoCount > 0) --player.autoCount;
       typename Wire::ResultS2C push;
-      wheel::FillResult<Wire>(push, {.results = drawn_, .left = left_, .userWin = win});
+      wheel::FillResult<Wire>(push, {.results = drawn_, .left = left_, .userWin = win, .type = type_});
       server_->SendTo(*account, Wire::kResult, push);
     }
     After(rules_.restSeconds, &WheelRoom::StartRound);
@@ -345,6 +377,9 @@ class WheelRoom : public Feature {
   double phaseEnds_ = 0;
   int round_ = 0, period_ = 1;
   std::vector<int> drawn_, next_;
+  int type_ = 0;
+  std::optional<int> nextType_;
+  bool hold_ = false;
   bool left_ = false;
   std::optional<bool> nextLeft_, nextSpecial_;
 };

@@ -11,7 +11,7 @@ constexpr int kRows = 3, kColumns = 4;
 WheelRules Rules() {
   WheelRules rules = AreaWheelRules("Fksg", "fksg", 14);
   rules.drawSeconds = 7;
-  rules.drawn = FksgDraw;
+  rules.drawn = [](Random& chance) { return WheelResult{.results = FksgDraw(chance)}; };
   return rules;
 }
 

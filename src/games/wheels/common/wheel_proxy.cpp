@@ -125,7 +125,7 @@ void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
 void WheelProxy::GameStartHandler(WheelGameStart start) {
   start.multiples = Checked(std::move(start.multiples), "a multiple");
   iCanbet = iBetStage = true;
-  areaMultiple = start.multiples;
+  if (start.hasMultiples) areaMultiple = start.multiples;
   playerCurRoundBetDic.clear();
   Post(setup_.names.gameStart, Boxed(std::move(start)));
 }
@@ -133,6 +133,10 @@ void WheelProxy::GameStartHandler(WheelGameStart start) {
 void WheelProxy::OwnBetHandler(WheelOwnBetReply reply) {
   if (reply.ret != kResultSuccess) return Log::Warn("下注失败，错误码：{}", reply.ret);
   reply.bets = Checked(std::move(reply.bets), "an own bet");
+  if (reply.whole) {
+    playerCurRoundBetDic.clear();
+    playerBetSteps.clear();
+  }
   for (const AreaAmount& bet : reply.bets) playerCurRoundBetDic[bet.area] += bet.amount;
   Post(setup_.names.ownBet, Boxed(std::move(reply)));
 }
@@ -159,7 +163,8 @@ void WheelProxy::LotteryResultHandler(std::optional<WheelResult> drawn) {
   }
   result = *drawn;
   if (setup_.resultClosesBetting) iBetStage = false;
-  HistoryEntry entry{.periods = wheel::NextPeriod(historyResultList), .results = drawn->results};
+  HistoryEntry entry{
+      .periods = wheel::NextPeriod(historyResultList), .results = drawn->results, .type = drawn->type};
   if (!setup_.historyGrows && !historyResultList.empty()) historyResultList.erase(historyResultList.begin());
   historyResultList.push_back(std::move(entry));
   Log::Info("最新期数：{}", historyResultList.back().periods);

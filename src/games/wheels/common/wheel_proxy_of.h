@@ -42,11 +42,12 @@ class WheelProxyOf : public WheelProxy {
     Handle(game(), Wire::kAutoBet, &Self::OnAutoBet);
     Handle(game(), Wire::kExit, &Self::OnExit);
     if constexpr (kHasClear) Handle(game(), Wire::kClearBet, &Self::template OnClear<>);
-    Handle(game(), Wire::kNoSit, &Self::OnNoSit);
+    if constexpr (kHasStanding) Handle(game(), Wire::kNoSit, &Self::template OnNoSit<>);
   }
 
  protected:
   static constexpr bool kHasClear = Wire::kShape.clearBet;
+  static constexpr bool kHasStanding = Wire::kShape.standing;
 
   void SendJoin() override {
     typename Wire::JoinC2S request;
@@ -64,7 +65,9 @@ class WheelProxyOf : public WheelProxy {
     typename Wire::OwnBetC2S request;
     request.set_iplayerid(AccountUtil::UserID());
     if (!wheel::FillAmounts<Wire>(*request.mutable_betdata(), bets)) return false;
-    if (iContinue) request.set_icontinue(*iContinue);
+    if constexpr (Wire::kShape.betExtras) {
+      if (iContinue) request.set_icontinue(*iContinue);
+    }
     Log::Info("打印检查：{}", request.ShortDebugString());
     game().SendMsg(Wire::kOwnBet, request);
     return true;
@@ -80,7 +83,9 @@ class WheelProxyOf : public WheelProxy {
   void SendClear() override {
     if constexpr (kHasClear) game().SendMsg(Wire::kClearBet, typename Wire::ClearBetC2S());
   }
-  void SendNoSit() override { game().SendMsg(Wire::kNoSit, typename Wire::SitC2S()); }
+  void SendNoSit() override {
+    if constexpr (kHasStanding) game().SendMsg(Wire::kNoSit, typename Wire::SitC2S());
+  }
 
  private:
   static void Wrong() { Log::Error("wrong data from server !"); }
@@ -108,7 +113,8 @@ class WheelProxyOf : public WheelProxy {
   void OnClear(const Reply* reply) {
     reply ? ClearBetHandler(reply->iret()) : Wrong();
   }
-  void OnNoSit(const typename Wire::SitS2C* reply) {
+  template <class Reply = typename Wire::SitS2C>
+  void OnNoSit(const Reply* reply) {
     reply ? NoSitPlayerRes(wheel::StandingOf(Wire::Standing(*reply))) : Wrong();
   }
 };

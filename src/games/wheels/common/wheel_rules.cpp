@@ -115,6 +115,14 @@ std::optional<int> LampOf(std::span<const int> results) {
   return std::nullopt;
 }
 
+std::vector<int> WithoutSpecials(std::span<const int> results) {
+  std::vector<int> rest(results.begin(), results.end());
+  for (const int special : kSpecialAreas) {
+    if (const auto found = std::ranges::find(rest, special); found != rest.end()) rest.erase(found);
+  }
+  return rest;
+}
+
 bool HasWon(std::span<const int> results, const Bets& own) {
   for (int value : results) {
     if (own.contains(value)) return true;

@@ -73,6 +73,9 @@ Outcome OutcomeOf(std::vector<int> results);
 // areas; none otherwise.
 std::optional<int> LampOf(std::span<const int> results);
 
+// The draw without the first 4, the first 9 and the first 14: what a lamp-run wheel's light stops on.
+std::vector<int> WithoutSpecials(std::span<const int> results);
+
 // The player won when a drawn area holds an own bet, or the house pays all and there is one.
 bool HasWon(std::span<const int> results, const Bets& own);
 // Areas lit on the result screen.

@@ -29,6 +29,7 @@ using AreaAmounts = std::vector<AreaAmount>;
 struct HistoryEntry {
   int periods = 0;
   std::vector<int> results;
+  int type = 0;  // the prize pattern, where a game's draws have one
 
   bool operator==(const HistoryEntry&) const = default;
 };
@@ -48,12 +49,14 @@ struct WheelRoomData {
 struct WheelGameStart {
   int time = 0;  // seconds of betting
   AreaAmounts multiples;
+  bool hasMultiples = true;  // false: the room data's multiples hold
   int inning = 0, spieltag = 0;
 };
 
 struct WheelOwnBetReply {
   int ret = 0;
   AreaAmounts bets;
+  bool whole = false;  // the bets are the player's whole stake of the round, not what this bet added
   std::optional<int64_t> chips;  // the balance afterwards
 };
 
@@ -62,6 +65,7 @@ struct WheelResult {
   std::vector<int> results;
   bool left = false;  // which of an area's two icons the wheel stops on
   int64_t userWin = 0;
+  int type = 0;  // the prize pattern, where a game's draws have one
 };
 
 struct WheelAutoReply {

@@ -40,6 +40,11 @@ struct WireShape {
   bool startRound = false;     // and the session and round (`inning`, `spieltag`)
   bool drawSpecial = true;     // the start of the draw says whether it is special (`iSpecial`)
   bool clearBet = true;        // there is a clear-bet command (`ClearBetC2S`, `ClearBetS2C`, `kClearBet`)
+  bool standing = true;        // there is a list of the players without a seat (`SitC2S`, `SitS2C`, `kNoSit`)
+  // An own bet may repeat the last round's (`iContinue`), and its reply tells the balance (`iChips`).
+  bool betExtras = true;
+  bool wholeStake = false;  // an own-bet reply lists the player's whole stake of the round
+  bool typed = false;       // a result and a history entry carry a prize pattern (`Type`)
 };
 
 template <class Message>
@@ -97,6 +102,22 @@ struct WireCheck {
   static_assert(kShape.clearBet == !std::is_void_v<typename Wire::ClearBetC2S> &&
                     kShape.clearBet == !std::is_void_v<typename Wire::ClearBetS2C>,
                 "the clear-bet messages are not what the wire's shape says");
+  static_assert(kShape.standing == !std::is_void_v<typename Wire::SitC2S> &&
+                    kShape.standing == !std::is_void_v<typename Wire::SitS2C>,
+                "the messages of the players without a seat are not what the wire's shape says");
+  static_assert(
+      kShape.betExtras ==
+          requires(const typename Wire::OwnBetS2C& reply, const typename Wire::OwnBetC2S& bet) {
+            reply.ichips();
+            reply.icontinue();
+            bet.icontinue();
+          },
+      "an own bet's iContinue and iChips are not what the wire's shape says");
+  static_assert(
+      kShape.typed == requires(const Result& result, const Entry& entry) {
+        { result.type() } -> std::integral;
+        { entry.type() } -> std::integral;
+      }, "the prize pattern (Type) of a result and a history entry is not what the wire's shape says");
 
   static constexpr bool kChecked = true;
 };
@@ -163,6 +184,7 @@ bool FillAmounts(List& list, const AreaAmounts& amounts) {
 template <class Wire, class Entry>
 HistoryEntry HistoryOf(const Entry& entry) {
   HistoryEntry history{.periods = entry.periods()};
+  if constexpr (Wire::kShape.typed) history.type = entry.type();
   if constexpr (Wire::kShape.draw == WireDraw::Areas) {
     history.results.assign(entry.results().begin(), entry.results().end());
   } else {
@@ -174,6 +196,7 @@ HistoryEntry HistoryOf(const Entry& entry) {
 template <class Wire, class Entry>
 void FillHistory(Entry& entry, const HistoryEntry& history) {
   entry.set_periods(history.periods);
+  if constexpr (Wire::kShape.typed) entry.set_type(history.type);
   if constexpr (Wire::kShape.draw == WireDraw::Areas) {
     for (int value : history.results) entry.add_results(value);
   } else {
@@ -220,7 +243,7 @@ void FillRoomData(typename Wire::RoomDataS2C& message, const WheelRoomData& data
 template <class Wire>
 WheelGameStart GameStartOf(const typename Wire::GameStartS2C& message) {
   static_assert(kWireChecked<Wire>);
-  WheelGameStart start{.time = message.time()};
+  WheelGameStart start{.time = message.time(), .hasMultiples = Wire::kShape.startMultiples};
   if constexpr (Wire::kShape.startMultiples) {
     start.multiples = AmountsOf<Wire>(message.areamultiple(), "area multiple");
   }
@@ -246,8 +269,12 @@ void FillGameStart(typename Wire::GameStartS2C& message, const WheelGameStart& s
 template <class Wire>
 WheelOwnBetReply OwnBetOf(const typename Wire::OwnBetS2C& message) {
   static_assert(kWireChecked<Wire>);
-  WheelOwnBetReply reply{.ret = message.iret(), .bets = AmountsOf<Wire>(message.betdata(), "own bet")};
-  if (message.has_ichips()) reply.chips = message.ichips();
+  WheelOwnBetReply reply{.ret = message.iret(),
+                         .bets = AmountsOf<Wire>(message.betdata(), "own bet"),
+                         .whole = Wire::kShape.wholeStake};
+  if constexpr (Wire::kShape.betExtras) {
+    if (message.has_ichips()) reply.chips = message.ichips();
+  }
   return reply;
 }
 
@@ -270,6 +297,7 @@ std::optional<WheelResult> ResultOf(const typename Wire::ResultS2C& message) {
     for (const auto& entry : message.results()) result.results.push_back(entry.areaid());
     result.left = message.ileft();
     result.userWin = message.userwin();
+    if constexpr (Wire::kShape.typed) result.type = message.type();
   } else {
     result.results.push_back(message.result());
     // The win is read as a real number of thousandths.
@@ -297,6 +325,7 @@ void FillResult(typename Wire::ResultS2C& message, const WheelResult& result) {
     }
     message.set_ileft(result.left);
     message.set_userwin(static_cast<int32_t>(result.userWin));
+    if constexpr (Wire::kShape.typed) message.set_type(result.type);
   } else {
     message.set_result(result.results.empty() ? 0 : result.results.front());
     message.set_iswin(std::to_string(result.userWin));

@@ -39,13 +39,7 @@ std::optional<int> FksgPictureCode(std::span<const int> ids) {
   return std::nullopt;
 }
 
-std::vector<int> FksgStopIds(std::span<const int> ids) {
-  std::vector<int> rest(ids.begin(), ids.end());
-  for (const int special : kSpecialAreas) {
-    if (const auto found = std::ranges::find(rest, special); found != rest.end()) rest.erase(found);
-  }
-  return rest;
-}
+std::vector<int> FksgStopIds(std::span<const int> ids) { return WithoutSpecials(ids); }
 
 FksgShape FksgShapeOf(std::span<const int> stopIds) {
   if (std::ranges::any_of(stopIds, IsWholeTable)) return FksgShape::House;

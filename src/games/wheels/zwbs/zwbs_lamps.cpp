@@ -7,6 +7,12 @@ constexpr int kSlowMoves = 4;
 
 }  // namespace
 
+std::string ZwbsSlotName(int slot) {
+  if (slot == kZwbsHole) return "Hole";
+  if (slot == kZwbsDoor) return "Door";
+  return slot >= 0 && slot < kZwbsSlots ? std::to_string(kZwbsRing[slot]) : std::string();
+}
+
 int ZwbsHeadSlot(int steps) {
   return (kZwbsSlots - (steps % kZwbsSlots + kZwbsSlots) % kZwbsSlots) % kZwbsSlots;
 }

@@ -1,6 +1,7 @@
 #include "games/arcade/fruit_machine/sgju_window.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
@@ -74,6 +75,17 @@ void ShowButton(const Ref<Button>& button, bool on) {
 }
 
 bool Near(const Vec3& at, float x, float y) { return std::abs(at.x - x) <= 1 && std::abs(at.y - y) <= 1; }
+
+// The strip's cells as it reads: the top row from the left, the bottom row, then the two that wait out of
+// sight on the left.
+std::vector<Object*> ReadingOrder(const Object& cells) {
+  std::vector<Object*> order = cells.Children();
+  std::ranges::sort(order, {}, [](const Object* cell) {
+    const Vec3 at = cell->localPosition();
+    return std::tuple(at.x < kFirstColumn + kColumn / 2, at.y < 0, at.x);
+  });
+  return order;
+}
 
 PicturePtr Picture(const std::string& name) { return SyncLoadManager::Ins().LoadSprite(kSgjuBundle, name); }
 
@@ -188,14 +200,16 @@ void SgjUWindow::SetRoomData(const pb::FruitGetRoomDataS2C* data) {
   if (!data) return;
   Log::Info("设置房间数据");
   JoinAnswered();
-  book_.SetBalance(AccountUtil::PlayerChips());
+  // A room that is joined again in the middle of a round keeps the balance that the round will settle.
+  const bool playing = isGaming || awaitingGuess_ || (comparePanel && comparePanel->activeSelf());
+  if (!playing) book_.SetBalance(AccountUtil::PlayerChips());
   if (awaitingStart_) {
     // The start went out before the connection was cut, and its answer is lost: the round, if the server
     // played it, shows in the balance that the lobby reports.
     awaitingStart_ = false;
     ChangeBtnState(true);
   }
-  UpdateOwnData(book_.shown());
+  if (!playing) UpdateOwnData(book_.shown());
   PublicProxy::Ins().sendShortDataReq();
   if (headTex) AvatarView::Of(*headTex).Show(HallData::Player().szuserhead());
   const SgjUProxy* proxy = SgjUProxy::instance();
@@ -614,8 +628,11 @@ void SgjUWindow::UpdateHistoryPaner(bool isMove) {
   if (!cells) return;
   const auto icon = [](Object& cell) { return cell.Find("icon"); };
   if (!isMove) {
-    for (int i = 0; i < cells->ChildCount() && i < std::ssize(proxy->historyRecord); ++i) {
-      SetPicture(icon(cells->Child(i)), sgju::HistoryIcon(proxy->historyRecord[static_cast<size_t>(i)]));
+    // In the order in which the strip reads, whatever slides have moved the cells: after one the first cell
+    // no longer stands first.
+    const std::vector<Object*> order = ReadingOrder(*cells);
+    for (size_t i = 0; i < order.size() && i < proxy->historyRecord.size(); ++i) {
+      SetPicture(icon(*order[i]), sgju::HistoryIcon(proxy->historyRecord[i]));
     }
     return;
   }

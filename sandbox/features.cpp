@@ -1,5 +1,6 @@
 #include "sandbox/features.h"
 
+#include "sandbox/games/arcade/fruit_machine/fruit_machine.h"
 #include "sandbox/games/cards/blackjack/blackjack.h"
 #include "sandbox/games/cards/landlord/landlord.h"
 #include "sandbox/games/cards/videopoker/video_poker.h"
@@ -41,6 +42,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<WxhhRoom>();
   sandbox.Add<VideoPoker>();
   sandbox.Add<ClassicSlotRoom>();
+  sandbox.Add<FruitMachine>();
   sandbox.Add<FightLandlord>();
 }
 

@@ -1,0 +1,11 @@
+-- The fruit machine in Chinese: its buttons' pictures and texts follow the language.
+local steps = require "games.arcade.fruit_machine.steps"
+
+language(40)
+steps.enter(20000)
+steps.stake(4, 2)
+steps.spin({ 0 }, 0)
+wait_for "ComparePanel/Btn/Big"
+shot "fruit/chinese"
+tap "SgjUWindow/Collect"
+steps.expect_chips_of_the_sandbox()

@@ -58,5 +58,5 @@ shot "fruit/twenty-by-nine"
 screen(1334, 750)
 
 -- Leaving.
-tap "SgjUWindow/Exit"
+tap "SgjUWindow/Return"
 wait_for_scene "Lobby_Scene"

@@ -84,6 +84,6 @@ steps.expect_chips_of_the_sandbox()
 expect(sandbox.account {}.chips, (20044 - 2 + 55 - 2 + 18) * 1000)
 
 -- Leaving.
-tap "SgjUWindow/Exit"
+tap "SgjUWindow/Return"
 wait_for_sent "MSGID_FRUIT_EXIT_ROOM"
 wait_for_scene "Lobby_Scene"

@@ -47,7 +47,22 @@ void Route(Mediator& mediator, std::string_view name, NiuniuWindow& window, Form
 
 void NiuniuGame::OnCreate() { UIManager::Ins().Show(kNiuniuSetup.window); }
 
-void NiuniuBg::Describe(Type<NiuniuBg>& type) { type.Static("Ins", &NiuniuBg::Instance); }
+std::string NiuniuBg::Ground(std::string_view roomType) {
+  if (roomType == "NIUNIU_COMMON") return "1";
+  if (roomType == "NIUNIU_ADV") return "2";
+  return "3";
+}
+
+void NiuniuBg::OnCreate() {
+  CardBackground::OnCreate();
+  const std::string ground = Ground(globals().current_roomType);
+  if (bg) bg->SetSpriteName("image/niuniu/bairenniuniu_bg" + ground);
+  if (fg) fg->SetSpriteName("image/niuniu/bairenniuniu_fg" + ground);
+}
+
+void NiuniuBg::Describe(Type<NiuniuBg>& type) {
+  type.Static("Ins", &NiuniuBg::Instance).FIELD(NiuniuBg, bg).FIELD(NiuniuBg, fg);
+}
 
 NiuniuWindow::NiuniuWindow() : BankerTable(kNiuniuSetup, kCardSetup) {}
 

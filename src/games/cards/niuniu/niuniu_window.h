@@ -20,9 +20,18 @@ class NiuniuGame : public Component {
   void OnCreate() override;
 };
 
+// The room's ground under the table: each kind of room has its own.
 class NiuniuBg : public CardBackground<NiuniuBg> {
  public:
+  Ref<Sprite> bg, fg;
+
+  // The ground of a room of that type.
+  static std::string Ground(std::string_view roomType);
+
   static void Describe(Type<NiuniuBg>& type);
+
+ protected:
+  void OnCreate() override;
 };
 
 // Niuniu's own besides the core: the banker's queue and its panel, the prize pool with its button and panel,

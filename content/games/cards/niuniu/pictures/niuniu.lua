@@ -3,24 +3,38 @@
 local W, H = 1334, 750
 local gold = kit.gradient "gold"
 
-picture("image/niuniu/felt", { size = { W, H },
-  svg.rect { fill = svg.radial { "#4a1240", { 0.6, "#2a0a2a" }, "#120412", at = { 0.5, 0.3 }, radius = 0.9 } },
-  -- The rail and the felt: a long rounded table whose head lies under the top of the screen.
-  svg.rect { at = { W / 2, 352 }, size = { 1310, 740 }, radius = 250, fill = "#00000080", blur = 8, move = { 0, 10 } },
-  svg.rect { at = { W / 2, 340 }, size = { 1300, 720 }, radius = 240,
-             fill = svg.linear { "#a5652f", "#6e3817", "#3f1d0a" }, stroke = "#2a1205", strokeWidth = 3 },
-  svg.rect { at = { W / 2, 340 }, size = { 1240, 664 }, radius = 212, stroke = gold, strokeWidth = 4,
-             fill = svg.radial { "#c01a32", { 0.6, "#7d0c1d" }, "#3d040d", at = { 0.5, 0.4 }, radius = 0.75 } },
-  svg.rect { at = { W / 2, 340 }, size = { 1212, 636 }, radius = 198, fill = "none", stroke = "#ffe9a030", strokeWidth = 2 },
-  -- The arc under the banker's head of the table.
-  svg.path { "M300 210 Q667 300 1034 210", fill = "none", stroke = "#f5c95a40", strokeWidth = 3 },
-  svg.text { "BULL PAYS UP TO 5 TIMES", at = { W / 2, 248 }, size = 20, fill = "#f5c95a55", weight = "bold" } })
+-- Each kind of room has its ground: the common room's crimson, the advanced room's royal blue, any other
+-- room's emerald; each in a wooden rail on a dark floor.
+local GROUNDS = {
+  { "#c01a32", "#7d0c1d", "#3d040d", "#4a1240" },
+  { "#2a52b8", "#142c78", "#08143c", "#1a1a4a" },
+  { "#1f9a5a", "#0d5c34", "#05301a", "#10302a" },
+}
+for number, ground in ipairs(GROUNDS) do
+  picture("image/niuniu/bairenniuniu_bg" .. number, { size = { W, H },
+    svg.rect { fill = svg.radial { ground[4], { 0.6, "#1a0a1a" }, "#0a040a", at = { 0.5, 0.3 }, radius = 0.9 } },
+    -- The rail and the felt: a long rounded table whose head lies under the top of the screen.
+    svg.rect { at = { W / 2, 352 }, size = { 1310, 740 }, radius = 250, fill = "#00000080", blur = 8, move = { 0, 10 } },
+    svg.rect { at = { W / 2, 340 }, size = { 1300, 720 }, radius = 240,
+               fill = svg.linear { "#a5652f", "#6e3817", "#3f1d0a" }, stroke = "#2a1205", strokeWidth = 3 },
+    svg.rect { at = { W / 2, 340 }, size = { 1240, 664 }, radius = 212, stroke = gold, strokeWidth = 4,
+               fill = svg.radial { ground[1], { 0.6, ground[2] }, ground[3], at = { 0.5, 0.4 }, radius = 0.75 } },
+    svg.rect { at = { W / 2, 340 }, size = { 1212, 636 }, radius = 198, fill = "none", stroke = "#ffe9a030", strokeWidth = 2 } })
+end
+-- The print on the felt: the arc under the banker's head of the table, and what the table pays. The
+-- advanced room says so.
+local PRINTS = { "BULL PAYS UP TO 5 TIMES", "HIGH ROLLERS  ·  BULL PAYS UP TO 5 TIMES", "BULL PAYS UP TO 5 TIMES" }
+for number, words in ipairs(PRINTS) do
+  picture("image/niuniu/bairenniuniu_fg" .. number, { size = { W, H },
+    svg.path { "M300 210 Q667 300 1034 210", fill = "none", stroke = "#f5c95a40", strokeWidth = 3 },
+    svg.text { words, at = { W / 2, 248 }, size = 20, fill = "#f5c95a55", weight = "bold" } })
+end
 
 -- Each area shows the suit it plays for.
 local SUITS = { "♠", "♥", "♣", "♦" }
 for number, suit in ipairs(SUITS) do
   picture("image/niuniu/area" .. number, { size = { 232, 250 },
-    svg.rect { at = { 116, 125 }, size = { 224, 242 }, radius = 22, fill = svg.radial { "#9a1426", "#4a0711", radius = 0.8 },
+    svg.rect { at = { 116, 125 }, size = { 224, 242 }, radius = 22, fill = svg.radial { "#ffffff10", "#00000055", radius = 0.8 },
                stroke = gold, strokeWidth = 3 },
     svg.rect { at = { 116, 125 }, size = { 212, 230 }, radius = 18, fill = "none", stroke = "#ffe9a026", strokeWidth = 2 },
     svg.text { suit, at = { 116, 168 }, size = 96, fill = "#ffffff14" } })

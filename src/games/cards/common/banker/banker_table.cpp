@@ -14,6 +14,7 @@
 #include "engine/base/random.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/platform/preferences.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "games/cards/common/banker/rules/chips.h"
@@ -27,6 +28,7 @@
 #include "protocol/lobby/player.pb.h"
 #include "resources/loaders/resources_load_manager.h"
 #include "resources/tables/room_rows.pb.h"
+#include "ui/chips/chips.h"
 #include "ui/chips/fly_chips.h"
 #include "ui/effects/ui_fx.h"
 #include "ui/language/lan_util.h"
@@ -93,6 +95,7 @@ void BankerTable::OnCreate() {
   OnTap(*this, btnSetting, [] { UIManager::Ins().Show("SystemSetting"); });
   OnTap(*this, btn_CloseBalanceUI, [this] { closeBalanceHandler(); });
   desk_.SetMe(AccountUtil::UserID());
+  SetUpPicker(room);
   for (size_t k = 0; k < players.size(); ++k) {
     TableSeat* seat = players[k].get();
     if (!seat) continue;
@@ -107,8 +110,23 @@ void BankerTable::OnCreate() {
     OnTap(*this, &seat->object(), [this, seat] { SitDownHandler(*seat); });
   }
   if (standing) standing->InventWatchers();
-  PickChip(0);
   ResetDesk();
+}
+
+// The picker shows the room's chips, as far as it has buttons, with the one chosen last in this room picked
+// (the room's first when none was, or when the room no longer offers it).
+void BankerTable::SetUpPicker(int room) {
+  const std::vector<int> ids = BaccaratUtil::GetChipsIconID(room);
+  const int chosen = The<Preferences>().GetInt(fmt::format("{}{}", setup_.chipPreference, room), 0);
+  int picked = 0;
+  for (size_t i = 0; i < fixChips.size() && i < ids.size(); ++i) {
+    if (hall::Chips* chip = fixChips[i] ? fixChips[i]->GetComponent<hall::Chips>() : nullptr) {
+      chip->SetChipsInfoById(ids[i]);
+      chip->UnSelectChips();
+    }
+    if (ids[i] == chosen) picked = static_cast<int>(i);
+  }
+  PickChip(picked);
 }
 
 void BankerTable::OnStart() { RequestJoinGame(); }
@@ -383,6 +401,10 @@ void BankerTable::ResetDesk() {
 void BankerTable::PickChip(int index) {
   if (index < 0 || index >= std::ssize(roomChips_)) return;
   picked_ = index;
+  if (index < std::ssize(fixChips) && fixChips[static_cast<size_t>(index)]) {
+    // The chip sounds and keeps itself as the room's choice.
+    if (auto* chip = fixChips[static_cast<size_t>(index)]->GetComponent<hall::Chips>()) chip->SelectChips();
+  }
   if (chipGlow && index < std::ssize(fixChips) && fixChips[static_cast<size_t>(index)])
     chipGlow->SetLocalPosition(fixChips[static_cast<size_t>(index)]->localPosition());
 }

@@ -130,6 +130,7 @@ class BankerTable : public CardTable {
 
   void PlaceBet(int area);
   void PickChip(int index);
+  void SetUpPicker(int room);
   void ResetDesk();
   void ShowFigures();
   void ShowMine(int64_t chips);

@@ -51,7 +51,8 @@ void TableSeat::setPlayerInfo(const banker::SeatRecord& record) {
   const bool own = record.player == AccountUtil::UserID();
   UpdateBaseInfo(record.face, record.name, record.achievement, record.vip);
   if (userName) userName->SetColor(own ? kOwnName : Color{});
-  if (own && headFX) headFX->SetActive(true);
+  // The glow marks the player's own seat only, whoever sat there before.
+  if (headFX) headFX->SetActive(own);
   if (UserChip) UserChip->SetActive(true);
   SetChipsCount(record.chips);
   const Vec3 here = object().localPosition();

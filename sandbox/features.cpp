@@ -3,6 +3,7 @@
 #include "sandbox/games/arcade/fruit_machine/fruit_machine.h"
 #include "sandbox/games/cards/blackjack/blackjack.h"
 #include "sandbox/games/cards/landlord/landlord.h"
+#include "sandbox/games/cards/niuniu/niuniu_room.h"
 #include "sandbox/games/cards/videopoker/video_poker.h"
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
 #include "sandbox/games/fishing/seaking/sea_king.h"
@@ -37,6 +38,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<CatchFish>();
   sandbox.Add<SeaKing>();
   sandbox.Add<JsskRoom>();
+  sandbox.Add<NiuniuRoom>();
   sandbox.Add<MfbsRoom>();
   sandbox.Add<BlackJack>();
   sandbox.Add<WxhhRoom>();

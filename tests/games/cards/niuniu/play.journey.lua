@@ -1,0 +1,81 @@
+-- Rounds from the lobby: bets on every area and the area's limit, the hands with their badges, a round won
+-- with its balance, a repeat, a repeat that the server refuses, a round lost, the chip dearer than the
+-- player's chips and the room's multiple, the way out refused while a bet lies on the table, and the way back.
+-- The chips that the table shows are the wallet's after every round.
+local steps = require "games.cards.niuniu.steps"
+local BET = steps.BET
+
+-- The banker holds nothing, area 1 a bull-bull that pays three times; the other areas lose to the banker.
+local before = steps.enter { hands = { steps.NO_BULL, steps.BULL_BULL, steps.NO_BULL, steps.NO_BULL, steps.NO_BULL } }
+shot "cards/niuniu/betting"
+for area = 2, 4 do
+  expect(steps.bet(2, area), { PokerBettingData = { { Index = area, Chips = 10000 } } })
+end
+tap "Niuniu/Rail/Picker/Chip5"
+for _ = 1, 10 do
+  tap "Niuniu/Area1/Tap"
+  wait(0.1)
+end
+wait_for_text("Niuniu/Area1/Mine", "5000")
+-- The eleventh chip of 500 goes over the area's limit of 5,000.
+local sent_bets = #sent(BET)
+tap "Niuniu/Area1/Tap"
+wait_for_text_containing("OperaAlert", "table limit")
+expect(#sent(BET), sent_bets)
+tap "Niuniu/Return"
+wait_for_text_containing("OperaAlert", "cannot leave")
+wait(3)
+shot "cards/niuniu/bets"
+
+wait_for("Niuniu/BankerHand/Badge0/Center", 30)
+wait_for("Niuniu/Area1/Badge1/Right", 10)
+shot "cards/niuniu/hands"
+steps.wait_for_balance()
+shot "cards/niuniu/won"
+expect(sandbox.account {}.chips, before + 15000000 - 30000)
+steps.expect_wallet()
+
+-- The repeat places the last round's bets again, in one request.
+steps.wait_for_next_round()
+local bets = #sent(BET)
+tap "Niuniu/Repeat"
+wait_until(function() return #sent(BET) > bets + 1 end, "the repeat", 5)
+expect(sent(BET)[#sent(BET)], { iContiueBet = true })
+wait_for_text("Niuniu/Area1/Mine", "5000", 5)
+steps.wait_for_balance()
+steps.expect_wallet()
+
+-- With fewer chips than the table last heard of, the server refuses the repeat whole and its chips come
+-- back; then the banker's four kings take every area, five times.
+sandbox.account { chips = 20000000 }
+steps.wait_for_next_round()
+sandbox.niuniu { hands = { steps.FOUR_KINGS, steps.NO_BULL, steps.NO_BULL, steps.NO_BULL, steps.NO_BULL } }
+tap "Niuniu/Repeat"
+wait_for_text_containing("OperaAlert", "did not work")
+wait_until(function() return not shown "Niuniu/Area1/Mine" end, "the repeat's chips back", 5)
+wait(1)
+shot "cards/niuniu/repeat-refused"
+steps.bet(2, 1)
+wait_for_text("Niuniu/Area1/Mine", "10.0")
+sandbox.account { chips = 300000 }
+steps.wait_for_balance()
+shot "cards/niuniu/lost"
+expect(sandbox.account {}.chips, 300000 - 40000)
+steps.expect_wallet()
+
+-- With 260 chips: the chip of 500 is dearer than them, and a bet may not take the stakes past a fifth.
+steps.wait_for_next_round()
+tap "Niuniu/Rail/Picker/Chip5"
+tap "Niuniu/Area1/Tap"
+wait_for_text_containing("OperaAlert", "enough chips")
+steps.bet(3, 1)
+wait_for_text("Niuniu/Area1/Mine", "50.0")
+tap "Niuniu/Rail/Picker/Chip2"
+tap "Niuniu/Area2/Tap"
+wait_for_text_containing("OperaAlert", "5th")
+steps.wait_for_balance()
+steps.expect_wallet()
+
+steps.wait_for_next_round()
+tap "Niuniu/Return"
+wait_for_lobby()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "games/cards/common/banker/banker_desk.h"
@@ -111,6 +112,13 @@ TEST(BankerDesk, SeatsMoveByTheirStakesAndNet) {
   EXPECT_FALSE(desk.SeatChips(11).has_value());
   desk.Reset();
   EXPECT_EQ(desk.StakesOf(9), 0);
+  // Amounts from a server that mean harm stay at the range's ends.
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(Settled(kMost - 1, 5, 5), kMost);
+  EXPECT_EQ(Settled(-kMost, -5, -5), std::numeric_limits<int64_t>::min());
+  desk.Confirm({.area = 1, .amount = kMost, .player = 9});
+  desk.Confirm({.area = 1, .amount = kMost, .player = 9});
+  EXPECT_EQ(desk.AreaTotal(1), kMost);
 }
 
 }  // namespace

@@ -25,16 +25,20 @@ void BankerDesk::SetMine(int64_t chips) {
 }
 
 void BankerDesk::Move(const Bet& bet, bool add) {
-  const int64_t amount = add ? bet.amount : -bet.amount;
+  // Kept off the range's lowest end, so that its negation holds.
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+  const int64_t size = std::clamp(bet.amount, -kMost, kMost);
+  const int64_t amount = add ? size : -size;
   if (bet.player > 0) {
-    if (const auto seat = seated_.find(bet.player); seat != seated_.end()) seat->second -= amount;
-    stakes_[bet.player] += amount;
+    if (const auto seat = seated_.find(bet.player); seat != seated_.end())
+      seat->second = Added(seat->second, -amount);
+    stakes_[bet.player] = Added(stakes_[bet.player], amount);
   }
   if (bet.player == me_ && me_ > 0) {
-    if (!seated_.contains(me_)) account_ -= amount;
-    if (int64_t* own = Slot(own_, bet.area)) *own += amount;
+    if (!seated_.contains(me_)) account_ = Added(account_, -amount);
+    if (int64_t* own = Slot(own_, bet.area)) *own = Added(*own, amount);
   }
-  if (int64_t* total = Slot(all_, bet.area)) *total += amount;
+  if (int64_t* total = Slot(all_, bet.area)) *total = Added(*total, amount);
 }
 
 int64_t BankerDesk::StakesOf(int player) const {

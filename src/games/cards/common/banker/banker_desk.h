@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -73,7 +74,16 @@ class BankerDesk {
   OwnBets round_, last_;
 };
 
+// A sum of amounts from the server, held at the ends of the range rather than wrapping round.
+inline int64_t Added(int64_t a, int64_t b) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 // A seat's chips after a round: its stakes come back with its net result.
-inline int64_t Settled(int64_t chips, int64_t stakes, int64_t net) { return chips + stakes + net; }
+inline int64_t Settled(int64_t chips, int64_t stakes, int64_t net) {
+  return Added(Added(chips, stakes), net);
+}
 
 }  // namespace hall::banker

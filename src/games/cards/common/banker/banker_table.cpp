@@ -806,7 +806,7 @@ void BankerTable::ShowBalance(const banker::RoundResult& result) {
     }
     ShowRows(rows, result.bankerNet);
     if (result.bankerNet > 0) zhuangplayer->ShowFlyText(result.bankerNet);
-    if (!serverFigure_) desk_.SetMine(desk_.Mine() + result.bankerNet);
+    if (!serverFigure_) desk_.SetMine(banker::Added(desk_.Mine(), result.bankerNet));
     ShowMine(desk_.Mine());
     ShowSeatChips(desk_.me());
     if (OverBg) OverBg->SetActive(true);
@@ -873,7 +873,7 @@ void BankerTable::ShowFigures() {
 
 void BankerTable::AddPoolWin(int64_t chips) {
   if (serverFigure_) return;
-  desk_.SetMine(desk_.Mine() + chips);
+  desk_.SetMine(banker::Added(desk_.Mine(), chips));
   ShowMine(desk_.Mine());
   ShowSeatChips(desk_.me());
 }

@@ -8,9 +8,11 @@
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
 #include "sandbox/games/fishing/seaking/sea_king.h"
 #include "sandbox/games/slots/classic/classic_room.h"
+#include "sandbox/games/wheels/fksg/fksg_room.h"
 #include "sandbox/games/wheels/jssk/jssk_room.h"
 #include "sandbox/games/wheels/mfbs/mfbs_room.h"
 #include "sandbox/games/wheels/wxhh/wxhh_room.h"
+#include "sandbox/games/wheels/zwbs/zwbs_room.h"
 #include "sandbox/general_controls.h"
 #include "sandbox/lobby/mainpage/main_page.h"
 #include "sandbox/lobby/profile/profiles.h"
@@ -40,6 +42,8 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<JsskRoom>();
   sandbox.Add<NiuniuRoom>();
   sandbox.Add<MfbsRoom>();
+  sandbox.Add<FksgRoom>();
+  sandbox.Add<ZwbsRoom>();
   sandbox.Add<BlackJack>();
   sandbox.Add<WxhhRoom>();
   sandbox.Add<VideoPoker>();

@@ -1,0 +1,25 @@
+-- With its switch on, the fruit lottery plays a whole round against its simulator, and nothing reaches the game
+-- server.
+local steps = require "games.wheels.steps"
+
+sign_in_as_guest()
+in_client "Hall.GlobalVariable.FksgTestCode = true"
+enter_game "Fksg"
+wait_for "FksgWindow/WaitNextPanel"
+expect(in_client [[local vs = Hall.FksgTestCode.Instance().vs
+  return #vs .. ":" .. table.concat(vs[1], ",") .. ":" .. table.concat(vs[10], ",")]], "10:0,1,2,3,4:1,14")
+steps.wait_for_betting "FksgWindow"
+wait_for_text("FksgWindow/BetChangeBtn/num", "1")
+tap "TableChipsPanel/6"
+wait_for_text("MyBetPanel/6/Mynum", "1")
+wait_for_text("MyBetPanel/6/Allnum", "1")
+wait_for("IsTheLotteryPanel/TurntableMask", 15)
+-- The simulator draws area 6, and the multiple is its id times ten.
+wait_for("IsTheLotteryPanel/Markers/ShowResult0", 30)
+expect(text "IsTheLotteryPanel/Markers/ShowResult0", "x60")
+-- It pays nothing, so the lit area brings no "You win!".
+wait_for("ResultPanel/LoseAnim", 20)
+expect(shown "ResultPanel/WinAnim", false)
+expect(#sent "MSGID_FKSG_JOIN_ROOM", 0)
+expect(#sent "MSGID_FKSG_OWN_BET", 0)
+in_client "Hall.GlobalVariable.FksgTestCode = false"

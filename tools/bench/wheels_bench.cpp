@@ -1,0 +1,97 @@
+// What a frame of a lamp-run wheel costs on the client alone: Zwbs's light running freely round its 26 masks,
+// each move re-picturing all of them, the centre icon flickering and the battle picture up; and its heap
+// allocations once the pictures are loaded.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+#include "app/client.h"
+#include "engine/base/log.h"
+#include "engine/render/renderer.h"
+#include "games/wheels/zwbs/zwbs.h"
+#include "measures.h"
+#include "tools/drive/driver.h"
+#include "ui/windows/ui_manager.h"
+
+namespace {
+
+thread_local size_t allocations = 0;
+
+}  // namespace
+
+void* operator new(size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+
+namespace hall {
+namespace {
+
+using bench::Milliseconds;
+
+constexpr int kWarmFrames = 240;
+constexpr int kFrames = 120;
+constexpr int kRounds = 10;
+
+// At the legends' table, with betting held open by the room for as long as the bench lasts.
+constexpr char kAtTheTable[] = R"(
+  local steps = require "games.wheels.steps"
+  sign_in_as_guest()
+  enter_game "Zwbs"
+  steps.wait_for_betting "ZwbsWindow"
+  sandbox.zwbs { hold = true }
+  wait(1)
+)";
+
+void ClientFrame(drive::Stage& stage) {
+  stage.client().Step(drive::kFrameSeconds);
+  The<Renderer>().Prepare();
+}
+
+void Measure() {
+  drive::Driver driver;
+  driver.Run(kAtTheTable, "at the table");
+  ZwbsWindow* window = UIManager::Ins().GetUI<ZwbsWindow>("ZwbsWindow");
+  Object* found = window ? window->object().FindDescendant("IsTheLotteryPanel") : nullptr;
+  ZwbsIsTheLotteryPanel* panel = found ? found->GetComponent<ZwbsIsTheLotteryPanel>() : nullptr;
+  if (!panel) throw std::runtime_error("the ring did not open");
+  // The draw as it starts, with a special beside it: the light runs and the battle shows.
+  panel->PlayAnim(true);
+  panel->PlayResultImage();
+  for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
+
+  double least = std::numeric_limits<double>::max();
+  std::vector<double> counts;
+  for (int round = 0; round < kRounds; ++round) {
+    // The battle lasts 10 s; each round shows it again.
+    panel->PlayResultImage();
+    double total = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const size_t before = allocations;
+      total += Milliseconds([&] { ClientFrame(driver.stage()); });
+      counts.push_back(static_cast<double>(allocations - before));
+    }
+    least = std::min(least, total / kFrames);
+  }
+  fmt::print("wheels.lamp_frame_cpu_ms {:.3f}\n", least);
+  // The frames in which the connection's heartbeat comes and goes allocate for it; the median is the ring's.
+  fmt::print("wheels.lamp_allocs_per_frame {:g}\n", bench::Median(counts));
+}
+
+}  // namespace
+}  // namespace hall
+
+int main() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  hall::Log::SetPrintLevel(hall::LogLevel::Fault);
+  hall::Measure();
+}

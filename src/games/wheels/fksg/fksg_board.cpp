@@ -13,6 +13,8 @@ FksgBoardEntry FksgBoardOf(std::span<const int> results) {
   for (const int value : results) {
     if (IsSpecialArea(value) || IsWholeTable(value)) specials += value;
   }
+  // A sum that no set of the specials makes (a special twice) has no mark: the entry is not shown.
+  if (!IsSpecialSum(specials)) return {};
   const std::string mark = "images/Icon" + std::to_string(specials);
   std::vector<int> rest = FksgStopIds(results);
   std::ranges::sort(rest);

@@ -8,6 +8,7 @@
 
 namespace hall::wheel {
 
+// All empty for an entry that the strip cannot show.
 struct FksgBoardEntry {
   std::string up;
   std::string down;

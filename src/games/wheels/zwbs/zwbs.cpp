@@ -106,8 +106,8 @@ void ZwbsWindow::ShowResultPanel() {
     const wheel::ZwbsBoardEntry entry = wheel::ZwbsBoardOf(entries[i]->results, entries[i]->type);
     for (const auto& [row, name] : {std::pair{&historyUp, entry.up}, std::pair{&historyDown, entry.down}}) {
       if (i >= row->size() || !(*row)[i]) continue;
-      (*row)[i]->object().SetActive(true);
-      (*row)[i]->SetPicture(SyncLoadManager::Ins().LoadImage(kBundle, name));
+      (*row)[i]->object().SetActive(!name.empty());
+      if (!name.empty()) (*row)[i]->SetPicture(SyncLoadManager::Ins().LoadImage(kBundle, name));
     }
   }
 }

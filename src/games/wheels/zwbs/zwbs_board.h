@@ -7,6 +7,7 @@
 
 namespace hall::wheel {
 
+// Both empty for an entry that the strip cannot show.
 struct ZwbsBoardEntry {
   std::string up;
   std::string down;

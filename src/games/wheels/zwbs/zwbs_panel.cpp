@@ -236,8 +236,10 @@ Routine ZwbsIsTheLotteryPanel::ShowCommonAnim(int type, std::vector<int> results
       }
     }
   }
-  SetActive(showResult1, true);
-  if (rewardPicture) rewardPicture->SetPicture(Load("images/reward0" + std::to_string(type)));
+  // A pattern that is not known has no banner.
+  const bool known = type >= 0 && type < wheel::kZwbsPrizeTypes;
+  SetActive(showResult1, known);
+  if (rewardPicture && known) rewardPicture->SetPicture(Load("images/reward0" + std::to_string(type)));
   co_await Seconds(kPicturesSeconds);
   SetActive(showResult0, false);
   SetActive(showResult1, false);

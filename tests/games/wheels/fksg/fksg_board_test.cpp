@@ -24,6 +24,8 @@ TEST(FksgBoardTest, TheStripReadsItsEntries) {
            // Two areas that are no row or column, and specials alone, show the specials' mark below too.
            Case{{1, 12}, "images/Icon0", "images/Icon0", ""},
            Case{{4, 9}, "images/Icon13", "images/Icon13", ""},
+           // The house's mark twice makes a sum that no picture has: the entry is not shown.
+           Case{{100, 100}, "", "", ""},
        }) {
     const FksgBoardEntry entry = FksgBoardOf(c.results);
     EXPECT_EQ(entry.up, c.up);

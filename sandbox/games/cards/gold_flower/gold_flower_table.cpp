@@ -393,16 +393,22 @@ void GoldFlowerTable::Exit(Account& account) {
   reply.set_iplayerid(account.id);
   reply.set_iroomid(roomId_);
   if (seat < 0) return server_.SendTo(account, MsgID::MSGID_GOLDFLOWER_EXIT_ROOM, reply);
-  const bool playing = phase_ == Phase::Running && round_->seat(seat).in();
-  if (!playing) {
+  const bool dealt = phase_ == Phase::Running && round_->seat(seat).playing;
+  if (!dealt) {
     // The leaver hears it too, before the seat is freed.
     if (Real(seat)) server_.SendTo(account, MsgID::MSGID_GOLDFLOWER_EXIT_ROOM, reply);
     seats_[seat].left = true;
     Free(seat);
     return MaybeCount();
   }
-  // Left during a game: the seat gives up and stays taken until the game is over.
+  // Left during a game it was dealt into: the seat stays taken until the game is over, and gives up if it
+  // had not.
   reply.set_igamestate(kRunning);
+  if (!round_->seat(seat).in()) {
+    if (Real(seat)) server_.SendTo(account, MsgID::MSGID_GOLDFLOWER_EXIT_ROOM, reply);
+    seats_[seat].left = true;
+    return;
+  }
   SendToAll(MsgID::MSGID_GOLDFLOWER_EXIT_ROOM, reply);
   seats_[seat].left = true;
   const bool onTurn = seat == round_->turn();

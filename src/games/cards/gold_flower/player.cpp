@@ -296,6 +296,8 @@ void GoldFlowerPlayer::ResetData() {
   CloseCountDown();
   CompareFrameStopChange();
   ClearPlayer();
+  // An empty seat shows nothing until the next player sits down.
+  object().SetActive(false);
 }
 
 void GoldFlowerPlayer::Describe(Type<GoldFlowerPlayer>& type) {

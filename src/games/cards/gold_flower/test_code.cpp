@@ -93,9 +93,13 @@ void GoldFlowerTestCode::LookPoker() {
   Hand(MsgID::MSGID_GOLDFLOWER_LOOK_CART, push);
 }
 
-// The stand-in's leave never succeeds; the request goes to the server as well.
+// The stand-in lets the player go, so that a table without a server can be left; the request goes to the
+// server as well.
 void GoldFlowerTestCode::ExitRoom() {
-  Hand(MsgID::MSGID_GOLDFLOWER_EXIT_ROOM, std::make_shared<pb::GoldFlower_QuitRoomRes>());
+  auto reply = std::make_shared<pb::GoldFlower_QuitRoomRes>();
+  reply->set_iresultid(kResultSuccess);
+  reply->set_iplayerid(AccountUtil::UserID());
+  Hand(MsgID::MSGID_GOLDFLOWER_EXIT_ROOM, reply);
 }
 
 void GoldFlowerTestCode::SendRoomDataS2C() {

@@ -16,6 +16,7 @@
 #include "games/cards/gold_flower/window.h"
 #include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
+#include "resources/loaders/sync_load_manager.h"
 #include "ui/language/lan_util.h"
 #include "ui/table/countdown.h"
 #include "ui/windows/ui_manager.h"
@@ -150,6 +151,9 @@ void GoldFlowerWindow::ComparePokerResultShow(const pb::GoldFlowerUserCompareCar
     Object* part = Part(path);
     if (!part) return;
     part->SetLocalPosition(at);
+    if (auto* verdict = part->GetComponent<Sprite>())
+      verdict->SetPicture(
+          SyncLoadManager::Ins().LoadSprite("goldflowerres", clip == "win" ? "gf_cmp_win" : "gf_cmp_lose"));
     part->SetActive(true);
     if (auto* player = part->GetComponent<ClipPlayer>()) player->PlayOnce(clip);
   };

@@ -1,25 +1,15 @@
 -- The three-card table's own pictures: the felt, the cards, the hands' names, the chips, the seats' marks and
 -- tips, and the comparison's panel, in deep teal and gold.
-local W, H = 1334, 750
-local theme = kit.theme "teal"
+local W = 1334
 local gold = kit.gradient "gold"
 
-picture("zajinh_bg", {
-  size = { W, H },
-  svg.rect { fill = svg.radial { "#173a52", { 0.6, "#0c2234" }, "#050d18", at = { 0.5, 0.3 }, radius = 0.95 } },
-  -- A wide oval table, its rail and its felt, with room for five.
-  svg.ellipse { at = { W / 2, H / 2 + 26 }, size = { 1310, 676 }, fill = "#00000090", blur = 10, move = { 0, 12 } },
-  svg.ellipse { at = { W / 2, H / 2 + 16 }, size = { 1290, 656 },
-                fill = svg.linear { "#a5652f", "#6e3817", "#3f1d0a" }, stroke = "#2a1205", strokeWidth = 3 },
-  svg.ellipse { at = { W / 2, H / 2 + 16 }, size = { 1210, 576 }, stroke = gold, strokeWidth = 4,
-                fill = svg.radial { svg.mix(theme.base, theme.light, 0.3), { 0.7, theme.dark }, theme.deep,
-                                    at = { 0.5, 0.4 }, radius = 0.7 } },
-  svg.ellipse { at = { W / 2, H / 2 + 16 }, size = { 1180, 546 }, fill = "none", stroke = "#ffe9a038", strokeWidth = 2 },
-  -- Where the chips of the pot fall, and the gold flower in the middle of it.
-  svg.ellipse { at = { W / 2 + 30, H / 2 }, size = { 520, 250 }, fill = "#00000022", stroke = "#ffd98a30",
-                strokeWidth = 3, dash = "12 9" },
-  svg.figure { "blossom", at = { W / 2 + 30, H / 2 }, size = 150, opacity = 0.14 },
-})
+picture("zajinh_bg", kit.art.background "midnight")
+picture("gf_table", kit.art.table("teal", { 1300, 660 }))
+-- Where the chips of the pot fall, with the gold flower in the middle.
+picture("gf_pot_ring", { size = { 540, 270 },
+  svg.ellipse { at = { 270, 135 }, size = { 520, 250 }, fill = "#00000022", stroke = "#ffd98a30", strokeWidth = 3,
+                dash = "12 9" },
+  svg.figure { "blossom", at = { 270, 135 }, size = 150, opacity = 0.14 } })
 
 -- The 52 faces by card id, and the back.
 for id = 1, 52 do picture("Art/CowPOKER" .. id, kit.art.card(id)) end

@@ -111,10 +111,14 @@ local bar = kit.Group { name = "BottomPanel", size = { 1334, 10 }, anchor = "bot
                size = { 190, 58 }, fontSize = 19, at = { 560, -150 },
     kit.Image { "gf_box_off", name = "Fg", size = 26, at = { -74, 0 } },
     kit.Image { "gf_box_on", name = "Bg", size = 26, at = { -74, 0 }, active = false } },
+ }
+
+-- After a game: play on or leave, between the countdown and the own cards.
+local after_game = node { name = "EndPanel", at = { 0, -104 },
   kit.Button { text("Play on", "继续游戏"), name = "RestartBtn", bind = "reStartBtn", style = "gold", size = { 210, 66 },
-               at = { 130, 190 }, active = false },
+               at = { 130, 0 }, active = false },
   kit.Button { text("Leave", "离开"), name = "ExitBtn", bind = "exitBtn", style = "silver", size = { 210, 66 },
-               at = { -130, 190 }, active = false } }
+               at = { -130, 0 }, active = false } }
 
 local function figure_pill(name, label_name, bind, words, x, y, width)
   return kit.Box { name = name, style = "pill", size = { width, 34 }, at = { x, y }, fill = "#06121cb8",
@@ -189,6 +193,8 @@ local help = kit.Dialog { name = "HelpPanel", bind = "helpPanel", title = text("
 
 template("GoldFlowerWindow", kit.Screen { script = "GoldFlowerWindow", background = false,
   fields = { PokerPrefab = "Templates/FlyingCard", chipPrefab = "Templates/FlyingChip" },
+  kit.Image { "gf_table", name = "Table", size = { 1300, 660 }, at = { 0, -8 } },
+  kit.Image { "gf_pot_ring", name = "PotRing", size = { 540, 270 }, at = { 30, 4 } },
   node { name = "Templates", active = false,
     kit.Image { "Art/BackImage1", name = "FlyingCard", size = CARD },
     node { name = "FlyingChip",
@@ -211,6 +217,7 @@ template("GoldFlowerWindow", kit.Screen { script = "GoldFlowerWindow", backgroun
   compare,
   start,
   bar,
+  after_game,
   exit_panel,
   help,
 })

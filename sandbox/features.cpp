@@ -2,6 +2,7 @@
 
 #include "sandbox/games/arcade/fruit_machine/fruit_machine.h"
 #include "sandbox/games/cards/blackjack/blackjack.h"
+#include "sandbox/games/cards/gold_flower/gold_flower.h"
 #include "sandbox/games/cards/landlord/landlord.h"
 #include "sandbox/games/cards/niuniu/niuniu_room.h"
 #include "sandbox/games/cards/videopoker/video_poker.h"
@@ -50,6 +51,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<ClassicSlotRoom>();
   sandbox.Add<FruitMachine>();
   sandbox.Add<FightLandlord>();
+  sandbox.Add<GoldFlower>();
 }
 
 }  // namespace hall::sandbox

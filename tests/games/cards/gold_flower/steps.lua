@@ -1,0 +1,86 @@
+-- What the three-card journeys share. A card is 1 to 52, thirteen to a suit with the ace first and the king
+-- last; `steps.card "Q" (2)` is the queen of the third suit, counting suits from 0.
+local steps = {}
+
+steps.ADD = "MSGID_GOLDFLOWER_ADD_SCORE"
+steps.COMPARE = "MSGID_GOLDFLOWER_COMPARE_POKER"
+steps.GIVE_UP = "MSGID_GOLDFLOWER_GIVE_UP"
+steps.LOOK = "MSGID_GOLDFLOWER_LOOK_CART"
+steps.EXIT = "MSGID_GOLDFLOWER_EXIT_ROOM"
+steps.JOIN = "MSGID_GOLDFLOWER_JOIN_ROOM"
+
+local VALUES = { A = 1, J = 11, Q = 12, K = 13 }
+
+function steps.card(value, suit) return (suit or 0) * 13 + (VALUES[value] or tonumber(value)) end
+
+-- Three cards by value and suit: steps.hand "A0 A1 A2".
+function steps.hand(words)
+  local cards = {}
+  for value, suit in words:gmatch "(%w-)(%d)%f[%s%z]" do table.insert(cards, steps.card(value, tonumber(suit))) end
+  return cards
+end
+
+-- At a table of the given room, with the house's manners and the next hands laid; the own player is seat 0
+-- and the banker unless told otherwise.
+function steps.sit_down(options)
+  options = options or {}
+  if not options.signed_in then sign_in_as_guest() end
+  if options.chips then sandbox.account { chips = options.chips } end
+  if options.level then
+    -- The lobby learns the new level when it signs in again.
+    sandbox.account { level = options.level }
+    restart()
+    sign_in_as_guest()
+  end
+  sandbox.gold_flower { house = options.house or 2, banker = options.banker or 0, think = options.think or 0.8,
+                        wait = options.wait or 3, follow = options.follow or 1 }
+  for _, hands in ipairs(options.deals or {}) do sandbox.gold_flower_deal { hands = hands } end
+  for seat, moves in pairs(options.moves or {}) do sandbox.gold_flower_moves { seat = seat, moves = moves } end
+  enter_game("GoldFlower", options.room)
+  wait_for("PlayerPanel/Player4/Plate/NickName", 20)
+end
+
+-- Whether a tap would reach it now, as true or false.
+function steps.can_tap(path) return touchable(path) and true or false end
+
+-- What the four raise chips read.
+function steps.chip_labels()
+  local labels = {}
+  for n = 1, 4 do labels[n] = text(("BottomPanel/ChipBtn/chip%dBtn/Text"):format(n)) end
+  return labels
+end
+
+function steps.chips_of_the_sandbox() return sandbox.account {}.chips end
+
+-- The own chips as the seat shows them, "1,234.50".
+function steps.expect_chips_on_screen()
+  local chips = steps.chips_of_the_sandbox()
+  local whole = tostring(chips // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")
+  wait_for_text("PlayerPanel/Player4/Plate/TotalMoney", ("%s.%02d"):format(whole, chips % 1000 // 10))
+end
+
+-- The own turn: the follow button is up and may be pressed.
+function steps.wait_for_turn(seconds)
+  wait_until(function() return touchable "BottomPanel/followBtn" end, "the own turn", seconds or 30)
+  wait(0.3)
+end
+
+-- Taps an action of the own turn, and waits for the bar to go down.
+function steps.act(path)
+  tap(path)
+  wait_until(function() return not touchable "BottomPanel/followBtn" end, "the bar to go down", 10)
+end
+
+-- Follows on the own turn, and checks what went out.
+function steps.follow(score)
+  steps.wait_for_turn()
+  steps.act "BottomPanel/followBtn"
+  local sent = wait_for_sent(steps.ADD)
+  expect(sent.wAddTag, 2)
+  if score then expect(sent.lScore, score) end
+  return sent
+end
+
+function steps.wait_for_game_over(seconds) wait_for("EndPanel/RestartBtn", seconds or 60) end
+
+return steps

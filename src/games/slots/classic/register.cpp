@@ -1,5 +1,6 @@
 #include "games/slots/classic/register.h"
 
+#include "core/base/app_facade.h"
 #include "engine/base/type.h"
 #include "games/slots/classic/charm.h"
 #include "games/slots/classic/free_choice.h"
@@ -16,6 +17,11 @@ void RegisterClassicSlots(Types& types) {
   types.Add<SlotoWindow, SlotsLineAndEffect>();
   types.Add<SlotoRollPlate, SlotCharm, SlotoGuess, Guess3DMgr>();
   types.Add<GameCenter, WszbTxPanel, FreeSlotWindow, FDFreeSlotoWindow>();
+  // Nothing of the program makes the lion and dragon machines' proxy; scripts may.
+  types.Declare<WszbProxy>()
+      .Static("Register", [] { facade().RegisterProxy<WszbProxy>(); })
+      .Static("Remove", [] { facade().RemoveProxy(WszbProxy::NAME); })
+      .Static("IsRegistered", [] { return facade().HasProxy(WszbProxy::NAME); });
 }
 
 }  // namespace hall

@@ -1,7 +1,8 @@
 -- The dragon machine: three scatter reels and, 5 s later, the choice of the dragons; the chosen dragon's ball
 -- and the free games with its wild and the flower's multiplier. Then the double up with its row of suits;
 -- leaving during the 5 s wait of another free game starts no spin, and coming back shows the choice at once;
--- the choice stays through a cut connection, and on a 4:3 screen.
+-- the choice stays through a cut connection and on a 4:3 screen, and an answer that grants nothing gives it
+-- back.
 local steps = require "games.slots.steps"
 local grid = steps.grid
 local W = steps.LION_WINDOW
@@ -80,6 +81,12 @@ wait_for(CHOICE .. "/Main/Free4", 10)
 screen(1024, 768)
 wait(0.6)
 shot "slots/dragon-pending-4x3"
+-- An answer that grants nothing gives the choice back.
+sandbox.slots_choice { nothing = true }
+tap(CHOICE .. "/Main/Free4")
+wait(1)
+expect(shown(CHOICE .. "/Main/Free4/Checkmark"), true)
+expect(shown(CHOICE .. "/Main/Free0/Checkmark"), true)
 for _ = 1, 20 do sandbox.slots { room = ROOM, grid = LOSE } end
 tap(CHOICE .. "/Main/Free4")
 wait_for_gone(CHOICE, 8)

@@ -73,3 +73,10 @@ wait(0.5)
 expect(center().multiplierAnimation ~= "", true)
 expect(find(W .. "/Machine/Effects/EnterFree"), nil)
 shot "slots/lion-return"
+
+-- Nothing of the program makes the machines' empty proxy; a script may.
+local proxy = Hall.WszbProxy
+proxy.Register()
+expect(proxy.IsRegistered(), true)
+proxy.Remove()
+expect(proxy.IsRegistered(), false)

@@ -155,7 +155,8 @@ void SlotoWindow::ReadyforNext(bool isAuto) {
           sprite->SetPicture(picture);
       }
     }
-    flowerBadge->SetActive(SlotUtil::Ins().CurrentSpinModel == SpinModel::FreeSpin);
+    // Shown in free spins: the spin model that the ready step is about to set.
+    flowerBadge->SetActive(SlotUtil::Ins().TotalFreeSpin > 0);
   }
   SlotMachineWindow::ReadyforNext(isAuto);
 }

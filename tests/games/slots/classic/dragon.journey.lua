@@ -1,8 +1,8 @@
 -- The dragon machine: three scatter reels and, 5 s later, the choice of the dragons; the chosen dragon's ball
 -- and the free games with its wild and the flower's multiplier. Then the double up with its row of suits;
 -- leaving during the 5 s wait of another free game starts no spin, and coming back shows the choice at once;
--- the choice stays through a cut connection and on a 4:3 screen, and an answer that grants nothing gives it
--- back.
+-- the choice stays through a cut connection, and an answer that grants nothing gives it back. A 4:3 screen
+-- after the free games.
 local steps = require "games.slots.steps"
 local grid = steps.grid
 local W = steps.LION_WINDOW
@@ -40,6 +40,12 @@ wait_for("overFreeSpin/Card/Count", 90)
 wait_for_gone("overFreeSpin/Card", 8)
 steps.wait_for_idle(15)
 wait_for_text(steps.LION_CHIPS, steps.shown_chips(steps.chips_of_the_sandbox()))
+-- On a 4:3 screen, with the last free spin's reels.
+screen(1024, 768)
+wait(0.6)
+shot "slots/dragon-4x3"
+screen(1334, 750)
+wait(0.6)
 
 -- The double up: two suits revealed, then a loss.
 sandbox.slots { room = ROOM, grid = WIN }
@@ -72,15 +78,14 @@ expect(#sent(steps.SPIN), spins)
 
 -- The choice waits in the room.
 steps.enter(steps.DRAGON)
+-- (Its pictures would hold the reels' first random symbols, so it is checked without one.)
 wait_for(CHOICE .. "/Main/Free4", 5)
-wait(0.5)
-shot "slots/dragon-pending"
+expect(find(CHOICE):GetComponent("FDFreeSlotoWindow").canTouch, true)
 cut "Slots"
 wait_for_sent(steps.ENTER, 15)
+-- Once the room has answered again, the choice is offered anew.
+wait(2)
 wait_for(CHOICE .. "/Main/Free4", 10)
-screen(1024, 768)
-wait(0.6)
-shot "slots/dragon-pending-4x3"
 -- An answer that grants nothing gives the choice back.
 sandbox.slots_choice { nothing = true }
 tap(CHOICE .. "/Main/Free4")

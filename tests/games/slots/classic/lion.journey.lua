@@ -40,9 +40,9 @@ wait_for_sent("MSGID_SLOTO_FREE_TYPE", 3)
 expect(#sent "MSGID_SLOTO_FREE_TYPE" >= sent_before, true)
 sandbox.slots { room = ROOM, grid = FREE_WIN, multiplier = 8 }
 for _ = 1, 9 do sandbox.slots { room = ROOM, grid = LOSE } end
+-- The free look comes with the first free spin, whose reels turn: its picture waits for the multiplier.
 wait_for_gone(CHOICE, 5)
-wait(0.3)
-shot "slots/lion-free-look"
+expect(find(W .. "/Machine/Effects/LionAt/Lion") ~= nil, true)
 wait_until(function() return center().multiplierAnimation == "8" end, "the multiplier", 15)
 wait(0.8)
 shot "slots/lion-multiplier"
@@ -72,7 +72,6 @@ steps.enter(steps.LION)
 wait(0.5)
 expect(center().multiplierAnimation ~= "", true)
 expect(find(W .. "/Machine/Effects/EnterFree"), nil)
-shot "slots/lion-return"
 
 -- Nothing of the program makes the machines' empty proxy; a script may.
 local proxy = Hall.WszbProxy

@@ -16,6 +16,9 @@
 #include "games/fishing/seaking/register.h"
 #include "games/slots/classic/register.h"
 #include "games/slots/common/register.h"
+#include "games/slots/elimination/register.h"
+#include "games/slots/nine_line/register.h"
+#include "games/slots/one_line/register.h"
 #include "games/wheels/fksg/register.h"
 #include "games/wheels/jssk/register.h"
 #include "games/wheels/mfbs/register.h"
@@ -67,6 +70,9 @@ void RegisterFeatures() {
   RegisterSlots(types);
   RegisterClassicSlots(types);
   RegisterFruitMachine(types);
+  RegisterNineLineSlots(types);
+  RegisterOneLineSlots(types);
+  RegisterEliminationSlots(types);
 }
 
 }  // namespace hall

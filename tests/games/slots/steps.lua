@@ -9,6 +9,20 @@ steps.CAVE, steps.NIGHT, steps.WEALTH = 30006, 30007, 30008
 steps.LION, steps.DRAGON = 32004, 32005
 steps.WINDOW = "SlotoGame"
 steps.LION_WINDOW = "Sloto13Game"
+steps.SCRIPT = "SlotoWindow"
+steps.SCENE = "Game_Slots"
+
+-- The machines of the one-line address: their rooms, windows, scripts and scenes.
+steps.NINE_LINE = { room = 32001, window = "NLSlotoGame", script = "NLSlotoWindow", scene = "Game_OLSlots" }
+steps.ONE_LINE = { room = 32002, window = "OLSlotoGame", script = "OLSlotoWindow", scene = "Game_OLSlots" }
+steps.ELIMINATION = { room = 32006, window = "ELMSlotoGame", script = "ELMSlotoWindow", scene = "Game_ALSlots" }
+
+-- Plays `machine` from now on (one of the three above); returns its window's path.
+function steps.use(machine)
+  steps.WINDOW, steps.SCRIPT, steps.SCENE = machine.window, machine.script, machine.scene
+  steps.CHIPS = steps.WINDOW .. "/Top/Me/Chips"
+  return steps.WINDOW
+end
 
 local function tile_of(room)
   return wait_until(function()
@@ -32,7 +46,7 @@ function steps.enter(room)
     wait_for_gone("MainPage/Games/Download", 30)
     steps.tap_room_tile(room)
   end
-  wait_until(function() return scene() == "Game_Slots" end, "the slot scene")
+  wait_until(function() return scene() == steps.SCENE end, "the slot scene")
   steps.wait_for_idle()
 end
 
@@ -43,7 +57,7 @@ function steps.sit_down(room, options)
   steps.enter(room or steps.FRUIT)
 end
 
-function steps.machine() return find(steps.WINDOW):GetComponent "SlotoWindow" end
+function steps.machine() return find(steps.WINDOW):GetComponent(steps.SCRIPT) end
 
 -- The key of the window that shows: the lion and dragon machines have one of their own.
 local function window_key()
@@ -55,7 +69,8 @@ function steps.wait_for_idle(seconds)
     local key = window_key()
     local window = find(key)
     local button = find(key .. "/Bottom/Controls/Spin/SpinButton")
-    return window and window:GetComponent("SlotoWindow"):Idle() and button and button.activeInHierarchy
+    return window and window:GetComponent(key == steps.LION_WINDOW and "SlotoWindow" or steps.SCRIPT):Idle() and button
+           and button.activeInHierarchy
            and button:GetComponent("Button").interactable
   end, "the spin button", seconds or 20)
 end

@@ -61,4 +61,43 @@ function art.title(words, colour, width, height)
                outlineWidth = height * 0.05, fit = width - 20, glow = "#ffcf40", shadow = { color = "#000000aa", blur = 3, y = 5 } } }
 end
 
+-- A cabinet of `width` by `height` under lights: gold bevels, a panel of `colour` and a row of bulbs above
+-- and below the dark window of the reels.
+function art.cabinet(width, height, colour, inner)
+  local W, H = width, height
+  local shapes = { size = { W, H },
+    svg.rect { inset = 4, radius = 44, fill = kit.gradient "gold", shadow = { color = "#000000aa", blur = 10, y = 8 } },
+    svg.rect { inset = 16, radius = 36, fill = svg.linear { svg.lighten(colour, 0.2), svg.darken(colour, 0.5) } },
+    svg.rect { inset = 30, radius = 24, fill = kit.gradient "gold" },
+    svg.rect { at = { W / 2, H / 2 }, size = inner or { W - 68, H - 68 }, radius = 14, fill = "#1a0806" } }
+  local bulbs = math.floor((W - 80) / 49)
+  for k = 0, bulbs do
+    local x = 40 + k * (W - 80) / bulbs
+    table.insert(shapes, svg.circle { at = { x, 22 }, radius = 7, fill = svg.radial { "#ffffff", "#ffd24a" }, glow = "#ffe27a" })
+    table.insert(shapes, svg.circle { at = { x, H - 22 }, radius = 7, fill = svg.radial { "#ffffff", "#ffd24a" }, glow = "#ffe27a" })
+  end
+  return shapes
+end
+
+-- The three jackpot counters' frames of a machine: `prefix` followed by "mini", "mega" and "monster", in
+-- the three colours given, `width` wide.
+function art.counters(prefix, colours, width)
+  local W = width or 200
+  for k, kind in ipairs { "mini", "mega", "monster" } do
+    local colour = colours[k]
+    picture(prefix .. kind, { size = { W, 120 },
+      svg.rect { at = { W / 2, 62 }, size = { W - 8, 104 }, radius = 20, fill = svg.linear { svg.lighten(colour, 0.2), svg.darken(colour, 0.5) },
+                 stroke = art.gold, strokeWidth = 4, shadow = { color = "#000000aa", blur = 4, y = 4 } },
+      svg.rect { at = { W / 2, 95 }, size = { W - 28, 32 }, radius = 10, fill = "#000000a0" },
+      svg.star { at = { 14, 14 }, radius = 12, fill = art.gold }, svg.star { at = { W - 14, 14 }, radius = 12, fill = art.gold } })
+  end
+end
+
+-- A hall's backdrop: a radial of `colour` with rays of light behind the machine.
+function art.hall(colour, light)
+  return { size = { 1334, 750 },
+    svg.rect { fill = svg.radial { svg.lighten(colour, 0.25), { 0.5, colour }, svg.darken(colour, 0.8), at = { 0.5, 0.45 }, radius = 0.85 } },
+    svg.rays { at = { 667, 330 }, radius = 1000, count = 24, fill = svg.radial { (light or "#ffd27a") .. "2a", (light or "#ffd27a") .. "00" } } }
+end
+
 return art

@@ -35,6 +35,41 @@ function M.reels(symbols)
     reels }
 end
 
+-- A symbol's tile of `size`, for the machines of other sizes; `extra` lies on top of its picture.
+function M.tile(n, size, extra)
+  local glow = size * 236 / 170
+  return node { name = "Symbol" .. n, script = "SlotsTile", bind = "symbolTemplates[]", fields = { type = n },
+    node { name = "Glow", bind = "winFx", Widget { size = { glow, glow }, alpha = 0 },
+      kit.Image { "slot_tile_glow", name = "Light", size = { glow, glow }, additive = true, kit.Blink { alpha = 0.5, seconds = 0.4 } } },
+    kit.Image { name = "Shape", size = { size, size } },
+    extra }
+end
+
+-- The reels of a machine of `o.reels` reels, their cells `o.cell` apart, `o.cells` of them from the bottom
+-- row (three show, the rest wait above); `o.tile(n)` makes the template of symbol n, of `o.symbols`.
+function M.reel_set(o)
+  local reels = {}
+  for i = 1, o.reels do
+    local positions = {}
+    for k = 0, o.cells - 1 do table.insert(positions, { 0, (k - 1) * o.cell, 0 }) end
+    table.insert(reels, node { name = "Reel" .. i, script = "SlotsReel", bind = "Reels[]", at = { (i - (o.reels + 1) / 2) * o.cell, 0 },
+                               fields = { ID = i - 1, SymbolPos = positions } })
+  end
+  local width, height = o.reels * o.cell, 3 * o.cell
+  return node { name = "Reels", script = "SlotGame", Panel { clip = true, clipSize = { width, height }, depth = 1 },
+    node { name = "Symbols", active = false, each(o.symbols, o.tile) },
+    kit.Image { "slot_reel_glass", name = "Glass", size = { width, height } },
+    reels }
+end
+
+-- The win show of a machine without drawn lines: the tap layer over the reels and the big number.
+function M.plain_show(script, width, height, extra)
+  return node { name = "Show", script = script, Panel { depth = 2 },
+    kit.HitArea { name = "TapLayer", bind = "closeEffectLine", size = { width, height }, active = false },
+    extra,
+    kit.Number { name = "WinNum", bind = "winNum", style = "win", fontSize = 120, width = 900, at = { 0, 0 }, outline = "#3a1200" } }
+end
+
 -- One payline's drawer: four segments, which code turns and sizes.
 local function line(n)
   local segments = {}

@@ -110,6 +110,23 @@ local function lines_page(theme, words, first)
   return page
 end
 
+-- What other machines' pages are made of: a page of `title` in the theme's frame, a symbol's tile, and
+-- the page sizes and languages.
+M.W, M.H, M.ENGLISH, M.CHINESE = W, H, ENGLISH, CHINESE
+function M.page(theme, title) return { size = { W, H }, frame(theme, title) } end
+M.tile = tile
+
+-- A page of special symbols: each entry a symbol and the words that say what it does.
+function M.specials_page(theme, title, entries)
+  local page = M.page(theme, title)
+  for k, entry in ipairs(entries) do
+    local y = 180 + (k - 1) * 130
+    table.insert(page, tile(theme, entry[1], 150, y, 110))
+    table.insert(page, svg.text { entry[2], at = { 240, y + 10 }, size = 26, fill = "#fff4dc", align = "left", fit = 790 })
+  end
+  return page
+end
+
 -- `theme` gives `name` (the prefix of the five pages, followed by the page's number and "_"), `colour` and
 -- `figures` (a Noto figure for each symbol).
 function M.pages(theme)

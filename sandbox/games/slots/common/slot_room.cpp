@@ -14,6 +14,7 @@
 namespace hall::sandbox {
 namespace {
 
+constexpr char kClassicMode[] = "Slots";
 constexpr int kCannotJoin = 10013;
 constexpr int kTooPoorToEnter = 10320;
 constexpr int kBadSpin = 10321;
@@ -27,7 +28,6 @@ constexpr int kHousePlayers = 3;
 constexpr int kLuckyWheel[] = {2, 3, 5, 8, 10, 20};
 constexpr int kCharms[] = {5, 15, 50, 150, 500};
 constexpr int kJackpotShare = 20;  // a jackpot run wins a twentieth of the pool
-constexpr int kBigTimes = 10, kMegaTimes = 25;
 constexpr int kExpPerSpin = 12;
 
 pb::LongType Long(int64_t value) {
@@ -146,16 +146,20 @@ SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules>
   Handle(server_, MsgID::MSGID_SLOTO_SPIN_REQ, &SlotRoom::OnSpin);
   Handle(server_, MsgID::MSGID_SLOTO_GUESS, &SlotRoom::OnGuess);
   Handle(server_, MsgID::MSGID_SLOTO_FREE_TYPE, &SlotRoom::OnFreeChoice);
+  Handle(server_, MsgID::MSGID_SLOTO_ELM_Fill, &SlotRoom::OnFill);
   OnLeave(server_, [this](Client& client) {
     if (client.bound()) seats_[client.account().id].room = 0;
   });
-  Control("slots", &SlotRoom::Script);
-  Control("slots_refuse", [this](const Value& given) {
+  // Each address has its controls: "slots…" for the classic machines', "olslots…" for the one-line
+  // address's.
+  const std::string controls = mode_ == kClassicMode ? "slots" : "olslots";
+  Control(controls, &SlotRoom::Script);
+  Control(controls + "_refuse", [this](const Value& given) {
     if (given["enter"].Or(false)) refuseEnter_ = kCannotJoin;
     if (given["spin"].Or<int64_t>(0) != 0) refuseSpin_ = static_cast<int>(given["spin"].Or<int64_t>(0));
     if (given["lose_reply"].Or(false)) loseReply_ = true;
   });
-  Control("slots_house", [this](const Value& given) {
+  Control(controls + "_house", [this](const Value& given) {
     if (given["spin"].Or(false)) {
       houseScripted_ = true;
       HouseSpin();
@@ -164,17 +168,22 @@ SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules>
     if (given["leave"].Or(false) || given["join"].Or(false)) HouseComesAndGoes();
     if (!given["quiet"].IsNil()) quiet_ = given["quiet"].Or(false);
   });
-  Control("slots_guess", [this](const Value& given) { guesses_.push_back(given["won"].Or(false)); });
-  Control("slots_choice", [this](const Value& given) { grantNothing_ = given["nothing"].Or(false); });
+  Control(controls + "_guess", [this](const Value& given) { guesses_.push_back(given["won"].Or(false)); });
+  Control(controls + "_choice", [this](const Value& given) { grantNothing_ = given["nothing"].Or(false); });
   // House players spin now and then, and one leaves and another sits down now and then.
   const double first =
       chance().Range(static_cast<float>(kHouseSpinLeast), static_cast<float>(kHouseSpinMost));
   Every(first, [this] { HouseSpin(); });
   Every(kComeAndGoSeconds, [this] { HouseComesAndGoes(); });
-  Every(kJackpotSeconds, [this] { PushJackpot(); });
+  // One jackpot is shown in the lobby: the classic machines'.
+  if (mode_ == kClassicMode) Every(kJackpotSeconds, [this] { PushJackpot(); });
 }
 
 void SlotRoom::Script(const Value& given) {
+  if (!given["bets"].IsNil()) {
+    bets_ = given["bets"].As<std::vector<int>>();
+    if (given["room"].IsNil()) return;
+  }
   const std::string room = given["room"].Or<std::string>("");
   if (given["clear"].Or(false)) return scripted_[room].clear();
   Scripted next;
@@ -192,6 +201,11 @@ void SlotRoom::Script(const Value& given) {
   if (!given["big"].IsNil()) next.big = given["big"].Or(false);
   if (!given["mega"].IsNil()) next.mega = given["mega"].Or(false);
   if (!given["multiplier"].IsNil()) next.multiplier = static_cast<int>(given["multiplier"].Or<int64_t>(1));
+  if (!given["free"].IsNil()) next.freeSpins = static_cast<int>(given["free"].Or<int64_t>(0));
+  if (!given["refills"].IsNil()) {
+    for (const Value& refill : given["refills"].AsList())
+      next.refills.push_back(refill.As<std::vector<int>>());
+  }
   scripted_[room].push_back(std::move(next));
 }
 
@@ -328,8 +342,14 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
     // A free game is chosen only outside one.
     if (pay.choice && !free) seat.choice = rules.freeChoice->reportsKind ? (option ? 1 : 2) : 1;
     if (free && seat.freeSpins == 0) seat.freeKind = 0;
+  } else if (rules.cascade) {
+    pay = rules.cascade(grid, bet, chance(), next.refills);
   } else {
     pay = rules.pay(grid, bet, betPlace, chance(), next.lucky);
+  }
+  if (next.freeSpins) {
+    pay.freeSpins = *next.freeSpins;
+    if (pay.first) pay.first->freeSpins = *next.freeSpins;
   }
   const int64_t win = pay.lineWin + pay.bonusWin;
   int64_t jackpot = 0;
@@ -338,22 +358,39 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
     jackpot_ -= jackpot;
   }
   wallet().Give(account, win + jackpot);
+  const int freeBefore = seat.freeSpins;
   seat.freeSpins += pay.freeSpins;
   if (!account.house) GainExperience(account, seat, free ? 0 : stake);
   auto reply = std::make_shared<pb::SlotoSpinRes>();
   reply->set_iresultid(kResultSuccess);
   reply->set_iplayerid(account.id);
-  for (const int number : slots::ResultOfGrid(grid)) reply->add_result(number);
+  const std::vector<int> numbers = slots::ResultOfGrid(grid);
+  if (rules.middleRowOnly) {
+    for (int reel = 0; reel < grid.reels; ++reel) reply->add_result(grid.at(reel, 1));
+  } else {
+    for (const int number : numbers) reply->add_result(number);
+  }
   reply->set_ispinid(spinId);
-  *reply->mutable_stcurrentwin() = Long(win);
+  *reply->mutable_stcurrentwin() = Long(pay.first ? pay.first->win : win);
   *reply->mutable_stcurrentjackpot() = Long(jackpot);
-  reply->set_icurrentfreespin(pay.freeSpins);
-  reply->set_itotalfreespin(seat.freeSpins);
-  // A bonus game shows its own win: the size of a win is that of its lines.
+  reply->set_icurrentfreespin(pay.first ? pay.first->freeSpins : pay.freeSpins);
+  // The free spins left after the step: the first step's, then each refill's.
+  int freeLeft = freeBefore + (pay.first ? pay.first->freeSpins : pay.freeSpins);
+  reply->set_itotalfreespin(freeLeft);
+  seat.fills.clear();
+  for (const SlotPay::Step& step : pay.steps) {
+    pb::SASlotoELMFill& fill = seat.fills.emplace_back();
+    fill.set_chipnum(step.win);
+    for (const int number : step.refill) fill.add_typelist(number);
+    fill.set_icurrentfreespin(step.freeSpins);
+    freeLeft += step.freeSpins;
+    fill.set_itotalfreespin(freeLeft);
+  }
+  // A bonus game shows its own win: the size of a win is that of its lines (or of the whole cascade).
   const int64_t sized = pay.lineWin;
-  reply->set_icurrentbigwin(next.big.value_or(sized >= kBigTimes * stake && sized < kMegaTimes * stake) ? 1
-                                                                                                        : 0);
-  reply->set_icurrentmegawin(next.mega.value_or(sized >= kMegaTimes * stake) ? 1 : 0);
+  const int64_t big = rules.bigTimes * stake, mega = rules.megaTimes * stake;
+  reply->set_icurrentbigwin(next.big.value_or(sized >= big && sized < mega) ? 1 : 0);
+  reply->set_icurrentmegawin(next.mega.value_or(sized >= mega) ? 1 : 0);
   for (const int lucky : pay.lucky) reply->add_islotluckynum(lucky);
   if (multiplier > 0) reply->set_ifreebl(multiplier);
   if (rules.freeChoice && rules.freeChoice->reportsKind) reply->set_freetype(freeKind);
@@ -451,6 +488,19 @@ void SlotRoom::OnFreeChoice(Client& client, const pb::SlotFreeTypeReq& request) 
   seat.choice = 0;
   reply.set_ifreecount(spins);
   client.Send(MsgID::MSGID_SLOTO_FREE_TYPE, reply);
+}
+
+// The elimination machine asks for each refill of its cascade in turn; past the last there is none.
+void SlotRoom::OnFill(Client& client, const pb::SQSlotoELMFill& /*request*/) {
+  Seat& seat = seats_[client.account().id];
+  pb::SASlotoELMFill reply;
+  if (seat.fills.empty()) {
+    reply.set_chipnum(0);
+  } else {
+    reply = std::move(seat.fills.front());
+    seat.fills.pop_front();
+  }
+  client.Send(MsgID::MSGID_SLOTO_ELM_Fill, reply);
 }
 
 void SlotRoom::SendToRoom(int32_t room, MsgID id, const pb::Message& message) const {

@@ -1,11 +1,15 @@
 // The server of the slot machines at one address: the rooms of every machine listed for its mode, each with
 // house players who spin and come and go. A spin's grid is drawn from weighted reel strips and paid by the
 // machine's rules, which judge with the client's own rule functions; the gate pushes the growing jackpot.
-// Journeys lay the next outcome:
+// Journeys lay the next outcome (the one-line address's controls are the same, named "olslots…"):
 //
 //   sandbox.slots { room = "SLOTO_FRUIT", grid = { ...15, top row first... }, lucky = { 3, 5 } }
 //   sandbox.slots { room = "SLOTO_FRUIT", big = true }          -- flags over what the grid pays
 //   sandbox.slots { room = "SLOTO_FRUIT", clear = true }        -- forgets the outcomes still laid
+//   sandbox.slots { room = "OLSLOTO_NL", grid = { ...9 }, free = 7 }   -- the free spins it awards
+//   sandbox.slots { room = "OLSLOTO_ELM", grid = { ...15 }, refills = { { ...15 }, ... } }  -- a cascade's
+//   refills, each with the new tiles where they come to rest
+//   sandbox.slots { bets = { 100, 500 } }                      -- the bets the rooms offer from now on
 //   sandbox.slots_refuse { enter = true }, sandbox.slots_refuse { spin = 10321 }
 //   sandbox.slots_refuse { lose_reply = true }                   -- the next spin is played, its reply lost
 //   sandbox.slots_house { spin = true }                          -- plays the laid outcome
@@ -40,6 +44,15 @@ struct SlotPay {
   std::vector<int> lucky;
   int64_t bonusWin = 0;
   bool choice = false;  // a free game for the player to choose
+  // A cascade of the elimination machine: `lineWin` and `freeSpins` are its totals, the spin's reply
+  // carries the first step's, and each later step comes with the refill that leads to it.
+  struct Step {
+    std::vector<int> refill;  // the flat list of the new tiles
+    int64_t win = 0;
+    int freeSpins = 0;
+  };
+  std::optional<Step> first;
+  std::vector<Step> steps;
 };
 
 // The lion and dragon machines' free games, chosen by their kind, 1 to 5.
@@ -63,6 +76,12 @@ struct MachineRules {
   bool guess = false;                    // answers the double-up guess
   int lanesWithOption = 0;               // the lines while the five-reel option is on; 0 for none
   std::optional<FreeChoice> freeChoice;  // pays ways, and lets the player choose the free game
+  // The elimination machine pays its cascade, with the refills a journey laid, in place of `pay`.
+  std::function<SlotPay(const slots::Grid& grid, int64_t bet, Random& chance,
+                        std::deque<std::vector<int>>& refills)>
+      cascade;
+  bool middleRowOnly = false;         // the result holds the middle row alone (the one-line machine)
+  int bigTimes = 10, megaTimes = 25;  // wins of this many stakes are big or mega
 };
 
 // The classic themes: thirty lines on the standard pay table, 10, 20 and 30 free spins for 3, 4 and 5
@@ -89,18 +108,22 @@ class SlotRoom : public Feature {
     int choice = 0;    // a free game to choose: 1, or 2 on the dragon without the option; 0 none
     int freeKind = 0;  // the free game chosen, while its spins last
     std::shared_ptr<pb::SlotoSpinRes> last;
+    std::deque<pb::SASlotoELMFill> fills;  // the rest of the cascade under way
   };
   struct Scripted {
     std::optional<slots::Grid> grid;
     std::vector<int> lucky;
     std::optional<bool> big, mega;
     std::optional<int> multiplier;
+    std::optional<int> freeSpins;
+    std::deque<std::vector<int>> refills;
   };
 
   void OnEnter(Client& client, const pb::EnterSlotoReq& request);
   void OnSpin(Client& client, const pb::SlotoSpinReq& request);
   void OnGuess(Client& client, const pb::SQSlotoGuess& request);
   void OnFreeChoice(Client& client, const pb::SlotFreeTypeReq& request);
+  void OnFill(Client& client, const pb::SQSlotoELMFill& request);
   void Script(const Value& given);
 
   const MachineRules* RulesOf(int32_t room) const;

@@ -74,6 +74,10 @@ struct MachineSetup {
   // The reels' speeds, in units a second, and the stop time of a reel without the long run.
   float maxSpeedNormal = 2000, maxSpeedSpecial = 8000, maxSpeedStop = 3000;
   float stopSeconds = 0.4f;
+  // The stake of a spin: the bet times this many lines (0: the machine's lines), taken off the shown chips in
+  // `stakeSeconds`.
+  int stakeLines = 0;
+  float stakeSeconds = 0.2f;
 
   bool Is(std::string_view type) const { return roomType == type; }
   std::string TilePicture(int number) const;

@@ -20,6 +20,7 @@
 #include "games/slots/common/panels/spin_panel.h"
 #include "games/slots/common/panels/table_info.h"
 #include "games/slots/common/reels/slot_game.h"
+#include "games/slots/common/reels/slot_reel.h"
 #include "games/slots/common/reels/slots_music.h"
 #include "games/slots/common/slot_util.h"
 #include "lobby/data/account_util.h"
@@ -43,7 +44,6 @@ namespace {
 
 using namespace SlotNoti;
 
-constexpr float kTakeStakeSeconds = 0.2f;
 constexpr float kRefusedLeaveSeconds = 2;
 constexpr float kGuessSlide = 0.5f;
 constexpr Vec2 kGuessHidden{123, 1};
@@ -63,8 +63,10 @@ void SlotMachineWindow::OnCreate() {
   OnTap(*this, EmailObj, [this] { EmailHandle(); });
   OnTap(*this, infoBtn, [this] { infoHandle(); });
   OnTap(*this, moneyBtn, [this] { moneyHandler(); });
-  OnTap(*this, btn_CaishenCaiPai, [this] { OpenCaishenCaiPai(); });
-  if (btn_CaishenCaiPai) btn_CaishenCaiPai->SetActive(false);
+  if (btn_CaishenCaiPai) {
+    OnTap(*this, btn_CaishenCaiPai, [this] { OpenCaishenCaiPai(); });
+    btn_CaishenCaiPai->SetActive(false);
+  }
   DressMachine();
   const HallData& hall = HallData::Ins();
   for (auto [counter, type] :
@@ -173,9 +175,25 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
     util.currentTypeBetList.assign(res->roomchipslist().begin(), res->roomchipslist().end());
   if (BetNumber && !util.currentTypeBetList.empty()) BetNumber->setBet(res->ilastbetchip());
   if (util.CurrentSpinRollingState == SpinRollingState::RollingWaitForServer) return spinReq(false);
+  // The room's figure: a show or a cascade that a cut connection ended early was paid all the same.
+  if (res->has_stplayermoney()) {
+    AccountUtil::SetPlayerChips(res->stplayermoney().ilongvalue());
+    if (totalMoney) totalMoney->Change(res->stplayermoney().ilongvalue());
+  }
   util.canNext = true;
   if (currentWinLabel) currentWinLabel->Change();
   ResetState();
+  // A spin whose reels were still stopping is over: the reels come to rest where they are, in their cells,
+  // and the machine is ready again (it would wait for a stop that no longer comes).
+  const SpinRollingState state = util.CurrentSpinRollingState;
+  if (state == SpinRollingState::RollingCanStop || state == SpinRollingState::RollingStop) {
+    if (SlotGame* game = SlotGame::Ins()) {
+      for (SlotsReel* reel : game->Reels) {
+        if (reel) reel->object().SetLocalY(0);
+      }
+    }
+    util.CurrentSpinRollingState = SpinRollingState::Normal;
+  }
   ReadyforNext(false);
 }
 
@@ -186,7 +204,9 @@ int64_t SlotMachineWindow::ShownChips() const {
 }
 
 int64_t SlotMachineWindow::TotalBet() const {
-  return (BetNumber ? BetNumber->BetCount() : 0) * static_cast<int64_t>(SlotUtil::Ins().maxLanes());
+  const SlotUtil& util = SlotUtil::Ins();
+  const int lines = util.setup().stakeLines > 0 ? util.setup().stakeLines : util.maxLanes();
+  return (BetNumber ? BetNumber->BetCount() : 0) * static_cast<int64_t>(lines);
 }
 
 bool SlotMachineWindow::Idle() const {
@@ -290,7 +310,7 @@ void SlotMachineWindow::spinRes(const pb::SlotoSpinRes* res) {
   const int64_t stake = TotalBet();
   if (SlotsPlayer* seat = SeatOf(AccountUtil::UserID()))
     seat->UpdateChipsCount(totalMoney->GetTargetValue() - stake);
-  totalMoney->ChangeDelta(-stake, kTakeStakeSeconds);
+  totalMoney->ChangeDelta(-stake, util.setup().stakeSeconds);
   spinShown_ = true;
 }
 

@@ -190,12 +190,7 @@ void SlotWinShow::coreJudge() {
     return coreJudge_noLine();
   }
   Log::Error("线路判断");
-  slots::Grid grid;
-  grid.reels = util.verticalCount;
-  for (int position = 0; position < grid.size(); ++position) {
-    const SlotsTile* tile = TileAt(position);
-    grid.cells[static_cast<size_t>(position)] = tile ? tile->TileType() : 0;
-  }
+  const slots::Grid grid = StoppedGrid();
   const slots::LineJudge judge =
       slots::LineWins(grid, util.setup().paylines, util.setup().pays, util.specials(), util.maxLanes());
   for (const slots::LineWin& win : judge.wins) {
@@ -207,14 +202,19 @@ void SlotWinShow::coreJudge() {
   bounsBingo = judge.bonusLine;
 }
 
-void SlotWinShow::coreJudge_noLine() {
-  SlotUtil& util = SlotUtil::Ins();
+slots::Grid SlotWinShow::StoppedGrid() const {
   slots::Grid grid;
-  grid.reels = util.verticalCount;
+  grid.reels = SlotUtil::Ins().verticalCount;
   for (int position = 0; position < grid.size(); ++position) {
     const SlotsTile* tile = TileAt(position);
     grid.cells[static_cast<size_t>(position)] = tile ? tile->TileType() : 0;
   }
+  return grid;
+}
+
+void SlotWinShow::coreJudge_noLine() {
+  SlotUtil& util = SlotUtil::Ins();
+  const slots::Grid grid = StoppedGrid();
   const slots::WaysJudge judge =
       slots::WaysWins(grid, util.specials(), util.CurrentSpinModel == SpinModel::FreeSpin);
   winCoinList = judge.positions;
@@ -464,9 +464,11 @@ void SlotWinShow::HideWinNum() {
   });
 }
 
+int64_t SlotWinShow::ShownWin() const { return SlotUtil::Ins().Win(); }
+
 void SlotWinShow::UpdateWinInfo() {
   const SlotUtil& util = SlotUtil::Ins();
-  const int64_t win = util.Win();
+  const int64_t win = ShownWin();
   if (slotWindow && slotWindow->currentWinLabel) {
     win <= 0 ? slotWindow->currentWinLabel->Change() : slotWindow->currentWinLabel->ChangeTo(win, kLabelRoll);
   }
@@ -498,7 +500,7 @@ void SlotWinShow::UpdateFreenSpinInfo() {
               [] { facade().SendNotification(slotsReadyforNext, Value(SlotUtil::Ins().ifContiniuNext())); });
     return;
   }
-  util.CurrentFreeWin += util.Win();
+  util.CurrentFreeWin += ShownWin();
   if (slotWindow && slotWindow->currentWinLabel) {
     if (util.CurrentFreeWin != 0) {
       slotWindow->currentWinLabel->ChangeTo(util.CurrentFreeWin, kLabelRoll);
@@ -582,6 +584,8 @@ void SlotWinShow::JSGetBouns() { OpenBonus(true); }
 
 void SlotWinShow::closeEffectLineHandle() {
   const SlotUtil& util = SlotUtil::Ins();
+  // While the next spin waits for its result there is nothing to skip.
+  if (!util.SpinResult) return;
   if (util.ifGetJackPot() || util.ifGetFreeSpin() || util.ifGetMegaWin() || util.ifGetBigWin()) return;
   if (IsBonusSpin()) return;
   if (Is("SLOTO_JPM") && !GetBigSexGirlPath().empty()) return;

@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/widgets/sprite.h"
 #include "games/slots/common/machine/slot_panels.h"
+#include "games/slots/common/rules/slot_rules.h"
 #include "ui/labels/number_change.h"
 
 namespace hall {
@@ -50,7 +51,7 @@ class SlotWinShow : public Component, public SlotEvaluator {
   void judgeSloto() override;
   void LevelUp();
   void LevelcallBack();
-  void judgeSlotoReal();
+  virtual void judgeSlotoReal();
   void FindMatch();
   virtual void WinNothing();
   void getSymbolThimes();
@@ -71,7 +72,7 @@ class SlotWinShow : public Component, public SlotEvaluator {
   virtual void DisplayHighlight();
   void ShowWinNum(bool changing, int64_t num);
   void HideWinNum();
-  void UpdateWinInfo();
+  virtual void UpdateWinInfo();
   void UpdateBaseWinNum();
   void GetJackPot();
   void GetFreeSpin();
@@ -80,6 +81,9 @@ class SlotWinShow : public Component, public SlotEvaluator {
   void JSGetBouns();
   std::string GetBigSexGirlPath() const;
   void ClearChoice();
+  // The win that the figures and the big and mega win pop-ups show: the spin's, or on the elimination
+  // machine the cascade's.
+  virtual int64_t ShownWin() const;
   // A bonus spin of the odds wheel or charm themes.
   bool IsBonusSpin() const;
   // The sum of the lucky numbers; 0 when there are none.
@@ -91,6 +95,8 @@ class SlotWinShow : public Component, public SlotEvaluator {
   void OnCreate() override;
   void OnDestroy() override;
 
+  // What the stopped reels show, for the judge: the tiles' symbols.
+  virtual slots::Grid StoppedGrid() const;
   // The tiles of the k-th winning line.
   std::vector<SlotsTile*> LineTiles(size_t k) const;
   SlotsTile* TileAt(int position) const;

@@ -9,6 +9,7 @@
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
 #include "games/common/game_table.h"
+#include "games/slots/common/machine/slot_win_show.h"
 #include "games/slots/common/net/sloto_proxy.h"
 #include "games/slots/common/slot_util.h"
 #include "protocol/games/slots.pb.h"
@@ -110,7 +111,7 @@ void SlotPopup::showContent() {
                               }});
   };
   switch (setup_->shows) {
-    case S::Win: return roll(util.Win());
+    case S::Win: return roll(SlotWinShow::Ins() ? SlotWinShow::Ins()->ShownWin() : util.Win());
     case S::Jackpot:
       if (num && util.SpinResult) num->ChangeTo(util.SpinResult->stcurrentjackpot().ilongvalue(), 0);
       return;

@@ -1,7 +1,5 @@
 #include "games/slots/common/reels/slot_game.h"
 
-#include <ctime>
-
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
 #include "core/base/offer.h"
@@ -10,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/base/registry.h"
 #include "engine/base/type.h"
+#include "engine/base/wall_clock.h"
 #include "engine/time/time.h"
 #include "games/slots/common/machine/slot_panels.h"
 #include "games/slots/common/reels/slot_reel.h"
@@ -84,7 +83,7 @@ bool SlotGame::ApplyResult() {
   if (oneLine) {
     const auto middle = slots::MiddleRowOfResult(ResultNumbers(*util.SpinResult), reels, setup.symbols);
     if (!middle) return false;
-    const auto seed = static_cast<uint32_t>(std::time(nullptr));
+    const auto seed = static_cast<uint32_t>(The<WallClock>().UnixSeconds());
     for (int r = 0; r < reels; ++r) {
       for (int w = 0; w < slots::kRows; ++w) {
         values[static_cast<size_t>(r)][static_cast<size_t>(w)] =
@@ -130,6 +129,8 @@ void SlotGame::ReelStopComplete(SlotsReel& stopped) {
     return;
   }
   Log::Info("ReelStopComplete:id_{}", stopped.ID);
+  // On a machine of three reels the third is the last.
+  if (stopped.ID == 2 && InSpin) facade().SendNotification("clearlastWin");
   InSpin = false;
   if (MachineSetup::Current().Is("OLSLOTO_WSZB")) {
     if (SlotEffects* effects = SlotEffects::Ins()) effects->HideAllReelTx();
@@ -186,7 +187,7 @@ void SlotGame::ClearLastTX() {
 }
 
 void SlotGame::setFailResult() {
-  Random clock(static_cast<uint64_t>(std::time(nullptr)));
+  Random clock(static_cast<uint64_t>(The<WallClock>().UnixSeconds()));
   const int chance = clock.Range(0, 100);
   const int place = clock.Range(0, 100);
   failResult = slots::FailLayout(chance, place, static_cast<int>(Time::Now()), static_cast<int>(Reels.size()),

@@ -364,6 +364,7 @@ std::vector<int> SlotsReel::GetTypeIndexNotWild(int type) const {
 void SlotsReel::Describe(Type<SlotsReel>& type) {
   using Self = SlotsReel;
   type.FIELD(Self, SymbolPos).FIELD(Self, game).FIELD(Self, ID);
+  type.FIELD(Self, InStop).FIELD(Self, MinimumRotateDistance).FIELD(Self, FinalValues);
   type.Method("Spin", &Self::Spin).Method("Stop", &Self::Stop).Method("Dispose", &Self::Dispose);
   type.Method("GetTypeIndex", &Self::GetTypeIndex).Method("DoDrop", &Self::DoDrop);
 }

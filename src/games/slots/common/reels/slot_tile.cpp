@@ -84,10 +84,17 @@ void SlotsTile::SetChoice() {
 
 void SlotsTile::UnSetChoice() {
   chosen_ = false;
-  if (HasCall("UnSetChoice")) CancelCalls("UnSetChoice");
+  for (const char* call : {"UnSetChoice", "DelEff", "DelEffOver", "ELMScatterChoice"}) {
+    if (HasCall(call)) CancelCalls(call);
+  }
   if (image) {
+    if (bursting_) {
+      bursting_ = false;
+      Tween::KillOwnedBy(*this);
+    }
     image->object().SetUniformScale(1);
     if (!image->object().activeSelf()) image->object().SetActive(true);
+    if (auto* face = image->object().GetComponent<Drawable>(); face && face->alpha() < 1) face->SetAlpha(1);
   }
   ShowFx(false);
   if (elmFx && elmFx->activeSelf()) elmFx->SetActive(false);
@@ -110,6 +117,45 @@ void SlotsTile::OnUpdate() {
 
 void SlotsTile::SetImageEnable(bool shown) {
   if (image) image->object().SetActive(shown);
+}
+
+void SlotsTile::ShowDelEff(Action elmFxOverFunc) {
+  if (!object().activeInHierarchy() || !enabled()) return;
+  ShowFx(true);
+  CallLater("DelEff", kGlowSeconds, [this, over = std::move(elmFxOverFunc)]() mutable {
+    ShowFx(false);
+    if (elmFx) {
+      elmFx->SetActive(true);
+      elmFx->SetUniformScale(0.6f);
+      if (auto* face = elmFx->GetComponent<Visual>()) face->SetAlpha(1);
+      Tween::Scale(*this, elmFx, 1.5f, kBurstSeconds).Ease(Ease::OutQuad);
+      Tween::Fade(*this, elmFx, 0, kBurstSeconds).Ease(Ease::InQuad);
+    }
+    if (image) {
+      bursting_ = true;
+      if (auto* face = image->object().GetComponent<Drawable>()) face->SetAlpha(1);
+      Tween::Scale(*this, image->object(), 1.3f, kBurstSeconds).Ease(Ease::OutQuad);
+      Tween::Fade(*this, image->object(), 0, kBurstSeconds);
+    }
+    CallLater("DelEffOver", kBurstSeconds, [over = std::move(over)]() mutable {
+      const Action run = std::move(over);
+      if (run) run();
+    });
+  });
+}
+
+void SlotsTile::ELMScatterChoice(float time) {
+  if (!elmFx) return;
+  elmFx->SetActive(true);
+  elmFx->SetUniformScale(1);
+  if (auto* face = elmFx->GetComponent<Visual>()) face->SetAlpha(1);
+  CallLater("ELMScatterChoice", time, [this] {
+    if (object().activeInHierarchy() && enabled()) delFXOverfunc();
+  });
+}
+
+void SlotsTile::delFXOverfunc() {
+  if (elmFx) elmFx->SetActive(false);
 }
 
 void SlotsTile::CloseTipDouble() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/sprite.h"
 
@@ -18,6 +19,8 @@ class SlotsTile : public Component {
  public:
   static constexpr float kPulse = 0.94f;
   static constexpr float kPulseSeconds = 0.4f;
+  static constexpr float kGlowSeconds = 0.45f;
+  static constexpr float kBurstSeconds = 0.55f;
 
   Ref<Sprite> image;  // the child "Shape"
   std::string imageUrl;
@@ -37,6 +40,12 @@ class SlotsTile : public Component {
   void ShowChoice() { SetChoice(); }
   bool chosen() const { return chosen_; }
   void SetImageEnable(bool shown);
+  // The elimination machine: the tile glows, then bursts; `elmFxOverFunc` runs once the burst has ended.
+  // Nothing on an inactive tile.
+  void ShowDelEff(Action elmFxOverFunc);
+  // The burst's light over a scatter for `time` seconds.
+  void ELMScatterChoice(float time);
+  void delFXOverfunc();
   void CloseTipDouble();
   // Nine-line tiles take their picture by reel and value; the lion's scatter by the chosen lion.
   void SetReelForNL(int reel, int value);
@@ -59,6 +68,7 @@ class SlotsTile : public Component {
   const Object* prototype_ = nullptr;  // the template the pool copied
   bool pictured_ = false;
   bool chosen_ = false;
+  bool bursting_ = false;
   float pulse_ = 0;  // seconds into the pulse
 };
 

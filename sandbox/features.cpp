@@ -10,6 +10,7 @@
 #include "sandbox/games/fishing/seaking/sea_king.h"
 #include "sandbox/games/slots/classic/classic_room.h"
 #include "sandbox/games/wheels/fksg/fksg_room.h"
+#include "sandbox/games/slots/one_line/one_line_room.h"
 #include "sandbox/games/wheels/jssk/jssk_room.h"
 #include "sandbox/games/wheels/mfbs/mfbs_room.h"
 #include "sandbox/games/wheels/wxhh/wxhh_room.h"
@@ -50,6 +51,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<VideoPoker>();
   sandbox.Add<ClassicSlotRoom>();
   sandbox.Add<FruitMachine>();
+  sandbox.Add<OneLineSlotRoom>();
   sandbox.Add<FightLandlord>();
   sandbox.Add<GoldFlower>();
 }

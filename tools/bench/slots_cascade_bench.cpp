@@ -40,7 +40,7 @@ using bench::Milliseconds;
 
 constexpr int kWarmSteps = 4;
 constexpr int kSteps = 12;
-constexpr int kStepFrames = 60;  // a burst and a drop, a second at 60 frames
+constexpr int kStepFrames = 100;  // a burst of a second and a drop, at 60 frames a second
 
 // At the elimination machine, resting after a losing spin.
 constexpr char kResting[] = R"(

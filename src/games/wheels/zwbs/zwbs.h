@@ -70,7 +70,7 @@ class ZwbsBG : public Component {
 
 class ZwbsWaitNextPanel : public WheelWaitNextPanel {
  public:
-  ZwbsWaitNextPanel() : WheelWaitNextPanel("Time") {}
+  ZwbsWaitNextPanel() : WheelWaitNextPanel("TimePanel/Time") {}
   static void Describe(Type<ZwbsWaitNextPanel>& type);
 };
 

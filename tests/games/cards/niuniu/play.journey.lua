@@ -29,6 +29,7 @@ shot "cards/niuniu/bets"
 
 wait_for("Niuniu/BankerHand/Badge0/Center", 30)
 wait_for("Niuniu/Area1/Badge1/Right", 10)
+wait(0.8)
 shot "cards/niuniu/hands"
 steps.wait_for_balance()
 shot "cards/niuniu/won"

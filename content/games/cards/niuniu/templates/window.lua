@@ -27,22 +27,26 @@ local function badge(number, y, x)
     kit.Image { name = "Center", bind = ("badgeCenter[%d]"):format(number), atlas = BUNDLE, size = { 150, 48 }, active = false } }
 end
 
+-- An area: its felt, the glow when it wins, its hand and badge, where its chips land, everybody's total and
+-- the player's own bet on it, the player's result, and its record under it.
 local function area(number)
-  return node { name = "Area" .. number, bind = ("xiazhuBtnList[%d]"):format(number - 1), at = { AREAS[number], AREA_Y },
+  local list = number - 1
+  return node { name = "Area" .. number, bind = ("xiazhuBtnList[%d]"):format(list), at = { AREAS[number], AREA_Y },
     kit.Image { BUNDLE .. "image/niuniu/area" .. number, name = "Felt", size = { AREA_W, AREA_H }, at = { 0, 0 } },
     kit.Glow { name = "Win", bind = "areaWins[]", size = { AREA_W + 60, AREA_H + 60 }, color = "#ffd86b", active = false },
     kit.HitArea { name = "Tap", size = { AREA_W, AREA_H } },
     hand(number, 82, 40),
-    badge(number, 36),
-    kit.Text { "", name = "Total", bind = ("txt_xiazhuList[%d]"):format(number - 1), style = "amount", fontSize = 22,
-               width = 200, at = { 0, -64 } },
-    kit.Text { "", name = "State", bind = ("txt_chipStateList[%d]"):format(number - 1), style = "heading", fontSize = 22,
+    badge(number, 34),
+    node { name = "ChipsAt", at = { 0, -34 } },
+    kit.Text { "", name = "State", bind = ("txt_chipStateList[%d]"):format(list), style = "heading", fontSize = 22,
                width = 210, at = { 0, -12 } },
-    kit.Text { "", name = "Mine", bind = ("txt_myBettingList[%d]"):format(number - 1), style = "amount", fontSize = 22,
-               color = "#fff1b8", width = 200, at = { 0, -94 } },
-    node { name = "Trend", at = { 0, -110 },
+    kit.Text { "", name = "Total", bind = ("txt_xiazhuList[%d]"):format(list), style = "amount", fontSize = 22,
+               width = 200, at = { 0, -86 } },
+    kit.Text { "", name = "Mine", bind = ("txt_myBettingList[%d]"):format(list), style = "amount", fontSize = 19,
+               color = "#fff1b8", width = 200, at = { 0, -107 } },
+    node { name = "Trend", at = { 0, -140 },
       each(5, function(i)
-        return kit.Image { name = "Result" .. i, bind = ("smallRecords[%d][%d]"):format(number - 1, i - 1), atlas = BUNDLE,
+        return kit.Image { name = "Result" .. i, bind = ("smallRecords[%d][%d]"):format(list, i - 1), atlas = BUNDLE,
                            size = 18, at = { (i - 3) * 24, 0 }, active = false }
       end) } }
 end

@@ -59,6 +59,21 @@ constexpr int kFewestPaid = 8, kMostPaid = 14;
 // The settlement's steps, from the result: the hands open, the losing areas go to the banker, the banker pays
 // the winners, and the winners' chips go home.
 constexpr float kFirstTurn = 1.2f, kTurnStep = 0.6f, kCollect = 4.2f, kBalance = 7.2f;
+constexpr float kDealSeconds = 0.4f, kDealStep = 0.2f, kTurnSeconds = 0.2f, kTurnCardStep = 0.1f;
+
+// The tween of that kind on the object, added at rest when it has none.
+template <class T>
+T& TweenOn(Object& object) {
+  if (T* tween = object.GetComponent<T>()) return *tween;
+  T& tween = object.AddComponent<T>();
+  tween.SetEnabled(false);
+  return tween;
+}
+
+template <class T>
+void StopTween(Object& object) {
+  if (T* tween = object.GetComponent<T>()) tween->SetEnabled(false);
+}
 
 }  // namespace
 
@@ -96,6 +111,10 @@ void BankerTable::OnCreate() {
   OnTap(*this, btn_CloseBalanceUI, [this] { closeBalanceHandler(); });
   desk_.SetMe(AccountUtil::UserID());
   SetUpPicker(room);
+  for (size_t hand = 0; hand < hands.size(); ++hand) {
+    for (const Ref<Niu_Poker>& card : hands[hand])
+      cardSlots_[hand].push_back(card ? card->object().localPosition() : Vec3(0));
+  }
   for (size_t k = 0; k < players.size(); ++k) {
     TableSeat* seat = players[k].get();
     if (!seat) continue;
@@ -380,9 +399,12 @@ void BankerTable::ResetDesk() {
   desk_.Reset();
   chips_.ClearConfirmed([this](TableChip& chip) { Free(chip); });
   chips_.ClearWaiting([this](TableChip& chip) { Free(chip); });
+  // Between rounds the hands lie nowhere: the next result deals them.
   for (int hand = 0; hand < kHands; ++hand) {
     for (const Ref<Niu_Poker>& card : hands[static_cast<size_t>(hand)]) {
-      if (card) card->SetPokerInfo(0);
+      if (!card) continue;
+      card->SetPokerInfo(0);
+      card->object().SetActive(false);
     }
     ShowBadge(hand, -1);
   }
@@ -537,7 +559,10 @@ Vec3 BankerTable::AreaPoint(int area) const {
   const int slot = setup_.Slot(area);
   if (slot < 0 || slot >= std::ssize(xiazhuBtnList) || !xiazhuBtnList[static_cast<size_t>(slot)])
     return Vec3(0);
-  return TablePoint(*xiazhuBtnList[static_cast<size_t>(slot)]);
+  // Where the area's chips land: its part "ChipsAt" when it has one, else its middle.
+  const Object& felt = *xiazhuBtnList[static_cast<size_t>(slot)];
+  const Object* landing = felt.Find("ChipsAt");
+  return TablePoint(landing ? *landing : felt);
 }
 
 Vec3 BankerTable::PickerPoint(int64_t price) const {
@@ -617,10 +642,10 @@ void BankerTable::OnResult(const banker::RoundResult& result) {
   AudioManager::Ins().play("voice_tingzhixiazhu");
   if (tick_State) tick_State->setStateTime(kSettlingBadge, 12);
   for (int hand = 0; hand < std::min<int>(kHands, std::ssize(result.hands)); ++hand) {
-    ShowHand(hand, {}, false);
+    DealHand(hand);
     steps_.Do(kFirstTurn + kTurnStep * static_cast<float>(hand),
               [this, hand, cards = result.hands[static_cast<size_t>(hand)]] {
-                ShowHand(hand, cards, true);
+                OpenHand(hand, cards);
                 ShowBadge(hand, cards.type);
               });
   }
@@ -835,8 +860,58 @@ void BankerTable::ShowHand(int hand, const banker::Hand& cards, bool turned) {
   const auto& row = hands[static_cast<size_t>(hand)];
   for (size_t i = 0; i < row.size(); ++i) {
     if (!row[i]) continue;
+    Object& card = row[i]->object();
+    StopTween<PositionTween>(card);
+    StopTween<RotationTween>(card);
+    card.SetActive(true);
+    card.SetLocalPosition(CardSlot(hand, i));
     row[i]->SetPokerInfo(i < cards.cards.size() ? cards.cards[i] : 0);
-    row[i]->object().SetLocalEulerAngles(Vec3(0, turned ? 0 : 180, 0));
+    card.SetLocalEulerAngles(Vec3(0, turned ? 0 : 180, 0));
+  }
+}
+
+Vec3 BankerTable::CardSlot(int hand, size_t card) const {
+  const auto& slots = cardSlots_[static_cast<size_t>(hand)];
+  return card < slots.size() ? slots[card] : Vec3(0);
+}
+
+// The hand's cards fly face down from the dealer to their places, one every 0.2 s, each in 0.4 s.
+void BankerTable::DealHand(int hand) {
+  ShowHand(hand, {}, false);
+  const Vec3 deck = dealer ? dealer->position() : Vec3(0);
+  const auto& row = hands[static_cast<size_t>(hand)];
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (!row[i]) continue;
+    Object& card = row[i]->object();
+    const Vec3 from = card.parent() ? card.parent()->InverseTransformPoint(deck) : Vec3(0);
+    PositionTween& flight = TweenOn<PositionTween>(card);
+    flight.from = Vec3(from.x, from.y, 0);
+    flight.to = CardSlot(hand, i);
+    flight.duration = kDealSeconds;
+    flight.delay = kDealStep * static_cast<float>(i);
+    flight.ResetToBeginning();
+    flight.SetEnabled(true);
+    flight.PlayForward();
+    steps_.Do(flight.delay, [] { AudioManager::Ins().play("effect_fapai"); });
+  }
+}
+
+// The cards take their faces while still turned away, then turn one every 0.1 s, each in 0.2 s.
+void BankerTable::OpenHand(int hand, const banker::Hand& cards) {
+  const auto& row = hands[static_cast<size_t>(hand)];
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (!row[i]) continue;
+    Object& card = row[i]->object();
+    card.SetActive(true);
+    row[i]->SetPokerInfo(i < cards.cards.size() ? cards.cards[i] : 0);
+    RotationTween& turn = TweenOn<RotationTween>(card);
+    turn.from = Vec3(0, 180, 0);
+    turn.to = Vec3(0);
+    turn.duration = kTurnSeconds;
+    turn.delay = kTurnCardStep * static_cast<float>(i);
+    turn.ResetToBeginning();
+    turn.SetEnabled(true);
+    turn.PlayForward();
   }
 }
 

@@ -139,6 +139,9 @@ class BankerTable : public CardTable {
   void FlyHome(int player);
   void SettleChips(const banker::RoundResult& result);
   void ShowHand(int hand, const banker::Hand& cards, bool turned);
+  void DealHand(int hand);
+  void OpenHand(int hand, const banker::Hand& cards);
+  Vec3 CardSlot(int hand, size_t card) const;
   void ShowBadge(int hand, int type);
   void ShowBalance(const banker::RoundResult& result);
   void ShowBankerLine(const banker::RoundResult& result);
@@ -172,6 +175,7 @@ class BankerTable : public CardTable {
   bool serverFigure_ = false;  // the server's own figure has come since the last result
   const Object* flyPrototype_ = nullptr;
   std::map<int, banker::SeatRecord> roomPlayers_;
+  std::array<std::vector<Vec3>, kHands> cardSlots_;  // where each card of each hand lies when dealt
   int bankerRound_ = 1,
       bankerRoundsMost_ =
           10;  // a player banker's round and his most  // every player the table was told of, by id

@@ -24,11 +24,8 @@ namespace hall {
 namespace {
 
 constexpr char kWindowKey[] = "SeaKingWindow";
-constexpr char kGiveFireBack[] = "GiveFireBack";
-constexpr float kNoFireSeconds = 5;
 // A stage boss's scenery, then its tip, and then the boss itself follow its push by these seconds.
 constexpr float kSceneryAfter = 3, kBossTipAfter = 10, kBossAfter = 15;
-constexpr float kGatherSeconds = 3;
 constexpr float kSceneryBackAfter = 6;
 constexpr int kFirstSecondSetRoom = 400002, kLastSecondSetRoom = 400005;
 
@@ -45,6 +42,22 @@ bool AnotherBoss(const Sea& sea, const SeaFish& fish) {
 }
 
 }  // namespace
+
+// Lightning strikes from a jelly's catch too; buff 5 strikes the whole sea, 7 shows at the middle.
+constexpr int kLightningTags[] = {BuffTag::kLightning, BuffTag::kWideLightning};
+constexpr int kLastingTags[] = {1, 6};
+constexpr int kBombTags[] = {2, BuffTag::kAtCentre};
+constexpr int kTagTipTags[] = {1, 5, 6};
+constexpr Lineage kLineage{.lastBuffTag = BuffTag::kLast,
+                           .lightningTags = kLightningTags,
+                           .wideLightningTag = BuffTag::kWideLightning,
+                           .lightningOriginFish = SeaKingFish::kJellyfish,
+                           .lastingTags = kLastingTags,
+                           .lastAppearTag = 7,
+                           .centreTag = BuffTag::kAtCentre,
+                           .bombTags = kBombTags,
+                           .tagTipTags = kTagTipTags,
+                           .bigTipAfter = 0.5f};
 
 bool IsSecondSet(int roomId) { return roomId >= kFirstSecondSetRoom && roomId <= kLastSecondSetRoom; }
 
@@ -65,9 +78,11 @@ FishingSetup SeaKingGame::Constants() {
           .stageBosses = SeaKingFish::kStageBosses};
 }
 
+const Lineage& SeaKingGame::lineage() const { return kLineage; }
+
 FishManager& SeaKingGame::AddFishManager(Object& holder) { return holder.AddComponent<CSeaFishMgr>(); }
 
-SeaKingWindow* SeaKingGame::ui() const { return static_cast<SeaKingWindow*>(window()); }
+SeaKingWindow* SeaKingGame::ui() const { return dynamic_cast<SeaKingWindow*>(window()); }
 
 void SeaKingGame::OnStart() {
   FishingGame::OnStart();
@@ -154,57 +169,6 @@ void SeaKingGame::ChangeAllFishPlaySpeed(const pb::CatchFish_ChangeAllFishPlaySp
   }
 }
 
-void SeaKingGame::HoldFire() {
-  canFire = false;
-  CancelCalls(kGiveFireBack);
-  CallLater(kGiveFireBack, kNoFireSeconds, [this] {
-    AudioManager::Ins().play("bgm_fever");
-    canFire = true;
-  });
-}
-
-// Catches
-
-void SeaKingGame::DeleteFish(const pb::CatchFish_RemoveFishRes& push) {
-  if (!ui()) return;
-  BuffTag::IsBuff(push.tag()) ? HoldCatch(push) : CatchAtOnce(push);
-}
-
-void SeaKingGame::CatchAtOnce(const pb::CatchFish_RemoveFishRes& push) {
-  for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
-    const SeaFish* fish = sea().GetFish(info.fishgid());
-    if (fish && BuffTag::IsBuff(fish->getTag())) xuanfengpos = fish->position();
-  }
-  // While the fish are still where they were caught.
-  ui()->ShowTipPlayerGetFish(push);
-  for (const pb::CatchFish_CatchInfo& info : push.listcatch()) sea().CatchedFish(info.fishgid(), push.tag());
-}
-
-void SeaKingGame::HoldCatch(const pb::CatchFish_RemoveFishRes& push) {
-  const int tag = push.tag();
-  for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
-    SeaFish* fish = sea().GetFish(info.fishgid());
-    if (!fish || !fish->getAction()) continue;
-    if (BuffTag::Freezes(tag)) {
-      fish->Hold(tag == BuffTag::kGather ? std::optional(xuanfengpos) : std::nullopt, kGatherSeconds);
-    }
-    if (BuffTag::Strikes(tag)) ui()->DrawShanDianLine(mBuff1Pos, fish->position());
-  }
-  if (tag == BuffTag::kWideLightning) {
-    Log::Info("---------------- 生成 一次额外的闪电  --  ---------------");
-    for (const Stroke& stroke : WideLightning(The<Random>())) ui()->DrawShanDianLine(stroke.from, stroke.to);
-  }
-  const int ticket = held_.Hold(push);
-  if (!ui()->ShowTipBuff(tag, push.iplayerid(), SumOfChips(push), xuanfengpos, ticket)) ReleaseCatch(ticket);
-}
-
-void SeaKingGame::ReleaseCatch(int ticket) {
-  const auto push = held_.Release(ticket);
-  if (!push) return;
-  if (ui()) ui()->ShowTipPlayerGetFish(*push);
-  for (const pb::CatchFish_CatchInfo& info : push->listcatch()) sea().CatchedFish(info.fishgid(), 0);
-}
-
 // The special weapons
 
 SeaKingPlayer* SeaKingGame::SeatOf(int playerID) const {
@@ -254,27 +218,8 @@ void SeaKingGame::OnBegiFishAttack(const pb::SASeaKingFishAttack& push) {
   }
 }
 
-void SeaKingGame::ShakeCamera() {
-  if (camera_) camera_->Explosion();
-}
-
-void SeaKingGame::QuakeCamera() {
-  if (camera_) camera_->Earthquake();
-}
-
-void SeaKingGame::Leave() {
-  for (const auto& push : held_.ReleaseAll()) {
-    for (const pb::CatchFish_CatchInfo& info : push.listcatch()) sea().CatchedFish(info.fishgid(), 0);
-  }
-  FishingGame::Leave();
-}
-
 void SeaKingGame::Describe(Type<SeaKingGame>& type) {
-  type.Base<FishingGame>()
-      .Static("instance", &SeaKingGame::instance)
-      .Field("mCamera3D", &SeaKingGame::camera_);
-  type.Method("ReleaseCatch", &SeaKingGame::ReleaseCatch);
-  type.Computed("heldCatches", [](const SeaKingGame& self) { return static_cast<int>(self.held_.size()); });
+  type.Base<LineageGame>().Static("instance", &SeaKingGame::instance);
 }
 
 // The sea behind the fish

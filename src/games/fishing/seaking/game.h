@@ -3,12 +3,10 @@
 // music and sea for each of its two sets of rooms.
 #pragma once
 
-#include "games/fishing/common/buffs/held_catches.h"
-#include "games/fishing/common/room/fishing_game.h"
+#include "games/fishing/common/lineage/game.h"
 
 namespace hall {
 
-class CameraShake;
 class SeaKingPlayer;
 class SeaKingWindow;
 class Sprite;
@@ -16,36 +14,25 @@ class Sprite;
 // The rooms of the second set, with their own seas and music.
 bool IsSecondSet(int roomId);
 
-class SeaKingGame : public FishingGame {
+class SeaKingGame : public LineageGame {
  public:
   // The running scene's, or null.
   static SeaKingGame* instance() { return dynamic_cast<SeaKingGame*>(Current()); }
   static constexpr char kBundle[] = "seakingres";
   static FishingSetup Constants();
+  const Lineage& lineage() const override;
 
   void SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) override;
   void OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot) override;
-  void DeleteFish(const pb::CatchFish_RemoveFishRes& push) override;
   void ChangeAllFishPlaySpeed(const pb::CatchFish_ChangeAllFishPlaySpeed& push) override;
-  void Leave() override;
   // The special weapons that only this game has.
   void OnFireStormEvent(const pb::SASeaKingFireStorm& push) override;
   void OnBeginElecStormBullet(const pb::CatchFish_ElectromBeginRes& push) override;
   void OnShootElecStormBullet(const pb::CatchFish_PlayerElectromFireRes& push) override;
   void OnBegiFishAttack(const pb::SASeaKingFishAttack& push) override;
   void RequestShootElecStormBullet(const pb::CatchFish_PlayerElectromFireReq& request);
-  // A buff's notice is over: its catch dies and is shown.
-  void ReleaseCatch(int ticket);
-  // The sea shakes for a big catch, and quakes for a boss.
-  void ShakeCamera();
-  void QuakeCamera();
 
   static void Describe(Type<SeaKingGame>& type);
-
-  // Where the next gathering meets, in design points of the sea: where the last buff fish was caught.
-  Vec2 xuanfengpos{0};
-  // Where the next lightning starts.
-  Vec2 mBuff1Pos{0};
 
  protected:
   FishingSetup MakeSetup() const override { return Constants(); }
@@ -58,15 +45,8 @@ class SeaKingGame : public FishingGame {
   SeaKingWindow* ui() const;
   SeaKingPlayer* SeatOf(int playerID) const;
   void BringOnStage(const pb::CatchFish_SpawnFish& record);
-  void HoldCatch(const pb::CatchFish_RemoveFishRes& push);
-  void CatchAtOnce(const pb::CatchFish_RemoveFishRes& push);
-  // Firing stops for the effect's seconds, whether or not the effect can be shown.
-  void HoldFire();
   void OnFishRetired(SeaFish& fish);
   void OnPathEnded(SeaFish& fish);
-
-  HeldCatches held_;
-  Ref<CameraShake> camera_;
 };
 
 // The room's sea: two layers that cross-fade between the pictures of its set, the sceneries of the stage

@@ -15,28 +15,15 @@
 namespace hall {
 namespace {
 
-constexpr float kIsMeSeconds = 3;
 constexpr float kFlashSeconds = 0.1f;
-constexpr float kHitsSeconds = 1, kHitsPunchSeconds = 0.5f;
-constexpr float kChipTipSeconds = 1;
 // The fire storm's countdown starts at this whatever the server says.
 constexpr int kFireStormSeconds = 30;
-constexpr float kSmallTipScale = 0.6f, kSmallTipGrowSeconds = 0.5f, kSmallTipShrinkAt = 2,
-                kSmallTipSeconds = 3;
-
-void HideAfter(Component& owner, const Ref<Object>& tip, float seconds) {
-  Tween::After(owner, seconds, [tip] {
-    if (tip) tip->SetActive(false);
-  });
-}
 
 }  // namespace
 
 void SeaKingPlayer::Init(FishingGame& controller, const pb::CatchFish_PlayerData& data) {
-  FishingSeat::Init(controller, data);
-  for (const Ref<Object>& tip : {isMe_, hitTip_, getChipsTip_, smallFishTip_}) tip->SetActive(false);
+  LineageSeat::Init(controller, data);
   flashLeft_ = 0;
-  if (mainPlayer()) showIsme();
 }
 
 void SeaKingPlayer::OnUpdate() {
@@ -129,58 +116,12 @@ void ElecStormGun::Describe(Type<ElecStormGun>& type) {
   type.Computed("discharging", &ElecStormGun::discharging);
 }
 
-void SeaKingPlayer::showIsme() {
-  isMe_->SetActive(true);
-  HideAfter(*this, isMe_, kIsMeSeconds);
-}
-
-void SeaKingPlayer::showHitsTip(int times) {
-  if (hitTip_->activeSelf()) return;
-  hitTip_->SetActive(true);
-  hitTip_->GetComponentInChildren<Label>()->SetText(std::to_string(times));
-  hitTip_->SetUniformScale(1);
-  Tween::PunchScale(*this, hitTip_, Vec3(0.3f), kHitsPunchSeconds);
-  HideAfter(*this, hitTip_, kHitsSeconds);
-}
-
-void SeaKingPlayer::showGetChipFX() {
-  if (getChipsTip_->activeSelf()) return;
-  getChipsTip_->SetActive(true);
-  HideAfter(*this, getChipsTip_, kChipTipSeconds);
-}
-
-void SeaKingPlayer::showSmallFishTip(const std::string& image, int64_t chips) {
-  if (smallFishTip_->activeSelf() || image.empty()) return;
-  smallFishTip_->SetActive(true);
-  if (auto* picture = smallFishTip_->Child(1).GetComponent<Sprite>()) {
-    picture->SetPicture(getController().setup().LoadPicture(image));
-  }
-  smallFishTip_->GetComponentInChildren<Label>()->SetText(std::to_string(chips));
-  smallFishTip_->SetUniformScale(0);
-  Tween::Scale(*this, smallFishTip_, kSmallTipScale, kSmallTipGrowSeconds).Ease(Ease::OutBack);
-  Tween::Scale(*this, smallFishTip_, 0.0f, kSmallTipGrowSeconds).Delay(kSmallTipShrinkAt).Ease(Ease::InBack);
-  HideAfter(*this, smallFishTip_, kSmallTipSeconds);
-}
-
 void SeaKingPlayer::Describe(Type<SeaKingPlayer>& type) {
   using Self = SeaKingPlayer;
-  type.Base<FishingSeat>().Field("Isme", &Self::isMe_).Field("hitTip", &Self::hitTip_);
-  type.Field("getChipsTip", &Self::getChipsTip_).Field("smallFishTips", &Self::smallFishTip_);
-  type.Field("lockLine", &Self::lockLine_).Field("hitLockFishPoint", &Self::lockEnd_);
-  type.Field("BigTipRoot", &Self::bigTipRoot_).Field("elecStorm", &Self::elecStorm_);
+  type.Base<LineageSeat>().Field("lockLine", &Self::lockLine_).Field("hitLockFishPoint", &Self::lockEnd_);
+  type.Field("elecStorm", &Self::elecStorm_);
   type.Field("FireStormEffect", &Self::fireStormEffect_).Field("fireStormWeapon", &Self::fireStormWeapon_);
   type.Field("timeTick", &Self::timeTick_).Computed("iFireStrom", &Self::iFireStrom);
-}
-
-// Big and buff fish first, then whatever swims in sight.
-std::vector<SeaFish*> SeaKingSkillItem::LockCandidates() const {
-  const Sea& sea = controller().sea();
-  const auto inSight = [](const SeaFish& fish) { return fish.IsMoving() && fish.isInScreen(); };
-  std::vector<SeaFish*> candidates = sea.Where([&](const SeaFish& fish) {
-    return inSight(fish) && (fish.kind() > FishKind::kSmall || BuffTag::IsBuff(fish.getTag()));
-  });
-  if (candidates.empty()) candidates = sea.Where(inSight);
-  return candidates;
 }
 
 }  // namespace hall

@@ -1,10 +1,9 @@
-// SeaKing's seat, cannon and skill button: a lightning line from the cannon to the locked fish, the seat's
-// small tips, the storm gun that the server lends it and the fire storm of its cannon.
+// SeaKing's seat, cannon and skill button: a lightning line from the cannon to the locked fish, the storm
+// gun that the server lends the seat, and the fire storm of its cannon.
 #pragma once
 
+#include "games/fishing/common/lineage/seat.h"
 #include "games/fishing/common/seat/cannon.h"
-#include "games/fishing/common/seat/seat.h"
-#include "games/fishing/common/seat/skill_button.h"
 #include "games/fishing/common/seat/super_bullet.h"
 
 namespace hall {
@@ -38,17 +37,10 @@ class ElecStormGun : public SpecialGun {
   Ref<Object> effect_;
 };
 
-class SeaKingPlayer : public FishingSeat {
+class SeaKingPlayer : public LineageSeat {
  public:
   void Init(FishingGame& controller, const pb::CatchFish_PlayerData& data) override;
   void OnLockedShot(const SeaFish& fish) override;
-
-  void showIsme();
-  void showHitsTip(int times);
-  void showGetChipFX() override;
-  void showSmallFishTip(const std::string& image, int64_t chips);
-  // Where its big tips stack, in the window.
-  Object& bigTipRoot() const { return *bigTipRoot_; }
 
   ElecStormGun* elecStorm() const { return elecStorm_; }
   SpecialGun* HeldGun() const override;
@@ -65,7 +57,7 @@ class SeaKingPlayer : public FishingSeat {
   void OnUpdate() override;
 
  private:
-  Ref<Object> isMe_, hitTip_, getChipsTip_, smallFishTip_, lockLine_, lockEnd_, bigTipRoot_;
+  Ref<Object> lockLine_, lockEnd_;
   Ref<ElecStormGun> elecStorm_;
   Ref<Object> fireStormEffect_, fireStormWeapon_;
   Ref<SeaTimer> timeTick_;
@@ -75,9 +67,6 @@ class SeaKingPlayer : public FishingSeat {
 
 class SeaKingWeapon : public Cannon {};
 
-class SeaKingSkillItem : public SkillButton {
- protected:
-  std::vector<SeaFish*> LockCandidates() const override;
-};
+class SeaKingSkillItem : public LineageSkillButton {};
 
 }  // namespace hall

@@ -1,102 +1,27 @@
 #include "games/fishing/seaking/window.h"
 
-#include "core/base/global_variable.h"
 #include "core/services/audio_manager.h"
 #include "engine/animation/tween.h"
-#include "engine/base/random.h"
 #include "engine/base/type.h"
-#include "engine/input/pointer_listener.h"
-#include "engine/widgets/label.h"
-#include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"
-#include "games/fishing/common/buffs/held_catches.h"
-#include "games/fishing/common/seat/mirroring.h"
-#include "games/fishing/common/view/brief_effect.h"
+#include "games/fishing/common/lineage/seat.h"
 #include "games/fishing/common/view/plane.h"
 #include "games/fishing/common/window/flying_chips.h"
 #include "games/fishing/seaking/fish.h"
-#include "games/fishing/seaking/game.h"
-#include "games/fishing/seaking/seat.h"
-#include "protocol/games/fishing.pb.h"
-#include "resources/loaders/k_resource_manager.h"
 #include "resources/tables/fishing_rows.pb.h"
-#include "ui/effects/ui_fx.h"
-#include "ui/labels/number_change.h"
-#include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
 
-constexpr int kStateChangeEffect = 1116, kLightningEffect = 1121, kCoinBurstEffect = 1115;
-constexpr int kMegaWinEffect = 1119, kGrandCatchEffect = 1118;
-constexpr char kCoinBurstName[] = "116-BuffCoin";
-constexpr float kNoticeSeconds = 5, kBossTipSeconds = 3, kWarningSeconds = 3;
+constexpr float kWarningSeconds = 3;
 constexpr float kBossOutPunchSeconds = 0.3f, kBossOutFoldAt = 0.8f, kBossOutFoldSeconds = 0.2f,
                 kBossOutSeconds = 1;
-constexpr float kAppearGrowSeconds = 0.4f, kAppearFoldAt = 3.5f, kAppearSeconds = 4;
-constexpr float kBigTipAfter = 0.5f;
-constexpr float kLineSeconds = 3, kGetFishSeconds = 1;
-constexpr float kTextAbove = 50, kTextRise = 40, kTextSeconds = 1;
-constexpr float kTipSeconds = 4, kTipGrowSeconds = 0.5f, kTipFoldAt = 3.5f, kTipFoldSeconds = 0.4f;
-constexpr float kMegaWinSeconds = 6, kMegaWinRollSeconds = 3;
-constexpr int kFlickers = 3;
-constexpr int64_t kLargestShown = 999'999'999'999;
-constexpr float kFirstTip = 74, kTipStep = 197;
-constexpr int kLastAppearTag = 7;
-
-bool IsLasting(int tag) { return std::ranges::count(BuffTag::kLasting, tag) > 0; }
-
-void Roll(UINumberChange& number, int64_t target, float seconds) {
-  number.SetValue(NumberType::VALUE, "###,###", 0, kLargestShown, 0);
-  number.Change(0);
-  seconds > 0 ? number.ChangeTo(target, seconds) : number.Change(target);
-}
 
 }  // namespace
 
-Vec2 BigTipPlace(int seat, int k) {
-  const float away = SeaKingPlayerSeat::IsTopSeat(seat) ? -1 : 1;
-  return {0, away * (kFirstTip + kTipStep * static_cast<float>(k))};
-}
-
 void SeaKingWindow::OnCreate() {
-  FishingWindow::OnCreate();
-  OnTap(*this, btnSetting_, [] { UIManager::Ins().Show("SystemSetting"); });
-  OnTap(*this, btnHelp_, [] { UIManager::Ins().Show("SeaKingHelp", 0); });
-  for (const Ref<Object>& tip : fishAppearTip_) tip->SetActive(false);
-  for (const Ref<Object>& tip : {specialAppearTip_, bossOutTip_, smallBossAppearTip_}) tip->SetActive(false);
-}
-
-void SeaKingWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
-  FishingWindow::Show(key, openParam, callBack);
-  roles().AddMediator<Mediator>("SeaKingWindowMediator");
-  SeatPlayers(openParam);
-}
-
-SeaKingPlayer* SeaKingWindow::SeatOf(int playerID) const {
-  return dynamic_cast<SeaKingPlayer*>(GetPlayerById(playerID));
-}
-
-Object* SeaKingWindow::Tip(Ref<Object> tip, float seconds) {
-  if (!tip || tip->activeSelf()) return nullptr;
-  tip->SetActive(true);
-  Tween::After(*this, seconds, [tip] {
-    if (tip) tip->SetActive(false);
-  });
-  return tip;
-}
-
-// Notices
-
-void SeaKingWindow::ShowBossFx(int fishid) {
-  const auto tip = std::ranges::find_if(fishAppearTip_, [&](const Ref<Object>& candidate) {
-    return candidate && candidate->name() == std::to_string(fishid);
-  });
-  if (tip != fishAppearTip_.end() && Tip(*tip, kBossTipSeconds)) AudioManager::Ins().play("SeaBossOut");
-}
-
-void SeaKingWindow::ShowStateChangeFX() {
-  PlayBriefEffect(controller(), kStateChangeEffect, object(), kNoticeSeconds);
+  LineageWindow::OnCreate();
+  for (const Ref<Object>& tip : {bossOutTip_, smallBossAppearTip_}) tip->SetActive(false);
 }
 
 void SeaKingWindow::ShowBossOutFx() {
@@ -113,193 +38,19 @@ void SeaKingWindow::ShowSmallBossAppearTip(int fishid) {
   Tween::After(*this, kWarningSeconds, [] { AudioManager::Ins().stop("seaking_announce_warn"); });
 }
 
-void SeaKingWindow::ShowFishAppearTip(int tag) {
-  if (tag < BuffTag::kFirst || tag > kLastAppearTag || specialAppearTip_->activeSelf()) return;
-  if (auto* picture = specialAppearTip_->GetComponentInChildren<Sprite>()) {
-    picture->SetPicture(controller().setup().LoadPicture(fmt::format("fishtip_{}", tag)));
-  }
-  Tip(specialAppearTip_, kAppearSeconds);
-  specialAppearTip_->SetLocalScale({1, 0, 1});
-  Tween::Scale(*this, specialAppearTip_, 1.0f, kAppearGrowSeconds);
-  Tween::ScaleY(*this, specialAppearTip_, 0, kAppearGrowSeconds).Delay(kAppearFoldAt);
-}
-
-bool SeaKingWindow::ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 position, int ticket) {
-  const rows::BuffRow* row = controller().setup().BuffRow(tag);
-  if (!row) return false;
-  const float seconds = std::max(0.0f, row->ffxtiem());
-  const Vec2 place = tag == BuffTag::kAtCentre ? Vec2(0) : ToWindow(Turned(position));
-  PlayBriefEffect(controller(), row->ifxid(), catchLayer_->object(), seconds, place);
-  if (IsLasting(tag)) return false;
-  if (!row->szvoicename().empty()) AudioManager::Ins().play(row->szvoicename());
-  SeaKingPlayer* seat = SeatOf(playerid);
-  if (!seat) return false;
-  seat->HoldChips();
-  const std::string tipName = row->sztipimgpath();
-  Tween::After(*this, seconds, [=, this, seat = Ref(seat)] {
-    const int number = seat ? seat->number() : 0;
-    Tween::After(*this, kBigTipAfter, [=, this] { LoadBigTip(number, tipName, chip); });
-    AudioManager::Ins().play("seaking_result_MegaWin");
-    if (tag == 2 || tag == BuffTag::kAtCentre) AudioManager::Ins().play("seaking_bombcrab_bomb");
-    if (SeaKingGame* game = SeaKingGame::instance()) game->ReleaseCatch(ticket);
-    if (seat) seat->ReleaseChips();
-  });
-  return true;
-}
-
-// Catches
-
-void SeaKingWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data) {
-  SeaKingPlayer* seat = SeatOf(data.iplayerid());
-  if (!seat) return;
-  SeaKingGame& game = static_cast<SeaKingGame&>(controller());
-  // Every amount counts, also that of a fish which is no longer in sight.
-  seat->refreshChip(seat->chips() + SumOfChips(data));
-  bool origin = false;
-  for (const pb::CatchFish_CatchInfo& info : data.listcatch()) {
-    const SeaFish* fish = game.sea().GetFish(info.fishgid());
-    if (!fish || !fish->getAction()) continue;
-    const rows::FishRow& row = fish->data();
-    const int64_t chips = info.getchip();
-    const Vec2 point = Turned(fish->position());
-    const auto coins = [&] {
-      ShowFlyChip(*catchLayer_, row.szchippath(), *seat, point);
-      AudioManager::Ins().play("seaking_get_coin");
-      showFlyText(chips, fish->position());
-    };
-    const auto sound = [&] {
-      if (!row.szmaterialname().empty()) AudioManager::Ins().play(row.szmaterialname());
-    };
-    switch (row.ikind()) {
-      case FishKind::kSmall:
-        seat->showSmallFishTip(row.szhitaniname(), chips);
-        coins();
-        sound();
-        break;
-      case FishKind::kBig:
-        game.ShakeCamera();
-        LoadBigTip(seat->number(), row.szhitaniname(), chips);
-        coins();
-        sound();
-        break;
-      case FishKind::kSpecial: game.ShakeCamera(); break;
-      case FishKind::kBoss:
-        coins();
-        game.QuakeCamera();
-        ShowMegaWin(chips);
-        LoadBigTip(seat->number(), row.szhitaniname(), chips);
-        break;
-      default: break;
-    }
-    if (row.ikind() != FishKind::kSpecial && row.igetfxid() > 0)
-      showGetFishFx(row.igetfxid(), fish->position());
-    if (const int tag = fish->getTag(); (tag == 1 || tag == 5 || tag == 6) && row.igetfxid() > 0) {
-      LoadBigTip(seat->number(), row.szhitaniname(), chips);
-      showGetFishFx(row.igetfxid(), fish->position());
-      sound();
-    }
-    if (fish->getTag() == BuffTag::kLightning || row.iid() == SeaKingFish::kJellyfish) {
-      game.mBuff1Pos = fish->position();
-      origin = true;
-    }
-  }
-  if (data.listcatch_size() > 1) seat->showHitsTip(data.listcatch_size());
-  if (origin) AudioManager::Ins().play("lightningshark_walk");
-}
-
 void SeaKingWindow::ShowChipsGet(int playerid, int64_t chips, const SeaFish& fish) {
-  SeaKingPlayer* seat = SeatOf(playerid);
+  LineageSeat* seat = SeatOf(playerid);
   if (!seat) return;
   showFlyText(chips, fish.position());
-  ShowFlyChip(*catchLayer_, fish.data().szchippath(), *seat, Turned(fish.position()));
+  ShowFlyChip(catchLayer(), fish.data().szchippath(), *seat, Turned(fish.position()));
   showGetFishFx(fish.data().igetfxid(), fish.position());
   seat->refreshChip(seat->chips() + std::max<int64_t>(0, chips));
 }
 
-void SeaKingWindow::showFlyText(int64_t chip, Vec2 point) {
-  Object& text = flyTxt_->Clone(&catchLayer_->object());
-  text.Get<Label>().SetText(std::to_string(chip));
-  text.SetLocalXY(ToWindow(Turned(point)) + Vec2(0, kTextAbove));
-  text.SetActive(true);
-  Tween::LocalMoveY(*this, text, kTextRise, kTextSeconds).Relative().OnComplete([&text] { text.Destroy(); });
-}
-
-void SeaKingWindow::showGetFishFx(int fxid, Vec2 point) {
-  if (fxid <= 0 || fxid == kMegaWinEffect) return;
-  AudioManager::Ins().play(fxid == kGrandCatchEffect ? "cf_SpecialFishChip2" : "cf_SpecialFishChip");
-  PlayBriefEffect(controller(), fxid, catchLayer_->object(), kGetFishSeconds, ToWindow(Turned(point)));
-}
-
-void SeaKingWindow::DrawShanDianLine(Vec2 from, Vec2 to) {
-  Object* line = PlayBriefEffect(controller(), kLightningEffect, catchLayer_->object(), kLineSeconds);
-  if (!line || line->ChildCount() < 2) return;
-  line->Child(0).SetLocalXY(ToWindow(Turned(from)));
-  line->Child(1).SetLocalXY(ToWindow(Turned(to)));
-}
-
-void SeaKingWindow::ShowMegaWin(int64_t chips) {
-  const Object* effect = PlayBriefEffect(controller(), kMegaWinEffect, object(), kMegaWinSeconds);
-  if (!effect) return;
-  if (Object* flicker = effect->FindDescendant("flicker")) {
-    if (auto* picture = flicker->GetComponent<Sprite>()) {
-      picture->SetPicture(
-          controller().setup().LoadPicture(fmt::format("flicker{}", The<Random>().Range(1, kFlickers + 1))));
-    }
-  }
-  if (auto* number = effect->GetComponentInChildren<UINumberChange>()) {
-    Roll(*number, std::clamp<int64_t>(chips, 0, kLargestShown), kMegaWinRollSeconds);
-  }
-  Log::Error("data.listCatch[i].getChip....{}", chips);
-  AudioManager::Ins().play("MegaBigWinBackground");
-  Tween::After(*this, kMegaWinSeconds, [] { AudioManager::Ins().stop("MegaBigWinBackground"); });
-}
-
-void SeaKingWindow::LoadBigTip(int seatindex, const std::string& tipname, int64_t chips) {
-  if (seatindex < 0 || seatindex >= std::ssize(seats()) || !seats()[static_cast<size_t>(seatindex)]) return;
-  const auto* seat = dynamic_cast<const SeaKingPlayer*>(seats()[static_cast<size_t>(seatindex)].get());
-  if (!seat) return;
-  const Ref<Object> root = &seat->bigTipRoot();
-  if (Object* burst = PlayBriefEffect(controller(), kCoinBurstEffect, *root, kTipSeconds)) {
-    burst->SetName(kCoinBurstName);
-    LayOutTips(*root, seatindex);
-  }
-  if (!IsBundleName(tipname)) return Log::Warn("no tip may be named \"{}\"", tipname);
-  KResourceManager::Instanse().LoadFromBundle(
-      *this, CatchFishUtils::FISH_RES_ROOT + tipname, controller().setup().bundle,
-      [this, root, seatindex, chips](Object* prototype) {
-        if (!prototype || !root) return Log::Error("LoadFishMesh() no callback found.");
-        Object& tip = prototype->Clone(root);
-        tip.ResetTransform();
-        tip.SetUniformScale(0.3f);
-        tip.SetActive(true);
-        Tween::Scale(*this, tip, 1.0f, kTipGrowSeconds).Ease(Ease::OutBack);
-        if (auto* number = tip.GetComponentInChildren<UINumberChange>(); number && chips > 0) {
-          Roll(*number, std::min(chips, kLargestShown) * static_cast<int64_t>(GlobalVariable::ChipsScale), 0);
-          Tween::ScaleY(*this, number->object(), 0, kTipFoldSeconds).Delay(kTipFoldAt);
-        }
-        LayOutTips(*root, seatindex);
-        tip.Destroy(kTipSeconds);
-      });
-}
-
-// Coin bursts and tip pictures stack apart, each in the order of their arrival.
-void SeaKingWindow::LayOutTips(Object& root, int seat) const {
-  int bursts = 0, tips = 0;
-  for (Object* child : root.Children()) {
-    if (!child->activeSelf() || child->doomed()) continue;
-    const bool burst = child->name().find(kCoinBurstName) != std::string::npos;
-    child->SetLocalXY(BigTipPlace(seat, burst ? bursts++ : tips++));
-  }
-}
-
 void SeaKingWindow::Describe(Type<SeaKingWindow>& type) {
   using Self = SeaKingWindow;
-  type.Base<FishingWindow>().Field("btnSetting", &Self::btnSetting_).Field("btn_Help", &Self::btnHelp_);
-  type.Field("catchLayer", &Self::catchLayer_).Field("flyTxt", &Self::flyTxt_);
-  type.Field("fishAppearTip", &Self::fishAppearTip_).Field("specialAppearTip", &Self::specialAppearTip_);
-  type.Field("bossOutTip", &Self::bossOutTip_).Field("SmallBossAppearTip", &Self::smallBossAppearTip_);
-  type.Method("ShowBossFx", &Self::ShowBossFx).Method("ShowBossOutFx", &Self::ShowBossOutFx);
-  type.Method("LoadBigTip", &Self::LoadBigTip);
+  type.Base<LineageWindow>().Field("bossOutTip", &Self::bossOutTip_);
+  type.Field("SmallBossAppearTip", &Self::smallBossAppearTip_);
 }
 
 }  // namespace hall

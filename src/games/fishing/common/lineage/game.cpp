@@ -1,0 +1,93 @@
+#include "games/fishing/common/lineage/game.h"
+
+#include "core/services/audio_manager.h"
+#include "engine/base/random.h"
+#include "engine/base/type.h"
+#include "engine/render/camera_shake.h"
+#include "games/fishing/common/lineage/window.h"
+#include "protocol/games/fishing.pb.h"
+
+namespace hall {
+namespace {
+
+constexpr char kGiveFireBack[] = "GiveFireBack";
+constexpr float kGatherSeconds = 3;
+
+}  // namespace
+
+LineageWindow* LineageGame::ui() const { return dynamic_cast<LineageWindow*>(window()); }
+
+void LineageGame::HoldFire() {
+  canFire = false;
+  CancelCalls(kGiveFireBack);
+  CallLater(kGiveFireBack, kNoFireSeconds, [this] {
+    AudioManager::Ins().play("bgm_fever");
+    canFire = true;
+  });
+}
+
+// Catches
+
+void LineageGame::DeleteFish(const pb::CatchFish_RemoveFishRes& push) {
+  if (!ui()) return;
+  lineage().IsBuff(push.tag()) ? HoldCatch(push) : CatchAtOnce(push);
+}
+
+void LineageGame::CatchAtOnce(const pb::CatchFish_RemoveFishRes& push) {
+  for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
+    const SeaFish* fish = sea().GetFish(info.fishgid());
+    if (fish && lineage().IsBuff(fish->getTag())) xuanfengpos = fish->position();
+  }
+  // While the fish are still where they were caught.
+  ui()->ShowTipPlayerGetFish(push);
+  for (const pb::CatchFish_CatchInfo& info : push.listcatch()) sea().CatchedFish(info.fishgid(), push.tag());
+}
+
+void LineageGame::HoldCatch(const pb::CatchFish_RemoveFishRes& push) {
+  const int tag = push.tag();
+  const Lineage& rules = lineage();
+  for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
+    SeaFish* fish = sea().GetFish(info.fishgid());
+    if (!fish || !fish->getAction()) continue;
+    if (rules.Freezes(tag)) {
+      fish->Hold(tag == BuffTag::kGather ? std::optional(xuanfengpos) : std::nullopt, kGatherSeconds);
+    }
+    if (rules.Strikes(tag)) ui()->DrawShanDianLine(mBuff1Pos, fish->position());
+  }
+  if (rules.wideLightningTag != 0 && tag == rules.wideLightningTag) {
+    Log::Info("---------------- 生成 一次额外的闪电  --  ---------------");
+    for (const Stroke& stroke : WideLightning(The<Random>())) ui()->DrawShanDianLine(stroke.from, stroke.to);
+  }
+  const int ticket = held_.Hold(push);
+  if (!ui()->ShowTipBuff(tag, push.iplayerid(), SumOfChips(push), xuanfengpos, ticket)) ReleaseCatch(ticket);
+}
+
+void LineageGame::ReleaseCatch(int ticket) {
+  const auto push = held_.Release(ticket);
+  if (!push) return;
+  if (ui()) ui()->ShowTipPlayerGetFish(*push);
+  for (const pb::CatchFish_CatchInfo& info : push->listcatch()) sea().CatchedFish(info.fishgid(), 0);
+}
+
+void LineageGame::ShakeCamera() {
+  if (camera_) camera_->Explosion();
+}
+
+void LineageGame::QuakeCamera() {
+  if (camera_) camera_->Earthquake();
+}
+
+void LineageGame::Leave() {
+  for (const auto& push : held_.ReleaseAll()) {
+    for (const pb::CatchFish_CatchInfo& info : push.listcatch()) sea().CatchedFish(info.fishgid(), 0);
+  }
+  FishingGame::Leave();
+}
+
+void LineageGame::Describe(Type<LineageGame>& type) {
+  type.Base<FishingGame>().Field("mCamera3D", &LineageGame::camera_);
+  type.Method("ReleaseCatch", &LineageGame::ReleaseCatch);
+  type.Computed("heldCatches", [](const LineageGame& self) { return static_cast<int>(self.held_.size()); });
+}
+
+}  // namespace hall

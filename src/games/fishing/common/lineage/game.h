@@ -1,0 +1,89 @@
+// The games of the SeaKing lineage: four seats, buffs whose catches are held until their show is over, big
+// tips at the seats, notices of bosses and tides, and a sea that shakes for big catches. A game gives its
+// `Lineage` with its `FishingSetup`, and adds its bosses, its sea and its music.
+#pragma once
+
+#include <span>
+
+#include "games/fishing/common/buffs/held_catches.h"
+#include "games/fishing/common/room/fishing_game.h"
+
+namespace hall {
+
+class CameraShake;
+class LineageWindow;
+
+// What the games of the lineage do differently.
+struct Lineage {
+  bool IsBuff(int tag) const { return tag >= BuffTag::kFirst && tag <= lastBuffTag; }
+  bool Freezes(int tag) const { return IsBuff(tag) && tag != BuffTag::kFirst; }
+  bool Strikes(int tag) const { return std::ranges::count(lightningTags, tag) > 0; }
+  bool IsLasting(int tag) const { return std::ranges::count(lastingTags, tag) > 0; }
+
+  // Catches tagged 1 to this are buffs.
+  int lastBuffTag = BuffTag::kLast;
+  // Buffs whose fish are struck by lightning from the last origin; one that also strikes the whole sea.
+  std::span<const int> lightningTags;
+  int wideLightningTag = 0;
+  // A fish whose catch is an origin of lightning by itself, besides those of the lightning's tag.
+  int lightningOriginFish = -1;
+  // Buffs whose effect stays and that have no notice to end.
+  std::span<const int> lastingTags;
+  // Special fish whose arrival has a tip: tags 1 to this.
+  int lastAppearTag = BuffTag::kLast;
+  // A buff whose effect shows at the middle of the sea, not where it was caught; 0 for none.
+  int centreTag = 0;
+  // Buffs whose show ends with a bomb.
+  std::span<const int> bombTags;
+  // Fish of these tags that get a big tip of their own when caught.
+  std::span<const int> tagTipTags;
+  // The big tip of a buff follows the end of its show by this.
+  float bigTipAfter = 0;
+  // Whether a seat's big tips stand apart, or lie on top of each other.
+  bool stacksBigTips = true;
+  // Whether a big tip's figure is the amount times the chip scale, or the amount.
+  bool bigTipTimesScale = true;
+  bool hitCountTip = true;
+  bool megaWinFlicker = true;
+  // Whether the tip of a small catch names its amount.
+  bool smallTipShowsChips = true;
+};
+
+class LineageGame : public FishingGame {
+ public:
+  static constexpr float kNoFireSeconds = 5;
+
+  // The running scene's, or null.
+  static LineageGame* instance() { return dynamic_cast<LineageGame*>(Current()); }
+
+  virtual const Lineage& lineage() const = 0;
+
+  void DeleteFish(const pb::CatchFish_RemoveFishRes& push) override;
+  void Leave() override;
+  // A buff's notice is over: its catch dies and is shown.
+  void ReleaseCatch(int ticket);
+  // The sea shakes for a big catch, and quakes for a boss.
+  void ShakeCamera();
+  void QuakeCamera();
+
+  static void Describe(Type<LineageGame>& type);
+
+  // Where the next gathering meets, in design points of the sea: where the last buff fish was caught.
+  Vec2 xuanfengpos{0};
+  // Where the next lightning starts.
+  Vec2 mBuff1Pos{0};
+
+ protected:
+  LineageWindow* ui() const;
+  // Firing stops for the effect's seconds, whether or not the effect can be shown.
+  void HoldFire();
+
+ private:
+  void HoldCatch(const pb::CatchFish_RemoveFishRes& push);
+  void CatchAtOnce(const pb::CatchFish_RemoveFishRes& push);
+
+  HeldCatches held_;
+  Ref<CameraShake> camera_;
+};
+
+}  // namespace hall

@@ -1,0 +1,92 @@
+#include "games/fishing/common/lineage/seat.h"
+
+#include "engine/animation/tween.h"
+#include "engine/base/type.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "games/fishing/common/lineage/game.h"
+
+namespace hall {
+namespace {
+
+constexpr float kIsMeSeconds = 3;
+constexpr float kHitsSeconds = 1, kHitsPunchSeconds = 0.5f;
+constexpr float kChipTipSeconds = 1;
+constexpr float kSmallTipGrowSeconds = 0.5f, kSmallTipShrinkAt = 2, kSmallTipSeconds = 3;
+// A small tip that names its amount is drawn larger, and grows to this.
+constexpr float kSmallTipScaleWithChips = 0.6f;
+
+void HideAfter(Component& owner, const Ref<Object>& tip, float seconds) {
+  Tween::After(owner, seconds, [tip] {
+    if (tip) tip->SetActive(false);
+  });
+}
+
+const Lineage& RulesOf(const FishingSeat& seat) {
+  return static_cast<const LineageGame&>(seat.getController()).lineage();
+}
+
+}  // namespace
+
+void LineageSeat::Init(FishingGame& controller, const pb::CatchFish_PlayerData& data) {
+  FishingSeat::Init(controller, data);
+  for (const Ref<Object>& tip : {isMe_, hitTip_, getChipsTip_, smallFishTip_}) tip->SetActive(false);
+  if (mainPlayer()) showIsme();
+}
+
+void LineageSeat::showIsme() {
+  isMe_->SetActive(true);
+  HideAfter(*this, isMe_, kIsMeSeconds);
+}
+
+void LineageSeat::showHitsTip(int times) {
+  if (hitTip_->activeSelf()) return;
+  hitTip_->SetActive(true);
+  hitTip_->GetComponentInChildren<Label>()->SetText(std::to_string(times));
+  hitTip_->SetUniformScale(1);
+  Tween::PunchScale(*this, hitTip_, Vec3(0.3f), kHitsPunchSeconds);
+  HideAfter(*this, hitTip_, kHitsSeconds);
+}
+
+void LineageSeat::showGetChipFX() {
+  if (getChipsTip_->activeSelf()) return;
+  getChipsTip_->SetActive(true);
+  HideAfter(*this, getChipsTip_, kChipTipSeconds);
+}
+
+void LineageSeat::showSmallFishTip(const std::string& image, int64_t chips) {
+  if (smallFishTip_->activeSelf() || image.empty()) return;
+  const bool withChips = RulesOf(*this).smallTipShowsChips;
+  smallFishTip_->SetActive(true);
+  if (auto* picture = smallFishTip_->Child(1).GetComponent<Sprite>()) {
+    picture->SetPicture(getController().setup().LoadPicture(image));
+  }
+  if (auto* label = withChips ? smallFishTip_->GetComponentInChildren<Label>() : nullptr) {
+    label->SetText(std::to_string(chips));
+  }
+  smallFishTip_->SetUniformScale(0);
+  Tween::Scale(*this, smallFishTip_, withChips ? kSmallTipScaleWithChips : 1.0f, kSmallTipGrowSeconds)
+      .Ease(withChips ? Ease::OutBack : Ease::InBounce);
+  Tween::Scale(*this, smallFishTip_, 0.0f, kSmallTipGrowSeconds).Delay(kSmallTipShrinkAt).Ease(Ease::InBack);
+  HideAfter(*this, smallFishTip_, kSmallTipSeconds);
+}
+
+void LineageSeat::Describe(Type<LineageSeat>& type) {
+  using Self = LineageSeat;
+  type.Base<FishingSeat>().Field("Isme", &Self::isMe_).Field("hitTip", &Self::hitTip_);
+  type.Field("getChipsTip", &Self::getChipsTip_).Field("smallFishTips", &Self::smallFishTip_);
+  type.Field("BigTipRoot", &Self::bigTipRoot_);
+}
+
+std::vector<SeaFish*> LineageSkillButton::LockCandidates() const {
+  const Sea& sea = controller().sea();
+  const Lineage& rules = static_cast<const LineageGame&>(controller()).lineage();
+  const auto inSight = [](const SeaFish& fish) { return fish.IsMoving() && fish.isInScreen(); };
+  std::vector<SeaFish*> candidates = sea.Where([&](const SeaFish& fish) {
+    return inSight(fish) && (fish.kind() > FishKind::kSmall || rules.IsBuff(fish.getTag()));
+  });
+  if (candidates.empty()) candidates = sea.Where(inSight);
+  return candidates;
+}
+
+}  // namespace hall

@@ -1,0 +1,35 @@
+// The seat and the skill button of a game of the lineage: the seat's small tips (the player's own place, a
+// combo, coins arriving, a small catch) and the root of its big tips; the lock that takes big and buff fish
+// first.
+#pragma once
+
+#include "games/fishing/common/seat/seat.h"
+#include "games/fishing/common/seat/skill_button.h"
+
+namespace hall {
+
+class LineageSeat : public FishingSeat {
+ public:
+  void Init(FishingGame& controller, const pb::CatchFish_PlayerData& data) override;
+
+  void showIsme();
+  void showHitsTip(int times);
+  void showGetChipFX() override;
+  // With the amount, in a game whose small tips name it.
+  void showSmallFishTip(const std::string& image, int64_t chips);
+  // Where its big tips lie, in the window.
+  Object& bigTipRoot() const { return *bigTipRoot_; }
+
+  static void Describe(Type<LineageSeat>& type);
+
+ private:
+  Ref<Object> isMe_, hitTip_, getChipsTip_, smallFishTip_, bigTipRoot_;
+};
+
+// Big and buff fish first, then whatever swims in sight.
+class LineageSkillButton : public SkillButton {
+ protected:
+  std::vector<SeaFish*> LockCandidates() const override;
+};
+
+}  // namespace hall

@@ -1,0 +1,71 @@
+// The window over a sea of the lineage: seats and skills, the notices of bosses, tides, special fish and
+// buffs, and the show of every catch: coins, amounts, big tips at the seat, and the mega-win.
+#pragma once
+
+#include <map>
+
+#include "games/fishing/common/window/fishing_window.h"
+
+namespace hall {
+
+namespace pb {
+class CatchFish_RemoveFishRes;
+}
+
+class Label;
+class LineageGame;
+class LineageSeat;
+struct Lineage;
+class SeaFish;
+class Widget;
+
+// Where the k-th of a seat's big tips lies: away from its edge, towards the middle of the table.
+Vec2 BigTipPlace(int seat, int k);
+
+class LineageWindow : public FishingWindow {
+ public:
+  void Show(const std::string& key, const Value& openParam, const Action& callBack) override;
+
+  // Notices.
+  void ShowBossFx(int fishid);
+  void ShowStateChangeFX();
+  void ShowYuZhenFx() { ShowStateChangeFX(); }
+  virtual void ShowBossOutFx() = 0;
+  void ShowFishAppearTip(int tag);
+  // The show of a buff's winnings; the catch is released when it ends. Gives whether a show began.
+  bool ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 position, int ticket);
+
+  // Catches.
+  void ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data);
+  void LoadBigTip(int seatindex, const std::string& tipname, int64_t chips);
+  void DrawShanDianLine(Vec2 from, Vec2 to);
+
+  static void Describe(Type<LineageWindow>& type);
+
+ protected:
+  // The key of the game's help window, and the name of its window mediator.
+  virtual std::string_view HelpKey() const = 0;
+  virtual std::string_view MediatorName() const = 0;
+  LineageGame& game() const;
+  const Lineage& lineage() const;
+  LineageSeat* SeatOf(int playerID) const;
+  Widget& catchLayer() const;
+  // Shows a tip that is not shown, and hides it after that long; null when it is shown already.
+  Object* Tip(Ref<Object> tip, float seconds);
+  void showFlyText(int64_t chip, Vec2 point);
+  void showGetFishFx(int fxid, Vec2 point);
+
+  void OnCreate() override;
+
+ private:
+  void ShowMegaWin(int64_t chips);
+  void LayOutTips(Object& root, int seat) const;
+
+  Ref<Object> btnSetting_, btnHelp_, flyTxt_;
+  // Under the window's controls, over the sea.
+  Ref<Widget> catchLayer_;
+  Ref<Object> specialAppearTip_;
+  std::vector<Ref<Object>> fishAppearTip_;
+};
+
+}  // namespace hall

@@ -1,9 +1,7 @@
 #include "games/fishing/seaking/fish.h"
 
-#include "core/services/audio_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/type.h"
-#include "games/fishing/common/buffs/held_catches.h"
 #include "games/fishing/common/view/touch.h"
 #include "resources/tables/fishing_rows.pb.h"
 
@@ -15,14 +13,6 @@ void SeaFishFishBase::MakeTouchable(Object& mesh) { mesh.GetOrAddComponent<FishP
 
 bool SeaFishFishBase::TurnsWithPath() const {
   return !fish() || !SeaKingFish::IsOctopus(fish()->data().iid());
-}
-
-// One that a whirlwind gathered cries out as well.
-void SeaFishFishBase::OnDead(int catchTag) {
-  ModelFishView::OnDead(catchTag);
-  if (fish()->getTag() == BuffTag::kGather && !fish()->data().szvoicename().empty()) {
-    AudioManager::Ins().play("sea_voice4");
-  }
 }
 
 void SeaFishFishBase::Attack() {

@@ -2,7 +2,7 @@
 // fish that strikes back.
 #pragma once
 
-#include "games/fishing/common/view/model_fish.h"
+#include "games/fishing/common/lineage/fish.h"
 
 namespace hall {
 
@@ -20,7 +20,7 @@ class CSeaFishMgr : public ModelFishManager {
   FishView& AddView(Object& holder) override;
 };
 
-class SeaFishFishBase : public ModelFishView {
+class SeaFishFishBase : public LineageFishView {
  public:
   // Plays its attack and swims on.
   void Attack();
@@ -28,7 +28,6 @@ class SeaFishFishBase : public ModelFishView {
   static void Describe(Type<SeaFishFishBase>& type);
 
  protected:
-  void OnDead(int catchTag) override;
   void MakeTouchable(Object& mesh) override;
   bool TurnsWithPath() const override;
 };

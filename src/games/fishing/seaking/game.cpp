@@ -229,36 +229,18 @@ void SeaKingBG::OnCreate() { The<Ref<SeaKingBG>>() = this; }
 void SeaKingBG::OnStart() {
   const FishingSetup setup = SeaKingGame::Constants();
   const char* set = IsSecondSet(globals().current_roomID) ? "SeaKing2Bg_" : "SeaKingBg_";
+  std::vector<std::shared_ptr<const Picture>> seas;
   for (int n = 1; n <= kSeas; ++n) {
-    if (auto picture = setup.LoadPicture(fmt::format("{}{}", set, n))) dynamicBGs_.push_back(picture);
+    if (auto picture = setup.LoadPicture(fmt::format("{}{}", set, n))) seas.push_back(picture);
   }
+  SetSeas(std::move(seas));
   for (int n = 1; n <= kBossSeas; ++n)
     bossBGs_.push_back(setup.LoadPicture(fmt::format("SeaKing2BossBg_{}", n)));
-  front_->SetAlpha(1);
-  back_->SetAlpha(0);
   SwithBackGround(false);
   playBgMusic();
 }
 
-std::shared_ptr<const Picture> SeaKingBG::RandomBG() const {
-  return dynamicBGs_.empty() ? nullptr : The<Random>().Pick(dynamicBGs_);
-}
-
-void SeaKingBG::FadeTo(std::shared_ptr<const Picture> picture, float seconds) {
-  Sprite& incoming = frontShown_ ? *back_ : *front_;
-  Sprite& outgoing = frontShown_ ? *front_ : *back_;
-  incoming.SetPicture(std::move(picture));
-  frontShown_ = !frontShown_;
-  if (seconds <= 0) {
-    incoming.SetAlpha(1);
-    outgoing.SetAlpha(0);
-    return;
-  }
-  Tween::Fade(*this, incoming.object(), 1, seconds);
-  Tween::Fade(*this, outgoing.object(), 0, seconds);
-}
-
-void SeaKingBG::SwithBackGround(bool bFade) { FadeTo(RandomBG(), bFade ? kFadeSeconds : 0); }
+float SeaKingBG::FadeSeconds(bool bFade) const { return bFade ? kFadeSeconds : 0; }
 
 void SeaKingBG::SwithBossGround(int bIndex) {
   FadeTo(bIndex >= 0 && bIndex < std::ssize(bossBGs_) ? bossBGs_[static_cast<size_t>(bIndex)] : nullptr,
@@ -296,12 +278,10 @@ void SeaKingBG::playBgMusic() {
 
 void SeaKingBG::Describe(Type<SeaKingBG>& type) {
   using Self = SeaKingBG;
-  type.Field("mFrontBG", &Self::front_).Field("mBackBG", &Self::back_).Field("mBossBG", &Self::crabCave_);
+  type.Base<LineageBackdrop>().Field("mBossBG", &Self::crabCave_);
   type.Field("mBossBG_Bzzy", &Self::octopusLair_).Field("parent", &Self::effectParent_);
   type.Static("Ins", &Self::Ins).Method("playBgMusic", &Self::playBgMusic);
-  type.Method("SwithBackGround", &Self::SwithBackGround)
-      .Method("SwithBossBackGround", &Self::SwithBossBackGround);
-  type.Computed("frontShown", [](const Self& self) { return self.frontShown_; });
+  type.Method("SwithBossBackGround", &Self::SwithBossBackGround);
 }
 
 }  // namespace hall

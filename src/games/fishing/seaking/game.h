@@ -3,6 +3,7 @@
 // music and sea for each of its two sets of rooms.
 #pragma once
 
+#include "games/fishing/common/lineage/fish.h"
 #include "games/fishing/common/lineage/game.h"
 
 namespace hall {
@@ -51,12 +52,10 @@ class SeaKingGame : public LineageGame {
 
 // The room's sea: two layers that cross-fade between the pictures of its set, the sceneries of the stage
 // bosses, and the room's music.
-class SeaKingBG : public Component {
+class SeaKingBG : public LineageBackdrop {
  public:
   static SeaKingBG* Ins() { return The<Ref<SeaKingBG>>(); }
 
-  void SwithBackGround(bool bFade);
-  void AutoSwithBackGround() { SwithBackGround(true); }
   void SwithBossGround(int bIndex);
   void SwithBossBackGround(bool active, int bossID);
   void playBgMusic();
@@ -64,18 +63,14 @@ class SeaKingBG : public Component {
   static void Describe(Type<SeaKingBG>& type);
 
  protected:
+  float FadeSeconds(bool bFade) const override;
   void OnCreate() override;
   void OnStart() override;
 
  private:
-  void FadeTo(std::shared_ptr<const Picture> picture, float seconds);
-  std::shared_ptr<const Picture> RandomBG() const;
-
-  Ref<Sprite> front_, back_;
   Ref<Object> crabCave_, octopusLair_, effectParent_;
   Ref<Object> fx_;
-  std::vector<std::shared_ptr<const Picture>> dynamicBGs_, bossBGs_;
-  bool frontShown_ = true;
+  std::vector<std::shared_ptr<const Picture>> bossBGs_;
 };
 
 }  // namespace hall

@@ -166,7 +166,8 @@ FishingMediator::FishingMediator(FishingGame& controller)
   Route(ELECTSTORMSTARTFIRE_RES, &FishingGame::OnShootElecStormBullet);
   Route(FISH_ATTACK, &FishingGame::OnBegiFishAttack);
   Listen(HubNoti::KICKOUTPLAYER_TO_LOBBY, controller, &FishingGame::Leave);
-  Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_START_EVENT, controller, &FishingGame::Leave);
+  if (controller.setup().leavesInBackground)
+    Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_START_EVENT, controller, &FishingGame::Leave);
   Listen("TAB_LANGUAGE", controller, &FishingGame::RefreshLanguage);
 }
 

@@ -51,6 +51,14 @@ struct FishingSetup {
   bool specialWeapons = false;
   // Fish that come on stage: their scenery and their tip go before them, and they swim in last.
   std::span<const int> stageBosses;
+  // Whether the player leaves when the application goes to the background.
+  bool leavesInBackground = true;
+  // Whether the return button waits for the player's bullets in flight and auto-fire.
+  bool returnWaitsForShots = true;
+  // Whether every bullet starts from its seat's point, rather than from its cannon's muzzle.
+  bool shotsFromSeatPoints = false;
+  // Whether a cannon that the chips no longer pay for gives way to its sign, and drops the seat's lock.
+  bool showsNoMoney = true;
 };
 
 }  // namespace hall

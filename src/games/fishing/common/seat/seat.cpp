@@ -118,6 +118,7 @@ void FishingSeat::OnUpdate() {
 }
 
 void FishingSeat::FollowMoney() {
+  if (!controller_->setup().showsNoMoney) return;
   const bool affordable = HasEnoughMoney();
   if (weapon_->weaponIsNull() || weapon_->IsShown() == affordable) return;
   weapon_->ShowAffordable(affordable);

@@ -53,7 +53,9 @@ void CFBulletMgr::SpawnBullet(int weaponID, int playerID, float angle, int64_t l
   const Shot shot{.gid = CatchFishUtils::GetLocalGID(),
                   .weaponID = weaponID,
                   .ownerID = playerID,
-                  .start = Turned(seat->weapon().BulletPointPos()),
+                  .start = controller_.setup().shotsFromSeatPoints
+                               ? controller_.setup().seatPoints[static_cast<size_t>(seat->number())]
+                               : Turned(seat->weapon().BulletPointPos()),
                   .angle = angle,
                   .speed = weapon->fbulletspeed(),
                   .boundRadius = weapon->fbulletbound(),

@@ -113,6 +113,7 @@ void FishingWindow::OnclickReturn() {
   const FishingSeat* own = GetPlayerById(AccountUtil::UserID());
   // Nothing of a player who was never seated is at stake.
   if (!own) return controller_->Leave();
+  if (!controller_->setup().returnWaitsForShots) return controller_->QuitRoomReq();
   const bool firing = own && own->state().skillShootTime != 0 && own->HasEnoughMoney();
   if (firing || controller_->bulletMgr().hasPlayerBulletsInSceen(AccountUtil::UserID())) {
     ShowToast(kCannotLeaveText);

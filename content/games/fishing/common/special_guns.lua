@@ -46,9 +46,10 @@ function guns.pictures()
                   fill = svg.linear { "#ffb04a00", { 0.5, "#ffb04aa0" }, "#fff4c8", angle = 90 } } })
 end
 
--- The burst of the drill, where it stands when the server says so.
-function guns.effects()
-  kit.effect(1126, "DrillBurst", node { Widget { depth = fx.OVER_CATCHES - 3 },
+-- The burst of the drill, where it stands when the server says so. The first game to make it maps its id.
+function guns.effects(maps)
+  local effect = maps and kit.effect or function(_, name, tree) template(name, tree:set { name = name }) end
+  effect(1126, "DrillBurst", node { Widget { depth = fx.OVER_CATCHES - 3 },
     fx.ring("#ffb04a", 700, 0.7), fx.ring("#ffffff", 420, 0.4), kit.Burst { size = 560, count = 46, color = "#ffd28a" },
     fx.bubbles(40, 700),
     kit.Image { "kit/glow", size = 360, color = "#ffcf6a", additive = true,

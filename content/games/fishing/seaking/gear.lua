@@ -26,6 +26,8 @@ return {
     { figure = "volcano", color = "#ff4a2a", seconds = 2.6, voice = "seaking_eruption", name = 930113, info = 930114 },
     { figure = "snowflake", color = "#bfefff", seconds = 2.4, voice = "seaking_frost", name = 930115, info = 930116 },
   },
+  -- Buffs 1 to this have a tip when their fish swims in.
+  appear_tips = 7,
   catch_effect = 920020,
   grand_catch_effect = 1118,
 }

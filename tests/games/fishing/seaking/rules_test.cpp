@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "games/fishing/common/buffs/held_catches.h"
 #include "games/fishing/common/room/setup.h"
+#include "games/fishing/seaking/game.h"
 #include "games/fishing/seaking/window.h"
 #include "tests/support/text_format.h"
 
@@ -35,11 +36,13 @@ TEST(HeldCatches, TheSumSkipsWhatCannotBeAdded) {
 }
 
 TEST(HeldCatches, WhichTagsFreezeAndStrike) {
-  EXPECT_EQ(std::vector({BuffTag::IsBuff(0), BuffTag::IsBuff(1), BuffTag::IsBuff(8), BuffTag::IsBuff(9)}),
+  const Lineage& rules = SeaKingGame::Rules();
+  EXPECT_EQ(std::vector({rules.IsBuff(0), rules.IsBuff(1), rules.IsBuff(8), rules.IsBuff(9)}),
             std::vector({false, true, true, false}));
-  EXPECT_FALSE(BuffTag::Freezes(1));
-  EXPECT_TRUE(BuffTag::Freezes(6));
-  EXPECT_TRUE(BuffTag::Strikes(3) && BuffTag::Strikes(5) && !BuffTag::Strikes(4));
+  EXPECT_FALSE(rules.Freezes(1));
+  EXPECT_TRUE(rules.Freezes(6));
+  EXPECT_TRUE(rules.Strikes(3) && rules.Strikes(5) && !rules.Strikes(4));
+  EXPECT_TRUE(rules.IsLasting(1) && rules.IsLasting(6) && !rules.IsLasting(2));
 }
 
 TEST(WideLightning, SixLinesFromEachOfTwentyOnePointsToPointsOfTheSea) {

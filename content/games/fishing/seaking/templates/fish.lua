@@ -1,24 +1,2 @@
--- The fish's models, the bullets, the coins that jump out of a catch, and the tips of catches.
-local gear = require "games.fishing.seaking.gear"
-local models = require "games.fishing.common.gear_templates"
-local species = require "games.fishing.seaking.species"
-
-for _, fish in ipairs(species) do models.fish("SK" .. fish.name, fish, "fish_" .. fish.name) end
-
-for number in ipairs(gear.tiers) do
-  for seat = 0, 3 do
-    template(("SKShot%d_%d"):format(number, seat),
-             node { node { name = "Glow", at = { 0, -18 }, Sprite { picture = ("skshot%d_%d"):format(number, seat) } } })
-  end
-end
-
-models.coins()
-
--- A big tip: its picture and the amount that rolls on it.
-local function big_tip(name, picture, size)
-  template(name, node { Widget { depth = 30 }, kit.Image { picture, name = "Plate", size = size },
-    kit.Number { name = "Prize", style = "win", fontSize = 30, width = size[1] - 30, at = { 0, -size[2] * 0.36 } } })
-end
-
-for _, fish in ipairs(species) do big_tip("tip_" .. fish.name, "tip_" .. fish.name, { 220, 150 }) end
-for number in ipairs(gear.buffs) do big_tip("bufftip_" .. number, "buff_icon" .. number, { 150, 150 }) end
+require "games.fishing.common.lineage.fish_templates"(require "games.fishing.seaking.gear",
+                                                    require "games.fishing.seaking.species", "SK")

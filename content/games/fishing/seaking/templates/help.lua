@@ -1,32 +1,6 @@
-local LIST = { 940, 430 }
-
-local function fish_cell()
-  return kit.Box { name = "Fish", script = "SeaKingFishItem", style = "card", size = { 176, 132 },
-    kit.Image { name = "Icon", bind = "img_Icon", size = { 144, 92 }, at = { 0, 15 } },
-    kit.Text { name = "Multiple", bind = "txt_Multip", style = "amount", fontSize = 24, width = 156, at = { 0, -46 } } }
-end
-
-local function info_cell()
-  return kit.Box { name = "Entry", script = "SeaKingInfoItem", style = "card", size = { LIST[1] - 20, 98 },
-    kit.Image { name = "Icon", bind = "img_Icon", size = 84, mode = "Fitted", at = { -396, 0 } },
-    kit.Text { name = "Name", bind = "txt_Name", style = "title", fontSize = 26, width = 300, align = "left", at = { -184, 20 } },
-    kit.Text { name = "Info", bind = "txt_Info", style = "body", width = 770, align = "left", at = { -330, -19 } } }
-end
-
-local PAGES = {
-  { "Normal", "普通鱼", fish_cell(), columns = 5 },
-  { "Bosses", "首领", fish_cell(), columns = 5 },
-  { "Special", "特殊", info_cell() },
-  { "Skills", "技能", info_cell() },
+require "games.fishing.common.lineage.help" {
+  key = "SeaKingHelp", script = "SeaKingHelpWindow", fish_item = "SeaKingFishItem", info_item = "SeaKingInfoItem",
+  title = text("The Sea King's guide", "海王指南"), theme = "ocean",
+  pages = { { "Normal", "普通鱼", "fish" }, { "Bosses", "首领", "fish" }, { "Special", "特殊", "info" },
+            { "Skills", "技能", "info" } },
 }
-
-window("SeaKingHelp", kit.Dialog { script = "SeaKingHelpWindow", title = text("The Sea King's guide", "海王指南"),
-  theme = "ocean", size = { 1010, 610 }, close = { tap = "Close" },
-  kit.Row { name = "Tabs", gap = 8, at = { 0, 214 }, each(PAGES, function(page)
-    return kit.Tab { text(page[1], page[2]), name = page[1], plain = true, width = 220, bind = "btn_Tog[]",
-                     parts = { On = "signTog[]" } }
-  end) },
-  each(PAGES, function(page)
-    return kit.LoopList { page[3], name = page[1] .. "Page", bind = "scrollviewList[]", size = LIST, columns = page.columns,
-                          at = { 0, -48 }, active = false }
-  end) })

@@ -13,6 +13,7 @@
 #include "games/cards/videopoker/register.h"
 #include "games/fishing/catchfish/register.h"
 #include "games/fishing/common/register.h"
+#include "games/fishing/jinchan/register.h"
 #include "games/fishing/seaking/register.h"
 #include "games/slots/classic/register.h"
 #include "games/slots/common/register.h"
@@ -57,6 +58,7 @@ void RegisterFeatures() {
   RegisterFishing(types);
   RegisterCatchFish(types);
   RegisterSeaKing(types);
+  RegisterJinChan(types);
   RegisterJssk(types);
   RegisterMfbs(types);
   RegisterFksg(types);

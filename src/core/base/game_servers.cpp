@@ -32,6 +32,7 @@ constexpr GameServerNames kServers[kGameServerCount] = {
     {GameServer::Sgju, "Sgju", "game_sgju_"},
     {GameServer::HorseRacing, "HorseRacing", "game_sm_"},
     {GameServer::Zwbs, "Zwbs", "game_Zwbs_"},
+    {GameServer::JinChan, "JinChan", "game_jinchan_"},
 };
 
 }  // namespace

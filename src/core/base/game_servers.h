@@ -35,8 +35,9 @@ enum class GameServer {
   Sgju,
   HorseRacing,
   Zwbs,
+  JinChan,
 };
-inline constexpr size_t kGameServerCount = static_cast<size_t>(GameServer::Zwbs) + 1;
+inline constexpr size_t kGameServerCount = static_cast<size_t>(GameServer::JinChan) + 1;
 
 struct ServerAddress {
   std::string ip;

@@ -17,11 +17,11 @@ namespace {
 using namespace NotiConst;
 
 constexpr std::string_view kGameScenes[] = {
-    Game_Baccarat,    Game_Slots,     Game_OLSlots,   Game_VideoPoker,    Game_BlackJack,
-    Game_NiuNiu,      Game_CowBoy,    Game_SeaKing,   Game_Jssk,          Game_Fksg,
-    Game_MFBS,        Game_Wxhh,      Game_Fqzs,      Game_FightLandlord, Game_GoldFlower,
-    Game_DragonTiger, Game_CatchBird, Game_CatchFish, Game_Bncf,          Game_SHZ,
-    Game_NewJinChan,  Game_FSB,       Game_Lhdb,      Game_HorseRacking,  Game_Zwbs};
+    Game_Baccarat, Game_Slots,         Game_OLSlots,    Game_VideoPoker,  Game_BlackJack, Game_NiuNiu,
+    Game_CowBoy,   Game_SeaKing,       Game_Jssk,       Game_Fksg,        Game_MFBS,      Game_Wxhh,
+    Game_Fqzs,     Game_FightLandlord, Game_GoldFlower, Game_DragonTiger, Game_CatchBird, Game_CatchFish,
+    Game_Bncf,     Game_SHZ,           Game_NewJinChan, Game_FSB,         Game_Lhdb,      Game_HorseRacking,
+    Game_Zwbs,     Game_JinChan};
 
 constexpr char kWeChatTokenPath[] =
     "/sns/oauth2/access_token?appid={0}&secret={1}&code={2}&grant_type=authorization_code";

@@ -56,6 +56,7 @@ inline constexpr char Game_Jssk[] = "Game_Jssk";
 inline constexpr char Game_Lhdb[] = "Game_Lhdb";
 inline constexpr char Game_MFBS[] = "Game_MFBS";
 inline constexpr char Game_NewJinChan[] = "Game_NewJinChan";
+inline constexpr char Game_JinChan[] = "Game_JinChan";
 inline constexpr char Game_NiuNiu[] = "Game_NiuNiu";
 inline constexpr char Game_OLSlots[] = "Game_OLSlots";
 inline constexpr char Game_SeaKing[] = "Game_SeaKing";

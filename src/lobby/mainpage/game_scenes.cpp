@@ -45,6 +45,7 @@ constexpr SceneRule kRules[] = {
     {By::Address, GameServer::CatchBird, NotiConst::Game_CatchBird},
     {By::Address, GameServer::Bncf, NotiConst::Game_Bncf},
     {By::Address, GameServer::NewJinChan, NotiConst::Game_NewJinChan},
+    {By::Address, GameServer::JinChan, NotiConst::Game_JinChan},
     {By::Address, GameServer::Lhdb, NotiConst::Game_Lhdb},
     {By::Address, GameServer::Sgju, NotiConst::Game_SgjU},
 };

@@ -69,6 +69,7 @@ constexpr GameName kGameNames[] = {
     {GameServer::Sgju, 0, "经典水果机"},
     {GameServer::HorseRacing, 0, "赛马"},
     {GameServer::Zwbs, 0, "战无不胜"},
+    {GameServer::JinChan, 0, "金蟾"},
 };
 static_assert(std::size(kGameNames) == kGameServerCount);
 

@@ -2,14 +2,11 @@
 
 #include "engine/animation/animator.h"
 #include "engine/base/type.h"
-#include "games/fishing/common/view/touch.h"
 #include "resources/tables/fishing_rows.pb.h"
 
 namespace hall {
 
 FishView& CSeaFishMgr::AddView(Object& holder) { return holder.AddComponent<SeaFishFishBase>(); }
-
-void SeaFishFishBase::MakeTouchable(Object& mesh) { mesh.GetOrAddComponent<FishPointer>(); }
 
 bool SeaFishFishBase::TurnsWithPath() const {
   return !fish() || !SeaKingFish::IsOctopus(fish()->data().iid());

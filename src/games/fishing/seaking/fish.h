@@ -28,7 +28,6 @@ class SeaFishFishBase : public LineageFishView {
   static void Describe(Type<SeaFishFishBase>& type);
 
  protected:
-  void MakeTouchable(Object& mesh) override;
   bool TurnsWithPath() const override;
 };
 

@@ -78,7 +78,7 @@ FishingSetup SeaKingGame::Constants() {
           .stageBosses = SeaKingFish::kStageBosses};
 }
 
-const Lineage& SeaKingGame::lineage() const { return kLineage; }
+const Lineage& SeaKingGame::Rules() { return kLineage; }
 
 FishManager& SeaKingGame::AddFishManager(Object& holder) { return holder.AddComponent<CSeaFishMgr>(); }
 

@@ -21,7 +21,8 @@ class SeaKingGame : public LineageGame {
   static SeaKingGame* instance() { return dynamic_cast<SeaKingGame*>(Current()); }
   static constexpr char kBundle[] = "seakingres";
   static FishingSetup Constants();
-  const Lineage& lineage() const override;
+  static const Lineage& Rules();
+  const Lineage& lineage() const override { return Rules(); }
 
   void SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) override;
   void OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot) override;

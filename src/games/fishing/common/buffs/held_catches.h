@@ -13,16 +13,11 @@ namespace hall {
 
 class Random;
 
-// A catch's tag, and the id of its buff's row.
+// A catch's tag, and the id of its buff's row; which of them a game has, and what they do there, is its own
+// (see `Lineage`).
 namespace BuffTag {
 inline constexpr int kFirst = 1, kLast = 8;
 inline constexpr int kLightning = 3, kGather = 4, kWideLightning = 5, kAtCentre = 7;
-// The two whose effect stays and that have no notice to end.
-inline constexpr int kLasting[] = {1, 6};
-
-inline bool IsBuff(int tag) { return tag >= kFirst && tag <= kLast; }
-inline bool Strikes(int tag) { return tag == kLightning || tag == kWideLightning; }
-inline bool Freezes(int tag) { return IsBuff(tag) && tag != kFirst; }
 }  // namespace BuffTag
 
 // The catches of buffs from their message to their release. Each is released by its own ticket, in

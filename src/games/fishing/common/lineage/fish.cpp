@@ -6,6 +6,7 @@
 #include "engine/base/type.h"
 #include "engine/widgets/sprite.h"
 #include "games/fishing/common/buffs/held_catches.h"
+#include "games/fishing/common/view/touch.h"
 #include "resources/tables/fishing_rows.pb.h"
 
 namespace hall {
@@ -16,6 +17,8 @@ void LineageFishView::OnDead(int catchTag) {
     AudioManager::Ins().play("sea_voice4");
   }
 }
+
+void LineageFishView::MakeTouchable(Object& mesh) { mesh.GetOrAddComponent<FishPointer>(); }
 
 void LineageBackdrop::SetSeas(std::vector<std::shared_ptr<const Picture>> seas) {
   dynamicBGs_ = std::move(seas);

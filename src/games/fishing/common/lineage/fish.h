@@ -12,10 +12,12 @@ namespace hall {
 struct Picture;
 class Sprite;
 
-// One that a whirlwind gathered cries out as it dies.
+// One that a whirlwind gathered cries out as it dies. A touch on a fish goes to the controller, which may
+// lock it.
 class LineageFishView : public ModelFishView {
  protected:
   void OnDead(int catchTag) override;
+  void MakeTouchable(Object& mesh) override;
 };
 
 class LineageBackdrop : public Component {

@@ -1,8 +1,10 @@
 #include "games/fishing/common/room/roles.h"
 
 #include "core/base/app_facade.h"
+#include "core/base/global_variable.h"
 #include "core/base/noti_const.h"
 #include "games/fishing/common/room/fishing_game.h"
+#include "games/fishing/common/room/simulator.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/publish.h"
 #include "protocol/games/fishing.pb.h"
@@ -34,7 +36,7 @@ void FishingProxy::OnRegister() {
   using Self = FishingProxy;
   Handle(game(), MSGID_CATCHFISH_JOIN_ROOM_RES, &Self::OnJoinRoomRes);
   Handle(game(), MSGID_CATCHFISH_QUIT_ROOM_RES, &Self::OnQuitRoomRes);
-  Handle(game(), MSGID_CATCHFISH_SPAWN_FISH_RES, &Self::Relay<pb::CatchFish_SpawnFishRes, SPAWN_FISH>);
+  Handle(game(), MSGID_CATCHFISH_SPAWN_FISH_RES, &Self::OnSpawnFishRes);
   Handle(game(), MSGID_CATCHFISH_PLAYER_FIRE_RES, &Self::OnPlayerFireRes);
   Handle(game(), MSGID_CATCHFISH_UPDATE_PLAYER_RES, &Self::Relay<pb::CatchFish_UpdatePlayer, UPDATEPLAYER>);
   Handle(game(), MSGID_CATCHFISH_DELETE_FISH_RES, &Self::OnDeleteFishRes);
@@ -82,7 +84,18 @@ void FishingProxy::OnPlayerElecStormReq(const pb::Message& request) {
   game().SendMsg(MsgID::MSGID_CATCHFISH_ELECSTORM_FIRE_REQ, request);
 }
 
+FishingSimulator* FishingProxy::Offline() const {
+  if (setup_.offlineSwitch.empty() || !globals().Offline(setup_.offlineSwitch)) return nullptr;
+  FishingSimulator* simulator = FishingSimulator::Instance();
+  if (!simulator)
+    Log::Error("{}: the offline switch is on, but the scene holds no stand-in", setup_.offlineSwitch);
+  return simulator;
+}
+
 void FishingProxy::OnJoinRoomReq(const pb::Message& request) {
+  Log::Info("OnJoinRoomReq");
+  const auto* join = dynamic_cast<const pb::CatchFish_JoinRoomReq*>(&request);
+  if (FishingSimulator* simulator = Offline()) return join ? simulator->JoinRoomRequest(*join) : void();
   game().SendMsg(MsgID::MSGID_CATCHFISH_JOIN_ROOM_REQ, request);
 }
 
@@ -91,7 +104,13 @@ void FishingProxy::OnQuitRoomReq(const pb::Message& request) {
 }
 
 void FishingProxy::OnPlayerFireReq(const pb::Message& request) {
+  const auto* shot = dynamic_cast<const pb::CatchFish_PlayerFireReq*>(&request);
+  if (FishingSimulator* simulator = Offline()) return shot ? simulator->PlayerFireRequest(*shot) : void();
   game().SendMsg(MsgID::MSGID_CATCHFISH_PLAYER_FIRE_REQ, request);
+}
+
+void FishingProxy::OnSpawnFishRes(const pb::CatchFish_SpawnFishRes& push) {
+  facade().SendNotification(SPAWN_FISH, push);
 }
 
 void FishingProxy::OnPlayerLockFishReq(const pb::Message& request) {

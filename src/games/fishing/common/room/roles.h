@@ -9,6 +9,7 @@ namespace hall {
 
 class FishingGame;
 struct FishingSetup;
+class FishingSimulator;
 
 namespace pb {
 class CatchFish_JoinRoomRes;
@@ -16,6 +17,7 @@ class CatchFish_QuitRoomRes;
 class CatchFish_PlayerFireRes;
 class CatchFish_PlayerUseSkillRes;
 class CatchFish_RemoveFishRes;
+class CatchFish_SpawnFishRes;
 class SASeaKingFireStorm;
 }  // namespace pb
 
@@ -60,14 +62,19 @@ class FishingProxy : public NetProxy {
   void OnPlayerSuperFireReq(const pb::Message& request);
   void OnPlayerElecStormReq(const pb::Message& request);
 
+  // The game's handlers of what the server says, which the offline stand-in calls too.
+  void OnJoinRoomRes(const pb::CatchFish_JoinRoomRes& reply);
+  void OnPlayerFireRes(const pb::CatchFish_PlayerFireRes& reply);
+  void OnSpawnFishRes(const pb::CatchFish_SpawnFishRes& push);
+
   // While a fire storm is on, what the player's catches have won in it, in thousandths.
   bool iFireStrom = false;
   int64_t fireStromTotalNum = 0;
 
  private:
-  void OnJoinRoomRes(const pb::CatchFish_JoinRoomRes& reply);
+  // The scene's stand-in, while the game's offline switch is on.
+  FishingSimulator* Offline() const;
   void OnQuitRoomRes(const pb::CatchFish_QuitRoomRes& reply);
-  void OnPlayerFireRes(const pb::CatchFish_PlayerFireRes& reply);
   void PlayerUseSkillRes(const pb::CatchFish_PlayerUseSkillRes& reply);
   void OnDeleteFishRes(Received<pb::CatchFish_RemoveFishRes> push);
   void OnFireStormEvent(Received<pb::SASeaKingFireStorm> push);

@@ -59,6 +59,9 @@ struct FishingSetup {
   bool shotsFromSeatPoints = false;
   // Whether a cannon that the chips no longer pay for gives way to its sign, and drops the seat's lock.
   bool showsNoMoney = true;
+  // The process switch that hands the join and the shots to the scene's offline stand-in; empty for a game
+  // without one.
+  std::string offlineSwitch;
 };
 
 }  // namespace hall

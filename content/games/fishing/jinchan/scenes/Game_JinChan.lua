@@ -1,0 +1,25 @@
+-- The sea lies under the UI root, below every window; it never turns. Fish take the depths up to 1000. Where
+-- a journey turns the offline switch on, the stand-in in the scene answers for the server.
+local seascape = require "games.fishing.common.seascape"
+
+local ABOVE_FISH = 1100
+
+local function layer(name, bind, picture)
+  return node { name = name, bind = bind, active = picture == nil,
+                Sprite { picture = picture, size = { 1334, 750 }, shader = picture == nil and "Ripple" or nil },
+                Anchor { stretch = "Cover" } }
+end
+
+return node {
+  kit.UiRoot {
+    node { name = "Sea", script = "JinChanGame", JinChanBG {}, JinChanTestCode {},
+      layer("Back", "JinChanBG.mBackBG"), layer("Front", "JinChanBG.mFrontBG"),
+      layer("GoldenHall", "JinChanBG.mBossBG", "JinChanBossBg"),
+      node { name = "Bed", Widget { size = { 1334, 750 } }, Anchor { stretch = "Cover" }, BoxCollider {}, FishBgPoint {} },
+      seascape.life(),
+      node { name = "Surface", at = { 0, 372 },
+        Sprite { picture = "surface_light", size = { 2000, 44 }, additive = true, alpha = 0.3 } },
+      node { name = "Shaken", bind = "JinChanGame.mCamera3D", CameraShake {},
+        node { name = "Fishes", bind = "fishRoot" },
+        node { name = "Bullets", bind = "bulletRoot", Widget { depth = ABOVE_FISH + 1 } } } } },
+}

@@ -1,0 +1,7 @@
+#include "games/fishing/jinchan/fish.h"
+
+namespace hall {
+
+FishView& CJinChanFishMgr::AddView(Object& holder) { return holder.AddComponent<JinChanFishBase>(); }
+
+}  // namespace hall

@@ -1,0 +1,72 @@
+// JinChan: the SeaKing lineage on a table that never turns and without its special weapons. Its bosses come
+// at once with their scenery, every locked shot flies as a bullet, its buffs are 1 to 4, and its return
+// button always leaves.
+#pragma once
+
+#include "games/fishing/common/lineage/fish.h"
+#include "games/fishing/common/lineage/game.h"
+#include "games/fishing/common/room/simulator.h"
+
+namespace hall {
+
+class JinChanWindow;
+
+class JinChanGame : public LineageGame {
+ public:
+  // The running scene's, or null.
+  static JinChanGame* instance() { return dynamic_cast<JinChanGame*>(Current()); }
+  static constexpr char kBundle[] = "jinchangameres";
+  static FishingSetup Constants();
+  static const Lineage& Rules();
+  const Lineage& lineage() const override { return Rules(); }
+
+  void SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) override;
+  void OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot) override;
+  void ChangeAllFishPlaySpeed(const pb::CatchFish_ChangeAllFishPlaySpeed& push) override;
+  // A press on a fish chooses no lock: the lock picks its targets itself.
+  void OnFishTouched(SeaFish&) override { pointObjects = "fish"; }
+
+  static void Describe(Type<JinChanGame>& type);
+
+ protected:
+  FishingSetup MakeSetup() const override { return Constants(); }
+  FishManager& AddFishManager(Object& holder) override;
+  void ShowRoom(const pb::CatchFish_JoinRoomRes& reply) override;
+
+  void OnStart() override;
+
+ private:
+  JinChanWindow* ui() const;
+  void OnFishRetired(SeaFish& fish);
+  void OnPathEnded(SeaFish& fish);
+};
+
+// The room's sea, which cross-fades between its four pictures, the layer of a boss's scenery over it, and
+// the music.
+class JinChanBG : public LineageBackdrop {
+ public:
+  static JinChanBG* Ins() { return The<Ref<JinChanBG>>(); }
+
+  // At once; when it goes, the sea changes too.
+  void SwithBossBackGround(bool active);
+  void playBgMusic();
+
+  static void Describe(Type<JinChanBG>& type);
+
+ protected:
+  float FadeSeconds(bool bFade) const override;
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  Ref<Object> bossBG_;
+};
+
+// The stand-in for JinChan's server, while `GlobalVariable.JinChanTestCode` is on: room 100012, four points
+// of a path that begins and ends off the screen, and the 25 ordinary fish.
+class JinChanTestCode : public FishingSimulator {
+ protected:
+  const Constants& constants() const override;
+};
+
+}  // namespace hall

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/base/fwd.h"
+
+namespace hall {
+
+// JinChan's scene, window, help and offline stand-in.
+void RegisterJinChan(Types& types);
+
+}  // namespace hall

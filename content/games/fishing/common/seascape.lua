@@ -192,6 +192,14 @@ function seascape.life()
       alpha = 0.5 } } }
 end
 
+-- A layer of the sea's background over the whole screen: a picture, or, bound to the game's background, the
+-- room's sea with its ripples.
+function seascape.layer(name, bind, picture)
+  return node { name = name, bind = bind, active = picture == nil,
+                Sprite { picture = picture, size = { 1334, 750 }, shader = picture == nil and "Ripple" or nil },
+                Anchor { stretch = "Cover" } }
+end
+
 -- The light under the surface, brightest at its edge; it is added to what lies below, so its dark is nothing.
 function seascape.surface_light()
   picture("surface_light", { size = { 512, 64 }, scale = 1,

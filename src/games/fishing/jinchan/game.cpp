@@ -9,12 +9,10 @@
 #include "protocol/games/fishing.pb.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "resources/tables/table_manager.h"
-#include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
 
-constexpr char kWindowKey[] = "JinChanWindow";
 constexpr int kSeas = 4;
 constexpr float kFadeSeconds = 1.5f, kQuickFadeSeconds = 0.1f;
 
@@ -22,7 +20,8 @@ constexpr int kLightningTags[] = {BuffTag::kLightning};
 constexpr int kLastingTags[] = {1};
 constexpr int kBombTags[] = {2};
 constexpr int kTagTipTags[] = {1};
-constexpr Lineage kLineage{.lastBuffTag = 4,
+constexpr Lineage kLineage{.windowKey = "JinChanWindow",
+                           .lastBuffTag = 4,
                            .lightningTags = kLightningTags,
                            .lastingTags = kLastingTags,
                            .lastAppearTag = 4,
@@ -71,12 +70,6 @@ void JinChanGame::OnStart() {
   LineageGame::OnStart();
   sea().retired.Add(*this, &JinChanGame::OnFishRetired);
   sea().pathEnded.Add(*this, &JinChanGame::OnPathEnded);
-}
-
-void JinChanGame::ShowRoom(const pb::CatchFish_JoinRoomRes& reply) {
-  Value::List players(reply.astplayers().begin(), reply.astplayers().end());
-  UIManager::Ins().Show(kWindowKey, std::move(players),
-                        [this] { OnUIShow(UIManager::Ins().GetUI<JinChanWindow>(kWindowKey)); });
 }
 
 // The sea

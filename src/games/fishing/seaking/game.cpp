@@ -18,12 +18,10 @@
 #include "resources/tables/fishing_rows.pb.h"
 #include "resources/tables/table_manager.h"
 #include "ui/effects/ui_fx.h"
-#include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
 
-constexpr char kWindowKey[] = "SeaKingWindow";
 // A stage boss's scenery, then its tip, and then the boss itself follow its push by these seconds.
 constexpr float kSceneryAfter = 3, kBossTipAfter = 10, kBossAfter = 15;
 constexpr float kSceneryBackAfter = 6;
@@ -48,7 +46,8 @@ constexpr int kLightningTags[] = {BuffTag::kLightning, BuffTag::kWideLightning};
 constexpr int kLastingTags[] = {1, 6};
 constexpr int kBombTags[] = {2, BuffTag::kAtCentre};
 constexpr int kTagTipTags[] = {1, 5, 6};
-constexpr Lineage kLineage{.lastBuffTag = BuffTag::kLast,
+constexpr Lineage kLineage{.windowKey = "SeaKingWindow",
+                           .lastBuffTag = BuffTag::kLast,
                            .lightningTags = kLightningTags,
                            .wideLightningTag = BuffTag::kWideLightning,
                            .lightningOriginFish = SeaKingFish::kJellyfish,
@@ -88,14 +87,6 @@ void SeaKingGame::OnStart() {
   FishingGame::OnStart();
   sea().retired.Add(*this, &SeaKingGame::OnFishRetired);
   sea().pathEnded.Add(*this, &SeaKingGame::OnPathEnded);
-}
-
-void SeaKingGame::ShowRoom(const pb::CatchFish_JoinRoomRes& reply) {
-  Value::List players(reply.astplayers().begin(), reply.astplayers().end());
-  UIManager::Ins().Show(kWindowKey, std::move(players), [this] {
-    Log::Info("显示捕鱼游戏游戏界面");
-    OnUIShow(UIManager::Ins().GetUI<SeaKingWindow>(kWindowKey));
-  });
 }
 
 // The sea

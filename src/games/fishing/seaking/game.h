@@ -39,7 +39,6 @@ class SeaKingGame : public LineageGame {
  protected:
   FishingSetup MakeSetup() const override { return Constants(); }
   FishManager& AddFishManager(Object& holder) override;
-  void ShowRoom(const pb::CatchFish_JoinRoomRes& reply) override;
 
   void OnStart() override;
 

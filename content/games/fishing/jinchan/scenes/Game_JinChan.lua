@@ -4,17 +4,11 @@ local seascape = require "games.fishing.common.seascape"
 
 local ABOVE_FISH = 1100
 
-local function layer(name, bind, picture)
-  return node { name = name, bind = bind, active = picture == nil,
-                Sprite { picture = picture, size = { 1334, 750 }, shader = picture == nil and "Ripple" or nil },
-                Anchor { stretch = "Cover" } }
-end
-
 return node {
   kit.UiRoot {
     node { name = "Sea", script = "JinChanGame", JinChanBG {}, JinChanTestCode {},
-      layer("Back", "JinChanBG.mBackBG"), layer("Front", "JinChanBG.mFrontBG"),
-      layer("GoldenHall", "JinChanBG.mBossBG", "JinChanBossBg"),
+      seascape.layer("Back", "JinChanBG.mBackBG"), seascape.layer("Front", "JinChanBG.mFrontBG"),
+      seascape.layer("GoldenHall", "JinChanBG.mBossBG", "JinChanBossBg"),
       node { name = "Bed", Widget { size = { 1334, 750 } }, Anchor { stretch = "Cover" }, BoxCollider {}, FishBgPoint {} },
       seascape.life(),
       node { name = "Surface", at = { 0, 372 },

@@ -4,17 +4,11 @@ local seascape = require "games.fishing.common.seascape"
 
 local ABOVE_FISH = 1100
 
-local function layer(name, bind, picture)
-  return node { name = name, bind = bind, active = picture == nil,
-                Sprite { picture = picture, size = { 1334, 750 }, shader = picture == nil and "Ripple" or nil },
-                Anchor { stretch = "Cover" } }
-end
-
 return node {
   kit.UiRoot {
     node { name = "Sea", script = "SeaKingGame", SeaKingPlayerSeat {}, SeaKingBG {},
-      layer("Back", "SeaKingBG.mBackBG"), layer("Front", "SeaKingBG.mFrontBG"),
-      layer("CrabCave", "SeaKingBG.mBossBG", "Bg_KingCrabCave_1"), layer("Lair", "SeaKingBG.mBossBG_Bzzy", "hw_ng-1"),
+      seascape.layer("Back", "SeaKingBG.mBackBG"), seascape.layer("Front", "SeaKingBG.mFrontBG"),
+      seascape.layer("CrabCave", "SeaKingBG.mBossBG", "Bg_KingCrabCave_1"), seascape.layer("Lair", "SeaKingBG.mBossBG_Bzzy", "hw_ng-1"),
       node { name = "Bed", Widget { size = { 1334, 750 } }, Anchor { stretch = "Cover" }, BoxCollider {}, FishBgPoint {} },
       seascape.life(),
       -- The surface, whose edge the waves lift.

@@ -6,6 +6,7 @@
 #include "engine/render/camera_shake.h"
 #include "games/fishing/common/lineage/window.h"
 #include "protocol/games/fishing.pb.h"
+#include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
@@ -16,6 +17,15 @@ constexpr float kGatherSeconds = 3;
 }  // namespace
 
 LineageWindow* LineageGame::ui() const { return dynamic_cast<LineageWindow*>(window()); }
+
+void LineageGame::ShowRoom(const pb::CatchFish_JoinRoomRes& reply) {
+  Value::List players(reply.astplayers().begin(), reply.astplayers().end());
+  const std::string key(lineage().windowKey);
+  UIManager::Ins().Show(key, std::move(players), [this, key] {
+    Log::Info("显示捕鱼游戏游戏界面");
+    OnUIShow(UIManager::Ins().GetUI<LineageWindow>(key));
+  });
+}
 
 void LineageGame::HoldFire() {
   canFire = false;

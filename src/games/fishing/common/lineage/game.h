@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "games/fishing/common/buffs/held_catches.h"
 #include "games/fishing/common/room/fishing_game.h"
@@ -20,6 +21,8 @@ struct Lineage {
   bool Strikes(int tag) const { return std::ranges::count(lightningTags, tag) > 0; }
   bool IsLasting(int tag) const { return std::ranges::count(lastingTags, tag) > 0; }
 
+  // The key of its window, and of that window's template.
+  std::string_view windowKey;
   // Catches tagged 1 to this are buffs.
   int lastBuffTag = BuffTag::kLast;
   // Buffs whose fish are struck by lightning from the last origin; one that also strikes the whole sea.
@@ -74,6 +77,7 @@ class LineageGame : public FishingGame {
   Vec2 mBuff1Pos{0};
 
  protected:
+  void ShowRoom(const pb::CatchFish_JoinRoomRes& reply) override;
   LineageWindow* ui() const;
   // Firing stops for the effect's seconds, whether or not the effect can be shown.
   void HoldFire();

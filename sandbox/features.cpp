@@ -7,6 +7,7 @@
 #include "sandbox/games/cards/niuniu/niuniu_room.h"
 #include "sandbox/games/cards/videopoker/video_poker.h"
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
+#include "sandbox/games/fishing/jinchan/jin_chan.h"
 #include "sandbox/games/fishing/seaking/sea_king.h"
 #include "sandbox/games/slots/classic/classic_room.h"
 #include "sandbox/games/wheels/fksg/fksg_room.h"
@@ -41,6 +42,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<Profiles>();
   sandbox.Add<CatchFish>();
   sandbox.Add<SeaKing>();
+  sandbox.Add<JinChan>();
   sandbox.Add<JsskRoom>();
   sandbox.Add<NiuniuRoom>();
   sandbox.Add<MfbsRoom>();

@@ -44,8 +44,10 @@ inline std::string KindsOfFish(const FishingSetup& setup) {
   return ids;
 }
 
-// Bullets in flight from each seated player, up to the number wanted, with every weapon in turn.
-inline void TopUpBullets(FishingGame& game, int wanted, int weapons) {
+// Bullets in flight from each seated player, up to the number wanted, with every weapon in turn; with
+// `locked`, each at one of those fish in turn.
+inline void TopUpBullets(FishingGame& game, int wanted, int weapons,
+                         const std::vector<int64_t>& locked = {}) {
   CFBulletMgr& bullets = game.bulletMgr();
   std::vector<const FishingSeat*> seated;
   for (const FishingSeat* seat : game.window()->seats()) {
@@ -56,7 +58,8 @@ inline void TopUpBullets(FishingGame& game, int wanted, int weapons) {
     // Fanned out over the sea, away from the seat's edge.
     const float up = player.number() < 2 ? 1.0f : -1.0f;
     const float angle = up * (0.35f + 2.4f * static_cast<float>(n % 17) / 16);
-    bullets.SpawnBullet(n % weapons, player.playerId(), angle, kNoFish);
+    const int64_t lock = locked.empty() ? kNoFish : locked[static_cast<size_t>(n) % locked.size()];
+    bullets.SpawnBullet(n % weapons, player.playerId(), angle, lock);
   }
 }
 

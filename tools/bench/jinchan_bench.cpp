@@ -1,0 +1,105 @@
+// What JinChan's busiest frame costs on the client alone: 300 fish, and 200 bullets in flight that four seats
+// fired at the fish that they lock, with the bursts of those that arrive; and the draw calls of such a frame.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/base/log.h"
+#include "measures.h"
+#include "sea_frames.h"
+
+namespace hall {
+namespace {
+
+using bench::Milliseconds;
+
+constexpr int kFish = 300, kBullets = 200;
+constexpr int kCrowdSize = kFish + 20;
+constexpr int kFrames = 180;
+constexpr int kRounds = 8;
+constexpr float kHurried = 2;
+constexpr float kMargin = 300;
+constexpr size_t kLocked = 8;
+
+constexpr char kSitDown[] = R"(
+  local steps = require "games.fishing.jinchan.steps"
+  sandbox.jinchan { calm = true, luck = 0 }
+  steps.sit_down(1)
+  -- A fourth player, so that every seat fires.
+  push("JinChan", "MSGID_CATCHFISH_UPDATE_PLAYER_RES", { iResultId = 10000, iAddPlayer = 1,
+    stPlayer = { iPlayerID = 990001, iSeat = 1, szNickName = "Ona", stChips = { iLongValue = 900000000 } } })
+  wait(0.5)
+)";
+
+// Fish well inside the sea, which the shots are locked on, and the player's own lock among them, whose aim
+// mark follows it.
+std::vector<int64_t> LockFish(FishingGame& game) {
+  std::vector<int64_t> locked;
+  for (const SeaFish* fish : game.sea().Where([](const SeaFish& fish) {
+         return fish.IsMoving() && fish.position().x > kMargin && fish.position().x < kSeaSize.x - kMargin;
+       })) {
+    if (locked.size() < kLocked) locked.push_back(fish->gid());
+  }
+  for (FishingSeat* seat : game.window()->seats()) {
+    if (!seat->playerData() || locked.empty()) continue;
+    seat->state().LockSpecialFishConfigId = locked[static_cast<size_t>(seat->number()) % locked.size()];
+    if (seat->mainPlayer()) game.currentLockFishGID = seat->state().LockSpecialFishConfigId;
+  }
+  return locked;
+}
+
+// A shot that reached its aim point without its fish, which cannot be hit while it hurries, bursts there, and
+// another is fired locked in its place: every bullet in flight flies at a locked fish.
+void KeepLocked(FishingGame& game, const std::vector<int64_t>& locked, int weapons) {
+  Volley& volley = game.bulletMgr().volley();
+  for (const auto& bullet : volley.bullets()) {
+    if (bullet->IsFlying() && bullet->lockFishGID() == kNoFish) volley.Explode(*bullet);
+  }
+  bench::TopUpBullets(game, kBullets, weapons, locked);
+}
+
+void Measure() {
+  drive::Driver driver;
+  FishingGame* game = &bench::CrowdedSea(driver, kSitDown, "jinchan", kCrowdSize, kFish, kHurried);
+  const int weapons = game->setup().weapons->Count();
+  std::vector<int64_t> locked = LockFish(*game);
+  for (int frame = 0; frame < kFrames / 2; ++frame) {
+    KeepLocked(*game, locked, weapons);
+    bench::ClientFrame(driver.stage());
+  }
+  The<Renderer>().Capture();
+  fmt::print("jinchan.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
+
+  double least = std::numeric_limits<double>::max();
+  size_t fewestFish = game->sea().fishes().size();
+  for (int round = 0; round < kRounds; ++round) {
+    locked = LockFish(*game);
+    double total = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      KeepLocked(*game, locked, weapons);
+      total += Milliseconds([&] { bench::ClientFrame(driver.stage()); });
+    }
+    fewestFish = std::min(fewestFish, game->sea().fishes().size());
+    least = std::min(least, total / kFrames);
+    driver.stage().Step();
+  }
+  const auto& bullets = game->bulletMgr().volley().bullets();
+  fmt::print("jinchan.fewest_fish {}\n", fewestFish);
+  fmt::print("jinchan.bullets_in_flight {}\n", bullets.size());
+  fmt::print("jinchan.locked_bullets {}\n", std::ranges::count_if(bullets, [](const auto& bullet) {
+               return bullet->lockFishGID() != kNoFish;
+             }));
+  fmt::print("jinchan.frame_cpu_ms {:.3f}\n", least);
+}
+
+}  // namespace
+}  // namespace hall
+
+int main() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  hall::Log::SetPrintLevel(hall::LogLevel::Fault);
+  hall::Measure();
+}

@@ -1,8 +1,11 @@
 #include "games/slots/nine_line/nl_sloto_window.h"
 
 #include "core/base/app_facade.h"
+#include "core/base/files_util.h"
 #include "core/base/offer.h"
 #include "core/services/audio_manager.h"
+#include "core/services/baccarat_util.h"
+#include "engine/base/log.h"
 #include "engine/base/registry.h"
 #include "engine/base/type.h"
 #include "games/slots/common/reels/slot_game.h"
@@ -100,9 +103,52 @@ void NLSlotsLineAndEffect::UpdateWinInfo() {
   slotWindow->totalMoney->ChangeTo(AccountUtil::PlayerChips(), kChipsRoll);
 }
 
+std::string NLSlotsLineAndEffect::ResultLine() const {
+  const SlotUtil& util = SlotUtil::Ins();
+  if (!util.SpinResult) return {};
+  const pb::SlotoSpinRes& res = *util.SpinResult;
+  std::string line;
+  if (util.CurrentFreeSpinState == FreeSpinState::Freeing) {
+    line += "0      ";
+  } else {
+    line += BaccaratUtil::FormatNumsShow(util.CurrentBet * util.maxLanes() / 10 * 10) + "      ";
+  }
+  const int64_t win = util.Win();
+  line += std::to_string(win) + "       ";
+  line += std::string(win <= 0 ? "1" : "0") + "          ";
+  line += std::string(util.ifGetFreeSpin() ? "1" : "0") + "         ";
+  line += std::to_string(res.icurrentfreespin()) + "         ";
+  line += std::to_string(std::ranges::count(res.result(), util.wildIndex)) + "         ";
+  for (int lane = 0; lane < util.maxLanes(); ++lane) {
+    const auto found = std::ranges::find(bingoList, lane);
+    const int lead = found == bingoList.end() ? 0 : typeList[static_cast<size_t>(found - bingoList.begin())];
+    line += "      " + std::to_string(lead);
+  }
+  return line;
+}
+
+void NLSlotsLineAndEffect::writeNLRES() {
+  if (!SlotUtil::Ins().SpinResult) return Log::Info("-------------");
+  FilesUtil::writeNLSlotoRes(ResultLine());
+}
+
+void NLSlotsLineAndEffect::PrintResult() const {
+  const auto paylines = SlotUtil::Ins().setup().paylines;
+  for (size_t k = 0; k < bingoList.size(); ++k) {
+    std::string cells = std::to_string(typeList[k]) + " : " + std::to_string(countList[k]) + " = ";
+    const auto& line = paylines[static_cast<size_t>(bingoList[k])];
+    for (int reel = 0; reel < countList[k]; ++reel)
+      cells += "(" + std::to_string(reel) + "," + std::to_string(line[static_cast<size_t>(reel)]) + "), ";
+    Log::Info("{}", cells);
+  }
+}
+
 void NLSlotsLineAndEffect::Describe(Type<NLSlotsLineAndEffect>& type) {
   type.Base<SlotWinShow>().FIELD(NLSlotsLineAndEffect, rollPlate);
-  type.Method("LinesWon", &NLSlotsLineAndEffect::LinesWon);
+  type.Method("LinesWon", &NLSlotsLineAndEffect::LinesWon)
+      .Method("ResultLine", &NLSlotsLineAndEffect::ResultLine)
+      .Method("writeNLRES", &NLSlotsLineAndEffect::writeNLRES)
+      .Method("PrintResult", &NLSlotsLineAndEffect::PrintResult);
 }
 
 // The window

@@ -3,6 +3,8 @@
 // counts; a spin that wins free spins lights the lamp ring before the free-spin pop-up opens.
 #pragma once
 
+#include <string>
+
 #include "games/slots/common/machine/slot_machine_window.h"
 #include "games/slots/common/machine/slot_mediator.h"
 #include "games/slots/common/machine/slot_win_show.h"
@@ -23,6 +25,11 @@ class NLSlotsLineAndEffect : public SlotWinShow {
   void ClearAllState() override;
   void UpdateWinInfo() override;
   void GetFreeSpin();
+  // The results log, which no flow writes and scripts may: one line of the stored spin and the judge's
+  // records, appended to "SlotoRes.txt"; and the winning lines' cells, in the log.
+  std::string ResultLine() const;
+  void writeNLRES();
+  void PrintResult() const;
   // The lines the judge found.
   int LinesWon() const { return static_cast<int>(bingoList.size()); }
 

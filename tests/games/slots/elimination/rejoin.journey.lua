@@ -1,7 +1,7 @@
 -- The elimination machine under way, at 4:3: a cascade cut short by a lost connection, whose win the
 -- room paid all the same; a spin whose reply is lost, asked for again with its id; free spins left when
 -- the room is entered again; a refused spin; and a room that offers only two bets, which lights no
--- jackpot counter.
+-- jackpot counter, and still plays.
 local steps = require "games.slots.steps"
 local grid = steps.grid
 local W = steps.use(steps.ELIMINATION)
@@ -69,9 +69,12 @@ steps.wait_for_idle(15)
 expect(#sent(steps.SPIN), spins + 1)
 wait_for_text(steps.CHIPS, steps.shown_chips(steps.chips_of_the_sandbox()))
 
--- A room of two bets: no jackpot counter is lit.
+-- A room of two bets still plays (the counters stay dimmed: no bet reaches the third or fifth).
 sandbox.olslots { bets = { 100, 500 } }
 tap(W .. "/Top/Back")
 wait_until(function() return scene() == "Lobby_Scene" end, "the lobby", 15)
 steps.enter(steps.ELIMINATION.room)
-shot "slots/elimination-two-bets"
+sandbox.olslots { room = ROOM, grid = LOSE }
+steps.spin()
+steps.wait_for_idle(15)
+wait_for_text(steps.CHIPS, steps.shown_chips(steps.chips_of_the_sandbox()))

@@ -23,7 +23,10 @@ wait_for_text(steps.CHIPS, steps.shown_chips(steps.chips_of_the_sandbox()))
 sandbox.olslots { room = "OLSLOTO_NL", grid = grid({ 5, 3, 2 }, { 11, 1, 1 }, { 11, 4, 6 }) }
 steps.spin()
 steps.wait_past_level_up(W .. "/Machine/Show/TapLayer", 15)
-expect(find(W .. "/Machine/Show"):GetComponent("NLSlotsLineAndEffect"):LinesWon(), 1)
+local show = find(W .. "/Machine/Show"):GetComponent("NLSlotsLineAndEffect")
+expect(show:LinesWon(), 1)
+-- The results log's line ends with each line's leading symbol where it won: the middle line's 1.
+expect(show:ResultLine():sub(-63), "      1" .. ("      0"):rep(8))
 wait_for_text(W .. "/Bottom/Controls/Win/Value", "2.00", 5)
 wait(0.3)
 shot "slots/nine-line-tall-wild"

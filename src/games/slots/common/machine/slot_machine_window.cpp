@@ -174,6 +174,8 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   if (res->roomchipslist_size() > 0)
     util.currentTypeBetList.assign(res->roomchipslist().begin(), res->roomchipslist().end());
   if (BetNumber && !util.currentTypeBetList.empty()) BetNumber->setBet(res->ilastbetchip());
+  // The counter the bet plays for follows the room's list, also when the bet itself stays.
+  setJackPotEnable();
   if (util.CurrentSpinRollingState == SpinRollingState::RollingWaitForServer) return spinReq(false);
   // The room's figure: a show or a cascade that a cut connection ended early was paid all the same.
   if (res->has_stplayermoney()) {

@@ -29,7 +29,8 @@ using AreaAmounts = std::vector<AreaAmount>;
 struct HistoryEntry {
   int periods = 0;
   std::vector<int> results;
-  int type = 0;  // the prize pattern, where a game's draws have one
+  int type = 0;      // the prize pattern, where a game's draws have one
+  int multiple = 0;  // the gold shark's multiple, where a game's draws have one
 
   bool operator==(const HistoryEntry&) const = default;
 };

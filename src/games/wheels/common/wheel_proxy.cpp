@@ -132,6 +132,7 @@ void WheelProxy::GameStartHandler(WheelGameStart start) {
 
 void WheelProxy::OwnBetHandler(WheelOwnBetReply reply) {
   if (reply.ret != kResultSuccess) return Log::Warn("下注失败，错误码：{}", reply.ret);
+  if (setup_.texts.betAccepted) ShowToast(setup_.texts.betAccepted);
   reply.bets = Checked(std::move(reply.bets), "an own bet");
   if (reply.whole) {
     playerCurRoundBetDic.clear();
@@ -165,6 +166,13 @@ void WheelProxy::LotteryResultHandler(std::optional<WheelResult> drawn) {
   if (setup_.resultClosesBetting) iBetStage = false;
   HistoryEntry entry{
       .periods = wheel::NextPeriod(historyResultList), .results = drawn->results, .type = drawn->type};
+  if (setup_.sharkHistory) {
+    const bool shark = std::ranges::find(drawn->results, wheel::kSharkArea) != drawn->results.end();
+    goldSharkMultiple = shark ? drawn->multiple : -1;
+    entry.multiple = shark ? drawn->multiple : 0;
+    entry.results.resize(std::min<size_t>(entry.results.size(), 1));
+    if (shark) entry.results = {wheel::kSharkArea};
+  }
   if (!setup_.historyGrows && !historyResultList.empty()) historyResultList.erase(historyResultList.begin());
   historyResultList.push_back(std::move(entry));
   Log::Info("最新期数：{}", historyResultList.back().periods);

@@ -67,6 +67,7 @@ class WheelProxy : public NetProxy {
   std::optional<WheelResult> result;
   History historyResultList;
   int autoBetResidueCount = 0;  // 0 off, -1 switched on here, else the server's count
+  int goldSharkMultiple = -1;   // the last round's shark multiple (0 silver), -1 when it drew none
   bool isOwnQuit = false;
 
  protected:

@@ -17,6 +17,8 @@ namespace hall::wheel {
 
 inline constexpr int kHouseTakesAll = 100;
 inline constexpr int kHousePaysAll = -100;
+// The shark, in the games whose draws have one.
+inline constexpr int kSharkArea = 8;
 inline constexpr int kSpecialAreas[] = {4, 9, 14};
 inline constexpr int kAreasPerRow = 5;
 inline constexpr int kIconCount = 24;

@@ -21,6 +21,7 @@ struct WheelTexts {
   int nothingToRepeat;
   int cannotLeave;  // the server refused to let the player go
   int clearFailed;
+  int betAccepted = 0;  // an own bet the server took; 0 where no toast tells it
 };
 
 struct WheelNames {
@@ -74,6 +75,8 @@ struct WheelSetup {
   bool historyGrows = false;
   // The result closes betting too, and not only the draw's start.
   bool resultClosesBetting = false;
+  // A history entry records the shark (8) and its multiple when the round drew it, else the main result.
+  bool sharkHistory = false;
 
   // The window
   // The table clears when it asks to join; else when the room data comes.

@@ -66,7 +66,8 @@ struct WheelResult {
   std::vector<int> results;
   bool left = false;  // which of an area's two icons the wheel stops on
   int64_t userWin = 0;
-  int type = 0;  // the prize pattern, where a game's draws have one
+  int type = 0;      // the prize pattern, where a game's draws have one
+  int multiple = 0;  // the gold shark's multiple, where a game's draws have one
 };
 
 struct WheelAutoReply {

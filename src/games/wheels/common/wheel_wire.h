@@ -28,9 +28,10 @@ enum class WireAmounts { Numbers, Text };
 
 // A result lists its areas (`results`, each with its `areaId`), the side the wheel stops on (`iLeft`) and the
 // win in thousandths (`userWin`), and a history entry its areas (repeated `results`); or a result is one
-// value
-// (`result`) with its win as decimal text (`iswin`), and a history entry one value (`results`).
-enum class WireDraw { Areas, OneValue };
+// value (`result`) with its win as decimal text (`iswin`), and a history entry one value (`results`); or a
+// round's end lists its ids (repeated `results`), the gold shark's multiple (`multiple`) and the win in
+// thousandths (`userWin`), and a history entry one value (`results`) with its `multiple`.
+enum class WireDraw { Areas, OneValue, GameOver };
 
 struct WireShape {
   WireAmounts amounts = WireAmounts::Numbers;
@@ -80,8 +81,19 @@ struct WireCheck {
   } && requires(const Entry& entry) {
     { entry.results() } -> std::integral;
   };
-  static_assert(kShape.draw == WireDraw::Areas ? kAreaResult : kValueResult,
-                "the wire's result or history entry is not what its shape says (areas, or one value)");
+  static constexpr bool kOverResult = requires(const Result& result) {
+    { *result.results().begin() } -> std::convertible_to<int>;
+    { result.multiple() } -> std::integral;
+    { result.userwin() } -> std::integral;
+  } && requires(const Entry& entry) {
+    { entry.results() } -> std::integral;
+    { entry.multiple() } -> std::integral;
+  };
+  static_assert(kShape.draw == WireDraw::Areas      ? kAreaResult
+                : kShape.draw == WireDraw::OneValue ? kValueResult
+                                                    : kOverResult,
+                "the wire's result or history entry is not what its shape says (areas, one value, or ids and "
+                "the shark's multiple)");
 
   static_assert(
       kShape.roomRound == requires(const Room& room) {
@@ -190,6 +202,7 @@ HistoryEntry HistoryOf(const Entry& entry) {
   } else {
     history.results.push_back(entry.results());
   }
+  if constexpr (Wire::kShape.draw == WireDraw::GameOver) history.multiple = entry.multiple();
   return history;
 }
 
@@ -201,6 +214,9 @@ void FillHistory(Entry& entry, const HistoryEntry& history) {
     for (int value : history.results) entry.add_results(value);
   } else {
     entry.set_results(history.results.empty() ? 0 : history.results.front());
+  }
+  if constexpr (Wire::kShape.draw == WireDraw::GameOver) {
+    if (history.multiple != 0) entry.set_multiple(history.multiple);
   }
 }
 
@@ -298,6 +314,10 @@ std::optional<WheelResult> ResultOf(const typename Wire::ResultS2C& message) {
     result.left = message.ileft();
     result.userWin = message.userwin();
     if constexpr (Wire::kShape.typed) result.type = message.type();
+  } else if constexpr (Wire::kShape.draw == WireDraw::GameOver) {
+    result.results.assign(message.results().begin(), message.results().end());
+    result.multiple = message.multiple();
+    result.userWin = message.userwin();
   } else {
     result.results.push_back(message.result());
     // The win is read as a real number of thousandths.
@@ -326,6 +346,10 @@ void FillResult(typename Wire::ResultS2C& message, const WheelResult& result) {
     message.set_ileft(result.left);
     message.set_userwin(static_cast<int32_t>(result.userWin));
     if constexpr (Wire::kShape.typed) message.set_type(result.type);
+  } else if constexpr (Wire::kShape.draw == WireDraw::GameOver) {
+    for (int value : result.results) message.add_results(value);
+    if (result.multiple != 0) message.set_multiple(result.multiple);
+    message.set_userwin(static_cast<int32_t>(result.userWin));
   } else {
     message.set_result(result.results.empty() ? 0 : result.results.front());
     message.set_iswin(std::to_string(result.userWin));

@@ -20,7 +20,7 @@ namespace hall::wheel {
 
 inline constexpr int kFqzsBirds = 2;
 inline constexpr int kFqzsBeasts = 3;
-inline constexpr int kFqzsShark = 8;
+inline constexpr int kFqzsShark = kSharkArea;
 inline constexpr int kFqzsGoldShark = 88;
 // What the silver shark pays.
 inline constexpr int kFqzsSilverMultiple = 24;

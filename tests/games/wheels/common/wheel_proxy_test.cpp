@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/app_facade.h"
+#include "games/wheels/fqzs/fqzs_proxy.h"
 #include "games/wheels/jssk/jssk.h"
 #include "games/wheels/mfbs/mfbs.h"
 #include "games/wheels/wxhh/wxhh.h"
@@ -141,6 +142,84 @@ TEST_F(WheelProxyTest, AutoCountsAndClears) {
   proxy.ClearBetHandler(kResultSuccess);
   EXPECT_EQ(proxy.autoBetResidueCount, 0);
   EXPECT_TRUE(proxy.playerLastRoundBetDic.empty());
+}
+
+void AddTextArea(auto& list, int area, const char* data) {
+  auto& entry = *list.Add();
+  entry.set_areaid(area);
+  entry.set_data(data);
+}
+
+pb::FqzsGameOverS2C Over(std::initializer_list<int> results, std::optional<int> multiple) {
+  pb::FqzsGameOverS2C over;
+  for (int id : results) over.add_results(id);
+  if (multiple) over.set_multiple(*multiple);
+  over.set_userwin(0);
+  return over;
+}
+
+TEST_F(WheelProxyTest, FqzsTextAmountsTheFirstLimitsAndAHistoryThatRecordsTheShark) {
+  TestProxy& proxy = Make(FqzsSetup());
+  pb::FqzsGetRoomDataS2C room;
+  room.set_icanbet(true);
+  room.set_ilasttime(12);
+  for (int chip : {100, 10, 1000}) room.add_chiptypes(chip);
+  AddTextArea(*room.mutable_arealimit(), 5, "2000");
+  AddTextArea(*room.mutable_arealimit(), 5, "9000");
+  AddTextArea(*room.mutable_arealimit(), 8, "many");
+  AddTextArea(*room.mutable_ownbets(), 2, "3000");
+  AddTextArea(*room.mutable_areamultiple(), 5, "12");
+  for (int period : {7, 8}) {
+    auto& past = *room.add_historyresult();
+    past.set_periods(period);
+    past.set_results(period - 2);
+  }
+  proxy.GetRoomDataHandler(wheel::RoomDataOf<FqzsWire>(room));
+  EXPECT_TRUE(proxy.iBetStage);
+  EXPECT_EQ(proxy.allowBetType, (std::vector{10, 100, 1000}));
+  // The first limit of an area holds, a limit that is no number is none, and a later room keeps them.
+  EXPECT_EQ(proxy.areaLimit, (wheel::Bets{{5, 2000}}));
+  room.mutable_arealimit(0)->set_data("50");
+  proxy.GetRoomDataHandler(wheel::RoomDataOf<FqzsWire>(room));
+  EXPECT_EQ(proxy.areaLimit, (wheel::Bets{{5, 2000}}));
+  // The room's own bets are the round's, so the kinds rule sees them.
+  EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 3000}}));
+  EXPECT_EQ(proxy.areaMultiple, (AreaAmounts{{5, 12}}));
+
+  pb::FqzsOwnBetS2C bet;
+  bet.set_iret(kResultSuccess);
+  AddTextArea(*bet.mutable_betdata(), 2, "1000");
+  proxy.OwnBetHandler(wheel::OwnBetOf<FqzsWire>(bet));
+  EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 4000}}));
+  bet.set_iret(10001);
+  proxy.OwnBetHandler(wheel::OwnBetOf<FqzsWire>(bet));
+  EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 4000}}));
+
+  // Each round drops the oldest entry and numbers the next after the last, whatever the server's numbers.
+  struct Case {
+    pb::FqzsGameOverS2C over;
+    HistoryEntry entry;
+    int goldShark;
+  };
+  const Case cases[] = {
+      {Over({8, 5}, 0), {9, {8}, 0, 0}, 0},
+      {Over({5, 8}, 66), {10, {8}, 0, 66}, 66},
+      {Over({5, 2}, std::nullopt), {11, {5}}, -1},
+      {Over({-100}, std::nullopt), {12, {-100}}, -1},
+  };
+  for (const Case& c : cases) {
+    proxy.LotteryResultHandler(wheel::ResultOf<FqzsWire>(c.over));
+    ASSERT_EQ(proxy.historyResultList.size(), 2u);
+    EXPECT_EQ(proxy.historyResultList.back(), c.entry);
+    EXPECT_EQ(proxy.goldSharkMultiple, c.goldShark);
+    EXPECT_EQ(proxy.result->results, std::vector(c.over.results().begin(), c.over.results().end()));
+  }
+
+  // The history's multiple goes back onto the wire for the sandbox.
+  pb::FqzsHistoryResult written;
+  wheel::FillHistory<FqzsWire>(written, {3, {8}, 0, 40});
+  EXPECT_EQ(written.results(), 8);
+  EXPECT_EQ(written.multiple(), 40);
 }
 
 }  // namespace

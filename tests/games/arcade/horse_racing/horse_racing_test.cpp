@@ -1,0 +1,248 @@
+#include <gmock/gmock.h>
+
+#include "core/base/app_facade.h"
+#include "engine/base/type.h"
+#include "games/arcade/horse_racing/horse_proxy.h"
+#include "games/arcade/horse_racing/horse_util.h"
+#include "lobby/data/account_util.h"
+#include "net/msg_registry.h"
+#include "net/register.h"
+
+namespace hall {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+pb::HorseHistroyData Result(int id, int area = 1, int multiple = 5) {
+  pb::HorseHistroyData result;
+  result.set_iid(id);
+  result.set_result(area);
+  result.set_multiple(multiple);
+  return result;
+}
+
+std::vector<int> Ids(const std::vector<pb::HorseHistroyData>& history) {
+  std::vector<int> ids;
+  for (const auto& result : history) ids.push_back(result.iid());
+  return ids;
+}
+
+TEST(HorseRulesTest, AreasNamePairsAndNothingOutsideThem) {
+  EXPECT_EQ(horse::AreaLabel(1), "1-6");
+  EXPECT_EQ(horse::AreaLabel(5), "1-2");
+  EXPECT_EQ(horse::AreaLabel(9), "2-3");
+  EXPECT_EQ(horse::AreaLabel(15), "5-6");
+  EXPECT_EQ(horse::AreaLabel(0), "");
+  EXPECT_EQ(horse::AreaLabel(16), "");
+  EXPECT_EQ(horse::AreaLabel(-3), "");
+}
+
+TEST(HorseRulesTest, TheHistoryKeepsTheFiveNewestAndShowsTheNewestFirst) {
+  std::vector<pb::HorseHistroyData> history;
+  for (int id = 1; id <= 4; ++id) horse::AppendResult(history, Result(id));
+  horse::AppendResult(history, Result(5));
+  EXPECT_THAT(Ids(history), ElementsAre(1, 2, 3, 4, 5));
+  horse::AppendResult(history, Result(6));
+  EXPECT_THAT(Ids(history), ElementsAre(2, 3, 4, 5, 6));
+  EXPECT_EQ(horse::HistoryIndex(5, 0), 4u);
+  EXPECT_EQ(horse::HistoryIndex(5, 4), 0u);
+  EXPECT_EQ(horse::HistoryIndex(3, 3), std::nullopt);
+}
+
+TEST(HorseRulesTest, TheChipCyclesAndAStrangerGoesToTheFirst) {
+  const std::vector<int64_t> chips = {1000, 5000, 10000};
+  EXPECT_EQ(horse::NextChip(chips, 1000), 5000);
+  EXPECT_EQ(horse::NextChip(chips, 10000), 1000);
+  EXPECT_EQ(horse::NextChip(chips, 7), 1000);
+  EXPECT_EQ(horse::NextChip({}, 1000), std::nullopt);
+}
+
+TEST(HorseRulesTest, LegTimesReadAsDecimalSecondsOrNotAtAll) {
+  const std::vector<std::pair<std::string_view, std::optional<float>>> cases = {
+      {"1.5", 1.5f},          {"0", 0.f},           {"2", 2.f},
+      {"0.25", 0.25f},        {"", std::nullopt},   {"fast", std::nullopt},
+      {"1.5s", std::nullopt}, {"-1", std::nullopt}, {"nan", std::nullopt}};
+  for (const auto& [text, seconds] : cases) EXPECT_EQ(horse::LegSeconds(text), seconds) << text;
+}
+
+TEST(HorseRulesTest, GatesAndThePanFollowTheCanvasWidth) {
+  EXPECT_EQ(horse::Gate(1, 1), (horse::Point{-2808, 1130}));
+  EXPECT_EQ(horse::Gate(6, 1), (horse::Point{-2808, 755}));
+  EXPECT_EQ(horse::Gate(3, 1.5f), (horse::Point{-4212, 980}));
+  EXPECT_EQ(horse::TrackStart(2), (horse::Point{4686, -997.8f}));
+
+  const auto legs = horse::PanLegs(1.5f, horse::kPanDurations);
+  ASSERT_EQ(legs.size(), 6u);
+  float total = 0;
+  for (const auto& leg : legs) total += leg.seconds;
+  EXPECT_FLOAT_EQ(total, 21.3f);
+  EXPECT_FLOAT_EQ(*legs[0].x, -3333);
+  EXPECT_FALSE(legs[1].x || legs[1].y);
+  EXPECT_FLOAT_EQ(*legs[3].y, 950);
+  EXPECT_FLOAT_EQ(*legs[5].x, 2343 * 1.5f);
+}
+
+TEST(HorseRulesTest, TheLowestHorseIsDrawnInFrontAndTheEarlierOfTwoAtOneHeight) {
+  // Back to front.
+  EXPECT_THAT(horse::DrawOrder({1130, 1055, 980, 905, 830, 755}), ElementsAre(0, 1, 2, 3, 4, 5));
+  EXPECT_THAT(horse::DrawOrder({100, 500, 300}), ElementsAre(1, 2, 0));
+  EXPECT_THAT(horse::DrawOrder({200, 200, 900}), ElementsAre(2, 1, 0));
+}
+
+class HorseProxyTest : public testing::Test, public Tracked {
+ protected:
+  HorseProxyTest() {
+    RegisterNet(The<Types>());
+    Mediator& ear = facade().RegisterMediator<Mediator>("ear");
+    for (const char* name :
+         {HorseNoti::GetRoomData, HorseNoti::GameStart, HorseNoti::OwnBet, HorseNoti::AllBet,
+          HorseNoti::GameOver, HorseNoti::ExitRoom, HorseNoti::ShowDetailData}) {
+      ear.Listen(name, *this, [this, name](const Value&) { heard_.push_back(name); });
+    }
+    facade().RegisterProxy<HorseRacingProxy>();
+    AccountUtil::SetPlayerChips(50000);
+  }
+
+  std::vector<std::string> Deliver(MsgID id, MessagePtr message) {
+    AGameNetMsgManager::Instance().DispatchMsgHandler({.Cmd = id, .Msg = std::move(message)});
+    return std::exchange(heard_, {});
+  }
+
+  static pb::HorseAreaData Area(int id, int multiple, int limit, int ownBet = 0) {
+    pb::HorseAreaData area;
+    area.set_areaid(id);
+    area.set_multiple(multiple);
+    area.set_limit(limit);
+    if (ownBet) area.set_ownbet(ownBet);
+    return area;
+  }
+
+  static MessagePtr Room(int flag, std::vector<int> chips, std::vector<pb::HorseAreaData> areas,
+                         std::vector<pb::HorseHistroyData> history = {}) {
+    auto room = std::make_shared<pb::HorseGetRoomDataS2C>();
+    room->set_flag(flag);
+    room->set_residuetime(12);
+    for (int chip : chips) room->add_chips(chip);
+    for (auto& area : areas) *room->add_areadata() = area;
+    for (auto& result : history) *room->add_historyresult() = result;
+    return room;
+  }
+
+  static MessagePtr Start(std::vector<pb::HorseAreaData> areas) {
+    auto start = std::make_shared<pb::HorseGameStartS2C>();
+    start->set_time(20);
+    for (auto& area : areas) *start->add_areadata() = area;
+    return start;
+  }
+
+  static MessagePtr Bet(int ret, int area, int chips) {
+    auto bet = std::make_shared<pb::HorseOwnBetS2C>();
+    bet->set_iret(ret);
+    bet->set_areaid(area);
+    bet->set_chips(chips);
+    return bet;
+  }
+
+  static MessagePtr Over(int id, int64_t chips, std::optional<int64_t> win = {}) {
+    auto over = std::make_shared<pb::HorseGameOverS2C>();
+    *over->mutable_result() = Result(id, 4, 9);
+    over->set_ownallchips(chips);
+    if (win) over->set_mywin(*win);
+    return over;
+  }
+
+  HorseUtil& round_ = HorseUtil::Ins();
+  Object& core_ = Object::Create("CoreManager");
+  ConnectionManager& game_ = core_.AddComponent<GameConnectionManager>();
+  std::vector<std::string> heard_;
+};
+
+TEST_F(HorseProxyTest, RoomDataTakesTheRoomsFiguresAndSkipsAreasItDoesNotHave) {
+  round_.PlayerCurRoundBetDic = {{7, 9000}};
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_GET_ROOM_DATA,
+                      Room(2, {5000, 1000}, {Area(3, 12, 40000, 2000), Area(16, 2, 9), Area(5, 4, 0)},
+                           {Result(1), Result(2), Result(3), Result(4), Result(5), Result(6)})),
+              ElementsAre(HorseNoti::GetRoomData));
+  EXPECT_EQ(round_.AllowBetType, (std::vector<int64_t>{5000, 1000}));
+  EXPECT_EQ(round_.curSingleBetNum, 5000);
+  EXPECT_TRUE(round_.iBetStage);
+  EXPECT_EQ(round_.CurPerAreaMultiple, (std::map<int, int64_t>{{3, 12}, {5, 4}}));
+  EXPECT_EQ(round_.AreaLimit, (std::map<int, int64_t>{{3, 40000}, {5, 0}}));
+  // The stakes are the server's own figures for the round.
+  EXPECT_EQ(round_.PlayerCurRoundBetDic, (std::map<int, int64_t>{{3, 2000}}));
+  EXPECT_THAT(Ids(round_.HistroyDatas), ElementsAre(2, 3, 4, 5, 6));
+
+  for (int flag : {1, 3}) {
+    Deliver(MsgID::MSGID_HORSE_GET_ROOM_DATA, Room(flag, {}, {}));
+    EXPECT_FALSE(round_.iBetStage) << flag;
+  }
+  // A room without chips keeps the ones there were.
+  EXPECT_EQ(round_.AllowBetType, (std::vector<int64_t>{5000, 1000}));
+  EXPECT_EQ(round_.curSingleBetNum, 5000);
+}
+
+TEST_F(HorseProxyTest, AcceptedBetsAddUpUntilTheNextRoundAndRefusedOnesChangeNothing) {
+  Deliver(MsgID::MSGID_HORSE_GAME_START, Start({Area(2, 8, 20000)}));
+  EXPECT_TRUE(round_.iBetStage);
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_OWN_BET, Bet(kResultSuccess, 2, 1000)),
+              ElementsAre(HorseNoti::OwnBet));
+  Deliver(MsgID::MSGID_HORSE_OWN_BET, Bet(kResultSuccess, 2, 5000));
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_OWN_BET, Bet(10001, 2, 1000)), IsEmpty());
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_OWN_BET, Bet(kResultSuccess, 0, 1000)), IsEmpty());
+  EXPECT_EQ(round_.PlayerCurRoundBetDic, (std::map<int, int64_t>{{2, 6000}}));
+  EXPECT_EQ(AccountUtil::PlayerChips(), 44000);
+
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_GAME_START, Start({Area(9, 3, 100)})),
+              ElementsAre(HorseNoti::GameStart));
+  EXPECT_THAT(round_.PlayerCurRoundBetDic, IsEmpty());
+  EXPECT_EQ(round_.AreaLimit, (std::map<int, int64_t>{{9, 100}}));
+}
+
+TEST_F(HorseProxyTest, TheRoundsEndClosesBettingSetsTheChipsAndKeepsFiveResults) {
+  round_.iBetStage = true;
+  for (int id = 1; id <= 4; ++id) horse::AppendResult(round_.HistroyDatas, Result(id));
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_GAME_OVER, Over(5, 61000)), ElementsAre(HorseNoti::GameOver));
+  EXPECT_FALSE(round_.iBetStage);
+  EXPECT_EQ(AccountUtil::PlayerChips(), 61000);
+  EXPECT_THAT(Ids(round_.HistroyDatas), ElementsAre(1, 2, 3, 4, 5));
+  Deliver(MsgID::MSGID_HORSE_GAME_OVER, Over(6, 70000, 9000));
+  EXPECT_THAT(Ids(round_.HistroyDatas), ElementsAre(2, 3, 4, 5, 6));
+  ASSERT_TRUE(round_.CurGameOverData);
+  EXPECT_EQ(round_.CurGameOverData->result().iid(), 6);
+}
+
+TEST_F(HorseProxyTest, OnlyAnAcceptedExitIsPosted) {
+  auto exit = std::make_shared<pb::HorseExitRoomS2C>();
+  exit->set_userid(77);
+  exit->set_iret(10001);
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_EXIT_ROOM, exit), IsEmpty());
+  exit->set_iret(kResultSuccess);
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_EXIT_ROOM, exit), ElementsAre(HorseNoti::ExitRoom));
+}
+
+TEST_F(HorseProxyTest, ABetIsJudgedOnTheKeptStakes) {
+  round_.iBetStage = true;
+  round_.curSingleBetNum = 1000;
+  round_.AreaLimit = {{4, 5000}};
+  round_.PlayerCurRoundBetDic = {{4, 4000}};
+  EXPECT_EQ(JudgeBet(round_, 50000, 4), HorseBet::Send);  // 4000 + 1000 is the limit, not above it
+  round_.PlayerCurRoundBetDic[4] = 5000;
+  EXPECT_EQ(JudgeBet(round_, 50000, 4), HorseBet::OverLimit);
+  EXPECT_EQ(JudgeBet(round_, 50000, 8), HorseBet::NoLimit);
+  EXPECT_EQ(JudgeBet(round_, 999, 4), HorseBet::TooPoor);
+  round_.iBetStage = false;
+  EXPECT_EQ(JudgeBet(round_, 999, 4), HorseBet::Closed);
+
+  // A chip or a stake that the wire cannot carry goes no further than the limit.
+  round_.iBetStage = true;
+  round_.AreaLimit = {{4, int64_t{1} << 40}};
+  round_.curSingleBetNum = int64_t{1} << 33;
+  EXPECT_EQ(JudgeBet(round_, int64_t{1} << 40, 4), HorseBet::OverLimit);
+  round_.curSingleBetNum = 1000;
+  round_.PlayerCurRoundBetDic[4] = 2147483000;
+  EXPECT_EQ(JudgeBet(round_, int64_t{1} << 40, 4), HorseBet::OverLimit);
+}
+
+}  // namespace
+}  // namespace hall

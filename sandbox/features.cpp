@@ -1,6 +1,7 @@
 #include "sandbox/features.h"
 
 #include "sandbox/games/arcade/fruit_machine/fruit_machine.h"
+#include "sandbox/games/arcade/horse_racing/horse_room.h"
 #include "sandbox/games/cards/blackjack/blackjack.h"
 #include "sandbox/games/cards/gold_flower/gold_flower.h"
 #include "sandbox/games/cards/landlord/landlord.h"
@@ -54,6 +55,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<ClassicSlotRoom>();
   sandbox.Add<FruitMachine>();
   sandbox.Add<OneLineSlotRoom>();
+  sandbox.Add<HorseRoom>();
   sandbox.Add<FightLandlord>();
   sandbox.Add<GoldFlower>();
 }

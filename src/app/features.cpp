@@ -6,6 +6,7 @@
 #include "engine/base/type.h"
 #include "engine/engine.h"
 #include "games/arcade/fruit_machine/register.h"
+#include "games/arcade/horse_racing/register.h"
 #include "games/cards/blackjack/register.h"
 #include "games/cards/gold_flower/register.h"
 #include "games/cards/landlord/register.h"
@@ -75,6 +76,7 @@ void RegisterFeatures() {
   RegisterNineLineSlots(types);
   RegisterOneLineSlots(types);
   RegisterEliminationSlots(types);
+  RegisterHorseRacing(types);
 }
 
 }  // namespace hall

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "core/base/app_facade.h"
+#include "core/base/global_variable.h"
 #include "engine/base/type.h"
+#include "engine/scene/world.h"
 #include "games/arcade/horse_racing/horse_proxy.h"
 #include "games/arcade/horse_racing/horse_util.h"
+#include "games/arcade/horse_racing/register.h"
 #include "lobby/data/account_util.h"
 #include "net/msg_registry.h"
 #include "net/register.h"
+#include "ui/table/ticks.h"
 
 namespace hall {
 namespace {
@@ -242,6 +246,21 @@ TEST_F(HorseProxyTest, ABetIsJudgedOnTheKeptStakes) {
   round_.curSingleBetNum = 1000;
   round_.PlayerCurRoundBetDic[4] = 2147483000;
   EXPECT_EQ(JudgeBet(round_, int64_t{1} << 40, 4), HorseBet::OverLimit);
+}
+
+// In the common rooms the countdown's last three seconds close the betting; elsewhere it stays open.
+TEST(HorseCountdownTest, TheCommonRoomsCloseTheBettingAtThree) {
+  RegisterHorseRacing(The<Types>());
+  for (const auto& [roomType, open] : {std::pair{"HorseRacing_Common", false}, {"HorseRacing_Other", true}}) {
+    globals().current_roomType = roomType;
+    HorseUtil::Ins().iBetStage = true;
+    auto& tick = Object::Create("tick").AddComponent<UGUITick>();
+    tick.setStateTime(5);
+    for (int step = 0; step < 30; ++step) The<World>().Step(0.05f);  // 3.5 s left
+    EXPECT_TRUE(HorseUtil::Ins().iBetStage) << roomType;
+    for (int step = 0; step < 20; ++step) The<World>().Step(0.05f);  // 2.5 s left
+    EXPECT_EQ(HorseUtil::Ins().iBetStage, open) << roomType;
+  }
 }
 
 }  // namespace

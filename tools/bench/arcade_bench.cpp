@@ -17,22 +17,9 @@
 #include "engine/render/renderer.h"
 #include "games/arcade/fruit_machine/sgju_main_view.h"
 #include "games/arcade/fruit_machine/sgju_window.h"
+#include "heap_count.h"
 #include "measures.h"
 #include "tools/drive/driver.h"
-
-namespace {
-
-thread_local size_t allocations = 0;
-
-}  // namespace
-
-void* operator new(size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace hall {
 namespace {
@@ -89,9 +76,9 @@ void Measure() {
     show();
     double total = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
-      const size_t before = allocations;
+      const size_t before = bench::HeapAllocations();
       total += Milliseconds([&] { ClientFrame(driver.stage()); });
-      counts.push_back(static_cast<double>(allocations - before));
+      counts.push_back(static_cast<double>(bench::HeapAllocations() - before));
     }
     least = std::min(least, total / kFrames);
   }

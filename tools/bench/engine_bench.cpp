@@ -22,20 +22,8 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
+#include "heap_count.h"
 #include "measures.h"
-
-namespace {
-
-thread_local size_t allocations = 0;
-}  // namespace
-
-void* operator new(size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace hall {
 namespace {
@@ -275,9 +263,9 @@ Round MeasureRound(int times) {
   bare.reserve(kFrames);
   size_t made = 0;
   for (int i = 0; i < kFrames; i += kRun) {
-    const size_t before = allocations;
+    const size_t before = bench::HeapAllocations();
     for (int j = 0; j < kRun; ++j) engine.push_back(Milliseconds(frame));
-    made += allocations - before;
+    made += bench::HeapAllocations() - before;
     for (int j = 0; flat && j < kRun; ++j) bare.push_back(Milliseconds([&] { flat->Frame(); }));
   }
   Round round{{Median(engine), static_cast<double>(made) / kFrames}};

@@ -15,24 +15,11 @@
 #include "engine/render/renderer.h"
 #include "games/cards/common/banker/banker_table.h"
 #include "games/cards/common/banker/table_seat.h"
+#include "heap_count.h"
 #include "measures.h"
 #include "tools/drive/driver.h"
 #include "ui/chips/fly_chips.h"
 #include "ui/windows/ui_manager.h"
-
-namespace {
-
-thread_local size_t allocations = 0;
-
-}  // namespace
-
-void* operator new(size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace hall {
 namespace {
@@ -110,9 +97,9 @@ void Measure() {
   for (int round = 0; round < kRounds; ++round) {
     double total = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
-      const size_t before = allocations;
+      const size_t before = bench::HeapAllocations();
       total += Milliseconds([&] { ClientFrame(driver.stage()); });
-      counts.push_back(static_cast<double>(allocations - before));
+      counts.push_back(static_cast<double>(bench::HeapAllocations() - before));
     }
     least = std::min(least, total / kFrames);
   }

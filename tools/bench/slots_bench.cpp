@@ -21,23 +21,10 @@
 #include "games/slots/common/reels/slot_game.h"
 #include "games/slots/common/reels/slot_reel.h"
 #include "games/slots/common/slot_util.h"
+#include "heap_count.h"
 #include "measures.h"
 #include "protocol/games/slots.pb.h"
 #include "tools/drive/driver.h"
-
-namespace {
-
-thread_local size_t allocations = 0;
-
-}  // namespace
-
-void* operator new(size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace hall {
 namespace {
@@ -118,9 +105,9 @@ void Measure() {
     double total = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
       Flash(*game);
-      const size_t before = allocations;
+      const size_t before = bench::HeapAllocations();
       total += Milliseconds([&] { ClientFrame(driver.stage()); });
-      counts.push_back(static_cast<double>(allocations - before));
+      counts.push_back(static_cast<double>(bench::HeapAllocations() - before));
     }
     least = std::min(least, total / kFrames);
   }

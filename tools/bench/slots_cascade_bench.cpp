@@ -16,22 +16,9 @@
 #include "games/slots/common/reels/slot_game.h"
 #include "games/slots/common/reels/slot_reel.h"
 #include "games/slots/common/reels/slot_tile.h"
+#include "heap_count.h"
 #include "measures.h"
 #include "tools/drive/driver.h"
-
-namespace {
-
-thread_local size_t allocations = 0;
-
-}  // namespace
-
-void* operator new(size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 namespace hall {
 namespace {
@@ -74,10 +61,10 @@ void Step(SlotGame& game, drive::Stage& stage, std::vector<double>* times, std::
       for (size_t k = 0; k < game.Reels.size(); ++k) game.Reels[k]->DoDrop(kNew[k % std::size(kNew)]);
       dropped = true;
     }
-    const size_t before = allocations;
+    const size_t before = bench::HeapAllocations();
     const double ms = Milliseconds([&] { ClientFrame(stage); });
     if (times) times->push_back(ms);
-    if (counts) counts->push_back(static_cast<double>(allocations - before));
+    if (counts) counts->push_back(static_cast<double>(bench::HeapAllocations() - before));
   }
   if (!dropped) throw std::runtime_error("the bursts never emptied the board");
 }

@@ -199,7 +199,7 @@ void HorseRoom::OnOwnBet(Client& client, const pb::HorseOwnBetC2S& request) {
 void HorseRoom::OnExit(Client& client) {
   if (!client.bound()) return;
   const auto player = players_.find(client.account().id);
-  // Stakes of a round under way keep the player until the race pays them.
+  // Stakes not yet settled keep the player until the race pays them.
   const bool staked = player != players_.end() && !player->second.bets.empty();
   pb::HorseExitRoomS2C reply;
   reply.set_userid(client.account().id);
@@ -297,6 +297,8 @@ void HorseRoom::RunRace() {
     const int64_t win = stake == player.bets.end() ? 0 : stake->second * Multiple(area);
     if (win > 0) wallet().Give(*account, win);
     if (!player.bets.empty()) kept.bets[accountId] = player.bets;
+    // Settled: the player may leave while the race runs out and the next round waits.
+    player.bets.clear();
     pb::HorseGameOverS2C push = race;
     push.set_mywin(win);
     push.set_ownallchips(account->chips());

@@ -1,0 +1,25 @@
+// The red-black table's messages, for the banker core and for its server.
+#pragma once
+
+#include "games/cards/common/banker/duel_wire.h"
+#include "protocol/msg_id.h"
+
+namespace hall {
+
+struct RedBlackWire : DuelMessages {
+  // The notifications of its requests begin with this.
+  static constexpr char kRequests[] = "HHDZ";
+
+  static constexpr MsgID kJoin = MsgID::MSGID_HHDZ_JOIN_ROOM;
+  static constexpr MsgID kExit = MsgID::MSGID_HHDZ_EXIT_ROOM;
+  static constexpr MsgID kSit = MsgID::MSGID_HHDZ_SIT_DOWN;
+  static constexpr MsgID kBet = MsgID::MSGID_HHDZ_BETTING;
+  static constexpr MsgID kRoom = MsgID::MSGID_HHDZ_GET_ROOM_DATA;
+  static constexpr MsgID kStart = MsgID::MSGID_HHDZ_START_GAME;
+  static constexpr MsgID kOver = MsgID::MSGID_HHDZ_OVER_GAME;
+  static constexpr MsgID kStandUp = MsgID::MSGID_HHDZ_STAND_UP;
+  static constexpr MsgID kTrend = MsgID::MSGID_HHDZ_GET_TREND;
+  static constexpr MsgID kNoSit = MsgID::MSGID_HHDZ_GET_NO_SIT_PLAYER;
+};
+
+}  // namespace hall

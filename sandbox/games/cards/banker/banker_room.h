@@ -1,7 +1,8 @@
 // The server of a hundred-player banker table: one room that plays rounds while a player is in it. Betting
 // opens for everyone at once; house players sit, bet in bursts and queue for the banker's seat; at the end
-// the hands are dealt from a shuffled deck and every area's bettors win or lose their stake times the winning
-// hand's multiple against the banker. The wallet takes every stake when it is accepted and gives stake and
+// the hands are dealt from a shuffled deck and every area's bettors win or lose their stake times what the
+// game's rules make of the hands. Entry n of a room's or a result's list is area n; the hands lie in the
+// entries the rules name. The wallet takes every stake when it is accepted and gives stake and
 // net back at the result, so the wallet is what the client ends on. A journey lays hands through the control
 // named after the game:
 //
@@ -43,11 +44,12 @@ struct BankerRules {
   int bankerRounds = 10;
   double betSeconds = 15, restSeconds = 12;
   int handSize = 5, deckSize = 52;
+  std::vector<int> handEntries{0, 1, 2, 3, 4};  // the entry of each hand dealt
   int houseSeated = 4;
-  // What a hand makes, and how many times the stake the area's bettors win (above 0) or lose (below 0)
-  // against the banker's hand.
+  // What a hand makes, and for each area in order how many times the stake its bettors win (above 0) or
+  // lose (below 0; 0 gives the stake back), from the hands and their types in the order dealt.
   std::function<int(std::span<const int>)> type;
-  std::function<int(std::span<const int> area, std::span<const int> banker)> judge;
+  std::function<std::vector<int>(const std::vector<Cards>& hands, const std::vector<int>& types)> judge;
   // The hand types that win a share of the pool, with their percent.
   std::vector<std::pair<int, int>> poolShares;
 };
@@ -85,7 +87,7 @@ class BankerRoom : public Feature {
 
   int port() const { return server_.port(); }
 
- private:
+ protected:
   enum class Phase { Idle, Betting, Settling };
 
   struct Player {
@@ -116,16 +118,41 @@ class BankerRoom : public Feature {
     return id != 0 && id == banker_ ? kBankerSeat : -1;
   }
 
-  void Describe(pb::SANiuNiuSitDown& record, const Account& account, int seat) const {
+  // The entries of a room's or a result's list: every area's and every hand's.
+  int Entries() const {
+    int entries = rules_.firstArea + rules_.areas;
+    for (int entry : rules_.handEntries) entries = std::max(entries, entry + 1);
+    return entries;
+  }
+  bool IsArea(int entry) const {
+    return entry >= rules_.firstArea && entry < rules_.firstArea + rules_.areas;
+  }
+  // The hand dealt into that entry, or -1.
+  int HandAt(int entry) const {
+    const auto hand = std::ranges::find(rules_.handEntries, entry);
+    return hand == rules_.handEntries.end() ? -1 : static_cast<int>(hand - rules_.handEntries.begin());
+  }
+  void Fill(pb::PosData& position, int entry) const {
+    position.set_bettingchips(IsArea(entry) ? AreaTotal(entry) : 0);
+    const int hand = HandAt(entry);
+    if (hand < 0 || hand >= std::ssize(hands_)) return;
+    for (int card : hands_[static_cast<size_t>(hand)]) position.add_cardid(card);
+    if (hand < std::ssize(types_)) position.set_cardtype(types_[static_cast<size_t>(hand)]);
+  }
+
+  template <class Record>
+  void Describe(Record& record, const Account& account, int seat) const {
     record.set_iplayerid(account.id);
     record.set_sznickname(account.name);
     record.set_szfaceicon(account.head);
     record.set_ichips(account.chips());
     record.set_ivip(account.vip);
     record.set_iseatid(seat);
-    if (seat == kBankerSeat) {
-      record.set_igameloop(bankerRound_);
-      record.set_imaxgameloop(rules_.bankerRounds);
+    if constexpr (requires { record.set_igameloop(0); }) {
+      if (seat == kBankerSeat) {
+        record.set_igameloop(bankerRound_);
+        record.set_imaxgameloop(rules_.bankerRounds);
+      }
     }
   }
 
@@ -154,26 +181,22 @@ class BankerRoom : public Feature {
     reply.set_canchips(phase_ == Phase::Betting ? 1 : 0);
     for (int seat = rules_.firstSeat; seat <= rules_.lastSeat; ++seat) {
       if (const Account* account = wallet().Find(seats_[static_cast<size_t>(seat)]))
-        Describe(*reply.add_saniuniusitdown(), *account, seat);
+        Describe(*Wire::RoomSeats(reply).Add(), *account, seat);
     }
     if (const Account* account = wallet().Find(banker_)) {
-      pb::SANiuNiuSitDown& record = *reply.add_saniuniusitdown();
+      auto& record = *Wire::RoomSeats(reply).Add();
       Describe(record, *account, kBankerSeat);
       record.set_iret(kNewBankerCode);
     }
-    for (int hand = 0; hand <= rules_.areas; ++hand) {
+    for (int entry = 0; entry < Entries(); ++entry) {
       pb::PosData& position = *reply.add_posdata();
-      if (hand > 0)
-        position.set_bettingchips(AreaTotal(rules_.firstArea + hand - 1));
+      if (phase_ == Phase::Settling)
+        Fill(position, entry);
       else
-        position.set_bettingchips(0);
-      if (phase_ == Phase::Settling && hand < std::ssize(hands_)) {
-        for (int card : hands_[static_cast<size_t>(hand)]) position.add_cardid(card);
-        position.set_cardtype(types_[static_cast<size_t>(hand)]);
-      }
+        position.set_bettingchips(IsArea(entry) ? AreaTotal(entry) : 0);
     }
     const Player& player = players_[me.id];
-    reply.add_mybettingchips(0);
+    for (int entry = 0; entry < rules_.firstArea; ++entry) reply.add_mybettingchips(0);
     for (int area = rules_.firstArea; area < rules_.firstArea + rules_.areas; ++area) {
       const auto bet = player.bets.find(area);
       reply.add_mybettingchips(bet == player.bets.end() ? 0 : bet->second);
@@ -255,7 +278,7 @@ class BankerRoom : public Feature {
 
   void OnSit(Client& client, const typename Wire::SitC2S& request) {
     Account& account = client.account();
-    pb::SANiuNiuSitDown reply;
+    typename Wire::SitS2C reply;
     const int seat = request.index();
     if (seat == kBankerSeat) {
       const bool fits = account.chips() >= rules_.bankerMinimum && banker_ != account.id;
@@ -278,7 +301,7 @@ class BankerRoom : public Feature {
 
   void Sit(int id, int seat) {
     seats_[static_cast<size_t>(seat)] = id;
-    pb::SANiuNiuSitDown push;
+    typename Wire::SitS2C push;
     if (const Account* account = wallet().Find(id)) Describe(push, *account, seat);
     push.set_iret(kResultSuccess);
     Broadcast(Wire::kSit, push);
@@ -337,7 +360,7 @@ class BankerRoom : public Feature {
     players_.erase(id);
   }
 
-  void OnTrend(Client& client) {
+  virtual void OnTrend(Client& client) {
     typename Wire::TrendS2C reply;
     for (const std::deque<int>& trend : trends_) {
       auto& row = *reply.add_colortrend();
@@ -396,7 +419,7 @@ class BankerRoom : public Feature {
     if (const int seat = SeatOf(id); seat > 0) seats_[static_cast<size_t>(seat)] = 0;
     banker_ = id;
     bankerRound_ = 0;
-    pb::SANiuNiuSitDown push;
+    typename Wire::SitS2C push;
     Describe(push, *account, kBankerSeat);
     push.set_iret(kNewBankerCode);
     Broadcast(Wire::kSit, push);
@@ -484,13 +507,13 @@ class BankerRoom : public Feature {
     }
   }
 
-  std::vector<Cards> Deal() {
+  virtual std::vector<Cards> Deal() {
     if (!stacked_.empty()) return std::exchange(stacked_, {});
     Cards deck(static_cast<size_t>(rules_.deckSize));
     for (int i = 0; i < rules_.deckSize; ++i) deck[static_cast<size_t>(i)] = i + 1;
     chance().Shuffle(deck);
     std::vector<Cards> hands;
-    for (int hand = 0; hand <= rules_.areas; ++hand) {
+    for (int hand = 0; hand < std::ssize(rules_.handEntries); ++hand) {
       const auto from = deck.begin() + hand * rules_.handSize;
       hands.emplace_back(from, from + rules_.handSize);
     }
@@ -503,9 +526,10 @@ class BankerRoom : public Feature {
     hands_ = Deal();
     types_.clear();
     for (const Cards& hand : hands_) types_.push_back(rules_.type(hand));
-    std::vector<int> multiples(static_cast<size_t>(rules_.areas));  // the bettors' side, by area slot
+    // The bettors' side, by area slot.
+    std::vector<int> multiples = rules_.judge(hands_, types_);
+    multiples.resize(static_cast<size_t>(rules_.areas));
     for (int slot = 0; slot < rules_.areas; ++slot) {
-      multiples[static_cast<size_t>(slot)] = rules_.judge(hands_[static_cast<size_t>(slot + 1)], hands_[0]);
       std::deque<int>& trend = trends_[static_cast<size_t>(slot)];
       trend.push_back(multiples[static_cast<size_t>(slot)] > 0 ? kTrendWon : kTrendLost);
       if (trend.size() > kTrendLength) trend.pop_front();
@@ -532,19 +556,17 @@ class BankerRoom : public Feature {
     pool_ += staked / 100;
     PayPool(multiples);
     typename Wire::OverS2C over;
-    for (int hand = 0; hand <= rules_.areas; ++hand) {
+    for (int entry = 0; entry < Entries(); ++entry) {
       pb::PosData& position = *over.add_posdata();
-      for (int card : hands_[static_cast<size_t>(hand)]) position.add_cardid(card);
-      position.set_cardtype(types_[static_cast<size_t>(hand)]);
-      position.set_bettingchips(hand == 0 ? 0 : AreaTotal(rules_.firstArea + hand - 1));
-      position.set_winindexmoney(hand == 0 ? 0 : areaNet[static_cast<size_t>(hand - 1)]);
+      Fill(position, entry);
+      if (IsArea(entry)) position.set_winindexmoney(areaNet[static_cast<size_t>(entry - rules_.firstArea)]);
     }
     for (int seat = rules_.firstSeat; seat <= rules_.lastSeat; ++seat) {
       const int id = seats_[static_cast<size_t>(seat)];
       if (id == 0) continue;
       pb::SitDownBettingData& row = *over.add_sitdownbettingdata();
       row.set_playerid(id);
-      row.add_betting(0);
+      for (int entry = 0; entry < rules_.firstArea; ++entry) row.add_betting(0);
       for (int64_t net : nets[id]) row.add_betting(net);
     }
     over.set_zhuangnum(bankerNet);
@@ -553,7 +575,7 @@ class BankerRoom : public Feature {
       const Account* account = wallet().Find(id);
       if (!account) continue;
       typename Wire::OverS2C mine = over;
-      mine.add_betting(0);
+      for (int entry = 0; entry < rules_.firstArea; ++entry) mine.add_betting(0);
       for (int64_t net : nets[id]) mine.add_betting(net);
       server_.SendTo(*account, Wire::kOver, mine);
       sandbox().template Get<Players>().SendShortData(*account);
@@ -570,9 +592,11 @@ class BankerRoom : public Feature {
   // An area won with a hand of the pool's types pays its share of the pool to its bettors, by their stakes.
   void PayPool(const std::vector<int>& multiples) {
     for (int slot = 0; slot < rules_.areas; ++slot) {
-      const int type = types_[static_cast<size_t>(slot + 1)];
-      const auto share = std::ranges::find(rules_.poolShares, type, &std::pair<int, int>::first);
       const int area = rules_.firstArea + slot;
+      const int hand = HandAt(area);
+      if (hand < 0 || hand >= std::ssize(types_)) continue;
+      const int type = types_[static_cast<size_t>(hand)];
+      const auto share = std::ranges::find(rules_.poolShares, type, &std::pair<int, int>::first);
       const int64_t total = AreaTotal(area);
       if (share == rules_.poolShares.end() || multiples[static_cast<size_t>(slot)] <= 0 || total <= 0)
         continue;

@@ -13,10 +13,15 @@ BankerRules NiuniuRules() {
           .multiple = 5,
           .bankerMinimum = 2000000,
           .type = [](std::span<const int> cards) { return niuniu::HandType(cards); },
+          // Each area's hand against the banker's, the first hand.
           .judge =
-              [](std::span<const int> area, std::span<const int> banker) {
-                return niuniu::Beats(area, banker) ? niuniu::Multiple(niuniu::HandType(area))
-                                                   : -niuniu::Multiple(niuniu::HandType(banker));
+              [](const std::vector<Cards>& hands, const std::vector<int>& types) {
+                std::vector<int> multiples;
+                for (size_t area = 1; area < hands.size(); ++area) {
+                  multiples.push_back(niuniu::Beats(hands[area], hands[0]) ? niuniu::Multiple(types[area])
+                                                                           : -niuniu::Multiple(types[0]));
+                }
+                return multiples;
               },
           .poolShares = {{15, 10}, {16, 20}}};
 }

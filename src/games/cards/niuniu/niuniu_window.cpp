@@ -78,8 +78,9 @@ void NiuniuWindow::SendJoinRequest() {
 
 void NiuniuWindow::ListenTo(CardMediator& mediator) {
   constexpr int kFirst = NiuniuWire::kFirstOwnEntry;
-  Route<pb::SAGetRoomData>(mediator, ROOM_RES, *this,
-                           [this](const auto& room) { OnRoom(banker::RoomDataOf(room, kFirst)); });
+  Route<pb::SAGetRoomData>(mediator, ROOM_RES, *this, [this](const auto& room) {
+    OnRoom(banker::RoomDataOf(room, room.saniuniusitdown(), kFirst));
+  });
   Route<pb::SQStartNiuNiuGame>(mediator, START_GAME, *this,
                                [this](const auto& start) { OnStart(start.time()); });
   Route<pb::SANiuNiuBetting>(mediator, CHIPIN_SUCCED, *this,

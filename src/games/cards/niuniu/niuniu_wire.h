@@ -11,6 +11,7 @@ struct NiuniuWire {
   using JoinS2C = pb::SANiuNiuJoinRoom;
   using ExitS2C = pb::SANiuNiuExitRoom;
   using SitC2S = pb::SQNiuNiuSitDown;
+  using SitS2C = pb::SANiuNiuSitDown;
   using BetC2S = pb::SQNiuNiuBetting;
   using BetS2C = pb::SANiuNiuBetting;
   using RoomS2C = pb::SAGetRoomData;
@@ -32,6 +33,8 @@ struct NiuniuWire {
   static constexpr MsgID kNoSit = MsgID::MSGID_NIUNIU_GET_NO_SIT_PLAYER;
   static constexpr MsgID kPool = MsgID::MSGID_NIUNIU_POOL_INFO;
   static constexpr MsgID kQueue = MsgID::MSGID_NIUNIU_GET_ZHUANG_LIST_PLAYER;
+
+  static auto& RoomSeats(RoomS2C& room) { return *room.mutable_saniuniusitdown(); }
 
   // Per-area lists of the room and the result keep an unused first entry.
   static constexpr int kFirstOwnEntry = 1;

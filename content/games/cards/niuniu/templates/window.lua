@@ -2,6 +2,7 @@
 -- its hand, badge and totals, four seats down each side, the chip picker on the rail, the player's chips, the
 -- repeat, the players without a seat, chat, and the round's balance.
 local chat = require "lobby.social.chat_parts"
+local banker = require "games.cards.common.banker_parts"
 
 local AREAS = { -369, -123, 123, 369 }
 local AREA_Y = -20
@@ -9,6 +10,7 @@ local AREA_W, AREA_H = 232, 250
 local CHIPS = { 1, 10, 50, 100, 500 }
 local SEAT_X, SEAT_Y = 560, { 178, 60, -58, -176 }
 local BUNDLE = "niuniures:"
+local THEME = { panel = "#2a0309", plate = "#1a0206d9", edge = "#f5c95a" }
 
 template("NNFlyText", kit.FlyText { rise = 60, fontSize = 26 })
 
@@ -51,26 +53,14 @@ local function area(number)
       end) } }
 end
 
--- A seat: the avatar with the player's name and chips on a plate below it, a bubble for what he says, and
--- the amount that rises when he wins. `flip` turns the bubble to face the middle of the table; a `line` (of
--- the queue or of a balance) has no glow and no star.
 local function seat(spec)
-  local width = spec.width or 124
-  return node { name = spec.name, script = "TableSeat", bind = spec.bind, at = spec.at,
-    fields = { flyText = prototype "NNFlyText" },
-    Widget { size = { width, 128 } },
-    spec.line and node { name = "NoGlow", bind = { "headFX", "starFx" }, active = false } or nil,
-    kit.Avatar { size = spec.avatar or 74, name = "Avatar", at = { 0, 22 }, parts = { Head = "headImage", Frame = "headFrame" } },
-    kit.Image { name = "Achievement", bind = "achievement", size = 28, at = { 34, 0 } },
-    node { name = "Plate", bind = "UserChip", at = { 0, -42 },
-      kit.Box { style = "pill", size = { width, 42 }, fill = "#1a0206d9", stroke = "#f5c95a66" },
-      kit.Text { "", name = "Chips", bind = "userChips", style = "amount", fontSize = 17, width = width - 16, at = { 0, -9 } } },
-    kit.Text { "", name = "Name", bind = "userName", fontSize = 16, width = width - 14, at = { 0, -33 }, cut = true,
-               with = { markup = false } },
-    spec.rounds and kit.Tag { "", name = "Rounds", style = "gold", size = { 70, 26 }, at = { 84, 46 }, active = false,
-                              parts = { Label = "zhuanground" } } or nil,
-    chat.Bubble { name = "ChatItem", bind = "chatItem", size = { 210, 70 }, flip = spec.flip,
-                  at = { spec.flip and -140 or 140, 26 } } }
+  spec.theme, spec.flyText = THEME, "NNFlyText"
+  return banker.Seat(spec)
+end
+
+local function panel(spec)
+  spec.theme = THEME
+  return banker.Panel(spec)
 end
 
 local function seats()
@@ -80,31 +70,6 @@ local function seats()
       local row = left and i or i - 4
       return seat { name = "Seat" .. i, bind = "players[]", at = { left and -SEAT_X or SEAT_X, SEAT_Y[row] }, flip = not left }
     end) }
-end
-
-local function standing()
-  return node { name = "Standing", bind = "standing", at = { -460, 250 }, StandingList {},
-    kit.Button { "", name = "NoSeat", bind = "StandingList.btn_ReqUnSit", tap = "reqUnsit", style = "dark", size = { 150, 50 },
-      kit.Icon { "busts-in-silhouette", size = 32, at = { -50, 0 } },
-      kit.Text { name = "Watch", bind = "StandingList.txt_WatchNum", fontSize = 17, width = 96, at = { 16, 0 } } },
-    node { name = "UnSit", bind = "StandingList.unSitUI", active = false, at = { 460, -250 }, Panel { depth = 30 },
-      kit.Dimmer { alpha = 0.5 },
-      kit.Box { size = { 760, 460 }, radius = 28, fill = "#2a0309", stroke = "#f5c95a",
-        kit.Text { name = "Count", bind = "StandingList.txt_noSitNum", style = "title", width = 560, at = { 0, 196 } },
-        kit.StandingList { name = "List", bind = "StandingList.nositScroll", size = { 700, 360 }, at = { 0, -26 } },
-        kit.RoundButton { "close", name = "Close", tap = "CloseUnSit", style = "red", size = 58, at = { 360, 210 } } } } }
-end
-
--- A panel over the table, with its title and its close button.
-local function panel(spec)
-  return node { name = spec.name, bind = spec.bind, active = false, Panel { depth = spec.depth or 30 },
-    kit.Dimmer { alpha = 0.5 },
-    node { name = "Card", kit.PopIn {},
-      kit.Box { size = spec.size, radius = 28, fill = "#2a0309f6", stroke = "#f5c95a", strokeWidth = 3 },
-      kit.Text { spec.title, name = "Title", style = "title", width = spec.size[1] - 140, at = { 0, spec.size[2] / 2 - 40 } },
-      kit.RoundButton { "close", name = "Close", tap = spec.close, bind = spec.closeBind, style = "red", size = 56,
-                        at = { spec.size[1] / 2 - 26, spec.size[2] / 2 - 26 } },
-      spec.body } }
 end
 
 local function queue()
@@ -178,39 +143,6 @@ local function trend()
                  color = "#ffe6b0", width = 600, at = { 0, -160 } } } }
 end
 
-local function balance()
-  local W, H = 620, 390
-  local function row(r)
-    local y = 22 - (r - 1) * 44
-    return node { name = "Row" .. r, at = { 0, y },
-      kit.Image { name = "Icon", bind = "titleImg[]", atlas = BUNDLE, size = { 92, 34 }, at = { -236, 0 }, active = false },
-      kit.Text { "", name = "Bet", bind = "txt_BalanceChip[]", style = "amount", fontSize = 22, width = 170, at = { -95, 0 } },
-      kit.Text { "", name = "Multiple", bind = "txt_multi[]", fontSize = 22, color = "#ffe6b0", width = 70, at = { 34, 0 } },
-      kit.Text { "", name = "Result", bind = "txt_myBalance[]", style = "amount", fontSize = 22, width = 190, align = "right",
-                 at = { 180, 0 } } }
-  end
-  local function head(words, name, x, width, align)
-    return kit.Text { words, name = name, fontSize = 17, color = "#f5c95a", width = width, align = align, at = { x, 56 } }
-  end
-  return node { name = "Balance", bind = "OverBg", at = { 0, 0 }, active = false, Panel { depth = 20 },
-    kit.PopIn {},
-    node { name = "WinFx", bind = "BalanceWinFxObj", active = false, kit.Rays { size = 720, alpha = 0.45 } },
-    node { name = "LossFx", bind = "BalanceLossFxObj", active = false },
-    kit.Image { BUNDLE .. "image/niuniu/niuniu_bar_yingdiban.png", name = "Board", bind = "overBgImage", atlas = BUNDLE,
-                size = { W, H } },
-    seat { name = "BankerLine", bind = "zhuangOverItem", at = { 0, 128 }, avatar = 60, width = 150, line = true },
-    head(text("Bet", "下注"), "BetHead", -95, 170),
-    head(text("Times", "倍数"), "MultipleHead", 34, 70),
-    head(text("Result", "输赢"), "ResultHead", 180, 190, "right"),
-    each(4, row),
-    kit.Divider { width = W - 80, at = { 0, -140 } },
-    kit.Text { text("Total", "合计"), name = "TotalHead", style = "heading", fontSize = 24, width = 120, align = "left",
-               at = { -210, -166 } },
-    kit.Text { "", name = "Total", bind = "txt_allOver", style = "amount", fontSize = 30, width = 300, align = "right",
-               at = { 125, -166 } },
-    kit.RoundButton { "close", name = "Close", bind = "btn_CloseBalanceUI", style = "red", size = 52, at = { W / 2 - 20, H / 2 - 20 } } }
-end
-
 window("Niuniu", kit.Screen { script = "NiuniuWindow", background = false,
   kit.RoundButton { "left", name = "Return", bind = "btnBack", anchor = "top-left", margin = { 24, 18 } },
   kit.RoundButton { "gear", name = "Settings", bind = "btnSetting", anchor = "top-right", margin = { 24, 18 },
@@ -236,11 +168,7 @@ window("Niuniu", kit.Screen { script = "NiuniuWindow", background = false,
   kit.Text { "", name = "Tip", bind = "tip", style = "heading", fontSize = 22, width = 600, at = { 0, -186 } },
   kit.BottomBar { height = 112, theme = "ruby" },
   kit.Group { name = "Rail", size = { 1334, 112 }, anchor = "bottom",
-    node { name = "Picker", at = { 0, 0 },
-      kit.ChipGlow { name = "Glow", bind = "chipGlow", at = { -240, 0 } },
-      each(5, function(i)
-        return kit.ChipButton { CHIPS[i], name = "Chip" .. i, bind = ("fixChips[%d]"):format(i - 1), at = { -240 + 120 * (i - 1), 0 } }
-      end) },
+    banker.Picker { chips = CHIPS },
     kit.Button { text("TREND", "走势"), name = "OpenTrend", tap = "OpenTrandHandler", style = "dark", fontSize = 20,
                  size = { 120, 56 }, at = { 364, 0 } } },
   kit.Group { name = "MyChips", size = { 240, 52 }, anchor = "bottom-left", margin = { 30, 22 },
@@ -252,8 +180,8 @@ window("Niuniu", kit.Screen { script = "NiuniuWindow", background = false,
   kit.Button { text("REPEAT", "续投"), name = "Repeat", bind = "chipAgain", style = "green", size = { 170, 64 },
                anchor = "bottom-right", margin = { 30, 20 } },
   chat.Bubble { name = "TableBubble", bind = "chatItem", size = { 260, 70 }, at = { 0, 128 } },
-  standing(),
-  balance(),
+  banker.Standing { at = { -460, 250 }, theme = THEME },
+  banker.Balance { bundle = BUNDLE, board = "image/niuniu/niuniu_bar_yingdiban.png", theme = THEME, flyText = "NNFlyText" },
   queue(),
   pool(),
   trend(),

@@ -29,6 +29,15 @@ struct BankerSounds {
   const char* deal = "effect_fapai";
 };
 
+// When the steps of a settlement come, in seconds from the result.
+struct BankerTimes {
+  float firstTurn = 1.2f;  // the first hand turns
+  float turnStep = 0.6f;   // and each next one after the one before
+  float collect = 4.2f;    // the losing areas' chips go to the dealer
+  float balance = 7.2f;    // the balance shows
+  float settling = 12;     // the settling badge counts down
+};
+
 struct BankerSetup {
   const char* window;          // the window's key
   const char* mediator;        // the name its mediator registers under
@@ -46,6 +55,7 @@ struct BankerSetup {
   Vec2 ownHome{-55, -308};   // where the player's withdrawn chips go
   BankerTexts texts;
   BankerSounds sounds;
+  BankerTimes times;
 
   int LastArea() const { return firstArea + areas - 1; }
   bool IsArea(int area) const { return area >= firstArea && area <= LastArea(); }

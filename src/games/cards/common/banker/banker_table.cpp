@@ -15,6 +15,7 @@
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/platform/preferences.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "games/cards/common/banker/rules/chips.h"
@@ -56,9 +57,8 @@ constexpr char kLostBalance[] = "image/niuniu/niuniu_bar_shudiban.png";
 constexpr char kRowIcon[] = "image/niuniu/niuniu_bar_tubiao{}.png";
 // The dealer pays each winning area with a handful of chips.
 constexpr int kFewestPaid = 8, kMostPaid = 14;
-// The settlement's steps, from the result: the hands open, the losing areas go to the banker, the banker pays
-// the winners, and the winners' chips go home.
-constexpr float kFirstTurn = 1.2f, kTurnStep = 0.6f, kCollect = 4.2f, kBalance = 7.2f;
+// The settlement's steps (the setup's times): the hands open, the losing areas go to the banker, the banker
+// pays the winners, and the winners' chips go home.
 constexpr float kDealSeconds = 0.4f, kDealStep = 0.2f, kTurnSeconds = 0.2f, kTurnCardStep = 0.1f;
 
 // The tween of that kind on the object, added at rest when it has none.
@@ -188,19 +188,17 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
     if (record.player != 0) OnSeat(record);
   }
   ShowMine(desk_.Mine());
+  EnableRepeat(betting_);
   if (tick_State) tick_State->setStateTime(betting_ ? kBettingBadge : kSettlingBadge, room.secondsLeft);
   if (!betting_) {
-    for (int hand = 0; hand < std::min<int>(kHands, std::ssize(room.hands)); ++hand) {
-      ShowHand(hand, room.hands[static_cast<size_t>(hand)], true);
-      ShowBadge(hand, room.hands[static_cast<size_t>(hand)].type);
-    }
+    ShowHands(room.hands);
     return ShowFigures();
   }
   for (int slot = 0; slot < setup_.areas; ++slot) {
     const int area = setup_.firstArea + slot;
-    const size_t entry = static_cast<size_t>(slot + 1);
-    if (entry >= room.hands.size()) break;
-    const int64_t total = room.hands[entry].bets;
+    const banker::Hand* entry = EntryOf(room.hands, area);
+    if (!entry) continue;
+    const int64_t total = entry->bets;
     int seed = 0;
     for (const int chip : banker::LayOut(total, roomChips_)) {
       seed_ = seed++ % setup_.scatter.seeds;
@@ -383,7 +381,7 @@ void BankerTable::OnStart(int seconds) {
   ResetDesk();
   betting_ = true;
   serverFigure_ = false;
-  if (chipAgain) chipAgain->SetActive(true);
+  EnableRepeat(true);
   if (tick_State) tick_State->setStateTime(kBettingBadge, static_cast<float>(seconds));
   Tell(LanUtil::getValue(kStartTalk));
   AudioManager::Ins().play("voice_kaishixiazhu");
@@ -399,15 +397,7 @@ void BankerTable::ResetDesk() {
   desk_.Reset();
   chips_.ClearConfirmed([this](TableChip& chip) { Free(chip); });
   chips_.ClearWaiting([this](TableChip& chip) { Free(chip); });
-  // Between rounds the hands lie nowhere: the next result deals them.
-  for (int hand = 0; hand < kHands; ++hand) {
-    for (const Ref<Niu_Poker>& card : hands[static_cast<size_t>(hand)]) {
-      if (!card) continue;
-      card->SetPokerInfo(0);
-      card->object().SetActive(false);
-    }
-    ShowBadge(hand, -1);
-  }
+  ClearHands();
   closeBalanceHandler();
   for (const Ref<Object>& glow : areaWins) {
     if (glow) glow->SetActive(false);
@@ -435,7 +425,7 @@ void BankerTable::PlaceBet(int area) {
   if (picked_ >= std::ssize(roomChips_)) return;
   const int64_t amount = roomChips_[static_cast<size_t>(picked_)];
   const auto refusal =
-      banker::CheckBet(betting_, desk_.round(), desk_.Limits(areaLimit_, multiple_), area, amount);
+      banker::CheckBet(betting_, desk_.round(), desk_.Limits(AreaLimit(area), multiple_), area, amount);
   if (refusal == banker::Refusal::Closed) return Log::Error("you can not chips in at this moment!");
   if (refusal == banker::Refusal::TooPoor)
     return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.tooPoor));
@@ -456,7 +446,7 @@ void BankerTable::Repeat() {
     return Log::Error("you can not repeat or double chips in at this moment!");
   if (refusal == banker::Refusal::NothingToRepeat)
     return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.nothingToRepeat));
-  if (chipAgain) chipAgain->SetActive(false);
+  EnableRepeat(false);
   if (refusal == banker::Refusal::TooPoor)
     return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.tooPoor));
   if (refusal == banker::Refusal::OverMultiple)
@@ -483,7 +473,8 @@ void BankerTable::OnBetReply(const banker::BetReply& reply) {
   const bool mine = first.player == desk_.me();
   if (reply.code != kResultSuccess) {
     if (!mine) return;
-    if (chipAgain) chipAgain->SetActive(betting_);
+    // The banker's short cover leaves a repeat that was refused so.
+    if (reply.code != setup_.texts.bankerShort) EnableRepeat(betting_);
     if (reply.Withdrawal()) return Log::Error("cancel chips failed !!!");
     for (const Bet& bet : reply.bets) {
       if (reply.repeat) {
@@ -640,17 +631,10 @@ void BankerTable::OnResult(const banker::RoundResult& result) {
   desk_.CloseRound();
   Tell(LanUtil::getValue(kStopTalk));
   AudioManager::Ins().play("voice_tingzhixiazhu");
-  if (tick_State) tick_State->setStateTime(kSettlingBadge, 12);
-  for (int hand = 0; hand < std::min<int>(kHands, std::ssize(result.hands)); ++hand) {
-    DealHand(hand);
-    steps_.Do(kFirstTurn + kTurnStep * static_cast<float>(hand),
-              [this, hand, cards = result.hands[static_cast<size_t>(hand)]] {
-                OpenHand(hand, cards);
-                ShowBadge(hand, cards.type);
-              });
-  }
-  steps_.Do(kCollect, [this, result] { SettleChips(result); });
-  steps_.Do(kBalance, [this, result] { ShowBalance(result); });
+  if (tick_State) tick_State->setStateTime(kSettlingBadge, setup_.times.settling);
+  OpenHands(result.hands);
+  steps_.Do(setup_.times.collect, [this, result] { SettleChips(result); });
+  steps_.Do(setup_.times.balance, [this, result] { ShowBalance(result); });
   // The server's own figure after the round is what the balance ends on; until it comes, the table's sum.
   serverFigure_ = false;
   PublicProxy::Ins().sendShortDataReq();
@@ -681,12 +665,10 @@ void BankerTable::FlyAway(TableChip* tableChip, int area, Vec3 to, float delay, 
 void BankerTable::SettleChips(const banker::RoundResult& result) {
   chips_.ClearWaiting([this](TableChip& chip) { Free(chip); });
   std::vector<int> won, lost;
-  for (int slot = 0; slot < setup_.areas; ++slot) {
-    const size_t entry = static_cast<size_t>(slot + 1);
-    if (entry >= result.hands.size()) break;
-    const int64_t net = result.hands[entry].net;
-    if (net > 0) won.push_back(setup_.firstArea + slot);
-    if (net < 0) lost.push_back(setup_.firstArea + slot);
+  for (int area = setup_.firstArea; area <= setup_.LastArea(); ++area) {
+    const banker::Hand* entry = EntryOf(result.hands, area);
+    if (entry && entry->net > 0) won.push_back(area);
+    if (entry && entry->net < 0) lost.push_back(area);
   }
   for (const int area : won) {
     const size_t slot = static_cast<size_t>(setup_.Slot(area));
@@ -823,11 +805,9 @@ void BankerTable::ShowBalance(const banker::RoundResult& result) {
   std::vector<std::array<int64_t, 3>> rows;
   if (IsBanker(desk_.me())) {
     // The banker's side of each area that anybody bet on.
-    for (int slot = 0; slot < setup_.areas; ++slot) {
-      const size_t entry = static_cast<size_t>(slot + 1);
-      if (entry >= result.hands.size()) break;
-      const banker::Hand& hand = result.hands[entry];
-      if (hand.bets > 0) rows.push_back({setup_.firstArea + slot, -hand.net, hand.bets});
+    for (int area = setup_.firstArea; area <= setup_.LastArea(); ++area) {
+      const banker::Hand* hand = EntryOf(result.hands, area);
+      if (hand && hand->bets > 0) rows.push_back({area, -hand->net, hand->bets});
     }
     ShowRows(rows, result.bankerNet);
     if (result.bankerNet > 0) zhuangplayer->ShowFlyText(result.bankerNet);
@@ -855,6 +835,45 @@ void BankerTable::ShowBalance(const banker::RoundResult& result) {
 }
 
 // The hands
+
+const banker::Hand* BankerTable::EntryOf(const std::vector<banker::Hand>& entries, int area) {
+  return area >= 0 && area < std::ssize(entries) ? &entries[static_cast<size_t>(area)] : nullptr;
+}
+
+int64_t BankerTable::AreaLimit(int area) const {
+  const auto own = areaLimits_.find(area);
+  return own == areaLimits_.end() ? areaLimit_ : own->second;
+}
+
+// Between rounds the hands lie nowhere: the next result deals them.
+void BankerTable::ClearHands() {
+  for (int hand = 0; hand < kHands; ++hand) {
+    for (const Ref<Niu_Poker>& card : hands[static_cast<size_t>(hand)]) {
+      if (!card) continue;
+      card->SetPokerInfo(0);
+      card->object().SetActive(false);
+    }
+    ShowBadge(hand, -1);
+  }
+}
+
+void BankerTable::ShowHands(const std::vector<banker::Hand>& entries) {
+  for (int hand = 0; hand < std::min<int>(kHands, std::ssize(entries)); ++hand) {
+    ShowHand(hand, entries[static_cast<size_t>(hand)], true);
+    ShowBadge(hand, entries[static_cast<size_t>(hand)].type);
+  }
+}
+
+void BankerTable::OpenHands(const std::vector<banker::Hand>& entries) {
+  for (int hand = 0; hand < std::min<int>(kHands, std::ssize(entries)); ++hand) {
+    DealHand(hand);
+    steps_.Do(setup_.times.firstTurn + setup_.times.turnStep * static_cast<float>(hand),
+              [this, hand, cards = entries[static_cast<size_t>(hand)]] {
+                OpenHand(hand, cards);
+                ShowBadge(hand, cards.type);
+              });
+  }
+}
 
 void BankerTable::ShowHand(int hand, const banker::Hand& cards, bool turned) {
   const auto& row = hands[static_cast<size_t>(hand)];
@@ -956,6 +975,13 @@ void BankerTable::AddPoolWin(int64_t chips) {
 void BankerTable::ShowMine(int64_t chips) {
   AccountUtil::SetPlayerChips(chips);
   if (txt_myChip) txt_myChip->SetText(BaccaratUtil::FormatNumsWithComma(chips));
+}
+
+// The repeat button stays in view; it greys while a repeat cannot be asked.
+void BankerTable::EnableRepeat(bool enabled) {
+  if (!chipAgain) return;
+  if (auto* button = chipAgain->GetComponent<Button>()) return button->SetInteractable(enabled);
+  chipAgain->SetActive(enabled);
 }
 
 void BankerTable::Tell(const std::string& text) {

@@ -114,6 +114,12 @@ class BankerTable : public CardTable {
   virtual void OnRoundStarted() {}
   // The result came; its steps are under way.
   virtual void OnRoundResult() {}
+  // The hands: none between rounds, as a snapshot after betting shows them, and dealt and turned by a result
+  // (on `steps()`, from `times.firstTurn`). By default row n of `hands` shows entry n with its badge.
+  virtual void ClearHands();
+  virtual void ShowHands(const std::vector<banker::Hand>& entries);
+  virtual void OpenHands(const std::vector<banker::Hand>& entries);
+  virtual void ShowBadge(int hand, int type);
 
   void OnCreate() override;
   void OnStart() override;
@@ -122,6 +128,12 @@ class BankerTable : public CardTable {
   void QuitRoomReq() override { StopJoining(); }
 
   const BankerSetup& banker() const { return setup_; }
+  RoundSteps& steps() { return steps_; }
+  // The server's limits of the areas it names; the others keep the room's.
+  void SetAreaLimits(const std::map<int, int64_t>& limits) { areaLimits_ = limits; }
+  int64_t AreaLimit(int area) const;
+  // The entry of an area in a room's or a result's list, or none.
+  static const banker::Hand* EntryOf(const std::vector<banker::Hand>& entries, int area);
   // Chips the server gave besides the round (a pool win): shown until the server's own figure comes.
   void AddPoolWin(int64_t chips);
 
@@ -135,6 +147,7 @@ class BankerTable : public CardTable {
   void ShowFigures();
   void ShowMine(int64_t chips);
   void Tell(const std::string& text);
+  void EnableRepeat(bool enabled);
   void FlyOut(const banker::Bet& bet, float delay, bool needConfirm);
   void FlyHome(int player);
   void SettleChips(const banker::RoundResult& result);
@@ -142,7 +155,6 @@ class BankerTable : public CardTable {
   void DealHand(int hand);
   void OpenHand(int hand, const banker::Hand& cards);
   Vec3 CardSlot(int hand, size_t card) const;
-  void ShowBadge(int hand, int type);
   void ShowBalance(const banker::RoundResult& result);
   void ShowBankerLine(const banker::RoundResult& result);
   void ShowRows(const std::vector<std::array<int64_t, 3>>& rows, int64_t total);
@@ -168,17 +180,16 @@ class BankerTable : public CardTable {
   std::list<TableChip> chipSlots_;  // the chips that the maps name, each until it goes back to the pool
   Chips chips_;
   int64_t areaLimit_ = 0;
+  std::map<int, int64_t> areaLimits_;
   int multiple_ = 0;
   int picked_ = 0;
   int seed_ = 0;
   bool betting_ = false;
   bool serverFigure_ = false;  // the server's own figure has come since the last result
   const Object* flyPrototype_ = nullptr;
-  std::map<int, banker::SeatRecord> roomPlayers_;
+  std::map<int, banker::SeatRecord> roomPlayers_;    // every player the table was told of, by id
   std::array<std::vector<Vec3>, kHands> cardSlots_;  // where each card of each hand lies when dealt
-  int bankerRound_ = 1,
-      bankerRoundsMost_ =
-          10;  // a player banker's round and his most  // every player the table was told of, by id
+  int bankerRound_ = 1, bankerRoundsMost_ = 10;      // a player banker's round and his most
 };
 
 }  // namespace hall

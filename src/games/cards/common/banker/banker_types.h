@@ -36,7 +36,8 @@ struct SeatRecord {
   int bankerRounds = 0, bankerRoundsMost = 0;
 };
 
-// The banker's hand or an area's: its cards, what they make, everybody's bets on it and the bettors' net.
+// An entry of a room or a result: a hand's cards and what they make, and for the entry of an area everybody's
+// bets on it and the bettors' net. Entry n is area n at every table; Niuniu's banker holds entry 0.
 struct Hand {
   std::vector<int> cards;
   int type = -1;
@@ -47,7 +48,7 @@ struct Hand {
 struct RoomData {
   bool betting = false;
   std::vector<SeatRecord> seats;
-  std::vector<Hand> hands;       // the banker's, then each area's
+  std::vector<Hand> hands;       // by entry: entry n is area n's, the others the game's own hands
   std::vector<int64_t> ownBets;  // by area, in the areas' order
   int secondsLeft = 0;
   int multiple = 0;
@@ -60,7 +61,7 @@ struct SeatResult {
 };
 
 struct RoundResult {
-  std::vector<Hand> hands;
+  std::vector<Hand> hands;  // by entry, as in `RoomData`
   std::vector<SeatResult> seats;
   std::vector<int64_t> ownNet;  // by area, in the areas' order
   int64_t bankerNet = 0;

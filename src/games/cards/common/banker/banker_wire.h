@@ -11,17 +11,23 @@
 
 namespace hall::banker {
 
-inline SeatRecord SeatOf(const pb::SANiuNiuSitDown& seat) {
-  return {.code = seat.iret(),
-          .player = seat.iplayerid(),
-          .name = seat.sznickname(),
-          .face = seat.szfaceicon(),
-          .chips = seat.ichips(),
-          .vip = seat.ivip(),
-          .achievement = seat.iachievementid(),
-          .seat = seat.has_iseatid() ? seat.iseatid() : -1,
-          .bankerRounds = seat.igameloop(),
-          .bankerRoundsMost = seat.imaxgameloop()};
+// Any game's seat record: each table has its own class with the same members; the banker's rounds are
+// read where the class has them.
+template <class Seat>
+SeatRecord SeatOf(const Seat& seat) {
+  SeatRecord record{.code = seat.iret(),
+                    .player = seat.iplayerid(),
+                    .name = seat.sznickname(),
+                    .face = seat.szfaceicon(),
+                    .chips = seat.ichips(),
+                    .vip = seat.ivip(),
+                    .achievement = seat.iachievementid(),
+                    .seat = seat.has_iseatid() ? seat.iseatid() : -1};
+  if constexpr (requires { seat.igameloop(); }) {
+    record.bankerRounds = seat.igameloop();
+    record.bankerRoundsMost = seat.imaxgameloop();
+  }
+  return record;
 }
 
 inline Hand HandOf(const pb::PosData& position) {
@@ -42,14 +48,15 @@ BetReply BetReplyOf(const Reply& reply) {
   return form;
 }
 
-// The room's snapshot; `ownBets` skips the list's unused first entry where the game keeps one.
-template <class Room>
-RoomData RoomDataOf(const Room& room, int firstOwnEntry) {
+// The room's snapshot with its list of seat records (each game names it after itself); `ownBets` skips the
+// list's unused first entry where the game keeps one.
+template <class Room, class Seats>
+RoomData RoomDataOf(const Room& room, const Seats& seats, int firstOwnEntry) {
   RoomData form{.betting = room.canchips() == 1,
                 .secondsLeft = room.ilasttime(),
                 .multiple = room.imaxmultiple(),
                 .chips = room.curmychip()};
-  for (const pb::SANiuNiuSitDown& seat : room.saniuniusitdown()) form.seats.push_back(SeatOf(seat));
+  for (const auto& seat : seats) form.seats.push_back(SeatOf(seat));
   for (const pb::PosData& position : room.posdata()) form.hands.push_back(HandOf(position));
   for (int i = firstOwnEntry; i < room.mybettingchips_size(); ++i)
     form.ownBets.push_back(room.mybettingchips(i));

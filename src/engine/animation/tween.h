@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 #include "engine/animation/ease.h"
 #include "engine/base/event.h"
@@ -52,6 +53,9 @@ class Tween {
   static Tween LocalMoveX(Tracked& owner, ObjectArg target, float to, float seconds);
   static Tween LocalMoveY(Tracked& owner, ObjectArg target, float to, float seconds);
   static Tween LocalMoveZ(Tracked& owner, ObjectArg target, float to, float seconds);
+  // Leads the local position from where it is found through `waypoints` along a smooth curve (Catmull-Rom,
+  // ten pieces between two points) at an even speed along its length; the ease spreads that over time.
+  static Tween LocalPath(Tracked& owner, ObjectArg target, std::vector<Vec3> waypoints, float seconds);
   static Tween Scale(Tracked& owner, ObjectArg target, Vec3 to, float seconds);
   static Tween Scale(Tracked& owner, ObjectArg target, float to, float seconds);
   static Tween ScaleX(Tracked& owner, ObjectArg target, float to, float seconds);

@@ -88,7 +88,60 @@ std::vector<Vec3> ShakeOffsets(const Shake& shake, float seconds) {
   return offsets;
 }
 
+constexpr int kPathPieces = 10;
+
+Vec3 CatmullRom(const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3, float t) {
+  const float t2 = t * t, t3 = t2 * t;
+  return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +
+                 (3.0f * p1 - p0 - 3.0f * p2 + p3) * t3);
+}
+
+// The curve through `points` as a line of short pieces, with the length run up to each corner.
+struct PathLine {
+  std::vector<Vec3> corners;
+  std::vector<float> run;
+
+  explicit PathLine(const std::vector<Vec3>& points) {
+    corners.push_back(points.front());
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      const Vec3& before = points[i == 0 ? 0 : i - 1];
+      const Vec3& after = points[std::min(i + 2, points.size() - 1)];
+      for (int piece = 1; piece <= kPathPieces; ++piece) {
+        corners.push_back(
+            CatmullRom(before, points[i], points[i + 1], after, static_cast<float>(piece) / kPathPieces));
+      }
+    }
+    run.push_back(0);
+    for (size_t i = 1; i < corners.size(); ++i)
+      run.push_back(run.back() + glm::distance(corners[i - 1], corners[i]));
+  }
+
+  Vec3 At(float share) const {
+    const float distance = std::clamp(share, 0.0f, 1.0f) * run.back();
+    const auto after = std::ranges::upper_bound(run, distance);
+    if (after == run.end()) return corners.back();
+    const auto index = static_cast<size_t>(after - run.begin());
+    const float piece = run[index] - run[index - 1];
+    return glm::mix(corners[index - 1], corners[index],
+                    piece > 0 ? (distance - run[index - 1]) / piece : 1.0f);
+  }
+};
+
 }  // namespace
+
+Tween Tween::LocalPath(Tracked& owner, ObjectArg target, std::vector<Vec3> waypoints, float seconds) {
+  if (!target) return {};
+  auto apply = [&object = *target, waypoints = std::move(waypoints),
+                line = std::optional<PathLine>()](float progress) mutable {
+    if (!line) {
+      std::vector<Vec3> points = {object.localPosition()};
+      points.insert(points.end(), waypoints.begin(), waypoints.end());
+      line.emplace(points);
+    }
+    object.SetLocalPosition(line->At(progress));
+  };
+  return Value(owner, 0.0f, 1.0f, seconds, std::move(apply)).Target(target);
+}
 
 Tween Tween::Move(Tracked& owner, ObjectArg target, Vec3 to, float seconds) {
   return Animate(owner, target, seconds, {Channel::kPosition, Vec4(to, 0)});

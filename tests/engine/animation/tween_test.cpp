@@ -193,6 +193,28 @@ TEST_F(TweenTest, ShakesAndPunchesEndWhereTheyBegan) {
   EXPECT_EQ(box.localScale(), Vec3(1));
 }
 
+// A path from where the box is found, through a corner, at an even pace: halfway in time is halfway along,
+// which on two equal legs is the corner itself; the curve rounds the corner without passing far outside it.
+TEST_F(TweenTest, APathPassesItsPointsAtAnEvenPaceAndEndsOnTheLast) {
+  box.SetLocalPosition({0, 0, 5});
+  Tween::LocalPath(*this, box, {{100, 0, 5}, {100, 100, 5}}, 1).Delay(0.5f).Ease(Ease::Linear);
+  RunFor(0.25f);
+  box.SetLocalPosition({0, 0, 5});
+  float farthest = 0;
+  for (int frame = 0; frame < 45; ++frame) {
+    Frame();
+    farthest = std::max(farthest, X());
+  }
+  EXPECT_NEAR(box.localPosition().x, 100, 2);
+  EXPECT_NEAR(box.localPosition().y, 0, 2);
+  EXPECT_LE(farthest, 112);
+  RunFor(1);
+  EXPECT_EQ(box.localPosition(), Vec3(100, 100, 5));
+  Tween::LocalPath(*this, box, {}, 0.5f);
+  RunFor(1);
+  EXPECT_EQ(box.localPosition(), Vec3(100, 100, 5));
+}
+
 TEST_F(TweenTest, AComponentWaitsPlaysReversesAndKeepsOneFinishAction) {
   auto& tween = box.AddComponent<PositionTween>();
   tween.from = {10, 0, 0};

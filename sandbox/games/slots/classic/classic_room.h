@@ -1,7 +1,8 @@
-// The classic machine's server: its themes' rooms, and the lion and dragon machines, on the slot address.
+// The classic address's server: the classic themes' rooms, the lion and dragon machines and Csd.
 #pragma once
 
 #include "sandbox/games/slots/common/slot_room.h"
+#include "sandbox/games/slots/csd/csd_rules.h"
 
 namespace hall::sandbox {
 
@@ -11,7 +12,7 @@ class ClassicSlotRoom : public SlotRoom {
       : SlotRoom(sandbox, "Slots",
                  {ClassicRules("SLOTO_FRUIT"), ClassicRules("SLOTO_JPM"), ClassicRules("SLOTO_YSR", "YSR"),
                   ClassicRules("SLOTO_JS", "JS"), ClassicRules("SLOTO_CS", {}, true), LionRules(),
-                  DragonRules()}) {}
+                  DragonRules(), CsdRules()}) {}
 };
 
 }  // namespace hall::sandbox

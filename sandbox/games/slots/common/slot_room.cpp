@@ -344,6 +344,8 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
     if (free && seat.freeSpins == 0) seat.freeKind = 0;
   } else if (rules.cascade) {
     pay = rules.cascade(grid, bet, chance(), next.refills);
+  } else if (rules.ownReels) {
+    pay = rules.ownReels(slots::ResultOfGrid(grid), bet, free, chance());
   } else {
     pay = rules.pay(grid, bet, betPlace, chance(), next.lucky);
   }
@@ -371,7 +373,7 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
     for (const int number : numbers) reply->add_result(number);
   }
   reply->set_ispinid(spinId);
-  *reply->mutable_stcurrentwin() = Long(pay.first ? pay.first->win : win);
+  *reply->mutable_stcurrentwin() = Long(pay.first ? pay.first->win : pay.namedWin.value_or(win));
   *reply->mutable_stcurrentjackpot() = Long(jackpot);
   reply->set_icurrentfreespin(pay.first ? pay.first->freeSpins : pay.freeSpins);
   // The free spins left after the step: the first step's, then each refill's.
@@ -389,8 +391,9 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
   // A bonus game shows its own win: the size of a win is that of its lines (or of the whole cascade).
   const int64_t sized = pay.lineWin;
   const int64_t big = rules.bigTimes * stake, mega = rules.megaTimes * stake;
-  reply->set_icurrentbigwin(next.big.value_or(sized >= big && sized < mega) ? 1 : 0);
-  reply->set_icurrentmegawin(next.mega.value_or(sized >= mega) ? 1 : 0);
+  const bool belowMega = pay.mega ? !*pay.mega : sized < mega;
+  reply->set_icurrentbigwin(next.big.value_or(sized >= big && belowMega) ? 1 : 0);
+  reply->set_icurrentmegawin(next.mega.value_or(pay.mega.value_or(sized >= mega)) ? 1 : 0);
   for (const int lucky : pay.lucky) reply->add_islotluckynum(lucky);
   if (multiplier > 0) reply->set_ifreebl(multiplier);
   if (rules.freeChoice && rules.freeChoice->reportsKind) reply->set_freetype(freeKind);

@@ -53,6 +53,10 @@ struct SlotPay {
   };
   std::optional<Step> first;
   std::vector<Step> steps;
+  // A machine that sizes its own wins: whether this one is mega, and the win its reply names when that is
+  // not what it pays (Csd names the base that an all-alike award multiplies).
+  std::optional<bool> mega;
+  std::optional<int64_t> namedWin;
 };
 
 // The lion and dragon machines' free games, chosen by their kind, 1 to 5.
@@ -80,6 +84,9 @@ struct MachineRules {
   std::function<SlotPay(const slots::Grid& grid, int64_t bet, Random& chance,
                         std::deque<std::vector<int>>& refills)>
       cascade;
+  // The machines that draw their own reels pay the flat result (top row first), knowing whether the spin
+  // is free, in place of `pay`.
+  std::function<SlotPay(const std::vector<int>& result, int64_t bet, bool free, Random& chance)> ownReels;
   bool middleRowOnly = false;         // the result holds the middle row alone (the one-line machine)
   int bigTimes = 10, megaTimes = 25;  // wins of this many stakes are big or mega
 };

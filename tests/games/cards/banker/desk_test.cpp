@@ -63,6 +63,26 @@ TEST(BankerDesk, TheLastRoundWithOwnBetsIsTheRepeat) {
   EXPECT_EQ(Settled(45000, 5000, -2000), 48000);
 }
 
+// A snapshot's own bet, restored as its chips, limits further bets and is repeated; the chips it tells are
+// already out of the player's figure, so restoring takes nothing.
+TEST(BankerDesk, RestoredOwnBetsCountLikePlacedOnes) {
+  BankerDesk desk(0, 3);
+  desk.SetMe(kMe);
+  desk.SetMine(90000);
+  desk.RestoreOwn(2, {5000, 5000});
+  desk.ShowTotal(2, 12000);
+  EXPECT_EQ(desk.Mine(), 90000);
+  EXPECT_EQ(desk.OwnOn(2), 10000);
+  EXPECT_EQ(desk.round().On(2), 10000);
+  EXPECT_EQ(desk.StakesOf(kMe), 10000);
+  EXPECT_TRUE(OverAreaLimit(desk.round(), desk.Limits(14000, 0), 2, 5000));
+  desk.Confirm({.area = 0, .amount = 1000, .player = kMe});
+  desk.CloseRound();
+  ASSERT_EQ(desk.last().areas().size(), 2u);
+  EXPECT_EQ(desk.last().areas()[0].second, (std::vector<int64_t>{5000, 5000}));
+  EXPECT_EQ(desk.last().Total(), 11000);
+}
+
 struct FakeChip {
   int64_t price;
   int area;

@@ -69,6 +69,16 @@ void BankerDesk::ShowOwn(int area, int64_t amount) {
   if (int64_t* own = Slot(own_, area)) *own = amount;
 }
 
+void BankerDesk::RestoreOwn(int area, const std::vector<int64_t>& chips) {
+  int64_t sum = 0;
+  for (const int64_t chip : chips) {
+    round_.Add(area, chip);
+    sum = Added(sum, chip);
+  }
+  ShowOwn(area, Added(OwnOn(area), sum));
+  if (me_ > 0) stakes_[me_] = Added(stakes_[me_], sum);
+}
+
 void BankerDesk::ShowTotal(int area, int64_t amount) {
   if (int64_t* total = Slot(all_, area)) *total = amount;
 }

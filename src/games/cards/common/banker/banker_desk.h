@@ -58,6 +58,8 @@ class BankerDesk {
   BetLimits Limits(int64_t areaLimit, int multiple) const { return {Mine(), areaLimit, multiple}; }
   // The player's own bets as a snapshot tells them, shown but not counted by the checks.
   void ShowOwn(int area, int64_t amount);
+  // An own bet that a snapshot tells, as the chips laid for it: shown, counted by the checks and repeated.
+  void RestoreOwn(int area, const std::vector<int64_t>& chips);
   // An area's total as a snapshot tells it.
   void ShowTotal(int area, int64_t amount);
 

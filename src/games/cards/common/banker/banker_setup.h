@@ -27,6 +27,7 @@ struct BankerSounds {
   const char* won;
   const char* lost;
   const char* deal = "effect_fapai";
+  const char* chipOut = nullptr;  // what every chip flying onto an area plays; none for the chip's own
 };
 
 // When the steps of a settlement come, in seconds from the result.
@@ -36,6 +37,8 @@ struct BankerTimes {
   float collect = 4.2f;    // the losing areas' chips go to the dealer
   float balance = 7.2f;    // the balance shows
   float settling = 12;     // the settling badge counts down
+  float leave = 0.6f;      // from the player's leave request to the lobby
+  float ownLeft = 1;       // from the player's own leave record to the lobby
 };
 
 struct BankerSetup {
@@ -53,6 +56,17 @@ struct BankerSetup {
   banker::Scatter scatter;
   Vec2 standing{-460, 250};  // where chips of a player without a seat go
   Vec2 ownHome{-55, -308};   // where the player's withdrawn chips go
+  Vec2 collect{0, 270};      // where the losing chips go at a table without a dealer figure
+  // The countdown badge's pictures while betting and while settling.
+  const char* bettingBadge = "image/niuniu/niuniu_bar_niudi3.png";
+  const char* settlingBadge = "image/niuniu/niuniu_bar_niudi2.png";
+  // A tap on a taken seat opens that player's card.
+  bool seatCards = true;
+  // The room's limit bounds a repeat's total instead of each area; an area the server gives no limit has
+  // none.
+  bool rowLimitBoundsRepeat = false;
+  // A snapshot's own bets lie as the player's chips and count for the checks and the repeat.
+  bool countSnapshotOwn = false;
   BankerTexts texts;
   BankerSounds sounds;
   BankerTimes times;

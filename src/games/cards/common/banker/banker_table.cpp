@@ -1,6 +1,7 @@
 #include "games/cards/common/banker/banker_table.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -44,8 +45,6 @@ namespace {
 using banker::Bet;
 
 constexpr char kFlyChips[] = "Prefab/Chips/FlyChips";
-constexpr char kBettingBadge[] = "image/niuniu/niuniu_bar_niudi3.png";
-constexpr char kSettlingBadge[] = "image/niuniu/niuniu_bar_niudi2.png";
 constexpr int kStartTalk = 32002, kStopTalk = 32003;
 constexpr int kOwnLeft = 60005, kQueued = 60021, kNoStake = 70001;
 constexpr int kStillBanker = 60020, kOutOfQueue = 60027;
@@ -174,6 +173,8 @@ void BankerTable::ShowUserData(const pb::CGameShortDataRes& data) {
 
 void BankerTable::OnRoom(const banker::RoomData& room) {
   JoinAnswered();
+  // The snapshot's figures are the server's: a round not yet settled is over.
+  unsettled_.reset();
   steps_.NewRound();
   ResetDesk();
   betting_ = room.betting;
@@ -182,14 +183,15 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
   ClearSeats();
   desk_.SetMine(room.chips);
   for (const banker::SeatRecord& record : room.seats) {
-    if (record.player != 0 && record.seat == setup_.bankerSeat) OnSeat(record);
+    if (record.player != 0 && setup_.bankerSeat >= 0 && record.seat == setup_.bankerSeat) OnSeat(record);
   }
   for (const banker::SeatRecord& record : banker::SeatsOf(room.seats, setup_.firstSeat, setup_.lastSeat)) {
     if (record.player != 0) OnSeat(record);
   }
   ShowMine(desk_.Mine());
   EnableRepeat(betting_);
-  if (tick_State) tick_State->setStateTime(betting_ ? kBettingBadge : kSettlingBadge, room.secondsLeft);
+  if (tick_State)
+    tick_State->setStateTime(betting_ ? setup_.bettingBadge : setup_.settlingBadge, room.secondsLeft);
   if (!betting_) {
     ShowHands(room.hands);
     return ShowFigures();
@@ -199,14 +201,28 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
     const banker::Hand* entry = EntryOf(room.hands, area);
     if (!entry) continue;
     const int64_t total = entry->bets;
+    const int64_t own = static_cast<size_t>(slot) < room.ownBets.size()
+                            ? std::clamp<int64_t>(room.ownBets[static_cast<size_t>(slot)], 0, total)
+                            : 0;
     int seed = 0;
-    for (const int chip : banker::LayOut(total, roomChips_)) {
-      seed_ = seed++ % setup_.scatter.seeds;
-      FlyOut({.area = area, .amount = chip, .player = 0}, -1, false);
+    const auto lay = [&](int64_t amount, int player) {
+      std::vector<int64_t> laid;
+      for (const int chip : banker::LayOut(amount, roomChips_)) {
+        seed_ = seed++ % setup_.scatter.seeds;
+        FlyOut({.area = area, .amount = chip, .player = player}, -1, false);
+        laid.push_back(chip);
+      }
+      return laid;
+    };
+    if (setup_.countSnapshotOwn && own > 0) {
+      lay(total - own, 0);
+      desk_.RestoreOwn(area, lay(own, desk_.me()));
+    } else {
+      lay(total, 0);
+      if (static_cast<size_t>(slot) < room.ownBets.size())
+        desk_.ShowOwn(area, room.ownBets[static_cast<size_t>(slot)]);
     }
     desk_.ShowTotal(area, total);  // the whole total, a remainder below the cheapest chip included
-    if (static_cast<size_t>(slot) < room.ownBets.size())
-      desk_.ShowOwn(area, room.ownBets[static_cast<size_t>(slot)]);
   }
   ShowFigures();
 }
@@ -232,7 +248,7 @@ void BankerTable::OnLeft(int player) {
   UIManager::Ins().ShowAlert(LanUtil::getValue(kOwnLeft));
   StopJoining();
   steps_.NewRound();
-  steps_.Do(1, [this] { LeaveTable(); });
+  steps_.Do(setup_.times.ownLeft, [this] { LeaveTable(); });
 }
 
 // Seats
@@ -253,7 +269,7 @@ Vec3 BankerTable::GetSeatPosByID(int player) const {
         return TablePoint(seat->object()) + Vec3(TableSeat::kChipPoint, 0);
     }
   }
-  return Vec3(setup_.standing, 0);
+  return StandingPoint();
 }
 
 bool BankerTable::IsBanker(int player) const {
@@ -348,6 +364,7 @@ void BankerTable::OnStandUp(int seat, int code) {
 
 void BankerTable::SitDownHandler(TableSeat& seat) {
   if (seat.userID() != 0) {
+    if (!setup_.seatCards) return;
     globals().current_playersID = seat.userID();
     return UIManager::Ins().Show("PlayerInfo");
   }
@@ -377,20 +394,29 @@ void BankerTable::OnChat(int player, const std::string& text) {
 // A round
 
 void BankerTable::OnStart(int seconds) {
+  BeginRound();
+  OpenBetting(static_cast<float>(seconds));
+}
+
+void BankerTable::BeginRound() {
+  FinishRound();
   steps_.NewRound();
   ResetDesk();
-  betting_ = true;
   serverFigure_ = false;
-  EnableRepeat(true);
-  if (tick_State) tick_State->setStateTime(kBettingBadge, static_cast<float>(seconds));
-  Tell(LanUtil::getValue(kStartTalk));
-  AudioManager::Ins().play("voice_kaishixiazhu");
   // A player banker counts his rounds.
   if (zhuangplayer && zhuangplayer->userID() != 0) {
     bankerRound_ += 1;
     zhuangplayer->SetZhuangProgress(bankerRound_, bankerRoundsMost_);
   }
   OnRoundStarted();
+}
+
+void BankerTable::OpenBetting(float seconds) {
+  betting_ = true;
+  EnableRepeat(true);
+  if (tick_State) tick_State->setStateTime(setup_.bettingBadge, seconds);
+  Tell(LanUtil::getValue(kStartTalk));
+  AudioManager::Ins().play("voice_kaishixiazhu");
 }
 
 void BankerTable::ResetDesk() {
@@ -446,6 +472,8 @@ void BankerTable::Repeat() {
     return Log::Error("you can not repeat or double chips in at this moment!");
   if (refusal == banker::Refusal::NothingToRepeat)
     return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.nothingToRepeat));
+  if (setup_.rowLimitBoundsRepeat && desk_.last().Total() > areaLimit_)
+    return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.overLimit));
   EnableRepeat(false);
   if (refusal == banker::Refusal::TooPoor)
     return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.tooPoor));
@@ -513,22 +541,29 @@ void BankerTable::OnBetReply(const banker::BetReply& reply) {
     ShowSeatChips(desk_.me());
     return ShowFigures();
   }
-  std::vector<Bet> flown;
-  for (const Bet& bet : reply.bets) {
-    if (!reply.repeat) {
-      flown.push_back(bet);
-      continue;
+  if (!reply.repeat) {
+    for (size_t i = 0; i < reply.bets.size(); ++i)
+      FlyOut(reply.bets[i], banker::StartDelay(static_cast<int>(i), std::ssize(reply.bets)), false);
+  } else {
+    for (const Bet& bet : reply.bets) {
+      std::vector<Bet> breakdown;
+      for (const int chip : banker::RepeatChips(bet.amount, roomChips_))
+        breakdown.push_back({.area = bet.area, .amount = chip, .player = bet.player});
+      for (const auto& [chip, delay] : RepeatFlights(breakdown)) FlyOut(chip, delay, false);
     }
-    for (const int chip : banker::RepeatChips(bet.amount, roomChips_))
-      flown.push_back({.area = bet.area, .amount = chip, .player = bet.player});
   }
-  for (size_t i = 0; i < flown.size(); ++i)
-    FlyOut(flown[i], banker::StartDelay(static_cast<int>(i), static_cast<int>(flown.size())), false);
   for (const Bet& bet : reply.bets) {
     desk_.Confirm(bet);
     ShowSeatChips(bet.player);
   }
   ShowFigures();
+}
+
+std::vector<std::pair<Bet, float>> BankerTable::RepeatFlights(const std::vector<Bet>& breakdown) {
+  std::vector<std::pair<Bet, float>> flights;
+  for (size_t i = 0; i < breakdown.size(); ++i)
+    flights.emplace_back(breakdown[i], banker::StartDelay(static_cast<int>(i), std::ssize(breakdown)));
+  return flights;
 }
 
 void BankerTable::ShowSeatChips(int player) {
@@ -563,7 +598,7 @@ Vec3 BankerTable::PickerPoint(int64_t price) const {
   return Vec3(setup_.ownHome, 0);
 }
 
-Vec3 BankerTable::DealerPoint() const { return dealer ? TablePoint(*dealer) : Vec3(0); }
+Vec3 BankerTable::DealerPoint() const { return dealer ? TablePoint(*dealer) : Vec3(setup_.collect, 0); }
 
 // A chip onto its area: from the picker for the player's own, from the dealer for the banker's payout, else
 // from the standing players. A negative delay lays it there at once.
@@ -588,7 +623,7 @@ void BankerTable::FlyOut(const Bet& bet, float delay, bool needConfirm) {
   flight.ResetToBeginning();
   flight.SetEnabled(true);
   flight.PlayForward();
-  if (delay >= 0) AudioManager::Ins().play(chip->chipsAudio);
+  if (delay >= 0) AudioManager::Ins().play(setup_.sounds.chipOut ? setup_.sounds.chipOut : chip->chipsAudio);
   chipSlots_.push_back({chip});
   chips_.Save(bet.area, chipSlots_.back(), needConfirm);
 }
@@ -626,19 +661,35 @@ void BankerTable::FlyHome(int player) {
 // The result
 
 void BankerTable::OnResult(const banker::RoundResult& result) {
-  steps_.NewRound();
-  betting_ = false;
-  desk_.CloseRound();
+  CloseBetting();
+  unsettled_ = result;
   Tell(LanUtil::getValue(kStopTalk));
   AudioManager::Ins().play("voice_tingzhixiazhu");
-  if (tick_State) tick_State->setStateTime(kSettlingBadge, setup_.times.settling);
+  if (tick_State) tick_State->setStateTime(setup_.settlingBadge, setup_.times.settling);
   OpenHands(result.hands);
   steps_.Do(setup_.times.collect, [this, result] { SettleChips(result); });
   steps_.Do(setup_.times.balance, [this, result] { ShowBalance(result); });
+  OnRoundResult();
+}
+
+void BankerTable::CloseBetting() {
+  FinishRound();
+  steps_.NewRound();
+  betting_ = false;
+  desk_.CloseRound();
+  seatsSettled_ = false;
   // The server's own figure after the round is what the balance ends on; until it comes, the table's sum.
   serverFigure_ = false;
   PublicProxy::Ins().sendShortDataReq();
-  OnRoundResult();
+}
+
+void BankerTable::FinishRound() {
+  if (!unsettled_) return;
+  const banker::RoundResult result = std::move(*unsettled_);
+  unsettled_.reset();
+  if (!seatsSettled_) SettleSeats(result);
+  const auto [staked, net] = OwnOutcome(result);
+  SettleMine(staked, net);
 }
 
 // A chip on its last flight, from where it lies; its flight's end hands it back to the pool.
@@ -674,14 +725,7 @@ void BankerTable::SettleChips(const banker::RoundResult& result) {
     const size_t slot = static_cast<size_t>(setup_.Slot(area));
     if (slot < areaWins.size() && areaWins[slot]) areaWins[slot]->SetActive(true);
   }
-  for (const banker::SeatResult& seat : result.seats) {
-    if (seat.player <= 0 || seat.player == desk_.me()) continue;
-    int64_t net = 0;
-    for (const int64_t area : seat.net) net += area;
-    desk_.SettleSeat(seat.player, net);
-    ShowSeatChips(seat.player);
-    if (TableSeat* widget = GetPlayerInfo(seat.player); widget && net > 0) widget->ShowFlyText(net);
-  }
+  if (!seatsSettled_) SettleSeats(result);
   float longest = 0;
   for (const int area : lost) {
     const Chips::List lying = chips_.LyingOn(area);
@@ -694,6 +738,19 @@ void BankerTable::SettleChips(const banker::RoundResult& result) {
   }
   if (lost.empty()) return PayAreas(result, won);
   steps_.Do(longest, [this, result, won] { PayAreas(result, won); });
+}
+
+// The seated players' chips move by their stakes and net results; the winners' rise from their seats.
+void BankerTable::SettleSeats(const banker::RoundResult& result) {
+  seatsSettled_ = true;
+  for (const banker::SeatResult& seat : result.seats) {
+    if (seat.player <= 0 || seat.player == desk_.me()) continue;
+    int64_t net = 0;
+    for (const int64_t area : seat.net) net = banker::Added(net, area);
+    desk_.SettleSeat(seat.player, net);
+    ShowSeatChips(seat.player);
+    if (TableSeat* widget = GetPlayerInfo(seat.player); widget && net > 0) widget->ShowFlyText(net);
+  }
 }
 
 // The dealer lays a handful of chips on each winning area, and each area shows the player's own result.
@@ -800,7 +857,31 @@ void BankerTable::ShowRows(const std::vector<std::array<int64_t, 3>>& rows, int6
   if (BalanceLossFxObj) BalanceLossFxObj->SetActive(!won);
 }
 
+std::pair<int64_t, int64_t> BankerTable::OwnOutcome(const banker::RoundResult& result) const {
+  if (IsBanker(desk_.me())) return {0, result.bankerNet};
+  int64_t net = 0, staked = 0;
+  for (int slot = 0; slot < setup_.areas; ++slot) {
+    staked = banker::Added(staked, desk_.OwnOn(setup_.firstArea + slot));
+    if (slot < std::ssize(result.ownNet)) net = banker::Added(net, result.ownNet[static_cast<size_t>(slot)]);
+  }
+  return {staked, net};
+}
+
 void BankerTable::ShowBalance(const banker::RoundResult& result) {
+  unsettled_.reset();
+  const auto [staked, net] = OwnOutcome(result);
+  SettleMine(staked, net);
+  ShowRoundEnd(result, staked, net);
+}
+
+// The server's figure, once it has come, holds; until then the stakes come back with the net.
+void BankerTable::SettleMine(int64_t staked, int64_t net) {
+  if (!serverFigure_) desk_.SetMine(banker::Settled(desk_.Mine(), staked, net));
+  ShowMine(desk_.Mine());
+  ShowSeatChips(desk_.me());
+}
+
+void BankerTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked, int64_t net) {
   ShowBankerLine(result);
   std::vector<std::array<int64_t, 3>> rows;
   if (IsBanker(desk_.me())) {
@@ -809,28 +890,18 @@ void BankerTable::ShowBalance(const banker::RoundResult& result) {
       const banker::Hand* hand = EntryOf(result.hands, area);
       if (hand && hand->bets > 0) rows.push_back({area, -hand->net, hand->bets});
     }
-    ShowRows(rows, result.bankerNet);
-    if (result.bankerNet > 0) zhuangplayer->ShowFlyText(result.bankerNet);
-    if (!serverFigure_) desk_.SetMine(banker::Added(desk_.Mine(), result.bankerNet));
-    ShowMine(desk_.Mine());
-    ShowSeatChips(desk_.me());
+    ShowRows(rows, net);
+    if (net > 0 && zhuangplayer) zhuangplayer->ShowFlyText(net);
     if (OverBg) OverBg->SetActive(true);
     return;
   }
-  int64_t net = 0, staked = 0;
   for (int slot = 0; slot < setup_.areas; ++slot) {
     const int64_t bet = desk_.OwnOn(setup_.firstArea + slot);
     const int64_t own = slot < std::ssize(result.ownNet) ? result.ownNet[static_cast<size_t>(slot)] : 0;
-    net += own;
-    staked += bet;
     if (bet > 0) rows.push_back({setup_.firstArea + slot, own, bet});
   }
   ShowRows(rows, net);
   if (TableSeat* seat = GetPlayerInfo(desk_.me()); seat && staked + net > 0) seat->ShowFlyText(staked + net);
-  // The server's figure, once it has come, holds; until then the stakes come back with the net.
-  if (!serverFigure_) desk_.SetMine(banker::Settled(desk_.Mine(), staked, net));
-  ShowMine(desk_.Mine());
-  ShowSeatChips(desk_.me());
   if (OverBg) OverBg->SetActive(staked > 0);
 }
 
@@ -842,7 +913,8 @@ const banker::Hand* BankerTable::EntryOf(const std::vector<banker::Hand>& entrie
 
 int64_t BankerTable::AreaLimit(int area) const {
   const auto own = areaLimits_.find(area);
-  return own == areaLimits_.end() ? areaLimit_ : own->second;
+  if (own != areaLimits_.end()) return own->second;
+  return setup_.rowLimitBoundsRepeat ? std::numeric_limits<int64_t>::max() : areaLimit_;
 }
 
 // Between rounds the hands lie nowhere: the next result deals them.
@@ -993,7 +1065,7 @@ void BankerTable::Leave() {
   StopJoining();
   SendExit();
   steps_.NewRound();
-  steps_.Do(0.6f, [this] { LeaveTable(); });
+  steps_.Do(setup_.times.leave, [this] { LeaveTable(); });
 }
 
 void BankerTable::Describe(Type<BankerTable>& type) {

@@ -120,6 +120,24 @@ class BankerTable : public CardTable {
   virtual void ShowHands(const std::vector<banker::Hand>& entries);
   virtual void OpenHands(const std::vector<banker::Hand>& entries);
   virtual void ShowBadge(int hand, int type);
+  // The round's end as the player sees it, once his figures are settled: by default the balance popup.
+  // `staked` and `net` are his own (the banker's: 0 and the banker's net).
+  virtual void ShowRoundEnd(const banker::RoundResult& result, int64_t staked, int64_t net);
+  // Where the bets of a player without a seat start.
+  virtual Vec3 StandingPoint() const { return Vec3(setup_.standing, 0); }
+  // The chips, with their start delays, that another player's repeat lays for its breakdown on one area.
+  virtual std::vector<std::pair<banker::Bet, float>> RepeatFlights(const std::vector<banker::Bet>& breakdown);
+
+  // The steps of a round, for tables that time them their own way: a new round's table, betting opened
+  // for so many seconds, and betting closed by the result. `OnStart` and `OnResult` run them at once.
+  void BeginRound();
+  void OpenBetting(float seconds);
+  void CloseBetting();
+  // The seats' chips move, and the chips fly: the losers' to the dealer, his payout, the winners' home.
+  void SettleChips(const banker::RoundResult& result);
+  // The player's own figure after the round, unless the server's came first.
+  void SettleMine(int64_t staked, int64_t net);
+  bool betting() const { return betting_; }
 
   void OnCreate() override;
   void OnStart() override;
@@ -150,7 +168,11 @@ class BankerTable : public CardTable {
   void EnableRepeat(bool enabled);
   void FlyOut(const banker::Bet& bet, float delay, bool needConfirm);
   void FlyHome(int player);
-  void SettleChips(const banker::RoundResult& result);
+  void SettleSeats(const banker::RoundResult& result);
+  // The last result's figures, when a new round comes before its balance showed them.
+  void FinishRound();
+  // The player's stakes and net of a round; the banker's are 0 and the banker's net.
+  std::pair<int64_t, int64_t> OwnOutcome(const banker::RoundResult& result) const;
   void ShowHand(int hand, const banker::Hand& cards, bool turned);
   void DealHand(int hand);
   void OpenHand(int hand, const banker::Hand& cards);
@@ -185,7 +207,9 @@ class BankerTable : public CardTable {
   int picked_ = 0;
   int seed_ = 0;
   bool betting_ = false;
-  bool serverFigure_ = false;  // the server's own figure has come since the last result
+  bool serverFigure_ = false;                     // the server's own figure has come since the last result
+  std::optional<banker::RoundResult> unsettled_;  // the last result, until its balance settles the figures
+  bool seatsSettled_ = false;
   const Object* flyPrototype_ = nullptr;
   std::map<int, banker::SeatRecord> roomPlayers_;    // every player the table was told of, by id
   std::array<std::vector<Vec3>, kHands> cardSlots_;  // where each card of each hand lies when dealt

@@ -23,21 +23,39 @@ constexpr std::array<int, horse::kAreas> kMultiples = {25, 20, 15, 10, 5,  30, 2
                                                        10, 35, 30, 25, 40, 35, 45};
 constexpr int kHouseBets = 4;
 
-// The field, from the gates at the upper left: along the top, down the right-hand side and back along the
-// bottom to the finish at the lower left. Each horse keeps its lane, 75 apart.
-struct Waypoint {
-  float x, y;
-};
-constexpr std::array<Waypoint, 9> kCourse = {{{-1800, 1130},
-                                              {0, 1130},
-                                              {1800, 1130},
-                                              {2700, 800},
-                                              {2800, 0},
-                                              {2600, -700},
-                                              {1400, -950},
-                                              {-400, -950},
-                                              {-2300, -950}}};
-constexpr int kLegsPerStretch = 2;
+// The course, from the gates at the upper left: along the top, down the right-hand side and back along the
+// bottom to the finish at the lower left. The client pans its view over it in five legs; the horses run where
+// the view is, a quarter of a second ahead, each in its lane (horse 1 outermost, lanes 75 apart).
+constexpr float kTopLane = 942.5f, kRightLane = 2222, kBottomLane = -950, kFinishX = -1790;
+constexpr double kLead = 0.25;
+// Out of the gate in half a second, then the gallop; they close on the view's middle over the first seconds.
+constexpr double kWalkSeconds = 0.5, kCloseSeconds = 3;
+constexpr float kWalk = 300;
+constexpr int kLegs = 20, kSprintLegs = 3;
+// The winner's time: the pan reaches the finish then.
+constexpr double kWinnerSeconds = 20.35;
+
+// The middle of the client's view, t seconds into the pan.
+horse::Point ViewAt(double t) {
+  horse::Point at = horse::TrackStart(1);
+  for (const horse::PanLeg& leg : horse::PanLegs(1, horse::kPanDurations)) {
+    const double share = leg.seconds > 0 ? std::clamp(t / leg.seconds, 0.0, 1.0) : 1.0;
+    if (leg.x) at.x += static_cast<float>((*leg.x - at.x) * share);
+    if (leg.y) at.y += static_cast<float>((*leg.y - at.y) * share);
+    t -= leg.seconds;
+    if (t <= 0) break;
+  }
+  return {-at.x, -at.y};
+}
+
+// Where a horse of lane `lane` (its offset outwards) runs at the race's time `t`, on the winner's clock.
+horse::Point CourseAt(double t, float lane) {
+  const horse::Point view = ViewAt(t + kLead);
+  const float right = kRightLane + lane, top = kTopLane + lane, bottom = kBottomLane - lane;
+  if (t + kLead < 8.15) return {std::min(view.x, right), top};
+  if (view.y > bottom && view.x >= kRightLane) return {right, std::min(view.y, top)};
+  return {std::min(view.x, right), bottom};
+}
 
 int64_t Multiple(int area) { return kMultiples[static_cast<size_t>(area - 1)]; }
 
@@ -50,23 +68,23 @@ std::pair<int, int> HorseRoom::PairOf(int area) {
 }
 
 double HorseRoom::RacePaths(Random& chance, const std::vector<int>& order, pb::HorseGameOverS2C& over) {
-  constexpr size_t kLegs = kCourse.size() * kLegsPerStretch;
   double longest = 0;
   for (int horseId = 1; horseId <= horse::kHorses; ++horseId) {
     const auto place = std::ranges::find(order, horseId) - order.begin();
-    // The winner takes 18 s; each place behind a little more, never more than 2 s a leg.
-    const double total = 18 + 0.6 * static_cast<double>(place);
-    std::vector<double> legs(kLegs);
-    for (double& leg : legs) leg = chance.Range(0.8f, 1.4f);
+    // Each place behind the winner a quarter of a second more, never more than 2 s a leg.
+    const double total = kWinnerSeconds + 0.25 * static_cast<double>(place);
+    std::vector<double> legs(kLegs - 1);
+    for (double& leg : legs) leg = chance.Range(0.9f, 1.2f);
     double sum = 0;
     for (double leg : legs) sum += leg;
-    for (double& leg : legs) leg = std::clamp(leg * total / sum, 0.5, 2.0);
+    for (double& leg : legs) leg = std::clamp(leg * (total - kWalkSeconds) / sum, 0.5, 2.0);
+    legs.insert(legs.begin(), kWalkSeconds);
     // The rounding of the texts goes to the last leg, so the order home is the one asked for.
     std::vector<std::string> texts;
     double written = 0;
-    for (size_t i = 0; i < kLegs; ++i) {
+    for (size_t i = 0; i < legs.size(); ++i) {
       const double leg =
-          i + 1 < kLegs ? std::round(legs[i] * 100) / 100 : std::round((total - written) * 100) / 100;
+          i + 1 < legs.size() ? std::round(legs[i] * 100) / 100 : std::round((total - written) * 100) / 100;
       texts.push_back(fmt::format("{:.2f}", leg));
       written += leg;
     }
@@ -75,23 +93,30 @@ double HorseRoom::RacePaths(Random& chance, const std::vector<int>& order, pb::H
     pb::HorseGameOverData& data = *over.add_horsedata();
     data.set_horseid(horseId);
     const horse::Point gate = horse::Gate(horseId, 1);
-    const float lane = gate.y - horse::Gate(1, 1).y;  // 0 for horse 1, -375 for horse 6
-    horse::Point from = gate;
-    for (size_t i = 0; i < kLegs; ++i) {
-      const Waypoint& to = kCourse[i / kLegsPerStretch];
-      const float share = static_cast<float>(i % kLegsPerStretch + 1) / kLegsPerStretch;
-      // Lanes run inside the field: down on the top stretch, up on the bottom one, inward on the right.
-      const float laneX = to.x > 2000 ? lane : 0;
-      const float laneY = to.y > 1000 ? lane : (to.y < -900 ? -lane : 0);
-      const horse::Point point = {from.x + (to.x + laneX - from.x) * share,
-                                  from.y + (to.y + laneY - from.y) * share};
+    const float lane = gate.y - kTopLane;  // 187.5 for horse 1, -187.5 for horse 6
+    for (int i = 0; i < kLegs; ++i) {
+      // Point i is where the winner would be then; slower horses reach it later.
+      horse::Point point;
+      if (i == 0) {
+        point = {gate.x + kWalk, gate.y};
+      } else if (i + 1 == kLegs) {
+        point = {kFinishX, kBottomLane - lane};
+      } else {
+        const double t = kWalkSeconds + (kWinnerSeconds - kWalkSeconds) * i / (kLegs - 1);
+        point = CourseAt(t, lane);
+        if (t < kCloseSeconds) {
+          // Out of the gate, the field closes on the view's middle.
+          const float share = static_cast<float>(t / kCloseSeconds);
+          const horse::Point from = {gate.x + kWalk, gate.y};
+          point = {from.x + (point.x - from.x) * share, point.y};
+        }
+      }
       pb::HorsePathData& path = *data.add_path();
       path.mutable_movepoint()->set_x(point.x);
       path.mutable_movepoint()->set_y(point.y);
-      // A walk out of the gate, a gallop, and the sprint on the last stretch.
-      path.set_animid(i < 1 ? 1 : (i + kLegsPerStretch >= kLegs ? 3 : 2));
-      path.set_time(texts[i]);
-      if (share == 1) from = point;
+      // The gallop, and the sprint over the last legs.
+      path.set_animid(i + kSprintLegs >= kLegs ? 3 : 2);
+      path.set_time(texts[static_cast<size_t>(i)]);
     }
   }
   return longest;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/base/registry.h"
+#include "fmt/format.h"
 
 namespace hall {
 
@@ -56,6 +57,11 @@ void AppendResult(std::vector<pb::HorseHistroyData>& history, const pb::HorseHis
 std::optional<size_t> HistoryIndex(size_t count, size_t place) {
   if (place >= count) return std::nullopt;
   return count - 1 - place;
+}
+
+std::string Figure(int64_t thousandths) {
+  if (thousandths % 1000 == 0) return fmt::format("{}", thousandths / 1000);
+  return fmt::format("{:.7g}", static_cast<double>(thousandths) / 1000);
 }
 
 std::optional<float> LegSeconds(std::string_view text) {

@@ -28,6 +28,9 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+// The track picture's size at a scale of 1.
+inline constexpr Point kMapNormalSize = {6240, 2745.6f};
+
 // "1-6" for area 1 ... "5-6" for area 15; empty outside them.
 std::string_view AreaLabel(int areaId);
 bool IsArea(int areaId);
@@ -42,6 +45,8 @@ bool PassesLimit(int64_t limit, int64_t staked, int64_t chip);
 void AppendResult(std::vector<pb::HorseHistroyData>& history, const pb::HorseHistroyData& result);
 // Which result history place `place` shows (0 the newest), or none.
 std::optional<size_t> HistoryIndex(size_t count, size_t place);
+// An amount in thousandths as the board shows it: "10", "2.5".
+std::string Figure(int64_t thousandths);
 // The seconds of a leg, from the decimal text the server sends; none when it does not read or is negative.
 std::optional<float> LegSeconds(std::string_view text);
 

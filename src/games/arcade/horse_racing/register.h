@@ -4,7 +4,8 @@
 
 namespace hall {
 
-// The horse race's rule for the shared countdown: in its common rooms the last seconds close the betting.
+// The horse race's pieces, and its rule for the shared countdown: in its common rooms the last seconds close
+// the betting.
 void RegisterHorseRacing(Types& types);
 
 }  // namespace hall

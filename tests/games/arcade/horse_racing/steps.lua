@@ -1,0 +1,85 @@
+-- What the horse race's journeys share.
+local steps = {}
+
+local WINDOW = "HorseRacingWindow"
+steps.ROOM = 38001
+
+function steps.grouped(thousandths)
+  local whole = tostring(thousandths // 1000)
+  return (whole:reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", ""))
+end
+
+-- Signs in with `chips` whole chips and enters the race, in the room type given ("HorseRacing_Common" by
+-- default).
+function steps.enter(chips, roomType)
+  sign_in_as_guest()
+  sandbox.account { chips = chips * 1000 }
+  in_client "Hall.PublicProxy.sendShortDataReq()"
+  wait(0.5)
+  in_client(("Hall.GlobalVariable.current_roomID = %d; Hall.GlobalVariable.current_roomType = %q")
+    :format(steps.ROOM, roomType or "HorseRacing_Common"))
+  enter_skeleton("Game_HorseRacking", { "horseracingres" }, sandbox.horse {}.port)
+  wait_for_sent "MSGID_HORSE_GET_ROOM_DATA"
+  wait_until(function() return text "AllScoreText" == steps.grouped(chips * 1000) end, "the chips", 10)
+end
+
+function steps.field(name) return field(WINDOW, "HorseRacingWindow", name) end
+
+function steps.area(k, part) return "Details/" .. k .. (part and ("/" .. part) or "") end
+
+-- The seconds the countdown shows, or nil while it is hidden.
+function steps.seconds_left()
+  return shown "MidPanel/TimeTxt" and text "MidPanel/TimeTxt/Time" or nil
+end
+
+function steps.wait_for_seconds_left(seconds)
+  wait_until(function() return steps.seconds_left() == tostring(seconds) end, "the countdown at " .. seconds, 40)
+end
+
+-- Waits until betting is open on the board with more than its last seconds to go, and the last round's board
+-- has slid out.
+function steps.wait_for_betting(seconds)
+  wait_until(function()
+    return not shown "RacetrackPanel" and (tonumber(steps.seconds_left() or "0") or 0) >= 5
+  end, "betting", seconds or 60)
+  wait(1.1)
+end
+
+function steps.stake(k, times)
+  for _ = 1, times or 1 do
+    local before = #sent "MSGID_HORSE_OWN_BET"
+    tap(steps.area(k))
+    wait_until(function() return #sent "MSGID_HORSE_OWN_BET" > before end, "the stake on " .. k, 3)
+  end
+end
+
+-- Taps the chip until it shows `value`.
+function steps.chip(value)
+  for _ = 1, 6 do
+    if text "CurChipText" == tostring(value) then return end
+    tap "TabChipButton"
+  end
+  expect(text "CurChipText", tostring(value))
+end
+
+function steps.wait_for_toast(words)
+  wait_until(function() return shown("=" .. words) end, "the toast " .. words, 3)
+end
+
+-- Waits for the race to start and for its first horse home.
+function steps.wait_for_finish()
+  wait_until(function() return shown "RacetrackPanel" end, "the race", 40)
+  wait_until(function() return text "ResultTxt" ~= "" end, "the first horse home", 40)
+end
+
+-- Waits until the board is back after the race.
+function steps.wait_for_board()
+  wait_until(function() return not shown "RacetrackPanel" end, "the board after the race", 10)
+end
+
+function steps.expect_chips_of_the_sandbox()
+  wait_until(function() return text "AllScoreText" == steps.grouped(sandbox.account {}.chips) end,
+             "the sandbox's chips on the board", 5)
+end
+
+return steps

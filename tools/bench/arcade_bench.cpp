@@ -1,6 +1,7 @@
 // What a frame of the fruit machine costs on the client alone: the light running round the ring of 24 lamps,
 // every lamp blinking, the eight areas' animations, a special prize's show and the coins of a collect; its
-// heap allocations once the pools are warm; and the draw calls of such a frame.
+// heap allocations once the pools are warm; and the draw calls of such a frame. Then a frame of the horse
+// race: six horses galloping their paths while the course pans under them and their draw order is sorted.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -17,6 +18,9 @@
 #include "engine/render/renderer.h"
 #include "games/arcade/fruit_machine/sgju_main_view.h"
 #include "games/arcade/fruit_machine/sgju_window.h"
+#include "games/arcade/horse_racing/horse_util.h"
+#include "games/arcade/horse_racing/horse_window.h"
+#include "games/arcade/horse_racing/racetrack.h"
 #include "heap_count.h"
 #include "measures.h"
 #include "tools/drive/driver.h"
@@ -40,13 +44,21 @@ constexpr char kAtTheMachine[] = R"(
   wait(1)
 )";
 
+// From the machine to the race's board, betting.
+constexpr char kAtTheRace[] = R"(
+  local steps = require "games.arcade.horse_racing.steps"
+  tap "SgjUWindow/Return"
+  wait_for_scene "Lobby_Scene"
+  steps.enter_race()
+  steps.wait_for_betting()
+)";
+
 void ClientFrame(drive::Stage& stage) {
   stage.client().Step(drive::kFrameSeconds);
   The<Renderer>().Prepare();
 }
 
-void Measure() {
-  drive::Driver driver;
+void Measure(drive::Driver& driver) {
   driver.Run(kAtTheMachine, "at the machine");
   SgjUGame* game = SgjUGame::Instance();
   auto* window = game ? dynamic_cast<SgjUWindow*>(game->mUI.get()) : nullptr;
@@ -86,6 +98,44 @@ void Measure() {
   fmt::print("arcade.allocs_per_frame {:g}\n", bench::Median(counts));
 }
 
+// A race longer than the bench: each horse gallops forty legs of two seconds along the top of the course.
+pb::HorseGameOverS2C LongRace() {
+  pb::HorseGameOverS2C race;
+  for (int id = 1; id <= horse::kHorses; ++id) {
+    pb::HorseGameOverData& horse = *race.add_horsedata();
+    horse.set_horseid(id);
+    const horse::Point gate = horse::Gate(id, 1);
+    for (int leg = 1; leg <= 40; ++leg) {
+      pb::HorsePathData& point = *horse.add_path();
+      point.mutable_movepoint()->set_x(gate.x + static_cast<float>(leg * 120 + (leg * id) % 7 * 10));
+      point.mutable_movepoint()->set_y(gate.y + static_cast<float>((leg + id) % 3 * 20 - 20));
+      point.set_animid(leg % 5 == 0 ? 3 : 2);
+      point.set_time("2.0");
+    }
+  }
+  return race;
+}
+
+void MeasureRace(drive::Driver& driver) {
+  driver.Run(kAtTheRace, "at the race");
+  HorseRacingGame* game = HorseRacingGame::Instance();
+  auto* window = game ? dynamic_cast<HorseRacingWindow*>(game->mUI.get()) : nullptr;
+  if (!window || !window->runPanel) throw std::runtime_error("the race did not open");
+  HorseUtil::Ins().CurGameOverData = LongRace();
+  window->GameOverHandler();
+  for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
+  if (!window->runPanel->iRuning) throw std::runtime_error("the race did not start");
+
+  double least = std::numeric_limits<double>::max();
+  for (int round = 0; round < kRounds; ++round) {
+    window->runPanel->StartAnim();
+    double total = 0;
+    for (int frame = 0; frame < kFrames; ++frame) total += Milliseconds([&] { ClientFrame(driver.stage()); });
+    least = std::min(least, total / kFrames);
+  }
+  fmt::print("arcade.race_frame_cpu_ms {:.3f}\n", least);
+}
+
 }  // namespace
 }  // namespace hall
 
@@ -93,5 +143,7 @@ int main() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   hall::Log::SetPrintLevel(hall::LogLevel::Fault);
-  hall::Measure();
+  hall::drive::Driver driver;
+  hall::Measure(driver);
+  hall::MeasureRace(driver);
 }

@@ -43,7 +43,7 @@ void MainPageWindow::GameResDownloaded() {
 void MainPageWindow::SetCurrentGameIP() {
   const rows::GameModeInfo* game = curGameModeInfo();
   const std::optional<GameServer> server = game ? GameServerOfMode(game->szmodeid()) : std::nullopt;
-  if (!server || server == GameServer::HorseRacing) return;
+  if (!server) return;
   Log::Info("当前gameModel：{}地址为：{}", game->iid(), game->szmodeid());
   GlobalVariable& state = globals();
   state.gameIP = state.GameAddress(*server).ip;

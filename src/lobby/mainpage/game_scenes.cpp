@@ -48,6 +48,7 @@ constexpr SceneRule kRules[] = {
     {By::Address, GameServer::JinChan, NotiConst::Game_JinChan},
     {By::Address, GameServer::Lhdb, NotiConst::Game_Lhdb},
     {By::Address, GameServer::Sgju, NotiConst::Game_SgjU},
+    {By::Address, GameServer::HorseRacing, NotiConst::Game_HorseRacking},
 };
 
 bool Holds(const SceneRule& rule, GlobalVariable& state, std::string_view modeName) {

@@ -35,7 +35,7 @@ TEST(GameScenes, GoByAddressModeRoomAndRoomType) {
       {"Fksg", 200002, "", ""},
       {"Zwbs", 200004, "", "Game_Zwbs"},
       {"Zwbs", 200001, "", ""},
-      {"HorseRacing", 0, "", ""},
+      {"HorseRacing", 0, "", "Game_HorseRacking"},
   };
   for (const auto& test : kCases) {
     GlobalVariable& state = ConnectedTo(test.mode);

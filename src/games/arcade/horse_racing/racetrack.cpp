@@ -198,8 +198,10 @@ void RacetrackPanel::SortHorse() {
   for (const Ref<HorseBehavior>& horse : HorseBehaviors) {
     heights.push_back(horse ? horse->object().localPosition().y : 0);
   }
-  for (size_t index : horse::DrawOrder(heights)) {
-    if (const Ref<HorseBehavior>& horse = HorseBehaviors[index]) horse->object().SetSiblingIndex(1);
+  // From the front to the back, each right after the track picture: the one at the back ends there.
+  const std::vector<size_t> order = horse::DrawOrder(heights);
+  for (auto index = order.rbegin(); index != order.rend(); ++index) {
+    if (const Ref<HorseBehavior>& horse = HorseBehaviors[*index]) horse->object().SetSiblingIndex(1);
   }
 }
 

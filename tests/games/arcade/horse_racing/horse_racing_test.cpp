@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "games/arcade/horse_racing/horse_proxy.h"
 #include "games/arcade/horse_racing/horse_util.h"
+#include "games/arcade/horse_racing/racetrack.h"
 #include "games/arcade/horse_racing/register.h"
 #include "lobby/data/account_util.h"
 #include "net/msg_registry.h"
@@ -261,6 +262,116 @@ TEST(HorseCountdownTest, TheCommonRoomsCloseTheBettingAtThree) {
     for (int step = 0; step < 20; ++step) The<World>().Step(0.05f);  // 2.5 s left
     EXPECT_EQ(HorseUtil::Ins().iBetStage, open) << roomType;
   }
+}
+
+
+// The course without its pictures: six horses under the moving track node, its first child the track picture.
+class RacetrackTest : public testing::Test, public Tracked {
+ protected:
+  RacetrackTest() {
+    Object& track = Object::Create("MoveRacetrack", &panel_.object());
+    Object::Create("BG", &track);
+    for (int id = 1; id <= horse::kHorses; ++id) {
+      HorseBehavior& horse = Object::Create("Horse" + std::to_string(id), &track).AddComponent<HorseBehavior>();
+      horse.HorseID = id;
+      panel_.HorseBehaviors.push_back(&horse);
+    }
+    Mediator& ear = facade().RegisterMediator<Mediator>("ear");
+    ear.Listen(HorseNoti::RuningEnd, *this, [this] { ++ends_; });
+  }
+  ~RacetrackTest() override { facade().RemoveMediator("ear"); }
+
+  static void Wait(float seconds) {
+    for (float waited = 0; waited < seconds - 0.001f; waited += 0.05f) The<World>().Step(0.05f);
+  }
+
+  static void Leg(pb::HorseGameOverData& data, float x, float y, const std::string& time, int anim = 2) {
+    pb::HorsePathData& point = *data.add_path();
+    point.mutable_movepoint()->set_x(x);
+    point.mutable_movepoint()->set_y(y);
+    point.set_time(time);
+    point.set_animid(anim);
+  }
+
+  Vec3 At(int id) const { return panel_.HorseBehaviors[static_cast<size_t>(id - 1)]->object().localPosition(); }
+
+  HorseUtil& round_ = HorseUtil::Ins();
+  RacetrackPanel& panel_ = Object::Create("RacetrackPanel").AddComponent<RacetrackPanel>();
+  int ends_ = 0;
+};
+
+TEST_F(RacetrackTest, TheGatesAndTheTrackFollowTheCanvasWidthOnEverySetUp) {
+  round_.MapScaleX = 1.5f;
+  for (int visit = 0; visit < 2; ++visit) {
+    panel_.SetUp();
+    panel_.InitialRacetrack();
+    EXPECT_FLOAT_EQ(panel_.mRacetrackTran->localPosition().x, 2343 * 1.5f);
+    EXPECT_FLOAT_EQ(panel_.mRacetrackTran->localPosition().y, -997.8f);
+  }
+  for (int id = 1; id <= horse::kHorses; ++id) {
+    EXPECT_FLOAT_EQ(At(id).x, -4212);
+    EXPECT_FLOAT_EQ(At(id).y, 1130 - 75.f * static_cast<float>(id - 1));
+  }
+  EXPECT_FLOAT_EQ(panel_.HorseBehaviors[0]->object().localScale().x, 232.5f);
+  EXPECT_FLOAT_EQ(panel_.HorseBehaviors[0]->object().localScale().y, 155);
+  // The lowest horse is drawn last, in front; the track picture stays first.
+  EXPECT_EQ(panel_.mRacetrackTran->Child(0).name(), "BG");
+  EXPECT_EQ(panel_.mRacetrackTran->Child(horse::kHorses).name(), "Horse6");
+  EXPECT_EQ(panel_.mRacetrackTran->Child(1).name(), "Horse1");
+}
+
+// Legs that do not read are skipped, a leg of "0" jumps, a horse with no figure is left out, and the first
+// horse home ends the race for all.
+TEST_F(RacetrackTest, HorsesRunTheirLegsAndTheFirstHomeEndsTheRace) {
+  round_.MapScaleX = 1;
+  panel_.SetUp();
+  panel_.InitialRacetrack();
+  pb::HorseGameOverS2C race;
+  pb::HorseGameOverData& first = *race.add_horsedata();
+  first.set_horseid(2);
+  Leg(first, -2000, 1055, "0");
+  Leg(first, -1000, 1055, "abc");
+  Leg(first, -1500, 1055, "1.5");
+  pb::HorseGameOverData& slow = *race.add_horsedata();
+  slow.set_horseid(3);
+  Leg(slow, 0, 980, "4");
+  race.add_horsedata()->set_horseid(9);
+  round_.CurGameOverData = race;
+
+  panel_.StartAnim();
+  EXPECT_TRUE(panel_.iRuning);
+  The<World>().Step(0.01f);
+  EXPECT_NEAR(At(2).x, -2000, 10);  // the jump, and a step along the next leg
+  Wait(0.75f);
+  EXPECT_NEAR(At(2).x, -1750, 20);  // half way along the leg of 1.5 s, the unreadable one skipped
+  Wait(0.8f);
+  EXPECT_FLOAT_EQ(At(2).x, -1500);
+  EXPECT_EQ(ends_, 1);
+  // The window stops every horse at the first end.
+  panel_.StopAllHorseAnim();
+  const float stopped = At(3).x;
+  Wait(4);
+  EXPECT_FLOAT_EQ(At(3).x, stopped);
+  EXPECT_EQ(ends_, 1);
+}
+
+TEST_F(RacetrackTest, AHorseWithNoPathIsHomeAtOnce) {
+  panel_.SetUp();
+  panel_.InitialRacetrack();
+  pb::HorseGameOverS2C race;
+  race.add_horsedata()->set_horseid(1);
+  round_.CurGameOverData = race;
+  panel_.StartAnim();
+  The<World>().Step(0.01f);
+  EXPECT_EQ(ends_, 1);
+}
+
+TEST(HorseRulesTest, FiguresAreWholeChipsOrTheirFraction) {
+  EXPECT_EQ(horse::Figure(10000), "10");
+  EXPECT_EQ(horse::Figure(2500), "2.5");
+  EXPECT_EQ(horse::Figure(0), "0");
+  EXPECT_EQ(horse::Figure(-1000), "-1");
+  EXPECT_EQ(horse::Figure(1234567), "1234.567");
 }
 
 }  // namespace

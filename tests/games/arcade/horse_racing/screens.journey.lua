@@ -20,8 +20,7 @@ tap "ExitButton"
 wait_for_scene "Lobby_Scene"
 
 screen(1024, 768)
-in_client(("Hall.GlobalVariable.current_roomID = %d"):format(steps.ROOM))
-enter_skeleton("Game_HorseRacking", { "horseracingres" }, sandbox.horse {}.port)
+steps.enter_race()
 race_shots "narrow"
 tap "ExitButton"
 wait_for_scene "Lobby_Scene"

@@ -16,11 +16,16 @@ function steps.enter(chips, roomType)
   sandbox.account { chips = chips * 1000 }
   in_client "Hall.PublicProxy.sendShortDataReq()"
   wait(0.5)
+  steps.enter_race(roomType)
+  wait_until(function() return text "AllScoreText" == steps.grouped(chips * 1000) end, "the chips", 10)
+end
+
+-- From the lobby into the race, as its tile takes the player.
+function steps.enter_race(roomType)
   in_client(("Hall.GlobalVariable.current_roomID = %d; Hall.GlobalVariable.current_roomType = %q")
     :format(steps.ROOM, roomType or "HorseRacing_Common"))
   enter_skeleton("Game_HorseRacking", { "horseracingres" }, sandbox.horse {}.port)
   wait_for_sent "MSGID_HORSE_GET_ROOM_DATA"
-  wait_until(function() return text "AllScoreText" == steps.grouped(chips * 1000) end, "the chips", 10)
 end
 
 function steps.field(name) return field(WINDOW, "HorseRacingWindow", name) end

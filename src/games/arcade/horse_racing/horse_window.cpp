@@ -79,7 +79,9 @@ void Reset(const Ref<Label>& label, std::string_view text, const Color& color) {
 void Blink(Tracked& owner, Label* label, Color color) {
   if (!label) return;
   color.a = kBlinkAlpha;
-  Tween::Tint(owner, label->object(), color, kBlinkSeconds).Ease(Ease::Linear).Loops(Tween::kEndless, LoopMode::Yoyo);
+  Tween::Tint(owner, label->object(), color, kBlinkSeconds)
+      .Ease(Ease::Linear)
+      .Loops(Tween::kEndless, LoopMode::Yoyo);
 }
 
 }  // namespace
@@ -308,7 +310,7 @@ void HorseRacingWindow::ParkTrack() {
   if (runPanel->object().activeSelf()) runPanel->InitialRacetrack();
   runPanel->object().SetActive(false);
   runPanel->SetInitPosition();
-  if (resultTxt) Reset(resultTxt, {}, kResultColor);
+  Reset(resultTxt, {}, kResultColor);
   SetText(resultTxt, "");
 }
 
@@ -339,16 +341,19 @@ void HorseRacingWindow::UpdateAllAreaMultip() {
   }
 }
 
-void HorseRacingWindow::UpdateAllAreaAllBet(const google::protobuf::RepeatedPtrField<pb::HorseAreaData>& areas) {
+void HorseRacingWindow::UpdateAllAreaAllBet(
+    const google::protobuf::RepeatedPtrField<pb::HorseAreaData>& areas) {
   for (const pb::HorseAreaData& area : areas) {
     if (Label* label = AreaLabel(AreaAllBetTxts, area.areaid())) label->SetText(horse::Figure(area.allbet()));
   }
 }
 
-void HorseRacingWindow::UpdateAllAreaOwnBet(const google::protobuf::RepeatedPtrField<pb::HorseAreaData>& areas) {
+void HorseRacingWindow::UpdateAllAreaOwnBet(
+    const google::protobuf::RepeatedPtrField<pb::HorseAreaData>& areas) {
   for (const pb::HorseAreaData& area : areas) {
     if (horse::IsArea(area.areaid())) {
-      UpdateSingleAreaOwnBet(area.areaid() - 1, static_cast<float>(area.ownbet()) / GlobalVariable::ChipsScale);
+      UpdateSingleAreaOwnBet(area.areaid() - 1,
+                             static_cast<float>(area.ownbet()) / GlobalVariable::ChipsScale);
     }
   }
 }
@@ -471,16 +476,11 @@ void HorseRacingWindow::AreaBtnOnClick(int areaId) {
   AudioManager::Ins().play(kBetSound);
   const HorseUtil& round = HorseUtil::Ins();
   switch (JudgeBet(round, AccountUtil::PlayerChips(), areaId)) {
-    case HorseBet::Closed:
-      return UIManager::Ins().ShowAlert(kClosed);
-    case HorseBet::TooPoor:
-      return UIManager::Ins().ShowAlert(kTooPoor);
-    case HorseBet::OverLimit:
-      return UIManager::Ins().ShowAlert(kOverLimit);
-    case HorseBet::NoLimit:
-      return Log::Warn("no limit is known for area {}", areaId);
-    case HorseBet::Send:
-      break;
+    case HorseBet::Closed: return UIManager::Ins().ShowAlert(kClosed);
+    case HorseBet::TooPoor: return UIManager::Ins().ShowAlert(kTooPoor);
+    case HorseBet::OverLimit: return UIManager::Ins().ShowAlert(kOverLimit);
+    case HorseBet::NoLimit: return Log::Warn("no limit is known for area {}", areaId);
+    case HorseBet::Send: break;
   }
   HorseRacingProxy* proxy = HorseRacingProxy::instance();
   if (!proxy) return;
@@ -520,13 +520,16 @@ void HorseRacingWindow::HorseRunEndHandler() {
   const auto& race = HorseUtil::Ins().CurGameOverData;
   if (resultTxt) {
     if (race) {
-      resultTxt->SetText(fmt::format("{}  {}", horse::AreaLabel(race->result().result()), race->result().multiple()));
+      resultTxt->SetText(
+          fmt::format("{}  {}", horse::AreaLabel(race->result().result()), race->result().multiple()));
     }
     Tween::KillTarget(resultTxt->object());
     resultTxt->SetColor(kResultColor);
     Color dim = kResultColor;
     dim.a = kResultDim;
-    Tween::Tint(*this, resultTxt->object(), dim, kResultSeconds).Ease(Ease::Linear).Loops(kResultPasses, LoopMode::Yoyo);
+    Tween::Tint(*this, resultTxt->object(), dim, kResultSeconds)
+        .Ease(Ease::Linear)
+        .Loops(kResultPasses, LoopMode::Yoyo);
   }
   SetText(curWinTxt, horse::Figure(race ? race->mywin() : 0));
   runPanel->StopAllHorseAnim();
@@ -551,7 +554,9 @@ void HorseRacingWindow::BackToBoard() {
   if (horse::IsArea(area) && static_cast<size_t>(area) <= AreaLights.size()) {
     if (const Ref<Object>& light = AreaLights[static_cast<size_t>(area - 1)]) {
       light->SetActive(true);
-      Tween::Fade(*this, *light, kBlinkAlpha, kBlinkSeconds * 2).Ease(Ease::Linear).Loops(Tween::kEndless, LoopMode::Yoyo);
+      Tween::Fade(*this, *light, kBlinkAlpha, kBlinkSeconds * 2)
+          .Ease(Ease::Linear)
+          .Loops(Tween::kEndless, LoopMode::Yoyo);
     }
   }
 }

@@ -72,7 +72,8 @@ void HorseBehavior::RunBehavior(const google::protobuf::RepeatedPtrField<pb::Hor
     const pb::HorsePathData& point = path[i];
     const auto seconds = horse::LegSeconds(point.time());
     if (!seconds) {
-      Log::Warn("horse {}: point {} has no time that reads (\"{}\"), and is skipped", HorseID, i, point.time());
+      Log::Warn("horse {}: point {} has no time that reads (\"{}\"), and is skipped", HorseID, i,
+                point.time());
       continue;
     }
     const Vec3 to = {point.movepoint().x() * s, point.movepoint().y(), 0};
@@ -159,7 +160,8 @@ void RacetrackPanel::RacetrackMove() {
   Object& track = *mRacetrackTran;
   Tween::KillTarget(track);
   std::array<float, 5> durations = horse::kPanDurations;
-  for (size_t i = 0; i < durations.size() && i < perDistanceTime.size(); ++i) durations[i] = perDistanceTime[i];
+  for (size_t i = 0; i < durations.size() && i < perDistanceTime.size(); ++i)
+    durations[i] = perDistanceTime[i];
   Tween pan = Tween::Sequence(*this).Target(track);
   for (const horse::PanLeg& leg : horse::PanLegs(ScaleX(), durations)) {
     if (leg.x) {

@@ -10,7 +10,8 @@
 namespace hall {
 
 void RegisterHorseRacing(Types& types) {
-  types.Add<HorseRacingGame, HorseRacingBG, HorseRacingWindow, HorseHistroyData, RacetrackPanel, HorseBehavior>();
+  types.Add<HorseRacingGame, HorseRacingBG, HorseRacingWindow, HorseHistroyData, RacetrackPanel,
+            HorseBehavior>();
   ChipFormat::ShowWholeChipsIn("Game_HorseRacking");
   UGUITick::CloseBettingIn("HorseRacing_Common", [] { HorseUtil::Ins().iBetStage = false; });
 }

@@ -1,12 +1,10 @@
 -- What the fruit machine's journeys share.
+local arcade = require "games.arcade.steps"
 local steps = {}
 
 local WINDOW = "SgjUWindow"
 
-function steps.grouped(thousandths)
-  local whole = tostring(thousandths // 1000)
-  return (whole:reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", ""))
-end
+steps.grouped = arcade.grouped
 
 -- Signs in with `chips` whole chips and enters the room given (the first by default).
 function steps.enter(chips, room)

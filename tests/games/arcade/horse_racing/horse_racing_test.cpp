@@ -264,7 +264,6 @@ TEST(HorseCountdownTest, TheCommonRoomsCloseTheBettingAtThree) {
   }
 }
 
-
 // The course without its pictures: six horses under the moving track node, its first child the track picture.
 class RacetrackTest : public testing::Test, public Tracked {
  protected:
@@ -272,7 +271,8 @@ class RacetrackTest : public testing::Test, public Tracked {
     Object& track = Object::Create("MoveRacetrack", &panel_.object());
     Object::Create("BG", &track);
     for (int id = 1; id <= horse::kHorses; ++id) {
-      HorseBehavior& horse = Object::Create("Horse" + std::to_string(id), &track).AddComponent<HorseBehavior>();
+      HorseBehavior& horse =
+          Object::Create("Horse" + std::to_string(id), &track).AddComponent<HorseBehavior>();
       horse.HorseID = id;
       panel_.HorseBehaviors.push_back(&horse);
     }
@@ -293,7 +293,9 @@ class RacetrackTest : public testing::Test, public Tracked {
     point.set_animid(anim);
   }
 
-  Vec3 At(int id) const { return panel_.HorseBehaviors[static_cast<size_t>(id - 1)]->object().localPosition(); }
+  Vec3 At(int id) const {
+    return panel_.HorseBehaviors[static_cast<size_t>(id - 1)]->object().localPosition();
+  }
 
   HorseUtil& round_ = HorseUtil::Ins();
   RacetrackPanel& panel_ = Object::Create("RacetrackPanel").AddComponent<RacetrackPanel>();

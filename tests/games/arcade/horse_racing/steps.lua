@@ -1,13 +1,10 @@
 -- What the horse race's journeys share.
+local arcade = require "games.arcade.steps"
 local steps = {}
 
-local WINDOW = "HorseRacingWindow"
 steps.ROOM = 38001
 
-function steps.grouped(thousandths)
-  local whole = tostring(thousandths // 1000)
-  return (whole:reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", ""))
-end
+steps.grouped = arcade.grouped
 
 -- Signs in with `chips` whole chips and enters the race, in the room type given ("HorseRacing_Common" by
 -- default).
@@ -27,8 +24,6 @@ function steps.enter_race(roomType)
   enter_skeleton("Game_HorseRacking", { "horseracingres" }, sandbox.horse {}.port)
   wait_for_sent "MSGID_HORSE_GET_ROOM_DATA"
 end
-
-function steps.field(name) return field(WINDOW, "HorseRacingWindow", name) end
 
 function steps.area(k, part) return "Details/" .. k .. (part and ("/" .. part) or "") end
 

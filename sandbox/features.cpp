@@ -13,6 +13,7 @@
 #include "sandbox/games/slots/classic/classic_room.h"
 #include "sandbox/games/slots/one_line/one_line_room.h"
 #include "sandbox/games/wheels/fksg/fksg_room.h"
+#include "sandbox/games/wheels/fqzs/fqzs_room.h"
 #include "sandbox/games/wheels/jssk/jssk_room.h"
 #include "sandbox/games/wheels/mfbs/mfbs_room.h"
 #include "sandbox/games/wheels/wxhh/wxhh_room.h"
@@ -49,6 +50,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<MfbsRoom>();
   sandbox.Add<FksgRoom>();
   sandbox.Add<ZwbsRoom>();
+  sandbox.Add<FqzsRoom>();
   sandbox.Add<BlackJack>();
   sandbox.Add<WxhhRoom>();
   sandbox.Add<VideoPoker>();

@@ -22,6 +22,7 @@
 #include "games/slots/nine_line/register.h"
 #include "games/slots/one_line/register.h"
 #include "games/wheels/fksg/register.h"
+#include "games/wheels/fqzs/register.h"
 #include "games/wheels/jssk/register.h"
 #include "games/wheels/mfbs/register.h"
 #include "games/wheels/wxhh/register.h"
@@ -64,6 +65,7 @@ void RegisterFeatures() {
   RegisterMfbs(types);
   RegisterFksg(types);
   RegisterZwbs(types);
+  RegisterFqzs(types);
   RegisterBlackJack(types);
   RegisterNiuniu(types);
   RegisterFightLandlord(types);

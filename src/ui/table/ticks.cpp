@@ -47,7 +47,7 @@ void PhaseTick::OnUpdate() {
   Show(seconds);
   if (std::exchange(lasts_, seconds) == seconds) return;
   if (seconds <= kUrgentSeconds) OnUrgent();
-  PlayCountdownWarning(seconds);
+  Warn(seconds);
 }
 
 void NiuniuTick::setStateTime(const std::string& picturePath, float seconds) {

@@ -26,6 +26,8 @@ class PhaseTick : public Component {
   virtual void Show(int seconds) = 0;
   // At each new second of the urgent ones, before its sound.
   virtual void OnUrgent() {}
+  // The sound of a new second; by default the shared warnings of the last five.
+  virtual void Warn(int seconds) { PlayCountdownWarning(seconds); }
 
   void Begin(float seconds);
   // It hides itself in the next frame.

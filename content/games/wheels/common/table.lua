@@ -149,6 +149,9 @@ local function standing()
         kit.RoundButton { "close", name = "Close", tap = "CloseUnSit", style = "red", size = 58, at = { 360, 210 } } } } }
 end
 
+-- The parts that a table of another layout takes as they are.
+M.player, M.standing, M.help = player, standing, help
+
 -- What the chip flights copy.
 function M.chip_prefabs()
   return node { name = "ChipPrefabs", active = false,

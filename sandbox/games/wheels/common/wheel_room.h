@@ -7,6 +7,7 @@
 //   sandbox.wxhh { results = { 53 } }                 -- a card
 //   sandbox.jssk {}.port                              -- nothing next; the room's port
 //   sandbox.zwbs { hold = true }                      -- betting stays open until a call without it
+//   sandbox.fqzs { results = { 8, 5, 2 }, multiple = 40 } -- a draw with its shark's multiple
 #pragma once
 
 #include <functional>
@@ -37,6 +38,11 @@ struct WheelRules {
   // What a round draws unless a journey laid it; empty: one plain area, now and then with a special beside
   // it.
   std::function<WheelResult(Random&)> drawn;
+  // True when a bet on the area is refused beside the player's bets of the round; empty: none is.
+  std::function<bool(const std::map<int, int64_t>& bets, int area)> refuses;
+  // What the bets win, in thousandths, given the draw and its multiple; empty: each drawn area pays its
+  // multiple, and -100 pays every area.
+  std::function<int64_t(const WheelResult& drawn, const std::map<int, int64_t>& bets)> winnings;
   // False: the room opens when a journey first asks for it, so that the lobby never lists the game.
   bool listed = true;
 };
@@ -66,8 +72,8 @@ class WheelRoom : public Feature {
     if (rules_.listed) Open();
     Control(rules_.control, &WheelRoom::Script);
     for (size_t i = 0; i < rules_.historyLength; ++i) {
-      auto [results, type] = Drawn();
-      history_.push_back({period_++, std::move(results), type});
+      WheelResult drawn = Drawn();
+      history_.push_back({period_++, std::move(drawn.results), drawn.type, drawn.multiple});
     }
   }
 
@@ -138,7 +144,8 @@ class WheelRoom : public Feature {
     for (const AreaAmount& bet : bets) {
       const bool known = bet.area >= 0 && bet.area < rules_.areaCount && bet.amount > 0;
       fits = fits && known &&
-             player.bets[bet.area] + bet.amount <= rules_.limits[static_cast<size_t>(bet.area)] * kChip;
+             player.bets[bet.area] + bet.amount <= rules_.limits[static_cast<size_t>(bet.area)] * kChip &&
+             !(rules_.refuses && rules_.refuses(player.bets, bet.area));
       sum += bet.amount;
     }
     if (!fits || !wallet().Take(account, sum)) {
@@ -229,6 +236,7 @@ class WheelRoom : public Feature {
   Value Script(const Value& given) {
     next_ = given["results"].As<std::vector<int>>();
     nextType_ = given["type"].As<std::optional<int>>();
+    nextMultiple_ = given["multiple"].As<std::optional<int>>();
     hold_ = given["hold"].As<std::optional<bool>>().value_or(false);
     nextLeft_ = given["left"].As<std::optional<bool>>();
     nextSpecial_ = given["special"].As<std::optional<bool>>();
@@ -286,11 +294,10 @@ class WheelRoom : public Feature {
     SendTotals();
   }
 
-  // What the room draws by itself, and its prize pattern.
-  std::pair<std::vector<int>, int> Drawn() {
-    if (!rules_.drawn) return {Draw(), 0};
-    WheelResult drawn = rules_.drawn(chance());
-    return {std::move(drawn.results), drawn.type};
+  // What the room draws by itself, with its prize pattern and multiple.
+  WheelResult Drawn() {
+    if (!rules_.drawn) return {.results = Draw()};
+    return rules_.drawn(chance());
   }
 
   std::vector<int> Draw() {
@@ -312,10 +319,15 @@ class WheelRoom : public Feature {
     if (!next_.empty()) {
       drawn_ = std::exchange(next_, {});
       type_ = nextType_.value_or(0);
+      multiple_ = nextMultiple_.value_or(0);
     } else {
-      std::tie(drawn_, type_) = Drawn();
+      WheelResult drawn = Drawn();
+      drawn_ = std::move(drawn.results);
+      type_ = drawn.type;
+      multiple_ = drawn.multiple;
     }
     nextType_.reset();
+    nextMultiple_.reset();
     left_ = nextLeft_.value_or(chance().Range(0, 2) == 0);
     typename Wire::LotteryS2C push;
     if constexpr (Wire::kShape.drawSpecial) {
@@ -331,6 +343,7 @@ class WheelRoom : public Feature {
 
   // What a player's bets win, in thousandths: the stake and its multiple on every drawn area.
   int64_t Winnings(const Player& player) const {
+    if (rules_.winnings) return rules_.winnings({.results = drawn_, .multiple = multiple_}, player.bets);
     std::vector<int> won;
     for (int value : drawn_) {
       const int area = rules_.draw == WheelDraw::Card ? wheel::CardArea(value) : value;
@@ -352,7 +365,7 @@ class WheelRoom : public Feature {
   void Result() {
     phase_ = Phase::Resting;
     phaseEnds_ = now() + rules_.restSeconds;
-    history_.push_back({period_++, drawn_, type_});
+    history_.push_back({period_++, drawn_, type_, multiple_});
     if (history_.size() > rules_.historyLength && rules_.draw != WheelDraw::Card)
       history_.erase(history_.begin());
     for (auto& [id, player] : players_) {
@@ -362,7 +375,8 @@ class WheelRoom : public Feature {
       if (win > 0) wallet().Give(*account, win);
       if (player.autoCount > 0) --player.autoCount;
       typename Wire::ResultS2C push;
-      wheel::FillResult<Wire>(push, {.results = drawn_, .left = left_, .userWin = win, .type = type_});
+      wheel::FillResult<Wire>(
+          push, {.results = drawn_, .left = left_, .userWin = win, .type = type_, .multiple = multiple_});
       server_->SendTo(*account, Wire::kResult, push);
     }
     After(rules_.restSeconds, &WheelRoom::StartRound);
@@ -377,8 +391,8 @@ class WheelRoom : public Feature {
   double phaseEnds_ = 0;
   int round_ = 0, period_ = 1;
   std::vector<int> drawn_, next_;
-  int type_ = 0;
-  std::optional<int> nextType_;
+  int type_ = 0, multiple_ = 0;
+  std::optional<int> nextType_, nextMultiple_;
   bool hold_ = false;
   bool left_ = false;
   std::optional<bool> nextLeft_, nextSpecial_;

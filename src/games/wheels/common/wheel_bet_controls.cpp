@@ -49,10 +49,12 @@ void WheelBetControls::Bet(int area) {
   if (!link || !table_.areas->IsArea(area)) return;
   if (!link->iBetStage) return ShowToast(setup.texts.cannotOperate);
   const int64_t chip = link->curSingleBetNum;
+  if (chip < 0 && setup.texts.chooseChip) return ShowToast(setup.texts.chooseChip);
   if (LobbyChips() / 1000 < chip) return ShowToast(setup.texts.tooPoor);
   const auto limit = link->areaLimit.find(area);
   const int64_t held = table_.areas->Own(area) / 1000;
   if (limit == link->areaLimit.end() || held + chip > limit->second) return ShowToast(setup.texts.overLimit);
+  if (const int refused = table_.refusal ? table_.refusal(area) : 0) return ShowToast(refused);
   if (table_.betting) table_.betting(area);
   if (!link->SendOwnBetReq({{area, chip * 1000}})) {
     Log::Warn("a bet of {} does not fit the message", chip);

@@ -27,6 +27,8 @@ class WheelBetControls {
     std::function<void(int64_t)> showChips;
     // A tap on an area passed the checks and is about to be sent.
     std::function<void(int)> betting;
+    // The game's own refusal of a tap after the family's checks: the toast's text, or 0.
+    std::function<int(int)> refusal;
   };
 
   Ref<Label> curSingleBetTxt, totalNumTxt, winNumTxt;

@@ -45,6 +45,7 @@ WheelMediator::WheelMediator(const WheelSetup& setup, WheelWindow& window) : Med
          Unboxed<std::vector<StandingRow>>([view](auto& rows) { view->GetNoSitPlayer(rows); }));
   Listen("TAB_LANGUAGE", window, [view] { view->RefreshLanguage(); });
   if (*names.rotateIcon) Listen(names.rotateIcon, window, [view] { view->CreateRotateIcon(); });
+  window.AddInterests(*this);
 }
 
 }  // namespace hall

@@ -22,6 +22,7 @@ struct WheelTexts {
   int cannotLeave;  // the server refused to let the player go
   int clearFailed;
   int betAccepted = 0;  // an own bet the server took; 0 where no toast tells it
+  int chooseChip = 0;   // a tap with no chip chosen; 0 where a chip always is
 };
 
 struct WheelNames {

@@ -46,7 +46,8 @@ void WheelWindow::OnCreate() {
                     .areas = &areas_,
                     .proxy = [this] { return proxy(); },
                     .showChips = [this](int64_t chips) { UpdateMyTotalChipsShow(chips); },
-                    .betting = [this](int area) { OnBetTapped(area); }});
+                    .betting = [this](int area) { OnBetTapped(area); },
+                    .refusal = [this](int area) { return RefusesBet(area); }});
   if (standing_) standing_->InventWatchers();
 }
 

@@ -75,6 +75,8 @@ class WheelWindow : public BaseWindow {
   void GetNoSitPlayer(const std::vector<StandingRow>& rows);
   // Rewrites the words that code put together, in the language just chosen.
   virtual void RefreshLanguage();
+  // What a game's mediator hears beyond the family's names.
+  virtual void AddInterests(WheelMediator& mediator) {}
 
   // The bet controls
   void BetAreaOnClick(int area) { controls_.Bet(area); }
@@ -125,6 +127,8 @@ class WheelWindow : public BaseWindow {
   // What a game adds when betting opens, and when a tap on an area is about to be sent.
   virtual void OnRoundStart() {}
   virtual void OnBetTapped(int area) {}
+  // A game's own refusal of a tap that passed the family's checks: the toast's text, or 0 to bet.
+  virtual int RefusesBet(int area) const { return 0; }
 
   WheelProxy* proxy() const { return proxy_.get(); }
   const WheelSetup& setup() const { return setup_; }
@@ -134,6 +138,7 @@ class WheelWindow : public BaseWindow {
   WheelAreas& areas() { return areas_; }
   WheelBetControls& controls() { return controls_; }
   WheelResultScreen& result() { return result_; }
+  WheelPlayerPlate& player() { return player_; }
   StandingList* standing() const { return standing_.get(); }
   WheelShow* show() const { return lotteryingPanel_.get(); }
   void ShowWaiting(bool shown);

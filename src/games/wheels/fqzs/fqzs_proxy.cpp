@@ -6,10 +6,12 @@ namespace hall {
 namespace {
 
 constexpr int kBetAccepted = 60113;
+constexpr int kChooseChip = 60114;
 
 WheelTexts FqzsTexts() {
   WheelTexts texts = kWheelTexts;
   texts.betAccepted = kBetAccepted;
+  texts.chooseChip = kChooseChip;
   return texts;
 }
 
@@ -28,6 +30,8 @@ const WheelSetup& FqzsSetup() {
       .draw = WheelDraw::Areas,
       .keepFirstLimits = true,
       .sharkHistory = true,
+      .evenTotalPulse = true,
+      .helpButtonCloses = true,
       .names = kAreaWheelNames,
       .texts = FqzsTexts(),
       .sounds = {.betting = "",

@@ -1,0 +1,195 @@
+// The 28-slot lamp ring. Its train is lamp node 4 (the head) and the four nodes behind it; placed by
+// `PlayAnim`, node i stands on slot i, so the tail stands on slot `steps` mod 28.
+#include "core/base/app_facade.h"
+#include "core/services/audio_manager.h"
+#include "engine/base/type.h"
+#include "games/wheels/fqzs/fqzs.h"
+
+namespace hall {
+namespace {
+
+constexpr int kHead = wheel::kFqzsLampTrain;
+constexpr float kFreeRunDelay = 0.5f;
+constexpr float kFollowUpWait = 0.1f, kFlyWait = 0.2f;
+constexpr float kFlySeconds = 0.5f, kFlyPause = 0.2f;
+constexpr Vec3 kFlownScale{2, 2, 1};
+
+void SetActive(const Ref<Object>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void FqzsIsTheLotteryPanel::OnCreate() {
+  auto Children = [this](const char* path) {
+    std::vector<Object*> found;
+    if (Object* parent = object().Find(path)) found = parent->Children();
+    return found;
+  };
+  for (Object* slot : Children("Turntable")) iconPos.push_back(slot);
+  for (Object* lamp : Children("TurntableMask")) turntableNodeList.push_back(lamp->GetComponent<LampNode>());
+  for (Object* marker : Children("Result")) resultIconAnim.push_back(marker);
+}
+
+LampNode* FqzsIsTheLotteryPanel::head() const {
+  return kHead < std::ssize(turntableNodeList) ? turntableNodeList[kHead].get() : nullptr;
+}
+
+int FqzsIsTheLotteryPanel::steps() const { return head() ? head()->curStep : 0; }
+
+void FqzsIsTheLotteryPanel::Move() {
+  if (LampNode* lamp = head()) lamp->NodeMove();
+}
+
+std::vector<int> FqzsIsTheLotteryPanel::SlotIds() const { return RingIds(iconPos); }
+
+std::optional<LampStop> FqzsIsTheLotteryPanel::ReturnStep(int target, bool isSkip) const {
+  const std::vector<int> ids = SlotIds();
+  const std::optional<LampStop> stop = wheel::FqzsLampStop(ids, steps(), target, isSkip);
+  if (stop) Log::Info("匹配结果：{}", ids[static_cast<size_t>(stop->slot)]);
+  return stop;
+}
+
+void FqzsIsTheLotteryPanel::Initial() {
+  for (const Ref<Object>& slot : iconPos) {
+    Object* icon = slot ? slot->Find("Icon") : nullptr;
+    if (!icon) continue;
+    icon->SetLocalPosition(Vec3(0));
+    icon->SetActive(true);
+    icon->SetUniformScale(1);
+  }
+  for (const Ref<LampNode>& lamp : turntableNodeList) {
+    if (lamp) lamp->object().SetActive(false);
+  }
+  for (const Ref<Object>& marker : resultIconAnim) SetActive(marker, false);
+  for (int i = 0; i <= kHead && i < std::ssize(turntableNodeList); ++i) {
+    if (turntableNodeList[static_cast<size_t>(i)])
+      turntableNodeList[static_cast<size_t>(i)]->object().SetActive(true);
+  }
+}
+
+void FqzsIsTheLotteryPanel::PlayAnim() {
+  Log::Info("开始转盘动画");
+  for (size_t i = 0; i < turntableNodeList.size(); ++i) {
+    LampNode* lamp = turntableNodeList[i].get();
+    if (!lamp) continue;
+    lamp->object().SetActive(true);
+    if (i < iconPos.size() && iconPos[i]) lamp->object().SetPosition(iconPos[i]->position());
+    lamp->InitialNode();
+  }
+  if (!playAnim_.IsDone()) return;
+  iPlayAnim = true;
+  playAnim_ = StartRoutine(IconRun());
+}
+
+Routine FqzsIsTheLotteryPanel::IconRun() {
+  co_await Seconds(kFreeRunDelay);
+  while (iPlayAnim) {
+    Move();
+    co_await Seconds(LampRing::kFastSeconds);
+  }
+}
+
+void FqzsIsTheLotteryPanel::StopAnim() {
+  iPlayAnim = false;
+  playAnim_.Stop();
+  const FqzsProxy* proxy = FqzsProxy::instance();
+  const std::vector<int> results = proxy && proxy->result ? proxy->result->results : std::vector<int>();
+  const int multiple = proxy ? std::max(proxy->goldSharkMultiple, 0) : 0;
+  if (std::ranges::find(results, wheel::kHouseTakesAll) != results.end()) {
+    Log::Info("通杀");
+  } else if (std::ranges::find(results, wheel::kHousePaysAll) != results.end()) {
+    Log::Info("通赔");
+  } else if (std::ranges::find(results, wheel::kFqzsShark) != results.end()) {
+    Log::Info("金鲨，银鲨");
+  }
+  StartRoutine(TurntableMoveAtPos(wheel::FqzsLampRuns(results, multiple)), "TurntableMoveAtPos");
+}
+
+Routine FqzsIsTheLotteryPanel::TurntableMoveAtPos(std::vector<wheel::FqzsLampRun> runs) {
+  auto Finish = [this] {
+    if (LampNode* lamp = head()) lamp->object().SetActive(false);
+    facade().SendNotification("Fqzs_Show_Result_Score");
+  };
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const wheel::FqzsLampRun& run = runs[k];
+    Log::Info("查询：{}", run.target);
+    const std::optional<LampStop> stop = ReturnStep(run.target, run.extraTurn);
+    if (!stop) {
+      // No slot carries the id: the light stays where it stands and the round's display ends.
+      Finish();
+      facade().SendNotification("Fqzs_ShowHistoryResultPanel");
+      facade().SendNotification(FqzsSetup().names.resultShow);
+      co_return;
+    }
+    Object* slot = iconPos[static_cast<size_t>(stop->slot)].get();
+    if (run.flyingIcon && slot) {
+      Object* icon = slot->Find("Icon");
+      finalOutoutIcon = icon ? icon->GetComponent<Sprite>() : nullptr;
+    }
+    for (int i = 0; i < stop->moves - LampRing::kSlowMoves; ++i) {
+      Move();
+      co_await Seconds(LampRing::kFastSeconds);
+    }
+    for (int i = 1; i <= LampRing::kSlowMoves; ++i) {
+      Move();
+      co_await Seconds(LampRing::kSlowSeconds * static_cast<float>(i));
+    }
+    if (!run.sound.empty()) AudioManager::Ins().play(run.sound);
+    for (int i = 0; i < kHead && i < std::ssize(turntableNodeList); ++i) {
+      if (turntableNodeList[static_cast<size_t>(i)])
+        turntableNodeList[static_cast<size_t>(i)]->object().SetActive(false);
+    }
+    for (const Ref<Object>& marker : resultIconAnim) {
+      if (!marker || marker->activeSelf()) continue;
+      marker->SetActive(true);
+      if (slot) marker->SetPosition(slot->position());
+      Log::Info("显示黄色的图标的位置：{}", marker->position().x);
+      break;
+    }
+    const bool secondShown =
+        resultIconAnim.size() > 1 && resultIconAnim[1] && resultIconAnim[1]->activeSelf();
+    const bool last = k + 1 == runs.size();
+    if (last || secondShown) Finish();
+    if (!last) {
+      co_await Seconds(kFollowUpWait);
+      continue;
+    }
+    co_await Seconds(kFlyWait);
+  }
+  co_await FlyIcon();
+}
+
+Routine FqzsIsTheLotteryPanel::FlyIcon() {
+  if (Sprite* icon = finalOutoutIcon.get()) {
+    Object& flying = icon->object();
+    Tween::Move(*this, flying, flyMiddle, kFlySeconds).Ease(Ease::Linear);
+    Tween::Scale(*this, flying, kFlownScale, kFlySeconds).Ease(Ease::Linear);
+    co_await Seconds(kFlySeconds + kFlyPause);
+    Tween::Scale(*this, flying, kFlownScale, kFlySeconds).Ease(Ease::Linear).OnComplete([this] {
+      if (finalOutoutIcon) finalOutoutIcon->object().SetUniformScale(1);
+    });
+    Tween::Move(*this, flying, flyEnd, kFlySeconds).Ease(Ease::Linear).OnComplete([this] {
+      if (finalOutoutIcon) finalOutoutIcon->object().SetLocalPosition(Vec3(0));
+    });
+    co_await Seconds(kFlySeconds);
+  }
+  Log::Info("更新历史结果");
+  facade().SendNotification("Fqzs_ShowHistoryResultPanel");
+  facade().SendNotification(FqzsSetup().names.resultShow);
+}
+
+void FqzsIsTheLotteryPanel::Describe(Type<FqzsIsTheLotteryPanel>& type) {
+  using Self = FqzsIsTheLotteryPanel;
+  type.Field("iconPos", &Self::iconPos).Field("turntableNodeList", &Self::turntableNodeList);
+  type.Field("resultIconAnim", &Self::resultIconAnim).Field("finalOutoutIcon", &Self::finalOutoutIcon);
+  type.Field("iPlayAnim", &Self::iPlayAnim)
+      .Field("flyMiddle", &Self::flyMiddle)
+      .Field("flyEnd", &Self::flyEnd);
+  type.Method("Initial", &Self::Initial)
+      .Method("PlayAnim", &Self::PlayAnim)
+      .Method("StopAnim", &Self::StopAnim);
+  type.Computed("steps", [](Self& self) { return self.steps(); });
+}
+
+}  // namespace hall

@@ -1,6 +1,7 @@
 // What a frame of a lamp-run wheel costs on the client alone: Zwbs's light running freely round its 26 masks,
 // each move re-picturing all of them, the centre icon flickering and the battle picture up; and its heap
-// allocations once the pictures are loaded.
+// allocations once the pictures are loaded. Then Fqzs's centre ring spinning at its top speed with every
+// model on it, drawn by its own camera: the frame's time and its draw calls.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "app/client.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
+#include "games/wheels/fqzs/fqzs.h"
 #include "games/wheels/zwbs/zwbs.h"
 #include "heap_count.h"
 #include "measures.h"
@@ -43,6 +45,8 @@ void ClientFrame(drive::Stage& stage) {
   The<Renderer>().Prepare();
 }
 
+void MeasureRing(drive::Driver& driver);
+
 void Measure() {
   drive::Driver driver;
   driver.Run(kAtTheTable, "at the table");
@@ -71,6 +75,34 @@ void Measure() {
   fmt::print("wheels.lamp_frame_cpu_ms {:.3f}\n", least);
   // The frames in which the connection's heartbeat comes and goes allocate for it; the median is the ring's.
   fmt::print("wheels.lamp_allocs_per_frame {:g}\n", bench::Median(counts));
+  MeasureRing(driver);
+}
+
+// From the legends' table to that of birds and beasts, betting held open there.
+constexpr char kAtTheRing[] = R"(
+  tap "ZwbsWindow/returnBtn"
+  wait_for_lobby()
+  local port = sandbox.fqzs { hold = true }.port
+  enter_skeleton("Game_Fqzs", { "fqzsgameres" }, port)
+  wait_for("PleaseBettingPanel/TableChipsPanel", 60)
+  wait(1)
+)";
+
+void MeasureRing(drive::Driver& driver) {
+  driver.Run(kAtTheRing, "at the ring");
+  FqzsMidRotaAnim* ring = FqzsMidRotaAnim::Instance();
+  if (!ring || ring->modelObj.empty()) throw std::runtime_error("the ring did not open");
+  ring->SetAnimStatu(FqzsMidRotaAnim::ModelStatu::Start, -1);
+  for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
+
+  double least = std::numeric_limits<double>::max();
+  for (int round = 0; round < kRounds; ++round) {
+    double total = 0;
+    for (int frame = 0; frame < kFrames; ++frame) total += Milliseconds([&] { ClientFrame(driver.stage()); });
+    least = std::min(least, total / kFrames);
+  }
+  fmt::print("wheels.ring_frame_cpu_ms {:.3f}\n", least);
+  fmt::print("wheels.ring_draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
 }
 
 }  // namespace

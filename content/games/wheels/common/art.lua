@@ -7,6 +7,22 @@ art.special_letters = { [4] = "J", [9] = "S", [14] = "K" }
 
 function art.row_of(area) return area // 5 + 1 end
 
+-- Where slot k of a lamp ring stands on a frame `columns` slots wide and `rows` high, clockwise from the top
+-- left corner: the top row, down the right, back along the bottom and up the left.
+function art.frame_slot(k, columns, rows, pitch)
+  local x, y
+  if k < columns then
+    x, y = k, 0
+  elseif k < columns + rows - 2 then
+    x, y = columns - 1, k - columns + 1
+  elseif k < 2 * columns + rows - 2 then
+    x, y = columns - 1 - (k - columns - rows + 2), rows - 1
+  else
+    x, y = 0, rows - 1 - (k - 2 * columns - rows + 3)
+  end
+  return { (x - (columns - 1) / 2) * pitch, ((rows - 1) / 2 - y) * pitch }
+end
+
 -- The shapes of a round badge in the area's row colour, with its figure or letter, about `at`.
 function art.badge_shapes(area, figures, size, specials, at)
   local colours = art.rows[art.row_of(area)]

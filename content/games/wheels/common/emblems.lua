@@ -119,4 +119,15 @@ function emblems.legends()
   return shapes
 end
 
+-- A round stage of grass in a gold rim, the eagle and the lion standing on it and the shark before them.
+function emblems.birds_and_beasts()
+  return {
+    svg.ellipse { at = { 100, 128 }, size = { 188, 96 }, fill = gold, shadow = { color = "#00000080", blur = 3, y = 3 } },
+    svg.ellipse { at = { 100, 124 }, size = { 170, 80 }, fill = svg.radial { "#9be874", "#3f9a3a" } },
+    svg.figure { "eagle", at = { 62, 86 }, size = 84 },
+    svg.figure { "lion", at = { 140, 86 }, size = 80 },
+    svg.figure { "shark", at = { 100, 132 }, size = 86, shadow = true },
+    svg.figure { "crown", at = { 100, 40 }, size = 40 } }
+end
+
 return emblems

@@ -93,6 +93,11 @@ WheelGameStart FksgTestCode::GameStart() const {
   return SimulatedAreaStart(FksgSetup().areaCount, times().betTime);
 }
 
+WheelResult FksgTestCode::Result() const {
+  if (vs.empty()) return WheelSimulator::Result();
+  return {.results = vs[draws_++ % vs.size()]};
+}
+
 void FksgTestCode::Describe(Type<FksgTestCode>& type) {
   type.Base<WheelSimulator>().Field("vs", &FksgTestCode::vs);
   type.Static("Instance", [] { return WheelSimulator::Of("Fksg"); });

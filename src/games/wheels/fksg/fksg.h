@@ -114,7 +114,8 @@ class FksgIsTheLotteryPanel : public WheelShow {
   bool posted_ = true;
 };
 
-// Fksg without a server, while its switch is on.
+// Fksg without a server, while its switch is on. Its draws take its ten history patterns in turn, so that
+// the lamp panel always has an area to stop on.
 class FksgTestCode : public WheelSimulator {
  public:
   static void Describe(Type<FksgTestCode>& type);
@@ -125,6 +126,10 @@ class FksgTestCode : public WheelSimulator {
   std::vector<std::vector<int>> PastDraws() const override;
   WheelRoomData RoomData() const override;
   WheelGameStart GameStart() const override;
+  WheelResult Result() const override;
+
+ private:
+  mutable size_t draws_ = 0;
 };
 
 }  // namespace hall

@@ -215,6 +215,8 @@ void FqzsWindow::SetRoomCurrentData(const WheelRoomData& data) {
   player().ShowPlayer();
   myCurChip = LobbyChips();
   UpdateMyTotalChipsShow(myCurChip);
+  // Bets and rounds while away changed the chips; the fresh record shows them.
+  PublicProxy::Ins().sendShortDataReq();
   player().ShowHead();
 }
 
@@ -232,13 +234,23 @@ void FqzsWindow::SyncRoomData(const WheelRoomData& data) {
     }
     SetTitle(kWaitingTitle);
     if (topDetail) topDetail->SetStateTime(static_cast<float>(data.lastTime));
-    delayDo(static_cast<float>(data.lastTime - 2), [this] { Blink(); });
+    CancelLater();
+    Later(static_cast<float>(data.lastTime - 2), [this] { Blink(); });
     return;
   }
   GameStartHandler({.time = data.lastTime, .hasMultiples = false}, false);
   ShowOwnBets();
   for (const AreaAmount& total : data.totals) areas().ShowTotal(total.area, total.amount);
   areas().ShowMultiples(data.multiples);
+}
+
+void FqzsWindow::Later(float seconds, Action action) {
+  timed_.push_back(Tween::After(*this, seconds, std::move(action)));
+}
+
+void FqzsWindow::CancelLater() {
+  for (const Tween& call : timed_) call.Kill();
+  timed_.clear();
 }
 
 void FqzsWindow::Blink() {
@@ -268,13 +280,13 @@ void FqzsWindow::GameStartHandler(const WheelGameStart& start, bool iSendAuto) {
   Play("fqzs_startbet");
   AudioManager::Ins().stop(kDrawMusic);
   AudioManager::Ins().rePlay(kBetMusic);
-  CancelCalls();
-  delayDo(kStartBetDelay, [this] {
+  CancelLater();
+  Later(kStartBetDelay, [this] {
     if (!startBet) return;
     startBet->object().SetActive(true);
     startBet->PlayOnce("Animation1");
   });
-  delayDo(static_cast<float>(start.time - 1), [this] {
+  Later(static_cast<float>(start.time - 1), [this] {
     areas().ShowTable(false);
     Play("fqzs_stopBet");
     Play("fqzs_endlingdang");

@@ -238,7 +238,11 @@ class FqzsWindow : public WheelWindow {
   void Slide(const Ref<Object>& panel, float y, float seconds);
   void LiftChip(int index);
   void Blink();
+  // The round's timed calls, on the tween clock; a new round or room data drops those still waiting.
+  void Later(float seconds, Action action);
+  void CancelLater();
 
+  std::vector<Tween> timed_;
   int title_ = 0;
   bool upEnabled_ = false;
 };

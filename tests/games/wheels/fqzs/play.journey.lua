@@ -1,41 +1,100 @@
 -- Birds and beasts from the way in to the way out: the chip row, bets on an animal, a kind and the shark, the
--- other kind refused, the ring's draw and the result panel, and the chips that the sandbox holds.
+-- other kind refused, an ordinary round on the ring, repeat, a chip the player cannot afford, auto on and off,
+-- and the chips that the sandbox holds after each round.
 local steps = require "games.wheels.steps"
 local BET = "MSGID_FQZS_OWN_BET"
 local W = "FqzsWindow"
+local before
+
+local function wait_for_betting(seconds)
+  wait_for("PleaseBettingPanel/TableChipsPanel", seconds or 60)
+  wait(1.2)
+end
+
+local function wait_for_result_panel()
+  wait_until(function() local p = find("ShowResultPanel").position; return (p.y or p[2]) < 100 end, "the result panel", 50)
+  wait(1.2)
+end
 
 sign_in_as_guest()
 local port = sandbox.fqzs {}.port
 enter_skeleton("Game_Fqzs", { "fqzsgameres" }, port)
 expect(wait_for_sent "MSGID_FQZS_JOIN_ROOM", { iRoomTypeId = 200006 })
-wait_for("PleaseBettingPanel/TableChipsPanel", 60)
-wait(3)
+wait_for_betting()
+wait(2)
 steps.expect_chips_of_the_sandbox(W)
 shot "wheels/fqzs-betting"
 
+-- The first chip is chosen; another is lifted when tapped, and each tap on an area stakes it at once.
 tap "Chips/100"
 tap "TableChipsPanel/5"
 wait_for_text("MyBetPanel/5/Mynum", "100")
 expect(sent(BET)[#sent(BET)].betData, { { areaId = 5, data = "100000" } })
 tap "TableChipsPanel/2"
 wait_for_text("MyBetPanel/2/Mynum", "100")
+tap "TableChipsPanel/8"
+wait_for_text("MyBetPanel/8/Mynum", "100")
+steps.wait_for_toast "Bet placed"
+-- Birds and beasts are not both bet in a round.
+before = #sent(BET)
 tap "TableChipsPanel/3"
 steps.wait_for_toast "Birds and beasts cannot both be bet in one round"
+expect(#sent(BET), before)
+expect(text "FqzsWindow/TotalNum", "300")
 steps.expect_chips_of_the_sandbox(W)
+shot "wheels/fqzs-bets"
 
+-- An ordinary round: the ring spins, parks the eagle in front and lifts it, and the result panel follows.
 sandbox.fqzs { results = { 5, 2 } }
-wait_for("PleaseBettingPanel/TopDetailPanel", 30)
 wait_for_text("TimeTitle", "Drawing", 30)
 wait(2)
 shot "wheels/fqzs-ring"
 wait_for_log("最终计算值", 20)
+expect(in_client "return Hall.FqzsMidRotaAnim.Instance().stopResult", 5)
 wait(1)
 shot "wheels/fqzs-parked"
-wait_until(function() local p = find("ShowResultPanel").position; return (p.y or p[2]) < 100 end, "the result panel", 15)
-wait(1.2)
-shot "wheels/fqzs-result"
--- The eagle pays 12 times 100 and the birds twice 100.
+-- The player's chips fall to 800 before the panel asks for them.
+sandbox.account { chips = 800 * 1000 }
+wait_for_result_panel()
+-- The eagle pays 12 times 100 and the birds twice 100; the shark nothing.
 expect(text "ShowResultPanel/ResultNum/Num", "1400")
+expect(text "ShowResultPanel/AllBetNum/Num", "300")
+expect(text "CommonLottery/Animal/Multiple", "x12")
+expect(text "CommonLottery/Type/Multiple", "x2")
+shot "wheels/fqzs-result"
+steps.expect_chips_of_the_sandbox(W)
+
+-- Repeat places the last round's bets again; a chip beyond the chips is not taken and turns grey.
+wait_for_betting(30)
+before = #sent(BET)
+tap "ContinueBtn"
+wait_until(function() return #sent(BET) > before end, "the repeated bets")
+expect(sent(BET)[#sent(BET)], { iContinue = true })
+wait_for_text("MyBetPanel/8/Mynum", "100")
+tap "Chips/1000"
+wait_for_log("钱不够，不给点", 3)
+tap "ContinueBtn"
+steps.wait_for_toast "Bet has been placed and cannot be renewed"
+steps.expect_chips_of_the_sandbox(W)
+shot "wheels/fqzs-chips-grey"
+
+-- Auto: the next round start places the same bets by itself, until the button turns it off.
+tap "AutoBtn/BG"
+wait_for "AutoBtn/FG"
+sandbox.fqzs { results = { 6, 3 } }
+wait_for_result_panel()
+steps.expect_chips_of_the_sandbox(W)
+before = #sent(BET)
+wait_for_betting(30)
+wait_until(function() return #sent(BET) > before end, "the automatic bets")
+expect(sent(BET)[#sent(BET)].iContinue, nil)
+wait_for_text("MyBetPanel/5/Mynum", "100")
+tap "AutoBtn/FG"
+wait_for "AutoBtn/BG"
+tap "ContinueBtn"
+steps.wait_for_toast "Bet has been placed and cannot be renewed"
+sandbox.fqzs { results = { 1, 2 } }
+wait_for_result_panel()
 steps.expect_chips_of_the_sandbox(W)
 
 tap "FqzsWindow/ExitBtn"

@@ -3,5 +3,5 @@ return node {
   kit.UiRoot {
     node { name = "Table", script = "FksgGame", FksgBG {},
       node { name = "Ground", bind = "FksgBG.bg", Sprite { size = { 1334, 750 } }, Anchor { stretch = "Cover" } },
-      node { name = "Simulator", FksgTestCode { resultList = { 6 } } } } },
+      node { name = "Simulator", FksgTestCode {} } } },
 }

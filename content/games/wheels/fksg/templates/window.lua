@@ -12,21 +12,7 @@ local PITCH, SLOT = 98, 90
 local TAIL = { 1, 0.72, 0.5, 0.32, 0.18, 0.1 }
 local FAINT = 0.05
 
--- Slot k of the ring, clockwise from the top left corner: the top row, down the right, back along the bottom
--- and up the left.
-local function slot_at(k)
-  local x, y
-  if k < COLUMNS then
-    x, y = k, 0
-  elseif k < COLUMNS + ROWS - 2 then
-    x, y = COLUMNS - 1, k - COLUMNS + 1
-  elseif k < 2 * COLUMNS + ROWS - 2 then
-    x, y = COLUMNS - 1 - (k - COLUMNS - ROWS + 2), ROWS - 1
-  else
-    x, y = 0, ROWS - 1 - (k - 2 * COLUMNS - ROWS + 3)
-  end
-  return { (x - (COLUMNS - 1) / 2) * PITCH, ((ROWS - 1) / 2 - y) * PITCH }
-end
+local function slot_at(k) return art.frame_slot(k, COLUMNS, ROWS, PITCH) end
 
 local function slot(k)
   local area = RING[k + 1]

@@ -1,6 +1,7 @@
 -- Fqzs's window: the strip of the latest rounds at the top; the betting panel, which slides over the park and
 -- its ring of models, with the titles and countdown, the eleven areas, the chip row and the controls; the
 -- result panel; the wait panel; and the family's player plate, players without a seat and help.
+local art = require "games.wheels.common.art"
 local tables = require "games.wheels.common.table"
 local looks = require "games.wheels.fqzs.looks"
 
@@ -116,8 +117,8 @@ local function bottom()
     chips(),
     kit.Button { text("Repeat", "续押"), name = "ContinueBtn", tap = "ContinueBetBtnOnClick", style = "green", size = { 124, 60 },
                  at = { -6, 0 },
-      kit.Image { "kit/glow", name = "FG", bind = "FqzsWindow.continueFg", size = { 150, 80 }, alpha = 0.35, additive = true,
-                  active = false, kit.Blink { seconds = 1.4, alpha = 0.2 } } },
+      kit.Image { kit.art.box { radius = 30, fill = "#00000000", stroke = "#fff3b0" }, name = "FG", bind = "FqzsWindow.continueFg",
+                  size = { 136, 72 }, mode = "Sliced", active = false, kit.Blink { seconds = 1.4, alpha = 0.3 } } },
     node { name = "AutoBtn", bind = "controls.autoBtn", at = { 134, 0 },
       kit.Button { text("Auto", "自动"), name = "BG", bind = "controls.autoBg", tap = "AutoBtnOnClick", style = "purple", size = { 124, 60 } },
       kit.Button { text("Auto on", "自动中"), name = "FG", bind = "controls.autoFg", tap = "AutoBtnOnClick", style = "orange",
@@ -187,6 +188,40 @@ local function result_panel()
       kit.Text { "0", name = "Num", bind = "FqzsWindow.allBetNum", style = "amount", fontSize = 26, width = 150, align = "left" } } }
 end
 
+-- The lamp ring that scripts drive, over everything while they show it: its 28 slots, clockwise from the top
+-- left corner of a frame nine slots wide and seven high.
+local SLOTS = { 100, 0, 0, 0, 1, 1, 1, 8, 4, 4, 4, 5, 5, 5, -100, 6, 6, 6, 7, 7, 7, 88, 9, 9, 9, 10, 10, 10 }
+local COLUMNS, ROWS, PITCH = 9, 7, 84
+
+local function slot_at(k) return art.frame_slot(k, COLUMNS, ROWS, PITCH) end
+
+-- Lamp k starts on slot k; each move takes it to the place of lamp k + 1. Lamp 4 is the head, and the
+-- chain runs from it round to lamp 3, the last behind it.
+local function lamp(k)
+  local n = #SLOTS
+  return kit.Image { "lamp_light", name = "Lamp" .. k, size = 92, at = slot_at(k), active = false,
+    FksgTurntableNode { iHead = k == 4, areaId = SLOTS[k + 1], targetNode = "TurntableMask/Lamp" .. (k + 1) % n,
+                        nextNode = k ~= 3 and "TurntableMask/Lamp" .. (k + 1) % n or nil } }
+end
+
+local function lamp_panel()
+  local slots, lamps = {}, {}
+  for k = 0, #SLOTS - 1 do
+    table.insert(slots, kit.Image { "lamp_slot", name = tostring(SLOTS[k + 1]), size = 78, at = slot_at(k),
+      kit.Image { "images/Animal_" .. SLOTS[k + 1], name = "Icon", size = 62 } })
+    table.insert(lamps, lamp(k))
+  end
+  return node { name = "LampPanel", at = { 0, -10 }, active = false,
+    FqzsIsTheLotteryPanel { flyEnd = { 0, 330, 0 } },
+    kit.Box { name = "Board", size = { COLUMNS * PITCH + 30, ROWS * PITCH + 30 }, radius = 30,
+              fill = svg.linear { "#1f6a30", "#0c3a18" }, stroke = "#ffdf7e" },
+    node { name = "Turntable", slots },
+    node { name = "TurntableMask", lamps },
+    node { name = "Result", each(2, function(i)
+      return kit.Image { "lamp_marker", name = "Marker" .. i, size = 96, active = false }
+    end) } }
+end
+
 window("FqzsWindow", kit.Screen { script = "FqzsWindow", background = false,
   betting(),
   result_panel(),
@@ -207,4 +242,5 @@ window("FqzsWindow", kit.Screen { script = "FqzsWindow", background = false,
     "选择筹码并点击区域下注，每次点击立即下注。可押动物、飞禽或走兽、鲨鱼，但同一局不能同时押飞禽和走兽。停止下注后动物转盘转动，" ..
     "停在开奖结果上：该动物及其种类按倍数赔付。银鲨赔24倍，金鲨按显示的倍数赔付，鲨鱼之后的动物也会赔付。叉表示庄家通杀，" ..
     "钱袋表示庄家通赔。续押重复上一局的下注；自动每局重复。")),
-  tables.chip_prefabs() })
+  tables.chip_prefabs(),
+  lamp_panel() })

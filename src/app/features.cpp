@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "games/arcade/fruit_machine/register.h"
 #include "games/arcade/horse_racing/register.h"
+#include "games/arcade/lhdb/register.h"
 #include "games/cards/blackjack/register.h"
 #include "games/cards/gold_flower/register.h"
 #include "games/cards/landlord/register.h"
@@ -75,6 +76,7 @@ void RegisterFeatures() {
   RegisterSlots(types);
   RegisterClassicSlots(types);
   RegisterFruitMachine(types);
+  RegisterLhdb(types);
   RegisterNineLineSlots(types);
   RegisterOneLineSlots(types);
   RegisterEliminationSlots(types);

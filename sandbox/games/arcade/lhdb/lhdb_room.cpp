@@ -15,7 +15,7 @@ namespace hall::sandbox {
 namespace {
 
 constexpr char kMode[] = "Lhdb";
-constexpr int kCannotJoin = 10013, kNotNow = 10301, kTooPoor = 10303;
+constexpr int kCannotJoin = 10013, kNotNow = 10024, kTooPoor = 10018;
 // Rows of gems that wait above the board while a round is worked out; the reply keeps those it used.
 constexpr int kSupplyRows = 24;
 constexpr int kMostSteps = 40;

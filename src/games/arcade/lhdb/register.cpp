@@ -1,0 +1,13 @@
+#include "games/arcade/lhdb/register.h"
+
+#include "engine/base/type.h"
+#include "games/arcade/lhdb/gem_piece.h"
+#include "games/arcade/lhdb/lhdb_window.h"
+
+namespace hall {
+
+void RegisterLhdb(Types& types) {
+  types.Add<LhdbGame, LhdbBg, LhdbCountDown, LhdbTestCode, LhdbWindow, GemController, LhdbBoom>();
+}
+
+}  // namespace hall

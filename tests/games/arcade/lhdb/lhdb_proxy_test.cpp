@@ -1,0 +1,99 @@
+#include "games/arcade/lhdb/lhdb_proxy.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/base/app_facade.h"
+#include "engine/base/type.h"
+#include "engine/scene/world.h"
+#include "net/msg_registry.h"
+#include "net/register.h"
+#include "protocol/result_code.h"
+
+namespace hall {
+namespace {
+
+constexpr int kRefused = 10024;
+
+class LhdbProxyTest : public testing::Test, public Tracked {
+ protected:
+  LhdbProxyTest() {
+    RegisterNet(The<Types>());
+    Mediator& ear = facade().RegisterMediator<Mediator>("ear");
+    for (const char* name : {LhdbNoti::GetRoomData, LhdbNoti::GameStart, LhdbNoti::GameStartRefused,
+                             LhdbNoti::Exitroom, LhdbNoti::LongZhuTanBao, LhdbNoti::LongZhuTanBaoRefused,
+                             LhdbNoti::LongZhuTanBaoResult, LhdbNoti::LhdbJackpot}) {
+      ear.Listen(name, *this, [this, name](const Value&) { heard_.push_back(name); });
+    }
+    facade().RegisterProxy<LhdbProxy>();
+  }
+
+  std::vector<std::string> Deliver(MsgID id, MessagePtr message) {
+    AGameNetMsgManager::Instance().DispatchMsgHandler({.Cmd = id, .Msg = std::move(message)});
+    return std::exchange(heard_, {});
+  }
+
+  template <class Message, class Fill>
+  static MessagePtr Make(Fill fill) {
+    auto message = std::make_shared<Message>();
+    fill(*message);
+    return message;
+  }
+
+  static MessagePtr Room(std::vector<int> lines, std::vector<int64_t> bets) {
+    return Make<pb::LhdbGetRoomDataS2C>([&](pb::LhdbGetRoomDataS2C& room) {
+      for (int count : lines) room.add_zhushus(count);
+      for (int64_t bet : bets) room.add_danzhudianshus(bet);
+    });
+  }
+
+  Object& core_ = Object::Create("CoreManager");
+  ConnectionManager& game_ = core_.AddComponent<GameConnectionManager>();
+  std::vector<std::string> heard_;
+};
+
+TEST_F(LhdbProxyTest, EachRoomDataReplacesTheBetLists) {
+  using Heard = std::vector<std::string>;
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GET_ROOM_DATA, Room({1, 2, 3, 4, 5}, {1000, 2000})),
+            Heard{LhdbNoti::GetRoomData});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GET_ROOM_DATA, Room({9}, {500})), Heard{LhdbNoti::GetRoomData});
+  ASSERT_NE(LhdbProxy::instance(), nullptr);
+  EXPECT_EQ(LhdbProxy::instance()->zhuShuList, std::vector<int32_t>{9});
+  EXPECT_EQ(LhdbProxy::instance()->danDianList, std::vector<int64_t>{500});
+}
+
+TEST_F(LhdbProxyTest, RefusalsAreToldApartFromWhatTheyRefuse) {
+  using Heard = std::vector<std::string>;
+  const auto start = [](int code) {
+    return Make<pb::LhdbGameStartS2C>([=](auto& reply) { reply.set_iret(code); });
+  };
+  const auto exit = [](int code) {
+    return Make<pb::LhdbExitRoomS2C>([=](auto& reply) { reply.set_result(code); });
+  };
+  const auto drop = [](int code) {
+    return Make<pb::LhdbLootingS2C>([=](auto& reply) { reply.set_iret(code); });
+  };
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, start(kResultSuccess)), Heard{LhdbNoti::GameStart});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, start(kRefused)), Heard{LhdbNoti::GameStartRefused});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_EXIT_ROOM, exit(kRefused)), Heard{});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_EXIT_ROOM, exit(kResultSuccess)), Heard{LhdbNoti::Exitroom});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_START, drop(kRefused)), Heard{LhdbNoti::LongZhuTanBaoRefused});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_START, drop(kResultSuccess)), Heard{LhdbNoti::LongZhuTanBao});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_RESULTTAB, std::make_shared<pb::LhdbLootingResultS2C>()),
+            Heard{LhdbNoti::LongZhuTanBaoResult});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_JACKPOT, std::make_shared<pb::LhdbJackpotS2C>()),
+            Heard{LhdbNoti::LhdbJackpot});
+}
+
+TEST_F(LhdbProxyTest, ARemovedProxyHearsNothingMore) {
+  facade().RemoveProxy(LhdbProxy::NAME);
+  EXPECT_EQ(LhdbProxy::instance(), nullptr);
+  EXPECT_TRUE(Deliver(MsgID::MSGID_LHDBR_GET_ROOM_DATA, Room({1}, {1000})).empty());
+}
+
+}  // namespace
+}  // namespace hall

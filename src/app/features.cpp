@@ -13,6 +13,7 @@
 #include "games/cards/landlord/register.h"
 #include "games/cards/niuniu/niuniu_window.h"
 #include "games/cards/videopoker/register.h"
+#include "games/fishing/catchbird/register.h"
 #include "games/fishing/catchfish/register.h"
 #include "games/fishing/common/register.h"
 #include "games/fishing/jinchan/register.h"
@@ -62,6 +63,7 @@ void RegisterFeatures() {
   RegisterCatchFish(types);
   RegisterSeaKing(types);
   RegisterJinChan(types);
+  RegisterCatchBird(types);
   RegisterJssk(types);
   RegisterMfbs(types);
   RegisterFksg(types);

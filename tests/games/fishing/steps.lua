@@ -1,5 +1,6 @@
 -- What the journeys of the fishing games share. Points are design points: 1334 by 750 from the bottom left.
--- Each game makes its own steps with the name of its window and of its server's controls.
+-- Each game makes its own steps with the name of its window and of its server's controls, and, to sit down
+-- from the lobby, its mode and its cannon's model.
 return function(game)
   local steps = { FIRE = "MSGID_CATCHFISH_PLAYER_FIRE_REQ" }
 
@@ -22,6 +23,20 @@ return function(game)
 
   function steps.wait_for_toast(words)
     wait_until(function() return shown("=" .. words) end, "the toast " .. words, 3)
+  end
+
+  -- From the lobby, into the room (the first by default).
+  function steps.sit_down(room)
+    sign_in_as_guest()
+    enter_game(game.mode, room)
+    wait_for(game.window .. "/Seat0/" .. game.cannon)
+    wait(0.3)
+  end
+
+  -- A boss on a slow curve across the screen. Gives its gid.
+  function steps.boss(id, y)
+    return sandbox[game.control .. "_spawn"] { id = id, from = { 300, y }, via = { { 600, y + 40 }, { 900, y - 40 } },
+                                               to = { 1600, y }, speed = 12 }
   end
 
   return steps

@@ -326,4 +326,7 @@ function creatures.fitted(drawing, size)
     attrs = { transform = ("translate(%g %g) scale(%g)"):format(left, top, scale) } } }
 end
 
+-- For drawings of other creatures.
+creatures.pen, creatures.both_sides, creatures.eye = pen, both_sides, eye
+
 return creatures

@@ -56,13 +56,13 @@ local function attack(seconds)
 end
 
 -- A fish of a species row: `drawing`, `swim`, `kind`, `golden`; `attacks` gives it the clip "Attack", played on
--- its trigger of that name.
+-- its trigger of that name, and `death` a clip of its own for "Dead", made for that many seconds.
 function models.fish(name, fish, picture)
   local size, swim = fish.drawing.size, fish.swim
   local height = 10 + size[1] * 0.05
   local transitions = { { from = "Swim", to = "Dead", on = "Dead" } }
   local clips = { Swim = clip { length = swim.beat, loop = true, tracks = { { path = "Body", field = "phase", values = { 0, 1 } } } },
-                  Dead = death(0.7 + 0.25 * fish.kind) }
+                  Dead = (fish.death or death)(0.7 + 0.25 * fish.kind) }
   if fish.attacks then
     clips.Attack = attack(1.2)
     table.insert(transitions, { from = "Swim", to = "Attack", on = "Attack" })

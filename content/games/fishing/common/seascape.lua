@@ -209,4 +209,7 @@ function seascape.surface_light()
     end) })
 end
 
+-- For other landscapes.
+seascape.hills, seascape.scatter = hills, scatter
+
 return seascape

@@ -2,6 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/base/value.h"
+#include "games/fishing/common/seat/seat_tables.h"
 #include "protocol/result_code.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "resources/tables/room_rows.pb.h"
@@ -42,6 +43,14 @@ SeaServer::SeaServer(Sandbox& sandbox, const Game& game)
   }
   Control(name + "_spawn", &SeaServer::SpawnOne);
   Control(name + "_event", &SeaServer::StartEvent);
+}
+
+SeaServer::Game SeaServer::HeldBuffGame(std::string mode, int buffTags) {
+  return {.mode = mode,
+          .tablePrefix = mode,
+          .seatPoints = kSeatBulletPositions,
+          .heldBuffs = true,
+          .buffTags = buffTags};
 }
 
 Server& SeaServer::Open() {

@@ -48,6 +48,8 @@ class SeaServer : public Feature {
 
  protected:
   SeaServer(Sandbox& sandbox, const Game& game);
+  // A game of four seats, named as its tables are, whose buffs 1 to `buffTags` catch after their fish.
+  static Game HeldBuffGame(std::string mode, int buffTags);
 
  private:
   struct Stay {

@@ -2,7 +2,6 @@
 // fish, bosses that swim in at once, and locked shots that fly as bullets.
 #pragma once
 
-#include "games/fishing/common/seat/seat_tables.h"
 #include "sandbox/games/fishing/common/sea_server.h"
 
 namespace hall::sandbox {
@@ -11,12 +10,7 @@ class JinChan : public SeaServer {
  public:
   static constexpr int kBuffs = 4;
 
-  explicit JinChan(Sandbox& sandbox)
-      : SeaServer(sandbox, {.mode = "JinChan",
-                            .tablePrefix = "JinChan",
-                            .seatPoints = kSeatBulletPositions,
-                            .heldBuffs = true,
-                            .buffTags = kBuffs}) {}
+  explicit JinChan(Sandbox& sandbox) : SeaServer(sandbox, HeldBuffGame("JinChan", kBuffs)) {}
 };
 
 }  // namespace hall::sandbox

@@ -2,6 +2,7 @@
 
 #include "core/services/register.h"
 #include "engine/base/type.h"
+#include "games/fishing/common/birds/seat.h"
 #include "games/fishing/common/room/roles.h"
 #include "games/fishing/common/seat/cannon.h"
 #include "games/fishing/common/seat/mirroring.h"
@@ -22,7 +23,7 @@ void RegisterFishing(Types& types) {
   OfferFishingConstant(types, "SEATBULLETPOSITION", kSeatBulletPositions);
   OfferFishingConstant(types, "SEATGUNPOSITION", kSeatGunPositions);
   types.Add<SeaAnchor, FishBgPoint, FishPointer, SeaKingPlayerSeat, CatchFishAutoFire, CFWeaponFXMgr,
-            CFHFlyChip, SuperGun>();
+            CFHFlyChip, SuperGun, BirdEggEffect>();
   types.Add<SwimmingFigure, LightningBolt, MeshScaleEffect, MeshSortOrderSetting>();
   RegisterSplineData(types);
   types.Add<CatchFishDelayData, CatchFishMoveTimeController, CatchFishMoveEvent, CatchFishMove,

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "games/fishing/common/lineage/fish.h"
-#include "games/fishing/common/lineage/game.h"
+#include "games/fishing/common/lineage/hall.h"
 #include "games/fishing/common/room/simulator.h"
 
 namespace hall {
 
 class JinChanWindow;
 
-class JinChanGame : public LineageGame {
+class JinChanGame : public HallGame {
  public:
   // The running scene's, or null.
   static JinChanGame* instance() { return dynamic_cast<JinChanGame*>(Current()); }
@@ -20,9 +20,6 @@ class JinChanGame : public LineageGame {
   static const Lineage& Rules();
   const Lineage& lineage() const override { return Rules(); }
 
-  void SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) override;
-  void OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot) override;
-  void ChangeAllFishPlaySpeed(const pb::CatchFish_ChangeAllFishPlaySpeed& push) override;
   // A press on a fish chooses no lock: the lock picks its targets itself.
   void OnFishTouched(SeaFish&) override { pointObjects = "fish"; }
 
@@ -31,34 +28,21 @@ class JinChanGame : public LineageGame {
  protected:
   FishingSetup MakeSetup() const override { return Constants(); }
   FishManager& AddFishManager(Object& holder) override;
-
-  void OnStart() override;
-
- private:
-  JinChanWindow* ui() const;
-  void OnFishRetired(SeaFish& fish);
-  void OnPathEnded(SeaFish& fish);
+  std::string_view BossMusic() const override { return "seaking_bg_king"; }
+  std::span<const std::string_view> TideSounds() const override;
 };
 
 // The room's sea, which cross-fades between its four pictures, the layer of a boss's scenery over it, and
 // the music.
-class JinChanBG : public LineageBackdrop {
+class JinChanBG : public HallBackdrop {
  public:
-  static JinChanBG* Ins() { return The<Ref<JinChanBG>>(); }
-
-  // At once; when it goes, the sea changes too.
-  void SwithBossBackGround(bool active);
-  void playBgMusic();
+  void playBgMusic() override;
 
   static void Describe(Type<JinChanBG>& type);
 
  protected:
   float FadeSeconds(bool bFade) const override;
-  void OnCreate() override;
   void OnStart() override;
-
- private:
-  Ref<Object> bossBG_;
 };
 
 // The stand-in for JinChan's server, while `GlobalVariable.JinChanTestCode` is on: room 100012, four points

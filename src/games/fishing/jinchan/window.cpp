@@ -5,7 +5,7 @@
 namespace hall {
 
 void JinChanWindow::ShowBossOutFx() {
-  if (JinChanBG* background = JinChanBG::Ins()) background->SwithBossBackGround(false);
+  if (HallBackdrop* background = HallBackdrop::Ins()) background->SwithBossBackGround(false);
 }
 
 }  // namespace hall

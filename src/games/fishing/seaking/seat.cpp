@@ -15,41 +15,10 @@
 namespace hall {
 namespace {
 
-constexpr float kFlashSeconds = 0.1f;
 // The fire storm's countdown starts at this whatever the server says.
 constexpr int kFireStormSeconds = 30;
 
 }  // namespace
-
-void SeaKingPlayer::Init(FishingGame& controller, const pb::CatchFish_PlayerData& data) {
-  LineageSeat::Init(controller, data);
-  flashLeft_ = 0;
-}
-
-void SeaKingPlayer::OnUpdate() {
-  flashLeft_ = std::max(0.0f, flashLeft_ - Time::Delta());
-  FishingSeat::OnUpdate();
-}
-
-void SeaKingPlayer::OnLockedShot(const SeaFish&) { flashLeft_ = kFlashSeconds; }
-
-// Another player's lock shows for as long as it holds; the player's own flashes with each shot, and stays
-// while the shots come by themselves.
-void SeaKingPlayer::DrawLineToLockFish() {
-  const FishingGame& game = getController();
-  const int64_t gid = mainPlayer() ? game.currentLockFishGID : state().LockedFish();
-  const SeaFish* fish =
-      playerData() && gid > 0 && !weapon().weaponIsNull() ? game.sea().GetFish(gid) : nullptr;
-  bool shown = fish && fish->isAlive() && fish->isInScreen() && game.canFire && StrikesLockedFish();
-  if (mainPlayer()) shown = shown && (flashLeft_ > 0 || state().skillShootTime != 0);
-  lockLine_->SetActive(shown);
-  lockEnd_->SetActive(shown);
-  if (!shown) return;
-  const Vec2 target = Turned(fish->position());
-  weapon().SetGunRotate(CatchFishUtils::CaclAngle(AimOrigin(), target, true));
-  lockLine_->SetLocalXY(ToWindow(weapon().BulletPointPos()));
-  lockEnd_->SetLocalXY(ToWindow(target));
-}
 
 // The special weapons
 
@@ -118,8 +87,7 @@ void ElecStormGun::Describe(Type<ElecStormGun>& type) {
 
 void SeaKingPlayer::Describe(Type<SeaKingPlayer>& type) {
   using Self = SeaKingPlayer;
-  type.Base<LineageSeat>().Field("lockLine", &Self::lockLine_).Field("hitLockFishPoint", &Self::lockEnd_);
-  type.Field("elecStorm", &Self::elecStorm_);
+  type.Base<LineageSeat>().Field("elecStorm", &Self::elecStorm_);
   type.Field("FireStormEffect", &Self::fireStormEffect_).Field("fireStormWeapon", &Self::fireStormWeapon_);
   type.Field("timeTick", &Self::timeTick_).Computed("iFireStrom", &Self::iFireStrom);
 }

@@ -39,9 +39,6 @@ class ElecStormGun : public SpecialGun {
 
 class SeaKingPlayer : public LineageSeat {
  public:
-  void Init(FishingGame& controller, const pb::CatchFish_PlayerData& data) override;
-  void OnLockedShot(const SeaFish& fish) override;
-
   ElecStormGun* elecStorm() const { return elecStorm_; }
   SpecialGun* HeldGun() const override;
   // The fire storm: the cannon fires the storm weapon for nothing, and the seat counts 30 s down.
@@ -52,17 +49,13 @@ class SeaKingPlayer : public LineageSeat {
   static void Describe(Type<SeaKingPlayer>& type);
 
  protected:
-  void DrawLineToLockFish() override;
   void ResetSpecials() override;
-  void OnUpdate() override;
 
  private:
-  Ref<Object> lockLine_, lockEnd_;
   Ref<ElecStormGun> elecStorm_;
   Ref<Object> fireStormEffect_, fireStormWeapon_;
   Ref<SeaTimer> timeTick_;
   bool fireStorm_ = false;
-  float flashLeft_ = 0;
 };
 
 class SeaKingWeapon : public Cannon {};

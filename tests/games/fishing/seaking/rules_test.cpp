@@ -39,8 +39,9 @@ TEST(HeldCatches, WhichTagsFreezeAndStrike) {
   const Lineage& rules = SeaKingGame::Rules();
   EXPECT_EQ(std::vector({rules.IsBuff(0), rules.IsBuff(1), rules.IsBuff(8), rules.IsBuff(9)}),
             std::vector({false, true, true, false}));
-  EXPECT_FALSE(rules.Freezes(1));
-  EXPECT_TRUE(rules.Freezes(6));
+  EXPECT_FALSE(rules.Rule(1).stops);
+  EXPECT_TRUE(rules.Rule(6).stops && !rules.Rule(6).gathers && rules.Rule(4).gathers);
+  EXPECT_EQ(rules.Rule(6).tipTag, 6);
   EXPECT_TRUE(rules.Strikes(3) && rules.Strikes(5) && !rules.Strikes(4));
   EXPECT_TRUE(rules.IsLasting(1) && rules.IsLasting(6) && !rules.IsLasting(2));
 }

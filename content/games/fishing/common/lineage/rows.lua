@@ -1,7 +1,8 @@
 -- The tables of a game of the lineage, named `prefix` .. "FishTable" and so on. Rows are found by key: fish and
 -- weapons by id, skills by the server's skill id, buffs by the tag of the catch. `short` begins the names of
 -- the fish's models and the bullets; `cannon` names the cannon's model. A buff and a skill tell what they do by
--- text ids, or, in a game with `words`, in words of their own.
+-- text ids, or, in a game with `words`, in words of their own. A buff whose tip is another row than its tag
+-- names it as `row`.
 local CATCH_SOUNDS = { "seaking_catch_small", "seaking_catch_big", "seaking_catch_special", "seaking_catch_boss" }
 
 return function(game)
@@ -45,7 +46,8 @@ for id, skill in ipairs(gear.skills) do
 end
 
 for id, buff in ipairs(gear.buffs) do
-  row(prefix .. "BuffTable", { keyId = id, iID = id, iType = id,
+  local key = buff.row or id
+  row(prefix .. "BuffTable", { keyId = key, iID = key, iType = id,
     iName = not words and buff.name or nil, iInfo = not words and buff.info or nil,
     szName = words and buff.name or nil, szInfo = words and buff.info or nil,
     iFXId = 920010 + id, fFXTiem = buff.seconds, szVoiceName = buff.voice or "", szImgPath = "buff_icon" .. id,

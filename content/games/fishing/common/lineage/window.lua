@@ -8,6 +8,7 @@
 --   under_cannon(inward), over_cannon(inward, outward)   what else the seat holds, below and above its cannon
 --   settings       whether the menu has the settings button
 --   small_tip_words  what the tip of a small catch says, in a game whose tip does not name the amount
+--   appear_words   what the tip of a special fish's arrival says, if not that a treasure swims in
 local motion = require "games.fishing.common.motion"
 
 local SEAT_POINTS = { [0] = { 398.6, 58.3 }, { 398.6, 693.91 }, { 890.5, 693.91 }, { 890.5, 58.3 } }
@@ -93,7 +94,8 @@ local function notices()
     game.notices and game.notices(TIPS),
     node { name = "SpecialFish", bind = "specialAppearTip", active = false, at = { 0, 150 }, Widget { depth = TIPS },
       kit.Image { name = "Picture", size = { 520, 110 } },
-      kit.Text { text("A treasure swims in!", "宝藏鱼出现！"), style = "outlined", fontSize = 30, width = 360, at = { 60, 0 } } } }
+      kit.Text { game.appear_words or text("A treasure swims in!", "宝藏鱼出现！"), style = "outlined", fontSize = 30, width = 360,
+                 at = { 60, 0 } } } }
 end
 
 return function(spec)

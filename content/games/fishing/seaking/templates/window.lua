@@ -56,13 +56,7 @@ require "games.fishing.common.lineage.window" {
              { 31, "dragon-face", { "The Golden Dragon comes!", "黄金神龙降临！" } },
              { 32, "octopus", { "The Kraken rises from the deep!", "深海魔王来袭！" } } },
   -- A lightning line from the cannon to the locked fish.
-  lock = function(number, color)
-    local line_end = node { name = "LockEnd" .. number, active = false, Widget { depth = CATCHES - 1 },
-      kit.Image { "lock_glow", size = 110, color = color, kit.Spin { seconds = 3 }, kit.Pulse { scale = 1.15, seconds = 0.3 } } }
-    local line = node { name = "LockLine" .. number, active = false, Widget { depth = CATCHES - 2 },
-      LightningBolt { picture = "bolt", additive = true, color = color, width = 34, endPoint = line_end } }
-    return { line, line_end }, { lockLine = line, hitLockFishPoint = line_end }
-  end,
+  lock = require("games.fishing.common.lineage.locks").bolt,
   under_cannon = fire_storm,
   over_cannon = function(inward)
     return { special_guns.super_gun("SeaKingSuperBullet", inward), elec_storm(inward), storm_timer(inward) }

@@ -40,7 +40,8 @@ void LineageGame::HoldFire() {
 
 void LineageGame::DeleteFish(const pb::CatchFish_RemoveFishRes& push) {
   if (!ui()) return;
-  lineage().IsBuff(push.tag()) ? HoldCatch(push) : CatchAtOnce(push);
+  // A buff's catch that takes nothing is an ordinary one.
+  lineage().IsBuff(push.tag()) && push.listcatch_size() > 0 ? HoldCatch(push) : CatchAtOnce(push);
 }
 
 void LineageGame::CatchAtOnce(const pb::CatchFish_RemoveFishRes& push) {
@@ -56,20 +57,20 @@ void LineageGame::CatchAtOnce(const pb::CatchFish_RemoveFishRes& push) {
 void LineageGame::HoldCatch(const pb::CatchFish_RemoveFishRes& push) {
   const int tag = push.tag();
   const Lineage& rules = lineage();
+  const HeldRule rule = rules.Rule(tag);
   for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
     SeaFish* fish = sea().GetFish(info.fishgid());
     if (!fish || !fish->getAction()) continue;
-    if (rules.Freezes(tag)) {
-      fish->Hold(tag == BuffTag::kGather ? std::optional(xuanfengpos) : std::nullopt, kGatherSeconds);
-    }
-    if (rules.Strikes(tag)) ui()->DrawShanDianLine(mBuff1Pos, fish->position());
+    if (rule.stops) fish->Hold(rule.gathers ? std::optional(xuanfengpos) : std::nullopt, kGatherSeconds);
+    if (rule.strikes) ui()->DrawShanDianLine(mBuff1Pos, fish->position());
   }
   if (rules.wideLightningTag != 0 && tag == rules.wideLightningTag) {
     Log::Info("---------------- 生成 一次额外的闪电  --  ---------------");
     for (const Stroke& stroke : WideLightning(The<Random>())) ui()->DrawShanDianLine(stroke.from, stroke.to);
   }
   const int ticket = held_.Hold(push);
-  if (!ui()->ShowTipBuff(tag, push.iplayerid(), SumOfChips(push), xuanfengpos, ticket)) ReleaseCatch(ticket);
+  if (!ui()->ShowTipBuff(rule.tipTag, push.iplayerid(), SumOfChips(push), xuanfengpos, ticket))
+    ReleaseCatch(ticket);
 }
 
 void LineageGame::ReleaseCatch(int ticket) {

@@ -14,10 +14,31 @@ namespace hall {
 class CameraShake;
 class LineageWindow;
 
+// What the catch of one buff does while it is held: whether its fish stop, are drawn to the gathering point
+// over three seconds, or are struck from the lightning's origin, and the buff row whose tip shows it.
+struct HeldRule {
+  int tag = 0;
+  bool stops = false;
+  bool gathers = false;
+  bool strikes = false;
+  int tipTag = 0;
+};
+
 // What the games of the lineage do differently.
 struct Lineage {
-  bool IsBuff(int tag) const { return tag >= BuffTag::kFirst && tag <= lastBuffTag; }
-  bool Freezes(int tag) const { return IsBuff(tag) && tag != BuffTag::kFirst; }
+  // Without rules of its own, a game's buffs are tags 1 to `lastBuffTag`, each tipped by its own row.
+  bool IsBuff(int tag) const {
+    return heldRules.empty() ? tag >= BuffTag::kFirst && tag <= lastBuffTag
+                             : std::ranges::count(heldRules, tag, &HeldRule::tag) > 0;
+  }
+  HeldRule Rule(int tag) const {
+    if (heldRules.empty()) {
+      const bool freezes = IsBuff(tag) && tag != BuffTag::kFirst;
+      return {tag, freezes, tag == BuffTag::kGather, Strikes(tag), tag};
+    }
+    const auto rule = std::ranges::find(heldRules, tag, &HeldRule::tag);
+    return rule == heldRules.end() ? HeldRule{} : *rule;
+  }
   bool Strikes(int tag) const { return std::ranges::count(lightningTags, tag) > 0; }
   bool IsLasting(int tag) const { return std::ranges::count(lastingTags, tag) > 0; }
 
@@ -50,6 +71,8 @@ struct Lineage {
   bool megaWinFlicker = true;
   // Whether the tip of a small catch names its amount.
   bool smallTipShowsChips = true;
+  // The buffs' catches, where they are not simply tags 1 to `lastBuffTag`.
+  std::span<const HeldRule> heldRules;
 };
 
 class LineageGame : public FishingGame {

@@ -5,11 +5,14 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "games/fishing/common/lineage/game.h"
+#include "games/fishing/common/seat/cannon.h"
+#include "games/fishing/common/view/plane.h"
 
 namespace hall {
 namespace {
 
 constexpr float kIsMeSeconds = 3;
+constexpr float kFlashSeconds = 0.1f;
 constexpr float kHitsSeconds = 1, kHitsPunchSeconds = 0.5f;
 constexpr float kChipTipSeconds = 1;
 constexpr float kSmallTipGrowSeconds = 0.5f, kSmallTipShrinkAt = 2, kSmallTipSeconds = 3;
@@ -32,6 +35,31 @@ void LineageSeat::Init(FishingGame& controller, const pb::CatchFish_PlayerData& 
   FishingSeat::Init(controller, data);
   for (const Ref<Object>& tip : {isMe_, hitTip_, getChipsTip_, smallFishTip_}) tip->SetActive(false);
   if (mainPlayer()) showIsme();
+  flashLeft_ = 0;
+}
+
+void LineageSeat::OnUpdate() {
+  flashLeft_ = std::max(0.0f, flashLeft_ - Time::Delta());
+  FishingSeat::OnUpdate();
+}
+
+void LineageSeat::OnLockedShot(const SeaFish&) { flashLeft_ = kFlashSeconds; }
+
+void LineageSeat::DrawLineToLockFish() {
+  if (!lockLine_ || !lockEnd_) return;
+  const FishingGame& game = getController();
+  const int64_t gid = mainPlayer() ? game.currentLockFishGID : state().LockedFish();
+  const SeaFish* fish =
+      playerData() && gid > 0 && !weapon().weaponIsNull() ? game.sea().GetFish(gid) : nullptr;
+  bool shown = fish && fish->isAlive() && fish->isInScreen() && game.canFire && StrikesLockedFish();
+  if (mainPlayer()) shown = shown && (flashLeft_ > 0 || state().skillShootTime != 0);
+  lockLine_->SetActive(shown);
+  lockEnd_->SetActive(shown);
+  if (!shown) return;
+  const Vec2 target = Turned(fish->position());
+  weapon().SetGunRotate(CatchFishUtils::CaclAngle(AimOrigin(), target, true));
+  lockLine_->SetLocalXY(ToWindow(weapon().BulletPointPos()));
+  lockEnd_->SetLocalXY(ToWindow(target));
 }
 
 void LineageSeat::showIsme() {
@@ -76,6 +104,7 @@ void LineageSeat::Describe(Type<LineageSeat>& type) {
   type.Base<FishingSeat>().Field("Isme", &Self::isMe_).Field("hitTip", &Self::hitTip_);
   type.Field("getChipsTip", &Self::getChipsTip_).Field("smallFishTips", &Self::smallFishTip_);
   type.Field("BigTipRoot", &Self::bigTipRoot_);
+  type.Field("lockLine", &Self::lockLine_).Field("hitLockFishPoint", &Self::lockEnd_);
 }
 
 std::vector<SeaFish*> LineageSkillButton::LockCandidates() const {

@@ -11,6 +11,7 @@ namespace hall {
 class LineageSeat : public FishingSeat {
  public:
   void Init(FishingGame& controller, const pb::CatchFish_PlayerData& data) override;
+  void OnLockedShot(const SeaFish& fish) override;
 
   void showIsme();
   void showHitsTip(int times);
@@ -22,8 +23,16 @@ class LineageSeat : public FishingSeat {
 
   static void Describe(Type<LineageSeat>& type);
 
+ protected:
+  // A lightning line from the cannon to the locked fish: another player's shows for as long as the lock
+  // holds, the player's own flashes with each shot and stays while the shots come by themselves.
+  void DrawLineToLockFish() override;
+  void OnUpdate() override;
+
  private:
   Ref<Object> isMe_, hitTip_, getChipsTip_, smallFishTip_, bigTipRoot_;
+  Ref<Object> lockLine_, lockEnd_;
+  float flashLeft_ = 0;
 };
 
 // Big and buff fish first, then whatever swims in sight.

@@ -28,15 +28,15 @@ class LineageWindow : public FishingWindow {
 
   // Notices.
   void ShowBossFx(int fishid);
-  void ShowStateChangeFX();
-  void ShowYuZhenFx() { ShowStateChangeFX(); }
+  virtual void ShowStateChangeFX();
+  virtual void ShowYuZhenFx() { ShowStateChangeFX(); }
   virtual void ShowBossOutFx() = 0;
   void ShowFishAppearTip(int tag);
   // The show of a buff's winnings; the catch is released when it ends. Gives whether a show began.
   bool ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 position, int ticket);
 
   // Catches.
-  void ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data);
+  virtual void ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data);
   void LoadBigTip(int seatindex, const std::string& tipname, int64_t chips);
   void DrawShanDianLine(Vec2 from, Vec2 to);
 

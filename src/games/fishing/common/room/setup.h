@@ -59,6 +59,10 @@ struct FishingSetup {
   bool shotsFromSeatPoints = false;
   // Whether a cannon that the chips no longer pay for gives way to its sign, and drops the seat's lock.
   bool showsNoMoney = true;
+  // The own seat's fire sound: this and the weapon's `iAnimId`; and, while its lock skill is on, the one
+  // sound that its shots make instead, if the game has one.
+  std::string fireSound = "_catchFish_Weapon";
+  std::string lockFireSound;
   // The process switch that hands the join and the shots to the scene's offline stand-in; empty for a game
   // without one.
   std::string offlineSwitch;

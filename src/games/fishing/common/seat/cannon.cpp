@@ -159,7 +159,11 @@ void Cannon::SetGunRotate(float angle) {
 
 void Cannon::PlayFireFx() {
   if (!data_) return;
-  if (owner_->mainPlayer()) AudioManager::Ins().play(ClipName("_catchFish_Weapon"));
+  if (owner_->mainPlayer()) {
+    const FishingSetup& setup = owner_->getController().setup();
+    const bool locking = owner_->state().LockSpecialFishConfigId != kNoFish && !setup.lockFireSound.empty();
+    AudioManager::Ins().play(locking ? setup.lockFireSound : ClipName(setup.fireSound));
+  }
   if (!IsShown() || !anim_) return;
   anim_->PlayOnce(ClipName(kFiringClip));
   anim_->Queue(ClipName(kIdleClip), true);

@@ -1,0 +1,121 @@
+#include "games/fishing/catchbird/game.h"
+
+#include "core/services/audio_manager.h"
+#include "engine/base/random.h"
+#include "engine/base/type.h"
+#include "games/fishing/common/seat/seat_tables.h"
+#include "resources/tables/fishing_rows.pb.h"
+#include "resources/tables/table_manager.h"
+
+namespace hall {
+namespace {
+
+constexpr int kSkies = 3;
+constexpr float kFadeSeconds = 1.5f, kQuickFadeSeconds = 0.1f;
+constexpr int kTunes = 2;
+// The lightning of a buff strikes from the clouds above the middle of the sky.
+constexpr Vec2 kLightningOrigin{667, 730};
+
+constexpr HeldRule kHeldRules[] = {{.tag = 1, .tipTag = 0},
+                                   {.tag = 2, .stops = true, .tipTag = 2},
+                                   {.tag = 3, .stops = true, .strikes = true, .tipTag = 3},
+                                   {.tag = 4, .stops = true, .gathers = true, .tipTag = 4}};
+constexpr int kBombTags[] = {2};
+constexpr Lineage kLineage{.windowKey = "CatchBirdWindow",
+                           .lastBuffTag = 4,
+                           .lastAppearTag = 4,
+                           .bombTags = kBombTags,
+                           .stacksBigTips = false,
+                           .bigTipTimesScale = false,
+                           .hitCountTip = false,
+                           .megaWinFlicker = false,
+                           .smallTipShowsChips = false,
+                           .heldRules = kHeldRules};
+
+constexpr std::pair<int, std::string_view> kVoices[] = {
+    {0, "Maotouying"}, {1, "Xuanniao"},    {2, "Feitu"},      {3, "YoucaiYing"},    {4, "Feishu"},
+    {5, "Jingtouhu"},  {6, "Haiou"},       {7, "Shanque"},    {9, "Baige"},         {11, "Feilong"},
+    {13, "Xiongmao"},  {16, "JingXianhe"}, {17, "ShuiLanfu"}, {19, "Tiankonglong"}, {21, "JingFenghuang"},
+    {22, "Mofalong"},  {34, "Fenghuang"}};
+constexpr int kSummedTags[] = {2, 7};
+constexpr Flock kFlock{
+    .voices = kVoices, .hitSound = "HitBird", .bigHitSound = "8Beiniao", .summedTags = kSummedTags};
+
+// The owl looks back over its path, and the kite keeps its frame upright.
+constexpr int kFixedFacing[] = {29, 32};
+
+}  // namespace
+
+FishingSetup CatchBirdGame::Constants() {
+  return {.bundle = kBundle,
+          .proxyName = "CatchBirdProxy",
+          .mediatorName = "CatchBirdMediator",
+          .seatPoints = kSeatBulletPositions,
+          .gunPoints = kSeatGunPositions,
+          .fishes = &tables().CatchBirdCatchFishList,
+          .weapons = &tables().CatchBirdWeaponList,
+          .skills = &tables().CatchBirdSkillList,
+          .buffs = &tables().CatchBirdBuffList,
+          .lockedShotIsLine = true,
+          .holdsBuffCatches = true,
+          .fireSound = "_seaFish_Weapon",
+          .lockFireSound = "lockBirdFire",
+          .offlineSwitch = "CatchBird"};
+}
+
+const Lineage& CatchBirdGame::Rules() { return kLineage; }
+const Flock& CatchBirdGame::flock() const { return kFlock; }
+
+std::span<const std::string_view> CatchBirdGame::TideSounds() const {
+  static constexpr std::string_view kSounds[] = {"seaking_bg_02", "catchFish_YuZhen"};
+  return kSounds;
+}
+
+void CatchBirdGame::OnStart() {
+  BirdGame::OnStart();
+  mBuff1Pos = kLightningOrigin;
+}
+
+FishManager& CatchBirdGame::AddFishManager(Object& holder) {
+  holder.SetName("CatchBirdFishMgr");
+  return holder.AddComponent<CCatchBirdFishMgr>();
+}
+
+void CatchBirdGame::Describe(Type<CatchBirdGame>& type) {
+  type.Base<BirdGame>().Static("instance", &CatchBirdGame::instance);
+}
+
+// The sky
+
+void CatchBirdBG::OnStart() {
+  LoadSeas("CatchBirdBg_", kSkies);
+  SwithBackGround(false);
+  playBgMusic();
+}
+
+float CatchBirdBG::FadeSeconds(bool bFade) const { return bFade ? kFadeSeconds : kQuickFadeSeconds; }
+
+void CatchBirdBG::playBgMusic() {
+  AudioManager::Ins().stopAll();
+  AudioManager::Ins().play(fmt::format("catchBird_bgm{}", The<Random>().Range(1, kTunes + 1)));
+}
+
+void CatchBirdBG::Describe(Type<CatchBirdBG>& type) { type.Base<HallBackdrop>(); }
+
+// The birds
+
+FishView& CCatchBirdFishMgr::AddView(Object& holder) { return holder.AddComponent<CatchBirdFishBase>(); }
+
+bool CatchBirdFishBase::TurnsWithPath() const {
+  return std::ranges::count(kFixedFacing, fish()->data().iid()) == 0;
+}
+
+const FishingSimulator::Constants& CatchBirdTestCode::constants() const {
+  static constexpr Constants kConstants{.roomId = 100012,
+                                        .chips = 8'990'291'100,
+                                        .path = {{{1534, -161}, {824, 1123}, {353, -393}, {200, 858}}},
+                                        .fishKinds = 25};
+  return kConstants;
+}
+
+}  // namespace hall

@@ -1,0 +1,22 @@
+#include "games/fishing/catchbird/register.h"
+
+#include "core/base/register.h"
+#include "core/services/register.h"
+#include "engine/base/type.h"
+#include "games/fishing/catchbird/game.h"
+#include "games/fishing/catchbird/seat.h"
+#include "games/fishing/catchbird/window.h"
+
+namespace hall {
+
+void RegisterCatchBird(Types& types) {
+  // What the layers below keep for this game: the name scripts know its bundle by, and the switch of its
+  // offline stand-in, which only a journey turns on.
+  OfferFishingConstant(types, "CATCHBIRD_CATCHFISH_BUNDLE_NAME", CatchBirdGame::kBundle);
+  OfferOfflineSwitch(types, "CatchBird");
+  types.Add<CatchBirdGame, CatchBirdBG, CCatchBirdFishMgr, CatchBirdFishBase, CatchBirdTestCode>();
+  types.Add<CatchBirdWindow, CatchBirdPlayer, CatchBirdWeapon, CatchBirdSkillItem, CatchBirdSuperBullet>();
+  types.Add<CatchBirdHelpWindow, CatchBirdFishItem, CatchBirdBuffItem>();
+}
+
+}  // namespace hall

@@ -1,0 +1,74 @@
+#include "games/fishing/common/birds/seat.h"
+
+#include "engine/animation/tween.h"
+#include "engine/base/type.h"
+#include "engine/widgets/label.h"
+#include "games/fishing/common/birds/game.h"
+#include "games/fishing/common/birds/window.h"
+
+namespace hall {
+namespace {
+
+constexpr float kPromptGrowSeconds = 0.25f, kPromptHoldSeconds = 2.08f, kPromptFoldSeconds = 0.34f;
+constexpr float kEggsLeaveAt = 2, kEggSeconds = 0.3f, kEggStagger = 0.05f, kEggLife = 4;
+
+}  // namespace
+
+void BirdSeat::showBlTips(float bl, int64_t number) {
+  const BirdGame* game = BirdGame::instance();
+  if (!game) return;
+  const Flock& flock = game->flock();
+  if (bl >= flock.smallPrompt.from && bl <= flock.smallPrompt.to) {
+    ShowPrompt(prompt1_, prompt2_, number);
+  } else if (bl > flock.bigPrompt.from && bl <= flock.bigPrompt.to) {
+    ShowPrompt(prompt2_, prompt1_, number);
+  }
+  auto* window = dynamic_cast<BirdWindow*>(getController().window());
+  if (bl >= flock.windfallFrom && mainPlayer() && window) window->PlayHengcaiAnim(number);
+}
+
+void BirdSeat::ShowPrompt(const Ref<Object>& shown, const Ref<Object>& hidden, int64_t number) {
+  if (!shown) return;
+  if (hidden) hidden->SetActive(false);
+  Tween::KillTarget(shown);
+  shown->SetActive(true);
+  Label* amount = shown->GetComponentInChildren<Label>();
+  if (amount) amount->SetText(std::to_string(number));
+  shown->SetUniformScale(0);
+  Tween::Sequence(*this)
+      .Append(Tween::Scale(*this, shown, 1.0f, kPromptGrowSeconds).Ease(Ease::OutBack))
+      .AppendInterval(kPromptHoldSeconds)
+      .Append(Tween::Scale(*this, shown, 0.0f, kPromptFoldSeconds))
+      .Target(shown)
+      .OnComplete([shown] {
+        if (shown) shown->SetActive(false);
+      });
+}
+
+void BirdSeat::Describe(Type<BirdSeat>& type) {
+  type.Base<LineageSeat>().Field("prompt1", &BirdSeat::prompt1_).Field("prompt2", &BirdSeat::prompt2_);
+  type.Method("showBlTips", &BirdSeat::showBlTips);
+}
+
+void BirdEggEffect::SetData(Vec2 start, Vec2 stop) {
+  object().SetLocalXY(start);
+  for (const Ref<Object>& egg : eggTrans_) egg->SetActive(false);
+  Tween::After(*this, kEggsLeaveAt, [this, there = stop - start] {
+    for (size_t i = 0; i < eggTrans_.size(); ++i) {
+      const Ref<Object>& egg = eggTrans_[i];
+      if (!egg) continue;
+      egg->SetActive(true);
+      Tween::LocalMove(*this, egg, Vec3(there, 0), kEggSeconds + kEggStagger * static_cast<float>(i))
+          .OnComplete([egg] {
+            if (egg) egg->SetActive(false);
+          });
+    }
+  });
+  object().Destroy(kEggLife);
+}
+
+void BirdEggEffect::Describe(Type<BirdEggEffect>& type) {
+  type.Field("eggTrans", &BirdEggEffect::eggTrans_).Method("SetData", &BirdEggEffect::SetData);
+}
+
+}  // namespace hall

@@ -1,0 +1,35 @@
+// The seat of a bird table: the lineage's, with two prompts that name what a catch won, the bigger for a
+// larger multiple; an own catch beyond them is the window's windfall.
+#pragma once
+
+#include "games/fishing/common/lineage/seat.h"
+
+namespace hall {
+
+class Label;
+
+class BirdSeat : public LineageSeat {
+ public:
+  void showBlTips(float bl, int64_t number);
+
+  static void Describe(Type<BirdSeat>& type);
+
+ private:
+  void ShowPrompt(const Ref<Object>& shown, const Ref<Object>& hidden, int64_t number);
+
+  Ref<Object> prompt1_, prompt2_;
+};
+
+// Flies its eggs from a caught bird to the catcher's seat, and goes.
+class BirdEggEffect : public Component {
+ public:
+  // Places in the layer of the catches.
+  void SetData(Vec2 start, Vec2 stop);
+
+  static void Describe(Type<BirdEggEffect>& type);
+
+ private:
+  std::vector<Ref<Object>> eggTrans_;
+};
+
+}  // namespace hall

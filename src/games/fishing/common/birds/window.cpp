@@ -1,0 +1,173 @@
+#include "games/fishing/common/birds/window.h"
+
+#include "core/services/audio_manager.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/tween.h"
+#include "engine/base/random.h"
+#include "engine/base/type.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/widget.h"
+#include "games/fishing/common/birds/game.h"
+#include "games/fishing/common/birds/seat.h"
+#include "games/fishing/common/buffs/held_catches.h"
+#include "games/fishing/common/seat/cannon.h"
+#include "games/fishing/common/view/brief_effect.h"
+#include "games/fishing/common/view/plane.h"
+#include "games/fishing/common/window/flying_chips.h"
+#include "protocol/games/fishing.pb.h"
+#include "resources/loaders/k_resource_manager.h"
+#include "resources/tables/fishing_rows.pb.h"
+
+namespace hall {
+namespace {
+
+constexpr float kMultipleSeconds = 3;
+constexpr int kFlickers = 3;
+constexpr float kWindfallGrowAt = 0.58f, kWindfallGrowSeconds = 0.21f, kWindfallHoldSeconds = 2.96f;
+constexpr float kWindfallFoldSeconds = 0.25f, kWindfallSeconds = 4.2f;
+constexpr float kMigrationSeconds = 4;
+
+}  // namespace
+
+const Flock& BirdWindow::flock() const { return static_cast<const BirdGame&>(controller()).flock(); }
+
+void BirdWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data) {
+  auto* seat = dynamic_cast<BirdSeat*>(SeatOf(data.iplayerid()));
+  if (!seat) return;
+  const Flock& flock = this->flock();
+  // Every amount counts, also that of a bird which is no longer in sight.
+  seat->refreshChip(seat->chips() + SumOfChips(data));
+  const bool summed = std::ranges::count(flock.summedTags, data.tag()) > 0;
+  float totalMultiple = 0;
+  int64_t total = 0;
+  for (const pb::CatchFish_CatchInfo& info : data.listcatch()) {
+    const SeaFish* fish = game().sea().GetFish(info.fishgid());
+    if (!fish) continue;
+    const int64_t chips = info.getchip();
+    const float multiple = BirdMultiple(chips, seat->weapon().price());
+    if (chips > 0 && total <= INT64_MAX - chips) total += chips;
+    if (fish->getAction()) ShowCatchOf(*fish, *seat, chips, multiple);
+    totalMultiple += multiple;
+    if (seat->mainPlayer()) PlayBirdSound(*fish, multiple);
+    if (!summed) seat->showBlTips(multiple, chips);
+  }
+  if (!summed) return;
+  Log::Error("鱼的tag和得分数:{}-----{}------{}", data.tag(), total, totalMultiple);
+  seat->showBlTips(totalMultiple, total);
+}
+
+void BirdWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple) {
+  const Flock& flock = this->flock();
+  const rows::FishRow& row = fish.data();
+  const Vec2 point = Turned(fish.position());
+  const Vec2 place = ToWindow(point);
+  if (multiple >= flock.shakeFrom) game().ShakeCamera();
+  if (multiple >= flock.effectFrom) {
+    PlayBriefEffect(controller(), flock.multipleEffect, catchLayer().object(), kMultipleSeconds, place);
+  }
+  LayEgg(place, seat, multiple);
+  const auto coins = [&] {
+    ShowFlyChip(catchLayer(), row.szchippath(), seat, point);
+    AudioManager::Ins().play("seaking_get_coin");
+    showFlyText(chips, fish.position());
+  };
+  const auto sound = [&] {
+    if (!row.szmaterialname().empty()) AudioManager::Ins().play(row.szmaterialname());
+  };
+  switch (row.ikind()) {
+    case FishKind::kSmall:
+      seat.showSmallFishTip(row.szhitaniname(), chips);
+      coins();
+      sound();
+      break;
+    case FishKind::kBig:
+      LoadBigTip(seat.number(), row.szhitaniname(), chips);
+      coins();
+      sound();
+      break;
+    case FishKind::kBoss:
+      coins();
+      if (flock.bossBigTip) LoadBigTip(seat.number(), row.szhitaniname(), chips);
+      break;
+    default: break;
+  }
+  if (row.igetfxid() > 0) showGetFishFx(row.igetfxid(), fish.position());
+}
+
+void BirdWindow::LayEgg(Vec2 place, const BirdSeat& seat, float) {
+  const Vec2 stop = ToWindow(seat.screenPos());
+  const Ref<Object> layer = &catchLayer().object();
+  KResourceManager::Instanse().LoadFromBundle(*this, std::string(flock().egg), controller().setup().bundle,
+                                              [layer, place, stop](Object* prototype) {
+                                                if (!prototype || !layer) return;
+                                                Object& egg = prototype->Clone(layer);
+                                                egg.SetActive(true);
+                                                if (auto* effect = egg.GetComponent<BirdEggEffect>())
+                                                  effect->SetData(place, stop);
+                                              });
+}
+
+void BirdWindow::PlayBirdSound(const SeaFish& fish, float multiple) const {
+  const Flock& flock = this->flock();
+  const int id = fish.data().iid();
+  const auto voice = std::ranges::find(flock.voices, id, &std::pair<int, std::string_view>::first);
+  AudioManager& audio = AudioManager::Ins();
+  if (voice != flock.voices.end()) audio.play(voice->second);
+  if (!flock.hitSound.empty()) audio.play(flock.hitSound);
+  if (multiple > flock.bigHitAbove && !flock.bigHitSound.empty()) audio.play(flock.bigHitSound);
+}
+
+void BirdWindow::ShowBossOutFx() {
+  if (HallBackdrop* background = HallBackdrop::Ins()) background->SwithBossBackGround(false);
+}
+
+void BirdWindow::PlayQianxiAnim() {
+  if (!qianxiAnim_) return;
+  qianxiAnim_->SetActive(false);
+  qianxiAnim_->SetActive(true);
+  Tween::KillTarget(qianxiAnim_);
+  Tween::After(*this, kMigrationSeconds, [anim = qianxiAnim_] {
+    if (anim) anim->SetActive(false);
+  }).Target(qianxiAnim_);
+}
+
+// The flicker stays until the windfall is over; a new one starts it all again.
+void BirdWindow::PlayHengcaiAnim(int64_t chips) {
+  if (!hengcaiAnim_ || !hengcaiTxt_) return;
+  if (flicker_) {
+    if (auto* picture = flicker_->GetComponent<Sprite>()) {
+      picture->SetPicture(
+          controller().setup().LoadPicture(fmt::format("flicker{}", The<Random>().Range(1, kFlickers + 1))));
+    }
+    flicker_->SetActive(true);
+  }
+  hengcaiAnim_->SetActive(false);
+  hengcaiAnim_->SetActive(true);
+  Object& amount = hengcaiTxt_->object();
+  Tween::KillTarget(amount);
+  Tween::KillTarget(hengcaiAnim_);
+  hengcaiTxt_->SetText(std::to_string(chips));
+  amount.SetUniformScale(0);
+  Tween::Sequence(*this)
+      .AppendInterval(kWindfallGrowAt)
+      .Append(Tween::Scale(*this, amount, 1.0f, kWindfallGrowSeconds).Ease(Ease::OutBack))
+      .AppendInterval(kWindfallHoldSeconds)
+      .Append(Tween::Scale(*this, amount, 0.0f, kWindfallFoldSeconds))
+      .Target(amount);
+  Tween::After(*this, kWindfallSeconds, [anim = hengcaiAnim_, flicker = flicker_] {
+    if (anim) anim->SetActive(false);
+    if (flicker) flicker->SetActive(false);
+  }).Target(hengcaiAnim_);
+}
+
+void BirdWindow::Describe(Type<BirdWindow>& type) {
+  using Self = BirdWindow;
+  type.Base<LineageWindow>()
+      .Field("qianxiAnim", &Self::qianxiAnim_)
+      .Field("hengcaiAnim", &Self::hengcaiAnim_);
+  type.Field("hengcaiTxt", &Self::hengcaiTxt_).Field("flicker", &Self::flicker_);
+  type.Method("PlayQianxiAnim", &Self::PlayQianxiAnim).Method("PlayHengcaiAnim", &Self::PlayHengcaiAnim);
+}
+
+}  // namespace hall

@@ -9,6 +9,9 @@
 //   sandbox.niuniu { hands = { {…5 ids…} ×5 } }   -- the next round's hands, the banker's first
 //   sandbox.niuniu { banker = id }                 -- a player takes the banker's seat now
 //   sandbox.niuniu { pool = n }                    -- the prize pool, in thousandths
+//   sandbox.niuniu { rest = seconds }              -- the rest between rounds from now on
+//
+// A table whose rules name its hands (red-black's `black` and `red`) takes them by name instead.
 #pragma once
 
 #include <algorithm>
@@ -37,14 +40,19 @@ struct BankerRules {
   std::string control;  // the journeys' name for it
   int firstArea = 1, areas = 4;
   int firstSeat = 1, lastSeat = 8;
-  std::vector<int64_t> chips;  // the room's chips, thousandths
-  int64_t areaLimit = 0;       // of one player's stakes on an area
-  int multiple = 5;            // a round's stakes times this stay below the chips held at its start
-  int64_t bankerMinimum = 0;   // to queue for the banker's seat
+  std::vector<int64_t> chips;         // the room's chips, thousandths
+  int64_t areaLimit = 0;              // of one player's stakes on an area
+  std::map<int, int64_t> areaLimits;  // an area's own limit, told to the client where the wire has them
+  std::vector<std::string> payouts;   // the room's payout texts, where the wire has them
+  int multiple = 5;                   // a round's stakes times this stay below the chips held at its start
+  int64_t bankerMinimum = 0;          // to queue for the banker's seat
+  bool hasBanker = true;  // without, seat 0 is a seat like any other and there is no queue or pool
+  int noMoney = 10022;    // the refusal of a stake beyond the player's chips
   int bankerRounds = 10;
   double betSeconds = 15, restSeconds = 12;
   int handSize = 5, deckSize = 52;
   std::vector<int> handEntries{0, 1, 2, 3, 4};  // the entry of each hand dealt
+  std::vector<std::string> handNames;           // the control's names of the hands, in the order dealt
   int houseSeated = 4;
   // What a hand makes, and for each area in order how many times the stake its bettors win (above 0) or
   // lose (below 0; 0 gives the stake back), from the hands and their types in the order dealt.
@@ -71,8 +79,8 @@ class BankerRoom : public Feature {
     Handle(server_, Wire::kExit, &BankerRoom::OnExit);
     Handle(server_, Wire::kTrend, &BankerRoom::OnTrend);
     Handle(server_, Wire::kNoSit, &BankerRoom::OnNoSit);
-    Handle(server_, Wire::kPool, &BankerRoom::OnPool);
-    Handle(server_, Wire::kQueue, &BankerRoom::OnQueue);
+    if constexpr (requires { Wire::kPool; }) Handle(server_, Wire::kPool, &BankerRoom::OnPool);
+    if constexpr (requires { Wire::kQueue; }) Handle(server_, Wire::kQueue, &BankerRoom::OnQueue);
     Control(rules_.control, &BankerRoom::Script);
     seats_.assign(static_cast<size_t>(rules_.lastSeat + 1), 0);
     trends_.resize(static_cast<size_t>(rules_.areas));
@@ -203,6 +211,14 @@ class BankerRoom : public Feature {
     }
     reply.set_ilasttime(SecondsLeft());
     reply.set_imaxmultiple(rules_.multiple);
+    if constexpr (requires { reply.add_limitlist(); }) {
+      for (int area = rules_.firstArea; area < rules_.firstArea + rules_.areas; ++area) {
+        pb::LimitData& limit = *reply.add_limitlist();
+        limit.set_areaid(area);
+        limit.set_limit(LimitOf(area));
+      }
+      for (const std::string& payout : rules_.payouts) reply.add_stmultipleinfo(payout);
+    }
     reply.set_curmychip(me.chips());
     client.Send(Wire::kRoom, reply);
   }
@@ -245,12 +261,13 @@ class BankerRoom : public Feature {
       sum += bet.chips();
     }
     for (const auto& [area, amount] : added) {
-      if (player.bets[area] + amount > rules_.areaLimit) return kBankerRefused;
+      if (player.bets[area] + amount > LimitOf(area)) return kBankerRefused;
     }
-    if ((Staked(player) + sum) * rules_.multiple >= player.chipsAtStart) return kBankerRefused;
-    if (account.chips() < sum) return kNoMoney;
+    if (rules_.multiple > 0 && (Staked(player) + sum) * rules_.multiple >= player.chipsAtStart)
+      return kBankerRefused;
+    if (account.chips() < sum) return rules_.noMoney;
     if (!BankerCovers(added)) return kBankerShort;
-    if (!wallet().Take(account, sum)) return kNoMoney;
+    if (!wallet().Take(account, sum)) return rules_.noMoney;
     for (const auto& [area, amount] : added) player.bets[area] += amount;
     return kResultSuccess;
   }
@@ -280,7 +297,7 @@ class BankerRoom : public Feature {
     Account& account = client.account();
     typename Wire::SitS2C reply;
     const int seat = request.index();
-    if (seat == kBankerSeat) {
+    if (rules_.hasBanker && seat == kBankerSeat) {
       const bool fits = account.chips() >= rules_.bankerMinimum && banker_ != account.id;
       reply.set_iret(fits ? kResultSuccess : kNoMoney);
       if (fits) {
@@ -308,18 +325,18 @@ class BankerRoom : public Feature {
   }
 
   void OnStandUp(Client& client, const typename Wire::StandUp& request) {
-    if (request.index() != kBankerSeat) return;
+    if (!rules_.hasBanker || request.index() != kBankerSeat) return;
     const int id = client.account().id;
     typename Wire::StandUp reply;
     reply.set_index(kBankerSeat);
     if (std::ranges::find(queue_, id) != queue_.end()) {
       std::erase(queue_, id);
-      reply.set_iret(kOutOfQueue);
+      SetCode(reply, kOutOfQueue);
       return client.Send(Wire::kStandUp, reply);
     }
     if (banker_ != id) return;
     if (phase_ == Phase::Betting) {
-      reply.set_iret(kStillBanker);
+      SetCode(reply, kStillBanker);
       return client.Send(Wire::kStandUp, reply);
     }
     StepDown();
@@ -330,7 +347,7 @@ class BankerRoom : public Feature {
     bankerRound_ = 0;
     typename Wire::StandUp push;
     push.set_index(kBankerSeat);
-    push.set_iret(kResultSuccess);
+    SetCode(push, kResultSuccess);
     Broadcast(Wire::kStandUp, push);
   }
 
@@ -350,21 +367,24 @@ class BankerRoom : public Feature {
 
   void Leave(int id) {
     std::erase(queue_, id);
-    if (const int seat = SeatOf(id); seat > 0) {
+    if (const int seat = SeatOf(id); seat >= rules_.firstSeat) {
       seats_[static_cast<size_t>(seat)] = 0;
       typename Wire::StandUp push;
       push.set_index(seat);
-      push.set_iret(kResultSuccess);
+      SetCode(push, kResultSuccess);
       Broadcast(Wire::kStandUp, push);
     }
     players_.erase(id);
   }
 
+  // Each area's record of wins and losses, where the wire has such rows; a game with another record says so.
   virtual void OnTrend(Client& client) {
     typename Wire::TrendS2C reply;
-    for (const std::deque<int>& trend : trends_) {
-      auto& row = *reply.add_colortrend();
-      for (int entry : trend) row.add_trend(entry);
+    if constexpr (requires { reply.add_colortrend(); }) {
+      for (const std::deque<int>& trend : trends_) {
+        auto& row = *reply.add_colortrend();
+        for (int entry : trend) row.add_trend(entry);
+      }
     }
     client.Send(Wire::kTrend, reply);
   }
@@ -407,16 +427,64 @@ class BankerRoom : public Feature {
 
   Value Script(const Value& given) {
     if (!given["hands"].IsNil()) stacked_ = given["hands"].As<std::vector<Cards>>();
+    StackNamed(given);
+    if (!given["rest"].IsNil()) rules_.restSeconds = given["rest"].As<double>();
     if (!given["pool"].IsNil()) pool_ = given["pool"].As<int64_t>();
     if (!given["banker"].IsNil()) TakeBanker(given["banker"].As<int>());
     return Value(Value::Map{{"port", server_.port()}});
+  }
+
+  // Hands named by the rules (`black = {…}`, or a single card `dragon = id`) lie in the next deal; a hand
+  // that is not named comes from the rest of the deck.
+  void StackNamed(const Value& given) {
+    std::vector<std::optional<Cards>> named;
+    bool any = false;
+    for (const std::string& name : rules_.handNames) {
+      const Value& hand = given[name];
+      any = any || !hand.IsNil();
+      if (hand.IsNil())
+        named.emplace_back();
+      else if (hand.IsNumber())
+        named.emplace_back(Cards{hand.As<int>()});
+      else
+        named.emplace_back(hand.As<Cards>());
+    }
+    if (!any) return;
+    Cards deck;
+    for (int card = 1; card <= rules_.deckSize; ++card) {
+      if (std::ranges::none_of(named, [card](const auto& hand) {
+            return hand && std::ranges::find(*hand, card) != hand->end();
+          }))
+        deck.push_back(card);
+    }
+    chance().Shuffle(deck);
+    stacked_.clear();
+    for (const std::optional<Cards>& hand : named) {
+      if (hand) {
+        stacked_.push_back(*hand);
+        continue;
+      }
+      stacked_.emplace_back(deck.end() - rules_.handSize, deck.end());
+      deck.resize(deck.size() - static_cast<size_t>(rules_.handSize));
+    }
+  }
+
+  // A stand-up push carries a code at the tables whose wire has one.
+  template <class Message>
+  static void SetCode(Message& message, int code) {
+    if constexpr (requires { message.set_iret(code); }) message.set_iret(code);
+  }
+
+  int64_t LimitOf(int area) const {
+    const auto own = rules_.areaLimits.find(area);
+    return own == rules_.areaLimits.end() ? rules_.areaLimit : own->second;
   }
 
   void TakeBanker(int id) {
     const Account* account = wallet().Find(id);
     if (!account) return;
     std::erase(queue_, id);
-    if (const int seat = SeatOf(id); seat > 0) seats_[static_cast<size_t>(seat)] = 0;
+    if (const int seat = SeatOf(id); seat >= rules_.firstSeat) seats_[static_cast<size_t>(seat)] = 0;
     banker_ = id;
     bankerRound_ = 0;
     typename Wire::SitS2C push;
@@ -431,7 +499,7 @@ class BankerRoom : public Feature {
     for (auto it = players_.begin(); it != players_.end();) {
       const Account* account = wallet().Find(it->first);
       const bool here = it->second.house || (account && server_.ClientOf(*account));
-      if (!here && SeatOf(it->first) > 0) seats_[static_cast<size_t>(SeatOf(it->first))] = 0;
+      if (!here && SeatOf(it->first) >= rules_.firstSeat) seats_[static_cast<size_t>(SeatOf(it->first))] = 0;
       it = here ? std::next(it) : players_.erase(it);
     }
     const bool anyone = std::ranges::any_of(players_, [](const auto& entry) { return !entry.second.house; });
@@ -490,7 +558,7 @@ class BankerRoom : public Feature {
           rules_.chips[static_cast<size_t>(chance().Range(0, std::min<int>(2, std::ssize(rules_.chips))))];
       const int64_t amount = repeat ? chip * 12 : chip;
       Account* account = wallet().Find(house->id);
-      if (!account || players_[house->id].bets[area] + amount > rules_.areaLimit ||
+      if (!account || players_[house->id].bets[area] + amount > LimitOf(area) ||
           !wallet().Take(*account, amount))
         continue;
       players_[house->id].bets[area] += amount;
@@ -501,7 +569,7 @@ class BankerRoom : public Feature {
       if (repeat) push.set_icontiuebet(true);
       Broadcast(Wire::kBet, push);
     }
-    if (burst == kHouseBursts && queue_.empty() && chance().Chance(0.2f)) {
+    if (rules_.hasBanker && burst == kHouseBursts && queue_.empty() && chance().Chance(0.2f)) {
       const Account* house = wallet().house_players().back();
       if (house->chips() >= rules_.bankerMinimum && house->id != banker_) queue_.push_back(house->id);
     }
@@ -569,7 +637,7 @@ class BankerRoom : public Feature {
       for (int entry = 0; entry < rules_.firstArea; ++entry) row.add_betting(0);
       for (int64_t net : nets[id]) row.add_betting(net);
     }
-    over.set_zhuangnum(bankerNet);
+    if constexpr (requires { over.set_zhuangnum(0); }) over.set_zhuangnum(bankerNet);
     for (const auto& [id, player] : players_) {
       if (player.house || !player.present) continue;
       const Account* account = wallet().Find(id);

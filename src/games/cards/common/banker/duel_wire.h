@@ -18,7 +18,7 @@ struct DuelMessages {
   using ExitC2S = pb::SQHHDZExitRoom;
   using ExitS2C = pb::SAHHDZExitRoom;
   using SitC2S = pb::SQHHDZSitDown;
-  using SeatRecord = pb::SAHHDZSitDown;
+  using SitS2C = pb::SAHHDZSitDown;
   using BetC2S = pb::SQHHDZBetting;
   using BetS2C = pb::SAHHDZBetting;
   using RoomC2S = pb::SQHHDZGetRoomData;
@@ -28,6 +28,8 @@ struct DuelMessages {
   using StandUp = pb::SQHHDZStandUp;
   using TrendC2S = pb::SQGetHHDZCompleteTrend;
   using TrendS2C = pb::SAGetHHDZCompleteTrend;
+
+  static auto& RoomSeats(RoomS2C& room) { return *room.mutable_sahhdzsitdown(); }
 
   static constexpr int kFirstOwnEntry = 0;
 };

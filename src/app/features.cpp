@@ -9,9 +9,11 @@
 #include "games/arcade/horse_racing/register.h"
 #include "games/arcade/lhdb/register.h"
 #include "games/cards/blackjack/register.h"
+#include "games/cards/dragon_tiger/dragon_tiger_window.h"
 #include "games/cards/gold_flower/register.h"
 #include "games/cards/landlord/register.h"
 #include "games/cards/niuniu/niuniu_window.h"
+#include "games/cards/red_black/red_black_window.h"
 #include "games/cards/videopoker/register.h"
 #include "games/fishing/catchbird/register.h"
 #include "games/fishing/catchfish/register.h"
@@ -71,6 +73,8 @@ void RegisterFeatures() {
   RegisterFqzs(types);
   RegisterBlackJack(types);
   RegisterNiuniu(types);
+  RegisterRedBlack(types);
+  RegisterDragonTiger(types);
   RegisterFightLandlord(types);
   RegisterGoldFlower(types);
   RegisterWxhh(types);

@@ -10,6 +10,7 @@
 //   sandbox.niuniu { banker = id }                 -- a player takes the banker's seat now
 //   sandbox.niuniu { pool = n }                    -- the prize pool, in thousandths
 //   sandbox.niuniu { rest = seconds }              -- the rest between rounds from now on
+//   sandbox.niuniu { house = false }               -- the house players stop betting
 //
 // A table whose rules name its hands (red-black's `black` and `red`) takes them by name instead.
 #pragma once
@@ -429,10 +430,15 @@ class BankerRoom : public Feature {
     if (!given["hands"].IsNil()) stacked_ = given["hands"].As<std::vector<Cards>>();
     StackNamed(given);
     if (!given["rest"].IsNil()) rules_.restSeconds = given["rest"].As<double>();
+    if (!given["house"].IsNil()) houseBets_ = given["house"].As<bool>();
+    Scripted(given);
     if (!given["pool"].IsNil()) pool_ = given["pool"].As<int64_t>();
     if (!given["banker"].IsNil()) TakeBanker(given["banker"].As<int>());
     return Value(Value::Map{{"port", server_.port()}});
   }
+
+  // What a game's own control sets besides.
+  virtual void Scripted(const Value& given) {}
 
   // Hands named by the rules (`black = {…}`, or a single card `dragon = id`) lie in the next deal; a hand
   // that is not named comes from the rest of the deck.
@@ -547,7 +553,7 @@ class BankerRoom : public Feature {
   // The house players bet a few chips each; in the second burst one of them repeats a round's totals, and now
   // and then one queues for the banker's seat.
   void HouseBets(int burst) {
-    if (phase_ != Phase::Betting) return;
+    if (phase_ != Phase::Betting || !houseBets_) return;
     for (const Account* house : wallet().house_players()) {
       if (house->id == banker_ || !chance().Chance(0.6f)) continue;
       typename Wire::BetS2C push;
@@ -699,6 +705,7 @@ class BankerRoom : public Feature {
   double phaseEnds_ = 0;
   std::vector<Cards> hands_, stacked_;
   std::vector<int> types_;
+  bool houseBets_ = true;
 };
 
 }  // namespace hall::sandbox

@@ -50,6 +50,12 @@ std::vector<Cards> DragonTigerRoom::Deal() {
   return hands;
 }
 
+void DragonTigerRoom::Scripted(const Value& given) {
+  if (given["record"].IsNil()) return;
+  const auto results = given["record"].As<std::vector<int>>();
+  results_.assign(results.begin(), results.end());
+}
+
 void DragonTigerRoom::OnTrend(Client& client) {
   DragonTigerWire::TrendS2C reply;
   for (int result : results_) reply.add_wincolor(result);

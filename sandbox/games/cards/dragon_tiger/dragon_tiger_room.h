@@ -2,6 +2,7 @@
 // and a record of the last 60 rounds (0 a tie, 1 the dragon, 2 the tiger).
 //
 //   sandbox.dragontiger { dragon = id, tiger = id }   -- the next round's cards
+//   sandbox.dragontiger { record = {…0 to 2…} }       -- the record as it stands
 #pragma once
 
 #include <deque>
@@ -20,6 +21,7 @@ class DragonTigerRoom : public BankerRoom<DragonTigerWire> {
  protected:
   std::vector<Cards> Deal() override;
   void OnTrend(Client& client) override;
+  void Scripted(const Value& given) override;
 
  private:
   std::deque<int> results_;

@@ -53,6 +53,14 @@ std::vector<Cards> RedBlackRoom::Deal() {
   return hands;
 }
 
+void RedBlackRoom::Scripted(const Value& given) {
+  if (given["record"].IsNil()) return;
+  const auto colors = given["record"].As<std::vector<int>>();
+  const auto types = given["types"].IsNil() ? std::vector<int>{} : given["types"].As<std::vector<int>>();
+  colors_.assign(colors.begin(), colors.end());
+  types_.assign(types.begin(), types.end());
+}
+
 void RedBlackRoom::OnTrend(Client& client) {
   RedBlackWire::TrendS2C reply;
   for (int color : colors_) reply.add_wincolor(color);

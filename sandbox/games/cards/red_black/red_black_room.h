@@ -2,6 +2,7 @@
 // and a record of the winning colours (at most 60, then it starts again) with the winning hands' types.
 //
 //   sandbox.redblack { black = {…3 ids…}, red = {…3 ids…} }   -- the next round's hands
+//   sandbox.redblack { record = {…1 or 2…}, types = {…} }      -- the record as it stands
 #pragma once
 
 #include <deque>
@@ -20,6 +21,7 @@ class RedBlackRoom : public BankerRoom<RedBlackWire> {
  protected:
   std::vector<Cards> Deal() override;
   void OnTrend(Client& client) override;
+  void Scripted(const Value& given) override;
 
  private:
   std::deque<int> colors_, types_;

@@ -337,15 +337,7 @@ void NiuniuWindow::refreshTrandUI() {
 void NiuniuWindow::SendStandingList() { facade().SendNotification(NOSIT_REQ, Value(pb::SQGetNoSitPlayer())); }
 
 void NiuniuWindow::SendBets(const std::vector<banker::Bet>& bets, bool repeat) {
-  pb::SQNiuNiuBetting request;
-  for (const banker::Bet& bet : bets) {
-    pb::PokerBettingData& entry = *request.add_pokerbettingdata();
-    entry.set_index(bet.area);
-    entry.set_chips(bet.amount);
-    if (bet.player > 0) entry.set_iplayerid(bet.player);
-  }
-  if (repeat) request.set_icontiuebet(true);
-  facade().SendNotification(BET_REQ, Value(request));
+  facade().SendNotification(BET_REQ, Value(banker::BetRequestOf<pb::SQNiuNiuBetting>(bets, repeat)));
 }
 
 void NiuniuWindow::SendExit() { facade().SendNotification(EXIT_REQ, Value(pb::SQNiuNiuExitRoom())); }

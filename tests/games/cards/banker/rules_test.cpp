@@ -20,6 +20,26 @@ TEST(BankerFlights, GroupsSpreadByTheirSize) {
   EXPECT_NEAR(StartDelay(7, 10), 0.7f, 1e-6);
 }
 
+TEST(BankerFlights, ARepeatFlownSeveralTimesOverlapsItsChips) {
+  // Two chips five times each: ten flights, chip 1's a step behind chip 0's (a step is 0.4 s / 2).
+  const std::vector<Flight> two = CopiedFlights(2, 5);
+  ASSERT_EQ(two.size(), 10u);
+  for (int copy = 0; copy < 5; ++copy) {
+    EXPECT_EQ(two[static_cast<size_t>(copy)].chip, 0);
+    EXPECT_NEAR(two[static_cast<size_t>(copy)].delay, 0.2f * static_cast<float>(copy), 1e-6);
+    EXPECT_NEAR(two[static_cast<size_t>(5 + copy)].delay, 0.2f * static_cast<float>(copy + 1), 1e-6);
+  }
+  // A lone chip flies four times, 0.4 s apart; flown once, a group leaves as a plain group.
+  const std::vector<Flight> lone = CopiedFlights(1, 5);
+  ASSERT_EQ(lone.size(), 4u);
+  EXPECT_NEAR(lone.back().delay, 1.2f, 1e-6);
+  const std::vector<Flight> once = CopiedFlights(10, 1);
+  ASSERT_EQ(once.size(), 10u);
+  for (int i = 0; i < 10; ++i) EXPECT_NEAR(once[static_cast<size_t>(i)].delay, StartDelay(i, 10), 1e-6) << i;
+  EXPECT_EQ(CopiedFlights(1, 1).size(), 1u);
+  EXPECT_TRUE(CopiedFlights(0, 5).empty());
+}
+
 TEST(BankerFlights, LandingsStayInTheScatterAndRepeatBySeed) {
   const Scatter scatter;
   std::vector<Vec2> round;

@@ -107,7 +107,8 @@ void BankerTable::OnCreate() {
   OnTap(*this, chipAgain, [this] { Repeat(); });
   OnTap(*this, btnBack, [this] { Leave(); });
   OnTap(*this, btnSetting, [] { UIManager::Ins().Show("SystemSetting"); });
-  OnTap(*this, btn_CloseBalanceUI, [this] { closeBalanceHandler(); });
+  // A table that celebrates a round instead has no balance popup.
+  if (btn_CloseBalanceUI) OnTap(*this, btn_CloseBalanceUI, [this] { closeBalanceHandler(); });
   desk_.SetMe(AccountUtil::UserID());
   SetUpPicker(room);
   for (size_t hand = 0; hand < hands.size(); ++hand) {

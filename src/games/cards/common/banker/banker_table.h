@@ -138,6 +138,12 @@ class BankerTable : public CardTable {
   // The player's own figure after the round, unless the server's came first.
   void SettleMine(int64_t staked, int64_t net);
   bool betting() const { return betting_; }
+  // A hand's row: laid face up or down at once, dealt face down from the dealer, turned to its cards.
+  void ShowHand(int hand, const banker::Hand& cards, bool turned);
+  void DealHand(int hand);
+  void OpenHand(int hand, const banker::Hand& cards);
+  // Where an object of the window lies among the chips, whatever its parents and anchors.
+  Vec3 TablePoint(const Object& object) const;
 
   void OnCreate() override;
   void OnStart() override;
@@ -173,9 +179,6 @@ class BankerTable : public CardTable {
   void FinishRound();
   // The player's stakes and net of a round; the banker's are 0 and the banker's net.
   std::pair<int64_t, int64_t> OwnOutcome(const banker::RoundResult& result) const;
-  void ShowHand(int hand, const banker::Hand& cards, bool turned);
-  void DealHand(int hand);
-  void OpenHand(int hand, const banker::Hand& cards);
   Vec3 CardSlot(int hand, size_t card) const;
   void ShowBalance(const banker::RoundResult& result);
   void ShowBankerLine(const banker::RoundResult& result);
@@ -192,7 +195,6 @@ class BankerTable : public CardTable {
   Vec3 AreaPoint(int area) const;
   Vec3 PickerPoint(int64_t price) const;
   Vec3 DealerPoint() const;
-  Vec3 TablePoint(const Object& object) const;
   void Free(TableChip& chip);
 
   const BankerSetup& setup_;

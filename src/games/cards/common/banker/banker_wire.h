@@ -41,6 +41,20 @@ inline Bet BetOf(const pb::PokerBettingData& bet) {
   return {.area = bet.index(), .amount = bet.chips(), .player = bet.iplayerid()};
 }
 
+// Any game's betting request: each bet as an entry, and the flag of a repeat of the last round's bets.
+template <class Request>
+Request BetRequestOf(const std::vector<Bet>& bets, bool repeat) {
+  Request request;
+  for (const Bet& bet : bets) {
+    pb::PokerBettingData& entry = *request.add_pokerbettingdata();
+    entry.set_index(bet.area);
+    entry.set_chips(bet.amount);
+    if (bet.player > 0) entry.set_iplayerid(bet.player);
+  }
+  if (repeat) request.set_icontiuebet(true);
+  return request;
+}
+
 template <class Reply>
 BetReply BetReplyOf(const Reply& reply) {
   BetReply form{.code = reply.iret(), .repeat = reply.icontiuebet()};
@@ -65,7 +79,8 @@ RoomData RoomDataOf(const Room& room, const Seats& seats, int firstOwnEntry) {
 
 template <class Over>
 RoundResult RoundResultOf(const Over& over, int firstOwnEntry) {
-  RoundResult form{.bankerNet = over.zhuangnum()};
+  RoundResult form;
+  if constexpr (requires { over.zhuangnum(); }) form.bankerNet = over.zhuangnum();
   for (const pb::PosData& position : over.posdata()) form.hands.push_back(HandOf(position));
   for (const pb::SitDownBettingData& seat : over.sitdownbettingdata()) {
     SeatResult& result = form.seats.emplace_back(SeatResult{.player = seat.playerid()});

@@ -53,9 +53,10 @@ struct DuelRequests {
   }
 };
 
-// The texts of a refused bet: the server's own reasons, and the plain refusal for every other code.
-inline constexpr int kDuelNoMoney = 10022, kDuelShortOfChips = 10015, kDuelRefused = 10001,
-                     kDuelCannotSit = 70006;
+// The texts of a refused bet: the server's own reasons, and the plain refusal for every other code. The
+// short of chips has a text of the table's own, since the code's own text speaks of a seat.
+inline constexpr int kDuelNoMoney = 10022, kDuelShortOfChips = 10015, kDuelShortOfChipsText = 80010,
+                     kDuelRefused = 10001, kDuelCannotSit = 70006;
 
 template <class Self, class Wire>
 class DuelProxy : public CardProxy<Self> {
@@ -122,8 +123,10 @@ class DuelProxy : public CardProxy<Self> {
       return Post(DuelNoti::PLAYERSCHIPIN, Value(reply));
     }
     const int code = reply->iret();
-    const bool known = code == kDuelNoMoney || code == kDuelShortOfChips;
-    UIManager::Ins().ShowAlert(LanUtil::getValue(known ? code : kDuelRefused));
+    const int text = code == kDuelNoMoney        ? kDuelNoMoney
+                     : code == kDuelShortOfChips ? kDuelShortOfChipsText
+                                                 : kDuelRefused;
+    UIManager::Ins().ShowAlert(LanUtil::getValue(text));
     Post(DuelNoti::CHIPIN_FAILED, Value(reply));
   }
 

@@ -19,6 +19,18 @@ float StartDelay(int index, int count) {
   return static_cast<float>(index) * SpreadTime(count) / static_cast<float>(count);
 }
 
+std::vector<Flight> CopiedFlights(int count, int copies) {
+  std::vector<Flight> flights;
+  if (count <= 0) return flights;
+  const float step = SpreadTime(count) / static_cast<float>(count);
+  const int each = copies > 1 && count == 1 ? copies - 1 : copies;
+  for (int chip = 0; chip < count; ++chip) {
+    for (int copy = 0; copy < each; ++copy)
+      flights.push_back({.chip = chip, .delay = step * static_cast<float>(chip + copy)});
+  }
+  return flights;
+}
+
 Vec2 LandingOffset(const Scatter& scatter, int seed) {
   Random random(static_cast<uint64_t>(seed) * 0x9E3779B97F4A7C15ull + 1);
   const int x = random.Range(static_cast<int>(scatter.min.x), static_cast<int>(scatter.limit.x));

@@ -2,6 +2,8 @@
 // them leaves, and where on its area a chip lands.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/math.h"
 
 namespace hall::banker {
@@ -10,6 +12,15 @@ namespace hall::banker {
 float SpreadTime(int count);
 // When chip `index` (from 0) of a group of `count` leaves: evenly over the group's spread time.
 float StartDelay(int index, int count);
+
+// Another player's repeat of a group of `count` chips, each flown `copies` times: chip j's flights leave
+// one spread step (the group's spread time over its count) apart from step j on, so that consecutive chips'
+// flights overlap; a lone chip flies one flight fewer. One copy is the group's plain `StartDelay`.
+struct Flight {
+  int chip = 0;
+  float delay = 0;
+};
+std::vector<Flight> CopiedFlights(int count, int copies);
 
 // The scatter of a landing chip around its area's point: whole numbers from `min` up to but without `limit`.
 struct Scatter {

@@ -1,0 +1,5 @@
+music("BJ", "kit_music_lively")
+sound("Lwin", "kit_win")
+sound("Hwin", "kit_win")
+sound("HeWin", "kit_big_win")
+sound("Btn", "kit_chip")

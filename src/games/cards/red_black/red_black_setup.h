@@ -1,0 +1,15 @@
+// The red-black table as the banker core and the two-hand table read it: three areas from 0 (the lucky area,
+// black, red), six seats from 0 and no banker; its names, texts, sounds and times.
+#pragma once
+
+#include "games/cards/common/banker/banker_setup.h"
+#include "games/cards/common/banker/duel_table.h"
+#include "games/cards/common/banker/duel_trend.h"
+
+namespace hall {
+
+extern const BankerSetup kRedBlackSetup;
+extern const DuelSetup kRedBlackDuel;
+extern const DuelTrendSetup kRedBlackTrend;
+
+}  // namespace hall

@@ -122,8 +122,8 @@ double HorseRoom::RacePaths(Random& chance, const std::vector<int>& order, pb::H
   return longest;
 }
 
-HorseRoom::HorseRoom(Sandbox& sandbox, bool listed) : Feature(sandbox, "horse") {
-  if (listed) Open();
+HorseRoom::HorseRoom(Sandbox& sandbox) : Feature(sandbox, "horse") {
+  Open();
   Control("horse", [this](const Value& given) {
     const auto pair = given["pair"].As<std::optional<int>>();
     if (pair && horse::IsArea(*pair)) nextPair_ = pair;

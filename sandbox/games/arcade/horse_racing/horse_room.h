@@ -1,7 +1,7 @@
 // The horse race's server: one room that runs rounds while anyone is in it. It waits, opens betting for 20 s
 // while house players stake beside the player, then races: six paths from the gates round the field, the
 // first two home naming the winning pair, whose stakes are paid their multiple. A journey names the next
-// winning pair, and opens the room while the lobby does not list it:
+// winning pair:
 //
 //   sandbox.horse { pair = 4 }     -- the next race is won by area 4 ("1-3"): horse 1 first, horse 3 second
 //   sandbox.horse {}.port          -- nothing next; the room's port
@@ -19,7 +19,7 @@ namespace hall::sandbox {
 
 class HorseRoom : public Feature {
  public:
-  explicit HorseRoom(Sandbox& sandbox, bool listed = false);
+  explicit HorseRoom(Sandbox& sandbox);
 
   static constexpr int kRoomType = 38001;
   static constexpr double kWaitSeconds = 4, kBetSeconds = 20, kAfterRaceSeconds = 4;

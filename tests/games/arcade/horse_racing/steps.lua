@@ -6,8 +6,8 @@ steps.ROOM = 38001
 
 steps.grouped = arcade.grouped
 
--- Signs in with `chips` whole chips and enters the race, in the room type given ("HorseRacing_Common" by
--- default).
+-- Signs in with `chips` whole chips and enters the race from its tile; in a room of the type given the
+-- countdown behaves as there ("HorseRacing_Common", the tile's room, by default).
 function steps.enter(chips, roomType)
   sign_in_as_guest()
   sandbox.account { chips = chips * 1000 }
@@ -17,11 +17,13 @@ function steps.enter(chips, roomType)
   wait_until(function() return text "AllScoreText" == steps.grouped(chips * 1000) end, "the chips", 10)
 end
 
--- From the lobby into the race, as its tile takes the player.
+-- From the lobby into the race, by its tile.
 function steps.enter_race(roomType)
-  in_client(("Hall.GlobalVariable.current_roomID = %d; Hall.GlobalVariable.current_roomType = %q")
-    :format(steps.ROOM, roomType or "HorseRacing_Common"))
-  enter_skeleton("Game_HorseRacking", { "horseracingres" }, sandbox.horse {}.port)
+  enter_game "HorseRacing"
+  expect(wait_for_sent "MSGID_HORSE_JOIN_ROOM", { iRoomTypeId = steps.ROOM })
+  expect(scene(), "Game_HorseRacking")
+  expect(in_client "return Hall.GlobalVariable.current_roomType", "HorseRacing_Common")
+  if roomType then in_client(("Hall.GlobalVariable.current_roomType = %q"):format(roomType)) end
   wait_for_sent "MSGID_HORSE_GET_ROOM_DATA"
 end
 

@@ -3,7 +3,7 @@
 local steps = {}
 
 -- The names that the games give the button that leaves the table.
-local LEAVE = { "Back", "Return", "returnBtn", "ReturnBtn" }
+local LEAVE = { "Back", "Return", "returnBtn", "ReturnBtn", "ExitButton" }
 -- What closes a window or answers a dialog without doing anything else; the first that can be touched wins.
 local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close", "Collect", "MainPage/RoomsBack", "RateApp/Decline",
   "PlayerInfo/EditPanel/Return", "AvatarEditor/Cancel", "PhoneAutoUpdate/Back" }
@@ -14,7 +14,7 @@ local HOLDS = { { on = "Skills/Auto/On", off = "Skills/Auto" } }
 local CONFIRM = { "OperaPopUp/Confirm", "ExitPanel/Sure" }
 local MOST_WINDOWS = 20
 local TRIES = 3
-local LEAVE_TRIES = 6
+local LEAVE_TRIES = 10 -- a race of the horses covers the button for some 25 s
 local ROUND = 15 -- seconds
 local COVERED = 3 -- seconds
 

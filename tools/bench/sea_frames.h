@@ -63,6 +63,28 @@ inline void TopUpBullets(FishingGame& game, int wanted, int weapons,
   }
 }
 
+// Well inside the sea, so that they stay in sight for a round.
+inline std::vector<SeaFish*> InSight(FishingGame& game, float margin) {
+  return game.sea().Where([margin](const SeaFish& fish) {
+    return fish.IsMoving() && fish.position().x > margin && fish.position().x < kSeaSize.x - margin;
+  });
+}
+
+// Every seat locks a fish of its own, in sight; the player's own line stays while the shots come by
+// themselves.
+inline void LockFourFish(FishingGame& game, float margin) {
+  const std::vector<SeaFish*> fish = InSight(game, margin);
+  for (FishingSeat* seat : game.window()->seats()) {
+    if (!seat->playerData() || fish.size() <= static_cast<size_t>(seat->number())) continue;
+    const int64_t gid = fish[static_cast<size_t>(seat->number())]->gid();
+    seat->state().LockSpecialFishConfigId = gid;
+    if (seat->mainPlayer()) {
+      game.currentLockFishGID = gid;
+      seat->state().skillShootTime = 1;
+    }
+  }
+}
+
 // Sits down by the script and sends in the crowd, at least `wanted` of `crowd` fish, then hurries them: a
 // hurried fish cannot be hit, so the bullets stay in flight.
 inline FishingGame& CrowdedSea(drive::Driver& driver, const char* sitDown, std::string_view control,

@@ -40,26 +40,8 @@ constexpr char kSitDown[] = R"(
   wait(0.5)
 )";
 
-// Well inside the sea, so that they stay in sight for a round.
-std::vector<SeaFish*> InSight(FishingGame& game) {
-  return game.sea().Where([](const SeaFish& fish) {
-    return fish.IsMoving() && fish.position().x > kMargin && fish.position().x < kSeaSize.x - kMargin;
-  });
-}
-
-// Every seat locks a fish of its own; the player's own line stays while the shots come by themselves.
-void LockFourFish(FishingGame& game) {
-  const std::vector<SeaFish*> fish = InSight(game);
-  for (FishingSeat* seat : game.window()->seats()) {
-    if (!seat->playerData() || fish.size() <= static_cast<size_t>(seat->number())) continue;
-    const int64_t gid = fish[static_cast<size_t>(seat->number())]->gid();
-    seat->state().LockSpecialFishConfigId = gid;
-    if (seat->mainPlayer()) {
-      game.currentLockFishGID = gid;
-      seat->state().skillShootTime = 1;
-    }
-  }
-}
+std::vector<SeaFish*> InSight(FishingGame& game) { return bench::InSight(game, kMargin); }
+void LockFourFish(FishingGame& game) { bench::LockFourFish(game, kMargin); }
 
 // The wide lightning takes a few fish that no cannon has locked.
 void StrikeWide(FishingGame& game) {

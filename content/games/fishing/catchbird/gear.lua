@@ -22,6 +22,7 @@ return {
       info = 931106 },
     { figure = "tornado", color = "#38d8ff", seconds = 3.2, voice = "seaking_whirlwind", name = 931107, info = 931108 },
   },
+  airborne = true,
   catch_effect = 920020,
   grand_catch_effect = 1118,
 }

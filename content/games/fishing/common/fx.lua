@@ -13,6 +13,20 @@ function fx.bubbles(count, speed)
     speed = { speed * 0.3, speed }, drag = 3, gravity = { 0, 160 }, life = { 0.5, 0.95 }, size = { 8, 22 } } }
 end
 
+-- What bubbles are under the sky: feathers that drift down.
+function fx.feather()
+  return picture { size = { 40, 40 },
+    svg.path { "M", 6, 36, "Q", 10, 10, 36, 4, "Q", 30, 26, 6, 36, "Z", fill = svg.linear { "#ffffff", "#ffe8c8" },
+               stroke = "#c8a878", strokeWidth = 1.5 },
+    svg.path { "M", 6, 36, "Q", 18, 20, 32, 8, stroke = "#c8a878", strokeWidth = 1.2 } }
+end
+
+function fx.feathers(count, speed)
+  return node { name = "Feathers", ParticleSystem { picture = fx.feather(), loop = false, rate = 0, burst = count,
+    speed = { speed * 0.3, speed }, drag = 3, gravity = { 0, -120 }, life = { 0.6, 1.1 }, size = { 10, 24 },
+    spin = { -180, 180 } } }
+end
+
 function fx.ring(color, size, seconds)
   return kit.Image { "kit/shockwave", name = "Ring", size = size, color = color, additive = true,
     once(seconds, { { field = "scale", values = { 0.1, 1 }, ease = "OutCubic" }, { field = "alpha", values = { 1, 0.8, 0 } } }) }

@@ -51,7 +51,7 @@ local CLOUDS = {
 }
 
 local function puff()
-  return picture { size = { 320, 150 }, scale = 0.8, cloud(160, 120, 300, "#e8f4ff", 3) }
+  return picture { size = { 440, 220 }, scale = 0.8, cloud(220, 170, 280, "#e8f4ff", 3) }
 end
 
 -- What moves between the sky and the birds: clouds that cross it, rays of the sun, and motes of light.
@@ -62,7 +62,7 @@ function skyscape.life(sun)
     each(CLOUDS, function(c, n)
       local seconds = 60 / c[1]
       return node { name = "Cloud" .. n, Anchor { side = "Left", offset = { 0, (c[2] - 0.5) * HEIGHT } },
-        Sprite { picture = cloud_picture, size = { c[3], c[3] * 0.47 }, alpha = 0.75 },
+        Sprite { picture = cloud_picture, size = { c[3], c[3] * 0.5 }, alpha = 0.6 },
         ClipPlayer { clips = { drift = clip { length = seconds, loop = true, tracks = {
           { field = "position.x", values = { -300 - c[3], WIDTH + 300 } } } } } } }
     end),

@@ -43,6 +43,7 @@ SeaServer::SeaServer(Sandbox& sandbox, const Game& game)
   }
   Control(name + "_spawn", &SeaServer::SpawnOne);
   Control(name + "_event", &SeaServer::StartEvent);
+  Control(name + "_catch", &SeaServer::PushCatch);
 }
 
 SeaServer::Game SeaServer::HeldBuffGame(std::string mode, int buffTags) {
@@ -160,6 +161,16 @@ int64_t SeaServer::SpawnOne(const Value& given) {
     gid = record.ifishgid();
   }
   return gid;
+}
+
+void SeaServer::PushCatch(const Value& given) {
+  std::vector<int64_t> gids;
+  if (given["gids"].kind() == Value::Kind::List) {
+    for (const Value& gid : given["gids"].AsList()) gids.push_back(gid.As<int64_t>());
+  }
+  const int tag = given["tag"].As<std::optional<int>>().value_or(0);
+  const int64_t chips = given["chips"].As<std::optional<int64_t>>().value_or(0);
+  for (auto& [id, stay] : stays_) stay.table->PushCatch(tag, gids, chips);
 }
 
 void SeaServer::StartEvent(const Value& given) {

@@ -7,6 +7,8 @@
 //     gives the fish's gid; `via = { {x, y}, ... }` adds the controls of a curve
 //
 //   sandbox.catchfish_event { name = "boss" }   -- or "tide"
+//   sandbox.catchfish_catch { tag = 3, gids = { gid, ... }, chips = 500 }
+//     pushes the player's catch of those fish, each paying `chips` thousandths
 //   sandbox.seaking_event { name = "drill", house = true }   -- or "eel", "firestorm"; or "attack", chips =
 //   500
 //     lends the player, or a house player who uses it by itself, a special weapon
@@ -72,6 +74,7 @@ class SeaServer : public Feature {
   void SetRules(const Value& given);
   int64_t SpawnOne(const Value& given);
   void StartEvent(const Value& given);
+  void PushCatch(const Value& given);
 
   const std::string mode_, otherMode_, roomMode_;
   Server* server_ = nullptr;

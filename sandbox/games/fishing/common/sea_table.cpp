@@ -318,6 +318,20 @@ void SeaTable::Catch(Gunner& catcher, int64_t stake, int tag, const std::vector<
   Send(MsgID::MSGID_CATCHFISH_DELETE_FISH_RES, push);
 }
 
+void SeaTable::PushCatch(int tag, const std::vector<int64_t>& gids, int64_t chipsEach) {
+  pb::CatchFish_RemoveFishRes push;
+  push.set_iplayerid(player_.id);
+  push.set_tag(tag);
+  for (const int64_t gid : gids) {
+    pb::CatchFish_CatchInfo& info = *push.add_listcatch();
+    info.set_fishgid(gid);
+    info.set_getchip(std::max<int64_t>(0, chipsEach));
+    wallet_.Give(player_, info.getchip());
+    sea_.CatchedFish(gid, 0);
+  }
+  Send(MsgID::MSGID_CATCHFISH_DELETE_FISH_RES, push);
+}
+
 // By the buff's id: what its catch takes.
 std::vector<SeaFish*> SeaTable::HeldVictimsOf(const SeaFish& buffFish) const {
   const int tag = buffFish.getTag();

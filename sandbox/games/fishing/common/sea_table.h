@@ -51,6 +51,8 @@ class SeaTable : public Tracked {
   void FireDrill(const pb::CatchFish_PlayerSuperFireReq& request);
   void FireEel(const pb::CatchFish_PlayerElectromFireReq& request);
 
+  // A catch of the player's that a journey chose: those fish, each paying that much, under that tag.
+  void PushCatch(int tag, const std::vector<int64_t>& gids, int64_t chipsEach);
   void AnnounceBoss() { Announce(SeaSpeed::kBoss); }
   void AnnounceTide() { Announce(SeaSpeed::kTide); }
   void Spawn(const Waves::Wave& wave);

@@ -26,7 +26,6 @@ constexpr Lineage kLineage{.windowKey = "CatchBirdWindow",
                            .lastAppearTag = 4,
                            .bombTags = kBombTags,
                            .stacksBigTips = false,
-                           .bigTipTimesScale = false,
                            .hitCountTip = false,
                            .megaWinFlicker = false,
                            .smallTipShowsChips = false,
@@ -41,8 +40,9 @@ constexpr int kSummedTags[] = {2, 7};
 constexpr Flock kFlock{
     .voices = kVoices, .hitSound = "HitBird", .bigHitSound = "8Beiniao", .summedTags = kSummedTags};
 
-// The owl looks back over its path, and the kite keeps its frame upright.
 constexpr int kFixedFacing[] = {29, 32};
+constexpr int kWhirlwindEffect = 1157, kRareEffect = 1152;
+constexpr int kRareTags[] = {8, 9};
 
 }  // namespace
 
@@ -108,6 +108,11 @@ FishView& CCatchBirdFishMgr::AddView(Object& holder) { return holder.AddComponen
 
 bool CatchBirdFishBase::TurnsWithPath() const {
   return std::ranges::count(kFixedFacing, fish()->data().iid()) == 0;
+}
+
+int CatchBirdFishBase::TagEffect(int tag) const {
+  if (tag == BuffTag::kGather) return kWhirlwindEffect;
+  return std::ranges::count(kRareTags, tag) > 0 ? kRareEffect : 0;
 }
 
 const FishingSimulator::Constants& CatchBirdTestCode::constants() const {

@@ -4,6 +4,7 @@
 // windfall.
 #pragma once
 
+#include "games/fishing/common/birds/fish.h"
 #include "games/fishing/common/birds/game.h"
 #include "games/fishing/common/room/simulator.h"
 
@@ -48,10 +49,12 @@ class CCatchBirdFishMgr : public ModelFishManager {
   FishView& AddView(Object& holder) override;
 };
 
-// Two kinds keep their facing whatever their path, which the owl's face and the kite's frame need.
-class CatchBirdFishBase : public LineageFishView {
+// A bird of the whirlwind wears it, and a rare bird its glow. Two kinds keep their facing whatever their
+// path.
+class CatchBirdFishBase : public BirdFishView {
  protected:
   bool TurnsWithPath() const override;
+  int TagEffect(int tag) const override;
 };
 
 // The stand-in for CatchBird's server, while `GlobalVariable.CatchBirdTestCode` is on.

@@ -9,7 +9,7 @@ local CATCHES = 10
 -- Above the seat, towards the middle of the table.
 local function prompts(inward, outward)
   return each(2, function(n)
-    return node { name = "Prompt" .. n, bind = "prompt" .. n, active = false, at = { -outward * 40, inward * (175 + 10 * n) },
+    return node { name = "Prompt" .. n, bind = "prompt" .. n, active = false, at = { -outward * 30, inward * 268 },
       Widget { depth = CATCHES + 4 },
       kit.Image { "kit/glow", size = 200 + 60 * n, color = n == 1 and "#ffe08a" or "#ff6a6a", additive = true,
                   kit.Pulse { scale = 1.15, seconds = 0.3 } },
@@ -55,6 +55,7 @@ end
 require "games.fishing.common.lineage.window" {
   prefix = "CatchBird", gear = gear, settings = true,
   small_tip_words = text("Caught!", "捕获！"), appear_words = text("A treasure flies in!", "宝藏鸟出现！"),
+  lock_hint = text("Tap a bird", "点鸟切换"),
   bosses = { { 25, "eagle", { "The Thunderbird descends!", "雷鸟降临！" } },
              { 26, "dragon", { "The Sky Dragon soars in!", "天空之龙来袭！" } } },
   lock = require("games.fishing.common.lineage.locks").bolt,

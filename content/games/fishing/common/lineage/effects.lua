@@ -7,10 +7,13 @@ local seascape = require "games.fishing.common.seascape"
 
 local OVER_CATCHES = fx.OVER_CATCHES
 local once, loop = motion.once, motion.loop
-local bubbles, ring, flicker, alpha, notice = fx.bubbles, fx.ring, fx.flicker, fx.alpha, fx.notice
+local ring, flicker, alpha, notice = fx.ring, fx.flicker, fx.alpha, fx.notice
 local function banner(color, height, children) return fx.banner(color, height, children, "#bff6ff") end
 
 return function(gear, maps)
+-- Under the sky bubbles are feathers.
+local bubbles = gear.airborne and fx.feathers or fx.bubbles
+local mote = gear.airborne and fx.feather() or seascape.bubble()
 local function effect(id, name, tree)
   if maps then return kit.effect(id, name, tree) end
   template(name, tree:set { name = name })
@@ -71,7 +74,7 @@ local BUFF_LOOKS = {
                        bubbles(40, 1100) } end,
   function(b) return { flicker("#b9b0ff", once(0.6, alpha(0.5, 0, 0.35, 0, 0.15, 0)), true), ring(b.color, 700, 0.7),
                        kit.Burst { size = 420, color = "#cfc4ff" } } end,
-  function(b) return { whirl(b), node { name = "Inflow", ParticleSystem { picture = seascape.bubble(), loop = false, duration = 1.5,
+  function(b) return { whirl(b), node { name = "Inflow", ParticleSystem { picture = mote, loop = false, duration = 1.5,
     rate = 70, source = "Ring", area = { 1100, 700 }, outward = true, speed = { -620, -460 }, life = { 0.6, 0.8 }, size = { 12, 34 } } } } end,
   function(b) return { flicker("#7cf5ff", loop(0.3, alpha(0.05, 0.22, 0.05)), true), ring(b.color, 1300, 1.2),
                        kit.Burst { size = 900, count = 60, color = "#dff8ff" } } end,

@@ -9,6 +9,7 @@
 --   settings       whether the menu has the settings button
 --   small_tip_words  what the tip of a small catch says, in a game whose tip does not name the amount
 --   appear_words   what the tip of a special fish's arrival says, if not that a treasure swims in
+--   lock_hint      what the lock's button asks for while it is on, if not a tap on a fish
 local motion = require "games.fishing.common.motion"
 
 local SEAT_POINTS = { [0] = { 398.6, 58.3 }, { 398.6, 693.91 }, { 890.5, 693.91 }, { 890.5, 58.3 } }
@@ -79,7 +80,7 @@ local function skill(number)
       kit.Ring { size = 98, thickness = 7, style = "blue", value = 0.8, kit.Spin { seconds = 1.2 } } },
     kit.Image { name = "Icon", bind = "icon", size = 76 },
     kit.Text { text(short[1], short[2]), style = "outlined", fontSize = 19, width = 90, at = { 0, -40 } },
-    kit.Tag { text("Tap a fish", "点鱼切换"), name = "Hint", bind = "change", style = "blue", size = { 116, 30 }, at = { -110, 0 },
+    kit.Tag { game.lock_hint or text("Tap a fish", "点鱼切换"), name = "Hint", bind = "change", style = "blue", size = { 116, 30 }, at = { -110, 0 },
               active = false } }
 end
 

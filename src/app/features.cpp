@@ -15,6 +15,7 @@
 #include "games/cards/niuniu/niuniu_window.h"
 #include "games/cards/red_black/red_black_window.h"
 #include "games/cards/videopoker/register.h"
+#include "games/fishing/bncf/register.h"
 #include "games/fishing/catchbird/register.h"
 #include "games/fishing/catchfish/register.h"
 #include "games/fishing/common/register.h"
@@ -66,6 +67,7 @@ void RegisterFeatures() {
   RegisterSeaKing(types);
   RegisterJinChan(types);
   RegisterCatchBird(types);
+  RegisterBncf(types);
   RegisterJssk(types);
   RegisterMfbs(types);
   RegisterFksg(types);

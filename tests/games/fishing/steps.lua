@@ -39,5 +39,40 @@ return function(game)
                                                to = { 1600, y }, speed = 12 }
   end
 
+  -- At 4:3 and at 20:9 a tap on a fish still hits it, while the server lets every shot catch. Shots are named
+  -- `prefix` .. "screen-WxH".
+  function steps.taps_hit_on_other_screens(id, at, prefix, seat)
+    sandbox[game.control] { luck = 10000 }
+    for _, size in ipairs { { 1024, 768 }, { 1600, 720 } } do
+      screen(size[1], size[2])
+      wait(0.5)
+      local target = steps.place(id, at[1], at[2])
+      tap(target .. "/Body")
+      wait_for_gone(target, 6)
+      wait(0.3)
+      shot(("%sscreen-%dx%d"):format(prefix, size[1], size[2]))
+      wait(1)
+      steps.expect_chips_of_the_sandbox(seat)
+    end
+    screen(1334, 750)
+    sandbox[game.control] { luck = 0 }
+  end
+
+  -- After a cut the snapshot brings the boss back with its scenery, and no fish twice.
+  function steps.rejoin_after_cut(boss, scenery, seat)
+    local joins = #sent "MSGID_CATCHFISH_JOIN_ROOM_REQ"
+    cut(game.mode)
+    wait_until(function() return #sent "MSGID_CATCHFISH_JOIN_ROOM_REQ" > joins end, "a second join", 15)
+    wait(1)
+    expect(count(boss), 1)
+    local seen = {}
+    for _, shown in ipairs(find_all "Fishes/*_*") do
+      assert(not seen[shown.name], shown.name .. " is there twice")
+      seen[shown.name] = true
+    end
+    wait_for(scenery)
+    steps.expect_chips_of_the_sandbox(seat)
+  end
+
   return steps
 end

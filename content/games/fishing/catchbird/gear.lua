@@ -22,6 +22,8 @@ return {
       info = 931106 },
     { figure = "tornado", color = "#38d8ff", seconds = 3.2, voice = "seaking_whirlwind", name = 931107, info = 931108 },
   },
+  -- The rarest birds, which carry no buff, are announced too.
+  rare_tips = { { tag = 7, figure = "crown", color = "#ffd24a" }, { tag = 8, figure = "gem-stone", color = "#7cf5ff" } },
   airborne = true,
   catch_effect = 920020,
   grand_catch_effect = 1118,

@@ -7,15 +7,7 @@ local creatures = require "games.fishing.common.creatures"
 
 local SMALL, BIG, SPECIAL, BOSS = 1, 2, 3, 4
 
-local function bird(name, kind, pays, weight, school, speed, look, more)
-  local size = look.size
-  local entry = { name = name, kind = kind, pays = pays, weight = weight, school = school, speed = speed,
-                  circles = { size[1] > 150 and 2 or 1, math.floor(math.min(size[1], size[2]) * 0.36) },
-                  swim = { beat = 0.28 + size[2] / 500, sway = 2, flap = 0.36, waves = 0.05 },
-                  drawing = birds.bird(look), death = birds.fall }
-  for key, value in pairs(more or {}) do entry[key] = value end
-  return entry
-end
+local bird = birds.species
 
 -- The thunderbird: a great eagle of storm cloud, whose feathers end in lightning.
 local function thunderbird(size)

@@ -98,6 +98,18 @@ function birds.bird(look)
     look.over and look.over(size) or {} }
 end
 
+-- A row of a game's species: a bird of that look, whose hit circles, wingbeat and fall follow from its size;
+-- `more` sets any other field of the row.
+function birds.species(name, kind, pays, weight, school, speed, look, more)
+  local size = look.size
+  local entry = { name = name, kind = kind, pays = pays, weight = weight, school = school, speed = speed,
+                  circles = { size[1] > 150 and 2 or 1, math.floor(math.min(size[1], size[2]) * 0.36) },
+                  swim = { beat = 0.28 + size[2] / 500, sway = 2, flap = 0.36, waves = 0.05 },
+                  drawing = birds.bird(look), death = birds.fall }
+  for key, value in pairs(more or {}) do entry[key] = value end
+  return entry
+end
+
 -- Shot down: it beats wildly, spins and falls away from the eye, and is gone.
 function birds.fall(seconds)
   local function at(...) return each({ ... }, function(share) return share * seconds end) end

@@ -11,7 +11,8 @@ namespace hall::sandbox {
 namespace {
 
 constexpr int kCannotJoin = 10013;
-constexpr int kSkillGranted = 1;
+constexpr int kSkillGranted = 1, kSkillSwitchedOff = 0;
+constexpr int kAutoFireSkill = 1;
 constexpr float kStepSeconds = 1.0f / 40;
 constexpr double kPatienceSeconds = 30;
 
@@ -30,7 +31,8 @@ SeaServer::SeaServer(Sandbox& sandbox, const Game& game)
              .heldBuffs = game.heldBuffs,
              .buffTags = game.buffTags,
              .specialWeapons = game.specialWeapons,
-             .attacker = game.attacker} {
+             .attacker = game.attacker,
+             .reportsAutoFire = game.reportsAutoFire} {
   const std::string name = LowerCase(mode_);
   if (game.listed) {
     Open();
@@ -126,6 +128,12 @@ void SeaServer::OnSkill(Client& client, const pb::CatchFish_PlayerUseSkillReq& r
   reply.set_playerid(client.account().id);
   reply.set_skillid(request.skillid());
   reply.set_ret(kSkillGranted);
+  // Where auto-fire is reported, each request switches it, and the reply says whether it is on now.
+  if (rules_.reportsAutoFire && request.skillid() == kAutoFireSkill) {
+    bool& on = autoFiring_[client.account().id];
+    on = !on;
+    reply.set_ret(on ? kSkillGranted : kSkillSwitchedOff);
+  }
   client.Send(MsgID::MSGID_CATCHFISH_USE_SKILL_RES, reply);
 }
 

@@ -46,6 +46,7 @@ class SeaServer : public Feature {
     // The drill, the storms and the attack of the fish `attacker`.
     bool specialWeapons = false;
     int attacker = -1;
+    bool reportsAutoFire = false;
   };
 
  protected:
@@ -80,6 +81,7 @@ class SeaServer : public Feature {
   Server* server_ = nullptr;
   SeaRules rules_;
   std::map<int32_t, Stay> stays_;  // By account id.
+  std::map<int32_t, bool> autoFiring_;
   TimerId stepper_ = 0;
 };
 

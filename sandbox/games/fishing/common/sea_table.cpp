@@ -214,6 +214,7 @@ void SeaTable::Fire(Gunner& gunner, const pb::CatchFish_PlayerFireReq& request) 
   reply.set_angle(request.angle());
   reply.set_playerid(gunner.account->id);
   reply.set_spawnticks(request.spawnticks());
+  if (request.has_autofire()) reply.set_autofire(request.autofire());
   reply.set_bulletcost(gunner.account->chips());
   Send(MsgID::MSGID_CATCHFISH_PLAYER_FIRE_RES, reply);
   if (!paid) return;
@@ -342,7 +343,8 @@ std::vector<SeaFish*> SeaTable::HeldVictimsOf(const SeaFish& buffFish) const {
     switch (tag) {
       case 1:
       case 4:
-      case 8: return fish.kind() == FishKind::kSmall;
+      case 8:
+      case 9: return fish.kind() == FishKind::kSmall;
       case 2:
       case 6: return distance < kBombReach;
       case 3: return fish.data().iid() == buffFish.data().iid() || distance < kBombReach / 2;
@@ -567,6 +569,8 @@ void SeaTable::PlayHouse(Gunner& gunner) {
   shot.set_weaponid(gunner.weapon);
   shot.set_angle(std::atan2(aim.y, aim.x));
   shot.set_lockfishid(gunner.locked ? gunner.target : kNoFish);
+  // Where the game reports auto-fire, a house player's locked bursts come by themselves.
+  if (rules_.reportsAutoFire) shot.set_autofire(gunner.locked ? 1 : -1);
   shot.set_bulletpointx(gun.x + kBarrelLength * std::cos(shot.angle()));
   shot.set_bulletpointy(gun.y + kBarrelLength * std::sin(shot.angle()));
   Fire(gunner, shot);

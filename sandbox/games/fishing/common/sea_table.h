@@ -25,6 +25,8 @@ struct SeaRules {
   // The guns that the server lends for a shot, and the fire storm; the fish that strikes back, if any.
   bool specialWeapons = false;
   int attacker = -1;
+  // Whether shots say if they come by themselves.
+  bool reportsAutoFire = false;
 
   // Journeys change these.
   bool calm = false;  // Nothing enters, and no house player fires, unless asked for.

@@ -21,15 +21,17 @@ constexpr HeldRule kHeldRules[] = {{.tag = 1, .tipTag = 0},
                                    {.tag = 3, .stops = true, .strikes = true, .tipTag = 3},
                                    {.tag = 4, .stops = true, .gathers = true, .tipTag = 4}};
 constexpr int kBombTags[] = {2};
+// A rare bird of tag 9 is announced as one of tag 8.
+constexpr std::pair<int, int> kAppearTips[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {7, 7}, {8, 8}, {9, 8}};
 constexpr Lineage kLineage{.windowKey = "CatchBirdWindow",
                            .lastBuffTag = 4,
-                           .lastAppearTag = 4,
                            .bombTags = kBombTags,
                            .stacksBigTips = false,
                            .hitCountTip = false,
                            .megaWinFlicker = false,
                            .smallTipShowsChips = false,
-                           .heldRules = kHeldRules};
+                           .heldRules = kHeldRules,
+                           .appearTips = kAppearTips};
 
 constexpr std::pair<int, std::string_view> kVoices[] = {
     {0, "Maotouying"}, {1, "Xuanniao"},    {2, "Feitu"},      {3, "YoucaiYing"},    {4, "Feishu"},

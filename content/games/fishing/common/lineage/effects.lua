@@ -85,7 +85,7 @@ local BUFF_LOOKS = {
                        kit.Sparkle { size = { 900, 500 }, count = 40 } } end,
 }
 for id, buff in ipairs(gear.buffs) do
-  effect(920010 + id, "SKBuff" .. id, node { Widget { depth = OVER_CATCHES - 2 }, BUFF_LOOKS[id](buff),
+  effect(920010 + id, "SKBuff" .. id, node { Widget { depth = OVER_CATCHES - 2 }, (BUFF_LOOKS[id] or BUFF_LOOKS[#BUFF_LOOKS])(buff),
     kit.Image { "buff_icon" .. id, name = "Sign", size = 150, once(buff.seconds, {
       { field = "scale", times = { 0, 0.3, buff.seconds }, values = { 0.3, 1.2, 1 }, ease = "OutBack" } }) } })
 end

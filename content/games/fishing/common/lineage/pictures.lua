@@ -18,6 +18,17 @@ local function tip(drawing, kind)
     svg.text { "", at = { 110, 128 }, size = 10, fill = INK } }
 end
 
+-- The tip that announces a special fish, with its figure on a disc of its colour.
+local function appear_tip(figure, color)
+  return { size = { 520, 110 },
+    svg.rect { at = { 260, 55 }, size = { 500, 80 }, radius = 40, stroke = "#e8f8ff", strokeWidth = 3,
+               fill = svg.linear { svg.alpha(svg.darken(color, 0.7), 0), svg.darken(color, 0.55), svg.darken(color, 0.55),
+                                   svg.alpha(svg.darken(color, 0.7), 0), angle = 0 }, glow = { color, blur = 4 } },
+    svg.circle { at = { 70, 55 }, radius = 46, fill = svg.radial { svg.lighten(color, 0.7), color }, stroke = "#ffffff",
+                 strokeWidth = 3 },
+    svg.figure { figure, at = { 70, 55 }, size = 62 } }
+end
+
 return function(gear, species, short)
 for _, fish in ipairs(species) do
   picture("fish_" .. fish.name, fish.drawing)
@@ -50,15 +61,11 @@ for number, buff in ipairs(gear.buffs) do
     svg.figure { buff.figure, size = 60, shadow = true } })
   if number <= (gear.appear_tips or #gear.buffs) then
     -- Announces a fish that carries this buff.
-    picture("fishtip_" .. number, { size = { 520, 110 },
-      svg.rect { at = { 260, 55 }, size = { 500, 80 }, radius = 40, stroke = "#e8f8ff", strokeWidth = 3,
-                 fill = svg.linear { svg.alpha(svg.darken(color, 0.7), 0), svg.darken(color, 0.55), svg.darken(color, 0.55),
-                                     svg.alpha(svg.darken(color, 0.7), 0), angle = 0 }, glow = { color, blur = 4 } },
-      svg.circle { at = { 70, 55 }, radius = 46, fill = svg.radial { svg.lighten(color, 0.7), color }, stroke = "#ffffff",
-                   strokeWidth = 3 },
-      svg.figure { buff.figure, at = { 70, 55 }, size = 62 } })
+    picture("fishtip_" .. number, appear_tip(buff.figure, color))
   end
 end
+-- And those of the rare ones, by their spawn tags.
+for _, tip in ipairs(gear.rare_tips or {}) do picture("fishtip_" .. tip.tag, appear_tip(tip.figure, tip.color)) end
 
 for n, color in ipairs { "#ffc233", "#ff6a3d", "#b58cff" } do
   picture("flicker" .. n, { size = { 240, 135 }, scale = 1,

@@ -12,8 +12,8 @@ local CATCH_EFFECTS = { 0, gear.catch_effect, 0, gear.grand_catch_effect }
 
 for place, fish in ipairs(species) do
   local id, pays = place - 1, fish.pays
-  -- The larger a fish, the nearer it swims.
-  local nearest = (#species - place) * 20
+  -- The larger a fish, the nearer it swims; one that is `behind` swims behind them all.
+  local nearest = fish.behind and (#species + 1) * 20 or (#species - place) * 20
   row(prefix .. "FishTable", {
     keyId = id, iID = id, szName = fish.name, szResName = short .. fish.name, iKind = fish.kind,
     szMultiple = ("%d|%d"):format(pays[1], pays[2] or pays[1]), fSpeed = fish.speed,

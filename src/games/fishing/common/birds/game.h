@@ -3,6 +3,7 @@
 // seat's prompts name the amount, and the catcher hears the bird. A game gives its `Flock` with its lineage.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -19,25 +20,38 @@ struct Prompt {
   float from, to;
 };
 
+inline constexpr float kNever = std::numeric_limits<float>::infinity();
+
 // How the bird tables tell their catches.
 struct Flock {
-  // The burst over a caught bird, from this multiple; the sea shakes from that one.
+  // The burst over a caught bird, from this multiple; the sky shakes from that one. Below the shake the
+  // burst is this much of its size.
   int multipleEffect = 1156;
   float effectFrom = 8, shakeFrom = 20;
-  // The egg that flies to the seat.
-  std::string_view egg = "prefabs/BirdEggEffect";
-  // By bird id, the voice of its catch; then what every catch of the player's own sounds like, and what one
-  // above `bigHitAbove` adds.
+  float smallEffectScale = 1;
+  // The egg that flies to the seat, and below the shake another, if it has one.
+  std::string_view egg = "prefabs/BirdEggEffect", smallEgg;
+  // Whether a boss's catch that shakes the sky has its burst and its egg too.
+  bool bossBurst = true;
+  // By bird id, the voice of its catch; then what every catch of the player's own up to `hitAtMost` sounds
+  // like, and what one above `bigHitAbove` adds.
   std::span<const std::pair<int, std::string_view>> voices;
   std::string_view hitSound, bigHitSound;
-  float bigHitAbove = 8;
+  float hitAtMost = kNever, bigHitAbove = 8;
+  // What the catch of a bird whose kind has tips sounds like; the row's own sound when empty.
+  std::string_view kindSound;
   // Catches of these tags have one prompt for all their birds, with the sums.
   std::span<const int> summedTags;
-  // The seat's two prompts, and from which multiple an own catch is a windfall.
+  // The seat's two prompts, how long each shows (0: it grows, holds and folds), and from which multiple an
+  // own catch is a windfall.
   Prompt smallPrompt{8, 20}, bigPrompt{20, 99};
+  float promptSeconds = 0;
   float windfallFrom = 100;
   // Whether a boss's catch has a big tip.
   bool bossBigTip = true;
+  // From this multiple the catch of a bird that is no boss has a banner of its own, whose amount rolls up.
+  float bannerFrom = kNever;
+  int bannerEffect = 0;
 };
 
 class BirdGame : public HallGame {

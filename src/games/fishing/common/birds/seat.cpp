@@ -30,10 +30,19 @@ void BirdSeat::showBlTips(float bl, int64_t number) {
 void BirdSeat::ShowPrompt(const Ref<Object>& shown, const Ref<Object>& hidden, int64_t number) {
   if (!shown) return;
   if (hidden) hidden->SetActive(false);
-  Tween::KillTarget(shown);
   shown->SetActive(true);
   Label* amount = shown->GetComponentInChildren<Label>();
   if (amount) amount->SetText(std::to_string(number));
+  Tween::KillTarget(shown);
+  const float seconds = BirdGame::instance() ? BirdGame::instance()->flock().promptSeconds : 0;
+  if (seconds > 0) {
+    shown->SetUniformScale(1);
+    // An earlier prompt's timer still hides a later one.
+    Tween::After(*this, seconds, [shown] {
+      if (shown) shown->SetActive(false);
+    });
+    return;
+  }
   shown->SetUniformScale(0);
   Tween::Sequence(*this)
       .Append(Tween::Scale(*this, shown, 1.0f, kPromptGrowSeconds).Ease(Ease::OutBack))

@@ -1,5 +1,6 @@
 #include "games/fishing/common/birds/window.h"
 
+#include "core/base/global_variable.h"
 #include "core/services/audio_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
@@ -18,6 +19,7 @@
 #include "protocol/games/fishing.pb.h"
 #include "resources/loaders/k_resource_manager.h"
 #include "resources/tables/fishing_rows.pb.h"
+#include "ui/labels/number_change.h"
 
 namespace hall {
 namespace {
@@ -27,6 +29,9 @@ constexpr int kFlickers = 3;
 constexpr float kWindfallGrowAt = 0.58f, kWindfallGrowSeconds = 0.21f, kWindfallHoldSeconds = 2.96f;
 constexpr float kWindfallFoldSeconds = 0.25f, kWindfallSeconds = 4.2f;
 constexpr float kMigrationSeconds = 4;
+constexpr float kBannerSeconds = 4, kBannerRollAt = 0.58f, kBannerRollSeconds = 1.5f;
+constexpr float kBannerFoldAt = 3.75f, kBannerFoldSeconds = 0.25f;
+constexpr int64_t kLargestShown = 999'999'999'999;
 
 }  // namespace
 
@@ -57,23 +62,33 @@ void BirdWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data) {
   seat->showBlTips(totalMultiple, total);
 }
 
+Object* BirdWindow::PlayMultipleEffect(Vec2 place, float scale) {
+  Object* effect =
+      PlayBriefEffect(controller(), flock().multipleEffect, catchLayer().object(), kMultipleSeconds, place);
+  if (effect) effect->SetUniformScale(scale);
+  return effect;
+}
+
 void BirdWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple) {
   const Flock& flock = this->flock();
   const rows::FishRow& row = fish.data();
   const Vec2 point = Turned(fish.position());
   const Vec2 place = ToWindow(point);
-  if (multiple >= flock.shakeFrom) game().ShakeCamera();
-  if (multiple >= flock.effectFrom) {
-    PlayBriefEffect(controller(), flock.multipleEffect, catchLayer().object(), kMultipleSeconds, place);
+  const bool boss = row.ikind() == FishKind::kBoss, shakes = multiple >= flock.shakeFrom;
+  if (!boss && multiple >= flock.bannerFrom) ShowBanner(chips);
+  if (!boss || !shakes || flock.bossBurst) {
+    if (shakes) game().ShakeCamera();
+    if (multiple >= flock.effectFrom) PlayMultipleEffect(place, shakes ? 1 : flock.smallEffectScale);
+    LayEgg(shakes || flock.smallEgg.empty() ? flock.egg : flock.smallEgg, place, seat);
   }
-  LayEgg(place, seat, multiple);
   const auto coins = [&] {
     ShowFlyChip(catchLayer(), row.szchippath(), seat, point);
     AudioManager::Ins().play("seaking_get_coin");
     showFlyText(chips, fish.position());
   };
   const auto sound = [&] {
-    if (!row.szmaterialname().empty()) AudioManager::Ins().play(row.szmaterialname());
+    const std::string_view played = flock.kindSound.empty() ? row.szmaterialname() : flock.kindSound;
+    if (!played.empty()) AudioManager::Ins().play(played);
   };
   switch (row.ikind()) {
     case FishKind::kSmall:
@@ -95,10 +110,10 @@ void BirdWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips,
   if (row.igetfxid() > 0) showGetFishFx(row.igetfxid(), fish.position());
 }
 
-void BirdWindow::LayEgg(Vec2 place, const BirdSeat& seat, float) {
+void BirdWindow::LayEgg(std::string_view egg, Vec2 place, const BirdSeat& seat) {
   const Vec2 stop = ToWindow(seat.screenPos());
   const Ref<Object> layer = &catchLayer().object();
-  KResourceManager::Instanse().LoadFromBundle(*this, std::string(flock().egg), controller().setup().bundle,
+  KResourceManager::Instanse().LoadFromBundle(*this, std::string(egg), controller().setup().bundle,
                                               [layer, place, stop](Object* prototype) {
                                                 if (!prototype || !layer) return;
                                                 Object& egg = prototype->Clone(layer);
@@ -114,8 +129,35 @@ void BirdWindow::PlayBirdSound(const SeaFish& fish, float multiple) const {
   const auto voice = std::ranges::find(flock.voices, id, &std::pair<int, std::string_view>::first);
   AudioManager& audio = AudioManager::Ins();
   if (voice != flock.voices.end()) audio.play(voice->second);
-  if (!flock.hitSound.empty()) audio.play(flock.hitSound);
+  if (!flock.hitSound.empty() && multiple <= flock.hitAtMost) audio.play(flock.hitSound);
   if (multiple > flock.bigHitAbove && !flock.bigHitSound.empty()) audio.play(flock.bigHitSound);
+}
+
+// Each new banner takes the earlier ones away; its amount rolls up from nothing.
+void BirdWindow::ShowBanner(int64_t chips) {
+  for (const Ref<Object>& banner : banners_) {
+    if (banner) banner->SetActive(false);
+  }
+  std::erase_if(banners_, [](const Ref<Object>& banner) { return !banner || !banner->activeSelf(); });
+  Object* banner =
+      PlayBriefEffect(controller(), flock().bannerEffect, catchLayer().object(), kBannerSeconds, Vec2(0));
+  if (!banner) return;
+  banners_.emplace_back(banner);
+  auto* number = banner->GetComponentInChildren<UINumberChange>();
+  if (!number) return;
+  Object& label = number->object();
+  label.SetUniformScale(0);
+  Tween::After(*this, kBannerRollAt, [number = Ref(number), chips] {
+    if (!number) return;
+    number->object().SetUniformScale(1);
+    number->SetValue(NumberType::VALUE, "###,###", 0, kLargestShown, 0);
+    number->Change(0);
+    // The label shows thousandths as whole chips; the bird tables show amounts as they travel.
+    number->ChangeTo(
+        std::clamp<int64_t>(chips, 0, kLargestShown) * static_cast<int64_t>(GlobalVariable::ChipsScale),
+        kBannerRollSeconds);
+  }).Target(label);
+  Tween::Scale(*this, label, 0.0f, kBannerFoldSeconds).Delay(kBannerFoldAt);
 }
 
 void BirdWindow::ShowBossOutFx() {

@@ -25,12 +25,18 @@ class BirdWindow : public LineageWindow {
  protected:
   const Flock& flock() const;
 
+ protected:
+  // All that a caught bird still in sight shows; `place` is where it is in the window.
+  virtual void ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple);
+  void LayEgg(std::string_view egg, Vec2 place, const BirdSeat& seat);
+  Object* PlayMultipleEffect(Vec2 place, float scale);
+
  private:
-  void ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple);
-  void LayEgg(Vec2 place, const BirdSeat& seat, float multiple);
+  void ShowBanner(int64_t chips);
   void PlayBirdSound(const SeaFish& fish, float multiple) const;
 
   Ref<Object> qianxiAnim_, hengcaiAnim_, flicker_;
+  std::vector<Ref<Object>> banners_;
   Ref<Label> hengcaiTxt_;
 };
 

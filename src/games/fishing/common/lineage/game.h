@@ -73,6 +73,12 @@ struct Lineage {
   bool smallTipShowsChips = true;
   // The buffs' catches, where they are not simply tags 1 to `lastBuffTag`.
   std::span<const HeldRule> heldRules;
+  // The spawn tags whose arrival has a tip, each with the number of its picture, where they are not tags 1
+  // to `lastAppearTag`.
+  std::span<const std::pair<int, int>> appearTips;
+  // What a boss's banner sounds like, and the end of a buff's show.
+  std::string_view bossSound = "SeaBossOut";
+  std::string_view buffEndSound = "seaking_result_MegaWin";
 };
 
 class LineageGame : public FishingGame {

@@ -87,26 +87,36 @@ void HallGame::OnFishRetired(SeaFish& fish) {
 
 void HallGame::ChangeAllFishPlaySpeed(const pb::CatchFish_ChangeAllFishPlaySpeed& push) {
   LineageGame::ChangeAllFishPlaySpeed(push);
-  AudioManager& audio = AudioManager::Ins();
-  HallBackdrop* background = HallBackdrop::Ins();
   if (push.playspeed() == SeaSpeed::kBoss) {
-    if (setup().FishRow(push.ibossid())) {
-      audio.stopAll();
-      audio.play(std::string(BossMusic()));
-      if (background) background->SwithBossBackGround(true);
-    }
+    OnBossWarning(setup().FishRow(push.ibossid()) != nullptr);
     if (ui()) ui()->ShowStateChangeFX();
     HoldFire();
   } else if (push.playspeed() == SeaSpeed::kTide) {
     Log::Warn("ChangeAllFishPlaySpeed--鱼阵");
-    if (ui()) ui()->ShowYuZhenFx();
-    audio.stopAll();
-    for (const std::string_view sound : TideSounds()) audio.play(std::string(sound));
+    OnTideWarning();
     HoldFire();
   } else if (push.playspeed() == SeaSpeed::kEventOver) {
-    audio.stopAll();
-    if (background) background->playBgMusic();
+    OnEventOver();
   }
+}
+
+void HallGame::OnBossWarning(bool known) {
+  if (!known) return;
+  AudioManager::Ins().stopAll();
+  AudioManager::Ins().play(BossMusic());
+  if (HallBackdrop* background = HallBackdrop::Ins()) background->SwithBossBackGround(true);
+}
+
+void HallGame::OnTideWarning() {
+  if (ui()) ui()->ShowYuZhenFx();
+  AudioManager& audio = AudioManager::Ins();
+  audio.stopAll();
+  for (const std::string_view sound : TideSounds()) audio.play(sound);
+}
+
+void HallGame::OnEventOver() {
+  AudioManager::Ins().stopAll();
+  if (HallBackdrop* background = HallBackdrop::Ins()) background->playBgMusic();
 }
 
 void HallGame::Describe(Type<HallGame>& type) { type.Base<LineageGame>(); }

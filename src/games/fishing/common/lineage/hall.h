@@ -14,7 +14,7 @@ class HallBackdrop : public LineageBackdrop {
   static HallBackdrop* Ins() { return The<Ref<HallBackdrop>>(); }
 
   // At once; when it goes, the sea changes too.
-  void SwithBossBackGround(bool active);
+  virtual void SwithBossBackGround(bool active);
   virtual void playBgMusic() = 0;
 
   static void Describe(Type<HallBackdrop>& type);
@@ -43,6 +43,10 @@ class HallGame : public LineageGame {
   // What a boss's warning plays, and a tide's.
   virtual std::string_view BossMusic() const = 0;
   virtual std::span<const std::string_view> TideSounds() const = 0;
+  // The server's warnings: a boss (named by a row of the fish or not), a tide, and their end.
+  virtual void OnBossWarning(bool known);
+  virtual void OnTideWarning();
+  virtual void OnEventOver();
 
   void OnStart() override;
 

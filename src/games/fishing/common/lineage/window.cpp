@@ -89,7 +89,8 @@ void LineageWindow::ShowBossFx(int fishid) {
   const auto tip = std::ranges::find_if(fishAppearTip_, [&](const Ref<Object>& candidate) {
     return candidate && candidate->name() == std::to_string(fishid);
   });
-  if (tip != fishAppearTip_.end() && Tip(*tip, kBossTipSeconds)) AudioManager::Ins().play("SeaBossOut");
+  if (tip != fishAppearTip_.end() && Tip(*tip, kBossTipSeconds))
+    AudioManager::Ins().play(lineage().bossSound);
 }
 
 void LineageWindow::ShowStateChangeFX() {
@@ -97,9 +98,17 @@ void LineageWindow::ShowStateChangeFX() {
 }
 
 void LineageWindow::ShowFishAppearTip(int tag) {
-  if (tag < BuffTag::kFirst || tag > lineage().lastAppearTag || specialAppearTip_->activeSelf()) return;
+  const Lineage& rules = lineage();
+  int number = tag;
+  if (!rules.appearTips.empty()) {
+    const auto tip = std::ranges::find(rules.appearTips, tag, &std::pair<int, int>::first);
+    number = tip == rules.appearTips.end() ? 0 : tip->second;
+  } else if (tag > rules.lastAppearTag) {
+    number = 0;
+  }
+  if (number < BuffTag::kFirst || specialAppearTip_->activeSelf()) return;
   if (auto* picture = specialAppearTip_->GetComponentInChildren<Sprite>()) {
-    picture->SetPicture(controller().setup().LoadPicture(fmt::format("fishtip_{}", tag)));
+    picture->SetPicture(controller().setup().LoadPicture(fmt::format("fishtip_{}", number)));
   }
   Tip(specialAppearTip_, kAppearSeconds);
   specialAppearTip_->SetLocalScale({1, 0, 1});
@@ -122,6 +131,7 @@ bool LineageWindow::ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 positi
   const std::string tipName = row->sztipimgpath();
   const bool bomb = std::ranges::count(rules.bombTags, tag) > 0;
   const float bigTipAfter = rules.bigTipAfter;
+  const std::string endSound(rules.buffEndSound);
   Tween::After(*this, seconds, [=, this, seat = Ref(seat)] {
     const int number = seat ? seat->number() : 0;
     if (bigTipAfter > 0) {
@@ -129,7 +139,7 @@ bool LineageWindow::ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 positi
     } else {
       LoadBigTip(number, tipName, chip);
     }
-    AudioManager::Ins().play("seaking_result_MegaWin");
+    AudioManager::Ins().play(endSound);
     if (bomb) AudioManager::Ins().play("seaking_bombcrab_bomb");
     if (LineageGame* running = LineageGame::instance()) running->ReleaseCatch(ticket);
     if (seat) seat->ReleaseChips();

@@ -33,6 +33,7 @@ constexpr double kIdleSeconds = 60;
 constexpr int kQuitCountdownSeconds = 30;
 constexpr int kQuitCountdownText = 70010;
 constexpr int64_t kLongestAbsenceMilliseconds = 1000;
+constexpr int kSkillGranted = 1;
 
 }  // namespace
 
@@ -174,6 +175,7 @@ void FishingGame::PlayerFireReq(const pb::CatchFish_PlayerFireReq& request) {
 void FishingGame::PlayerFireRes(const pb::CatchFish_PlayerFireRes& shot) {
   FishingSeat* seat = GetPlayer(shot.playerid());
   if (!seat) return;
+  if (setup_.reportsAutoFire) ShowAutoState(shot.playerid(), shot.autofire() == 1);
   if (shot.has_bulletcost()) seat->OnBalance(shot.bulletcost());
   // The player's own bullet has been flying since it was fired.
   if (seat->mainPlayer() || !IsPlausible(shot.angle())) return;
@@ -215,6 +217,17 @@ void FishingGame::OnPlayerLockFishRes(const pb::CatchFish_PlayerLockFishRes& rep
     seat->DropLock();
   } else if (const SeaFish* fish = sea().GetFish(reply.fishgid())) {
     seat->LockFish(*fish);
+  }
+}
+
+void FishingGame::OnAutoAttack(const pb::CatchFish_PlayerUseSkillRes& reply) {
+  ShowAutoState(reply.playerid(), reply.ret() == kSkillGranted);
+}
+
+void FishingGame::ShowAutoState(int playerID, bool on) const {
+  if (!window_) return;
+  for (FishingSeat* seat : window_->seats()) {
+    if (seat && seat->playerId() == playerID) seat->ShowAutoState(on);
   }
 }
 
@@ -308,6 +321,7 @@ void FishingGame::Describe(Type<FishingGame>& type) {
       .Field("canFire", &Self::canFire);
   type.Computed("mSeat", [](const Self& self) { return self.mSeat; });
   type.Computed("currentLockFishGID", [](const Self& self) { return self.currentLockFishGID; });
+  type.Computed("currentAutoState", [](const Self& self) { return self.currentAutoState; });
   type.Computed("fishMgr", [](const Self& self) { return self.fishMgr_; });
   type.Method("GetPlayer", &Self::GetPlayer).Method("JoinRoomReq", &Self::JoinRoomReq);
   type.Method("QuitRoomReq", &Self::QuitRoomReq).Method("PlayerLockFishReq", &Self::PlayerLockFishReq);

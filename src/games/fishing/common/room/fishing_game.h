@@ -45,6 +45,7 @@ class CatchFish_PlayerLockFishRes;
 class CatchFish_QuitRoomRes;
 class CatchFish_RemoveFishRes;
 class CatchFish_UpdatePlayer;
+class CatchFish_PlayerUseSkillRes;
 class CatchFish_PlayerElectromFireRes;
 class CatchFish_ElectromBeginRes;
 class CatchFish_PlayerSuperFireReq;
@@ -121,6 +122,8 @@ class FishingGame : public Component, public SeaTouchTarget {
   void PlayerHitRes(const pb::CatchFish_PlayerHitRes& push);
   virtual void ChangeAllFishPlaySpeed(const pb::CatchFish_ChangeAllFishPlaySpeed& push);
   void OnPlayerLockFishRes(const pb::CatchFish_PlayerLockFishRes& reply);
+  // The server's word on a player's auto-fire, in a game that reports it.
+  void OnAutoAttack(const pb::CatchFish_PlayerUseSkillRes& reply);
   void OnUseSkillSuccess();
   virtual void OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot);
   void UpdateUserData(const pb::CGameShortDataRes& data);
@@ -142,6 +145,7 @@ class FishingGame : public Component, public SeaTouchTarget {
 
   int mSeat = 0;                         // The player's own.
   int64_t currentLockFishGID = kNoFish;  // What the player's shots carry.
+  int64_t currentAutoState = -1;         // 1 while the player's auto-fire is on, in a game that reports it.
   bool canFire = true;                   // False during a warning.
   std::string pointObjects;              // What was touched last: "bg" or "fish".
 
@@ -165,6 +169,8 @@ class FishingGame : public Component, public SeaTouchTarget {
   void ShowQuitAlert(int secondsLeft);
   void PressReturn();
   void CheckFocusAndPause();
+  // Each seat of that player shows whether its shots come by themselves.
+  void ShowAutoState(int playerID, bool on) const;
   void SendJoinRoomReq();
 
   FishingSetup setup_;

@@ -138,6 +138,9 @@ void FishingProxy::OnPlayerFireRes(const pb::CatchFish_PlayerFireRes& reply) {
 }
 
 void FishingProxy::PlayerUseSkillRes(const pb::CatchFish_PlayerUseSkillRes& reply) {
+  // Whoever's auto-fire it is, and whatever the server says of it.
+  if (setup_.reportsAutoFire && reply.skillid() == SkillType::kAutoFire)
+    facade().SendNotification(AUTO_ATTACK, reply);
   if (reply.ret() != kSkillGranted || reply.playerid() != AccountUtil::UserID()) return;
   const rows::SkillRow* skill = setup_.skills->FindRecord(reply.skillid());
   if (skill && skill->iskilltype() == SkillType::kSpeed) facade().SendNotification(USESKILL_SUCCESS);
@@ -176,6 +179,7 @@ FishingMediator::FishingMediator(FishingGame& controller)
   Route(PLAYER_LOCKFISH_RES, &FishingGame::OnPlayerLockFishRes);
   Listen(USESKILL_SUCCESS, controller, &FishingGame::OnUseSkillSuccess);
   Route(ASYNC_FISHES, &FishingGame::OnAsyncFishes);
+  Route(AUTO_ATTACK, &FishingGame::OnAutoAttack);
   Route(HubNoti::USER_NEWSHORTDATA_RES, &FishingGame::UpdateUserData);
   Route(SUPERFIRE_BEGIN, &FishingGame::OnShootSuperBegin);
   Route(SUPERFIRE_RES, &FishingGame::OnShootSuperBullet);

@@ -38,6 +38,7 @@ inline constexpr char CHANGE_ALL_FISH_PLAYSPEED[] = "CATCHFISH_CHANGE_ALL_FISH_P
 inline constexpr char PLAYER_LOCKFISH_RES[] = "CATCHFISH_PLAYER_LOCKFISH_RES";
 inline constexpr char USESKILL_SUCCESS[] = "CATCHFISH_USESKILL_SUCCESS";
 inline constexpr char ASYNC_FISHES[] = "CATCHFISH_ASYNC_FISHES";
+inline constexpr char AUTO_ATTACK[] = "CATCHFISH_AUTO_ATTACK";
 // Those of the special weapons.
 inline constexpr char SUPERFIRE_BEGIN[] = "CATCHFISH_SUPERFIRE_BEGIN";
 inline constexpr char SUPERFIRE_BOMB[] = "CATCHFISH_SUPERFIRE_BOMB";

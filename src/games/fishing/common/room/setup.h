@@ -59,6 +59,9 @@ struct FishingSetup {
   bool shotsFromSeatPoints = false;
   // Whether a cannon that the chips no longer pay for gives way to its sign, and drops the seat's lock.
   bool showsNoMoney = true;
+  // Whether the player's auto-fire is told to the server, with each shot and by the skill's own request, and
+  // every seat shows whose shots come by themselves.
+  bool reportsAutoFire = false;
   // The own seat's fire sound: this and the weapon's `iAnimId`; and, while its lock skill is on, the one
   // sound that its shots make instead, if the game has one.
   std::string fireSound = "_catchFish_Weapon";

@@ -179,6 +179,7 @@ void FishingSeat::SendShot(Vec2 target, const SeaFish* locked) {
   request.set_bulletpointx(muzzle.x);
   request.set_bulletpointy(muzzle.y);
   request.set_spawnticks(CatchFishUtils::GetCurrentTicks());
+  if (controller_->setup().reportsAutoFire) request.set_autofire(controller_->currentAutoState);
   controller_->PlayerFireReq(request);
   if (locked && StrikesLockedFish()) {
     OnLockedShot(*locked);
@@ -232,11 +233,16 @@ void CatchFishAutoFire::ToggleAutoFire(bool value, FishingSeat* player) {
   player_ = player;
 }
 
+void FishingSeat::ShowAutoState(bool on) {
+  if (autoShoot_) autoShoot_->SetActive(on);
+}
+
 void FishingSeat::Describe(Type<FishingSeat>& type) {
   using Self = FishingSeat;
   type.Field("weapon", &Self::weapon_).Field("LockFishIcon", &Self::lockFishIcon_).Field("vip", &Self::vip_);
   type.Field("head", &Self::head_).Field("txt_name", &Self::name_).Field("txt_Chip", &Self::chipLabel_);
   type.Field("obj_TipNoPlayer", &Self::vacancy_)
+      .Field("autoShoot", &Self::autoShoot_)
       .Field("superGun", &Self::superGun_)
       .Computed("playerId", &Self::playerId);
   type.Method("Fire", [](Self& self, Vec2 pixel) { self.Fire(DesignPointOfPixel(pixel)); });

@@ -49,6 +49,8 @@ class FishingSeat : public Component {
   // Shoots at a design point if the rules allow it now.
   void Fire(Vec2 target);
   void ToggleAutoFire(bool value);
+  // The mark that its shots come by themselves, on a seat that has one.
+  void ShowAutoState(bool on);
 
   // Whether a shot at the locked fish strikes it at once, without a bullet.
   bool StrikesLockedFish() const;
@@ -95,7 +97,7 @@ class FishingSeat : public Component {
   Ref<Cannon> weapon_;
   Ref<Sprite> lockFishIcon_, vip_, head_;
   Ref<Label> name_, chipLabel_;
-  Ref<Object> vacancy_;
+  Ref<Object> vacancy_, autoShoot_;
   Ref<SuperGun> superGun_;
 
   Ref<FishingGame> controller_;

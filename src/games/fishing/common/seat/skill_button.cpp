@@ -55,7 +55,13 @@ bool SkillButton::Toggle() {
 
 void SkillButton::OnClickIcon() {
   if (type() == SkillType::kAutoFire && !IsAutoFireBarred()) {
-    controller_->ownSeatState().skillShootTime = Toggle() ? data_->fvalue() : 0;
+    const bool on = Toggle();
+    controller_->ownSeatState().skillShootTime = on ? data_->fvalue() : 0;
+    // Such a game tells the server each switch, and each shot says how it stands.
+    if (controller_->setup().reportsAutoFire) {
+      controller_->PlayerUseSkillReq(SkillType::kAutoFire);
+      controller_->currentAutoState = on ? 1 : -1;
+    }
   } else if (type() == SkillType::kSpeed) {
     controller_->PlayerUseSkillReq(kSpeedSkillId);
   } else if (type() == SkillType::kLock && !InFireStorm()) {

@@ -1,0 +1,234 @@
+#include "games/fishing/bncf/game.h"
+
+#include "core/services/audio_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/base/random.h"
+#include "engine/base/type.h"
+#include "engine/widgets/sprite.h"
+#include "games/fishing/bncf/window.h"
+#include "games/fishing/common/seat/seat_tables.h"
+#include "resources/tables/fishing_rows.pb.h"
+#include "resources/tables/table_manager.h"
+
+namespace hall {
+namespace {
+
+constexpr int kSkies = 3;
+constexpr char kBossSky[] = "CatchBirdBg_3";
+constexpr int kTunes = 3;
+constexpr float kBossSkyAfter = 1.8f;
+// The lightning of a buff strikes from the clouds above the middle of the sky.
+constexpr Vec2 kLightningOrigin{667, 730};
+
+constexpr HeldRule kHeldRules[] = {{.tag = 1, .stops = true, .tipTag = 1},
+                                   {.tag = 2, .stops = true, .tipTag = 2},
+                                   {.tag = 3, .stops = true, .strikes = true, .tipTag = 3},
+                                   {.tag = 4, .stops = true, .gathers = true, .tipTag = 4},
+                                   {.tag = 5, .tipTag = 0},
+                                   {.tag = 6, .stops = true, .tipTag = 6},
+                                   {.tag = 7, .stops = true, .tipTag = 7},
+                                   {.tag = 8, .stops = true, .tipTag = 8},
+                                   {.tag = 9, .stops = true, .tipTag = 9}};
+// The first is released as its tip begins.
+constexpr int kLastingTags[] = {1};
+constexpr int kBombTags[] = {7};
+// A bird of tag 9 is announced as one of tag 8; tag 7 has no tip.
+constexpr std::pair<int, int> kAppearTips[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {8, 8}, {9, 8}};
+constexpr Lineage kLineage{.windowKey = "BncfWindow",
+                           .lastBuffTag = 9,
+                           .lastingTags = kLastingTags,
+                           .bombTags = kBombTags,
+                           .hitCountTip = false,
+                           .megaWinFlicker = false,
+                           .smallTipShowsChips = false,
+                           .heldRules = kHeldRules,
+                           .appearTips = kAppearTips,
+                           .bossSound = "bncf_boss_coming",
+                           .buffEndSound = "bncf_zhengtiangu"};
+
+// The sound keys as the server's sounds name them.
+constexpr std::pair<int, std::string_view> kVoices[] = {{20, "bncf_eagle"},
+                                                        {21, "bncf_eagle"},
+                                                        {22, "banf_goldAndSilverPhoenix"},
+                                                        {23, "banf_goldAndSilverPhoenix"},
+                                                        {25, "bacf_fireBird"},
+                                                        {26, "bncf_Louddrums"},
+                                                        {30, "bncf_chiyanfenghaung"},
+                                                        {31, "bncf_phoenix"},
+                                                        {36, "bncf_organBird"},
+                                                        {38, "bncf_tianruifegnhuang"}};
+constexpr Flock kFlock{.multipleEffect = 1170,
+                       .effectFrom = 0,
+                       .smallEffectScale = 0.5f,
+                       .smallEgg = "prefabs/BirdEggEffectSilver",
+                       .bossBurst = false,
+                       .voices = kVoices,
+                       .hitSound = "bncf_common",
+                       .hitAtMost = 20,
+                       .kindSound = "bncf_hit",
+                       .smallPrompt = {-kNever, 20},
+                       .promptSeconds = 3,
+                       .windfallFrom = kNever,
+                       .bossBigTip = false,
+                       .bannerFrom = 80,
+                       .bannerEffect = 1174};
+
+constexpr std::string_view kPhoenixSounds[] = {"bncf_chiyanfenghaung", "bncf_phoenix",
+                                               "bncf_tianruifegnhuang"};
+
+constexpr int kWhirlwindTag = 4, kThreeTag = 8, kFourTag = 9;
+constexpr int kWhirlwindEffect = 1172, kThreeEffect = 1162, kFourEffect = 1163;
+
+}  // namespace
+
+FishingSetup BncfGame::Constants() {
+  return {.bundle = kBundle,
+          .proxyName = "BncfProxy",
+          .mediatorName = "BncfMediator",
+          .seatPoints = kSeatBulletPositions,
+          .gunPoints = kSeatGunPositions,
+          .fishes = &tables().BncfCatchFishList,
+          .weapons = &tables().BncfWeaponList,
+          .skills = &tables().BncfSkillList,
+          .buffs = &tables().BncfBuffList,
+          .lockedShotIsLine = true,
+          .holdsBuffCatches = true,
+          .reportsAutoFire = true,
+          .fireSound = "_seaFish_Weapon",
+          .lockFireSound = "lockFire",
+          .offlineSwitch = "Bncf"};
+}
+
+const Lineage& BncfGame::Rules() { return kLineage; }
+const Flock& BncfGame::flock() const { return kFlock; }
+std::span<const std::string_view> BncfGame::PhoenixSounds() { return kPhoenixSounds; }
+
+void BncfGame::OnStart() {
+  BirdGame::OnStart();
+  mBuff1Pos = kLightningOrigin;
+}
+
+FishManager& BncfGame::AddFishManager(Object& holder) {
+  holder.SetName("BncfFishMgr");
+  return holder.AddComponent<CBncfFishMgr>();
+}
+
+// A phoenix that still cries stops as the player goes.
+void BncfGame::Leave() {
+  for (const std::string_view sound : kPhoenixSounds) AudioManager::Ins().stop(sound);
+  BirdGame::Leave();
+}
+
+void BncfGame::OnBossWarning(bool known) {
+  if (known && BncfBG::Ins()) BncfBG::Ins()->SwithBossBackGround(true, true);
+}
+
+void BncfGame::OnTideWarning() {
+  if (ui()) ui()->ShowYuZhenFx();
+  if (BncfBG* background = BncfBG::Ins()) background->playBgMusic();
+}
+
+void BncfGame::OnEventOver() {
+  if (BncfBG* background = BncfBG::Ins()) background->playBgMusic();
+}
+
+void BncfGame::Describe(Type<BncfGame>& type) {
+  type.Base<BirdGame>().Static("instance", &BncfGame::instance);
+}
+
+// The sky
+
+void BncfBG::OnStart() {
+  const FishingSetup setup = BncfGame::Constants();
+  for (int n = 1; n <= kSkies; ++n) skies_.push_back(setup.LoadPicture(fmt::format("CatchBirdBg_{}", n)));
+  SwithBackGround(false);
+  SetBackGroundAnim();
+}
+
+void BncfBG::SwithBackGround(bool iBoss) {
+  std::shared_ptr<const Picture> picture;
+  if (iBoss) {
+    picture = BncfGame::Constants().LoadPicture(kBossSky);
+  } else if (!skies_.empty()) {
+    // The last picture is the boss's.
+    picture = skies_[static_cast<size_t>(The<Random>().Range(0, std::max(1, kSkies - 1)))];
+  }
+  for (const Ref<Object>& panel : panels_) {
+    if (Sprite* sprite = panel ? panel->GetComponent<Sprite>() : nullptr) sprite->SetPicture(picture);
+  }
+  playBgMusic();
+}
+
+// The panels stand side by side, each overlapping the next by the offset, the middle one mirrored.
+void BncfBG::SetBackGroundAnim() {
+  for (size_t n = 0; n < panels_.size(); ++n) {
+    if (!panels_[n]) continue;
+    Object& panel = *panels_[n];
+    panel.SetLocalXY({static_cast<float>(n) * (kSeaSize.x - offset_), 0});
+    panel.SetLocalScale({n % 2 == 0 ? 1.0f : -1.0f, 1, 1});
+  }
+}
+
+// A panel that has left on the left comes back on the right of the others, turned over, so that the edges
+// that meet are always copies of one edge of the picture.
+void BncfBG::OnUpdate() {
+  const float step = kSeaSize.x - offset_;
+  const float speed = singScreenTime_ > 0 ? kSeaSize.x / singScreenTime_ : 0;
+  for (const Ref<Object>& panel : panels_) {
+    if (!panel) continue;
+    Object& object = *panel;
+    Vec2 place = Vec2(object.localPosition()) - Vec2(speed * Time::Delta(), 0);
+    if (place.x <= -step) {
+      place.x += step * static_cast<float>(panels_.size());
+      object.SetLocalScale({-object.localScale().x, 1, 1});
+    }
+    object.SetLocalXY(place);
+  }
+}
+
+void BncfBG::SwithBossBackGround(bool active, bool playAnim) {
+  if (playAnim) {
+    if (auto* window =
+            BncfGame::instance() ? dynamic_cast<BirdWindow*>(BncfGame::instance()->window()) : nullptr)
+      window->PlayQianxiAnim();
+  }
+  Tween::After(*this, kBossSkyAfter, [this, active] {
+    Log::Error("变更图片:{}", active ? "True" : "False");
+    SwithBackGround(active);
+  });
+}
+
+void BncfBG::playBgMusic() {
+  AudioManager& audio = AudioManager::Ins();
+  audio.stopAll(AudioManager::Names(std::begin(kPhoenixSounds), std::end(kPhoenixSounds)));
+  audio.play(fmt::format("bncf_back{}", The<Random>().Range(1, kTunes + 1)));
+}
+
+void BncfBG::Describe(Type<BncfBG>& type) {
+  using Self = BncfBG;
+  type.Base<HallBackdrop>().Field("panels", &Self::panels_).Field("offset", &Self::offset_);
+  type.Field("singScreenTime", &Self::singScreenTime_);
+}
+
+// The birds
+
+FishView& CBncfFishMgr::AddView(Object& holder) { return holder.AddComponent<BncfFishBase>(); }
+
+int BncfFishBase::TagEffect(int tag) const {
+  switch (tag) {
+    case kWhirlwindTag: return kWhirlwindEffect;
+    case kThreeTag: return kThreeEffect;
+    case kFourTag: return kFourEffect;
+    default: return 0;
+  }
+}
+
+const FishingSimulator::Constants& BncfTestCode::constants() const {
+  static constexpr Constants kConstants{.roomId = 100012,
+                                        .chips = 8'990'291'100,
+                                        .path = {{{1534, -161}, {824, 1123}, {353, -393}, {200, 858}}},
+                                        .fishKinds = 25};
+  return kConstants;
+}
+
+}  // namespace hall

@@ -98,6 +98,17 @@ inline FishingGame& CrowdedSea(drive::Driver& driver, const char* sitDown, std::
   return *game;
 }
 
+// Sits down in the game of those steps and that mode, with a fourth player, so that every seat has a cannon
+// that locks.
+inline constexpr char kSitDownWithFour[] = R"(
+  local steps = require "games.fishing.{}.steps"
+  sandbox.{} {{ calm = true, luck = 0 }}
+  steps.sit_down(1)
+  push("{}", "MSGID_CATCHFISH_UPDATE_PLAYER_RES", {{ iResultId = 10000, iAddPlayer = 1,
+    stPlayer = {{ iPlayerID = 990001, iSeat = 1, szNickName = "Ona", stChips = {{ iLongValue = 900000000 }} }} }})
+  wait(0.5)
+)";
+
 inline void ClientFrame(drive::Stage& stage) {
   stage.client().Step(drive::kFrameSeconds);
   The<Renderer>().Prepare();

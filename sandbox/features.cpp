@@ -7,6 +7,8 @@
 #include "sandbox/games/cards/landlord/landlord.h"
 #include "sandbox/games/cards/niuniu/niuniu_room.h"
 #include "sandbox/games/cards/videopoker/video_poker.h"
+#include "sandbox/games/fishing/bncf/bncf.h"
+#include "sandbox/games/fishing/catchbird/catch_bird.h"
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
 #include "sandbox/games/fishing/jinchan/jin_chan.h"
 #include "sandbox/games/fishing/seaking/sea_king.h"
@@ -45,6 +47,8 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<CatchFish>();
   sandbox.Add<SeaKing>();
   sandbox.Add<JinChan>();
+  sandbox.Add<CatchBird>();
+  sandbox.Add<Bncf>();
   sandbox.Add<JsskRoom>();
   sandbox.Add<NiuniuRoom>();
   sandbox.Add<MfbsRoom>();

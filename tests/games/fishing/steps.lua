@@ -39,6 +39,65 @@ return function(game)
                                                to = { 1600, y }, speed = 12 }
   end
 
+  -- The lock takes the big fish by itself; a touch on another takes that one; the shots name it and strike
+  -- with the cannon's line, with no bullet; with auto-fire the line stays and the return is refused. Then
+  -- rapid fire by the server's word, and all off again, the lock with a request for no fish.
+  function steps.lock_and_skills(big, other)
+    local LOCK, FIRE = "MSGID_CATCHFISH_LOCK_FISH_REQ", steps.FIRE
+    local _, big_gid = steps.place(big, 800, 450)
+    local other_path, other_gid = steps.place(other, 400, 500)
+    tap "Skills/Lock"
+    expect(wait_for_sent(LOCK), { fishGID = big_gid })
+    local before = #sent(FIRE)
+    tap_at(300, 250)
+    wait(0.3)
+    expect(#sent(FIRE), before)
+    tap(other_path .. "/Body")
+    expect(wait_for_sent(LOCK), { fishGID = other_gid })
+    press_at(300, 250)
+    expect(wait_for_sent(FIRE), { lockFishID = other_gid })
+    release()
+    expect(count "Bullets/Bullets_*", 0)
+    tap "Skills/Auto"
+    wait(1)
+    expect(sent(FIRE)[#sent(FIRE)], { lockFishID = other_gid })
+    wait_for(game.window .. "/LockLine0")
+    shot(game.control .. "/bolt")
+    tap(game.window .. "/Back")
+    steps.wait_for_toast "Switch auto-fire off and let your shots land before you leave."
+    local function shots_in(seconds)
+      local count = #sent(FIRE)
+      wait(seconds)
+      return #sent(FIRE) - count
+    end
+    local usual = shots_in(1.5)
+    tap "Skills/Rapid"
+    wait_for "Skills/Rapid/On"
+    assert(shots_in(1.5) >= usual + 3, "rapid fire is no faster")
+    tap "Skills/Rapid"
+    wait_for_gone "Skills/Rapid/On"
+    tap "Skills/Auto"
+    tap "Skills/Lock"
+    expect(wait_for_sent(LOCK), { fishGID = -1 })
+    wait_for_gone(game.window .. "/LockLine0")
+  end
+
+  -- A tide: its notice, and no shot for 5 s.
+  function steps.tide_holds_fire(notice)
+    sandbox[game.control .. "_event"] { name = "tide" }
+    wait_for(notice)
+    wait(0.8)
+    shot(game.control .. "/tide")
+    local held = #sent(steps.FIRE)
+    tap_at(600, 300)
+    wait(0.3)
+    expect(#sent(steps.FIRE), held)
+    wait(5)
+    tap_at(800, 450)
+    wait_until(function() return #sent(steps.FIRE) > held end, "a shot after the tide")
+    expect(sent(steps.FIRE)[#sent(steps.FIRE)], { lockFishID = -1 })
+  end
+
   -- At 4:3 and at 20:9 a tap on a fish still hits it, while the server lets every shot catch. Shots are named
   -- `prefix` .. "screen-WxH".
   function steps.taps_hit_on_other_screens(id, at, prefix, seat)

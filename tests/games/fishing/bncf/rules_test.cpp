@@ -5,8 +5,8 @@
 namespace hall {
 namespace {
 
-// Tags 1 to 9 hold their catch: the fifth leaves its birds flying and is tipped by row 0, the first is paid as
-// its tip begins, and the seventh ends with a bomb.
+// Tags 1 to 9 hold their catch: the fifth leaves its birds flying and is tipped by row 0, the first is paid
+// as its tip begins, and the seventh ends with a bomb.
 TEST(BncfBuffs, HoldTagsOneToNineEachAsItsRuleSays) {
   const Lineage& rules = BncfGame::Rules();
   EXPECT_TRUE(rules.IsBuff(1) && rules.IsBuff(9));

@@ -1,0 +1,17 @@
+-- The advanced room, the lock (its own choice, a touch, off) and its bolt, auto-fire, rapid fire, a migration
+-- that holds fire for 5 s, and a boss that flies off the sky, whose picture goes after the flock's migration.
+local steps = require "games.fishing.bncf.steps"
+
+sandbox.bncf { calm = true, luck = 0 }
+steps.sit_down(670003)
+expect(wait_for_sent "MSGID_CATCHFISH_JOIN_ROOM_REQ", { iRoomTypeId = 670003 })
+expect(text "Seat0/Price/Value", "10,000")
+
+steps.lock_and_skills(steps.SEA_EAGLE, steps.SPARROW)
+steps.tide_holds_fire "BncfWindow/Migration"
+
+sandbox.bncf_spawn { id = steps.DRAGON, from = { 200, 380 }, via = { { 500, 600 }, { 900, 150 } }, to = { 1500, 380 },
+                     speed = 900 }
+wait_for "Fishes/SkyDragon_*"
+wait_for_gone("Fishes/SkyDragon_*", 20)
+wait_for "BncfWindow/Migration"

@@ -1,0 +1,109 @@
+-- From the lobby's tile through the game: a shot and its price, the levels round from 9 to 0, a catch of each
+-- kind, the four buffs held through their tips and paid, a boss with its banner, its storm and the windfall of
+-- its catch, the help's four pages and the settings, and the way back.
+local steps = require "games.fishing.catchbird.steps"
+local place, FIRE = steps.place, steps.FIRE
+
+sign_in_as_guest()
+sandbox.catchbird { calm = true, luck = 0 }
+local opening = sandbox.account {}.chips
+enter_game "CatchBird"
+expect(wait_for_sent "MSGID_CATCHFISH_JOIN_ROOM_REQ", { iRoomTypeId = 640001 })
+wait_for "CatchBirdWindow/Seat0/CatchBirdCannon"
+wait(0.5)
+expect(text "Seat0/Price/Value", "100")
+shot "catchbird/seated"
+
+-- A shot leaves the muzzle at once and bursts on the bird it meets, which flies on; the sandbox takes its
+-- price.
+local eagle, eagle_gid = place(steps.EAGLE, 667, 420)
+tap_at(667, 420)
+expect(wait_for_sent(FIRE), { weaponID = 0, lockFishID = -1 })
+wait_for "Bullets/Bullets_*"
+frames(6)
+shot "catchbird/shot"
+wait_for_gone "Bullets/Bullets_*"
+wait(0.3)
+expect(sandbox.account {}.chips, opening - 100)
+steps.expect_chips_of_the_sandbox()
+
+sandbox.catchbird_catch { gids = { eagle_gid }, chips = 0 }
+wait_for_gone(eagle)
+
+-- The levels go round: up from 9 is 0, down from 0 is 9.
+for _ = 1, 9 do tap "Seat0/Stronger" end
+wait_for_text("Seat0/Price/Value", "1,000")
+tap "Seat0/Stronger"
+wait_for_text("Seat0/Price/Value", "100")
+tap "Seat0/Weaker"
+wait_for_text("Seat0/Price/Value", "1,000")
+tap "Seat0/Stronger"
+wait_for_text("Seat0/Price/Value", "100")
+
+-- A catch of each kind: the small bird's tip, the big bird's tip, the special bird's burst, each with its
+-- prompt and its egg.
+sandbox.catchbird { luck = 10000 }
+for _, bird in ipairs { { steps.SPARROW, "small" }, { steps.TOUCAN, "big" }, { steps.GOLDEN_EAGLE, "special" } } do
+  local path = place(bird[1], 640, 400)
+  steps.shoot(640, 400)
+  wait_for_gone(path, 6)
+  wait(0.6)
+  shot("catchbird/catch-" .. bird[2])
+  wait(1.5)
+  steps.expect_chips_of_the_sandbox()
+end
+
+-- The buffs: the buff bird is caught, then its buff's catch is held through its tip, and then paid.
+for tag = 1, 4 do
+  local around = { place(steps.SPARROW, 500, 300), (place(steps.OWL, 640, 260)) }
+  local buff_bird = place(steps.DOVE, 560, 330, tag)
+  steps.shoot(560, 330)
+  wait_for("SKBuff" .. tag)
+  wait(0.4)
+  shot("catchbird/buff-" .. tag)
+  wait_for_gone(buff_bird)
+  for _, bird in ipairs(around) do wait_for_gone(bird, 8) end
+  wait(1.5)
+  steps.expect_chips_of_the_sandbox()
+end
+
+-- A boss flies in at once with its banner and its storm; its catch is a windfall.
+local boss = steps.boss(steps.THUNDERBIRD, 420)
+wait_for("Fishes/Thunderbird_*", 1)
+wait_for "CatchBirdWindow/25"
+wait_for "Sky/Storm"
+wait(0.6)
+shot "catchbird/boss"
+sandbox.catchbird { luck = 100000 }
+steps.shoot(640, 420)
+wait_for_gone("Fishes/Thunderbird_" .. boss, 6)
+wait_for "CatchBirdWindow/Windfall"
+wait(1)
+shot "catchbird/windfall"
+sandbox.catchbird { luck = 0 }
+wait_for_gone("Sky/Storm", 4)
+wait(2)
+steps.expect_chips_of_the_sandbox()
+
+-- The help: the ordinary birds, the bosses, the buffs and the skills.
+tap "CatchBirdWindow/Help"
+wait_for "CatchBirdHelp/NormalPage"
+wait(0.4)
+shot "catchbird/help-normal"
+for _, page in ipairs { "Bosses", "Special", "Skills" } do
+  tap("CatchBirdHelp/Tabs/" .. page)
+  wait_for("CatchBirdHelp/" .. page .. "Page")
+  wait(0.4)
+  shot("catchbird/help-" .. page:lower())
+end
+tap "CatchBirdHelp/Close"
+wait_for_gone "CatchBirdHelp"
+tap "CatchBirdWindow/Settings"
+wait_for "SystemSetting"
+tap "SystemSetting/Close"
+wait_for_gone "SystemSetting"
+
+-- Return leaves once the player's shots have landed.
+tap "CatchBirdWindow/Back"
+expect(wait_for_sent(steps.QUIT), { iPlayerID = sandbox.account {}.id })
+wait_for_lobby()

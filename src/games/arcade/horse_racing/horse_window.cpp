@@ -12,6 +12,7 @@
 #include "engine/input/pointer_listener.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
 #include "games/arcade/horse_racing/horse_proxy.h"
 #include "games/arcade/horse_racing/horse_util.h"
@@ -19,6 +20,7 @@
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
 #include "protocol/lobby/player.pb.h"
+#include "resources/loaders/sync_load_manager.h"
 #include "ui/labels/number_change.h"
 #include "ui/table/ticks.h"
 #include "ui/windows/ui_manager.h"
@@ -233,7 +235,12 @@ void HorseRacingWindow::FindNodes() {
   if (Object* rows = detailPanel ? detailPanel->Find("Image/Details") : nullptr) {
     for (int i = 0; i < rows->ChildCount() && i < horse::kAreas; ++i) {
       Object& row = rows->Child(i);
-      DetailAreas.push_back({label(&row, "Multip"), label(&row, "Me"), label(&row, "AllArea")});
+      Object* pair = row.Find("Pair");
+      const auto silk = [pair](int index) -> Ref<Sprite> {
+        return pair && index < pair->ChildCount() ? pair->Child(index).GetComponent<Sprite>() : nullptr;
+      };
+      DetailAreas.push_back(
+          {label(&row, "Multip"), label(&row, "Me"), label(&row, "AllArea"), silk(0), silk(1)});
     }
   }
 }
@@ -302,7 +309,6 @@ void HorseRacingWindow::HideOverlays() {
 
 void HorseRacingWindow::ParkTrack() {
   CancelCalls(kBackCall);
-  racing_ = false;
   if (!runPanel) return;
   runPanel->StopAllHorseAnim();
   runPanel->iRuning = false;
@@ -501,7 +507,6 @@ void HorseRacingWindow::GameOverHandler() {
   ParkTrack();
   SlidePanels(-horse::kDesignWidth * HorseUtil::Ins().MapScaleX);
   if (runPanel) {
-    racing_ = true;
     Object& track = runPanel->object();
     track.SetActive(true);
     runPanel->InitialRacetrack();
@@ -538,7 +543,6 @@ void HorseRacingWindow::HorseRunEndHandler() {
 }
 
 void HorseRacingWindow::BackToBoard() {
-  racing_ = false;
   SetPanelsX(0);
   if (runPanel) {
     runPanel->object().SetActive(false);
@@ -568,6 +572,13 @@ void HorseRacingWindow::ShowHistroyData(const pb::HorseHistroyDetailS2C* reply) 
   for (int n = 0; n < reply->areadata_size() && static_cast<size_t>(n) < DetailAreas.size(); ++n) {
     const pb::HorseAreaData& area = reply->areadata(n);
     const DetailRow& row = DetailAreas[static_cast<size_t>(n)];
+    // The rows follow the reply's order, so each shows the pair of its entry.
+    const std::string_view pair = horse::AreaLabel(area.areaid());
+    if (pair.size() == 3 && row.first && row.second) {
+      row.first->SetPicture(SyncLoadManager::Ins().LoadSprite(kHorseBundle, fmt::format("silk_{}", pair[0])));
+      row.second->SetPicture(
+          SyncLoadManager::Ins().LoadSprite(kHorseBundle, fmt::format("silk_{}", pair[2])));
+    }
     SetText(row.multip, std::to_string(area.multiple()));
     SetText(row.all, horse::Figure(area.allbet()));
     SetText(row.own, horse::Figure(area.ownbet()));
@@ -617,7 +628,6 @@ void HorseRacingWindow::Describe(Type<HorseRacingWindow>& type) {
   type.Method("TabChipBtnOnClick", &Self::TabChipBtnOnClick);
   type.Method("ExitDetailBtnOnClick", &Self::ExitDetailBtnOnClick);
   type.Method("RequestEnterRoom", &Self::RequestEnterRoom);
-  type.Method("racing", &Self::racing);
 }
 
 }  // namespace hall

@@ -19,6 +19,7 @@ namespace hall {
 
 class Button;
 class Label;
+class Sprite;
 class RacetrackPanel;
 class UINumberChange;
 class UGUITick;
@@ -92,6 +93,7 @@ class HorseRacingWindow : public ArcadeWindow {
   std::vector<Ref<HorseHistroyData>> histroyDatas;
   struct DetailRow {
     Ref<Label> multip, all, own;
+    Ref<Sprite> first, second;  // the silks of the pair the row shows
   };
   std::vector<DetailRow> DetailAreas;
   Ref<Object> tempMidObj;
@@ -118,9 +120,6 @@ class HorseRacingWindow : public ArcadeWindow {
   void UpdateSingleAreaOwnBet(int index, float value);
   void UpdateMyTotalChipsShow(int64_t total);
 
-  // The race is on screen, from the round's end until the board is back.
-  bool racing() const { return racing_; }
-
   static void Describe(Type<HorseRacingWindow>& type);
 
  protected:
@@ -143,8 +142,6 @@ class HorseRacingWindow : public ArcadeWindow {
   void SlidePanels(float x);
   void ShowChip();
   Label* AreaLabel(const std::vector<Ref<Label>>& labels, int areaId) const;
-
-  bool racing_ = false;
 };
 
 }  // namespace hall

@@ -23,6 +23,7 @@
 #include "games/fishing/seaking/register.h"
 #include "games/slots/classic/register.h"
 #include "games/slots/common/register.h"
+#include "games/slots/csd/register.h"
 #include "games/slots/elimination/register.h"
 #include "games/slots/nine_line/register.h"
 #include "games/slots/one_line/register.h"
@@ -88,6 +89,7 @@ void RegisterFeatures() {
   RegisterNineLineSlots(types);
   RegisterOneLineSlots(types);
   RegisterEliminationSlots(types);
+  RegisterCsdSlots(types);
   RegisterHorseRacing(types);
 }
 

@@ -8,9 +8,12 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
+#include "lobby/mainpage/game_choice.h"
 #include "lobby/mainpage/mode_item_cell.h"
+#include "resources/loaders/sync_load_manager.h"
 #include "resources/tables/room_rows.pb.h"
 #include "resources/tables/table_manager.h"
+#include "ui/language/lan_util.h"
 
 namespace hall {
 namespace {
@@ -77,6 +80,14 @@ void GameGrid::SetMainMenu() {
     if (!placed && game.imodeshow() > 0 && !game.szmodebg().empty()) {
       AddCell().SetModeData(RowOf(games, game.keyid()));
     }
+  }
+  // Nor could a room with a tile of its own (its face in the lobby's art).
+  for (const rows::RoomModeInfo& room : tables().p_gameRoomInfo.getLstItems()) {
+    const bool placed = std::ranges::count(MainMenuSort, room.keyid()) > 0;
+    const std::string face =
+        std::string(kLobbyArtFolder) + room.szroombg() + "_" + std::to_string(LanUtil::CurrentLanguage());
+    if (!placed && room.iroomshow() > 0 && SyncLoadManager::Ins().FindImage(kLobbyArtBundle, face))
+      AddCell().SetRoomData(RowOf(tables().p_gameRoomInfo, room.keyid()));
   }
   LayOut();
 }

@@ -16,6 +16,8 @@ steps.SCENE = "Game_Slots"
 steps.NINE_LINE = { room = 32001, window = "NLSlotoGame", script = "NLSlotoWindow", scene = "Game_OLSlots" }
 steps.ONE_LINE = { room = 32002, window = "OLSlotoGame", script = "OLSlotoWindow", scene = "Game_OLSlots" }
 steps.ELIMINATION = { room = 32006, window = "ELMSlotoGame", script = "ELMSlotoWindow", scene = "Game_ALSlots" }
+-- Csd, on the classic address, with reels of its own.
+steps.CSD = { room = 30009, window = "CSDSlotoWindow", script = "CsdSlotoWindow", scene = "Game_Slots" }
 
 -- Plays `machine` from now on (one of the three above); returns its window's path.
 function steps.use(machine)

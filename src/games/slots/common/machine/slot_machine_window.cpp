@@ -326,6 +326,10 @@ void SlotMachineWindow::SpinStop() {
     return;
   }
   if (util.CurrentSpinRollingState != SpinRollingState::RollingCanStop) return;
+  StopReels();
+}
+
+void SlotMachineWindow::StopReels() {
   if (SlotGame* game = SlotGame::Ins()) game->StopRolling();
 }
 

@@ -130,15 +130,18 @@ class SlotMachineWindow : public GameTable {
   virtual int RequestLines() const;
   // Whether the request carries the five-reel option.
   virtual bool SendsOption() const { return true; }
+  // The player's stop, while the reels may stop.
+  virtual void StopReels();
   // Back to idle after a spin the server refused.
   void RefusedSpin();
   void Leave();
   SlotsPlayer* SeatOf(int playerId) const;
   SlotsPlayer* FreeSeat() const;
 
+  int64_t chipsBeforeSpin_ = 0;  // what the chips showed when the spin began, restored on a refusal
+
  private:
-  int64_t chipsBeforeSpin_ = 0;  // what the chips showed when the spin began
-  bool spinShown_ = false;       // the shown chips lost the stake of the spin under way
+  bool spinShown_ = false;  // the shown chips lost the stake of the spin under way
 };
 
 }  // namespace hall

@@ -1,6 +1,7 @@
 #include "games/slots/csd/csd_loader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
@@ -169,24 +170,21 @@ void CsdGameLoader::PlaySpin() {
   hasAnim = true;
 }
 
-// Both strip pictures show the blurred strip; once started, the strips scroll until the scene ends, each
-// from a phase of its own.
+// Both strip pictures show the blurred strip, a picture two cells tall whose halves match; once started,
+// each strip scrolls through its picture, from a phase of its own, until the scene ends.
 void CsdGameLoader::PlaySlotoAnim(Object& mask) {
   Object* first = mask.Find("Image");
   Object* second = mask.Find("Image2");
   for (Object* strip : {first, second}) {
     if (Sprite* image = strip ? strip->GetComponent<Sprite>() : nullptr) UpdateImg(image, kStripPicture);
   }
-  if (hasAnim || !first || !second) return;
-  auto* sprite = first->GetComponent<Sprite>();
-  const float h = sprite ? std::max(1.0f, sprite->height()) : 1;
-  const float r = The<Random>().Range(0.0f, h);
-  Ref<Object> one = first, two = second;
-  strips_.push_back(Tween::Value(*this, 0.0f, h, kStripSeconds,
-                                 [one, two, h, r](float t) {
-                                   const float y = -std::fmod(t + r, h);
-                                   if (one) one->SetLocalY(y);
-                                   if (two) two->SetLocalY(y + h);
+  if (hasAnim || !first) return;
+  Ref<Sprite> sprite = first->GetComponent<Sprite>();
+  if (!sprite) return;
+  const float phase = The<Random>().Range(0.0f, 0.5f);
+  strips_.push_back(Tween::Value(*this, 0.0f, 0.5f, kStripSeconds,
+                                 [sprite, phase](float t) {
+                                   if (sprite) sprite->SetUvRect({0, std::fmod(t + phase, 0.5f), 1, 0.5f});
                                  })
                         .Ease(Ease::Linear)
                         .Loops(Tween::kEndless));

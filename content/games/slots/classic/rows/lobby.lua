@@ -1,4 +1,5 @@
--- The classic machine's rooms, each with a tile of its own on the main page.
+-- The classic address's rooms, each with a tile of its own on the main page: the classic themes, the lion and
+-- dragon machines, and Csd.
 require "lobby.mainpage.listing" {
   id = 1003, mode = "Slots", bundle = "slotsres",
   rooms = {
@@ -15,5 +16,7 @@ require "lobby.mainpage.listing" {
       theme = "ruby" },
     { id = 32005, type = "OLSLOTO_WLZB", chips = 500, title = { "Five Dragons", "五龙争霸" }, figure = "dragon",
       theme = "emerald" },
+    { id = 30009, type = "OLSLOTO_Csd", chips = 100, title = { "Fortune Arrives", "财神驾到" }, figure = "red-envelope",
+      theme = "ruby" },
   },
 }

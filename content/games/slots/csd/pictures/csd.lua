@@ -17,16 +17,20 @@ for id, symbol in pairs(theme.symbols) do
   end
 end
 
--- A spinning cell: streaks of the symbols' colours running down a dark lacquer.
+-- A spinning cell: streaks of the symbols' colours running down a dark lacquer, two cells tall and the same
+-- in both halves, so that it scrolls without a seam.
 do
-  local shapes = { size = { W, H }, svg.rect { fill = svg.linear { "#3a0606", "#1a0202", "#3a0606" } } }
+  local shapes = { size = { W, 2 * H }, svg.rect { fill = "#240404" } }
   local colours = { "#e0a400", "#d81e2a", "#2c8a3a", "#1f6aa8", "#c98a0e" }
-  for k = 0, 4 do
-    table.insert(shapes, svg.rect { at = { 18 + k * 26, H / 2 }, size = { 18, H * 0.9 }, radius = 9,
-                                    fill = svg.linear { svg.alpha(colours[k + 1], 0), svg.alpha(colours[k + 1], 0.75),
-                                                        svg.alpha(colours[k + 1], 0) }, blur = 3 })
+  for half = 0, 1 do
+    local y = half * H
+    for k = 0, 4 do
+      table.insert(shapes, svg.rect { at = { 18 + k * 26, y + H / 2 }, size = { 16, H * 0.8 }, radius = 8,
+                                      fill = svg.linear { svg.alpha(colours[k + 1], 0), svg.alpha(colours[k + 1], 0.7),
+                                                          svg.alpha(colours[k + 1], 0) }, blur = 2 })
+    end
+    table.insert(shapes, svg.figure { "coin", at = { W / 2, y + H / 2 }, size = 64, opacity = 0.3, blur = 3, scale = { 1, 1.5 } })
   end
-  table.insert(shapes, svg.figure { "coin", at = { W / 2, H / 2 }, size = 70, opacity = 0.35, blur = 4, scale = { 1, 1.6 } })
   picture("Art/GameView_Plist_GameView_Plist_6.png", shapes)
 end
 

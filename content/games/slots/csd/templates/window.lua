@@ -15,7 +15,7 @@ local function cell(column, row)
     kit.Image { picture_of(((column + row) % 8) + 2), name = "Image", size = S },
     node { name = "Mask", active = false,
       kit.Image { "Art/GameView_Plist_GameView_Plist_6.png", name = "Image", size = { W, H } },
-      kit.Image { "Art/GameView_Plist_GameView_Plist_6.png", name = "Image2", size = { W, H }, at = { 0, H } } },
+      kit.Image { "Art/GameView_Plist_GameView_Plist_6.png", name = "Image2", size = { W, H }, active = false } },
     kit.Image { "csd_dim", name = "MaskImg", size = { W, H }, active = false } }
 end
 

@@ -164,7 +164,7 @@ void CsdGameLoader::PlaySpin() {
     if (Sprite* picture = Picture(cell)) picture->object().SetActive(false);
     if (Object* mask = Mask(cell)) {
       mask->SetActive(true);
-      PlaySlotoAnim(*mask);
+      PlaySlotoAnim(*mask, cell);
     }
   }
   hasAnim = true;
@@ -172,7 +172,7 @@ void CsdGameLoader::PlaySpin() {
 
 // Both strip pictures show the blurred strip, a picture two cells tall whose halves match; once started,
 // each strip scrolls through its picture, from a phase of its own, until the scene ends.
-void CsdGameLoader::PlaySlotoAnim(Object& mask) {
+void CsdGameLoader::PlaySlotoAnim(Object& mask, int cell) {
   Object* first = mask.Find("Image");
   Object* second = mask.Find("Image2");
   for (Object* strip : {first, second}) {
@@ -181,7 +181,8 @@ void CsdGameLoader::PlaySlotoAnim(Object& mask) {
   if (hasAnim || !first) return;
   Ref<Sprite> sprite = first->GetComponent<Sprite>();
   if (!sprite) return;
-  const float phase = The<Random>().Range(0.0f, 0.5f);
+  constexpr float kPhaseStep = 0.37f;
+  const float phase = std::fmod(static_cast<float>(cell) * kPhaseStep, 0.5f);
   strips_.push_back(Tween::Value(*this, 0.0f, 0.5f, kStripSeconds,
                                  [sprite, phase](float t) {
                                    if (sprite) sprite->SetUvRect({0, std::fmod(t + phase, 0.5f), 1, 0.5f});

@@ -93,7 +93,7 @@ class CsdGameLoader : public Component {
   void Reveal(int cell);
   void UpdateImg(Sprite* image, const std::string& picture);
   void SymbolPicture(int cell, int symbol);
-  void PlaySlotoAnim(Object& mask);
+  void PlaySlotoAnim(Object& mask, int cell);
   void AddImgBk(int col, int row);
   void RemoveImgBk();
   void StopAllShow();

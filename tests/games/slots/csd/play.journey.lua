@@ -1,7 +1,7 @@
 -- Csd from the lobby: a plain line win, the gold wilds of the top row filling their columns with
 -- firecrackers, two scatters that keep the rest of the reels waiting, and the coin shower of a win of 45
--- times the bet; the chips against the wallet after each spin. Then a lost reply and a cut connection, at
--- 4:3.
+-- times the bet; the chips against the wallet after each spin. Then a tap that skips a show, the pays, a
+-- refused spin, and a lost reply and a cut connection, at 4:3.
 local steps = require "games.slots.steps"
 local grid = steps.grid
 local W = steps.use(steps.CSD)
@@ -91,6 +91,14 @@ wait(0.6)
 expect(help.curIdx, 1)
 tap(W .. "/Help/closeBtn")
 wait_for_gone(W .. "/Help")
+
+-- A spin the server refuses: its text shows, the stake comes back on screen and the machine is ready again.
+local chips = steps.chips_of_the_sandbox()
+sandbox.slots_refuse { spin = 10321 }
+steps.spin()
+steps.wait_for_idle(10)
+wait_for_text(steps.CHIPS, steps.shown_chips(chips))
+expect(steps.chips_of_the_sandbox(), chips)
 
 -- A reply lost with the connection: the room is entered again, the spin asked for again with its id, and
 -- its stored result plays out, at 4:3.

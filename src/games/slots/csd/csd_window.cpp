@@ -475,8 +475,9 @@ void CsdSlotoWindow::Describe(Type<CsdSlotoWindow>& type) {
 }
 
 CsdMediator::CsdMediator(CsdSlotoWindow& window)
-    : SlotMediatorOf<CsdSlotoWindow>({.name = NAME, .hearsGuess = false, .reentersWithRetry = false},
-                                     window) {}
+    : SlotMediatorOf<CsdSlotoWindow>(
+          {.name = NAME, .hearsGuess = false, .reentersWithRetry = false, .staysInTheBackground = true},
+          window) {}
 
 namespace {
 CsdProxy*& LastProxy() {

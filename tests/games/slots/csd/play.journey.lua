@@ -114,3 +114,9 @@ expect(sent(steps.SPIN)[before + 2].iSpinID, request.iSpinID)
 judged(1)
 settled()
 shot "csd/after-cut-4x3"
+
+-- Back from the background the room is entered again, and the machine is as it was.
+local entered = #sent(steps.ENTER)
+background(5)
+wait_until(function() return #sent(steps.ENTER) > entered end, "the room entered again", 10)
+settled()

@@ -18,8 +18,9 @@ namespace hall {
 
 struct SlotMediatorManners {
   const char* name;
-  bool hearsGuess;         // "guessResult" and "SLOTS_CAISHEN_BTNACTIVE"
-  bool reentersWithRetry;  // a return from the background enters through the window
+  bool hearsGuess;                    // "guessResult" and "SLOTS_CAISHEN_BTNACTIVE"
+  bool reentersWithRetry;             // a return from the background enters through the window
+  bool staysInTheBackground = false;  // going to the background keeps the room (the return enters it again)
 };
 
 template <class Window>
@@ -67,7 +68,8 @@ class SlotMediatorOf : public Mediator {
              [view](const Value& body) { view->GetGuessResult(body.Get<pb::SASlotoGuess>()); });
     }
     Listen(NotiConst::game_connect_success, window, [view] { view->enterSlotoGameReq(); });
-    Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_START_EVENT, window, [view] { view->QuitRoomReq(); });
+    if (!manners.staysInTheBackground)
+      Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_START_EVENT, window, [view] { view->QuitRoomReq(); });
     if (manners.reentersWithRetry) {
       Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_END_EVENT, window,
              [view] { view->enterSlotoGameReq(); });

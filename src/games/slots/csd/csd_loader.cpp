@@ -167,6 +167,10 @@ void CsdGameLoader::PlaySpin() {
       PlaySlotoAnim(*mask, cell);
     }
   }
+  // The strips of every spin run from their own phases, so that a spin looks the same whenever it comes.
+  if (hasAnim) {
+    for (const Tween& strip : strips_) strip.Restart();
+  }
   hasAnim = true;
 }
 
@@ -422,6 +426,10 @@ void CsdGameLoader::StopShow() {
   CancelCalls();
   showing_ = false;
   StopAllShow();
+}
+
+void CsdGameLoader::ShowScreen() {
+  for (int cell = 0; cell < kCells && cell < std::ssize(screen_); ++cell) Reveal(cell);
 }
 
 void CsdGameLoader::StopAllShow() {

@@ -59,6 +59,8 @@ class CsdGameLoader : public Component {
   void PlaySpin();
   void ApplyResult();
   void StopShow();
+  // Every cell shows the last result as the sequence sees it.
+  void ShowScreen();
   void HideWinNum();
   void CloseEvent();
   void OpenHelp();

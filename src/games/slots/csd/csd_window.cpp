@@ -11,6 +11,7 @@
 #include "engine/base/type.h"
 #include "engine/input/box_collider.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/render/particle_system.h"
 #include "games/slots/common/net/sloto_proxy.h"
 #include "games/slots/common/panels/seats.h"
 #include "games/slots/common/panels/spin_panel.h"
@@ -35,6 +36,7 @@ constexpr float kChipsRoll = 0.3f;
 constexpr float kLabelRoll = 0.3f;
 constexpr float kFade = 0.3f;
 constexpr float kHiddenScale = 0.5f;
+constexpr float kShowerSeconds = 4, kCoinsFall = 2;
 constexpr char kNormalMusic[] = "LOBBY_NEW_YEAR_BG";
 constexpr char kFreeMusic[] = "freegame_background";
 constexpr const char* kEffectSounds[] = {
@@ -210,7 +212,6 @@ CsdGameLoader* CsdSlotoWindow::controller() const { return CsdGameLoader::Instan
 
 void CsdSlotoWindow::OnCreate() {
   SlotMachineWindow::OnCreate();
-  roles().AddProxy<CsdProxy>();
   if (CsdGameLoader* loader = controller()) {
     loader->Attach(*this);
     loader->RandomSloto();
@@ -231,6 +232,11 @@ void CsdSlotoWindow::OnDestroy() {
   AudioManager::Ins().stop(kFreeMusic);
   Tween::KillOwnedBy(*this);
   SlotMachineWindow::OnDestroy();
+}
+
+void CsdSlotoWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
+  SlotMachineWindow::Show(key, openParam, callBack);
+  roles().AddProxy<CsdProxy>();
 }
 
 void CsdSlotoWindow::AddMediator() { roles().AddMediator<CsdMediator>(*this); }
@@ -291,6 +297,7 @@ void CsdSlotoWindow::SpinClick() {
       if (totalMoney) totalMoney->ChangeDelta(-stake, kStakeRoll);
       break;
   }
+  if (coinShower_) coinShower_->Destroy();
   if (player && player->isExitFree) {
     EnterFreeGame(false);
     PlayCsdAnim(false, "", 0);
@@ -346,8 +353,12 @@ void CsdSlotoWindow::StopRolling() {
   facade().SendNotification(SlotNoti::updateSpinRollingState);
 }
 
+// A show cut short (the room entered again) leaves the whole result on the cells.
 void CsdSlotoWindow::ResetState() {
-  if (CsdGameLoader* loader = controller()) loader->StopShow();
+  if (CsdGameLoader* loader = controller()) {
+    loader->StopShow();
+    loader->ShowScreen();
+  }
 }
 
 void CsdSlotoWindow::QuitRoomReq() {
@@ -373,17 +384,18 @@ float CsdSlotoWindow::PlayCoinFx() {
   const SlotUtil& util = SlotUtil::Ins();
   const bool exitFree = mPlayerWindow && mPlayerWindow->isExitFree;
   if ((util.ifGetFreeSpin() && !exitFree) || IsWinBigger5() < 0) return -1;
-  CsdGameLoader* loader = controller();
   if (!coinTxPrefab || !topCanvas) return -1;
   AudioManager::Ins().play("DF_coinEff_A4");
   Object& shower = coinTxPrefab->Clone(topCanvas.get());
   shower.MoveToFirst();
   shower.SetLocalPosition({0, 0, 0});
   shower.SetActive(true);
-  constexpr float kShowerSeconds = 4;
-  shower.Destroy(kShowerSeconds);
-  (void)loader;
-  return kShowerSeconds;
+  const auto* coins = shower.GetComponentInChildren<ParticleSystem>();
+  const float duration = coins ? coins->duration : kShowerSeconds;
+  // Gone once its last coins have fallen, not as it stops throwing them, or at the next spin.
+  shower.Destroy(duration + kCoinsFall);
+  coinShower_ = &shower;
+  return duration;
 }
 
 void CsdSlotoWindow::UpdateUseInfo() {

@@ -88,6 +88,7 @@ class CsdSlotoWindow : public SlotMachineWindow {
   std::string CsdShowing() const;
   bool InFreeLook() const;
 
+  void Show(const std::string& key, const Value& openParam, const Action& callBack) override;
   void enterSlotoGame(const pb::EnterSlotoRes* res) override;
   void SpinClick() override;
   void spinReq(bool isNewSpin) override;
@@ -107,6 +108,7 @@ class CsdSlotoWindow : public SlotMachineWindow {
 
  private:
   std::string csdShowing_;
+  Ref<Object> coinShower_;
 };
 
 class CsdMediator : public SlotMediatorOf<CsdSlotoWindow> {

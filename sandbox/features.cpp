@@ -2,6 +2,7 @@
 
 #include "sandbox/games/arcade/fruit_machine/fruit_machine.h"
 #include "sandbox/games/arcade/horse_racing/horse_room.h"
+#include "sandbox/games/arcade/lhdb/lhdb_room.h"
 #include "sandbox/games/cards/blackjack/blackjack.h"
 #include "sandbox/games/cards/gold_flower/gold_flower.h"
 #include "sandbox/games/cards/landlord/landlord.h"
@@ -62,6 +63,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<FruitMachine>();
   sandbox.Add<OneLineSlotRoom>();
   sandbox.Add<HorseRoom>();
+  sandbox.Add<LhdbRoom>();
   sandbox.Add<FightLandlord>();
   sandbox.Add<GoldFlower>();
 }

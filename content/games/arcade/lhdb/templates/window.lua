@@ -120,20 +120,24 @@ local function controls()
       CTexture { renderType = "Image", assetBundleName = "lhdbgameres", IconTitleTrim = "QueDing_" } } }
 end
 
+-- Above the bonus drop, so that the player may leave at any time.
 local function top()
-  return node { name = "Top",
+  return node { name = "Top", Panel { depth = 32 },
     kit.RoundButton { "left", name = "Return", bind = "quitBtn", tap = "OnClickQuitRoom", silent = true, anchor = "top-left",
                       margin = { 24, 18 } },
     kit.RoundButton { "help", name = "Help", bind = "helpBtn", tap = "OnClickHelpOpen", silent = true, anchor = "top-right",
-                      margin = { 24, 18 } },
-    node { name = "Jackpot", at = { BOARD[1], 318 },
-      kit.Image { "jackpot_frame", name = "Frame", size = { 420, 86 }, mode = "Sliced" },
-      kit.Text { text("JACKPOT", "奖池"), name = "Caption", style = "caption", fontSize = 18, at = { -130, 0 }, color = "gold" },
-      kit.Text { "0", name = "Value", bind = "jackpotValue", style = "win", fontSize = 38, width = 240, at = { 40, -2 } } } }
+                      margin = { 24, 18 } } }
+end
+
+local function jackpot()
+  return node { name = "Jackpot", at = { BOARD[1], 318 },
+    kit.Image { "jackpot_frame", name = "Frame", size = { 420, 86 }, mode = "Sliced" },
+    kit.Text { text("JACKPOT", "奖池"), name = "Caption", style = "caption", fontSize = 18, at = { -130, 0 }, color = "gold" },
+    kit.Text { "0", name = "Value", bind = "jackpotValue", style = "win", fontSize = 38, width = 240, at = { 40, -2 } } }
 end
 
 local function quit()
-  return node { name = "QuitFrame", bind = "quitFrame", active = false, Panel { depth = 20 },
+  return node { name = "ExitPanel", bind = "quitFrame", active = false, Panel { depth = 40 },
     kit.Image { name = "Veil", size = { 1334, 750 }, color = "#000000a0", with = { plain = true }, Anchor { stretch = "Cover" },
                 BoxCollider {} },
     kit.Box { name = "Frame", size = { 620, 340 }, radius = 30, fill = "#10242ef4", stroke = "#c8a060" },
@@ -141,7 +145,7 @@ local function quit()
     kit.Text { text("Saving keeps your level, your drill bricks and your points for your next visit.",
                     "保存可保留关卡、钻头进度和积分，下次进入时继续。"), name = "Words", style = "body", fontSize = 20,
                width = 520, lines = 2, at = { 0, 36 } },
-    kit.Button { text("Save and leave", "保存离开"), name = "Save", bind = "saveBtn", tap = "OnClicksaveBtn", silent = true,
+    kit.Button { text("Save and leave", "保存离开"), name = "Sure", bind = "saveBtn", tap = "OnClicksaveBtn", silent = true,
                  style = "green", size = { 230, 68 }, at = { -130, -90 } },
     kit.Button { text("Leave", "直接离开"), name = "NoSave", bind = "noSaveBtn", tap = "OnClicknoSaveBtn", silent = true,
                  style = "red", size = { 230, 68 }, at = { 130, -90 } },
@@ -166,7 +170,7 @@ local function help()
          "12秒后也会自动投出。托管会一局接一局地自动游戏，直到你取消。"),
   }
   local figures = { "gem-stone", "pick", "crystal-ball" }
-  return node { name = "HelpPanel", bind = "helpPanel", active = false, Panel { depth = 20 },
+  return node { name = "HelpPanel", bind = "helpPanel", active = false, Panel { depth = 36 },
     kit.Image { name = "Veil", size = { 1334, 750 }, color = "#000000a0", with = { plain = true }, Anchor { stretch = "Cover" },
                 BoxCollider {} },
     kit.Box { name = "Frame", size = { 900, 540 }, radius = 30, fill = "#10242ef4", stroke = "#c8a060" },
@@ -236,6 +240,7 @@ template("LhdbWindow", kit.Screen { script = "LhdbWindow", background = false,
   fields = { gemprefab = prototype "LhdbGem", jieSuanPanelPrefab = prototype "LhdbShare" },
   node { name = "CommonView", board(), track(), heads(), shares() },
   controls(),
+  jackpot(),
   top(),
   quit(),
   help(),

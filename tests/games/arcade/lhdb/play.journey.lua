@@ -1,0 +1,54 @@
+-- Rounds of the gem-drop game: a cascade of two steps on three lines, a round with no match, a round that the
+-- server refuses; after each the chips shown are the sandbox's.
+local steps = require "games.arcade.lhdb.steps"
+
+steps.enter(20000)
+shot "lhdb/room"
+steps.set("Lines", 3)
+steps.set("Bet", 5)
+
+-- The red row bursts and pays 15 over three lines, 5 each; the green square that the fall makes pays 9.
+steps.start(steps.CASCADE)
+expect(sent("MSGID_LHDBR_GAME_START")[1], { betIndex = 2, betCountIndex = 2 })
+expect(text "Total/Value", "19985")
+expect(steps.usable "BottomView/Start", false)
+wait(1.1)
+shot "lhdb/fallen"
+wait(1.4)
+expect(#find_all "Content/Share", 3)
+expect(text "Content/Share/Value", "5")
+expect(text "Content/Share/Num", "4")
+expect(text "Points/Value", "15")
+shot "lhdb/burst"
+wait(1.3)
+shot "lhdb/refill"
+wait_until(function() return steps.field "CurCoin" == 24000 end, "the second step's win", 10)
+expect(text "Content/Share/Value", "3")
+steps.wait_for_end()
+expect(steps.field "gems", 0)
+expect(text "Points/Value", "24")
+steps.expect_chips_of_the_sandbox()
+expect(sandbox.account {}.chips, 20009 * 1000)
+expect(steps.usable "BottomView/Start", true)
+expect(steps.usable "Lines/Up", true)
+
+-- Nothing matches: the board scatters after it has fallen, and only the stake is gone.
+steps.start(steps.still(4))
+wait(2.15)
+shot "lhdb/scatter"
+steps.wait_for_end()
+steps.expect_chips_of_the_sandbox()
+expect(sandbox.account {}.chips, 19994 * 1000)
+expect(text "Points/Value", "24")
+
+-- A refusal: a toast, the figures as they were, the buttons back.
+sandbox.lhdb { refuse = "start" }
+tap "BottomView/Start"
+steps.wait_for_toast "The game is not ready yet."
+expect(text "Total/Value", "19994")
+expect(steps.field "isGaming", false)
+expect(steps.usable "BottomView/Start", true)
+expect(steps.usable "BottomView/Auto", true)
+shot "lhdb/refused"
+steps.play(steps.still(4))
+steps.expect_chips_of_the_sandbox()

@@ -107,7 +107,7 @@ function duel.TrendWindow(spec)
       node { name = "Share", at = { 250, 196 },
         kit.Text { "", name = "First", bind = "txt_heiPercent", style = "amount", fontSize = 18, width = 70, align = "right",
                    at = { -225, 0 } },
-        kit.Progress { name = "Bar", bind = "hongWinPercent", style = "red", size = { 360, 20 }, value = 0.5 },
+        kit.Progress { name = "Bar", bind = "hongWinPercent", style = spec.bar or "red", size = { 360, 20 }, value = 0.5 },
         kit.Text { "", name = "Second", bind = "txt_hongPercent", style = "amount", fontSize = 18, width = 70,
                    align = "left", at = { 225, 0 } } },
       node { name = "Newest", at = { -520, 156 },

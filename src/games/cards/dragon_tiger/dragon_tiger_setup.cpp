@@ -26,7 +26,6 @@ const BankerSetup kDragonTigerSetup{
 const DuelSetup kDragonTigerDuel{
     .ties = true,
     .trendWindow = "DragonTigerTrandWindow",
-    .bundle = "dragontigerres",
     .celebrateReturn = false,
     .multipleInfo = false,
     .leaveOnReturn = false,

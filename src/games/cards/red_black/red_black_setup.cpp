@@ -33,7 +33,6 @@ const BankerSetup kRedBlackSetup{
 const DuelSetup kRedBlackDuel{
     .ties = false,
     .trendWindow = "HHDZTrand",
-    .bundle = "hhdzres",
     .celebrateReturn = true,
     .multipleInfo = true,
     .leaveOnReturn = true,

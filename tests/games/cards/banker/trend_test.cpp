@@ -32,6 +32,15 @@ TEST(Trend, SharesAreCutToWholePercentAndTiesDoNotCount) {
   EXPECT_FALSE(ShareOf(std::vector<int>{}));
 }
 
+TEST(Trend, WhatNoTableShowsIsPassedOver) {
+  const std::vector<int> results = {1, 0, 2, 7, -2147483647, 2, 0};
+  const std::vector<int> types = {0, 1, 7, 8, -3, 6};
+  const Readable red_black = ReadableOf(results, types, false);
+  EXPECT_EQ(red_black.results, (std::vector<int>{1, 2, 2}));
+  EXPECT_EQ(red_black.types, (std::vector<int>{1, 7, 6}));
+  EXPECT_EQ(ReadableOf(results, types, true).results, (std::vector<int>{1, 0, 2, 2, 0}));
+}
+
 TEST(Trend, HandTypesPairWithTheirOwnRoundsFromTheNewestEnd) {
   std::vector<int> results(20);
   for (int i = 0; i < 20; ++i) results[static_cast<std::size_t>(i)] = i;  // a round's number as its result

@@ -13,4 +13,4 @@ duel.Table { key = "DragonTigerWindow", script = "DragonTigerWindow", bundle = B
 duel.TrendWindow { key = "DragonTigerTrandWindow", script = "DragonTigerTrandWindow", cell = "DragonRoadCell",
                    bundle = BUNDLE, images = IMAGES, ties = true, first = text("Dragon next", "龙问路"),
                    second = text("Tiger next", "虎问路"), records = text("Results", "开奖结果"),
-                   itemSize = { 30, 30 } }
+                   itemSize = { 30, 30 }, bar = "gold" }

@@ -721,6 +721,8 @@ void BankerTable::SettleChips(const banker::RoundResult& result) {
     const banker::Hand* entry = EntryOf(result.hands, area);
     if (entry && entry->net > 0) won.push_back(area);
     if (entry && entry->net < 0) lost.push_back(area);
+    // An area that neither won nor lost gives its stakes back: its chips go home.
+    if (entry && entry->net == 0) ReturnStakes(area);
   }
   for (const int area : won) {
     const size_t slot = static_cast<size_t>(setup_.Slot(area));
@@ -739,6 +741,17 @@ void BankerTable::SettleChips(const banker::RoundResult& result) {
   }
   if (lost.empty()) return PayAreas(result, won);
   steps_.Do(longest, [this, result, won] { PayAreas(result, won); });
+}
+
+void BankerTable::ReturnStakes(int area) {
+  const Chips::List lying = chips_.LyingOn(area);
+  const int count = static_cast<int>(lying.size());
+  for (int i = 0; i < count; ++i) {
+    TableChip* chip = lying[static_cast<size_t>(i)];
+    const int owner = chip->Owner();
+    const Vec3 home = owner == desk_.me() ? Vec3(setup_.ownHome, 0) : GetSeatPosByID(owner);
+    FlyAway(chip, area, home, banker::StartDelay(i, count), i % 5 == 0);
+  }
 }
 
 // The seated players' chips move by their stakes and net results; the winners' rise from their seats.

@@ -175,6 +175,7 @@ class BankerTable : public CardTable {
   void FlyOut(const banker::Bet& bet, float delay, bool needConfirm);
   void FlyHome(int player);
   void SettleSeats(const banker::RoundResult& result);
+  void ReturnStakes(int area);
   // The last result's figures, when a new round comes before its balance showed them.
   void FinishRound();
   // The player's stakes and net of a round; the banker's are 0 and the banker's net.

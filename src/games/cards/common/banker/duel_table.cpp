@@ -227,9 +227,10 @@ void DuelTable::ShowOver(const pb::SQHHDZOverGame& over) {
 
 void DuelTable::ShowWinner() {
   awaitingWinner_ = false;
-  const auto& results = Record().wincolor();
-  if (results.empty()) return;
-  const int winner = results[results.size() - 1];
+  const auto& record = Record();
+  const banker::trend::Readable readable = banker::ReadableOf(record, duel_.ties);
+  if (readable.results.empty()) return;
+  const int winner = readable.results.back();
   if (winner >= 0 && winner < std::ssize(duel_.sounds.won) && duel_.sounds.won[static_cast<size_t>(winner)])
     AudioManager::Ins().play(duel_.sounds.won[static_cast<size_t>(winner)]);
   SetShown(blankWinCardFx, winner == banker::trend::kFirst);
@@ -284,6 +285,8 @@ void DuelTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked, 
   if (won > 0) {
     if (TableSeat* seat = GetPlayerInfo(desk().me())) seat->ShowFlyText(won);
     UIManager::Ins().Show("GetChip", getChips{won, getChips::kWin, 0, 0});
+    // The win takes the tip line's place.
+    if (tip) tip->SetText("");
     SetShown(winAni, true);
   }
   SetShown(bigwinFX, !result.ownNet.empty() && result.ownNet[kLuckyArea] > 0);
@@ -293,8 +296,7 @@ void DuelTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked, 
 
 void DuelTable::GetCompleteTrand() {
   const auto& record = Record();
-  const std::vector<int> results(record.wincolor().begin(), record.wincolor().end());
-  const std::vector<int> types(record.cardtype().begin(), record.cardtype().end());
+  const auto [results, types] = banker::ReadableOf(record, duel_.ties);
   const auto cells = banker::trend::Last<int>(results, TrandItemList.size());
   for (size_t k = 0; k < TrandItemList.size(); ++k) {
     Sprite* cell = TrandItemList[k].get();

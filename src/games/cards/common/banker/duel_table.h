@@ -30,7 +30,6 @@ struct DuelSounds {
 struct DuelSetup {
   bool ties = false;             // area 0 is the tie; else it is the lucky area
   const char* trendWindow;       // the key of the trend window
-  const char* bundle;            // where the hand types' pictures lie
   bool celebrateReturn = false;  // a win is the stakes back and the net, not the net alone
   bool multipleInfo = false;     // the room's payout texts show on the table
   bool leaveOnReturn = false;    // back from the background, the player goes to the lobby

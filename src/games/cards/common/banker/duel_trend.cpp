@@ -10,6 +10,7 @@
 #include "engine/widgets/sprite.h"
 #include "games/cards/common/banker/duel_proxy.h"
 #include "games/cards/common/banker/duel_table.h"
+#include "games/cards/common/banker/duel_wire.h"
 #include "games/cards/common/banker/rules/trend.h"
 #include "protocol/games/red_black.pb.h"
 #include "ui/language/lan_util.h"
@@ -81,8 +82,7 @@ void DuelTrendWindow::OnCloseHandle() { UIManager::Ins().Hide(setup_.key, true);
 
 void DuelTrendWindow::UpdateCardRoadInfo() {
   const pb::SAGetHHDZCompleteTrend& record = Record();
-  const std::vector<int> results(record.wincolor().begin(), record.wincolor().end());
-  const std::vector<int> types(record.cardtype().begin(), record.cardtype().end());
+  const auto [results, types] = banker::ReadableOf(record, setup_.ties);
   CaculateResult(results);
   refreshAll(results);
   refresh20(results);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 
+#include "games/cards/common/banker/rules/trend.h"
 #include "protocol/games/banker_table.pb.h"
 #include "protocol/games/red_black.pb.h"
 #include "protocol/games/room.pb.h"
@@ -41,6 +42,13 @@ inline std::map<int, int64_t> AreaLimitsOf(const pb::SAHHDZGetRoomData& room) {
   std::map<int, int64_t> limits;
   for (const pb::LimitData& limit : room.limitlist()) limits.emplace(limit.areaid(), limit.limit());
   return limits;
+}
+
+// The record of results and hand types, as far as the table can show it.
+inline trend::Readable ReadableOf(const pb::SAGetHHDZCompleteTrend& record, bool ties) {
+  return trend::ReadableOf(std::span(record.wincolor().data(), static_cast<size_t>(record.wincolor_size())),
+                           std::span(record.cardtype().data(), static_cast<size_t>(record.cardtype_size())),
+                           ties);
 }
 
 }  // namespace banker

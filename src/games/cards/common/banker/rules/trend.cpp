@@ -21,6 +21,17 @@ roads::Road DerivedRoad(const roads::Road& big, int offset) {
 
 }  // namespace
 
+Readable ReadableOf(std::span<const int> results, std::span<const int> types, bool ties) {
+  Readable readable;
+  for (const int result : results) {
+    if (result == kFirst || result == kSecond || (ties && result == kTie)) readable.results.push_back(result);
+  }
+  for (const int type : types) {
+    if (type >= 1 && type <= 7) readable.types.push_back(type);
+  }
+  return readable;
+}
+
 Counts CountOf(std::span<const int> results) {
   Counts counts;
   for (const int result : results) {

@@ -23,6 +23,13 @@ std::span<const T> Last(std::span<const T> list, std::size_t count) {
   return list.subspan(list.size() > count ? list.size() - count : 0);
 }
 
+// The record as far as the table can show it: results that are none of its codes (a tie where it has none)
+// and hand types outside 1 to 7 are passed over.
+struct Readable {
+  std::vector<int> results, types;
+};
+Readable ReadableOf(std::span<const int> results, std::span<const int> types, bool ties);
+
 struct Counts {
   int first = 0, second = 0, ties = 0;
 };

@@ -4,9 +4,11 @@
 #include "sandbox/games/arcade/horse_racing/horse_room.h"
 #include "sandbox/games/arcade/lhdb/lhdb_room.h"
 #include "sandbox/games/cards/blackjack/blackjack.h"
+#include "sandbox/games/cards/dragon_tiger/dragon_tiger_room.h"
 #include "sandbox/games/cards/gold_flower/gold_flower.h"
 #include "sandbox/games/cards/landlord/landlord.h"
 #include "sandbox/games/cards/niuniu/niuniu_room.h"
+#include "sandbox/games/cards/red_black/red_black_room.h"
 #include "sandbox/games/cards/videopoker/video_poker.h"
 #include "sandbox/games/fishing/bncf/bncf.h"
 #include "sandbox/games/fishing/catchbird/catch_bird.h"
@@ -52,6 +54,8 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<Bncf>();
   sandbox.Add<JsskRoom>();
   sandbox.Add<NiuniuRoom>();
+  sandbox.Add<RedBlackRoom>();
+  sandbox.Add<DragonTigerRoom>();
   sandbox.Add<MfbsRoom>();
   sandbox.Add<FksgRoom>();
   sandbox.Add<ZwbsRoom>();

@@ -1,0 +1,10 @@
+require "lobby.mainpage.listing" {
+  id = 1029, mode = "DragonTiger", bundle = "dragontigerres",
+  title = { "Dragon & Tiger", "龙虎斗" }, figure = "dragon-face", theme = "emerald",
+  rooms = {
+    { id = 62101, type = "DragonTiger_Common", figure = "dragon-face", chips = 10,
+      columns = { szChipsIconID = "1;10;50;100;500", iRoomLimit = 10000000 } },
+    { id = 62102, type = "DragonTiger_ADV", figure = "tiger-face", chips = 1000,
+      columns = { szChipsIconID = "10;50;100;500;2000", iRoomLimit = 10000000 } },
+  },
+}

@@ -1,0 +1,48 @@
+-- Rounds from the lobby: bets on each area, a tie that pays eight to one and gives the dragon's and the
+-- tiger's stakes back, another player's repeat flown once, a refusal of the server for chips the player no
+-- longer has, a dragon win, and the way back. The chips that the table shows are the wallet's after every
+-- round.
+local steps = require "games.cards.dragon_tiger.steps"
+local card = steps.card
+
+-- Two aces: a tie.
+local before = steps.enter { dragon = card(1), tiger = card(1, 1) }
+shot "cards/dragon_tiger/betting"
+expect(steps.bet(2, 0), { PokerBettingData = { { Index = 0, Chips = 10000 } } })
+steps.bet(3, 1)
+steps.bet(2, 2)
+wait_for_text("DragonTigerWindow/Area1/Mine", "50.0")
+
+-- Another player repeats 110 on the tiger: each of its two chips flies once.
+sandbox.dragontiger { house = false }
+wait(4)
+local chips = count "DragonTigerWindow/Chips/FlyChips"
+push("DragonTiger", steps.BET, { iRet = 10000, iContiueBet = true,
+                                 PokerBettingData = { { Index = 2, Chips = 110000, iPlayerId = sandbox.house_players()[5].id } } })
+wait(1)
+expect(count "DragonTigerWindow/Chips/FlyChips" - chips, 2)
+shot "cards/dragon_tiger/bets"
+
+steps.wait_for_settled()
+shot "cards/dragon_tiger/tie"
+-- The tie wins 80; the dragon's 50 and the tiger's 10 come back.
+expect(sandbox.account {}.chips, before + 80000)
+steps.expect_wallet()
+
+-- With fewer chips than the table last heard of, the server refuses a bet and says why; then the dragon's
+-- king beats the tiger's queen.
+steps.wait_for_betting()
+sandbox.dragontiger { dragon = card(13), tiger = card(12, 2) }
+sandbox.account { chips = 5000 }
+steps.bet(3, 2)
+wait_for_text_containing("OperaAlert", "enough chips to bet")
+wait_until(function() return not shown "DragonTigerWindow/Area2/Mine" end, "the refused chip back", 5)
+steps.bet(1, 1)
+steps.wait_for_settled()
+shot "cards/dragon_tiger/dragon"
+expect(sandbox.account {}.chips, 5000 + 1000)
+steps.expect_wallet()
+
+steps.wait_for_betting()
+tap "DragonTigerWindow/Return"
+wait_for_scene "Lobby_Scene"

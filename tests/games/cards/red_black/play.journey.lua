@@ -1,0 +1,77 @@
+-- Rounds from the lobby: bets on each area and the lucky area's own limit, a lucky win with a pair of kings
+-- and one with a straight, another player's repeat flown five times over, a black win that the player did not
+-- back (the record says black), the way out refused while a bet lies on the table, and the way back. The
+-- chips that the table shows are the wallet's after every round.
+local steps = require "games.cards.red_black.steps"
+local BET = steps.BET
+
+-- Black's pair of kings beats red's high card and lights the lucky lamp.
+local before = steps.enter { black = steps.KINGS, red = steps.LOW }
+shot "cards/red_black/betting"
+expect(steps.bet(2, 1), { PokerBettingData = { { Index = 1, Chips = 10000 } } })
+expect(steps.bet(2, 2), { PokerBettingData = { { Index = 2, Chips = 10000 } } })
+-- The lucky area takes at most 2,000 of a player: four chips of 500, and a fifth is refused unsent.
+tap "HHDZ/Rail/Picker/Chip5"
+for _ = 1, 4 do
+  tap "HHDZ/Area0/Tap"
+  wait(0.1)
+end
+wait_for_text("HHDZ/Area0/Mine", "2000")
+local sent_bets = #sent(BET)
+tap "HHDZ/Area0/Tap"
+wait_for_text_containing("OperaAlert", "table limit")
+expect(#sent(BET), sent_bets)
+tap "HHDZ/Return"
+wait_for_text_containing("OperaAlert", "cannot leave")
+
+-- Another player repeats 110 on black: each of its two chips flies five times, and the total grows by 110.
+sandbox.redblack { house = false }
+wait(4)
+local house = sandbox.house_players()[5]
+local total = text "HHDZ/Area1/Total"
+local chips = count "HHDZ/Chips/FlyChips"
+push("BaiRenHHDZ", BET, { iRet = 10000, iContiueBet = true,
+                          PokerBettingData = { { Index = 1, Chips = 110000, iPlayerId = house.id } } })
+wait(3)
+expect(count "HHDZ/Chips/FlyChips" - chips, 10)
+expect(text "HHDZ/Area1/Total", ("%.1f"):format(tonumber(total) + 110))
+shot "cards/red_black/bets"
+
+steps.wait_for_settled()
+shot "cards/red_black/lucky-kings"
+-- Black wins 10 and the lucky area once its 2,000; red loses its 10.
+expect(sandbox.account {}.chips, before + 2000000)
+steps.expect_wallet()
+
+-- Red's straight wins and pays the lucky area twice.
+steps.wait_for_betting()
+sandbox.redblack { black = steps.HIGH, red = steps.STRAIGHT }
+local round = sandbox.account {}.chips
+steps.bet(4, 2)
+steps.bet(5, 0)
+wait_for_text("HHDZ/Area0/Mine", "500.0")
+steps.wait_for_settled()
+shot "cards/red_black/lucky-straight"
+expect(sandbox.account {}.chips, round + 100000 + 1000000)
+steps.expect_wallet()
+
+-- Black wins with the jack against red's nine while the player backs red alone: the record says black.
+steps.wait_for_betting()
+sandbox.redblack { black = steps.HIGH, red = steps.LOW }
+round = sandbox.account {}.chips
+steps.bet(2, 2)
+steps.wait_for_settled()
+expect(sandbox.account {}.chips, round - 10000)
+steps.expect_wallet()
+tap "HHDZ/Rail/OpenTrend"
+wait_for_text("HHDZTrand/FirstCount", "Black 2")
+wait_for_text("HHDZTrand/SecondCount", "Red 1")
+wait(0.5)
+shot "cards/red_black/trend"
+tap "HHDZTrand/Close"
+wait_for_gone "HHDZTrand"
+
+-- Betting again, the way back to the lobby.
+steps.wait_for_betting()
+tap "HHDZ/Return"
+wait_for_scene "Lobby_Scene"

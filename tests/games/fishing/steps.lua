@@ -39,6 +39,49 @@ return function(game)
                                                to = { 1600, y }, speed = 12 }
   end
 
+  -- The levels go round: up from 9 is the first, down from it the tenth, whose prices are given.
+  function steps.levels_go_round(lowest, highest)
+    for _ = 1, 9 do tap "Seat0/Stronger" end
+    wait_for_text("Seat0/Price/Value", highest)
+    tap "Seat0/Stronger"
+    wait_for_text("Seat0/Price/Value", lowest)
+    tap "Seat0/Weaker"
+    wait_for_text("Seat0/Price/Value", highest)
+    tap "Seat0/Stronger"
+    wait_for_text("Seat0/Price/Value", lowest)
+  end
+
+  -- A catch of each of these { id, name } while every shot catches, each shot `settle` seconds after it.
+  function steps.catch_each(kinds, settle)
+    sandbox[game.control] { luck = 10000 }
+    for _, kind in ipairs(kinds) do
+      local path = steps.place(kind[1], 640, 400)
+      steps.shoot(640, 400)
+      wait_for_gone(path, 6)
+      wait(settle)
+      shot(game.control .. "/catch-" .. kind[2])
+      wait(1.5)
+      steps.expect_chips_of_the_sandbox()
+    end
+  end
+
+  -- Each buff of the tags 1 to `last`: its fish is caught, then its buff's catch of the two beside it is
+  -- held through its show, and then paid.
+  function steps.buffs_held(last, buff_fish, beside)
+    for tag = 1, last do
+      local around = { steps.place(beside[1], 500, 300), (steps.place(beside[2], 640, 260)) }
+      local carrier = steps.place(buff_fish, 560, 330, tag)
+      steps.shoot(560, 330)
+      wait_for("SKBuff" .. tag)
+      wait(0.4)
+      shot(game.control .. "/buff-" .. tag)
+      wait_for_gone(carrier, 6)
+      for _, fish in ipairs(around) do wait_for_gone(fish, 10) end
+      wait(1.5)
+      steps.expect_chips_of_the_sandbox()
+    end
+  end
+
   -- The lock takes the big fish by itself; a touch on another takes that one; the shots name it and strike
   -- with the cannon's line, with no bullet; with auto-fire the line stays and the return is refused. Then
   -- rapid fire by the server's word, and all off again, the lock with a request for no fish.

@@ -17,8 +17,6 @@ constexpr int kSkies = 3;
 constexpr char kBossSky[] = "CatchBirdBg_3";
 constexpr int kTunes = 3;
 constexpr float kBossSkyAfter = 1.8f;
-// The lightning of a buff strikes from the clouds above the middle of the sky.
-constexpr Vec2 kLightningOrigin{667, 730};
 
 constexpr HeldRule kHeldRules[] = {{.tag = 1, .stops = true, .tipTag = 1},
                                    {.tag = 2, .stops = true, .tipTag = 2},
@@ -102,11 +100,6 @@ FishingSetup BncfGame::Constants() {
 const Lineage& BncfGame::Rules() { return kLineage; }
 const Flock& BncfGame::flock() const { return kFlock; }
 std::span<const std::string_view> BncfGame::PhoenixSounds() { return kPhoenixSounds; }
-
-void BncfGame::OnStart() {
-  BirdGame::OnStart();
-  mBuff1Pos = kLightningOrigin;
-}
 
 FishManager& BncfGame::AddFishManager(Object& holder) {
   holder.SetName("BncfFishMgr");

@@ -36,8 +36,6 @@ class BncfGame : public BirdGame {
   void OnBossWarning(bool known) override;
   void OnTideWarning() override;
   void OnEventOver() override;
-
-  void OnStart() override;
 };
 
 // One picture on three panels that drift to the left and join seamlessly, each the mirror of the next; a

@@ -13,8 +13,6 @@ namespace {
 constexpr int kSkies = 3;
 constexpr float kFadeSeconds = 1.5f, kQuickFadeSeconds = 0.1f;
 constexpr int kTunes = 2;
-// The lightning of a buff strikes from the clouds above the middle of the sky.
-constexpr Vec2 kLightningOrigin{667, 730};
 
 constexpr HeldRule kHeldRules[] = {{.tag = 1, .tipTag = 0},
                                    {.tag = 2, .stops = true, .tipTag = 2},
@@ -71,11 +69,6 @@ const Flock& CatchBirdGame::flock() const { return kFlock; }
 std::span<const std::string_view> CatchBirdGame::TideSounds() const {
   static constexpr std::string_view kSounds[] = {"seaking_bg_02", "catchFish_YuZhen"};
   return kSounds;
-}
-
-void CatchBirdGame::OnStart() {
-  BirdGame::OnStart();
-  mBuff1Pos = kLightningOrigin;
 }
 
 FishManager& CatchBirdGame::AddFishManager(Object& holder) {

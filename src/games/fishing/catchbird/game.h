@@ -27,8 +27,6 @@ class CatchBirdGame : public BirdGame {
   FishManager& AddFishManager(Object& holder) override;
   std::string_view BossMusic() const override { return "catchBird_bgm3"; }
   std::span<const std::string_view> TideSounds() const override;
-
-  void OnStart() override;
 };
 
 // The room's skies, which cross-fade, and the storm over which a boss flies; each new sky brings new music.

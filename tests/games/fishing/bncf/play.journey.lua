@@ -38,41 +38,14 @@ sandbox.bncf_catch { gids = { egret_gid }, chips = 0 }
 wait_for_gone(egret)
 
 -- The levels go round: up from 9 is 0, down from 0 is 9.
-for _ = 1, 9 do tap "Seat0/Stronger" end
-wait_for_text("Seat0/Price/Value", "1,000")
-tap "Seat0/Stronger"
-wait_for_text("Seat0/Price/Value", "100")
-tap "Seat0/Weaker"
-wait_for_text("Seat0/Price/Value", "1,000")
-tap "Seat0/Stronger"
-wait_for_text("Seat0/Price/Value", "100")
+steps.levels_go_round("100", "1,000")
 
 -- A catch of each kind, each with its prompt, its burst and its egg; the firebird pays eighty times or more,
 -- and its banner rolls the amount up.
-sandbox.bncf { luck = 10000 }
-for _, bird in ipairs { { steps.SPARROW, "small" }, { steps.SEA_EAGLE, "big" }, { steps.FIREBIRD, "special" } } do
-  local path = place(bird[1], 640, 400)
-  steps.shoot(640, 400)
-  wait_for_gone(path, 6)
-  wait(0.8)
-  shot("bncf/catch-" .. bird[2])
-  wait(1.5)
-  steps.expect_chips_of_the_sandbox()
-end
+steps.catch_each({ { steps.SPARROW, "small" }, { steps.SEA_EAGLE, "big" }, { steps.FIREBIRD, "special" } }, 0.8)
 
 -- The buffs: the buff bird is caught, then its buff's catch is held through its tip, and then paid.
-for tag = 1, 9 do
-  local around = { place(steps.SPARROW, 500, 300), (place(steps.FINCH, 640, 260)) }
-  local buff_bird = place(steps.EGRET, 560, 330, tag)
-  steps.shoot(560, 330)
-  wait_for("SKBuff" .. tag)
-  wait(0.4)
-  shot("bncf/buff-" .. tag)
-  wait_for_gone(buff_bird, 6)
-  for _, bird in ipairs(around) do wait_for_gone(bird, 10) end
-  wait(1.5)
-  steps.expect_chips_of_the_sandbox()
-end
+steps.buffs_held(9, steps.EGRET, { steps.SPARROW, steps.FINCH })
 sandbox.bncf { luck = 0 }
 wait(3)
 

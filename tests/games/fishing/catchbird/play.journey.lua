@@ -31,41 +31,14 @@ sandbox.catchbird_catch { gids = { eagle_gid }, chips = 0 }
 wait_for_gone(eagle)
 
 -- The levels go round: up from 9 is 0, down from 0 is 9.
-for _ = 1, 9 do tap "Seat0/Stronger" end
-wait_for_text("Seat0/Price/Value", "1,000")
-tap "Seat0/Stronger"
-wait_for_text("Seat0/Price/Value", "100")
-tap "Seat0/Weaker"
-wait_for_text("Seat0/Price/Value", "1,000")
-tap "Seat0/Stronger"
-wait_for_text("Seat0/Price/Value", "100")
+steps.levels_go_round("100", "1,000")
 
 -- A catch of each kind: the small bird's tip, the big bird's tip, the special bird's burst, each with its
 -- prompt and its egg.
-sandbox.catchbird { luck = 10000 }
-for _, bird in ipairs { { steps.SPARROW, "small" }, { steps.TOUCAN, "big" }, { steps.GOLDEN_EAGLE, "special" } } do
-  local path = place(bird[1], 640, 400)
-  steps.shoot(640, 400)
-  wait_for_gone(path, 6)
-  wait(0.6)
-  shot("catchbird/catch-" .. bird[2])
-  wait(1.5)
-  steps.expect_chips_of_the_sandbox()
-end
+steps.catch_each({ { steps.SPARROW, "small" }, { steps.TOUCAN, "big" }, { steps.GOLDEN_EAGLE, "special" } }, 0.6)
 
 -- The buffs: the buff bird is caught, then its buff's catch is held through its tip, and then paid.
-for tag = 1, 4 do
-  local around = { place(steps.SPARROW, 500, 300), (place(steps.OWL, 640, 260)) }
-  local buff_bird = place(steps.DOVE, 560, 330, tag)
-  steps.shoot(560, 330)
-  wait_for("SKBuff" .. tag)
-  wait(0.4)
-  shot("catchbird/buff-" .. tag)
-  wait_for_gone(buff_bird)
-  for _, bird in ipairs(around) do wait_for_gone(bird, 8) end
-  wait(1.5)
-  steps.expect_chips_of_the_sandbox()
-end
+steps.buffs_held(4, steps.DOVE, { steps.SPARROW, steps.OWL })
 
 -- A boss flies in at once with its banner and its storm; its catch is a windfall.
 local boss = steps.boss(steps.THUNDERBIRD, 420)

@@ -62,6 +62,9 @@ class BirdGame : public HallGame {
   virtual const Flock& flock() const = 0;
 
   static void Describe(Type<BirdGame>& type);
+
+ protected:
+  void OnStart() override;
 };
 
 }  // namespace hall

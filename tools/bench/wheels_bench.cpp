@@ -82,8 +82,8 @@ void Measure() {
 constexpr char kAtTheRing[] = R"(
   tap "ZwbsWindow/returnBtn"
   wait_for_lobby()
-  local port = sandbox.fqzs { hold = true }.port
-  enter_skeleton("Game_Fqzs", { "fqzsgameres" }, port)
+  enter_game "Fqzs"
+  sandbox.fqzs { hold = true }
   wait_for("PleaseBettingPanel/TableChipsPanel", 60)
   wait(1)
 )";

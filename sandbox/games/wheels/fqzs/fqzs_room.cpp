@@ -32,7 +32,6 @@ WheelRules Rules() {
   rules.drawn = FqzsDraw;
   rules.winnings = FqzsWinnings;
   rules.refuses = wheel::FqzsKindRefused;
-  rules.listed = false;
   return rules;
 }
 

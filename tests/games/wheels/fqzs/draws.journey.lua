@@ -16,8 +16,7 @@ end
 
 screen(1024, 768)
 sign_in_as_guest()
-local port = sandbox.fqzs {}.port
-enter_skeleton("Game_Fqzs", { "fqzsgameres" }, port)
+enter_game "Fqzs"
 wait_for_betting()
 
 -- The silver shark pays 24, and the monkey after it pays too.

@@ -7,8 +7,7 @@ local W = "FqzsWindow"
 
 screen(1600, 720)
 sign_in_as_guest()
-local port = sandbox.fqzs {}.port
-enter_skeleton("Game_Fqzs", { "fqzsgameres" }, port)
+enter_game "Fqzs"
 wait_for("PleaseBettingPanel/TableChipsPanel", 60)
 wait(1.2)
 tap "Chips/10"

@@ -5,8 +5,7 @@ local W = "FqzsWindow"
 
 sign_in_as_guest()
 in_client "Hall.GlobalVariable.FqzsTestCode = true"
-local port = sandbox.fqzs {}.port
-enter_skeleton("Game_Fqzs", { "fqzsgameres" }, port)
+enter_game "Fqzs"
 wait_for_log("FqzsGame.Start", 10)
 expect(in_client [[local s = Hall.FqzsTestCode.Instance()
   return s.result .. ":" .. s.userWin]], "8:1000000")

@@ -17,8 +17,7 @@ local function wait_for_result_panel()
 end
 
 sign_in_as_guest()
-local port = sandbox.fqzs {}.port
-enter_skeleton("Game_Fqzs", { "fqzsgameres" }, port)
+enter_game "Fqzs"
 expect(wait_for_sent "MSGID_FQZS_JOIN_ROOM", { iRoomTypeId = 200006 })
 wait_for_betting()
 wait(2)

@@ -3,7 +3,7 @@
 local steps = {}
 
 -- The names that the games give the button that leaves the table.
-local LEAVE = { "Back", "Return", "returnBtn", "ReturnBtn", "ExitButton" }
+local LEAVE = { "Back", "Return", "returnBtn", "ReturnBtn", "ExitButton", "ExitBtn" }
 -- What closes a window or answers a dialog without doing anything else; the first that can be touched wins.
 local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close", "Collect", "MainPage/RoomsBack", "RateApp/Decline",
   "PlayerInfo/EditPanel/Return", "AvatarEditor/Cancel", "PhoneAutoUpdate/Back" }

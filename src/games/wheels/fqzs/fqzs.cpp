@@ -66,8 +66,12 @@ std::string Whole(int64_t thousandths) { return std::to_string(thousandths / kCh
 
 int64_t LobbyChipsNow() { return HallData::Player().stuserchips().ilongvalue(); }
 
+// The server names the pictures, through its chips and result ids: one the bundle lacks shows nothing.
 PicturePtr BundlePicture(const std::string& name) {
-  return name.empty() ? nullptr : SyncLoadManager::Ins().LoadImage(kBundle, name);
+  if (name.empty()) return nullptr;
+  PicturePtr picture = SyncLoadManager::Ins().FindImage(kBundle, name);
+  if (!picture) Log::Warn("{} has no picture {}", kBundle, name);
+  return picture;
 }
 
 void ShowPicture(const Ref<Sprite>& sprite, const std::string& name) {

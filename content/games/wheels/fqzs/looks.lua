@@ -77,4 +77,14 @@ function looks.standee(id, size)
   return { size = { size, size }, table.unpack(shapes) }
 end
 
+-- A round plinth seen from a little above, 120 by 56: the side below, the top in the id's colours.
+function looks.plinth(id)
+  local c = colours(id)
+  return { size = { 120, 56 },
+    svg.rect { at = { 60, 34 }, size = { 112, 22 }, fill = svg.linear { svg.darken(c[2], 0.1), svg.darken(c[2], 0.45) } },
+    svg.ellipse { at = { 60, 45 }, size = { 112, 20 }, fill = svg.darken(c[2], 0.45) },
+    svg.ellipse { at = { 60, 22 }, size = { 112, 36 }, fill = svg.radial { c[1], c[2] }, stroke = kit.gradient "gold",
+                  strokeWidth = 2.5 } }
+end
+
 return looks

@@ -51,6 +51,8 @@ for _, id in ipairs(looks.ids) do
   picture("Animal_" .. id, looks.badge(id, 120))
   picture("model_" .. id, looks.standee(id, 200))
 end
+-- The plinth under a model, seen from a little above: its top in the model's colours over a darker side.
+for _, id in ipairs(looks.ids) do picture("plinth_" .. id, looks.plinth(id)) end
 for _, kind in ipairs { 2, 3, 100, -100 } do picture("ResultType" .. kind, looks.badge(kind, 120)) end
 
 -- The result panel's frames round the shark: gold for the gold shark, silver for the silver one.

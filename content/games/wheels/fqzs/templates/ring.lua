@@ -1,7 +1,6 @@
--- The centre ring of animal models: twenty models standing on gilded plinths round a turning stage in the
+-- The centre ring of animal models: twenty models standing on plinths round a turning stage in the
 -- park, in a space of their own far below the table and on their own layer, which a perspective camera draws
 -- into the picture "RingView" shows. A model's name is the result id it carries.
-local looks = require "games.wheels.fqzs.looks"
 
 local LAYER = 27
 local PIXELS = { 1200, 600 }
@@ -26,7 +25,6 @@ local function animator()
 end
 
 local function model(id)
-  local c = looks.colours(id)
   -- The house paying all shows its bag at a scale of its own, which shrinks while its coins burst.
   local pays = id == -100
   local size = pays and MODEL / 0.15 or MODEL
@@ -36,10 +34,8 @@ local function model(id)
     node { name = "Stand",
       kit.Image { "model_" .. id, name = "Animal", size = size, scale = pays and 0.15 or 1, at = { 0, MODEL / 2 + 6 },
         effect, animator() } },
-    node { name = "Plinth",
-      MeshRenderer { shape = { kind = "Cylinder", size = { 104, 24, 104 }, columns = 24 }, material = { shader = "Lit" },
-                     color = c[1] } },
-    kit.Glow { name = "Highlight", size = 240, color = "#fff3b0", alpha = 0.6, at = { 0, MODEL / 2 + 6, 40 }, active = false },
+    kit.Image { "plinth_" .. id, name = "Plinth", size = { 120, 56 }, at = { 0, 14 }, rotation = { TILT, 0, 0 } },
+    kit.Glow { name = "Highlight", size = 240, color = "#fff3b0", alpha = 0.45, at = { 0, MODEL / 2 + 6, 80 }, active = false },
     (id == 100 or id == -100) and kit.Image { "noto:sparkles", name = "Mark", size = 60, at = { 62, MODEL + 10 },
                                               kit.Pulse { scale = 1.15, seconds = 0.8 } }
       or node { name = "Mark", active = false } }

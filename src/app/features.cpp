@@ -10,6 +10,7 @@
 #include "games/arcade/lhdb/register.h"
 #include "games/cards/blackjack/register.h"
 #include "games/cards/dragon_tiger/dragon_tiger_window.h"
+#include "games/cards/cowboy/cowboy_window.h"
 #include "games/cards/gold_flower/register.h"
 #include "games/cards/landlord/register.h"
 #include "games/cards/niuniu/niuniu_window.h"
@@ -75,6 +76,7 @@ void RegisterFeatures() {
   RegisterZwbs(types);
   RegisterFqzs(types);
   RegisterBlackJack(types);
+  RegisterCowBoy(types);
   RegisterNiuniu(types);
   RegisterRedBlack(types);
   RegisterDragonTiger(types);

@@ -29,6 +29,18 @@ function banker.Seat(spec)
                   at = { spec.flip and -140 or 140, 26 } } }
 end
 
+-- Four seats down each side of the table, at `x` left and right and at the rows `ys` from the top; each
+-- bubble faces the middle.
+function banker.Seats(spec)
+  return node { name = "Seats",
+    each(8, function(i)
+      local left = i <= 4
+      local row = left and i or i - 4
+      return banker.Seat { name = "Seat" .. i, bind = "players[]", at = { left and -spec.x or spec.x, spec.ys[row] },
+                           flip = not left, theme = spec.theme, flyText = spec.flyText }
+    end) }
+end
+
 -- The players without a seat: the button with their count at `at`, and the panel of their list over the
 -- middle of the screen.
 function banker.Standing(spec)

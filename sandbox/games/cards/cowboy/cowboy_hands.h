@@ -36,9 +36,8 @@ bool HoleWins(int type, int area);
 // flush, 4 full house, 5 four of a kind or better.
 int ClassOf(int type);
 
-// What each area pays a won stake, in thousandths of the stake; a lost stake is lost whole.
-inline constexpr std::array<int64_t, kAreas> kPays = {20000,  1000, 1000, 1500, 2000,  7000,  10000,
-                                                      100000, 1200, 2000, 3500, 18000, 240000};
+// How many times its stake each area pays when it wins; a lost stake is lost whole.
+inline constexpr std::array<int, kAreas> kPays = {20, 1, 1, 1, 2, 7, 10, 100, 1, 2, 3, 18, 240};
 
 // A round of the table: both sides' hands, and which areas won.
 struct Round {

@@ -1,6 +1,7 @@
 #include "games/cards/cowboy/cowboy_proxy.h"
 
 #include "engine/base/log.h"
+#include "games/cards/cowboy/cowboy_rules.h"
 #include "games/common/table_requests.h"
 #include "protocol/games/banker_table.pb.h"
 #include "protocol/result_code.h"
@@ -63,8 +64,7 @@ void CowBoyProxy::EnterGameModeRes(Received<pb::SACowBoyJoinRoom> reply) {
 void CowBoyProxy::RoomDataRes(Received<pb::SACowBoyGetRoomData> reply) {
   if (!reply) return Log::Error("wrong data from server !");
   facade().SendNotification(GET_COWBOYDATA_SUCCESS, Value(reply));
-  areaLimit.clear();
-  for (const pb::LimitData& limit : reply->limitlist()) areaLimit.try_emplace(limit.areaid(), limit.limit());
+  areaLimit = cowboy::LimitsOf(*reply);
 }
 
 void CowBoyProxy::BettingChipsRes(Received<pb::SACowBoyBetting> reply) {

@@ -16,6 +16,12 @@ int64_t At(std::span<const int64_t> list, int area) {
 
 }  // namespace
 
+std::map<int, int64_t> LimitsOf(const pb::SACowBoyGetRoomData& room) {
+  std::map<int, int64_t> byArea;
+  for (const pb::LimitData& limit : room.limitlist()) byArea.try_emplace(limit.areaid(), limit.limit());
+  return byArea;
+}
+
 int RangeOf(int area) {
   if (area < kFirstHole) return 0;
   return area < kFirstClass ? 1 : 2;
@@ -93,8 +99,9 @@ std::vector<TrendItem> TrendItems(std::span<const int> results, std::span<const 
   return items;
 }
 
-RecordView ViewOf(std::span<const pb::CowBoyCompleteTrend> records, bool byHoleCards) {
+RecordView ViewOf(const pb::SAGetCowBoyCompleteTrend& trend, bool byHoleCards) {
   RecordView view;
+  const auto& records = trend.cowboycompletetrend();
   if (records.empty()) return view;
   view.empty = false;
   const auto amount = [byHoleCards](const pb::CowBoyCompleteTrend& record) {

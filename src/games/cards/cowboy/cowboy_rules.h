@@ -8,13 +8,15 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace hall::pb {
-class CowBoyCompleteTrend;
+class SACowBoyGetRoomData;
+class SAGetCowBoyCompleteTrend;
 }  // namespace hall::pb
 
 namespace hall::cowboy {
@@ -28,6 +30,9 @@ inline constexpr int kNoResult = 0, kCowboyWon = 1, kBullWon = 2, kDraw = 3;
 // The strip shows the newest ten results, the trend window the newest forty; the record the table keeps
 // grows by one a round and loses its oldest beyond ten.
 inline constexpr size_t kStrip = 10, kTrendItems = 40, kKept = 10;
+
+// The room's limits per area; an area named twice keeps its first limit, and one not named has none.
+std::map<int, int64_t> LimitsOf(const pb::SACowBoyGetRoomData& room);
 
 // The range, 0 to 2, of an area.
 int RangeOf(int area);
@@ -92,7 +97,7 @@ struct RecordView {
   std::string time;
   bool empty = true;  // no round is kept: the view says so and shows nothing made up
 };
-RecordView ViewOf(std::span<const pb::CowBoyCompleteTrend> records, bool byHoleCards);
+RecordView ViewOf(const pb::SAGetCowBoyCompleteTrend& trend, bool byHoleCards);
 
 // Pictures of the table's bundle.
 std::string BadgePicture(int type, bool won);  // a side's hand

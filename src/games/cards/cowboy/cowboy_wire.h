@@ -12,6 +12,7 @@ struct CowBoyWire {
   using JoinS2C = pb::SACowBoyJoinRoom;
   using ExitS2C = pb::SACowBoyExitRoom;
   using SitC2S = pb::SQCowBoySitDown;
+  using SitS2C = pb::SACowBoySitDown;
   using BetC2S = pb::SQCowBoyBetting;
   using BetS2C = pb::SACowBoyBetting;
   using RoomS2C = pb::SACowBoyGetRoomData;
@@ -30,6 +31,8 @@ struct CowBoyWire {
   static constexpr MsgID kStandUp = MsgID::MSGID_COWBOY_STAND_UP;
   static constexpr MsgID kTrend = MsgID::MSGID_COWBOY_GET_TREND;
   static constexpr MsgID kNoSit = MsgID::MSGID_COWBOY_GET_NO_SIT_PLAYER;
+
+  static auto& RoomSeats(RoomS2C& room) { return *room.mutable_sacowboysitdown(); }
 
   // Per-area lists of the room and the result start at area 0.
   static constexpr int kFirstOwnEntry = 0;

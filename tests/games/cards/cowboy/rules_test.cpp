@@ -134,8 +134,10 @@ pb::CowBoyCompleteTrend Kept(int64_t best, int64_t hole, const char* name, bool 
 }
 
 TEST(CowBoyRecord, TheRecordViewsRankTheirWins) {
-  const std::vector<pb::CowBoyCompleteTrend> records{Kept(5000, 900, "a"), Kept(9000, 100, "b", false),
-                                                     Kept(7000, 4000, "c"), Kept(100, 50, "d")};
+  pb::SAGetCowBoyCompleteTrend records;
+  for (const auto& record :
+       {Kept(5000, 900, "a"), Kept(9000, 100, "b", false), Kept(7000, 4000, "c"), Kept(100, 50, "d")})
+    *records.add_cowboycompletetrend() = record;
   const RecordView best = ViewOf(records, false);
   EXPECT_FALSE(best.empty);
   EXPECT_EQ(best.total, 21100);
@@ -156,10 +158,21 @@ TEST(CowBoyRecord, TheRecordViewsRankTheirWins) {
   EXPECT_EQ(hole.cards, (std::vector<int>{1, 2}));
 
   // Nothing kept: an empty view, nothing made up.
-  const RecordView none = ViewOf({}, true);
+  const RecordView none = ViewOf(pb::SAGetCowBoyCompleteTrend(), true);
   EXPECT_TRUE(none.empty);
   EXPECT_TRUE(none.cards.empty());
   EXPECT_EQ(none.total, 0);
+}
+
+TEST(CowBoyRoom, TheFirstLimitOfAnAreaHolds) {
+  pb::SACowBoyGetRoomData room;
+  for (const auto& [area, limit] : {std::pair{3, 1000}, {5, 2000}, {3, 9000}}) {
+    pb::LimitData& entry = *room.add_limitlist();
+    entry.set_areaid(area);
+    entry.set_limit(limit);
+  }
+  EXPECT_EQ(LimitsOf(room), (std::map<int, int64_t>{{3, 1000}, {5, 2000}}));
+  EXPECT_TRUE(LimitsOf(pb::SACowBoyGetRoomData()).empty());
 }
 
 TEST(CowBoyPictures, NamesOfTheTablesPictures) {

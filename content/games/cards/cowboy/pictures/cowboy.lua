@@ -64,6 +64,7 @@ picture(P .. "img_kongzuo", { size = 80,
 -- The hands: a badge for each of the ten, in gold when its side won.
 local HANDS = { "High Card", "One Pair", "Two Pairs", "Three of a Kind", "Straight", "Flush", "Full House",
                 "Four of a Kind", "Straight Flush", "Royal Flush" }
+local SHORT = { "High", "Pair", "2 Pairs", "Three", "Straight", "Flush", "Full", "Four", "S.Flush", "Royal" }
 for type, words in ipairs(HANDS) do
   for _, look in ipairs { { "win_px_", gold, "#4a0711" }, { "lose_px_", "#c8d0e0", "#1a2030" } } do
     picture(P .. look[1] .. type .. ".png", { size = { 190, 46 },
@@ -72,7 +73,7 @@ for type, words in ipairs(HANDS) do
   end
   -- The record's item names the hand shortly.
   picture(P .. "zs_" .. type .. ".png", { size = { 60, 24 },
-    svg.text { words, at = { 30, 12 }, size = 13, fill = "#ffffff", weight = "bold", fit = 58 } })
+    svg.text { SHORT[type], at = { 30, 12 }, size = 16, fill = "#ffffff", weight = "bold", fit = 58 } })
 end
 
 -- The record: the cowboy's win in red, the bull's in blue, a draw in gold; on the strip and as the item's

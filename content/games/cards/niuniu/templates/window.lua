@@ -64,12 +64,7 @@ local function panel(spec)
 end
 
 local function seats()
-  return node { name = "Seats",
-    each(8, function(i)
-      local left = i <= 4
-      local row = left and i or i - 4
-      return seat { name = "Seat" .. i, bind = "players[]", at = { left and -SEAT_X or SEAT_X, SEAT_Y[row] }, flip = not left }
-    end) }
+  return banker.Seats { x = SEAT_X, ys = SEAT_Y, theme = THEME, flyText = "NNFlyText" }
 end
 
 local function queue()

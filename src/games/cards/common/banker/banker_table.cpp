@@ -104,7 +104,8 @@ void BankerTable::OnCreate() {
     Object* icon = fixChips[i] ? fixChips[i]->Find("Icon") : nullptr;
     OnTap(*this, icon ? icon : fixChips[i].get(), [this, i] { PickChip(static_cast<int>(i)); });
   }
-  OnTap(*this, chipAgain, [this] { Repeat(); });
+  // A table whose repeat has no button of its own repeats by its own rule.
+  if (chipAgain) OnTap(*this, chipAgain, [this] { Repeat(); });
   OnTap(*this, btnBack, [this] { Leave(); });
   OnTap(*this, btnSetting, [] { UIManager::Ins().Show("SystemSetting"); });
   // A table that celebrates a round instead has no balance popup.

@@ -221,6 +221,7 @@ class BankerRoom : public Feature {
       for (const std::string& payout : rules_.payouts) reply.add_stmultipleinfo(payout);
     }
     reply.set_curmychip(me.chips());
+    Decorate(reply);
     client.Send(Wire::kRoom, reply);
   }
 
@@ -379,6 +380,11 @@ class BankerRoom : public Feature {
   }
 
   // Each area's record of wins and losses, where the wire has such rows; a game with another record says so.
+  // What a game's messages carry beyond the family's, added just before each is sent.
+  virtual void Decorate(typename Wire::RoomS2C&) {}
+  virtual void Decorate(typename Wire::StartS2C&) {}
+  virtual void Decorate(typename Wire::OverS2C&) {}
+
   virtual void OnTrend(Client& client) {
     typename Wire::TrendS2C reply;
     if constexpr (requires { reply.add_colortrend(); }) {
@@ -523,6 +529,7 @@ class BankerRoom : public Feature {
     phaseEnds_ = now() + rules_.betSeconds;
     typename Wire::StartS2C push;
     push.set_time(static_cast<int>(rules_.betSeconds));
+    Decorate(push);
     Broadcast(Wire::kStart, push);
     for (int burst = 1; burst <= kHouseBursts; ++burst)
       After(rules_.betSeconds * burst / (kHouseBursts + 1), [this, burst] { HouseBets(burst); });
@@ -644,6 +651,7 @@ class BankerRoom : public Feature {
       for (int64_t net : nets[id]) row.add_betting(net);
     }
     if constexpr (requires { over.set_zhuangnum(0); }) over.set_zhuangnum(bankerNet);
+    Decorate(over);
     for (const auto& [id, player] : players_) {
       if (player.house || !player.present) continue;
       const Account* account = wallet().Find(id);

@@ -97,11 +97,19 @@ std::vector<Cards> CowBoyRoom::Deal() {
   return {SevenOf(cards, 0), SevenOf(cards, 1)};
 }
 
+// A snapshot tells the board so far, and once the round settles both sides' cards.
 void CowBoyRoom::Decorate(pb::SACowBoyGetRoomData& room) {
+  if (next_.size() != 2 * cowboy::kHoleCards + cowboy::kPublicCards) return;
   const bool dealt = phase_ == Phase::Settling;
   const size_t shown = dealt ? cowboy::kPublicCards : 1;
-  if (next_.size() == 2 * cowboy::kHoleCards + cowboy::kPublicCards) {
-    for (size_t i = 0; i < shown; ++i) room.add_pubilccards(next_[2 * cowboy::kHoleCards + i]);
+  for (size_t i = 0; i < shown; ++i) room.add_pubilccards(next_[2 * cowboy::kHoleCards + i]);
+  if (!dealt) return;
+  for (const int side : {cowboy::kCowboy, cowboy::kBull}) {
+    if (room.posdata_size() <= side) continue;
+    pb::PosData& position = *room.mutable_posdata(side);
+    position.clear_handcardid();
+    for (size_t i = 0; i < cowboy::kHoleCards; ++i)
+      position.add_handcardid(next_[static_cast<size_t>(side - 1) * cowboy::kHoleCards + i]);
   }
 }
 

@@ -99,7 +99,11 @@ struct RecordView {
 };
 RecordView ViewOf(const pb::SAGetCowBoyCompleteTrend& trend, bool byHoleCards);
 
-// Pictures of the table's bundle.
+// Whether a code is a round's result, and a type one of the ten hands; the table shows nothing for others.
+inline bool IsResult(int code) { return code >= kCowboyWon && code <= kDraw; }
+inline bool IsHandType(int type) { return type >= 1 && type <= 10; }
+
+// Pictures of the table's bundle, for results and hand types that are such.
 std::string BadgePicture(int type, bool won);  // a side's hand
 std::string StripPicture(int result);
 std::string ItemGround(int result);  // the ground of a trend item; empty for a code without one

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
-
 #include "core/base/global_variable.h"
 #include "core/base/offer.h"
 #include "core/services/audio_manager.h"
@@ -43,7 +41,7 @@ using namespace CowBoyNoti;
 constexpr CardTableSetup kCardSetup{
     .mediator = "CowBoyMediator", .music = "bgm_cowboy", .helpKey = "", .helpRow = 0};
 constexpr int kNoMoney = 10022, kHoleTitle = 51101, kBestTitle = 51102, kNoRecord = 51103;
-constexpr float kBannerOut = -1200, kBannerSlide = 0.6f, kBigWinShown = 2.8f;
+constexpr float kSeatX = 580, kBannerOut = -1200, kBannerSlide = 0.6f, kBigWinShown = 2.8f;
 constexpr Color kWonTotal = Color::Bytes(253, 206, 79);
 
 template <class Message, class Form>
@@ -116,7 +114,11 @@ std::string Signed(int64_t amount) {
 // Items of the trend window
 
 void CowBoyRecordItem::SetRecordData(const cowboy::TrendItem& item) {
-  if (item.type && tex_name) tex_name->SetSpriteName(cowboy::ItemPicture(*item.type));
+  if (tex_name) {
+    const bool named = item.type && cowboy::IsHandType(*item.type);
+    tex_name->object().SetActive(named);
+    if (named) tex_name->SetSpriteName(cowboy::ItemPicture(*item.type));
+  }
   if (tex_bg) {
     const std::string ground = cowboy::ItemGround(item.result);
     tex_bg->object().SetActive(!ground.empty());
@@ -222,11 +224,11 @@ void CowBoyWindow::OnCreate() {
   GetCompleteTrand();
 }
 
-// The seats slide in from the sides.
+// The seats slide in from the sides, far enough from the screen's edges for the amounts that rise from them.
 void CowBoyWindow::OnStart() {
   BankerTable::OnStart();
   for (size_t i = 0; i < players.size(); ++i) {
-    if (players[i]) Tween::LocalMoveX(*this, players[i]->object(), i < 4 ? -596.5f : 604.1f, 0.5f);
+    if (players[i]) Tween::LocalMoveX(*this, players[i]->object(), i < 4 ? -kSeatX : kSeatX, 0.5f);
   }
   ui_TrandState = TrandUIState::Trand_None;
 }
@@ -243,7 +245,18 @@ void CowBoyWindow::ShowCowBoyYinfo(const pb::SACowBoyGetRoomData& room) {
     table->ReturnDefault();
     table->SetCardDefault();
   }
-  if (room.canchips() != 1) return Slide(tip_overing, 1);
+  if (room.canchips() != 1) {
+    // Joined while the round settles: its cards lie face up as far as the snapshot tells them.
+    if (table) {
+      if (CowBoyPokerMgr* board = table->Group(CowBoyBG::kPublic))
+        board->ShowFaces(Codes(room.pubilccards()));
+      for (const int side : {cowboy::kCowboy, cowboy::kBull}) {
+        CowBoyPokerMgr* hand = table->Group(static_cast<size_t>(side));
+        if (hand && room.posdata_size() > side) hand->ShowFaces(Codes(room.posdata(side).handcardid()));
+      }
+    }
+    return Slide(tip_overing, 1);
+  }
   if (table) table->FaPai();
   const std::vector<int> board(room.pubilccards().begin(), room.pubilccards().end());
   steps().Do(1, [board] {
@@ -355,9 +368,10 @@ void CowBoyWindow::ShowSide(const pb::SQCowBoyOverGame& over, int side) {
     if (CowBoyPokerMgr* hand = table->Group(static_cast<size_t>(side)))
       hand->Kaipai(Codes(position.handcardid()));
   }
+  if (!cowboy::IsHandType(position.cardtype())) return;
   AudioManager::Ins().play(fmt::format("f_cowboy{}", position.cardtype()));
   Sprite* badge = cardTypes[static_cast<size_t>(side - 1)].get();
-  if (!badge || position.cardtype() < 1) return;
+  if (!badge) return;
   badge->SetSpriteName(cowboy::BadgePicture(position.cardtype(), position.winindexmoney() > 0));
   badge->object().SetActive(true);
 }
@@ -455,8 +469,9 @@ void CowBoyWindow::GetCompleteTrand() {
   for (size_t i = 0; i < TrandItemList.size(); ++i) {
     Sprite* item = TrandItemList[i].get();
     if (!item) continue;
-    item->object().SetActive(i < shown.size());
-    if (i < shown.size()) item->SetSpriteName(cowboy::StripPicture(shown[i]));
+    const bool result = i < shown.size() && cowboy::IsResult(shown[i]);
+    item->object().SetActive(result);
+    if (result) item->SetSpriteName(cowboy::StripPicture(shown[i]));
   }
 }
 

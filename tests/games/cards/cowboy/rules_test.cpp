@@ -184,6 +184,10 @@ TEST(CowBoyPictures, NamesOfTheTablesPictures) {
   EXPECT_EQ(ItemGround(3), "image/cowboy/img_zsb_z.png");
   EXPECT_EQ(ItemGround(9), "");
   EXPECT_EQ(ItemPicture(10), "image/cowboy/zs_10.png");
+  // What a hostile server sends as a result or a hand is no picture at all.
+  for (const int code : {0, 4, -1, 2147483647}) EXPECT_FALSE(IsResult(code)) << code;
+  for (const int type : {0, 11, -280715631}) EXPECT_FALSE(IsHandType(type)) << type;
+  EXPECT_TRUE(IsResult(kDraw) && IsHandType(10) && IsHandType(1));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "sandbox/games/arcade/lhdb/lhdb_room.h"
 #include "sandbox/games/cards/blackjack/blackjack.h"
 #include "sandbox/games/cards/dragon_tiger/dragon_tiger_room.h"
+#include "sandbox/games/cards/cowboy/cowboy_room.h"
 #include "sandbox/games/cards/gold_flower/gold_flower.h"
 #include "sandbox/games/cards/landlord/landlord.h"
 #include "sandbox/games/cards/niuniu/niuniu_room.h"
@@ -53,6 +54,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<CatchBird>();
   sandbox.Add<Bncf>();
   sandbox.Add<JsskRoom>();
+  sandbox.Add<CowBoyRoom>();
   sandbox.Add<NiuniuRoom>();
   sandbox.Add<RedBlackRoom>();
   sandbox.Add<DragonTigerRoom>();

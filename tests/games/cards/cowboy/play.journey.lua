@@ -1,0 +1,20 @@
+-- Rounds from the lobby: bets on the three kinds of area, a round the cowboy wins with a pair of aces in
+-- hand, the settlement by the three rows of areas, and the wallet after the round.
+local steps = require "games.cards.cowboy.steps"
+
+local before = steps.enter { cards = steps.COWBOY_WINS }
+shot "cards/cowboy/betting"
+expect(steps.bet(2, 1), { PokerBettingData = { { Index = 1, Chips = 50000 } } })
+steps.bet(1, 7)
+steps.bet(1, 9)
+wait_for_text("CowBoy/Area1/Mine", "50.0")
+wait(2)
+shot "cards/cowboy/bets"
+wait_for("CowBoy/BullBadge", 30)
+wait(1.5)
+shot "cards/cowboy/reveal"
+steps.wait_for_balance()
+shot "cards/cowboy/settled"
+-- 50 on the cowboy pays 50, 10 on the pair of aces pays 1,000, 10 on two pairs is lost.
+expect(sandbox.account {}.chips, before + 50000 + 1000000 - 10000)
+steps.expect_wallet()

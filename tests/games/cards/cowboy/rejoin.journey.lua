@@ -1,0 +1,83 @@
+-- The table rebuilt from the room's snapshot: a cut during betting with the player's own stakes, which come
+-- back as his and count for the area's limit; a cut during the settlement; a round that starts three seconds
+-- after a result, whose settlement still counts; and the screens of other shapes.
+local steps = require "games.cards.cowboy.steps"
+local JOIN = "MSGID_COWBOY_JOIN_ROOM"
+
+local function rejoined(how)
+  local joins = #sent(JOIN)
+  how()
+  wait_until(function() return #sent(JOIN) > joins end, "the join again", 20)
+  wait_for_sent("MSGID_COWBOY_GET_ROOM_DATA", 10)
+  wait(0.5)
+end
+
+steps.enter { cards = steps.COWBOY_WINS }
+steps.bet(2, 1)
+steps.bet(3, 7)
+wait_for_text("CowBoy/Area7/Mine", "100.0")
+rejoined(function() cut "CowBoy" end)
+wait_for_text("CowBoy/Area7/Mine", "100.0", 5)
+wait_for_text("CowBoy/Area1/Mine", "50.0", 5)
+shot "cards/cowboy/rejoin-betting"
+-- The 100 on the pair of aces is the player's: another chip goes over its limit.
+local bets = #sent(steps.BET)
+tap "CowBoy/Rail/Picker/Chip1"
+tap "CowBoy/Area7/Tap"
+wait_for_text_containing("OperaAlert", "table limit")
+expect(#sent(steps.BET), bets)
+
+-- Cut while the hands are turned: the snapshot says the round is settling.
+wait_for("CowBoy/BullBadge", 30)
+rejoined(function() cut "CowBoy" end)
+wait(1)
+shot "cards/cowboy/rejoin-settling"
+steps.expect_wallet()
+
+-- Three seconds between a result and the next round: the new round settles the last before it clears it.
+sandbox.cowboy { rest = 3 }
+sandbox.cowboy(steps.BULL_WINS)
+steps.wait_for_next_round()
+steps.bet(3, 2)
+wait_for_text("CowBoy/Area2/Mine", "100.0")
+local staked = sandbox.account {}.chips
+steps.wait_for_next_round()
+expect(sandbox.account {}.chips, staked + 200000)
+steps.expect_wallet()
+
+-- Other shapes of screen, rest as before.
+sandbox.cowboy { rest = 9 }
+steps.wait_for_next_round()
+screen(1024, 768)
+wait(0.5)
+shot "cards/cowboy/betting-4x3"
+steps.bet(1, 1)
+screen(1600, 720)
+wait(0.5)
+shot "cards/cowboy/betting-20x9"
+wait_for("CowBoy/BullBadge", 30)
+wait(1.5)
+shot "cards/cowboy/reveal-20x9"
+screen(1024, 768)
+wait(0.3)
+shot "cards/cowboy/reveal-4x3"
+screen(1600, 720)
+steps.wait_for_balance()
+shot "cards/cowboy/settled-20x9"
+screen(1024, 768)
+wait(0.5)
+shot "cards/cowboy/settled-4x3"
+tap "CowBoy/Balance/Close"
+tap "CowBoy/Strip/OpenTrend"
+wait_for "CowBoy/Trend/Body/WinTrend/Grid/Item"
+wait(0.5)
+shot "cards/cowboy/trend-4x3"
+screen(1600, 720)
+wait(0.5)
+shot "cards/cowboy/trend-20x9"
+screen(1334, 750)
+tap "CowBoy/Trend/Card/Close"
+
+-- The lobby's kick takes the player back without a word.
+push("CowBoy", "MSGID_KICKOUTPLAYER_TO_LOBBY", {})
+wait_for_scene "Lobby_Scene"

@@ -1,0 +1,108 @@
+// What a frame of a hundred-player banker table costs on the client alone, in its settlement: chips in
+// flight over every area, every seat taken and the balance shown; its heap allocations once the pools are
+// warm; and the draw calls of such a frame. Each table's bench gives the journey that settles a round and
+// what it fills.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/client.h"
+#include "engine/render/renderer.h"
+#include "games/cards/common/banker/banker_table.h"
+#include "games/cards/common/banker/table_seat.h"
+#include "heap_count.h"
+#include "measures.h"
+#include "tools/drive/driver.h"
+#include "ui/chips/fly_chips.h"
+#include "ui/windows/ui_manager.h"
+
+namespace hall::bench {
+
+struct BankerFrame {
+  const char* name;    // the figures' prefix
+  const char* window;  // the table's window key
+  const char* settle;  // a journey that plays a round to its balance
+  int firstArea = 1, areas = 4;
+  int chipsPerArea = 125;
+  bool banker = false;  // a player takes the banker's seat too
+};
+
+inline constexpr int kWarmFrames = 240, kFrames = 120, kRounds = 10;
+// Long enough that no chip lands while the bench lasts.
+inline constexpr float kFlightSeconds = 1e5f;
+
+inline void ClientFrame(drive::Stage& stage) {
+  stage.client().Step(drive::kFrameSeconds);
+  The<Renderer>().Prepare();
+}
+
+inline void FillSeats(BankerTable& table, bool banker) {
+  int id = 800001;
+  for (const Ref<TableSeat>& seat : table.players) {
+    if (!seat || seat->userID() != 0) continue;
+    table.OnSeat({.code = 10000,
+                  .player = id++,
+                  .name = "Guest",
+                  .face = "3",
+                  .chips = 123456000,
+                  .seat = seat->seatIndex});
+  }
+  if (banker)
+    table.OnSeat({.code = 60024, .player = id, .name = "Banker", .face = "5", .chips = 987654000, .seat = 0});
+}
+
+// Other players' chips, from the players without a seat to every area, kept in the air.
+inline void FlyChips(BankerTable& table, const BankerFrame& spec) {
+  banker::BetReply reply{.code = 10000};
+  const int64_t values[] = {1000, 10000, 50000, 100000, 500000};
+  const int count = spec.chipsPerArea * spec.areas;
+  for (int i = 0; i < count; ++i)
+    reply.bets.push_back({.area = spec.firstArea + i % spec.areas, .amount = values[i % 5], .player = 0});
+  table.OnBetReply(reply);
+  if (!table.flychip_parent) throw std::runtime_error("the table has no chips");
+  int flying = 0;
+  for (const auto& child : table.flychip_parent->children()) {
+    if (hall::FlyChips* chip = child->GetComponent<hall::FlyChips>(); chip && child->activeSelf()) {
+      chip->Tpos().duration = kFlightSeconds;
+      ++flying;
+    }
+  }
+  if (flying < count) throw std::runtime_error(fmt::format("only {} chips fly", flying));
+}
+
+inline void MeasureBankerFrame(const BankerFrame& spec) {
+  drive::Driver driver;
+  driver.Run(spec.settle, "settled");
+  auto* table = dynamic_cast<BankerTable*>(UIManager::Ins().GetUI(spec.window));
+  if (!table) throw std::runtime_error("the table did not open");
+  if (!table->OverBg || !table->OverBg->activeSelf()) throw std::runtime_error("the round is not settled");
+  FillSeats(*table, spec.banker);
+  FlyChips(*table, spec);
+  for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
+  The<Renderer>().Capture();
+  fmt::print("{}.draw_calls {}\n", spec.name, The<Renderer>().Prepare().drawCalls);
+
+  double least = std::numeric_limits<double>::max();
+  std::vector<double> counts;
+  for (int round = 0; round < kRounds; ++round) {
+    double total = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const size_t before = HeapAllocations();
+      total += Milliseconds([&] { ClientFrame(driver.stage()); });
+      counts.push_back(static_cast<double>(HeapAllocations() - before));
+    }
+    least = std::min(least, total / kFrames);
+  }
+  fmt::print("{}.frame_cpu_ms {:.3f}\n", spec.name, least);
+  // The frames in which the connection's heartbeat comes and goes allocate for it; the median is the table's.
+  fmt::print("{}.allocs_per_frame {:g}\n", spec.name, Median(counts));
+}
+
+}  // namespace hall::bench

@@ -17,6 +17,15 @@ tap "CowBoy/Rail/Picker/Chip1"
 tap "CowBoy/Area12/Tap"
 wait_for_text_containing("OperaAlert", "table limit")
 expect(#sent(BET), bets)
+-- With fewer chips than the table last heard of, the server refuses the chip with its betting limit's code,
+-- which the table tells; the chip goes back.
+wait_for_gone("OperaAlert", 10)
+local held = sandbox.account {}.chips
+sandbox.account { chips = 5000 }
+steps.bet(1, 3)
+wait_for_text_containing("OperaAlert", "betting limit")
+expect(shown "CowBoy/Area3/Mine", false)
+sandbox.account { chips = held }
 -- The server's refusal of any other kind takes the chip back without a word.
 wait_for_gone("OperaAlert", 10)
 reply_next(BET, BET, { iRet = 10001, PokerBettingData = { { Index = 4, Chips = 10000, iPlayerId = me } } })

@@ -30,6 +30,13 @@ using namespace NiuniuNoti;
 
 constexpr char kBankerMusic[] = "music_niuniuzhuang";
 constexpr int kHandNames = 60000, kLastWin = 60017;
+// The names of the hands, by type; two of the row's ids are the hall's other texts, so those names have
+// their own.
+int HandName(int type) {
+  if (type == 1) return 60018;
+  if (type == 5) return 60019;
+  return kHandNames + type;
+}
 constexpr float kShakeEvery = 10, kShakeFor = 2;
 
 constexpr CardTableSetup kCardSetup{
@@ -243,8 +250,7 @@ void NiuniuWindow::GetPoolInfo(const pb::SAGetPoolInfo& pool) {
   for (size_t i = 0; i < cardTypeArray.size(); ++i) {
     const bool listed = static_cast<int>(i) < pool.niutype_size();
     if (cardTypeArray[i])
-      cardTypeArray[i]->SetText(listed ? LanUtil::getValue(kHandNames + pool.niutype(static_cast<int>(i)))
-                                       : "");
+      cardTypeArray[i]->SetText(listed ? LanUtil::getValue(HandName(pool.niutype(static_cast<int>(i)))) : "");
   }
   for (size_t i = 0; i < percentArray.size(); ++i) {
     const bool listed = static_cast<int>(i) < pool.percent_size();

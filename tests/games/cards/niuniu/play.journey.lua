@@ -36,8 +36,11 @@ shot "cards/niuniu/won"
 expect(sandbox.account {}.chips, before + 15000000 - 30000)
 steps.expect_wallet()
 
--- The repeat places the last round's bets again, in one request.
+-- The repeat places the last round's bets again, in one request. The dealer calls for bets as the round
+-- starts, and the start banner flashes.
 steps.wait_for_next_round()
+wait_for_text_containing("Niuniu/Dealer/Bubble/Label", "Place your bets", 3)
+wait_for("Niuniu/StartBanner", 3)
 local bets = #sent(BET)
 tap "Niuniu/Repeat"
 wait_until(function() return #sent(BET) > bets + 1 end, "the repeat", 5)

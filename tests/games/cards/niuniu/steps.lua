@@ -32,13 +32,12 @@ function steps.enter(options)
 end
 
 function steps.wait_for_betting(seconds)
-  wait_until(function() return shown "Niuniu/Phase" and text("Niuniu/Tip"):find("Place your bets") end, "betting",
-             seconds or 30)
+  wait_until(function() return shown "Niuniu/Phase" and field("Niuniu", "NiuniuWindow", "betting") end, "betting", seconds or 30)
 end
 
 -- The next round's betting, after the hands of this one.
 function steps.wait_for_next_round(seconds)
-  wait_until(function() return text("Niuniu/Tip"):find("closed") end, "the hands", seconds or 30)
+  wait_until(function() return not field("Niuniu", "NiuniuWindow", "betting") end, "the hands", seconds or 30)
   steps.wait_for_betting(seconds)
 end
 

@@ -63,6 +63,14 @@ local function panel(spec)
   return banker.Panel(spec)
 end
 
+-- A banner across the middle of the table that flashes as betting starts or stops, or a round settles.
+local function banner(name, bind, words, color)
+  return node { name = name, bind = bind, at = { 0, 40 }, active = false, Widget { size = { 640, 110 } },
+    kit.Box { style = "pill", size = { 640, 104 }, radius = 52, fill = "#3a0610e8", stroke = color, strokeWidth = 4 },
+    kit.Image { "kit/glow", size = { 700, 160 }, color = color, alpha = 0.35, additive = true },
+    kit.Text { words, name = "Words", style = "display", fontSize = 50, color = color, width = 600 } }
+end
+
 local function seats()
   return banker.Seats { x = SEAT_X, ys = SEAT_Y, theme = THEME, flyText = "NNFlyText" }
 end
@@ -98,10 +106,10 @@ local function pool()
       each(2, function(i)
         local y = 24 - (i - 1) * 36
         return node { name = "Share" .. i, at = { 0, y },
-          kit.Text { "", name = "Hand", bind = "cardTypeArray[]", style = "heading", fontSize = 22, width = 200, align = "left",
-                     at = { -60, 0 } },
+          kit.Text { "", name = "Hand", bind = "cardTypeArray[]", style = "heading", fontSize = 22, width = 260, align = "left",
+                     at = { -80, 0 } },
           kit.Text { "", name = "Percent", bind = "percentArray[]", style = "amount", fontSize = 22, width = 100, align = "right",
-                     at = { 120, 0 } } }
+                     at = { 150, 0 } } }
       end),
       kit.Divider { width = 480, at = { 0, -40 } },
       node { name = "LastWinner", at = { 0, -110 }, active = false,
@@ -142,25 +150,31 @@ window("Niuniu", kit.Screen { script = "NiuniuWindow", background = false,
   kit.RoundButton { "left", name = "Return", bind = "btnBack", anchor = "top-left", margin = { 24, 18 } },
   kit.RoundButton { "gear", name = "Settings", bind = "btnSetting", anchor = "top-right", margin = { 24, 18 },
     kit.Badge { name = "RedDot", bind = "settingRedPoint", at = { 22, 22 }, active = false } },
+  kit.RoundButton { "camera", name = "Share", bind = "ShareBtn", anchor = "top-left", margin = { 104, 18 } },
   kit.RoundButton { "chat", name = "Chat", tap = "chatHandler", size = 56, anchor = "top-right", margin = { 100, 22 } },
-  node { name = "Dealer", bind = "dealer", at = { 0, 300 } },
+  kit.RoundButton { "plus", name = "Shop", bind = "btnShop", style = "green", anchor = "top-right", margin = { 176, 18 },
+                    active = false },
+  -- The dealer deals the hands and takes the losing chips; the bubble tells what happens.
+  kit.Dealer { name = "Dealer", bind = "dealer", size = 84, at = { 170, 300 }, fontsize = 16 },
   seat { name = "Banker", bind = "zhuangplayer", at = { -290, 282 }, avatar = 84, width = 150, rounds = true },
   kit.Button { text("BE BANKER", "上庄"), name = "OpenQueue", bind = "btn_OpenShangzhuang", style = "gold", fontSize = 20,
                size = { 150, 44 }, at = { -290, 190 } },
   kit.Button { text("STEP DOWN", "下庄"), name = "StepDown", bind = "btn_OpenXiazhuang", style = "red", fontSize = 20,
                size = { 150, 44 }, at = { -290, 190 }, active = false },
-  kit.Button { "", name = "Pool", bind = "btn_OpenPoolInfo", style = "dark", size = { 170, 60 }, at = { 452, 266 },
+  kit.Button { "", name = "Pool", bind = "btn_OpenPoolInfo", style = "dark", size = { 170, 60 }, at = { 440, 226 },
     node { name = "Shake", bind = "poolShake", active = false, kit.Pulse { scale = 1.12, seconds = 0.25 },
       kit.Glow { size = { 200, 90 }, color = "#ffd24a", alpha = 0.6 } },
     kit.Icon { "money-bag", size = 40, at = { -58, 0 } },
     kit.Text { text("POOL", "奖池"), name = "Caption", fontSize = 15, color = "#f5c95a", width = 100, at = { 18, 12 } },
     kit.Text { "0", name = "Count", bind = "txt_PoolNum", style = "amount", fontSize = 20, width = 110, at = { 18, -10 } } },
-  node { name = "BankerHand", at = { 0, 290 }, hand(0, 0, 54), badge(0, 0, 268) },
+  node { name = "BankerHand", at = { -60, 296 }, hand(0, 0, 54), badge(0, -52) },
   kit.PhaseBadge { name = "Phase", bind = "tick_State", at = { 0, 190 }, active = false },
   each(4, area),
   seats(),
   node { name = "Chips", bind = "flychip_parent" },
-  kit.Text { "", name = "Tip", bind = "tip", style = "heading", fontSize = 22, width = 600, at = { 0, -186 } },
+  banner("StartBanner", "tip_Start", text("START BETTING", "开始下注"), "#f5c95a"),
+  banner("StopBanner", "tip_Stop", text("STOP BETTING", "停止下注"), "#ff9a7a"),
+  banner("SettlingBanner", "tip_overing", text("SETTLING", "结算中"), "#ffe6b0"),
   kit.BottomBar { height = 112, theme = "ruby" },
   kit.Group { name = "Rail", size = { 1334, 112 }, anchor = "bottom",
     banker.Picker { chips = CHIPS },
@@ -169,7 +183,7 @@ window("Niuniu", kit.Screen { script = "NiuniuWindow", background = false,
   kit.Group { name = "MyChips", size = { 240, 52 }, anchor = "bottom-left", margin = { 30, 22 },
     kit.Box { style = "pill", size = { 240, 48 }, fill = "#1a0206d9", stroke = "#f5c95a88" },
     kit.Icon { "coin", size = 34, at = { -96, 0 } },
-    kit.Text { "0", name = "Count", bind = "txt_myChip", style = "amount", fontSize = 24, width = 170, align = "left", at = { 10, 0 } } },
+    kit.Text { "0", name = "Count", bind = "txt_myChip", style = "amount", fontSize = 22, width = 176, align = "left", at = { 12, 0 } } },
   kit.Text { "", name = "Limit", bind = "limitNumShow", fontSize = 17, color = "#ffe6b0", width = 260, align = "left",
              anchor = "bottom-left", margin = { 34, 76 } },
   kit.Button { text("REPEAT", "续投"), name = "Repeat", bind = "chipAgain", style = "green", size = { 170, 64 },

@@ -10,6 +10,8 @@
 #include "core/base/offer.h"
 #include "core/services/audio_manager.h"
 #include "core/services/baccarat_util.h"
+#include "engine/animation/channel.h"
+#include "engine/animation/tween.h"
 #include "engine/animation/tween_components.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -24,6 +26,7 @@
 #include "games/cards/common/banker/rules/results.h"
 #include "games/cards/common/banker/rules/seats.h"
 #include "games/cards/common/banker/table_seat.h"
+#include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
 #include "lobby/signin/public_proxy.h"
 #include "lobby/social/chat/baccaret_chat_item.h"
@@ -34,6 +37,7 @@
 #include "ui/chips/fly_chips.h"
 #include "ui/effects/ui_fx.h"
 #include "ui/language/lan_util.h"
+#include "ui/table/dealer.h"
 #include "ui/table/niu_poker.h"
 #include "ui/table/standing_list.h"
 #include "ui/table/ticks.h"
@@ -110,6 +114,11 @@ void BankerTable::OnCreate() {
   OnTap(*this, btnSetting, [] { UIManager::Ins().Show("SystemSetting"); });
   // A table that celebrates a round instead has no balance popup.
   if (btn_CloseBalanceUI) OnTap(*this, btn_CloseBalanceUI, [this] { closeBalanceHandler(); });
+  if (ShareBtn) OnTap(*this, ShareBtn, [this] { shareHandler(); });
+  if (btnShop) {
+    OnTap(*this, btnShop, [this] { moneyHandler(); });
+    btnShop->SetActive(false);
+  }
   desk_.SetMe(AccountUtil::UserID());
   SetUpPicker(room);
   for (size_t hand = 0; hand < hands.size(); ++hand) {
@@ -195,6 +204,7 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
   if (tick_State)
     tick_State->setStateTime(betting_ ? setup_.bettingBadge : setup_.settlingBadge, room.secondsLeft);
   if (!betting_) {
+    Flash(tip_overing);
     ShowHands(room.hands);
     return ShowFigures();
   }
@@ -386,6 +396,13 @@ void BankerTable::CloseUnSit() {
 
 void BankerTable::chatHandler() { LuaMgr::LuaShowUI("chatWorld"); }
 
+// The screen is shared without its share button, then the table's own share follows.
+void BankerTable::shareHandler() {
+  ShareWithout(*this, {ShareBtn}, [] { UIManager::Ins().Show("ShareBaccarat"); });
+}
+
+void BankerTable::moneyHandler() { UIManager::Ins().Show("BankWindow"); }
+
 void BankerTable::OnChat(int player, const std::string& text) {
   if (TableSeat* seat = GetPlayerInfo(player)) return seat->SaySomeThing(text);
   if (!chatItem) return;
@@ -417,7 +434,12 @@ void BankerTable::OpenBetting(float seconds) {
   betting_ = true;
   EnableRepeat(true);
   if (tick_State) tick_State->setStateTime(setup_.bettingBadge, seconds);
-  Tell(LanUtil::getValue(kStartTalk));
+  Tell(kStartTalk);
+  if (tip_overing) tip_overing->SetActive(false);
+  Flash(tip_Start);
+  // The stop banner flashes a second before betting closes.
+  if (tip_Stop) tip_Stop->SetActive(false);
+  steps_.Do(std::max(0.0f, seconds - 1), [this] { Flash(tip_Stop); });
   AudioManager::Ins().play("voice_kaishixiazhu");
 }
 
@@ -665,7 +687,7 @@ void BankerTable::FlyHome(int player) {
 void BankerTable::OnResult(const banker::RoundResult& result) {
   CloseBetting();
   unsettled_ = result;
-  Tell(LanUtil::getValue(kStopTalk));
+  Tell(kStopTalk);
   AudioManager::Ins().play("voice_tingzhixiazhu");
   if (tick_State) tick_State->setStateTime(setup_.settlingBadge, setup_.times.settling);
   OpenHands(result.hands);
@@ -1071,8 +1093,17 @@ void BankerTable::EnableRepeat(bool enabled) {
   chipAgain->SetActive(enabled);
 }
 
-void BankerTable::Tell(const std::string& text) {
-  if (tip) tip->SetText(text);
+void BankerTable::Tell(int textId) {
+  if (Dealer* figure = dealer ? dealer->GetComponent<Dealer>() : nullptr) return figure->DealerTalk(textId);
+  if (tip) tip->SetText(LanUtil::getValue(textId));
+}
+
+// A banner fades in and out once, in 1.2 s.
+void BankerTable::Flash(Object* banner) {
+  if (!banner) return;
+  banner->SetActive(true);
+  Channel::kAlpha.write(*banner, Vec4(0));
+  Tween::Fade(*this, *banner, 1, 0.6f).Loops(2, LoopMode::Yoyo);
 }
 
 void BankerTable::Leave() {
@@ -1100,6 +1131,11 @@ void BankerTable::Describe(Type<BankerTable>& type) {
       .FIELD(Self, btnSetting)
       .FIELD(Self, flychip_parent)
       .FIELD(Self, dealer)
+      .FIELD(Self, tip_Start)
+      .FIELD(Self, tip_Stop)
+      .FIELD(Self, tip_overing)
+      .FIELD(Self, ShareBtn)
+      .FIELD(Self, btnShop)
       .FIELD(Self, standing)
       .FIELD(Self, tick_State)
       .FIELD(Self, hands)
@@ -1126,8 +1162,11 @@ void BankerTable::Describe(Type<BankerTable>& type) {
       .Method("reqUnsit", &Self::reqUnsit)
       .Method("CloseUnSit", &Self::CloseUnSit)
       .Method("chatHandler", &Self::chatHandler)
+      .Method("shareHandler", &Self::shareHandler)
+      .Method("moneyHandler", &Self::moneyHandler)
       .Method("closeBalanceHandler", &Self::closeBalanceHandler)
-      .Computed("watchNum", [](Self& self) { return self.standing ? self.standing->watchNum : 0; });
+      .Computed("watchNum", [](Self& self) { return self.standing ? self.standing->watchNum : 0; })
+      .Computed("betting", [](Self& self) { return self.betting_; });
 }
 
 }  // namespace hall

@@ -49,7 +49,12 @@ class BankerTable : public CardTable {
   // The chip picker's buttons, in the room's order of chips, and the glow on the one picked.
   std::vector<Ref<Object>> fixChips;
   Ref<Object> chipGlow;
+  // The dealer figure, who speaks at the start and close of betting and to whom the losing chips go; the
+  // banners that flash as betting starts, stops, and while a snapshot finds the round settling.
   Ref<Object> chipAgain, btnBack, btnSetting, flychip_parent, dealer;
+  Ref<Object> tip_Start, tip_Stop, tip_overing;
+  // Share the screen; the safe box (kept hidden where the table offers none).
+  Ref<Object> ShareBtn, btnShop;
   // The seats from the first seat on, the banker's seat when the table has one, the players without a seat,
   // and the table's own bubble for what they say.
   std::vector<Ref<TableSeat>> players;
@@ -92,6 +97,8 @@ class BankerTable : public CardTable {
   void reqUnsit() { SendStandingList(); }
   void CloseUnSit();
   void chatHandler();
+  void shareHandler();
+  void moneyHandler();
   void closeBalanceHandler();
 
   // The seat of that player, the banker's first; none for nobody.
@@ -170,7 +177,9 @@ class BankerTable : public CardTable {
   void ResetDesk();
   void ShowFigures();
   void ShowMine(int64_t chips);
-  void Tell(const std::string& text);
+  // The dealer says the text, or the tip line shows it at a table without a dealer figure.
+  void Tell(int textId);
+  void Flash(Object* banner);
   void EnableRepeat(bool enabled);
   void FlyOut(const banker::Bet& bet, float delay, bool needConfirm);
   void FlyHome(int player);

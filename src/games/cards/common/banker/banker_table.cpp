@@ -60,6 +60,8 @@ constexpr char kLostBalance[] = "image/niuniu/niuniu_bar_shudiban.png";
 constexpr char kRowIcon[] = "image/niuniu/niuniu_bar_tubiao{}.png";
 // The dealer pays each winning area with a handful of chips.
 constexpr int kFewestPaid = 8, kMostPaid = 14;
+// A chip's tilt on the table, in whole degrees either way.
+constexpr int kTilt = 90;
 // The settlement's steps (the setup's times): the hands open, the losing areas go to the banker, the banker
 // pays the winners, and the winners' chips go home.
 constexpr float kDealSeconds = 0.4f, kDealStep = 0.2f, kTurnSeconds = 0.2f, kTurnCardStep = 0.1f;
@@ -615,11 +617,11 @@ Vec3 BankerTable::AreaPoint(int area) const {
   return TablePoint(landing ? *landing : felt);
 }
 
-Vec3 BankerTable::PickerPoint(int64_t price) const {
+std::optional<Vec3> BankerTable::PickerPoint(int64_t price) const {
   for (size_t i = 0; i < fixChips.size() && i < roomChips_.size(); ++i) {
     if (roomChips_[i] == price && fixChips[i]) return TablePoint(*fixChips[i]);
   }
-  return Vec3(setup_.ownHome, 0);
+  return std::nullopt;
 }
 
 Vec3 BankerTable::DealerPoint() const { return dealer ? TablePoint(*dealer) : Vec3(setup_.collect, 0); }
@@ -636,7 +638,7 @@ void BankerTable::FlyOut(const Bet& bet, float delay, bool needConfirm) {
   seed_ = banker::NextSeed(setup_.scatter, seed_);
   Vec3 start = GetSeatPosByID(bet.player);
   if (bet.player == desk_.me())
-    start = PickerPoint(bet.amount);
+    start = PickerPoint(bet.amount).value_or(landing);  // a value no button has shows up where it lands
   else if (bet.player == setup_.dealerOwner && dealer)
     start = DealerPoint();
   PositionTween& flight = chip->Tpos();
@@ -647,7 +649,24 @@ void BankerTable::FlyOut(const Bet& bet, float delay, bool needConfirm) {
   flight.ResetToBeginning();
   flight.SetEnabled(true);
   flight.PlayForward();
-  if (delay >= 0) AudioManager::Ins().play(setup_.sounds.chipOut ? setup_.sounds.chipOut : chip->chipsAudio);
+  // Each chip lands at a tilt of its own; one laid at once lies so at once.
+  const float tilt = static_cast<float>(The<Random>().Range(-kTilt, kTilt));
+  if (delay < 0) {
+    object->SetLocalEulerAngles(Vec3(0, 0, tilt));
+  } else {
+    RotationTween& turn = chip->Trot();
+    turn.from = Vec3(0);
+    turn.to = Vec3(0, 0, tilt);
+    turn.delay = delay;
+    turn.ResetToBeginning();
+    turn.SetEnabled(true);
+    turn.PlayForward();
+    // A square chip glitters once it has set off; every chip sounds as it sets off.
+    StartRoutine(chip->ShowFangzhuanFX(delay + 0.2f));
+    steps_.Do(delay, [audio = setup_.sounds.chipOut ? std::string(setup_.sounds.chipOut) : chip->chipsAudio] {
+      AudioManager::Ins().play(audio);
+    });
+  }
   chipSlots_.push_back({chip});
   chips_.Save(bet.area, chipSlots_.back(), needConfirm);
 }

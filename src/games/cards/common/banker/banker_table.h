@@ -203,7 +203,8 @@ class BankerTable : public CardTable {
   void PayAreas(const banker::RoundResult& result, const std::vector<int>& won);
   void PayWinners(const banker::RoundResult& result, const std::vector<int>& won);
   Vec3 AreaPoint(int area) const;
-  Vec3 PickerPoint(int64_t price) const;
+  // Where the picker's button of that value lies, if it has one.
+  std::optional<Vec3> PickerPoint(int64_t price) const;
   Vec3 DealerPoint() const;
   void Free(TableChip& chip);
 

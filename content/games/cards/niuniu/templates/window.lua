@@ -29,13 +29,18 @@ local function badge(number, y, x)
     kit.Image { name = "Center", bind = ("badgeCenter[%d]"):format(number), atlas = BUNDLE, size = { 150, 48 }, active = false } }
 end
 
--- An area: its felt, the glow when it wins, its hand and badge, where its chips land, everybody's total and
--- the player's own bet on it, the player's result, and its record under it.
+-- An area's felt and the glow when it wins, under the chips that lie on it.
+local function felt(number)
+  return node { name = "Felt" .. number, at = { AREAS[number], AREA_Y },
+    kit.Image { BUNDLE .. "image/niuniu/area" .. number, name = "Felt", size = { AREA_W, AREA_H }, at = { 0, 0 } },
+    kit.Glow { name = "Win", bind = "areaWins[]", size = { AREA_W + 60, AREA_H + 60 }, color = "#ffd86b", active = false } }
+end
+
+-- An area over its chips: its hand and badge, where its chips land, everybody's total and the player's own
+-- bet on it, the player's result, and its record under it.
 local function area(number)
   local list = number - 1
   return node { name = "Area" .. number, bind = ("xiazhuBtnList[%d]"):format(list), at = { AREAS[number], AREA_Y },
-    kit.Image { BUNDLE .. "image/niuniu/area" .. number, name = "Felt", size = { AREA_W, AREA_H }, at = { 0, 0 } },
-    kit.Glow { name = "Win", bind = "areaWins[]", size = { AREA_W + 60, AREA_H + 60 }, color = "#ffd86b", active = false },
     kit.HitArea { name = "Tap", size = { AREA_W, AREA_H } },
     hand(number, 82, 40),
     badge(number, 34),
@@ -169,9 +174,10 @@ window("Niuniu", kit.Screen { script = "NiuniuWindow", background = false,
     kit.Text { "0", name = "Count", bind = "txt_PoolNum", style = "amount", fontSize = 20, width = 110, at = { 18, -10 } } },
   node { name = "BankerHand", at = { -60, 296 }, hand(0, 0, 54), badge(0, -52) },
   kit.PhaseBadge { name = "Phase", bind = "tick_State", at = { 0, 190 }, active = false },
-  each(4, area),
+  each(4, felt),
   seats(),
   node { name = "Chips", bind = "flychip_parent" },
+  each(4, area),
   banner("StartBanner", "tip_Start", text("START BETTING", "开始下注"), "#f5c95a"),
   banner("StopBanner", "tip_Stop", text("STOP BETTING", "停止下注"), "#ff9a7a"),
   banner("SettlingBanner", "tip_overing", text("SETTLING", "结算中"), "#ffe6b0"),

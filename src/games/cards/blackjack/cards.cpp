@@ -9,7 +9,6 @@
 namespace hall {
 namespace {
 
-constexpr float kNear = 0.1f;
 constexpr float kDealShare = 0.3f, kMoveShare = 0.1f, kBackScaleShare = 0.5f;
 constexpr size_t kFace = 0, kBack = 1;
 constexpr float kHalfTurn = 180;
@@ -18,12 +17,6 @@ const Vec3 kSplitEuler{-5, 180, 180};
 
 PicturePtr CardPicture(const std::string& name) {
   return SyncLoadManager::Ins().FindImage(kCardBundle, "image/papercard/" + name + ".png");
-}
-
-// Turns at an even pace whichever way is shorter.
-Quat Nlerp(Quat from, const Quat& to, float share) {
-  if (glm::dot(from, to) < 0) from = -from;
-  return glm::normalize(from * (1 - share) + to * share);
 }
 
 }  // namespace
@@ -74,59 +67,75 @@ void BLACK_Poker::PutAtShoe() {
   object().SetPosition(frame ? frame->TransformPoint(sendStartPos) : sendStartPos);
   const Quat turn = FromEuler(sendStartEuler);
   object().SetRotation(frame ? frame->rotation() * turn : turn);
-  startQuat_ = object().rotation();
   object().SetLocalScale(sendStartScale);
+}
+
+void BLACK_Poker::Enter(EPokerStage stage, const Stage& motion, Action callback) {
+  stage_ = stage;
+  Begin(motion, [this, callback = std::move(callback)] {
+    stage_ = EPokerStage_none;
+    if (callback) callback();
+  });
 }
 
 void BLACK_Poker::Fapai(Vec3 epos, Vec3 euler, Vec3 scale, Action callback) {
   Log::Info("fapai,pos:({}, {}, {}),euler:({}, {}, {}),scale:{}", epos.x, epos.y, epos.z, euler.x, euler.y,
             euler.z, scale.x);
   AudioManager::Ins().play("effect_fapai");
-  callBack_ = std::move(callback);
   object().SetActive(true);
-  sendEndPos_ = epos;
-  sendEndQuat_ = FromEuler(euler);
   sendEndScale = scale;
   PutAtShoe();
-  startQuat_ = object().localRotation();
-  stage_ = EPokerStage_fapai;
-  stageStart_ = Time::Now();
+  Enter(EPokerStage_fapai,
+        {.place = epos,
+         .placeShare = kDealShare,
+         .scale = scale,
+         .scaleShare = kDealShare,
+         .turn = FromEuler(euler)},
+        std::move(callback));
 }
 
 void BLACK_Poker::OpenCard(Action callback) {
   AudioManager::Ins().play("effect_fapai");
-  callBack_ = std::move(callback);
-  startQuat_ = object().localRotation();
   object().SetLocalScale(sendEndScale);
-  openPos_ = object().localPosition();
-  openQuat_ = FromEuler(object().localEulerAngles() + Vec3(kHalfTurn, 0, 0));
-  stage_ = EPokerStage_kaipai;
-  stageStart_ = Time::Now();
+  Enter(EPokerStage_kaipai,
+        {.place = object().localPosition(),
+         .placeShare = kDealShare,
+         .scale = openScale,
+         .scaleShare = kDealShare,
+         .turn = FromEuler(object().localEulerAngles() + Vec3(kHalfTurn, 0, 0)),
+         .arrive = true},
+        std::move(callback));
 }
 
 void BLACK_Poker::MoveToPos(Vec3 pos, Action callback) {
-  callBack_ = std::move(callback);
-  startQuat_ = object().localRotation();
-  movePos_ = pos;
-  moveQuat_ = FromEuler(kSplitEuler);
   Log::Info("SetMovePos,local euler:({}, {}, {})", object().eulerAngles().x, object().eulerAngles().y,
             object().eulerAngles().z);
-  stage_ = EPokerStage_movepai;
-  stageStart_ = Time::Now();
+  Enter(EPokerStage_movepai,
+        {.place = pos,
+         .placeShare = kMoveShare,
+         .scale = moveScale,
+         .scaleShare = kMoveShare,
+         .turn = FromEuler(kSplitEuler)},
+        std::move(callback));
 }
 
 void BLACK_Poker::BackCard() {
-  callBack_ = [this] { HidePoker(); };
   Object* frame = Frame();
   const Quat turn = FromEuler(backPokerEuler);
-  backQuat_ = frame ? frame->rotation() * turn : turn;
-  startQuat_ = object().rotation();
-  stage_ = EPokerStage_shoupai;
-  stageStart_ = Time::Now();
+  Enter(EPokerStage_shoupai,
+        {.place = backPokerPos,
+         .placeShare = kDealShare,
+         .scale = backPokerScale,
+         .scaleShare = kBackScaleShare,
+         .turn = frame ? frame->rotation() * turn : turn,
+         .world = true,
+         .arrive = true},
+        [this] { HidePoker(); });
 }
 
 void BLACK_Poker::HidePoker() {
   PutAtShoe();
+  Stop();
   stage_ = EPokerStage_none;
   object().SetActive(false);
 }
@@ -134,65 +143,6 @@ void BLACK_Poker::HidePoker() {
 void BLACK_Poker::Reset() {
   Log::Info("BLACK_Pokers.Reset:{}", Time::Now());
   HidePoker();
-}
-
-bool BLACK_Poker::Step(Vec3 pos, float posShare, Vec3 scale, float scaleShare, float start,
-                       const Quat& target, bool world) {
-  Object& self = object();
-  Vec3 place = world ? self.position() : self.localPosition();
-  if (Object* frame = Frame(); world && frame) pos = frame->TransformPoint(pos);
-  const bool placeMoves = glm::distance(place, pos) >= kNear;
-  if (placeMoves)
-    world ? self.SetPosition(Lerp(place, pos, posShare)) : self.SetLocalPosition(Lerp(place, pos, posShare));
-  const bool scaleMoves = glm::distance(self.localScale(), scale) >= kNear;
-  if (scaleMoves) self.SetLocalScale(Lerp(self.localScale(), scale, scaleShare));
-  const float t = Time::Now() - start;
-  if (t < kTurnSeconds) {
-    const Quat turn = Nlerp(startQuat_, target, t / kTurnSeconds);
-    world ? self.SetRotation(turn) : self.SetLocalRotation(turn);
-  }
-  return !placeMoves && !scaleMoves;
-}
-
-void BLACK_Poker::End() {
-  stage_ = EPokerStage_none;
-  if (Action done = std::exchange(callBack_, nullptr)) done();
-}
-
-void BLACK_Poker::OnUpdate() {
-  const bool late = Time::Now() - stageStart_ >= kTurnSeconds;
-  switch (stage_) {
-    case EPokerStage_fapai:
-    case EPokerStage_movepai: {
-      const bool dealing = stage_ == EPokerStage_fapai;
-      const Vec3 pos = dealing ? sendEndPos_ : movePos_;
-      const Vec3 scale = dealing ? sendEndScale : moveScale;
-      const Quat& turn = dealing ? sendEndQuat_ : moveQuat_;
-      const float share = dealing ? kDealShare : kMoveShare;
-      Step(pos, share, scale, share, stageStart_, turn, false);
-      if (!late) return;
-      object().SetLocalRotation(turn);
-      object().SetLocalPosition(pos);
-      object().SetLocalScale(scale);
-      return End();
-    }
-    case EPokerStage_kaipai: {
-      const bool arrived = Step(openPos_, kDealShare, openScale, kDealShare, stageStart_, openQuat_, false);
-      if (!late) return;
-      object().SetLocalRotation(openQuat_);
-      if (arrived) End();
-      return;
-    }
-    case EPokerStage_shoupai: {
-      const bool arrived =
-          Step(backPokerPos, kDealShare, backPokerScale, kBackScaleShare, stageStart_, backQuat_, true);
-      if (!late) return;
-      object().SetRotation(backQuat_);
-      if (arrived) End();
-      return;
-    }
-    default: return;
-  }
 }
 
 void BLACK_Poker::Describe(Type<BLACK_Poker>& type) {

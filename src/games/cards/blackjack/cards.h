@@ -11,13 +11,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "games/cards/blackjack/rules.h"
+#include "games/cards/common/staged_card.h"
 #include "ui/helpers/moveble_model.h"
 
 namespace hall {
 
 class BlackFight;
 
-class BLACK_Poker : public Component {
+class BLACK_Poker : public StagedCard {
  public:
   // Bit values, so that a stage can be tested among several.
   enum EPokerStage {
@@ -28,8 +29,6 @@ class BLACK_Poker : public Component {
     EPokerStage_movepai = 8,
     EPokerStage_xiaohui = 16,
   };
-
-  static constexpr float kTurnSeconds = 0.2f;
 
   Ref<MeshRenderer> pokerimage;
   int index = 0;
@@ -74,24 +73,16 @@ class BLACK_Poker : public Component {
   static void Describe(Type<BLACK_Poker>& type);
 
  protected:
-  void OnUpdate() override;
+  // The table's frame, in which the shoe and the collecting point lie.
+  Object* Frame() const override;
 
  private:
-  // The table's frame, in which the shoe and the collecting point lie.
-  Object* Frame() const;
   void PutAtShoe();
-  // One frame towards the targets. True when neither the place nor the scale had to move.
-  bool Step(Vec3 pos, float posShare, Vec3 scale, float scaleShare, float start, const Quat& target,
-            bool world);
-  void End();
+  // The stage, whose action runs once it ends.
+  void Enter(EPokerStage stage, const Stage& motion, Action callback);
 
   int serialnum_ = 0;
   EPokerStage stage_ = EPokerStage_none;
-  Action callBack_;
-  Vec3 sendEndPos_{0}, openPos_{0}, movePos_{0};
-  Quat sendEndQuat_{1, 0, 0, 0}, openQuat_{1, 0, 0, 0}, moveQuat_{1, 0, 0, 0}, backQuat_{1, 0, 0, 0};
-  Quat startQuat_{1, 0, 0, 0};
-  float stageStart_ = 0;
 };
 
 class BlackFight : public Component {

@@ -1,0 +1,94 @@
+#include "games/cards/baccarat/baccarat_restore.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace hall::baccarat {
+namespace {
+
+using Stages = std::vector<CardStage>;
+
+std::map<int, PlacedCard> ById(const Restored& restored) {
+  std::map<int, PlacedCard> cards;
+  for (const PlacedCard& card : restored.cards) cards[card.id] = card;
+  return cards;
+}
+
+TEST(BaccaratRestore, BeforeTheCards) {
+  const std::vector<ListedCard> none;
+  EXPECT_EQ(RestoreOf(0, none, Side::Banker).phase, HandPhase::None);
+  EXPECT_FALSE(RestoreOf(0, none, Side::Banker).bettingOpens);
+  EXPECT_TRUE(RestoreOf(1, none, Side::Banker).bettingOpens);
+  for (const int state : {7, 8, 42}) {
+    const Restored later = RestoreOf(state, std::vector<ListedCard>{{1, true}, {2, true}}, Side::Banker);
+    EXPECT_FALSE(later.phase) << state;
+    EXPECT_TRUE(later.cards.empty());
+    EXPECT_FALSE(later.bankerCards);
+  }
+}
+
+// Four cards being squeezed: the own side's at its own place, the other's at the other place, the turned
+// ones turned there; fewer cards are still being dealt.
+TEST(BaccaratRestore, TheFirstFour) {
+  const Restored squeeze = RestoreOf(
+      2, std::vector<ListedCard>{{1, false}, {2, true}, {3, false}, {4, false}, {9, true}}, Side::Banker);
+  EXPECT_EQ(squeeze.phase, HandPhase::Normal);
+  EXPECT_EQ(squeeze.bankerCards, 2);
+  EXPECT_EQ(squeeze.playerCards, 2);
+  auto cards = ById(squeeze);
+  ASSERT_EQ(cards.size(), 4u);
+  EXPECT_EQ(cards[1].side, Side::Player);
+  EXPECT_EQ(cards[1].stages, (Stages{kOtherSqueeze}));
+  EXPECT_EQ(cards[2].stages, (Stages{kOwnSqueeze, kTurned}));
+  EXPECT_EQ(cards[3].slot, 1);
+  EXPECT_EQ(cards[4].side, Side::Banker);
+  const Restored dealing =
+      RestoreOf(2, std::vector<ListedCard>{{1, false}, {2, false}, {3, false}}, Side::Player);
+  EXPECT_EQ(dealing.bankerCards, 1);
+  EXPECT_EQ(dealing.playerCards, 2);
+  for (const PlacedCard& card : dealing.cards) EXPECT_EQ(card.stages, (Stages{kDealt}));
+}
+
+TEST(BaccaratRestore, TheThirdCards) {
+  const std::vector<ListedCard> six{{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, false}};
+  struct Case {
+    int state;
+    Side own;
+    HandPhase phase;
+    int banker, player;
+    std::map<int, std::pair<Side, Stages>> thirds;
+  };
+  for (const Case& c : {
+           Case{3,
+                Side::Banker,
+                HandPhase::BankerAndPlayer,
+                3,
+                3,
+                {{5, {Side::Player, {kOtherSqueeze, kTurned}}}, {6, {Side::Banker, {kOwnSqueeze}}}}},
+           Case{4, Side::Player, HandPhase::Banker, 3, 2, {{5, {Side::Banker, {kOwnSqueeze, kTurned}}}}},
+           Case{5, Side::Banker, HandPhase::Player, 2, 3, {{5, {Side::Player, {kOwnSqueeze, kTurned}}}}},
+           Case{6,
+                Side::Player,
+                HandPhase::PlayerBanker,
+                3,
+                3,
+                {{5, {Side::Player, {kFaceUp}}}, {6, {Side::Banker, {kOwnSqueeze}}}}},
+       }) {
+    const Restored restored = RestoreOf(c.state, six, c.own);
+    EXPECT_EQ(restored.phase, c.phase) << c.state;
+    EXPECT_EQ(restored.bankerCards, c.banker) << c.state;
+    EXPECT_EQ(restored.playerCards, c.player) << c.state;
+    auto cards = ById(restored);
+    for (int id = 1; id <= 4; ++id) EXPECT_EQ(cards[id].stages, (Stages{kFaceUp})) << c.state << " " << id;
+    EXPECT_EQ(cards.size(), 4 + c.thirds.size()) << c.state;  // state 4 and 5 leave card 6 alone
+    for (const auto& [id, expected] : c.thirds) {
+      EXPECT_EQ(cards[id].side, expected.first) << c.state << " " << id;
+      EXPECT_EQ(cards[id].slot, 2);
+      EXPECT_EQ(cards[id].stages, expected.second) << c.state << " " << id;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hall::baccarat

@@ -36,7 +36,9 @@ expect(text(charm(1) .. "/Multiple"), "X5")
 pick(5)
 expect(text(charm(5) .. "/Multiple"), "X500")
 expect(text(PANEL .. "/Picks/Times"), "0")
-wait(0.4)
+-- The charms fly to points picked at random: the picture waits until all three have hit and the boss rests.
+wait_until(function() return field(W .. "/Charm", "SlotCharm", "curHitBossTimes") == 3 end, "the charms' hits")
+wait(0.7)
 shot "slots/night-picked"
 wait_for(PANEL .. "/Reward", 6)
 wait(2.2)

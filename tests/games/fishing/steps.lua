@@ -33,6 +33,29 @@ return function(game)
     wait(0.3)
   end
 
+  -- A player who stops firing is warned for thirty seconds and then sent back to the lobby; a shot at the
+  -- fish `kind` ends the warning, and the next one starts a minute after it. The player sits at the table.
+  function steps.idle_warning(kind, quit)
+    local function warning(seconds) return "Fire a shot, or you leave the table in " .. seconds .. " s." end
+    wait(59)
+    expect(shown("=" .. warning(30)), false)
+    steps.wait_for_toast(warning(30))
+    steps.wait_for_toast(warning(29))
+    shot "fishing/idle-warning"
+    steps.place(kind, 400, 500)
+    steps.shoot(399, 480)
+    wait(5)
+    expect(shown("=" .. warning(25)), false)
+    wait(53.5)
+    expect(shown("=" .. warning(30)), false)
+    steps.wait_for_toast(warning(30))
+    local quits = #sent(quit)
+    wait(29)
+    expect(#sent(quit), quits)
+    wait_for_sent(quit)
+    wait_for_lobby()
+  end
+
   -- A boss on a slow curve across the screen. Gives its gid.
   function steps.boss(id, y)
     return sandbox[game.control .. "_spawn"] { id = id, from = { 300, y }, via = { { 600, y + 40 }, { 900, y - 40 } },

@@ -1,8 +1,9 @@
-// The classic address's server: the classic themes' rooms, the lion and dragon machines and Csd.
+// The classic address's server: the classic themes' rooms, the lion and dragon machines, Csd and Shz.
 #pragma once
 
 #include "sandbox/games/slots/common/slot_room.h"
 #include "sandbox/games/slots/csd/csd_rules.h"
+#include "sandbox/games/slots/shz/shz_rules.h"
 
 namespace hall::sandbox {
 
@@ -12,7 +13,7 @@ class ClassicSlotRoom : public SlotRoom {
       : SlotRoom(sandbox, "Slots",
                  {ClassicRules("SLOTO_FRUIT"), ClassicRules("SLOTO_JPM"), ClassicRules("SLOTO_YSR", "YSR"),
                   ClassicRules("SLOTO_JS", "JS"), ClassicRules("SLOTO_CS", {}, true), LionRules(),
-                  DragonRules(), CsdRules()}) {}
+                  DragonRules(), CsdRules(), ShzRules()}) {}
 };
 
 }  // namespace hall::sandbox

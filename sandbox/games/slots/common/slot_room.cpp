@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/value.h"
+#include "games/slots/shz/shz_rules.h"
 #include "protocol/games/slots_bonus.pb.h"
 #include "protocol/lobby/jackpot.pb.h"
 #include "protocol/result_code.h"
@@ -29,6 +30,9 @@ constexpr int kLuckyWheel[] = {2, 3, 5, 8, 10, 20};
 constexpr int kCharms[] = {5, 15, 50, 150, 500};
 constexpr int kJackpotShare = 20;  // a jackpot run wins a twentieth of the pool
 constexpr int kExpPerSpin = 12;
+constexpr float kMaryExitChance = 0.35f;
+constexpr float kMaryMatchChance = 0.5f;
+constexpr int kMaryExitBoxes[] = {1, 7, 13, 19};
 
 pb::LongType Long(int64_t value) {
   pb::LongType result;
@@ -148,8 +152,16 @@ SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules>
   Handle(server_, MsgID::MSGID_SLOTO_FREE_TYPE, &SlotRoom::OnFreeChoice);
   Handle(server_, MsgID::MSGID_SLOTO_ELM_Fill, &SlotRoom::OnFill);
   OnLeave(server_, [this](Client& client) {
-    if (client.bound()) seats_[client.account().id].room = 0;
+    if (!client.bound()) return;
+    Seat& seat = seats_[client.account().id];
+    seat.room = 0;
+    seat.cut = true;
   });
+  if (std::ranges::any_of(machines_, &MachineRules::shzBonus)) {
+    Handle(server_, MsgID::MSGID_SLOTO_MARQUEE_SPIN_REQ, &SlotRoom::OnMarquee);
+    Handle(server_, MsgID::MSGID_SLOTO_COMPARE_REQ, &SlotRoom::OnCompare);
+    Control("shz", &SlotRoom::ScriptShz);
+  }
   // Each address has its controls: "slots…" for the classic machines', "olslots…" for the one-line
   // address's.
   const std::string controls = mode_ == kClassicMode ? "slots" : "olslots";
@@ -279,6 +291,11 @@ void SlotRoom::OnEnter(Client& client, const pb::EnterSlotoReq& request) {
   }
   AddPlayer(*reply.add_astroomplayers(), *account);
   reply.set_itotallottery(static_cast<int32_t>(account->points()));
+  if (rules->shzBonus) {
+    reply.set_residuemarycount(seat.mary);
+    reply.set_maryallwinnum(seat.maryWin);
+    reply.set_ishztotalfreecount(seat.series);
+  }
   client.Send(MsgID::MSGID_ENTER_SLOTO_RES, reply);
 }
 
@@ -354,6 +371,7 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
     if (pay.first) pay.first->freeSpins = *next.freeSpins;
   }
   const int64_t win = pay.lineWin + pay.bonusWin;
+  int64_t atStake = win;
   int64_t jackpot = 0;
   if (pay.jackpotRun) {
     jackpot = jackpot_ / kJackpotShare / kChip * kChip;
@@ -394,6 +412,20 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
   const bool belowMega = pay.mega ? !*pay.mega : sized < mega;
   reply->set_icurrentbigwin(next.big.value_or(sized >= big && belowMega) ? 1 : 0);
   reply->set_icurrentmegawin(next.mega.value_or(pay.mega.value_or(sized >= mega)) ? 1 : 0);
+  if (rules.shzBonus) {
+    const bool awarding = !free && pay.freeSpins > 0;
+    if (awarding) seat.series = pay.freeSpins;
+    seat.mary += pay.maryTimes;
+    reply->set_ifirestjoinfree(awarding);
+    reply->set_ifreeresult(free);
+    reply->set_ishztotalfreecount(seat.series);
+    reply->set_imarytime(seat.mary);
+    reply->set_ibetcount(static_cast<int32_t>(stake > 0 ? win / stake : 0));
+    // Only a plain win goes to the double-up.
+    if (free || awarding || seat.mary > 0 || !pay.gamble) atStake = 0;
+    if (free && seat.freeSpins == 0) seat.series = 0;
+    seat.lastCompare.reset();
+  }
   for (const int lucky : pay.lucky) reply->add_islotluckynum(lucky);
   if (multiplier > 0) reply->set_ifreebl(multiplier);
   if (rules.freeChoice && rules.freeChoice->reportsKind) reply->set_freetype(freeKind);
@@ -401,7 +433,7 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
   reply->set_iuserexp(seat.exp);
   reply->set_itotallottery(static_cast<int32_t>(account.points()));
   *reply->mutable_stplayermoney() = Long(account.chips());
-  seat.stake = win;
+  seat.stake = atStake;
   seat.lastBet = bet;
   seat.lastSpin = spinId;
   seat.last = reply;
@@ -427,8 +459,9 @@ void SlotRoom::OnSpin(Client& client, const pb::SlotoSpinReq& request) {
   const int lanes = option ? rules->lanesWithOption : rules->lanes;
   if (request.ispinid() != seat.lastSpin + 1 || request.iline() != lanes || offered == bets_.end())
     return Refuse(client, kBadSpin, request.ispinid());
-  // No spin while a free game waits to be chosen.
-  if (seat.choice != 0) return Refuse(client, kBadSpin, request.ispinid());
+  // No spin while a free game waits to be chosen, nor while marquee rounds are owed.
+  if (seat.choice != 0 || (rules->shzBonus && seat.mary > 0))
+    return Refuse(client, kBadSpin, request.ispinid());
   if (seat.freeSpins == 0 && account.chips() < bet * lanes)
     return Refuse(client, kTooPoorToSpin, request.ispinid());
   const auto reply = Play(account, seat, *rules, bet, static_cast<size_t>(offered - bets_.begin()),
@@ -504,6 +537,117 @@ void SlotRoom::OnFill(Client& client, const pb::SQSlotoELMFill& /*request*/) {
     seat.fills.pop_front();
   }
   client.Send(MsgID::MSGID_SLOTO_ELM_Fill, reply);
+}
+
+// Shz's rounds
+
+void SlotRoom::ScriptShz(const Value& given) {
+  if (!given["marquee"].IsNil()) {
+    // { box, centre, exit = … } reaches here as members "1", "2" and "exit"; { box, centre } as a list.
+    const Value& laid = given["marquee"];
+    const auto item = [&](size_t place) -> const Value& {
+      return laid[place].IsNil() ? laid[std::to_string(place + 1)] : laid[place];
+    };
+    MarqueeRound round;
+    round.box = static_cast<int>(item(0).Or<int64_t>(1));
+    round.centre = item(1).As<std::vector<int>>();
+    if (!laid["exit"].IsNil()) round.exit = laid["exit"].Or(false);
+    marquees_.push_back(std::move(round));
+  }
+  if (!given["dice"].IsNil()) dice_.push_back(given["dice"].As<std::vector<int>>());
+}
+
+// A round stops on an exit box about one time in three; the centre reels match the stop box's symbol now
+// and then.
+SlotRoom::MarqueeRound SlotRoom::DrawMarquee() {
+  MarqueeRound round;
+  if (chance().Chance(kMaryExitChance)) {
+    round.box = chance().Pick(kMaryExitBoxes);
+  } else {
+    do {
+      round.box = chance().Range(1, slots::kMaryBoxes + 1);
+    } while (slots::MaryRingSymbol(round.box) == slots::kMaryExit);
+  }
+  const int symbol = slots::MaryRingSymbol(round.box);
+  for (int reel = 0; reel < slots::kMaryCentreReels; ++reel) {
+    const bool match = symbol != slots::kMaryExit && chance().Chance(kMaryMatchChance / (reel + 1));
+    round.centre.push_back(match ? symbol : chance().Range(2, 10));
+  }
+  return round;
+}
+
+void SlotRoom::OnMarquee(Client& client, const pb::MarqueeSpinReQ& request) {
+  Account& account = client.account();
+  Seat& seat = seats_[account.id];
+  const MachineRules* rules = RulesOf(seat.room);
+  pb::MarqueeSpinRes reply;
+  reply.set_isuccess(false);
+  reply.set_marqueeindex(0);
+  reply.set_iexit(false);
+  const int64_t totalBet = seat.lastBet * (rules ? rules->lanes : 0);
+  if (!rules || !rules->shzBonus || seat.mary <= 0 || request.stbetmoney() != totalBet) {
+    Log::Warn("a marquee round that is not owed, or at another bet, is refused");
+    return client.Send(MsgID::MSGID_SLOTO_MARQUEE_SPIN_RES, reply);
+  }
+  MarqueeRound round = DrawMarquee();
+  if (!marquees_.empty()) {
+    round = std::move(marquees_.front());
+    marquees_.pop_front();
+  }
+  round.centre.resize(slots::kMaryCentreReels, 2);
+  if (slots::MaryRingSymbol(round.box) == slots::kMaryExit) --seat.mary;
+  const bool exit = round.exit.value_or(false) || seat.mary <= 0;
+  const int64_t win = slots::MarqueeWin(round.box, round.centre, totalBet);
+  wallet().Give(account, win);
+  seat.maryWin += win;
+  if (exit) {
+    seat.mary = 0;
+    seat.maryWin = 0;
+  }
+  reply.set_isuccess(true);
+  reply.set_marqueeindex(round.box);
+  for (const int symbol : round.centre) reply.add_spinresult(symbol);
+  reply.set_iexit(exit);
+  client.Send(MsgID::MSGID_SLOTO_MARQUEE_SPIN_RES, reply);
+}
+
+// The double-up: the win of the last plain spin, half of it or (when the chips cover a loss) twice it, on
+// small, seven or big; a won round's win may go on as the next stake.
+void SlotRoom::OnCompare(Client& client, const pb::CompareReQ& request) {
+  Account& account = client.account();
+  Seat& seat = seats_[account.id];
+  const std::pair asked{request.betarea(), request.stbetmoney()};
+  // The same request again after a cut: the answer it was given.
+  if (std::exchange(seat.cut, false) && seat.lastCompare == asked)
+    return client.Send(MsgID::MSGID_SLOTO_COMPARE_RES, seat.compared);
+  const MachineRules* rules = RulesOf(seat.room);
+  const int64_t money = request.stbetmoney();
+  const bool staked = seat.stake > 0 && (money == seat.stake || (money == seat.stake / 2 && money > 0) ||
+                                         (money == 2 * seat.stake && account.chips() >= money));
+  if (!rules || !rules->shzBonus || !staked || request.betarea() < 0 || request.betarea() > 2)
+    return Log::Warn("a double-up without that stake, or on no area, is not answered");
+  std::vector<int> dice = {chance().Range(1, 7), chance().Range(1, 7)};
+  if (!dice_.empty()) {
+    dice = std::move(dice_.front());
+    dice_.pop_front();
+  }
+  const int sum = dice.size() == 2 ? dice[0] + dice[1] : 0;
+  const slots::DiceArea area = slots::DiceAreaOf(sum);
+  const bool won = static_cast<int>(area) == request.betarea();
+  const int64_t win = won ? slots::DicePays(area, money) : 0;
+  if (won) {
+    wallet().Give(account, win - money);
+  } else if (!wallet().Take(account, money)) {
+    Log::Warn("a lost double-up could not take its stake");
+  }
+  seat.stake = win;
+  pb::CompareRes reply;
+  for (const int die : dice) reply.add_diceresult(die);
+  reply.set_stcurrentwin(win);
+  reply.set_userchips(account.chips());
+  seat.lastCompare = asked;
+  seat.compared = reply;
+  client.Send(MsgID::MSGID_SLOTO_COMPARE_RES, reply);
 }
 
 void SlotRoom::SendToRoom(int32_t room, MsgID id, const pb::Message& message) const {

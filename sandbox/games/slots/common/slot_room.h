@@ -18,6 +18,9 @@
 //   = true }
 //   sandbox.slots { room = "OLSLOTO_WSZB", grid = {...}, multiplier = 5 }   -- a free spin's multiplier
 //   sandbox.slots_choice { nothing = true }                      -- the next free-game choice grants nothing
+//   sandbox.shz { marquee = { 12, { 3, 3, 9, 2 }, exit = false } } -- Shz's next marquee round: its stop box,
+//   its four centre symbols and whether it ends the bonus (by default when no chance is left)
+//   sandbox.shz { dice = { 6, 1 } }                              -- Shz's next throw of the double-up
 #pragma once
 
 #include <array>
@@ -26,6 +29,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/slots/common/rules/slot_rules.h"
@@ -57,6 +61,9 @@ struct SlotPay {
   // not what it pays (Csd names the base that an all-alike award multiplies).
   std::optional<bool> mega;
   std::optional<int64_t> namedWin;
+  // The Shz machine's: the marquee chances a spin wins, and whether its win may go to the double-up.
+  int maryTimes = 0;
+  bool gamble = true;
 };
 
 // The lion and dragon machines' free games, chosen by their kind, 1 to 5.
@@ -87,7 +94,10 @@ struct MachineRules {
   // The machines that draw their own reels pay the flat result (top row first), knowing whether the spin
   // is free, in place of `pay`.
   std::function<SlotPay(const std::vector<int>& result, int64_t bet, bool free, Random& chance)> ownReels;
-  bool middleRowOnly = false;         // the result holds the middle row alone (the one-line machine)
+  bool middleRowOnly = false;  // the result holds the middle row alone (the one-line machine)
+  // The Shz machine's rounds: its free spins come as a series of rolls, its spins win marquee chances, and
+  // the room answers the marquee's rounds and the dice of its double-up.
+  bool shzBonus = false;
   int bigTimes = 10, megaTimes = 25;  // wins of this many stakes are big or mega
 };
 
@@ -116,6 +126,19 @@ class SlotRoom : public Feature {
     int freeKind = 0;  // the free game chosen, while its spins last
     std::shared_ptr<pb::SlotoSpinRes> last;
     std::deque<pb::SASlotoELMFill> fills;  // the rest of the cascade under way
+    // Shz: the marquee chances left and the marquee's win so far, the free rolls of the series under way,
+    // and the last double-up request with its answer, which a request sent again after a cut replays.
+    int mary = 0;
+    int64_t maryWin = 0;
+    int series = 0;
+    std::optional<std::pair<int, int64_t>> lastCompare;
+    pb::CompareRes compared;
+    bool cut = false;
+  };
+  struct MarqueeRound {
+    int box = 1;
+    std::vector<int> centre;
+    std::optional<bool> exit;
   };
   struct Scripted {
     std::optional<slots::Grid> grid;
@@ -131,6 +154,10 @@ class SlotRoom : public Feature {
   void OnGuess(Client& client, const pb::SQSlotoGuess& request);
   void OnFreeChoice(Client& client, const pb::SlotFreeTypeReq& request);
   void OnFill(Client& client, const pb::SQSlotoELMFill& request);
+  void OnMarquee(Client& client, const pb::MarqueeSpinReQ& request);
+  void OnCompare(Client& client, const pb::CompareReQ& request);
+  void ScriptShz(const Value& given);
+  MarqueeRound DrawMarquee();
   void Script(const Value& given);
 
   const MachineRules* RulesOf(int32_t room) const;
@@ -156,6 +183,8 @@ class SlotRoom : public Feature {
   std::map<std::string, std::deque<Scripted>> scripted_;  // by room type
   std::optional<int> refuseEnter_, refuseSpin_;
   std::deque<bool> guesses_;
+  std::deque<MarqueeRound> marquees_;
+  std::deque<std::vector<int>> dice_;
   bool houseScripted_ = false;
   bool grantNothing_ = false;  // the next free-game choice is answered with no spins
   bool loseReply_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/base/type.h"
 #include "games/slots/common/banner/main_page_slot.h"
+#include "games/slots/common/columns/column_lines.h"
 #include "games/slots/common/columns/shz_game_loader.h"
 #include "games/slots/common/columns/shz_mary_box.h"
 #include "games/slots/common/columns/slot_line_panel.h"
@@ -25,7 +26,7 @@ void RegisterSlots(Types& types) {
   types.Add<SlotsTile, SlotSymbolPool, SlotsReel, SlotGame, HighlightLine, SlotsMusic>();
   types.Add<SlotoSpinBtn, SlotoBetSelect, SlotsPlayer, SlotoFlytext, SlotsTableInfo, JackPotNumber>();
   types.Add<SlotWinShow, SlotPopup, MainPageSlotAni, MainPageSlotReel>();
-  types.Add<SlotLinePanel, ShzMaryBox, ShzGameLoader>();
+  types.Add<SlotLinePanel, ShzMaryBox, ShzGameLoader, ColumnLines>();
 }
 
 }  // namespace hall

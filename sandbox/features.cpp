@@ -15,6 +15,7 @@
 #include "sandbox/games/fishing/catchbird/catch_bird.h"
 #include "sandbox/games/fishing/catchfish/catch_fish.h"
 #include "sandbox/games/fishing/jinchan/jin_chan.h"
+#include "sandbox/games/fishing/newjinchan/newjinchan.h"
 #include "sandbox/games/fishing/seaking/sea_king.h"
 #include "sandbox/games/slots/classic/classic_room.h"
 #include "sandbox/games/slots/one_line/one_line_room.h"
@@ -53,6 +54,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<JinChan>();
   sandbox.Add<CatchBird>();
   sandbox.Add<Bncf>();
+  sandbox.Add<NewJinChan>();
   sandbox.Add<JsskRoom>();
   sandbox.Add<CowBoyRoom>();
   sandbox.Add<NiuniuRoom>();

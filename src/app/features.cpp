@@ -21,6 +21,7 @@
 #include "games/fishing/catchfish/register.h"
 #include "games/fishing/common/register.h"
 #include "games/fishing/jinchan/register.h"
+#include "games/fishing/newjinchan/register.h"
 #include "games/fishing/seaking/register.h"
 #include "games/slots/classic/register.h"
 #include "games/slots/common/register.h"
@@ -70,6 +71,7 @@ void RegisterFeatures() {
   RegisterJinChan(types);
   RegisterCatchBird(types);
   RegisterBncf(types);
+  RegisterNewJinChan(types);
   RegisterJssk(types);
   RegisterMfbs(types);
   RegisterFksg(types);

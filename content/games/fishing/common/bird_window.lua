@@ -56,7 +56,7 @@ local function windfall(depth)
 end
 
 return function(spec)
-  spec.lock = require("games.fishing.common.lineage.locks").bolt
+  spec.lock = spec.lock or require("games.fishing.common.lineage.locks").bolt
   spec.under_cannon = function() return {} end
   spec.over_cannon = function(inward, outward)
     return { special_guns.super_gun(spec.drill, inward), prompts(inward, outward),

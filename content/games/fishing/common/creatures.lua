@@ -261,6 +261,39 @@ function creatures.dragon(look)
 end
 
 -- Seen from above and facing right: a shell between two claws, with four legs on each side.
+-- The golden toad: a coin in its mouth, three legs, and warts of jade.
+function creatures.toad(size)
+  local w, h = size[1], size[2]
+  local gold = svg.radial { "#fff6b0", "#ffc226", "#a86a08", at = { 0.45, 0.35 }, radius = 0.8 }
+  local ink = "#4a2a04"
+  local function leg(x, y, turn)
+    return svg.group { at = { x, y }, rotate = turn,
+      svg.ellipse { size = { w * 0.16, h * 0.26 }, fill = gold, stroke = ink, strokeWidth = 2 },
+      each(3, function(n)
+        return svg.circle { at = { (n - 2) * w * 0.045, h * 0.12 }, radius = w * 0.026, fill = "#ffe066", stroke = ink,
+                            strokeWidth = 1.5 }
+      end) }
+  end
+  return { size = size,
+    leg(w * 0.3, h * 0.78, -30), leg(w * 0.7, h * 0.78, 30), leg(w * 0.5, h * 0.18, 180),
+    svg.ellipse { at = { w * 0.5, h * 0.52 }, size = { w * 0.78, h * 0.62 }, fill = gold, stroke = ink, strokeWidth = 3,
+                  shadow = true },
+    each(9, function(n)
+      local angle = n * 2.39
+      return svg.circle { at = { w * (0.5 + 0.26 * math.cos(angle) * (n % 3 + 1) / 3), h * (0.5 + 0.18 * math.sin(angle) * (n % 3 + 1) / 3) },
+                          radius = w * 0.022, fill = svg.radial { "#b8ffd8", "#1a9a5a" }, stroke = "#0a5a34", strokeWidth = 1 }
+    end),
+    each({ -1, 1 }, function(side)
+      return { svg.circle { at = { w * (0.5 + side * 0.17), h * 0.27 }, radius = w * 0.085, fill = gold, stroke = ink, strokeWidth = 2 },
+               svg.circle { at = { w * (0.5 + side * 0.17), h * 0.26 }, radius = w * 0.055, fill = "#ffffff", stroke = ink, strokeWidth = 1.5 },
+               svg.circle { at = { w * (0.5 + side * 0.17), h * 0.25 }, radius = w * 0.03, fill = "#1a0c02" } }
+    end),
+    svg.path { "M", w * 0.34, h * 0.66, "Q", w * 0.5, h * 0.76, w * 0.66, h * 0.66, stroke = ink, strokeWidth = 3 },
+    svg.circle { at = { w * 0.5, h * 0.72 }, radius = w * 0.08, fill = svg.linear { "#fff6b8", "#ffc21f", "#c97a00" },
+                 stroke = "#8a5000", strokeWidth = 2 },
+    svg.rect { at = { w * 0.5, h * 0.72 }, size = { w * 0.05, w * 0.05 }, fill = "#8a5000" } }
+end
+
 function creatures.crab(look)
   local size, path = look.size, pen(look.size)
   local shell, dark = look.shell, svg.darken(look.shell, 0.55)

@@ -32,7 +32,9 @@ SeaServer::SeaServer(Sandbox& sandbox, const Game& game)
              .buffTags = game.buffTags,
              .specialWeapons = game.specialWeapons,
              .attacker = game.attacker,
-             .reportsAutoFire = game.reportsAutoFire} {
+             .reportsAutoFire = game.reportsAutoFire,
+             .houseSeats = game.houseSeats,
+             .occasionalSpecialType = game.occasionalSpecialType} {
   const std::string name = LowerCase(mode_);
   if (game.listed) {
     Open();
@@ -178,7 +180,8 @@ void SeaServer::PushCatch(const Value& given) {
   }
   const int tag = given["tag"].As<std::optional<int>>().value_or(0);
   const int64_t chips = given["chips"].As<std::optional<int64_t>>().value_or(0);
-  for (auto& [id, stay] : stays_) stay.table->PushCatch(tag, gids, chips);
+  const int specialType = given["specialType"].As<std::optional<int>>().value_or(0);
+  for (auto& [id, stay] : stays_) stay.table->PushCatch(tag, gids, chips, specialType);
 }
 
 void SeaServer::StartEvent(const Value& given) {

@@ -7,8 +7,9 @@
 //     gives the fish's gid; `via = { {x, y}, ... }` adds the controls of a curve
 //
 //   sandbox.catchfish_event { name = "boss" }   -- or "tide"
-//   sandbox.catchfish_catch { tag = 3, gids = { gid, ... }, chips = 500 }
-//     pushes the player's catch of those fish, each paying `chips` thousandths
+//   sandbox.catchfish_catch { tag = 3, gids = { gid, ... }, chips = 500, specialType = 7 }
+//     pushes the player's catch of those fish, each paying `chips` thousandths, the first of that special
+//     type
 //   sandbox.seaking_event { name = "drill", house = true }   -- or "eel", "firestorm"; or "attack", chips =
 //   500
 //     lends the player, or a house player who uses it by itself, a special weapon
@@ -47,6 +48,10 @@ class SeaServer : public Feature {
     bool specialWeapons = false;
     int attacker = -1;
     bool reportsAutoFire = false;
+    // How many house players sit with the player at first, and the special type that a catch has now and
+    // then (0 for none).
+    int houseSeats = 2;
+    int occasionalSpecialType = 0;
   };
 
  protected:

@@ -32,6 +32,7 @@ constexpr float kBarrelLength = 70;
 // therefore sees the hit before the catch comes.
 constexpr double kRequestTrip = 0.08;
 constexpr int kMostHouseBullets = 6;
+constexpr float kOccasionalSpecialChance = 0.2f;
 
 // The drill crosses the client's sea at twice its speed, and bursts when it has flown this long.
 constexpr float kDrillSpeed = 2 * 1000, kDrillSeconds = 1.3f;
@@ -74,7 +75,7 @@ SeaTable::SeaTable(const SeaRules& rules, const rows::RoomModeInfo& room, Accoun
   sea_.retired.Add(*this, [this](SeaFish& fish) { records_.erase(fish.gid()); });
   volley_.hit.Add(*this, &SeaTable::OnHit);
   seats_[playerSeat_] = {.account = &player, .seat = static_cast<int>(playerSeat_)};
-  for (const size_t further : {2, 3})
+  for (size_t further = 2; further < static_cast<size_t>(2 + rules.houseSeats); ++further)
     SeatHousePlayer(static_cast<int>((playerSeat_ + further) % seats_.size()));
   // The sea has been alive for a while.
   for (int wave = 0; wave < (rules.calm ? 0 : kOpeningWaves); ++wave) {
@@ -313,13 +314,15 @@ void SeaTable::Catch(Gunner& catcher, int64_t stake, int tag, const std::vector<
     pb::CatchFish_CatchInfo& info = *push.add_listcatch();
     info.set_fishgid(caught->gid());
     info.set_getchip(stake * DrawMultiple(*caught));
+    if (rules_.occasionalSpecialType != 0 && chance_.Chance(kOccasionalSpecialChance))
+      info.set_specialtype(rules_.occasionalSpecialType);
     wallet_.Give(*catcher.account, info.getchip());
     sea_.CatchedFish(caught->gid(), 0);
   }
   Send(MsgID::MSGID_CATCHFISH_DELETE_FISH_RES, push);
 }
 
-void SeaTable::PushCatch(int tag, const std::vector<int64_t>& gids, int64_t chipsEach) {
+void SeaTable::PushCatch(int tag, const std::vector<int64_t>& gids, int64_t chipsEach, int specialType) {
   pb::CatchFish_RemoveFishRes push;
   push.set_iplayerid(player_.id);
   push.set_tag(tag);
@@ -330,6 +333,7 @@ void SeaTable::PushCatch(int tag, const std::vector<int64_t>& gids, int64_t chip
     wallet_.Give(player_, info.getchip());
     sea_.CatchedFish(gid, 0);
   }
+  if (specialType != 0 && push.listcatch_size() > 0) push.mutable_listcatch(0)->set_specialtype(specialType);
   Send(MsgID::MSGID_CATCHFISH_DELETE_FISH_RES, push);
 }
 

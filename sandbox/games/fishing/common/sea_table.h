@@ -27,6 +27,8 @@ struct SeaRules {
   int attacker = -1;
   // Whether shots say if they come by themselves.
   bool reportsAutoFire = false;
+  int houseSeats = 2;
+  int occasionalSpecialType = 0;
 
   // Journeys change these.
   bool calm = false;  // Nothing enters, and no house player fires, unless asked for.
@@ -54,7 +56,7 @@ class SeaTable : public Tracked {
   void FireEel(const pb::CatchFish_PlayerElectromFireReq& request);
 
   // A catch of the player's that a journey chose: those fish, each paying that much, under that tag.
-  void PushCatch(int tag, const std::vector<int64_t>& gids, int64_t chipsEach);
+  void PushCatch(int tag, const std::vector<int64_t>& gids, int64_t chipsEach, int specialType = 0);
   void AnnounceBoss() { Announce(SeaSpeed::kBoss); }
   void AnnounceTide() { Announce(SeaSpeed::kTide); }
   void Spawn(const Waves::Wave& wave);

@@ -34,8 +34,9 @@ Ref<Object> BncfWindow::PhoenixOf(int id) const {
 
 // A phoenix flies over the table first; its burst, its egg and its tip come when it has flown, where it
 // was caught, and fly to the seat that caught it.
-void BncfWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple) {
-  BirdWindow::ShowCatchOf(fish, seat, chips, multiple);
+void BncfWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple,
+                             int specialType) {
+  BirdWindow::ShowCatchOf(fish, seat, chips, multiple, specialType);
   const int id = fish.data().iid();
   const auto phoenix = std::ranges::find(kPhoenixes, id, &std::pair<int, float>::first);
   if (phoenix == std::end(kPhoenixes)) return;

@@ -16,7 +16,8 @@ class BncfWindow : public BirdWindow {
  protected:
   std::string_view HelpKey() const override { return "BncfHelp"; }
   std::string_view MediatorName() const override { return "BncfWindowMediator"; }
-  void ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple) override;
+  void ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple,
+                   int specialType) override;
 
  private:
   void ReleasePhoenix(int id, Vec2 place, Ref<BirdSeat> seat, std::string tip, int64_t chips);

@@ -6,7 +6,7 @@ return function(gear, species, short)
 for _, fish in ipairs(species) do models.fish(short .. fish.name, fish, "fish_" .. fish.name) end
 
 for number in ipairs(gear.tiers) do
-  for seat = 0, 3 do
+  for seat = 0, #gear.seat_colors do
     template(("%sShot%d_%d"):format(short, number, seat),
              node { node { name = "Glow", at = { 0, -18 }, Sprite { picture = ("%sshot%d_%d"):format(short:lower(), number, seat) } } })
   end

@@ -48,7 +48,9 @@ for number, tier in ipairs(gear.tiers) do
     svg.circle { radius = 44, stroke = tier.color, strokeWidth = 3, dash = tier.storm and "4 4" or "12 5",
                  glow = { tier.color, blur = 2 } } })
   picture("net" .. number, art.net(tier))
-  for seat = 0, 3 do picture(("%sshot%d_%d"):format(short:lower(), number, seat), art.shot(tier, gear.seat_colors[seat])) end
+  for seat = 0, #gear.seat_colors do
+    picture(("%sshot%d_%d"):format(short:lower(), number, seat), art.shot(tier, gear.seat_colors[seat]))
+  end
 end
 
 for number, skill in ipairs(gear.skills) do picture("skill_icon" .. number, kit.art.figure(skill.figure, 76)) end

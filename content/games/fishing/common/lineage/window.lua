@@ -10,6 +10,9 @@
 --   small_tip_words  what the tip of a small catch says, in a game whose tip does not name the amount
 --   appear_words   what the tip of a special fish's arrival says, if not that a treasure swims in
 --   lock_hint      what the lock's button asks for while it is on, if not a tap on a fish
+--   seat_points    where its seats stand, by seat from 0, if not at the four of a table of four
+--   plate(inward, outward)   the plate of a seat's player, if not the wide one beside its cannon
+--   menu()         its buttons on the left, if not the return, the help and the settings
 local motion = require "games.fishing.common.motion"
 
 local SEAT_POINTS = { [0] = { 398.6, 58.3 }, { 398.6, 693.91 }, { 890.5, 693.91 }, { 890.5, 58.3 } }
@@ -56,7 +59,7 @@ local function tips(inward, outward)
 end
 
 local function seat(number)
-  local point, color = SEAT_POINTS[number], gear.seat_colors[number]
+  local point, color = (game.seat_points or SEAT_POINTS)[number], gear.seat_colors[number]
   local inward, outward = point[2] < 375 and 1 or -1, point[1] < 667 and -1 or 1
   local vacancy = node { name = "Vacant" .. number, SeaAnchor { point = point },
     kit.Box { style = "pill", size = { 220, 44 }, at = { 0, -inward * 18 }, fill = "#04183a80", stroke = "#bff6ff40",
@@ -66,8 +69,9 @@ local function seat(number)
   return { lock, vacancy,
     node { name = "Seat" .. number, script = game.prefix .. "Player", bind = "WeaponPlayerList[]", active = false,
       fields = fields, SeaAnchor { point = point },
-      kit.Player { width = 256, flip = outward > 0, at = { outward * 248, -inward * 12 },
-                   parts = { Head = "head", Frame = "vip", Name = "txt_name", Chips = "txt_Chip" } },
+      game.plate and game.plate(inward, outward) or
+        kit.Player { width = 256, flip = outward > 0, at = { outward * 248, -inward * 12 },
+                     parts = { Head = "head", Frame = "vip", Name = "txt_name", Chips = "txt_Chip" } },
       game.under_cannon(inward), cannon(inward), game.over_cannon(inward, outward), tips(inward, outward) } }
 end
 
@@ -107,8 +111,8 @@ window(game.prefix .. "Window", kit.Screen { script = game.prefix .. "Window", b
       with = { depth = CATCHES + 1 }, motion.once(1, {
         { field = "scale", times = { 0, 0.2 }, values = { 0.3, 1 }, ease = "OutBack" },
         { field = "alpha", times = { 0, 0.7, 1 }, values = { 1, 1, 0 } } }) } },
-  each(4, function(n) return seat(n - 1) end),
-  kit.Group { name = "Menu", size = { 72, 240 }, anchor = "left", margin = 14,
+  each(#(game.seat_points or SEAT_POINTS) + 1, function(n) return seat(n - 1) end),
+  game.menu and game.menu() or kit.Group { name = "Menu", size = { 72, 240 }, anchor = "left", margin = 14,
     kit.RoundButton { "exit", name = "Back", bind = "btnBack", at = { 0, 80 } },
     kit.RoundButton { "help", name = "Help", bind = "btn_Help" },
     game.settings and kit.RoundButton { "gear", name = "Settings", bind = "btnSetting", at = { 0, -80 } } },

@@ -29,6 +29,11 @@ struct Flock {
   int multipleEffect = 1156;
   float effectFrom = 8, shakeFrom = 20;
   float smallEffectScale = 1;
+  // Neither shakes nor burst above this multiple; and none at all for a catch of this special type.
+  float shakeTo = kNever;
+  int calmSpecialType = -1;
+  // From this multiple the window's rainbow shows.
+  float rainbowFrom = kNever;
   // The egg that flies to the seat, and below the shake another, if it has one.
   std::string_view egg = "prefabs/BirdEggEffect", smallEgg;
   // Whether a boss's catch that shakes the sky has its burst and its egg too.
@@ -36,10 +41,14 @@ struct Flock {
   // By bird id, the voice of its catch; then what every catch of the player's own up to `hitAtMost` sounds
   // like, and what one above `bigHitAbove` adds.
   std::span<const std::pair<int, std::string_view>> voices;
+  // The voice of every other bird, if they have one.
+  std::string_view otherVoice;
   std::string_view hitSound, bigHitSound;
   float hitAtMost = kNever, bigHitAbove = 8;
   // What the catch of a bird whose kind has tips sounds like; the row's own sound when empty.
   std::string_view kindSound;
+  // What the coins of a catch that fly to the seat sound like; and what every catch in sight sounds like.
+  std::string_view coinSound = "seaking_get_coin", catchSound;
   // Catches of these tags have one prompt for all their birds, with the sums.
   std::span<const int> summedTags;
   // The seat's two prompts, how long each shows (0: it grows, holds and folds), and from which multiple an

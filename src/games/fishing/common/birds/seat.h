@@ -10,7 +10,7 @@ class Label;
 
 class BirdSeat : public LineageSeat {
  public:
-  void showBlTips(float bl, int64_t number);
+  virtual void showBlTips(float bl, int64_t number);
 
   static void Describe(Type<BirdSeat>& type);
 

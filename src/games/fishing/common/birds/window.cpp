@@ -32,6 +32,7 @@ constexpr float kMigrationSeconds = 4;
 constexpr float kBannerSeconds = 4, kBannerRollAt = 0.58f, kBannerRollSeconds = 1.5f;
 constexpr float kBannerFoldAt = 3.75f, kBannerFoldSeconds = 0.25f;
 constexpr int64_t kLargestShown = 999'999'999'999;
+constexpr float kRainbowSeconds = 4;
 
 }  // namespace
 
@@ -52,9 +53,14 @@ void BirdWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data) {
     const int64_t chips = info.getchip();
     const float multiple = BirdMultiple(chips, seat->weapon().price());
     if (chips > 0 && total <= INT64_MAX - chips) total += chips;
-    if (fish->getAction()) ShowCatchOf(*fish, *seat, chips, multiple);
+    if (fish->getAction()) ShowCatchOf(*fish, *seat, chips, multiple, info.specialtype());
     totalMultiple += multiple;
-    if (seat->mainPlayer()) PlayBirdSound(*fish, multiple);
+    if (seat->mainPlayer()) {
+      PlayBirdSound(*fish, multiple);
+      // The lightning of later buffs starts where the player caught the last fish of such a tag.
+      if (!lineage().originTags.empty() && lineage().MovesOrigin(fish->getTag()))
+        game().mBuff1Pos = fish->position();
+    }
     if (!summed) seat->showBlTips(multiple, chips);
   }
   if (!summed) return;
@@ -69,21 +75,25 @@ Object* BirdWindow::PlayMultipleEffect(Vec2 place, float scale) {
   return effect;
 }
 
-void BirdWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple) {
+void BirdWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple,
+                             int specialType) {
   const Flock& flock = this->flock();
   const rows::FishRow& row = fish.data();
   const Vec2 point = Turned(fish.position());
   const Vec2 place = ToWindow(point);
-  const bool boss = row.ikind() == FishKind::kBoss, shakes = multiple >= flock.shakeFrom;
+  const bool calm = specialType == flock.calmSpecialType || multiple > flock.shakeTo;
+  const bool boss = row.ikind() == FishKind::kBoss, shakes = !calm && multiple >= flock.shakeFrom;
   if (!boss && multiple >= flock.bannerFrom) ShowBanner(chips);
+  if (multiple >= flock.rainbowFrom) ShowRainbow();
   if (!boss || !shakes || flock.bossBurst) {
     if (shakes) game().ShakeCamera();
-    if (multiple >= flock.effectFrom) PlayMultipleEffect(place, shakes ? 1 : flock.smallEffectScale);
+    if (!calm && multiple >= flock.effectFrom) PlayMultipleEffect(place, shakes ? 1 : flock.smallEffectScale);
     LayEgg(shakes || flock.smallEgg.empty() ? flock.egg : flock.smallEgg, place, seat);
   }
+  if (!flock.catchSound.empty()) AudioManager::Ins().play(flock.catchSound);
   const auto coins = [&] {
     ShowFlyChip(catchLayer(), row.szchippath(), seat, point);
-    AudioManager::Ins().play("seaking_get_coin");
+    if (!flock.coinSound.empty()) AudioManager::Ins().play(flock.coinSound);
     showFlyText(chips, fish.position());
   };
   const auto sound = [&] {
@@ -128,7 +138,11 @@ void BirdWindow::PlayBirdSound(const SeaFish& fish, float multiple) const {
   const int id = fish.data().iid();
   const auto voice = std::ranges::find(flock.voices, id, &std::pair<int, std::string_view>::first);
   AudioManager& audio = AudioManager::Ins();
-  if (voice != flock.voices.end()) audio.play(voice->second);
+  if (voice != flock.voices.end()) {
+    audio.play(voice->second);
+  } else if (!flock.otherVoice.empty()) {
+    audio.play(flock.otherVoice);
+  }
   if (!flock.hitSound.empty() && multiple <= flock.hitAtMost) audio.play(flock.hitSound);
   if (multiple > flock.bigHitAbove && !flock.bigHitSound.empty()) audio.play(flock.bigHitSound);
 }
@@ -158,6 +172,15 @@ void BirdWindow::ShowBanner(int64_t chips) {
         kBannerRollSeconds);
   }).Target(label);
   Tween::Scale(*this, label, 0.0f, kBannerFoldSeconds).Delay(kBannerFoldAt);
+}
+
+// Each catch that shows it keeps it for its own seconds; the first of them to end takes it away.
+void BirdWindow::ShowRainbow() {
+  if (!caiHong_) return;
+  caiHong_->SetActive(true);
+  Tween::After(*this, kRainbowSeconds, [rainbow = caiHong_] {
+    if (rainbow) rainbow->SetActive(false);
+  });
 }
 
 void BirdWindow::ShowBossOutFx() {
@@ -208,7 +231,9 @@ void BirdWindow::Describe(Type<BirdWindow>& type) {
   type.Base<LineageWindow>()
       .Field("qianxiAnim", &Self::qianxiAnim_)
       .Field("hengcaiAnim", &Self::hengcaiAnim_);
-  type.Field("hengcaiTxt", &Self::hengcaiTxt_).Field("flicker", &Self::flicker_);
+  type.Field("hengcaiTxt", &Self::hengcaiTxt_)
+      .Field("flicker", &Self::flicker_)
+      .Field("caiHong", &Self::caiHong_);
   type.Method("PlayQianxiAnim", &Self::PlayQianxiAnim).Method("PlayHengcaiAnim", &Self::PlayHengcaiAnim);
 }
 

@@ -27,15 +27,17 @@ class BirdWindow : public LineageWindow {
 
  protected:
   // All that a caught bird still in sight shows; `place` is where it is in the window.
-  virtual void ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple);
+  virtual void ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple,
+                           int specialType);
   void LayEgg(std::string_view egg, Vec2 place, const BirdSeat& seat);
   Object* PlayMultipleEffect(Vec2 place, float scale);
 
  private:
   void ShowBanner(int64_t chips);
+  void ShowRainbow();
   void PlayBirdSound(const SeaFish& fish, float multiple) const;
 
-  Ref<Object> qianxiAnim_, hengcaiAnim_, flicker_;
+  Ref<Object> qianxiAnim_, hengcaiAnim_, flicker_, caiHong_;
   std::vector<Ref<Object>> banners_;
   Ref<Label> hengcaiTxt_;
 };

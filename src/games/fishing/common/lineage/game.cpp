@@ -4,7 +4,9 @@
 #include "engine/base/random.h"
 #include "engine/base/type.h"
 #include "engine/render/camera_shake.h"
+#include "games/fishing/common/actions/paths.h"
 #include "games/fishing/common/lineage/window.h"
+#include "games/fishing/common/view/fish_manager.h"
 #include "protocol/games/fishing.pb.h"
 #include "ui/windows/ui_manager.h"
 
@@ -58,18 +60,24 @@ void LineageGame::HoldCatch(const pb::CatchFish_RemoveFishRes& push) {
   const int tag = push.tag();
   const Lineage& rules = lineage();
   const HeldRule rule = rules.Rule(tag);
+  std::optional<Vec2> buffFish;
   for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
     SeaFish* fish = sea().GetFish(info.fishgid());
     if (!fish || !fish->getAction()) continue;
     if (rule.stops) fish->Hold(rule.gathers ? std::optional(xuanfengpos) : std::nullopt, kGatherSeconds);
     if (rule.strikes) ui()->DrawShanDianLine(mBuff1Pos, fish->position());
+    if (rule.nets) ui()->DrawYiWangDaJinLine(mBuff1Pos, fish->position());
+    if (rule.pulses) fishMgr().Pulse(*fish);
+    if (rules.IsBuff(fish->getTag())) buffFish = fish->position();
   }
+  if (rule.originEffect != 0) ui()->PlayAtOrigin(rule.originEffect, mBuff1Pos);
   if (rules.wideLightningTag != 0 && tag == rules.wideLightningTag) {
     Log::Info("---------------- 生成 一次额外的闪电  --  ---------------");
     for (const Stroke& stroke : WideLightning(The<Random>())) ui()->DrawShanDianLine(stroke.from, stroke.to);
   }
   const int ticket = held_.Hold(push);
-  if (!ui()->ShowTipBuff(rule.tipTag, push.iplayerid(), SumOfChips(push), xuanfengpos, ticket))
+  const Vec2 tipAt = rule.tippedAtFish ? buffFish.value_or(kSeaSize / 2.0f) : xuanfengpos;
+  if (!ui()->ShowTipBuff(rule.tipTag, push.iplayerid(), SumOfChips(push), tipAt, ticket))
     ReleaseCatch(ticket);
 }
 

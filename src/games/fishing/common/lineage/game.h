@@ -22,6 +22,13 @@ struct HeldRule {
   bool gathers = false;
   bool strikes = false;
   int tipTag = 0;
+  // Whether a net is cast from the lightning's origin to each fish instead; what effect plays at that origin
+  // for the lines' time (0 for none); whether the fish pulse while they are held; and whether the tip shows
+  // where the buff fish of this catch is, rather than where the last one was caught.
+  bool nets = false;
+  int originEffect = 0;
+  bool pulses = false;
+  bool tippedAtFish = false;
 };
 
 // What the games of the lineage do differently.
@@ -41,6 +48,9 @@ struct Lineage {
   }
   bool Strikes(int tag) const { return std::ranges::count(lightningTags, tag) > 0; }
   bool IsLasting(int tag) const { return std::ranges::count(lastingTags, tag) > 0; }
+  bool MovesOrigin(int fishTag) const {
+    return originTags.empty() ? fishTag == BuffTag::kLightning : std::ranges::count(originTags, fishTag) > 0;
+  }
 
   // The key of its window, and of that window's template.
   std::string_view windowKey;
@@ -49,8 +59,13 @@ struct Lineage {
   // Buffs whose fish are struck by lightning from the last origin; one that also strikes the whole sea.
   std::span<const int> lightningTags;
   int wideLightningTag = 0;
-  // A fish whose catch is an origin of lightning by itself, besides those of the lightning's tag.
+  // A fish whose catch is an origin of lightning by itself, besides those of the lightning's tag; and, where
+  // they are not the lightning's, the spawn tags of fish whose own catch moves the origin there.
   int lightningOriginFish = -1;
+  std::span<const int> originTags;
+  // The effects that draw a line of lightning and a net between two points.
+  int lightningLineEffect = 1121;
+  int netLineEffect = 0;
   // Buffs whose effect stays and that have no notice to end.
   std::span<const int> lastingTags;
   // Special fish whose arrival has a tip: tags 1 to this.

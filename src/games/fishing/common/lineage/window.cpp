@@ -26,7 +26,7 @@
 namespace hall {
 namespace {
 
-constexpr int kStateChangeEffect = 1116, kLightningEffect = 1121, kCoinBurstEffect = 1115;
+constexpr int kStateChangeEffect = 1116, kCoinBurstEffect = 1115;
 constexpr int kMegaWinEffect = 1119, kGrandCatchEffect = 1118;
 constexpr char kCoinBurstName[] = "116-BuffCoin";
 constexpr float kNoticeSeconds = 5, kBossTipSeconds = 3;
@@ -199,7 +199,7 @@ void LineageWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data
       showGetFishFx(row.igetfxid(), fish->position());
       sound();
     }
-    if (fish->getTag() == BuffTag::kLightning || row.iid() == rules.lightningOriginFish) {
+    if (rules.MovesOrigin(fish->getTag()) || row.iid() == rules.lightningOriginFish) {
       game.mBuff1Pos = fish->position();
       origin = true;
     }
@@ -223,10 +223,21 @@ void LineageWindow::showGetFishFx(int fxid, Vec2 point) {
 }
 
 void LineageWindow::DrawShanDianLine(Vec2 from, Vec2 to) {
-  Object* line = PlayBriefEffect(controller(), kLightningEffect, catchLayer_->object(), kLineSeconds);
+  DrawLine(lineage().lightningLineEffect, from, to);
+}
+
+void LineageWindow::DrawYiWangDaJinLine(Vec2 from, Vec2 to) { DrawLine(lineage().netLineEffect, from, to); }
+
+void LineageWindow::DrawLine(int effect, Vec2 from, Vec2 to) {
+  if (effect == 0) return;
+  Object* line = PlayBriefEffect(controller(), effect, catchLayer_->object(), kLineSeconds);
   if (!line || line->ChildCount() < 2) return;
   line->Child(0).SetLocalXY(ToWindow(Turned(from)));
   line->Child(1).SetLocalXY(ToWindow(Turned(to)));
+}
+
+void LineageWindow::PlayAtOrigin(int effect, Vec2 origin) {
+  PlayBriefEffect(controller(), effect, catchLayer_->object(), kLineSeconds, ToWindow(Turned(origin)));
 }
 
 void LineageWindow::ShowMegaWin(int64_t chips) {

@@ -39,6 +39,9 @@ class LineageWindow : public FishingWindow {
   virtual void ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data);
   void LoadBigTip(int seatindex, const std::string& tipname, int64_t chips);
   void DrawShanDianLine(Vec2 from, Vec2 to);
+  void DrawYiWangDaJinLine(Vec2 from, Vec2 to);
+  // A buff's effect where its lines begin, for as long as they last.
+  void PlayAtOrigin(int effect, Vec2 origin);
 
   static void Describe(Type<LineageWindow>& type);
 
@@ -58,6 +61,7 @@ class LineageWindow : public FishingWindow {
   void OnCreate() override;
 
  private:
+  void DrawLine(int effect, Vec2 from, Vec2 to);
   void ShowMegaWin(int64_t chips);
   void LayOutTips(Object& root, int seat) const;
 

@@ -1,6 +1,7 @@
 // The constants in which the fishing games differ. Each game's controller gives its own.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -41,6 +42,10 @@ struct FishingSetup {
   const AGame_RecordTable<rows::SkillRow>* skills = nullptr;
   const AGame_RecordTable<rows::BuffRow>* buffs = nullptr;
   Volley::LockedHit lockedHit = Volley::LockedHit::Explode;
+  // Where a game gives them by seat, the effect of a bullet's hit (0: the weapon's own), and how long it
+  // shows.
+  std::function<int(int seat)> seatHitEffect;
+  float hitEffectSeconds = 1;
   // Whether a shot's price is shown in whole chips, rather than in the thousandths that travel.
   bool priceInWholeChips = false;
   // A shot at a locked fish makes no bullet: the cannon strikes it with a line instead.
@@ -55,6 +60,11 @@ struct FishingSetup {
   bool leavesInBackground = true;
   // Whether the return button waits for the player's bullets in flight and auto-fire.
   bool returnWaitsForShots = true;
+  // How fast fish beat their tails while a warning hurries them off the sea.
+  float hurriedAnimSpeed = 3;
+  // A shot whose heading from its seat is this or more, in radians counter-clockwise from the right, would
+  // leave the cannon pointing down: it is not fired. 0 for no such limit.
+  float muzzleLimit = 0;
   // Whether every bullet starts from its seat's point, rather than from its cannon's muzzle.
   bool shotsFromSeatPoints = false;
   // Whether a cannon that the chips no longer pay for gives way to its sign, and drops the seat's lock.

@@ -2,18 +2,25 @@
 
 #include "core/services/catch_fish_utils.h"
 #include "engine/base/type.h"
+#include "games/fishing/common/room/fishing_game.h"
 #include "lobby/data/account_util.h"
 #include "protocol/games/fishing.pb.h"
 
 namespace hall {
 namespace {
 
-constexpr int kSeats = 4;
+constexpr int kFourSeats = 4;
 constexpr float kHalfTurn = 180;
 
-bool IsSeat(int seat) { return seat >= 0 && seat < kSeats; }
+bool IsSeat(int seat) { return seat >= 0 && seat < SeaKingPlayerSeat::Seats(); }
 
 }  // namespace
+
+int SeaKingPlayerSeat::Seats() {
+  const FishingGame* game = FishingGame::Current();
+  const size_t seats = game ? game->setup().seatPoints.size() : 0;
+  return seats > 0 ? static_cast<int>(seats) : kFourSeats;
+}
 
 void SeaKingPlayerSeat::OnCreate() { The<Ref<SeaKingPlayerSeat>>() = this; }
 
@@ -35,15 +42,15 @@ void SeaKingPlayerSeat::UpdateSeat(pb::CatchFish_PlayerData& player) {
 
 int SeaKingPlayerSeat::GetRealSeat(int seat) const {
   if (!IsReverse()) return seat;
-  return IsSeat(seat) ? (seat + kSeats / 2) % kSeats : 0;
+  return Opposite(seat, Seats());
 }
 
 void SeaKingPlayerSeat::Describe(Type<SeaKingPlayerSeat>& type) {
   using Self = SeaKingPlayerSeat;
   type.Field("openReverse", &Self::openReverse).Field("fishBack", &Self::fishBack);
-  type.Computed("IsReverse", &Self::IsReverse)
-      .Static("Ins", &Self::Ins)
-      .Static("IsTopSeat", &Self::IsTopSeat);
+  type.Computed("IsReverse", &Self::IsReverse).Static("Ins", &Self::Ins).Static("IsTopSeat", [](int seat) {
+    return IsTopSeat(seat);
+  });
   type.Method("CheckSeat", &Self::CheckSeat).Method("GetRealSeat", &Self::GetRealSeat);
 }
 

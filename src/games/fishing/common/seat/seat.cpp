@@ -28,6 +28,10 @@ constexpr int kTooPoorText = 70020;
 
 }  // namespace
 
+bool PointsDown(const FishingSetup& setup, float heading) {
+  return setup.muzzleLimit > 0 && heading >= setup.muzzleLimit;
+}
+
 void FishingSeat::Init(FishingGame& controller, const pb::CatchFish_PlayerData& data) {
   controller_ = controller;
   number_ = data.iseat();
@@ -157,7 +161,13 @@ void FishingSeat::Fire(Vec2 target) {
   if (!mainPlayer_ || !weapon_->getData()) return;
   const SeaFish* locked = controller_->sea().GetFish(controller_->currentLockFishGID);
   if (locked && locked->isInScreen()) target = Turned(locked->position());
-  weapon_->SetGunRotate(CatchFishUtils::CaclAngle(AimOrigin(), target, true));
+  const float heading = CatchFishUtils::CaclAngle(AimOrigin(), target, true);
+  if (PointsDown(controller_->setup(), heading)) {
+    // Auto-fire aims at the locked fish next, wherever the press was.
+    if (locked && locked->isInScreen()) lastTarget_ = target;
+    return Log::Error("炮口朝下，不给发射,角度：{}", heading);
+  }
+  weapon_->SetGunRotate(heading);
   if (!controller_->canFire) return RefuseShot(kWarningUnderWayText);
   lastTarget_ = target;
   if (Time::PreciseNow() - lastFireTime_ <= weapon_->getData()->ffireinterval() * state().skillSpeed) return;

@@ -20,7 +20,11 @@ class SeaFish;
 class SpecialGun;
 class Sprite;
 class SuperGun;
+struct FishingSetup;
 struct SeatState;
+
+// Whether a shot of that heading, from its seat as the player sees it, is refused for pointing down.
+bool PointsDown(const FishingSetup& setup, float heading);
 
 class FishingSeat : public Component {
  public:

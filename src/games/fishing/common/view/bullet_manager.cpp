@@ -14,7 +14,6 @@ namespace hall {
 namespace {
 
 constexpr int kMostOwnBullets = 10;
-constexpr float kHitEffectSeconds = 1;
 constexpr Vec2 kBelowLockedFish{0, -10};
 // Models are drawn pointing up.
 constexpr float kModelHeading = 90;
@@ -108,9 +107,13 @@ void CFBulletMgr::Place(const CatchFishBullet& shown) {
 }
 
 void CFBulletMgr::showHitFx(SeaBullet& bullet) {
+  const FishingSetup& setup = controller_.setup();
   const SeaFish* locked = bullet.lockFishGID() == kNoFish ? nullptr : bullet.fireFish();
-  PlayBriefEffect(controller_, controller_.setup().WeaponRow(bullet.shot().weaponID)->ibullethitfx(), *root_,
-                  kHitEffectSeconds,
+  const auto shown = shown_.find(bullet.shot().gid);
+  const int bySeat =
+      setup.seatHitEffect && shown != shown_.end() ? setup.seatHitEffect(shown->second.look.seat) : 0;
+  PlayBriefEffect(controller_, bySeat > 0 ? bySeat : setup.WeaponRow(bullet.shot().weaponID)->ibullethitfx(),
+                  *root_, setup.hitEffectSeconds,
                   ToWindow(locked ? locked->position() + kBelowLockedFish : bullet.position()));
 }
 

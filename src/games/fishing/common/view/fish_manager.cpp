@@ -5,11 +5,7 @@
 #include "resources/tables/fishing_rows.pb.h"
 
 namespace hall {
-namespace {
-
-constexpr float kHurriedAnimSpeed = 3;
-
-}  // namespace
+namespace {}  // namespace
 
 float NetworkLateness() { return static_cast<float>(CatchFishUtils::GetDelayTick()) / 1000; }
 
@@ -40,6 +36,10 @@ void FishManager::ShowHit(const SeaFish& fish) {
   if (view && fish.isAlive()) view->OnHit();
 }
 
+void FishManager::Pulse(const SeaFish& fish) {
+  if (FishView* view = ViewOf(fish)) view->Pulse();
+}
+
 FishView* FishManager::ViewOf(const SeaFish& fish) const {
   const auto found = views_.find(fish.gid());
   return found == views_.end() ? nullptr : found->second.get();
@@ -66,7 +66,8 @@ void FishManager::OnEntered(SeaFish& fish) {
 
 void FishManager::OnHurried(SeaFish& fish, float playSpeed) {
   FishView* view = ViewOf(fish);
-  if (view && (playSpeed > 1 || playSpeed == 0)) view->setAnimSpeed(playSpeed > 1 ? kHurriedAnimSpeed : 0);
+  if (view && (playSpeed > 1 || playSpeed == 0))
+    view->setAnimSpeed(playSpeed > 1 ? setup_->hurriedAnimSpeed : 0);
 }
 
 void FishManager::OnRetired(SeaFish& fish) {

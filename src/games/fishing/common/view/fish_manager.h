@@ -28,6 +28,8 @@ class FishView : public Component {
   virtual void OnHit() = 0;
   virtual void OnDead(int catchTag) = 0;
   virtual void setAnimSpeed(float speed) = 0;
+  // Swells and shrinks a few times while a buff holds it.
+  virtual void Pulse() {}
   // Ends all that it has begun for this fish.
   virtual void OnRetired() = 0;
 
@@ -47,6 +49,7 @@ class FishManager : public Component {
   void SpawnFish(const pb::CatchFish_SpawnFish& record);
   void DoUpdate(float dt);
   void ShowHit(const SeaFish& fish);
+  void Pulse(const SeaFish& fish);
   // Null for a fish that is not shown.
   FishView* ViewOf(const SeaFish& fish) const;
 

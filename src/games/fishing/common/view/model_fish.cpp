@@ -16,10 +16,14 @@
 namespace hall {
 namespace {
 
+float Sign(float value) { return value < 0 ? -1.0f : 1.0f; }
+
 constexpr char kSwim[] = "Swim", kDead[] = "Dead";
 constexpr float kBlushSeconds = 0.8f;  // There and back.
 constexpr float kBlushGlow = 0.35f;
 constexpr float kLastWordsChance = 0.3f;
+constexpr float kPulseScale = 0.8f, kPulseSeconds = 0.5f;
+constexpr int kPulses = 4;
 // The drawing depth of a fish at the surface; the rows' depths count down from it.
 constexpr int kSurfaceDepth = 1000;
 
@@ -106,8 +110,20 @@ void ModelFishView::setAnimSpeed(float speed) {
   if (anim_) anim_->speed = speed;
 }
 
+// A fish turned over to keep its back up stays turned while it pulses.
+void ModelFishView::Pulse() {
+  const Vec3 scale = object().localScale();
+  Tween::Scale(*this, object(), Vec3(kPulseScale * Sign(scale.x), kPulseScale * Sign(scale.y), kPulseScale),
+               kPulseSeconds)
+      .Ease(Ease::Linear)
+      .Loops(kPulses);
+}
+
+// The next fish that it shows swims at its own size.
 void ModelFishView::OnRetired() {
   Tween::KillOwnedBy(*this);
+  const Vec3 scale = object().localScale();
+  object().SetLocalScale({Sign(scale.x), Sign(scale.y), 1});
   blushLeft_ = 0;
   Blush(0);
 }

@@ -27,6 +27,7 @@ class ModelFishView : public FishView {
   void OnHit() override;
   void OnDead(int catchTag) override;
   void setAnimSpeed(float speed) override;
+  void Pulse() override;
   void OnRetired() override;
 
   // Gives the model what takes its touches.

@@ -1,0 +1,69 @@
+// The coins that jump out of a seat for a catch: its multiple of the shot's price is cut into coins of sixty
+// times, of twenty times and one for the rest, each showing its amount in whole chips.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace hall {
+
+class ClipPlayer;
+class Label;
+
+struct JumpingCoin {
+  // 4 for sixty times, 3 for twenty, 1 for the rest.
+  int kind = 0;
+  int64_t chips = 0;
+
+  bool operator==(const JumpingCoin&) const = default;
+};
+
+// At most this many coins jump for one catch.
+inline constexpr size_t kMostJumpingCoins = 50;
+
+// The coins of a catch of `multiple` times the price, paying `amount` thousandths, in the order in which they
+// are laid out: the sixties, the twenties, then the rest. A multiple below 1 has none; a rest that would not
+// fit is still told, and the sixties give way to it.
+std::vector<JumpingCoin> JumpingCoins(int64_t multiple, int64_t amount);
+
+// One place of the strip: a coin that jumps by the clip of its kind, then shows its amount for a while.
+class NewJinChanSkipChipItem : public Component {
+ public:
+  bool busy() const { return object().activeSelf(); }
+  void InitialData();
+  void ShowData(int kind, int64_t chips);
+
+  static void Describe(Type<NewJinChanSkipChipItem>& type);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void AnimComplete();
+
+  Ref<ClipPlayer> dbAnim_;
+  Ref<Label> chipTxt_;
+  Ref<Object> showTitle_;
+};
+
+// Starts a coin at most every tenth of a second, in the first free place; the latest catch's first.
+class NewJinChanSkipChipAnimCtrl : public Component {
+ public:
+  void ShowAnim(int64_t multiple, int64_t amount);
+  size_t waiting() const { return cacheData_.size(); }
+
+  static void Describe(Type<NewJinChanSkipChipAnimCtrl>& type);
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  std::vector<Ref<NewJinChanSkipChipItem>> chipItems_;
+  std::vector<JumpingCoin> cacheData_;
+  float timer_ = 0.1f, interval_ = 0.1f;
+};
+
+}  // namespace hall

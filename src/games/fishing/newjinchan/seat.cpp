@@ -1,0 +1,78 @@
+#include "games/fishing/newjinchan/seat.h"
+
+#include <cfenv>
+#include <cmath>
+
+#include "engine/base/type.h"
+#include "engine/widgets/widget.h"
+#include "games/fishing/common/room/fishing_game.h"
+#include "games/fishing/common/sea/sea.h"
+#include "games/fishing/common/view/plane.h"
+#include "games/fishing/newjinchan/coins.h"
+
+namespace hall {
+namespace {
+
+float WidthOf(const Ref<Object>& object) {
+  const auto* widget = object ? object->GetComponent<Widget>() : nullptr;
+  return widget ? widget->width() : 0;
+}
+
+}  // namespace
+
+int LockLineDots(float length, float markerWidth, float dotWidth) {
+  if (dotWidth <= 0) return 0;
+  // Halves go to the even number.
+  return static_cast<int>(std::nearbyint((length - markerWidth * 0.5f) / dotWidth * 0.5f));
+}
+
+void NewJinChanPlayer::showBlTips(float bl, int64_t number) {
+  BirdSeat::showBlTips(bl, number);
+  constexpr float kLargest = 1e9f;
+  if (skipChipAnimCtrl_)
+    skipChipAnimCtrl_->ShowAnim(static_cast<int64_t>(std::clamp(bl, 0.0f, kLargest)), number);
+}
+
+void NewJinChanPlayer::HideLockLine() {
+  for (const Ref<Object>& dot : aimTextureList_) {
+    if (dot) dot->SetActive(false);
+  }
+  if (aimPoint_) aimPoint_->SetActive(false);
+}
+
+// The cannon turns to the fish, and the dots lie evenly from its muzzle to the marker on the fish.
+void NewJinChanPlayer::DrawLineToLockFish() {
+  HideLockLine();
+  if (!aimPoint_ || !aimLine_) return;
+  const FishingGame& game = getController();
+  const int64_t gid = mainPlayer() ? game.currentLockFishGID : state().LockedFish();
+  const SeaFish* fish =
+      playerData() && gid > 0 && !weapon().weaponIsNull() ? game.sea().GetFish(gid) : nullptr;
+  if (!fish || !fish->isAlive() || !fish->isInScreen() || !game.canFire) return;
+  const Vec2 target = Turned(fish->position());
+  weapon().SetGunRotate(CatchFishUtils::CaclAngle(AimOrigin(), target, true));
+  const Vec2 from = ToWindow(weapon().BulletPointPos()), to = ToWindow(target);
+  const Vec2 along = to - from;
+  const int dots = LockLineDots(glm::length(along), WidthOf(aimPoint_), WidthOf(aimLine_));
+  Object* parent = aimLine_->parent();
+  for (int n = 0; n < dots && parent; ++n) {
+    if (n >= std::ssize(aimTextureList_)) aimTextureList_.emplace_back(&aimLine_->Clone(parent));
+    Object& dot = *aimTextureList_[static_cast<size_t>(n)];
+    dot.SetLocalXY(from + along * (static_cast<float>(n) / static_cast<float>(dots)));
+    dot.SetActive(true);
+  }
+  aimPoint_->SetLocalXY(to);
+  aimPoint_->SetActive(true);
+}
+
+void NewJinChanPlayer::Describe(Type<NewJinChanPlayer>& type) {
+  using Self = NewJinChanPlayer;
+  type.Base<BirdSeat>().Field("aim_Point", &Self::aimPoint_).Field("aim_line", &Self::aimLine_);
+  type.Field("skipChipAnimCtrl", &Self::skipChipAnimCtrl_);
+  type.Computed("lockDots", [](const Self& self) {
+    return static_cast<int>(std::ranges::count_if(
+        self.aimTextureList_, [](const Ref<Object>& dot) { return dot && dot->activeSelf(); }));
+  });
+}
+
+}  // namespace hall

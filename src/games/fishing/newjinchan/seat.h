@@ -1,0 +1,42 @@
+// NewJinChan's seat, cannon, skill button and drill. A seat's lock is a line of dots from its muzzle to a
+// marker on the locked fish, and its catches make its coins jump.
+#pragma once
+
+#include "games/fishing/common/birds/seat.h"
+#include "games/fishing/common/lineage/seat.h"
+#include "games/fishing/common/seat/cannon.h"
+#include "games/fishing/common/seat/super_bullet.h"
+
+namespace hall {
+
+class NewJinChanSkipChipAnimCtrl;
+
+// How many dots a lock line of that length takes, of that width, ending at a marker of that width; none for
+// a line shorter than half the marker.
+int LockLineDots(float length, float markerWidth, float dotWidth);
+
+class NewJinChanPlayer : public BirdSeat {
+ public:
+  void showBlTips(float bl, int64_t number) override;
+
+  static void Describe(Type<NewJinChanPlayer>& type);
+
+ protected:
+  void DrawLineToLockFish() override;
+
+ private:
+  void HideLockLine();
+
+  Ref<Object> aimPoint_;
+  Ref<Object> aimLine_;
+  std::vector<Ref<Object>> aimTextureList_;
+  Ref<NewJinChanSkipChipAnimCtrl> skipChipAnimCtrl_;
+};
+
+class NewJinChanWeapon : public Cannon {};
+
+class NewJinChanSkillItem : public LineageSkillButton {};
+
+class NewJinChanSuperBullet : public SuperBullet {};
+
+}  // namespace hall

@@ -11,7 +11,7 @@
 namespace hall {
 
 Object::Object(std::string_view name) : name_(name) {}
-Object::~Object() = default;
+Object::~Object() { GivePlace(place_); }
 
 Object& Object::Create(std::string_view name, Object* parent) {
   Object& made = (parent ? *parent : The<World>().top()).Adopt(std::unique_ptr<Object>(new Object(name)));

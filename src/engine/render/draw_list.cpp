@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
 
@@ -45,18 +46,41 @@ void PrefetchAhead(std::span<const std::unique_ptr<Object>> objects) {
 }  // namespace
 
 void DrawList::Build() {
-  items_.clear();
-  edges_.clear();
-  for (const auto& root : The<World>().top().children()) Visit(*root, {});
+  if (!WalkStands()) Walk();
 
   batcher_.BeginFrame();
   Camera::All(cameras_);
-  for (const Camera* camera : cameras_) {
-    Rank(*camera);
-    Paint(*camera);
+  if (rankings_.size() < cameras_.size()) rankings_.resize(cameras_.size());
+  for (size_t i = 0; i < cameras_.size(); ++i) {
+    Rank(*cameras_[i], rankings_[i]);
+    Paint(*cameras_[i], rankings_[i]);
   }
   const Vec2 screen = The<Screen>().size();
   batcher_.BeginPass(glm::orthoLH_NO(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), nullptr, {0, 0, 0, 0});
+}
+
+// Nothing that the walk reads has changed when the objects' shape has not, and the panels that clip have
+// kept their place, area and softness: those are plain fields, which tell no one when they change.
+bool DrawList::WalkStands() const {
+  if (Object::ShapeRevision() != walkedShape_ || &The<World>().top() != walkedTop_) return false;
+  return std::ranges::all_of(panels_, [](const PanelSeen& seen) {
+    const Panel& panel = *seen.panel;
+    if (panel.clip != seen.clip) return false;
+    if (!seen.clip) return true;
+    const Mat4& toWorld = panel.object().LocalToWorld();
+    return std::memcmp(&toWorld, &seen.toWorld, sizeof(Mat4)) == 0 && panel.ClipRect() == seen.rect &&
+           panel.softness == seen.softness;
+  });
+}
+
+void DrawList::Walk() {
+  walkedShape_ = Object::ShapeRevision();
+  walkedTop_ = &The<World>().top();
+  ++walks_;
+  items_.clear();
+  edges_.clear();
+  panels_.clear();
+  for (const auto& root : walkedTop_->children()) Visit(*root, {});
 }
 
 void DrawList::Visit(const Object& object, Inherited state) {
@@ -72,7 +96,10 @@ void DrawList::Visit(const Object& object, Inherited state) {
     state.alpha *= std::clamp(visual->alpha(), 0.0f, 1.0f);
     state.standing.Pass(*visual);
     if (Drawable* drawable = visual->AsDrawable()) items_.push_back({drawable});
-    if (const Panel* panel = visual->AsPanel(); panel && panel->clip) AddClip(*panel, state);
+    if (const Panel* panel = visual->AsPanel()) {
+      panels_.push_back({panel, panel->clip, kIdentity, {}, {}});
+      if (panel->clip) AddClip(*panel, state);
+    }
   }
   if (!(state.alpha > kInvisibleAlpha)) return items_.resize(firstItem);
 
@@ -93,6 +120,9 @@ void DrawList::AddClip(const Panel& panel, Inherited& state) {
   const Vec3 normal = glm::cross(across, up);
   const float area = glm::dot(normal, normal);
   const Rect rect = panel.ClipRect();
+  panels_.back().toWorld = toWorld;
+  panels_.back().rect = rect;
+  panels_.back().softness = panel.softness;
   if (!(area > 0) || rect.width <= 0 || rect.height <= 0) {
     state.alpha = 0;
     return;
@@ -112,34 +142,46 @@ void DrawList::AddClip(const Panel& panel, Inherited& state) {
   state.edgeCount = static_cast<uint32_t>(edges_.size()) - first;
 }
 
-void DrawList::Rank(const Camera& camera) {
+// Inside panels, the order comes from the walk alone; outside them, from where things are now.
+void DrawList::Rank(const Camera& camera, Ranking& ranking) {
+  if (ranking.walk == walks_ && ranking.camera == &camera && ranking.layerMask == camera.layerMask &&
+      !ranking.outsidePanels) {
+    return;
+  }
+  ranking.walk = walks_;
+  ranking.camera = &camera;
+  ranking.layerMask = camera.layerMask;
+  ranking.outsidePanels = false;
+  std::vector<Ranked>& ranked = ranking.order;
   const Eye eye(camera);
-  ranked_.clear();
+  ranked.clear();
   for (uint32_t i = 0; i < items_.size(); ++i) {
     const auto& [drawable, state] = items_[i];
     if (!camera.Sees(state.layer)) continue;
     float nearness = kInfinity;
     if (!state.standing.inPanel) {
+      ranking.outsidePanels = true;
       // Solids go first, so that what is blended can be tested against them.
       nearness = drawable->material().solid ? -kInfinity : -eye.DistanceTo(drawable->object().LocalToWorld());
       if (std::isnan(nearness)) continue;
     }
-    ranked_.push_back({state.standing.panelDepth, state.standing.depth, nearness, i});
+    ranked.push_back({state.standing.panelDepth, state.standing.depth, nearness, i});
   }
-  if (!std::ranges::is_sorted(ranked_)) std::ranges::sort(ranked_);
+  if (!std::ranges::is_sorted(ranked)) std::ranges::sort(ranked);
 }
 
-void DrawList::Paint(const Camera& camera) {
+void DrawList::Paint(const Camera& camera, const Ranking& ranking) {
+  const std::vector<Ranked>& ranked = ranking.order;
   batcher_.BeginPass(camera.ViewProjection(), camera.target ? camera.target->texture : nullptr,
                      camera.background);
   const Eye eye(camera);
   const float pixelsPerUnit = camera.PixelSize().y / (2 * camera.HalfExtent(1).y);
-  for (size_t i = 0; i < ranked_.size(); ++i) {
-    if (i + kPrefetchDistance < ranked_.size()) {
-      Prefetch(items_[ranked_[i + kPrefetchDistance].item].drawable, sizeof(Widget) + sizeof(PicturePtr));
-      items_[ranked_[i + kPrefetchDistance / 2].item].drawable->PrefetchParts();
+  for (size_t i = 0; i < ranked.size(); ++i) {
+    if (i + kPrefetchDistance < ranked.size()) {
+      Prefetch(items_[ranked[i + kPrefetchDistance].item].drawable, sizeof(Widget) + sizeof(PicturePtr));
+      items_[ranked[i + kPrefetchDistance / 2].item].drawable->PrefetchParts();
     }
-    const auto& [drawable, state] = items_[ranked_[i].item];
+    const auto& [drawable, state] = items_[ranked[i].item];
     const Geometry& geometry = drawable->geometry();
     if (geometry.indices.empty()) continue;
     const Mat4& toWorld = drawable->object().LocalToWorld();

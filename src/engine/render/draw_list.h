@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/render/batcher.h"
+#include "engine/render/clipper.h"
 #include "engine/render/draw_order.h"
 
 namespace hall {
@@ -42,17 +44,40 @@ class DrawList {
 
     auto operator<=>(const Ranked&) const = default;
   };
+  // A panel that the walk passed, with what its clip edges came from.
+  struct PanelSeen {
+    const Panel* panel;
+    bool clip;
+    Mat4 toWorld;
+    Rect rect;
+    Vec2 softness;
+  };
+  // One camera's order of the items, which stands while the items do, unless some lie outside every panel.
+  struct Ranking {
+    const Camera* camera = nullptr;
+    uint32_t layerMask = 0;
+    uint64_t walk = 0;  // of the items it ranks
+    bool outsidePanels = false;
+    std::vector<Ranked> order;
+  };
 
+  // Whether the last walk's items, edges and panels still hold.
+  bool WalkStands() const;
+  void Walk();
   void Visit(const Object& object, Inherited state);
   void AddClip(const Panel& panel, Inherited& state);
-  void Rank(const Camera& camera);
-  void Paint(const Camera& camera);
+  void Rank(const Camera& camera, Ranking& ranking);
+  void Paint(const Camera& camera, const Ranking& ranking);
 
   Batcher batcher_;
   std::vector<Camera*> cameras_;
   std::vector<Item> items_;  // in tree order
   std::vector<ClipEdge> edges_;
-  std::vector<Ranked> ranked_;
+  std::vector<PanelSeen> panels_;
+  std::vector<Ranking> rankings_;  // one for each camera; it only grows
+  const Object* walkedTop_ = nullptr;
+  uint64_t walkedShape_ = 0;  // the objects' shape revision that the walk saw
+  uint64_t walks_ = 0;
 };
 
 }  // namespace hall

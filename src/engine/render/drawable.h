@@ -22,9 +22,13 @@ class Visual : public Component {
   Visual() { visual_ = this; }
 
   float alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = alpha; }
+  void SetAlpha(float alpha) {
+    if (std::exchange(alpha_, alpha) != alpha) Object::ShapeChanged();
+  }
   int depth() const { return depth_; }
-  void SetDepth(int depth) { depth_ = depth; }
+  void SetDepth(int depth) {
+    if (std::exchange(depth_, depth) != depth) Object::ShapeChanged();
+  }
 
   // These spare the frame's walk a cast.
   Drawable* AsDrawable() const { return drawable_; }
@@ -81,11 +85,12 @@ class Drawable : public Visual {
  private:
   friend class DrawList;
 
+  // What painting an unchanged drawable reads comes first: the flag, the material and the plans' revision.
   Vec3 rgb_{1};
   bool dirty_ = true;
   Material material_;
-  Geometry geometry_;
   RunPlans plans_;
+  Geometry geometry_;
 };
 
 }  // namespace hall

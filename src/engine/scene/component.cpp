@@ -17,6 +17,7 @@ void Component::OnLateUpdate() { The<World>().LeaveStep(*this, World::Phase::Lat
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  Object::ShapeChanged();
   if (created_) CatchUp();
 }
 

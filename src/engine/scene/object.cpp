@@ -11,7 +11,10 @@
 namespace hall {
 
 Object::Object(std::string_view name) : name_(name) {}
-Object::~Object() { GivePlace(place_); }
+Object::~Object() {
+  GivePlace(place_);
+  ShapeChanged();
+}
 
 Object& Object::Create(std::string_view name, Object* parent) {
   Object& made = (parent ? *parent : The<World>().top()).Adopt(std::unique_ptr<Object>(new Object(name)));
@@ -37,7 +40,9 @@ void Object::DiscardChildren() {
 std::string Object::Path() const { return parent() ? parent()->Path() + "/" + name_ : name_; }
 
 void Object::SetActive(bool active) {
-  if (std::exchange(activeSelf_, active) != active) RefreshActivity();
+  if (std::exchange(activeSelf_, active) == active) return;
+  ShapeChanged();
+  RefreshActivity();
 }
 
 void Object::SetParent(Object* parent, Keep keep) {
@@ -159,6 +164,7 @@ void Object::CollectComponents(Caster cast, Reach reach, std::vector<void*>& fou
 }
 
 void Object::CountVisuals() {
+  ShapeChanged();
   visuals_ = 0;
   for (size_t i = 0; i < std::min<size_t>(components_.size(), 64); ++i)
     visuals_ |= uint64_t{components_[i]->AsVisual() != nullptr} << i;
@@ -171,6 +177,7 @@ void Object::ThrowNoComponent(const std::type_info& type) const {
 Object& Object::Adopt(std::unique_ptr<Object> child) {
   child->parent_ = this;
   child->MarkMoved();
+  ShapeChanged();
   return *children_.emplace_back(std::move(child));
 }
 
@@ -178,6 +185,7 @@ std::unique_ptr<Object> Object::Release() {
   const auto place = parent_->children_.begin() + SiblingIndex();
   auto self = std::move(*place);
   std::exchange(parent_, nullptr)->children_.erase(place);
+  ShapeChanged();
   return self;
 }
 

@@ -3,11 +3,13 @@
 // then.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/base/fwd.h"
@@ -45,7 +47,9 @@ class Object final : public Tracked {
   const std::string& tag() const { return tag_; }
   void SetTag(std::string_view tag) { tag_ = tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (std::exchange(layer_, layer) != layer) ShapeChanged();
+  }
   // "Root/Window/Button".
   std::string Path() const;
 
@@ -156,6 +160,11 @@ class Object final : public Tracked {
   Vec3 TransformPoint(const Vec3& local) const { return LocalToWorld() * Vec4(local, 1); }
   Vec3 InverseTransformPoint(const Vec3& world) const;
 
+  // Counts the changes to what the frame's walk finds: the tree and its order, activity, layers, components,
+  // and the enabling, alpha and depth of visuals. A walk that saw the same count may keep what it found.
+  static uint64_t ShapeRevision() { return shapeRevision_.load(std::memory_order_relaxed); }
+  static void ShapeChanged() { shapeRevision_.fetch_add(1, std::memory_order_relaxed); }
+
   std::vector<Tracked*> Companions() override;
   static void Describe(Type<Object>& type);
 
@@ -207,6 +216,8 @@ class Object final : public Tracked {
   static Places& AllPlaces();
   static Place* TakePlace();
   static void GivePlace(Place* place);
+
+  static inline std::atomic<uint64_t> shapeRevision_{1};  // objects may be made while loading
 
   Object* parent_ = nullptr;
   Place* place_ = TakePlace();  // first, with what the frame's walk reads

@@ -291,6 +291,44 @@ TEST_F(Drawing, AStillSpriteIsDrawnAgainWhenItsPlaceInTheFrameOrItsEffectsChange
   EXPECT_THAT(seen()[1], Near(Color32{76, 76, 76}));
 }
 
+// The frame keeps what it found in the tree while nothing there changes; every kind of change shows at once,
+// the panels' plain fields too.
+TEST_F(Drawing, AStillSceneShowsEachChangeToItsTreeVisualsAndClipAreas) {
+  Panel& window = Add<Panel>(&root);
+  window.SetClipRegion(0, 0, 100, 100);
+  AddBlock(window.object(), {0, 0}, {200, 200}, kRed);
+  Sprite& green = AddBlock(root, {200, 0}, {40, 40}, kGreen);
+  Sprite& blue = AddBlock(root, {200, 0}, {40, 40}, kBlue);
+  const auto seen = [&] {
+    for (int frame = 0; frame < 3; ++frame) Shoot();
+    return std::array{At(-60, 0), At(60, 0), At(200, 0)};
+  };
+  EXPECT_EQ(seen(), (std::array{kBlack, kBlack, kBlue}));
+  window.clip = false;
+  EXPECT_EQ(seen(), (std::array{kRed, kRed, kBlue}));
+  window.clip = true;
+  window.clipSize = {100, 300};
+  window.clipOffset = {60, 0};
+  EXPECT_EQ(seen(), (std::array{kBlack, kRed, kBlue}));
+  window.object().SetLocalXY({-120, 0});
+  EXPECT_EQ(seen(), (std::array{kRed, kBlack, kBlue}));
+  blue.object().MoveToFirst();
+  EXPECT_EQ(seen(), (std::array{kRed, kBlack, kGreen}));
+  green.SetEnabled(false);
+  EXPECT_EQ(seen(), (std::array{kRed, kBlack, kBlue}));
+  blue.SetAlpha(0);
+  EXPECT_EQ(seen()[2], kBlack);
+  blue.SetAlpha(1);
+  green.SetEnabled(true);
+  green.SetDepth(-1);
+  EXPECT_EQ(seen()[2], kBlue);
+  blue.object().Destroy();
+  Step();
+  EXPECT_EQ(seen()[2], kGreen);
+  window.object().SetActive(false);
+  EXPECT_EQ(seen(), (std::array{kBlack, kBlack, kGreen}));
+}
+
 TEST_F(Drawing, ParticlesFollowRateBurstAndLifeAndCanStayBehind) {
   ParticleSystem& sparks = Add<ParticleSystem>(&root);
   sparks.loop = false;

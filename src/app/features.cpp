@@ -8,6 +8,7 @@
 #include "games/arcade/fruit_machine/register.h"
 #include "games/arcade/horse_racing/register.h"
 #include "games/arcade/lhdb/register.h"
+#include "games/cards/baccarat/cards_register.h"
 #include "games/cards/blackjack/register.h"
 #include "games/cards/cowboy/cowboy_window.h"
 #include "games/cards/dragon_tiger/dragon_tiger_window.h"
@@ -77,6 +78,7 @@ void RegisterFeatures() {
   RegisterFksg(types);
   RegisterZwbs(types);
   RegisterFqzs(types);
+  RegisterBaccaratCards(types);
   RegisterBlackJack(types);
   RegisterCowBoy(types);
   RegisterNiuniu(types);

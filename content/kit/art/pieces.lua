@@ -54,7 +54,8 @@ function art.card(face, bare)
     } or art.suit(suit, { 74, 119 }, 68) }
 end
 
-function art.card_back(theme)
+-- `hint` adds the sign that a tap turns the card.
+function art.card_back(theme, hint)
   theme = palette.theme(theme or "ruby")
   local field = svg.rect { inset = 7, radius = 7, fill = svg.linear { theme.light, theme.base, theme.dark } }
   local lattice = each(22, function(n)
@@ -65,7 +66,10 @@ function art.card_back(theme)
   return { size = CARD, stock(), field, svg.group { clip = field, lattice },
     svg.rect { inset = 12, radius = 4, fill = "none", stroke = "#ffe39ab3", strokeWidth = 1.5 },
     svg.ellipse { size = { 66, 82 }, fill = theme.dark, stroke = palette.gradient "gold", strokeWidth = 2.5 },
-    svg.figure { "fleur-de-lis", size = 54 } }
+    svg.figure { "fleur-de-lis", size = 54 },
+    hint and {
+      svg.circle { at = { 92, 140 }, radius = 20, fill = "#fff6dc", stroke = palette.gradient "gold", strokeWidth = 2.5 },
+      svg.figure { "anticlockwise-arrows-button", at = { 92, 140 }, size = 30 } } or nil }
 end
 
 local function chip_value(label, color, at, room)

@@ -6,8 +6,6 @@
 namespace hall {
 namespace {
 
-constexpr float kNear = 0.1f;
-
 // Turns at an even pace whichever way is shorter.
 Quat Nlerp(Quat from, const Quat& to, float share) {
   if (glm::dot(from, to) < 0) from = -from;
@@ -35,11 +33,14 @@ void StagedCard::OnUpdate() {
   if (!staged_) return;
   const float elapsed = Time::Now() - started_;
   const bool arrived = Step(elapsed);
-  if (elapsed < kTurnSeconds) return;
+  if (elapsed < kTurnSeconds) {
+    if (stage_.arrive && stage_.deadline > 0 && elapsed >= stage_.deadline) End();
+    return;
+  }
   Object& self = object();
   stage_.world ? self.SetRotation(stage_.turn) : self.SetLocalRotation(stage_.turn);
   if (stage_.arrive) {
-    if (arrived) End();
+    if (arrived || (stage_.deadline > 0 && elapsed >= stage_.deadline)) End();
     return;
   }
   stage_.world ? self.SetPosition(Target()) : self.SetLocalPosition(Target());
@@ -57,12 +58,14 @@ bool StagedCard::Step(float elapsed) {
   const bool world = stage_.world;
   const Vec3 target = Target();
   const Vec3 place = world ? self.position() : self.localPosition();
-  const bool placeMoves = glm::distance(place, target) >= kNear;
+  const float distance = glm::distance(place, target);
+  const bool placeMoves = distance >= stage_.near;
   if (placeMoves) {
-    const Vec3 next = Lerp(place, target, stage_.placeShare);
+    const bool close = stage_.closeWithin > 0 && distance <= stage_.closeWithin;
+    const Vec3 next = Lerp(place, target, close ? stage_.closeShare : stage_.placeShare);
     world ? self.SetPosition(next) : self.SetLocalPosition(next);
   }
-  const bool scaleMoves = glm::distance(self.localScale(), stage_.scale) >= kNear;
+  const bool scaleMoves = glm::distance(self.localScale(), stage_.scale) >= stage_.scaleNear;
   if (scaleMoves) self.SetLocalScale(Lerp(self.localScale(), stage_.scale, stage_.scaleShare));
   if (elapsed < kTurnSeconds) {
     const Quat turn = Nlerp(from_, stage_.turn, elapsed / kTurnSeconds);

@@ -1,8 +1,8 @@
 // A card of a 3D card table that moves itself through stages: each stage eases its place and scale toward
 // the stage's own a share of the way every frame, and turns it to the stage's angle in a fixed time. A
 // stage ends when its time is up (the card then takes the stage's place at once) or, for a stage that must
-// arrive, once the card is there; its action then runs once. Starting a stage drops the running one and
-// its action.
+// arrive, once the card is there, or at its deadline wherever it is; its action then runs once. Starting a
+// stage drops the running one and its action. The shares apply once a frame, whatever the frame's length.
 #pragma once
 
 #include "engine/base/event.h"
@@ -25,6 +25,14 @@ class StagedCard : public Component {
     bool world = false;
     // The stage ends once the card is there, not when its time is up.
     bool arrive = false;
+    // How near counts as there, for the place and for the scale.
+    float near = 0.1f;
+    float scaleNear = 0.1f;
+    // Within this distance of the place, the place moves by `closeShare` instead (0: never).
+    float closeWithin = 0;
+    float closeShare = 0.3f;
+    // An arriving stage ends at this time even on its way (0: none).
+    float deadline = 0;
   };
 
   bool staged() const { return staged_; }

@@ -1,0 +1,12 @@
+#include "games/cards/baccarat/cards_register.h"
+
+#include "engine/base/type.h"
+#include "games/cards/baccarat/a_pokers.h"
+#include "games/cards/baccarat/curve.h"
+#include "games/cards/baccarat/touch_system.h"
+
+namespace hall {
+
+void RegisterBaccaratCards(Types& types) { types.Add<PokerID, A_Pokers, Curve, TouchSystem>(); }
+
+}  // namespace hall

@@ -2,11 +2,16 @@
 
 #include "engine/base/type.h"
 #include "games/cards/baccarat/a_pokers.h"
+#include "games/cards/baccarat/card_road.h"
 #include "games/cards/baccarat/curve.h"
+#include "games/cards/baccarat/model_show.h"
 #include "games/cards/baccarat/touch_system.h"
 
 namespace hall {
 
-void RegisterBaccaratCards(Types& types) { types.Add<PokerID, A_Pokers, Curve, TouchSystem>(); }
+void RegisterBaccaratCards(Types& types) {
+  types.Add<PokerID, A_Pokers, Curve, TouchSystem, ModelCamera, ModelShowInUI, ModelShowTest>();
+  types.Add<BigRoadPoint, RoadPointGrid, CardRoadWindow, BeadRoadPoint, CardRoad>();
+}
 
 }  // namespace hall

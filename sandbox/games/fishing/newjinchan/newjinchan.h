@@ -22,9 +22,6 @@ class NewJinChan : public SeaServer {
     game.reportsAutoFire = true;
     game.houseSeats = 3;
     game.occasionalSpecialType = kCalmSpecialType;
-    // Until its tile is in the lobby, it seats players in Hundred Birds' rooms.
-    game.roomMode = "Bncf";
-    game.listed = false;
     return game;
   }
 };

@@ -6,14 +6,15 @@ steps.MOONLET, steps.GLOWFIN, steps.POND_KOI, steps.MOON_CARP, steps.GOLDEN_CARP
 steps.GOLDEN_TOAD, steps.MOON_DRAGON = 37, 38
 steps.QUIT = "MSGID_CATCHFISH_QUIT_ROOM_REQ"
 
--- Into the sea as the lobby would take a player, at that server seat.
-function steps.sit_at(seat)
-  local port = sandbox.newjinchan { calm = true, luck = 0, seat = seat }.port
-  in_client "Hall.GlobalVariable.current_roomID = 670001"
-  enter_skeleton("Game_NewJinChan", { "newjinchangameres" }, port)
-  wait_for "NewJinChanWindow/Seat*/NewJinChanCannon"
-  -- The sea that the join brings sweeps in behind its wave.
+-- From the lobby into the room (the first by default), at that server seat, once the sea that the join
+-- brings has swept in behind its wave. Gives the seat on which the player is shown.
+function steps.sit_at(seat, room)
+  sandbox.newjinchan { calm = true, luck = 0, seat = seat or 0 }
+  enter_game("NewJinChan", room)
+  local shown = (seat or 0) >= 1 and (seat or 0) <= 3 and (seat + 3) % 6 or (seat or 0)
+  wait_for("NewJinChanWindow/Seat" .. shown .. "/NewJinChanCannon")
   wait(6)
+  return shown
 end
 
 return steps

@@ -30,6 +30,7 @@
 #include "games/slots/elimination/register.h"
 #include "games/slots/nine_line/register.h"
 #include "games/slots/one_line/register.h"
+#include "games/slots/shz/register.h"
 #include "games/wheels/fksg/register.h"
 #include "games/wheels/fqzs/register.h"
 #include "games/wheels/jssk/register.h"
@@ -96,6 +97,7 @@ void RegisterFeatures() {
   RegisterOneLineSlots(types);
   RegisterEliminationSlots(types);
   RegisterCsdSlots(types);
+  RegisterShzSlots(types);
   RegisterHorseRacing(types);
 }
 

@@ -94,14 +94,16 @@ function M.show(script)
                  outline = "#3a1200" } }
 end
 
--- A jackpot counter; the machine's table moves and dresses it.
-local function counter(name, field, x, words)
+-- A jackpot counter; the machine's table moves and dresses it, unless `frame` names its picture.
+local function counter(name, field, x, words, frame)
   return node { name = name, script = "JackPotNumber", bind = field, at = { x, 272 },
-    kit.Image { name = "Frame", bind = "jackpotSprite", size = { 220, 120 } },
+    kit.Image { frame, name = "Frame", bind = "jackpotSprite", size = { 220, 120 } },
     kit.Text { words, name = "Kind", style = "caption", fontSize = 18, width = 150, at = { 0, 14 }, color = "gold" },
     kit.Text { name = "Value", bind = "UIText", style = "amount", fontSize = 28, width = 190, at = { 0, -35 },
                tag = "Unsteady" } }
 end
+
+M.counter = counter
 
 function M.counters()
   return node { name = "Jackpots",

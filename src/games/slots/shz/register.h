@@ -1,0 +1,9 @@
+#pragma once
+
+namespace hall {
+
+class Types;
+
+void RegisterShzSlots(Types& types);
+
+}  // namespace hall

@@ -18,6 +18,8 @@ steps.ONE_LINE = { room = 32002, window = "OLSlotoGame", script = "OLSlotoWindow
 steps.ELIMINATION = { room = 32006, window = "ELMSlotoGame", script = "ELMSlotoWindow", scene = "Game_ALSlots" }
 -- Csd, on the classic address, with reels of its own.
 steps.CSD = { room = 30009, window = "CSDSlotoWindow", script = "CsdSlotoWindow", scene = "Game_Slots" }
+-- Shz, on the classic address, in a scene of its own.
+steps.SHZ = { room = 30010, window = "SHZWindow", script = "ShzWindow", scene = "Game_SHZ" }
 
 -- Plays `machine` from now on (one of the three above); returns its window's path.
 function steps.use(machine)

@@ -18,5 +18,7 @@ require "lobby.mainpage.listing" {
       theme = "emerald" },
     { id = 30009, type = "OLSLOTO_Csd", chips = 100, title = { "Fortune Arrives", "财神驾到" }, figure = "red-envelope",
       theme = "ruby" },
+    { id = 30010, type = "OLSLOTO_SHZ", chips = 100, title = { "Marsh Heroes", "梁山好汉" }, figure = "crossed-swords",
+      theme = "emerald" },
   },
 }

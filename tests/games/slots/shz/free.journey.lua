@@ -1,7 +1,7 @@
 -- Shz's free rolls from the lobby: three dragons award six rolls; the dragons attack and the award of six
 -- plays; the rounds are numbered 1 to 6, a won round shows its win before the next round's number, and the
--- series ends with its total. The chips against the wallet after each roll. Then a series re-entered after
--- a cut connection goes on by itself.
+-- series ends with its total. A cut connection in the middle of the series brings the player back into it,
+-- and the rolls go on by themselves. The chips against the wallet after the rolls.
 local steps = require "games.slots.steps"
 local grid = steps.grid
 local W = steps.use(steps.SHZ)
@@ -31,6 +31,10 @@ local function round_tip(n) wait_until(function() return machine:RoundTip() == t
 round_tip(2)
 expect(steps.chips_of_the_sandbox(), tonumber(find(steps.CHIPS):GetComponent("UINumberChange"):GetTargetValue()))
 round_tip(3)
+-- A cut as round 3 is announced: the room is entered again and the series goes on by itself.
+local entered = #sent(steps.ENTER)
+cut "Slots"
+wait_until(function() return #sent(steps.ENTER) > entered end, "the room entered again", 30)
 -- Round 3 wins: its tip comes first, then round 4's number.
 wait_for(N .. "FreeRoundSingleEnd", 25)
 wait_for_text(N .. "FreeRoundSingleEnd/Rounds", "3")

@@ -82,3 +82,52 @@ wait(1.6)
 shot "shz/dice-lost"
 wait_for_gone(DICE .. "Dealer", 5)
 settled()
+
+-- A screen of heroes of every kind: the all-same panel with its award, no lines and no choice, and the
+-- controls back 3.3 s later.
+sandbox.slots { room = "OLSLOTO_SHZ", grid = grid({ 4, 5, 6, 4, 5 }, { 6, 4, 5, 6, 4 }, { 5, 6, 4, 5, 6 }) }
+steps.spin()
+wait_for(W .. "/NormalSlotPanel/QuanTong", 15)
+expect(steps.machine():AllSameShown(), 11)
+judges = steps.machine():Judged()
+expect(find(W .. "/NormalSlotPanel/QuanTong"):GetComponent("ShzQuanTongPanel"):Playing(), "tiejian")
+expect(steps.machine():LinesWon(), 0)
+wait(1.4)
+shot "shz/all-heroes"
+wait_for_gone(W .. "/NormalSlotPanel/QuanTong", 5)
+settled()
+expect(steps.machine():ChoiceShown(), false)
+wait_for_text(W .. "/Bottom/Controls/Win/Value", "9.00", 5)
+
+-- A spin the server refuses: its text shows, the stake comes back on screen and the machine is ready again.
+local chips = steps.chips_of_the_sandbox()
+sandbox.slots_refuse { spin = 10321 }
+steps.spin()
+steps.wait_for_idle(10)
+wait_for_text(steps.CHIPS, steps.shown_chips(chips))
+expect(steps.chips_of_the_sandbox(), chips)
+
+-- A reply lost with the connection, at 4:3: the room is entered again, the spin asked for again with its
+-- id, and its stored result plays out.
+screen(1024, 768)
+sandbox.slots { room = "OLSLOTO_SHZ", grid = PLAIN }
+sandbox.slots_refuse { lose_reply = true }
+local before = #sent(steps.SPIN)
+local request = steps.spin()
+wait(0.5)
+cut "Slots"
+wait_until(function() return #sent(steps.SPIN) > before + 1 end, "the spin sent again", 30)
+expect(sent(steps.SPIN)[before + 2].iSpinID, request.iSpinID)
+judged(1)
+choice()
+shot "shz/after-cut-4x3"
+tap(W .. "/NormalSlotPanel/ChoicePanel/shoufen")
+settled()
+
+-- Back from the background the room is entered again; then back to the lobby.
+local entered = #sent(steps.ENTER)
+background(5)
+wait_until(function() return #sent(steps.ENTER) > entered end, "the room entered again", 10)
+settled()
+tap(W .. "/Top/Back")
+wait_until(function() return scene() == "Lobby_Scene" end, "the lobby", 15)

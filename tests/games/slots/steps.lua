@@ -107,6 +107,30 @@ end
 steps.CHIPS = steps.WINDOW .. "/Top/Me/Chips"
 steps.LION_CHIPS = steps.LION_WINDOW .. "/Top/Me/Chips"
 
+-- A spin the server refuses: its text shows, the stake comes back on screen, the wallet keeps it and the
+-- machine is ready again.
+function steps.refused_spin()
+  local chips = steps.chips_of_the_sandbox()
+  sandbox.slots_refuse { spin = 10321 }
+  steps.spin()
+  steps.wait_for_idle(10)
+  wait_for_text(steps.CHIPS, steps.shown_chips(chips))
+  expect(steps.chips_of_the_sandbox(), chips)
+end
+
+-- A spin of `outcome` (as `sandbox.slots` takes it) whose reply is lost with the connection: the room is
+-- entered again and the spin asked for again with its id.
+function steps.lost_reply(outcome)
+  sandbox.slots(outcome)
+  sandbox.slots_refuse { lose_reply = true }
+  local before = #sent(steps.SPIN)
+  local request = steps.spin()
+  wait(0.5)
+  cut "Slots"
+  wait_until(function() return #sent(steps.SPIN) > before + 1 end, "the spin sent again", 30)
+  expect(sent(steps.SPIN)[before + 2].iSpinID, request.iSpinID)
+end
+
 -- The grid of a screen given row by row from the top.
 function steps.grid(top, middle, bottom)
   local cells = {}

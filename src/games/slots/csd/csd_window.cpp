@@ -319,17 +319,8 @@ void CsdSlotoWindow::spinReq(bool isNewSpin) {
 }
 
 void CsdSlotoWindow::spinRes(const pb::SlotoSpinRes* res) {
-  if (!res) return;
+  if (!OwnResultToShow(res, Showable)) return;
   SlotUtil& util = SlotUtil::Ins();
-  const bool own = res->iplayerid() == AccountUtil::UserID();
-  if (!own) return UpdateOtherPlayersSpinInfo(*res);
-  if (util.CurrentSpinRollingState != SpinRollingState::RollingWaitForServer)
-    return Log::Warn("a spin result came while no spin waited for one");
-  if (res->iresultid() != kResultSuccess) return RefusedSpin();
-  if (!Showable(*res)) {
-    Log::Warn("a Csd result that is no screen of fifteen symbols is refused");
-    return RefusedSpin();
-  }
   util.SpinResult = std::make_shared<pb::SlotoSpinRes>(*res);
   util.TotalFreeSpin = res->itotalfreespin();
   util.SetSpinID(res->ispinid());

@@ -50,6 +50,14 @@ void SetShown(Object* object, bool on) {
   if (object) object->SetActive(on);
 }
 
+// Fifteen symbols of 1 to 10, and counts that are no less than none.
+bool Showable(const pb::SlotoSpinRes& res) {
+  if (res.result_size() != 15) return false;
+  if (!std::ranges::all_of(res.result(), [](int symbol) { return symbol >= 1 && symbol <= slots::kShzWild; }))
+    return false;
+  return res.itotalfreespin() >= 0 && res.imarytime() >= 0 && res.ishztotalfreecount() >= 0;
+}
+
 }  // namespace
 
 // Creation
@@ -292,26 +300,9 @@ void ShzWindow::PlaySpin() {
   }
 }
 
-// Fifteen symbols of 1 to 10, and counts that are no less than none.
-bool ShzWindow::Showable(const pb::SlotoSpinRes& res) const {
-  if (res.result_size() != 15) return false;
-  if (!std::ranges::all_of(res.result(), [](int symbol) { return symbol >= 1 && symbol <= slots::kShzWild; }))
-    return false;
-  return res.itotalfreespin() >= 0 && res.imarytime() >= 0 && res.ishztotalfreecount() >= 0;
-}
-
 void ShzWindow::spinRes(const pb::SlotoSpinRes* res) {
-  if (!res) return;
+  if (!OwnResultToShow(res, Showable)) return;
   SlotUtil& util = SlotUtil::Ins();
-  const bool own = res->iplayerid() == AccountUtil::UserID();
-  if (!own) return UpdateOtherPlayersSpinInfo(*res);
-  if (util.CurrentSpinRollingState != SpinRollingState::RollingWaitForServer)
-    return Log::Warn("a spin result came while no spin waited for one");
-  if (res->iresultid() != kResultSuccess) return RefusedSpin();
-  if (!Showable(*res)) {
-    Log::Warn("a Shz result that is no screen of fifteen symbols of 1 to 10 is refused");
-    return RefusedSpin();
-  }
   iAllowFinish = true;
   if (currentWinLabel) currentWinLabel->SetValue(0, UINumberChange::kGrouped);
   util.SpinResult = std::make_shared<pb::SlotoSpinRes>(*res);

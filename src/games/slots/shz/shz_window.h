@@ -102,7 +102,6 @@ class ShzWindow : public SlotMachineWindow {
   void SummaryTip();
   void DragonsAtRest();
   int64_t Win() const;
-  bool Showable(const pb::SlotoSpinRes& res) const;
 
   int64_t enteredMaryWin_ = 0;
   int judged_ = 0;

@@ -93,24 +93,12 @@ tap(W .. "/Help/closeBtn")
 wait_for_gone(W .. "/Help")
 
 -- A spin the server refuses: its text shows, the stake comes back on screen and the machine is ready again.
-local chips = steps.chips_of_the_sandbox()
-sandbox.slots_refuse { spin = 10321 }
-steps.spin()
-steps.wait_for_idle(10)
-wait_for_text(steps.CHIPS, steps.shown_chips(chips))
-expect(steps.chips_of_the_sandbox(), chips)
+steps.refused_spin()
 
 -- A reply lost with the connection: the room is entered again, the spin asked for again with its id, and
 -- its stored result plays out, at 4:3.
 screen(1024, 768)
-sandbox.slots { room = "OLSLOTO_Csd", grid = grid({ 9, 9, 9, 6, 7 }, { 3, 4, 5, 8, 2 }, { 5, 6, 7, 7, 6 }) }
-sandbox.slots_refuse { lose_reply = true }
-local before = #sent(steps.SPIN)
-local request = steps.spin()
-wait(0.5)
-cut "Slots"
-wait_until(function() return #sent(steps.SPIN) > before + 1 end, "the spin sent again", 30)
-expect(sent(steps.SPIN)[before + 2].iSpinID, request.iSpinID)
+steps.lost_reply { room = "OLSLOTO_Csd", grid = grid({ 9, 9, 9, 6, 7 }, { 3, 4, 5, 8, 2 }, { 5, 6, 7, 7, 6 }) }
 judged(1)
 settled()
 shot "csd/after-cut-4x3"

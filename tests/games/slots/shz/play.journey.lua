@@ -100,24 +100,12 @@ expect(steps.machine():ChoiceShown(), false)
 wait_for_text(W .. "/Bottom/Controls/Win/Value", "9.00", 5)
 
 -- A spin the server refuses: its text shows, the stake comes back on screen and the machine is ready again.
-local chips = steps.chips_of_the_sandbox()
-sandbox.slots_refuse { spin = 10321 }
-steps.spin()
-steps.wait_for_idle(10)
-wait_for_text(steps.CHIPS, steps.shown_chips(chips))
-expect(steps.chips_of_the_sandbox(), chips)
+steps.refused_spin()
 
 -- A reply lost with the connection, at 4:3: the room is entered again, the spin asked for again with its
 -- id, and its stored result plays out.
 screen(1024, 768)
-sandbox.slots { room = "OLSLOTO_SHZ", grid = PLAIN }
-sandbox.slots_refuse { lose_reply = true }
-local before = #sent(steps.SPIN)
-local request = steps.spin()
-wait(0.5)
-cut "Slots"
-wait_until(function() return #sent(steps.SPIN) > before + 1 end, "the spin sent again", 30)
-expect(sent(steps.SPIN)[before + 2].iSpinID, request.iSpinID)
+steps.lost_reply { room = "OLSLOTO_SHZ", grid = PLAIN }
 judged(1)
 choice()
 shot "shz/after-cut-4x3"

@@ -283,6 +283,23 @@ void SlotMachineWindow::RefusedSpin() {
   ReadyforNext(false);
 }
 
+bool SlotMachineWindow::OwnResultToShow(const pb::SlotoSpinRes* res,
+                                        bool (*showable)(const pb::SlotoSpinRes&)) {
+  if (!res) return false;
+  if (res->iplayerid() != AccountUtil::UserID()) {
+    UpdateOtherPlayersSpinInfo(*res);
+    return false;
+  }
+  if (SlotUtil::Ins().CurrentSpinRollingState != SpinRollingState::RollingWaitForServer) {
+    Log::Warn("a spin result came while no spin waited for one");
+    return false;
+  }
+  if (res->iresultid() == kResultSuccess && showable(*res)) return true;
+  if (res->iresultid() == kResultSuccess) Log::Warn("a spin result that this machine cannot show is refused");
+  RefusedSpin();
+  return false;
+}
+
 void SlotMachineWindow::spinRes(const pb::SlotoSpinRes* res) {
   if (!res) return;
   SlotUtil& util = SlotUtil::Ins();

@@ -134,6 +134,10 @@ class SlotMachineWindow : public GameTable {
   virtual void StopReels();
   // Back to idle after a spin the server refused.
   void RefusedSpin();
+  // Whether `res` is the own result of the spin under way and one that `showable` accepts: another player's
+  // goes to that player's seat, a late one is dropped, and a refused or unshowable one puts the machine back
+  // to idle. For the machines that show results of their own.
+  bool OwnResultToShow(const pb::SlotoSpinRes* res, bool (*showable)(const pb::SlotoSpinRes&));
   void Leave();
   SlotsPlayer* SeatOf(int playerId) const;
   SlotsPlayer* FreeSeat() const;

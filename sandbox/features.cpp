@@ -3,6 +3,7 @@
 #include "sandbox/games/arcade/fruit_machine/fruit_machine.h"
 #include "sandbox/games/arcade/horse_racing/horse_room.h"
 #include "sandbox/games/arcade/lhdb/lhdb_room.h"
+#include "sandbox/games/cards/baccarat/baccarat.h"
 #include "sandbox/games/cards/blackjack/blackjack.h"
 #include "sandbox/games/cards/cowboy/cowboy_room.h"
 #include "sandbox/games/cards/dragon_tiger/dragon_tiger_room.h"
@@ -64,6 +65,7 @@ void AddFeatures(Sandbox& sandbox) {
   sandbox.Add<FksgRoom>();
   sandbox.Add<ZwbsRoom>();
   sandbox.Add<FqzsRoom>();
+  sandbox.Add<Baccarat>();
   sandbox.Add<BlackJack>();
   sandbox.Add<WxhhRoom>();
   sandbox.Add<VideoPoker>();

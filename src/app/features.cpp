@@ -9,6 +9,7 @@
 #include "games/arcade/horse_racing/register.h"
 #include "games/arcade/lhdb/register.h"
 #include "games/cards/baccarat/cards_register.h"
+#include "games/cards/baccarat/register.h"
 #include "games/cards/blackjack/register.h"
 #include "games/cards/cowboy/cowboy_window.h"
 #include "games/cards/dragon_tiger/dragon_tiger_window.h"
@@ -80,6 +81,7 @@ void RegisterFeatures() {
   RegisterZwbs(types);
   RegisterFqzs(types);
   RegisterBaccaratCards(types);
+  RegisterBaccarat(types);
   RegisterBlackJack(types);
   RegisterCowBoy(types);
   RegisterNiuniu(types);

@@ -58,6 +58,7 @@ sound("kit_explosion", { "synth 0.9 brownnoise lowpass 900 fade 0.004 0.9 0.86 g
 -- Keys that several features play
 sound("click_buttons", "kit_click")
 sound("effect_fapai", "kit_deal")
+sound("shuffle", "kit_shuffle")
 sound("effect_daojishi", "kit_tick")
 sound("effect_daojishijieshu", "kit_alarm")
 sound("voice_kaishixiazhu", "kit_start")

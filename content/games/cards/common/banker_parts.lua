@@ -8,11 +8,11 @@ local banker = {}
 -- A seat: the avatar with the player's name and chips on a plate below it, a bubble for what he says, and
 -- the amount that rises when he wins (`flyText`, a prototype's name). `flip` turns the bubble to face the
 -- middle of the table; a `line` (of the queue or of a balance) has no glow and no star; `rounds` shows the
--- banker's round counter.
+-- banker's round counter. A table whose seats do more gives its seat's `script` and the `extra` nodes it binds.
 function banker.Seat(spec)
   local width = spec.width or 124
   local theme = spec.theme
-  return node { name = spec.name, script = "TableSeat", bind = spec.bind, at = spec.at,
+  return node { name = spec.name, script = spec.script or "TableSeat", bind = spec.bind, at = spec.at,
     fields = { flyText = prototype(spec.flyText) },
     Widget { size = { width, 128 } },
     spec.line and node { name = "NoGlow", bind = { "headFX", "starFx" }, active = false } or nil,
@@ -26,7 +26,8 @@ function banker.Seat(spec)
     spec.rounds and kit.Tag { "", name = "Rounds", style = "gold", size = { 70, 26 }, at = { 84, 46 }, active = false,
                               parts = { Label = "zhuanground" } } or nil,
     chat.Bubble { name = "ChatItem", bind = "chatItem", size = { 210, 70 }, flip = spec.flip,
-                  at = { spec.flip and -140 or 140, 26 } } }
+                  at = { spec.flip and -140 or 140, 26 } },
+    spec.extra and spec.extra(spec) or nil }
 end
 
 -- Four seats down each side of the table, at `x` left and right and at the rows `ys` from the top; each
@@ -37,7 +38,8 @@ function banker.Seats(spec)
       local left = i <= 4
       local row = left and i or i - 4
       return banker.Seat { name = "Seat" .. i, bind = "players[]", at = { left and -spec.x or spec.x, spec.ys[row] },
-                           flip = not left, theme = spec.theme, flyText = spec.flyText }
+                           flip = not left, theme = spec.theme, flyText = spec.flyText, script = spec.script,
+                           extra = spec.extra }
     end) }
 end
 

@@ -1,5 +1,4 @@
 music("bj_background_music", "kit_music_table")
-sound("shuffle", "kit_shuffle")
 sound("insurance", "kit_notify")
 sound("bust", "kit_thud")
 sound("blackjack", "kit_big_win")

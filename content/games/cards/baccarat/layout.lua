@@ -1,0 +1,25 @@
+-- Where things lie on the baccarat table, in design units from the middle of the screen, y up. The felt's
+-- pictures, the window and the cards share these; the areas' chips land where the flying chips of the
+-- banker tables put a baccarat bet (the player's, the tie's and the banker's row, the pairs above it).
+local layout = {}
+
+-- By area: 1 the banker, 2 the player, 3 a tie, 4 the banker's pair, 5 the player's pair.
+layout.areas = {
+  { at = { 172, -78 }, size = { 196, 134 } },
+  { at = { -172, -78 }, size = { 196, 134 } },
+  { at = { 0, -78 }, size = { 132, 134 } },
+  { at = { 326, 54 }, size = { 136, 100 } },
+  { at = { -326, 54 }, size = { 136, 100 } },
+}
+layout.seatX, layout.seatYs = 560, { 178, 60, -58, -176 }
+layout.dealer = { 0, 300 }
+-- The cards: each side's dealt places, the squeeze's, and where they rest face up.
+layout.shoe = { 330, 250 }
+layout.playerCards = { { -150, 170 }, { -90, 170 }, { -30, 170 } }
+layout.bankerCards = { { 30, 170 }, { 90, 170 }, { 150, 170 } }
+layout.squeeze = { { -95, 40 }, { 95, 40 }, { 0, 40 } }  -- the viewer's own side, large
+layout.otherSide = { { -60, 215 }, { 0, 215 }, { 60, 215 } }  -- the other side, small
+layout.picker = { -165, -55, 55, 165 }
+layout.pickerY = -302
+
+return layout

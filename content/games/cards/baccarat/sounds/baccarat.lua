@@ -1,0 +1,6 @@
+music("music_chujichang", "kit_music_table")
+sound({ "voice_zhuangying", "voice_xianying" }, "kit_win")
+sound("voice_he", "kit_bell")
+sound({ "voice_zhuangdui", "voice_xiandui" }, "kit_sparkle")
+sound("9point", "kit_big_win")
+sound("winpair", "kit_coins")

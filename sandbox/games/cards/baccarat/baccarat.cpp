@@ -13,21 +13,32 @@ constexpr int kRefused = 10001;
 
 }  // namespace
 
-Baccarat::Baccarat(Sandbox& sandbox) : Feature(sandbox, "baccarat"), server_(game(kMode)) {
-  Handle(server_, MsgID::MSGID_JOIN_ROOM_REQ, &Baccarat::OnJoin);
+Baccarat::Baccarat(Sandbox& sandbox) : Feature(sandbox, "baccarat") {
+  const auto modes = tables().Rows<rows::GameModeInfo>();
+  if (std::ranges::find(modes, std::string_view(kMode), &rows::GameModeInfo::szmodeid) != modes.end())
+    Open(game(kMode));
+  Controls();
+}
+
+void Baccarat::Open(Server& server) {
+  server_ = &server;
+  Handle(server, MsgID::MSGID_JOIN_ROOM_REQ, &Baccarat::OnJoin);
   Forward(MsgID::MSGID_BJL_ROOM_CHIPS_REQ, &BaccaratTable::Bet);
   Forward(MsgID::MSGID_BJL_ROOM_MIPAI_REQ, &BaccaratTable::OpenCard);
   Forward(MsgID::MSGID_BJL_SETTOUCH_POINT_REQ, &BaccaratTable::Touch);
   Forward(MsgID::MSGID_BJL_DRAG_POKER_REQ, &BaccaratTable::Drag);
   Forward(MsgID::MSGID_BJL_ROTATE_POKER_REQ, &BaccaratTable::Rotate);
   Forward(MsgID::MSGID_BJL_ROOM_CHANGESEAT_REQ, &BaccaratTable::ChangeSeat);
-  server_.HandleBody(MsgID::MSGID_BJL_CARD_ROAD_REQ, [this](Client& client, std::string_view) {
+  server.HandleBody(MsgID::MSGID_BJL_CARD_ROAD_REQ, [this](Client& client, std::string_view) {
     if (BaccaratTable* table = TableOf(client)) table->Road(client.account());
   });
-  server_.HandleBody(MsgID::MSGID_BJL_GET_NO_SIT_PLAYER, [this](Client& client, std::string_view) {
+  server.HandleBody(MsgID::MSGID_BJL_GET_NO_SIT_PLAYER, [this](Client& client, std::string_view) {
     if (BaccaratTable* table = TableOf(client)) table->Standing(client.account());
   });
-  OnLeave(server_, &Baccarat::OnLeft);
+  OnLeave(server, &Baccarat::OnLeft);
+}
+
+void Baccarat::Controls() {
   Control("baccarat", [this](const Value& given) {
     if (!given["cards"].IsNil()) {
       const auto cards = given["cards"].As<std::vector<int>>();
@@ -38,7 +49,7 @@ Baccarat::Baccarat(Sandbox& sandbox) : Feature(sandbox, "baccarat"), server_(gam
       for (auto& [room, table] : tables_) table->Shuffle();
     }
     if (const auto level = given["level"].As<std::optional<int>>()) {
-      for (Client* client : server_.clients()) {
+      for (Client* client : server_ ? server_->clients() : std::vector<Client*>{}) {
         if (client->bound()) client->account().level = *level;
       }
     }
@@ -51,7 +62,7 @@ Baccarat::Baccarat(Sandbox& sandbox) : Feature(sandbox, "baccarat"), server_(gam
 
 template <class Request>
 void Baccarat::Forward(MsgID id, void (BaccaratTable::*action)(Account&, const Request&)) {
-  server_.HandleBody(id, [this, action](Client& client, std::string_view body) {
+  server_->HandleBody(id, [this, action](Client& client, std::string_view body) {
     Request request;
     if (!DecodeRequest(body, request)) return;
     if (BaccaratTable* table = TableOf(client)) (table->*action)(client.account(), request);
@@ -87,7 +98,7 @@ void Baccarat::OnJoin(Client& client, const pb::BJL_JoinRoomReq& request) {
   }
   auto& table = tables_[roomId];
   if (!table) {
-    table = std::make_unique<BaccaratTable>(roomId, rules, server_, wallet(), chance(), sandbox().timers());
+    table = std::make_unique<BaccaratTable>(roomId, rules, *server_, wallet(), chance(), sandbox().timers());
     table->Stack(std::exchange(stacked_, {}));
   }
   rooms_[account->id] = roomId;

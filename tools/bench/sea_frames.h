@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "games/fishing/common/room/fishing_game.h"
 #include "games/fishing/common/room/setup.h"
+#include "games/fishing/common/seat/mirroring.h"
 #include "games/fishing/common/seat/seat.h"
 #include "games/fishing/common/view/bullet_manager.h"
 #include "games/fishing/common/window/fishing_window.h"
@@ -56,7 +57,7 @@ inline void TopUpBullets(FishingGame& game, int wanted, int weapons,
   for (int n = static_cast<int>(bullets.volley().bullets().size()); n < wanted; ++n) {
     const FishingSeat& player = *seated[static_cast<size_t>(n) % seated.size()];
     // Fanned out over the sea, away from the seat's edge.
-    const float up = player.number() < 2 ? 1.0f : -1.0f;
+    const float up = SeaKingPlayerSeat::IsTopSeat(player.number()) ? -1.0f : 1.0f;
     const float angle = up * (0.35f + 2.4f * static_cast<float>(n % 17) / 16);
     const int64_t lock = locked.empty() ? kNoFish : locked[static_cast<size_t>(n) % locked.size()];
     bullets.SpawnBullet(n % weapons, player.playerId(), angle, lock);

@@ -89,12 +89,16 @@ return function(game)
   end
 
   -- Each buff of the tags 1 to `last`: its fish is caught, then its buff's catch of the two beside it is
-  -- held through its show, and then paid.
-  function steps.buffs_held(last, buff_fish, beside)
+  -- held through its show, and then paid. `places` puts the buff fish and the two beside it elsewhere, out
+  -- of the way of the shot.
+  function steps.buffs_held(last, buff_fish, beside, places)
+    places = places or { { 560, 330 }, { 500, 300 }, { 640, 260 } }
+    local at = places[1]
     for tag = 1, last do
-      local around = { steps.place(beside[1], 500, 300), (steps.place(beside[2], 640, 260)) }
-      local carrier = steps.place(buff_fish, 560, 330, tag)
-      steps.shoot(560, 330)
+      local around = { steps.place(beside[1], places[2][1], places[2][2]),
+                       (steps.place(beside[2], places[3][1], places[3][2])) }
+      local carrier = steps.place(buff_fish, at[1], at[2], tag)
+      steps.shoot(at[1], at[2])
       wait_for("SKBuff" .. tag)
       wait(0.4)
       shot(game.control .. "/buff-" .. tag)

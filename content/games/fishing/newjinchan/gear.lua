@@ -1,6 +1,7 @@
 -- What the rows, pictures and templates of NewJinChan's cannons, skills and buffs agree on: a lotus lagoon
 -- under the moon, where golden toads spit coins. Six seats, each of its own colour; names are English and
--- Chinese, and a skill and a buff tell what they do in words of their own.
+-- Chinese, and a skill and a buff tell what they do in words of their own. Of the buffs, the thunder and the
+-- net have voices.
 return {
   seat_colors = { [0] = "#ffd24a", "#ff7ab8", "#7cf5ff", "#b58cff", "#5dffb0", "#ff9a4a" },
   -- `first` is the id of the tier's first weapon.
@@ -22,16 +23,16 @@ return {
   buffs = {
     { figure = "cyclone", color = "#7cf5ff", seconds = 2, name = "Lotus Whirl",
       info = "Gathers the small fish where it was caught, and pays at once." },
-    { figure = "bomb", color = "#ff6a3d", seconds = 2.6, voice = "seaking_bombcrab", name = "Firefly Bomb",
+    { figure = "bomb", color = "#ff6a3d", seconds = 2.6, name = "Firefly Bomb",
       info = "Bursts and takes the fish around it." },
     { figure = "high-voltage", color = "#b58cff", seconds = 2.2, voice = "newjinchan_thunder", name = "Moon Thunder",
       info = "Strikes its kind with lightning from your last thunder catch." },
     { figure = "fishing-pole", color = "#5dffb0", seconds = 3.2, voice = "newjinchan_net", name = "Jade Net",
       info = "Casts a net over the small fish, from your last net catch." },
     { figure = "full-moon", color = "#fff2a8", seconds = 2, name = "Full Moon", info = "Calls the whole lagoon to you." },
-    { figure = "firecracker", color = "#ff5a3d", seconds = 2.6, voice = "seaking_bombcrab", name = "Lantern Burst",
+    { figure = "firecracker", color = "#ff5a3d", seconds = 2.6, name = "Lantern Burst",
       info = "Its lanterns burst over the fish near it." },
-    { figure = "water-wave", color = "#38d8ff", seconds = 3.3, voice = "seaking_eruption", name = "Tide Gate",
+    { figure = "water-wave", color = "#38d8ff", seconds = 3.3, name = "Tide Gate",
       info = "Opens the gate in the middle of the lagoon." },
     { figure = "lotus", color = "#ff7ab8", seconds = 1.5, name = "Lotus Bloom", info = "The small fish pulse and are taken." },
     { figure = "gem-stone", color = "#7cf5ff", seconds = 1.5, name = "Moonstone", info = "The small fish pulse and are taken." },

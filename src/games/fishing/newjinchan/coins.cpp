@@ -19,14 +19,19 @@ constexpr float kTitleOverRest = -12, kTitleOverTwenty = 75, kTitleOverSixty = 1
 std::vector<JumpingCoin> JumpingCoins(int64_t multiple, int64_t amount) {
   std::vector<JumpingCoin> coins;
   if (multiple < 1) return coins;
-  const int64_t whole = amount / static_cast<int64_t>(GlobalVariable::ChipsScale);
-  const int64_t each = whole / multiple;
+  const auto scale = static_cast<int64_t>(GlobalVariable::ChipsScale);
+  const int64_t whole = amount / scale;
+  // What one multiple pays, in thousandths, so that a catch of fewer whole chips than its multiple still
+  // shows what its coins are worth.
+  const int64_t each = amount / multiple;
   const int64_t sixties = multiple / 60, twenties = multiple % 60 / 20;
   const bool rest = multiple % 20 > 0;
   const auto room = static_cast<int64_t>(kMostJumpingCoins) - twenties - (rest ? 1 : 0);
-  for (int64_t n = 0; n < std::min(sixties, room); ++n) coins.push_back({kSixty, each * 60});
-  for (int64_t n = 0; n < twenties; ++n) coins.push_back({kTwenty, each * 20});
-  if (rest) coins.push_back({kRest, whole - (sixties * 60 + twenties * 20) * each});
+  for (int64_t n = 0; n < std::min(sixties, room); ++n) coins.push_back({kSixty, each * 60 / scale});
+  for (int64_t n = 0; n < twenties; ++n) coins.push_back({kTwenty, each * 20 / scale});
+  if (rest) coins.push_back({kRest, whole - (sixties * 60 + twenties * 20) * each / scale});
+  // A coin worth less than a whole chip does not jump.
+  std::erase_if(coins, [](const JumpingCoin& coin) { return coin.chips <= 0; });
   return coins;
 }
 

@@ -24,8 +24,9 @@ struct JumpingCoin {
 inline constexpr size_t kMostJumpingCoins = 50;
 
 // The coins of a catch of `multiple` times the price, paying `amount` thousandths, in the order in which they
-// are laid out: the sixties, the twenties, then the rest. A multiple below 1 has none; a rest that would not
-// fit is still told, and the sixties give way to it.
+// are laid out: the sixties, the twenties, then the rest, each in whole chips; one worth less than a chip
+// is left out. A multiple below 1 has none; a rest that would not fit is still told, and the sixties give
+// way to it.
 std::vector<JumpingCoin> JumpingCoins(int64_t multiple, int64_t amount);
 
 // One place of the strip: a coin that jumps by the clip of its kind, then shows its amount for a while.

@@ -139,6 +139,8 @@ int NextSea(int count, std::optional<int> shown, Random& chance) {
 
 void NewJinChanBG::OnStart() {
   Log::Warn("NewJinChanBg start()");
+  // The wave waits out of sight for the first change.
+  if (bolang_) bolang_->SetLocalXY({kWaveGone, 0});
   const FishingSetup setup = NewJinChanGame::Constants();
   for (int n = 1; n <= seaCount_; ++n) {
     auto picture = setup.LoadPicture(fmt::format("NewJinChanBg_{}", n));
@@ -189,7 +191,7 @@ void NewJinChanBG::playBgMusic() {
 void NewJinChanBG::Describe(Type<NewJinChanBG>& type) {
   using Self = NewJinChanBG;
   type.Base<HallBackdrop>().Field("bg1", &Self::bg1_).Field("bg2", &Self::bg2_).Field("bg3", &Self::bg3_);
-  type.Field("bolang", &Self::bolang_).Field("seas", &Self::seaCount_);
+  type.Field("bolang", &Self::bolang_).Field("seas", &Self::seaCount_).Static("Ins", &Self::Ins);
   type.Computed("bgIndex", &Self::bgIndex).Method("SwithBackGround", [](Self& self) {
     self.SwithBackGround();
   });

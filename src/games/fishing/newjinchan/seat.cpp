@@ -65,14 +65,15 @@ void NewJinChanPlayer::DrawLineToLockFish() {
   aimPoint_->SetActive(true);
 }
 
+int NewJinChanPlayer::lockDots() const {
+  return static_cast<int>(std::ranges::count_if(
+      aimTextureList_, [](const Ref<Object>& dot) { return dot && dot->activeSelf(); }));
+}
+
 void NewJinChanPlayer::Describe(Type<NewJinChanPlayer>& type) {
   using Self = NewJinChanPlayer;
   type.Base<BirdSeat>().Field("aim_Point", &Self::aimPoint_).Field("aim_line", &Self::aimLine_);
-  type.Field("skipChipAnimCtrl", &Self::skipChipAnimCtrl_);
-  type.Computed("lockDots", [](const Self& self) {
-    return static_cast<int>(std::ranges::count_if(
-        self.aimTextureList_, [](const Ref<Object>& dot) { return dot && dot->activeSelf(); }));
-  });
+  type.Field("skipChipAnimCtrl", &Self::skipChipAnimCtrl_).Computed("lockDots", &Self::lockDots);
 }
 
 }  // namespace hall

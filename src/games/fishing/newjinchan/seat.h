@@ -18,6 +18,8 @@ int LockLineDots(float length, float markerWidth, float dotWidth);
 class NewJinChanPlayer : public BirdSeat {
  public:
   void showBlTips(float bl, int64_t number) override;
+  // The dots of its lock line that show now.
+  int lockDots() const;
 
   static void Describe(Type<NewJinChanPlayer>& type);
 

@@ -49,12 +49,16 @@ TEST(NewJinChanCoins, CutTheMultipleIntoSixtiesTwentiesAndTheRest) {
   };
   const Case cases[] = {{135, 1350, {{4, 600}, {4, 600}, {1, 150}}},
                         {40, 400, {{3, 200}, {3, 200}}},
-                        {60, 605, {{4, 600}}},
+                        // What is left below a whole chip of each coin is not shown.
+                        {60, 605, {{4, 604}}},
                         {25, 250, {{3, 200}, {1, 50}}},
                         {7, 70, {{1, 70}}},
                         {0, 500, {}},
-                        // Fewer chips than the multiple: the coins show nothing but the rest.
-                        {25, 10, {{3, 0}, {1, 10}}}};
+                        // Fewer whole chips than the multiple: each coin still shows its share.
+                        {120, 12, {{4, 6}, {4, 6}}},
+                        {25, 10, {{3, 8}, {1, 2}}},
+                        // A catch of less than a chip jumps no coin.
+                        {2, 0, {}}};
   for (const Case& each : cases) EXPECT_EQ(JumpingCoins(each.multiple, each.wholeChips * 1000), each.coins);
 }
 

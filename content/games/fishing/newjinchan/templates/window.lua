@@ -12,7 +12,7 @@ local COIN_SLOTS = 3
 local function lock(number, color, depth)
   local marker = node { name = "Aim" .. number, active = false, Widget { size = { 110, 110 }, depth = depth - 1 },
     kit.Image { "aim_marker", size = 110, color = color, kit.Spin { seconds = 3 }, kit.Pulse { scale = 1.1, seconds = 0.4 } } }
-  local dot = node { name = "Dot", active = false, Widget { size = { 36, 24 } },
+  local dot = node { name = "Dot", active = false, Widget { size = { 28, 24 } },
     kit.Image { "aim_dot", size = 22, color = color } }
   local dots = node { name = "LockDots" .. number, Widget { depth = depth - 2 }, dot }
   return { dots, marker }, { aim_Point = marker, aim_line = dot }
@@ -43,7 +43,8 @@ local function marks(inward, outward)
   return {
     node { name = "AutoMark", bind = "autoShoot", active = false, at = { outward * 88, inward * 96 },
       kit.Tag { text("AUTO", "自动"), style = "blue", size = { 78, 28 }, kit.Blink { seconds = 0.8 } } },
-    node { name = "Coins", script = "NewJinChanSkipChipAnimCtrl", bind = "skipChipAnimCtrl", at = { 0, inward * 176 },
+    node { name = "Coins", script = "NewJinChanSkipChipAnimCtrl", bind = "skipChipAnimCtrl",
+           at = { -outward * 130, inward * 176 },
            Widget { depth = 16 }, each(COIN_SLOTS, coin_slot) } }
 end
 

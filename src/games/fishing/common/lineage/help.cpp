@@ -62,8 +62,10 @@ void LineageInfoItem::SetItemInfo(LoopItemData& data) {
     ShowWords(*info_, buff->data.iinfo(), buff->data.szinfo());
   } else if (const auto* skill = dynamic_cast<const SkillData*>(&data)) {
     icon_->SetPicture(setup->LoadPicture(skill->data.szimgpath()));
-    name_->SetText(LanUtil::getValue(skill->data.iskillinfo() + 1));
-    info_->SetText(LanUtil::getValue(skill->data.iskillinfo()));
+    // A skill named by words of its own has no text id.
+    const int text = skill->data.iskillinfo();
+    ShowWords(*name_, text != 0 ? text + 1 : 0, skill->data.szskillname());
+    ShowWords(*info_, text, skill->data.szskillinfo());
   }
 }
 

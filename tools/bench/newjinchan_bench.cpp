@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "engine/base/log.h"
 #include "games/fishing/newjinchan/seat.h"
@@ -13,8 +12,6 @@
 
 namespace hall {
 namespace {
-
-using bench::Milliseconds;
 
 constexpr int kFish = 300, kBullets = 200;
 constexpr int kCrowdSize = kFish + 20;
@@ -62,22 +59,12 @@ void Measure() {
   fmt::print("newjinchan.seats {}\n", Seated(*game));
   fmt::print("newjinchan.lock_dots {}\n", DotsDrawn(*game));
 
-  double least = std::numeric_limits<double>::max();
-  size_t fewestFish = game->sea().fishes().size();
-  for (int round = 0; round < kRounds; ++round) {
-    bench::LockFourFish(*game, kMargin);
-    double total = 0;
-    for (int frame = 0; frame < kFrames; ++frame) {
-      bench::TopUpBullets(*game, kBullets, weapons);
-      total += Milliseconds([&] { bench::ClientFrame(driver.stage()); });
-    }
-    fewestFish = std::min(fewestFish, game->sea().fishes().size());
-    least = std::min(least, total / kFrames);
-    driver.stage().Step();
-  }
-  fmt::print("newjinchan.fewest_fish {}\n", fewestFish);
+  const bench::LeastFrame least = bench::MeasureRounds(
+      driver, *game, kRounds, kFrames, [&] { bench::LockFourFish(*game, kMargin); },
+      [&] { bench::TopUpBullets(*game, kBullets, weapons); });
+  fmt::print("newjinchan.fewest_fish {}\n", least.fewestFish);
   fmt::print("newjinchan.bullets_in_flight {}\n", game->bulletMgr().volley().bullets().size());
-  fmt::print("newjinchan.frame_cpu_ms {:.3f}\n", least);
+  fmt::print("newjinchan.frame_cpu_ms {:.3f}\n", least.milliseconds);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +20,7 @@
 #include "games/fishing/common/seat/seat.h"
 #include "games/fishing/common/view/bullet_manager.h"
 #include "games/fishing/common/window/fishing_window.h"
+#include "measures.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "tools/drive/driver.h"
 
@@ -113,6 +117,29 @@ inline constexpr char kSitDownWithFour[] = R"(
 inline void ClientFrame(drive::Stage& stage) {
   stage.client().Step(drive::kFrameSeconds);
   The<Renderer>().Prepare();
+}
+
+// The least of several rounds' mean time of a client frame, in milliseconds: `round` begins each round and
+// `frame` comes before every frame, untimed. Gives it with the fewest fish that a round ended with.
+struct LeastFrame {
+  double milliseconds = std::numeric_limits<double>::max();
+  size_t fewestFish = std::numeric_limits<size_t>::max();
+};
+inline LeastFrame MeasureRounds(drive::Driver& driver, FishingGame& game, int rounds, int frames,
+                                const std::function<void()>& round, const std::function<void()>& frame) {
+  LeastFrame least;
+  for (int n = 0; n < rounds; ++n) {
+    round();
+    double total = 0;
+    for (int f = 0; f < frames; ++f) {
+      frame();
+      total += Milliseconds([&] { ClientFrame(driver.stage()); });
+    }
+    least.fewestFish = std::min(least.fewestFish, game.sea().fishes().size());
+    least.milliseconds = std::min(least.milliseconds, total / frames);
+    driver.stage().Step();
+  }
+  return least;
 }
 
 }  // namespace hall::bench

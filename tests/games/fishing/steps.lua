@@ -109,6 +109,21 @@ return function(game)
     end
   end
 
+  -- While shots come by themselves, the skill of that button makes them come faster, until it is off again.
+  function steps.faster_with(skill)
+    local function shots_in(seconds)
+      local count = #sent(steps.FIRE)
+      wait(seconds)
+      return #sent(steps.FIRE) - count
+    end
+    local usual = shots_in(1.5)
+    tap(skill)
+    wait_for(skill .. "/On")
+    assert(shots_in(1.5) >= usual + 3, skill .. " is no faster")
+    tap(skill)
+    wait_for_gone(skill .. "/On")
+  end
+
   -- The lock takes the big fish by itself; a touch on another takes that one; the shots name it and strike
   -- with the cannon's line, with no bullet; with auto-fire the line stays and the return is refused. Then
   -- rapid fire by the server's word, and all off again, the lock with a request for no fish.
@@ -135,17 +150,7 @@ return function(game)
     shot(game.control .. "/bolt")
     tap(game.window .. "/Back")
     steps.wait_for_toast "Switch auto-fire off and let your shots land before you leave."
-    local function shots_in(seconds)
-      local count = #sent(FIRE)
-      wait(seconds)
-      return #sent(FIRE) - count
-    end
-    local usual = shots_in(1.5)
-    tap "Skills/Rapid"
-    wait_for "Skills/Rapid/On"
-    assert(shots_in(1.5) >= usual + 3, "rapid fire is no faster")
-    tap "Skills/Rapid"
-    wait_for_gone "Skills/Rapid/On"
+    steps.faster_with "Skills/Rapid"
     tap "Skills/Auto"
     tap "Skills/Lock"
     expect(wait_for_sent(LOCK), { fishGID = -1 })

@@ -49,16 +49,7 @@ local fired = #sent(FIRE)
 wait_until(function() return #sent(FIRE) > fired + 1 end, "shots by themselves")
 expect(sent(FIRE)[#sent(FIRE)], { autoFire = 1, lockFishID = koi_gid })
 shot "newjinchan/auto-fire"
-local function shots_in(seconds)
-  local count = #sent(FIRE)
-  wait(seconds)
-  return #sent(FIRE) - count
-end
-local usual = shots_in(1.5)
-tap "Skills/Rush"
-wait_for "Skills/Rush/On"
-assert(shots_in(1.5) >= usual + 3, "the rush is no faster")
-tap "Skills/Rush"
+steps.faster_with "Skills/Rush"
 tap "Skills/Auto"
 wait_for_gone "Seat0/AutoMark"
 tap "Skills/Lock"

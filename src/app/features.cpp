@@ -29,6 +29,7 @@
 #include "games/slots/common/register.h"
 #include "games/slots/csd/register.h"
 #include "games/slots/elimination/register.h"
+#include "games/slots/five_elements/register.h"
 #include "games/slots/nine_line/register.h"
 #include "games/slots/one_line/register.h"
 #include "games/slots/shz/register.h"
@@ -100,6 +101,7 @@ void RegisterFeatures() {
   RegisterEliminationSlots(types);
   RegisterCsdSlots(types);
   RegisterShzSlots(types);
+  RegisterFiveElementsSlots(types);
   RegisterHorseRacing(types);
 }
 

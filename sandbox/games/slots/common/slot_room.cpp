@@ -218,6 +218,11 @@ void SlotRoom::Script(const Value& given) {
     for (const Value& refill : given["refills"].AsList())
       next.refills.push_back(refill.As<std::vector<int>>());
   }
+  if (given["elements"].kind() == Value::Kind::List) {
+    for (const Value& step : given["elements"].AsList()) next.elements.push_back(step.As<std::vector<int>>());
+  } else if (!given["elements"].IsNil()) {
+    next.push = given["elements"].Or(true);
+  }
   scripted_[room].push_back(std::move(next));
 }
 
@@ -370,6 +375,10 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
     pay.freeSpins = *next.freeSpins;
     if (pay.first) pay.first->freeSpins = *next.freeSpins;
   }
+  seat.push.reset();
+  if (rules.pushedBonus && next.push)
+    seat.push = rules.pushedBonus(slots::ResultOfGrid(grid), bet, chance(), next.elements);
+  if (seat.push) pay.bonusWin += seat.push->win;
   const int64_t win = pay.lineWin + pay.bonusWin;
   int64_t atStake = win;
   int64_t jackpot = 0;
@@ -473,6 +482,7 @@ void SlotRoom::OnSpin(Client& client, const pb::SlotoSpinReq& request) {
     return;
   }
   SendToRoom(seat.room, MsgID::MSGID_SLOTO_SPIN_RES, *reply);
+  if (seat.push) client.Send(seat.push->id, *seat.push->message);
 }
 
 void SlotRoom::OnGuess(Client& client, const pb::SQSlotoGuess& request) {

@@ -21,6 +21,8 @@
 //   sandbox.shz { marquee = { 12, { 3, 3, 9, 2 }, exit = false } } -- Shz's next marquee round: its stop box,
 //   its four centre symbols and whether it ends the bonus (by default when no chance is left)
 //   sandbox.shz { dice = { 6, 1 } }                              -- Shz's next throw of the double-up
+//   sandbox.slots { room = "SLOTO_FSZ", grid = {...}, elements = { { 8, 8, 8 }, ... } }  -- the steps of the
+//   bonus pushed after the spin, metal first; `elements = false` pushes none
 #pragma once
 
 #include <array>
@@ -73,6 +75,14 @@ struct FreeChoice {
   bool reportsKind = false;                     // each result carries the kind (`freeType`)
 };
 
+// A bonus that the room pushes to the spinner right after the spin's reply (the five-elements machine's),
+// its win already in the reply's balance.
+struct PushedBonus {
+  MsgID id{};
+  std::shared_ptr<pb::Message> message;
+  int64_t win = 0;
+};
+
 struct MachineRules {
   std::string roomType;
   int reels = 5;
@@ -94,6 +104,10 @@ struct MachineRules {
   // The machines that draw their own reels pay the flat result (top row first), knowing whether the spin
   // is free, in place of `pay`.
   std::function<SlotPay(const std::vector<int>& result, int64_t bet, bool free, Random& chance)> ownReels;
+  // The bonus pushed after a spin of the flat result, given the steps a journey laid (none: drawn).
+  std::function<std::optional<PushedBonus>(const std::vector<int>& result, int64_t bet, Random& chance,
+                                           const std::vector<std::vector<int>>& laid)>
+      pushedBonus;
   bool middleRowOnly = false;  // the result holds the middle row alone (the one-line machine)
   // The Shz machine's rounds: its free spins come as a series of rolls, its spins win marquee chances, and
   // the room answers the marquee's rounds and the dice of its double-up.
@@ -134,6 +148,7 @@ class SlotRoom : public Feature {
     std::optional<std::pair<int, int64_t>> lastCompare;
     pb::CompareRes compared;
     bool cut = false;
+    std::optional<PushedBonus> push;       // what follows the spin's reply
   };
   struct MarqueeRound {
     int box = 1;
@@ -147,6 +162,8 @@ class SlotRoom : public Feature {
     std::optional<int> multiplier;
     std::optional<int> freeSpins;
     std::deque<std::vector<int>> refills;
+    std::vector<std::vector<int>> elements;
+    bool push = true;
   };
 
   void OnEnter(Client& client, const pb::EnterSlotoReq& request);

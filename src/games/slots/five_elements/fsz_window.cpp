@@ -1,0 +1,421 @@
+#include "games/slots/five_elements/fsz_window.h"
+
+#include <algorithm>
+
+#include "core/base/app_facade.h"
+#include "core/base/offer.h"
+#include "core/services/audio_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/base/log.h"
+#include "engine/base/type.h"
+#include "games/slots/common/columns/shz_mary_box.h"
+#include "games/slots/common/columns/slot_line_panel.h"
+#include "games/slots/common/net/sloto_proxy.h"
+#include "games/slots/common/panels/seats.h"
+#include "games/slots/common/panels/spin_panel.h"
+#include "games/slots/common/reels/slots_music.h"
+#include "games/slots/common/slot_util.h"
+#include "games/slots/five_elements/five_elements_panel.h"
+#include "games/slots/five_elements/five_elements_rules.h"
+#include "lobby/data/account_util.h"
+#include "lobby/mainpage/hall_pop_up_guid.h"
+#include "protocol/games/slots.pb.h"
+#include "protocol/games/slots_bonus.pb.h"
+#include "protocol/result_code.h"
+#include "ui/language/lan_util.h"
+#include "ui/windows/ui_manager.h"
+
+namespace hall {
+namespace {
+
+constexpr char kLineShow[] = "LoopPlayLineAnim";
+constexpr char kCompare[] = "EnterCompare";
+constexpr char kBonus[] = "JoinInFiveElementsGame";
+constexpr char kExitCompare[] = "SLOTS_EXIT_COMPARE_";
+constexpr char kRoomMusic[] = "shz_room";
+constexpr float kLabelRoll = 0.3f;
+constexpr int kCells = 15;
+
+// A result the columns can show: fifteen symbols of 1 to 14.
+bool Showable(const pb::SlotoSpinRes& res) {
+  if (res.result_size() != kCells) return false;
+  return std::ranges::all_of(res.result(),
+                             [](int symbol) { return symbol >= 1 && symbol <= slots::kLastElement; });
+}
+
+}  // namespace
+
+void FszWindow::OnCreate() {
+  SlotMachineWindow::OnCreate();
+  for (size_t c = 0; c < slotPanel.size(); ++c) {
+    if (!slotPanel[c]) continue;
+    slotPanel[c]->isEndLine = c + 1 == slotPanel.size();
+    slotPanel[c]->normalStatus = true;
+  }
+  SlotLinePanel::OnReelsDone([this] { RollingFinish(); });
+  if (closeEffectLine) closeEffectLine->SetActive(false);
+  if (choicePanel) choicePanel->SetActive(false);
+  if (fePanel) fePanel->object().SetActive(false);
+  HideAllLine();
+  SetRandomSymbolToReel();
+}
+
+void FszWindow::OnDestroy() {
+  SlotLinePanel::OnReelsDone({});
+  StopShow();
+  SlotMachineWindow::OnDestroy();
+}
+
+void FszWindow::AddMediator() { roles().AddMediator<FszMediator>(*this); }
+
+void FszWindow::SetRandomSymbolToReel() {
+  for (SlotLinePanel* column : slotPanel) {
+    if (column) column->SetSymbolRandom();
+  }
+}
+
+void FszWindow::ShowChips() {
+  const int64_t chips = AccountUtil::PlayerChips();
+  if (totalMoney) totalMoney->ChangeTo(chips, kLabelRoll);
+  if (SlotsPlayer* seat = SeatOf(AccountUtil::UserID())) seat->UpdateChipsCount(chips);
+}
+
+// The machine's own timers: the line display, its delayed calls and tweens, and the bonus.
+void FszWindow::StopShow() {
+  iCloseLineAnim = true;
+  StopRoutine(kLineShow);
+  CancelCalls(kCompare);
+  CancelCalls(kBonus);
+  Tween::KillOwnedBy(*this);
+  if (fePanel) fePanel->Close();
+  bonusDue_ = bonusStarted_ = false;
+}
+
+// Entering
+
+void FszWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
+  if (res && res->iresultid() == kResultSuccess) {
+    SlotUtil& util = SlotUtil::Ins();
+    util.slotMaryTime = res->residuemarycount();
+    util.iShzTotalFreeCount = res->ishztotalfreecount();
+  }
+  SlotMachineWindow::enterSlotoGame(res);
+}
+
+// A show cut short (the room entered again, a refused spin) ends the machine's own timers, and the columns
+// come to rest on the last result.
+void FszWindow::ResetState() {
+  AudioManager::Ins().stopAll();
+  StopShow();
+  iCloseLineAnim = false;
+  iAllowFinish = false;
+  if (choicePanel) choicePanel->SetActive(false);
+  if (normalPanel) normalPanel->SetActive(true);
+  if (closeEffectLine) closeEffectLine->SetActive(false);
+  HideAllLine();
+  HideAllSlotEffect();
+  for (SlotLinePanel* column : slotPanel) {
+    if (!column) continue;
+    column->StopRolling();
+    if (column->result.empty()) column->SetSymbolRandom();
+  }
+  if (SlotsMusic* music = SlotsMusic::Ins()) music->StopSpin();
+  ShowChips();
+}
+
+// The spin
+
+void FszWindow::SpinClick() {
+  SlotUtil& util = SlotUtil::Ins();
+  if (util.currentTypeBetList.empty()) return Log::Warn("no bets on offer: the machine does not spin");
+  if (choicePanel) choicePanel->SetActive(false);
+  StopShow();
+  if (closeEffectLine) closeEffectLine->SetActive(true);
+  HideAllLine();
+  HideAllSlotEffect();
+  const int64_t chips = AccountUtil::PlayerChips();
+  if (totalMoney) totalMoney->Change(chips);
+  const int64_t stake = TotalBet();
+  if (util.TotalFreeSpin < 1 && chips < stake) {
+    util.AutoCounts = 0;
+    UIManager::Ins().ShowAlert(LanUtil::getValue(kTooPoorText));
+    HallPopUpGuid::Ins().MoneyNotEnough();
+    if (util.CurrentSpinModel == SpinModel::AutoSpin) {
+      SetSpinModel();
+      SetButtonEnable();
+      if (SpinBtn) SpinBtn->SetSpinShow(false);
+    }
+    return;
+  }
+  chipsBeforeSpin_ = chips;
+  switch (util.CurrentSpinModel) {
+    case SpinModel::AutoSpin:
+      util.eachSpinTime = 1.2f;
+      --util.AutoCounts;
+      if (totalMoney) totalMoney->ChangeDelta(-stake, kStakeRoll);
+      break;
+    case SpinModel::NormalSpin:
+      util.eachSpinTime = 0.2f;
+      if (totalMoney) totalMoney->ChangeDelta(-stake, kStakeRoll);
+      break;
+    case SpinModel::FreeSpin:
+      util.eachSpinTime = 1.2f;
+      if (util.CurrentFreeSpinState == FreeSpinState::None) {
+        util.CurrentFreeSpinCount = 0;
+        util.CurrentFreeSpinState = FreeSpinState::Freeing;
+      }
+      ++util.CurrentFreeSpinCount;
+      break;
+  }
+  // A bonus result of the last spin, or one pushed while none was due, is not this spin's.
+  util.FsSpeciallAllResutl.reset();
+  util.FiveElementsCount.clear();
+  util.SpinResult.reset();
+  lineResult.clear();
+  for (SlotLinePanel* column : slotPanel) {
+    if (!column) continue;
+    column->InitialPosition();
+    column->Spin();
+  }
+  if (SlotsMusic* music = SlotsMusic::Ins()) music->PlaySpin();
+  util.CurrentSpinRollingState = SpinRollingState::RollingWaitForServer;
+  SetButtonEnable();
+  spinReq(true);
+}
+
+void FszWindow::spinRes(const pb::SlotoSpinRes* res) {
+  if (!res) return;
+  SlotUtil& util = SlotUtil::Ins();
+  if (res->iplayerid() != AccountUtil::UserID()) return UpdateOtherPlayersSpinInfo(*res);
+  if (util.CurrentSpinRollingState != SpinRollingState::RollingWaitForServer)
+    return Log::Warn("a spin result came while no spin waited for one");
+  if (res->iresultid() != kResultSuccess) return RefusedSpin();
+  if (!Showable(*res)) {
+    Log::Warn("a five-elements result that is no screen of fifteen symbols is refused");
+    return RefusedSpin();
+  }
+  iAllowFinish = true;
+  if (currentWinLabel) currentWinLabel->Change(0);
+  util.SpinResult = std::make_shared<pb::SlotoSpinRes>(*res);
+  util.TotalFreeSpin = res->itotalfreespin();
+  util.SetSpinID(res->ispinid());
+  ApplyResult();
+  AccountUtil::SetPlayerLottery(res->itotallottery());
+  util.CurrentSpinRollingState = SpinRollingState::RollingCanStop;
+  SetButtonEnable();
+  if (SpinBtn) SpinBtn->SetSpinShow(false);
+  if (util.CurrentSpinModel == SpinModel::FreeSpin) {
+    if (SlotsPlayer* seat = SeatOf(res->iplayerid())) seat->ShowResult(*res);
+  } else if (SlotsPlayer* seat = SeatOf(AccountUtil::UserID()); seat && totalMoney) {
+    seat->UpdateChipsCount(totalMoney->GetTargetValue());
+  }
+}
+
+// Column c shows entries c, c + 5 and c + 10, c × 0.3 s after the result; the last one reports the end.
+void FszWindow::ApplyResult() {
+  const auto& res = SlotUtil::Ins().SpinResult;
+  if (!res) return;
+  for (size_t c = 0; c < slotPanel.size() && c < slots::kEdgeColumns; ++c) {
+    SlotLinePanel* column = slotPanel[c].get();
+    if (!column) continue;
+    std::vector<int> symbols;
+    for (int row = 0; row < slots::kRows; ++row)
+      symbols.push_back(res->result(static_cast<int>(c) + slots::kEdgeColumns * row));
+    column->ApplyResult(std::move(symbols));
+    column->ShowSpinResult(static_cast<float>(c) * kColumnGap);
+  }
+}
+
+void FszWindow::StopRolling() {
+  SlotUtil& util = SlotUtil::Ins();
+  if (util.CurrentSpinRollingState == SpinRollingState::RollingStop)
+    return facade().SendNotification(SlotNoti::updateSpinRollingState);
+  util.CurrentSpinRollingState = SpinRollingState::RollingStop;
+  for (SlotLinePanel* column : slotPanel) {
+    if (column) column->StopRolling();
+  }
+  RollingFinish();
+}
+
+// Once a result: both the last column and a stop report.
+void FszWindow::RollingFinish() {
+  if (!iAllowFinish) return Log::Info("异常情况，已被客户端排除");
+  iAllowFinish = false;
+  SlotUtil::Ins().CurrentSpinRollingState = SpinRollingState::RollingResult;
+  if (SlotsMusic* music = SlotsMusic::Ins()) music->TweenStopSpin();
+  facade().SendNotification(SlotNoti::updateSpinRollingState);
+  LineJudge();
+  FiveElementsJudge();
+  ShowLine(true);
+}
+
+void FszWindow::LineJudge() {
+  lineResult.clear();
+  ++judged_;
+  const auto& res = SlotUtil::Ins().SpinResult;
+  if (!res) return;
+  lineResult = slots::EdgeRuns(ResultNumbers(*res), slots::NineLinesB(), slots::kFiveElementsLines,
+                               slots::FiveElementsEdges());
+}
+
+void FszWindow::FiveElementsJudge() {
+  SlotUtil& util = SlotUtil::Ins();
+  util.FiveElementsCount.assign(slots::kElements, 0);
+  if (!util.SpinResult) return;
+  const auto counts = slots::ElementCounts(ResultNumbers(*util.SpinResult));
+  util.FiveElementsCount.assign(counts.begin(), counts.end());
+}
+
+void FszWindow::ShowLine(bool iFirst) {
+  iCloseLineAnim = false;
+  StopRoutine(kLineShow);
+  StartRoutine(LoopPlayLineAnim(iFirst), kLineShow);
+}
+
+// The winning lines one after the other, 0.8 s each, round and round until the next spin; the win and the
+// next spin come as many seconds after the judge as there are lines. The bonus, when it is due, follows one
+// round of the lines instead.
+Routine FszWindow::LoopPlayLineAnim(bool iFirst) {
+  const bool bonus = SlotUtil::Ins().iJoinFiveElementModel();
+  if (iFirst && !bonus) {
+    CallLater(kCompare, static_cast<float>(lineResult.size()), [this] {
+      if (const auto& res = SlotUtil::Ins().SpinResult; res && currentWinLabel)
+        currentWinLabel->ChangeTo(res->stcurrentwin().ilongvalue(), kLabelRoll);
+      EnterCompare();
+    });
+  }
+  while (!iCloseLineAnim) {
+    if (lineResult.empty()) {
+      if (bonus) EnterBonus();
+      co_return;
+    }
+    for (const slots::EdgeRun& run : lineResult) {
+      if (!normalPanel || !normalPanel->activeInHierarchy() || iCloseLineAnim) {
+        iCloseLineAnim = true;
+        co_return;
+      }
+      HideAllLine();
+      HideAllSlotEffect();
+      const auto line = static_cast<size_t>(run.line);
+      if (line < numBox.size() && numBox[line]) numBox[line]->SetOn(true);
+      if (line < lines.size() && lines[line]) lines[line]->object().SetActive(true);
+      const slots::Payline& rows = slots::NineLinesB()[line];
+      for (int column = run.start; column < run.start + run.count && column < std::ssize(slotPanel);
+           ++column) {
+        if (SlotLinePanel* panel = slotPanel[static_cast<size_t>(column)].get())
+          panel->ShowBoxEffect(kBundle, kCellFrame, rows[static_cast<size_t>(column)], false);
+      }
+      co_await Seconds(kLineSeconds);
+    }
+    if (bonus) {
+      EnterBonus();
+      co_return;
+    }
+  }
+}
+
+void FszWindow::EnterBonus() {
+  HideAllLine();
+  HideAllSlotEffect();
+  iCloseLineAnim = true;
+  Log::Info("符合小游戏条件");
+  JoinInFiveElementsGame();
+  for (SlotLinePanel* column : slotPanel) {
+    if (!column) continue;
+    for (int element = slots::kFirstElement; element <= slots::kLastElement; ++element)
+      column->ShowAppointElement(element);
+  }
+}
+
+void FszWindow::EnterCompare() {
+  facade().SendNotification(SlotNoti::slotsReadyforNext, Value(SlotUtil::Ins().AutoCounts > 0));
+}
+
+// A second later the bonus opens: with the server's steps when they came with the spin, else with those the
+// window builds, handed to the proxy as if the server had sent them.
+void FszWindow::JoinInFiveElementsGame() {
+  CallLater(kBonus, kBonusOpens, [this] {
+    bonusDue_ = true;
+    if (SlotUtil::Ins().FsSpeciallAllResutl) return FiveElementHandler();
+    SlotoProxy* proxy = facade().RetrieveProxy<SlotoProxy>();
+    auto built = std::make_shared<pb::FsSpecialSpinAllResultS2C>(slots::BuiltBonus());
+    if (proxy) {
+      proxy->FsSpecialSpinAllResult(built);
+    } else {
+      SlotUtil::Ins().FsSpeciallAllResutl = built;
+      FiveElementHandler();
+    }
+  });
+}
+
+// The bonus plays once a spin, when its entry has come: a result pushed earlier waits for it, one pushed
+// after the bonus began changes nothing.
+void FszWindow::FiveElementHandler() {
+  if (!SlotUtil::Ins().FsSpeciallAllResutl || !bonusDue_ || bonusStarted_) return;
+  bonusStarted_ = true;
+  ++bonuses_;
+  HideAllSlotEffect();
+  if (!fePanel) return EnterCompare();
+  fePanel->object().SetActive(true);
+  fePanel->InitialStatu();
+}
+
+void FszWindow::ReadyforNext(bool isAuto) {
+  SlotUtil& util = SlotUtil::Ins();
+  util.FiveElementsCount.clear();
+  util.FsSpeciallAllResutl.reset();
+  if (closeEffectLine) closeEffectLine->SetActive(false);
+  ShowChips();
+  SlotMachineWindow::ReadyforNext(isAuto);
+}
+
+// Posted by the double-up and marquee panels as they close; this machine has neither, but the window goes
+// back to its lines all the same.
+void FszWindow::ExitComparePanelHandler() {
+  if (choicePanel) choicePanel->SetActive(false);
+  if (normalPanel) normalPanel->SetActive(true);
+  ShowLine(false);
+  ShowChips();
+  ReadyforNext(SlotUtil::Ins().ifContiniuNext());
+  AudioManager::Ins().stopAll();
+  AudioManager::Ins().play(kRoomMusic);
+}
+
+void FszWindow::HideAllLine() {
+  for (size_t i = 0; i < numBox.size(); ++i) {
+    if (numBox[i]) numBox[i]->SetOn(false);
+  }
+  for (Sprite* line : lines) {
+    if (line) line->object().SetActive(false);
+  }
+}
+
+void FszWindow::HideAllSlotEffect() {
+  for (SlotLinePanel* column : slotPanel) {
+    if (column) column->CloseBoxEffect(false);
+  }
+}
+
+void FszWindow::QuitRoomReq() {
+  StopShow();
+  SlotMachineWindow::QuitRoomReq();
+}
+
+void FszWindow::Describe(Type<FszWindow>& type) {
+  using Self = FszWindow;
+  type.Base<SlotMachineWindow>();
+  type.FIELD(Self, closeEffectLine).FIELD(Self, choicePanel).FIELD(Self, choiceWinTxt).FIELD(Self, slotPanel);
+  type.FIELD(Self, numBox).FIELD(Self, lines).FIELD(Self, normalPanel).FIELD(Self, fePanel);
+  type.FIELD(Self, iCloseLineAnim).FIELD(Self, iAllowFinish);
+  type.Method("Judged", &Self::Judged).Method("LinesWon", &Self::LinesWon);
+  type.Method("BonusesPlayed", &Self::BonusesPlayed);
+}
+
+FszMediator::FszMediator(FszWindow& window)
+    : SlotMediatorOf<FszWindow>({.name = NAME, .hearsGuess = false, .reentersWithRetry = false}, window) {
+  FszWindow* view = &window;
+  Listen(SlotNoti::FSZ_SpeciallAllResult, window, [view] { view->FiveElementHandler(); });
+  Listen(kExitCompare, window, [view] { view->ExitComparePanelHandler(); });
+}
+
+}  // namespace hall

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace hall {
+
+class Types;
+
+void RegisterFiveElementsSlots(Types& types);
+
+}  // namespace hall

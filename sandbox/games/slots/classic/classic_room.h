@@ -4,8 +4,8 @@
 
 #include "sandbox/games/slots/common/slot_room.h"
 #include "sandbox/games/slots/csd/csd_rules.h"
-#include "sandbox/games/slots/shz/shz_rules.h"
 #include "sandbox/games/slots/five_elements/five_elements_rules.h"
+#include "sandbox/games/slots/shz/shz_rules.h"
 
 namespace hall::sandbox {
 
@@ -15,8 +15,7 @@ class ClassicSlotRoom : public SlotRoom {
       : SlotRoom(sandbox, "Slots",
                  {ClassicRules("SLOTO_FRUIT"), ClassicRules("SLOTO_JPM"), ClassicRules("SLOTO_YSR", "YSR"),
                   ClassicRules("SLOTO_JS", "JS"), ClassicRules("SLOTO_CS", {}, true), LionRules(),
-                  DragonRules(), CsdRules(), ShzRules(),
-                  FiveElementsRules()}) {}
+                  DragonRules(), CsdRules(), ShzRules(), FiveElementsRules()}) {}
 };
 
 }  // namespace hall::sandbox

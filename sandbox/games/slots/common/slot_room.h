@@ -148,7 +148,7 @@ class SlotRoom : public Feature {
     std::optional<std::pair<int, int64_t>> lastCompare;
     pb::CompareRes compared;
     bool cut = false;
-    std::optional<PushedBonus> push;       // what follows the spin's reply
+    std::optional<PushedBonus> push;  // what follows the spin's reply
   };
   struct MarqueeRound {
     int box = 1;

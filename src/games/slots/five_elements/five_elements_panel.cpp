@@ -4,6 +4,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/offer.h"
+#include "core/services/audio_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/registry.h"
@@ -23,6 +24,7 @@ constexpr char kGoldPath[] = "FSZRes/smallgame/Bonus/EleGold";
 constexpr char kFramePath[] = "FSZRes/smallgame/FEFrame_";
 constexpr char kTipPath[] = "FSZRes/smallgame/FEBG_";
 constexpr char kStepStart[] = "Spin", kSpinStep[] = "SpinStep", kStepShow[] = "Show";
+constexpr char kKnock[] = "fsz_bonus_knock", kGong[] = "fsz_gold_gong";
 constexpr char kResult[] = "LoadResultSprite", kPass[] = "Pass", kNext[] = "Next";
 
 void Show(Sprite* sprite, const std::string& name) {
@@ -97,6 +99,7 @@ void SpeciallSlotPanel::AfterPass(bool allLit) {
     StartRoutine(Spin(), kPass);
     return;
   }
+  AudioManager::Ins().play(kGong);
   if (const auto done = std::ranges::find(SpeciallElements, curElementID); done != SpeciallElements.end())
     SpeciallElements.erase(done);
   ++played_;
@@ -216,6 +219,7 @@ Routine FiveElementsPanel::LoadResultSprite() {
   if (result.empty()) co_return;
   for (size_t i = 0; i < symbols.size() && i < result.size(); ++i) {
     SetPicture(symbols[i].get(), kSymbolPath + std::to_string(result[i]));
+    AudioManager::Ins().play(kKnock);
     co_await Seconds(kColumnStep);
   }
   const int type = steps_[static_cast<size_t>(Step)].type;

@@ -8,7 +8,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
 #include "engine/base/type.h"
-#include "games/slots/common/columns/shz_mary_box.h"
+#include "games/slots/common/columns/column_lines.h"
 #include "games/slots/common/columns/slot_line_panel.h"
 #include "games/slots/common/net/sloto_proxy.h"
 #include "games/slots/common/panels/seats.h"
@@ -28,11 +28,10 @@
 namespace hall {
 namespace {
 
-constexpr char kLineShow[] = "LoopPlayLineAnim";
-constexpr char kCompare[] = "EnterCompare";
 constexpr char kBonus[] = "JoinInFiveElementsGame";
 constexpr char kExitCompare[] = "SLOTS_EXIT_COMPARE_";
 constexpr char kRoomMusic[] = "shz_room";
+constexpr char kBonusSound[] = "fsz_bonus_open";
 constexpr float kLabelRoll = 0.3f;
 constexpr int kCells = 15;
 
@@ -45,12 +44,21 @@ bool Showable(const pb::SlotoSpinRes& res) {
 
 }  // namespace
 
+const std::vector<Ref<SlotLinePanel>>& FszWindow::Columns() const {
+  static const std::vector<Ref<SlotLinePanel>> none;
+  return lineShow ? lineShow->slotPanel : none;
+}
+
+int FszWindow::LinesWon() const { return lineShow ? static_cast<int>(lineShow->lineResult.size()) : 0; }
+
 void FszWindow::OnCreate() {
   SlotMachineWindow::OnCreate();
-  for (size_t c = 0; c < slotPanel.size(); ++c) {
-    if (!slotPanel[c]) continue;
-    slotPanel[c]->isEndLine = c + 1 == slotPanel.size();
-    slotPanel[c]->normalStatus = true;
+  if (lineShow) lineShow->Setup(slots::NineLinesB(), slots::FiveElementsEdges());
+  const auto& columns = Columns();
+  for (size_t c = 0; c < columns.size(); ++c) {
+    if (!columns[c]) continue;
+    columns[c]->isEndLine = c + 1 == columns.size();
+    columns[c]->normalStatus = true;
   }
   SlotLinePanel::OnReelsDone([this] { RollingFinish(); });
   if (closeEffectLine) closeEffectLine->SetActive(false);
@@ -69,7 +77,7 @@ void FszWindow::OnDestroy() {
 void FszWindow::AddMediator() { roles().AddMediator<FszMediator>(*this); }
 
 void FszWindow::SetRandomSymbolToReel() {
-  for (SlotLinePanel* column : slotPanel) {
+  for (SlotLinePanel* column : Columns()) {
     if (column) column->SetSymbolRandom();
   }
 }
@@ -82,9 +90,7 @@ void FszWindow::ShowChips() {
 
 // The machine's own timers: the line display, its delayed calls and tweens, and the bonus.
 void FszWindow::StopShow() {
-  iCloseLineAnim = true;
-  StopRoutine(kLineShow);
-  CancelCalls(kCompare);
+  if (lineShow) lineShow->Reset();
   CancelCalls(kBonus);
   Tween::KillOwnedBy(*this);
   if (fePanel) fePanel->Close();
@@ -107,14 +113,14 @@ void FszWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
 void FszWindow::ResetState() {
   AudioManager::Ins().stopAll();
   StopShow();
-  iCloseLineAnim = false;
+  if (lineShow) lineShow->iCloseLineAnim = false;
   iAllowFinish = false;
   if (choicePanel) choicePanel->SetActive(false);
-  if (normalPanel) normalPanel->SetActive(true);
+  if (lineShow && lineShow->normalPanel) lineShow->normalPanel->SetActive(true);
   if (closeEffectLine) closeEffectLine->SetActive(false);
   HideAllLine();
   HideAllSlotEffect();
-  for (SlotLinePanel* column : slotPanel) {
+  for (SlotLinePanel* column : Columns()) {
     if (!column) continue;
     column->StopRolling();
     if (column->result.empty()) column->SetSymbolRandom();
@@ -171,8 +177,8 @@ void FszWindow::SpinClick() {
   util.FsSpeciallAllResutl.reset();
   util.FiveElementsCount.clear();
   util.SpinResult.reset();
-  lineResult.clear();
-  for (SlotLinePanel* column : slotPanel) {
+  if (lineShow) lineShow->lineResult.clear();
+  for (SlotLinePanel* column : Columns()) {
     if (!column) continue;
     column->InitialPosition();
     column->Spin();
@@ -215,8 +221,9 @@ void FszWindow::spinRes(const pb::SlotoSpinRes* res) {
 void FszWindow::ApplyResult() {
   const auto& res = SlotUtil::Ins().SpinResult;
   if (!res) return;
-  for (size_t c = 0; c < slotPanel.size() && c < slots::kEdgeColumns; ++c) {
-    SlotLinePanel* column = slotPanel[c].get();
+  const auto& columns = Columns();
+  for (size_t c = 0; c < columns.size() && c < slots::kEdgeColumns; ++c) {
+    SlotLinePanel* column = columns[c].get();
     if (!column) continue;
     std::vector<int> symbols;
     for (int row = 0; row < slots::kRows; ++row)
@@ -231,7 +238,7 @@ void FszWindow::StopRolling() {
   if (util.CurrentSpinRollingState == SpinRollingState::RollingStop)
     return facade().SendNotification(SlotNoti::updateSpinRollingState);
   util.CurrentSpinRollingState = SpinRollingState::RollingStop;
-  for (SlotLinePanel* column : slotPanel) {
+  for (SlotLinePanel* column : Columns()) {
     if (column) column->StopRolling();
   }
   RollingFinish();
@@ -250,12 +257,11 @@ void FszWindow::RollingFinish() {
 }
 
 void FszWindow::LineJudge() {
-  lineResult.clear();
   ++judged_;
   const auto& res = SlotUtil::Ins().SpinResult;
-  if (!res) return;
-  lineResult = slots::EdgeRuns(ResultNumbers(*res), slots::NineLinesB(), slots::kFiveElementsLines,
-                               slots::FiveElementsEdges());
+  if (!lineShow) return;
+  lineShow->lineResult.clear();
+  if (res) lineShow->LineJudge(ResultNumbers(*res));
 }
 
 void FszWindow::FiveElementsJudge() {
@@ -266,61 +272,35 @@ void FszWindow::FiveElementsJudge() {
   util.FiveElementsCount.assign(counts.begin(), counts.end());
 }
 
+// The winning lines one after the other, round and round until the next spin; the win and the next spin
+// come as many seconds after the judge as there are lines. The bonus, when it is due, follows one round of
+// the lines instead (at once when there is none).
 void FszWindow::ShowLine(bool iFirst) {
-  iCloseLineAnim = false;
-  StopRoutine(kLineShow);
-  StartRoutine(LoopPlayLineAnim(iFirst), kLineShow);
-}
-
-// The winning lines one after the other, 0.8 s each, round and round until the next spin; the win and the
-// next spin come as many seconds after the judge as there are lines. The bonus, when it is due, follows one
-// round of the lines instead.
-Routine FszWindow::LoopPlayLineAnim(bool iFirst) {
+  if (!lineShow) return;
   const bool bonus = SlotUtil::Ins().iJoinFiveElementModel();
-  if (iFirst && !bonus) {
-    CallLater(kCompare, static_cast<float>(lineResult.size()), [this] {
+  lineShow->iCloseLineAnim = false;
+  std::function<void()> firstPass;
+  if (!bonus) {
+    firstPass = [this] {
       if (const auto& res = SlotUtil::Ins().SpinResult; res && currentWinLabel)
         currentWinLabel->ChangeTo(res->stcurrentwin().ilongvalue(), kLabelRoll);
       EnterCompare();
-    });
+    };
   }
-  while (!iCloseLineAnim) {
-    if (lineResult.empty()) {
-      if (bonus) EnterBonus();
-      co_return;
-    }
-    for (const slots::EdgeRun& run : lineResult) {
-      if (!normalPanel || !normalPanel->activeInHierarchy() || iCloseLineAnim) {
-        iCloseLineAnim = true;
-        co_return;
-      }
-      HideAllLine();
-      HideAllSlotEffect();
-      const auto line = static_cast<size_t>(run.line);
-      if (line < numBox.size() && numBox[line]) numBox[line]->SetOn(true);
-      if (line < lines.size() && lines[line]) lines[line]->object().SetActive(true);
-      const slots::Payline& rows = slots::NineLinesB()[line];
-      for (int column = run.start; column < run.start + run.count && column < std::ssize(slotPanel);
-           ++column) {
-        if (SlotLinePanel* panel = slotPanel[static_cast<size_t>(column)].get())
-          panel->ShowBoxEffect(kBundle, kCellFrame, rows[static_cast<size_t>(column)], false);
-      }
-      co_await Seconds(kLineSeconds);
-    }
-    if (bonus) {
-      EnterBonus();
-      co_return;
-    }
-  }
+  lineShow->ShowLine(iFirst, std::move(firstPass), [this, bonus] {
+    if (bonus) EnterBonus();
+    return bonus;
+  });
 }
 
 void FszWindow::EnterBonus() {
   HideAllLine();
   HideAllSlotEffect();
-  iCloseLineAnim = true;
+  // The display ends as this returns: the bonus comes from within its loop.
+  if (lineShow) lineShow->iCloseLineAnim = true;
   Log::Info("符合小游戏条件");
   JoinInFiveElementsGame();
-  for (SlotLinePanel* column : slotPanel) {
+  for (SlotLinePanel* column : Columns()) {
     if (!column) continue;
     for (int element = slots::kFirstElement; element <= slots::kLastElement; ++element)
       column->ShowAppointElement(element);
@@ -356,6 +336,7 @@ void FszWindow::FiveElementHandler() {
   ++bonuses_;
   HideAllSlotEffect();
   if (!fePanel) return EnterCompare();
+  AudioManager::Ins().play(kBonusSound);
   fePanel->object().SetActive(true);
   fePanel->InitialStatu();
 }
@@ -373,7 +354,7 @@ void FszWindow::ReadyforNext(bool isAuto) {
 // back to its lines all the same.
 void FszWindow::ExitComparePanelHandler() {
   if (choicePanel) choicePanel->SetActive(false);
-  if (normalPanel) normalPanel->SetActive(true);
+  if (lineShow && lineShow->normalPanel) lineShow->normalPanel->SetActive(true);
   ShowLine(false);
   ShowChips();
   ReadyforNext(SlotUtil::Ins().ifContiniuNext());
@@ -382,18 +363,11 @@ void FszWindow::ExitComparePanelHandler() {
 }
 
 void FszWindow::HideAllLine() {
-  for (size_t i = 0; i < numBox.size(); ++i) {
-    if (numBox[i]) numBox[i]->SetOn(false);
-  }
-  for (Sprite* line : lines) {
-    if (line) line->object().SetActive(false);
-  }
+  if (lineShow) lineShow->HideAllLine();
 }
 
 void FszWindow::HideAllSlotEffect() {
-  for (SlotLinePanel* column : slotPanel) {
-    if (column) column->CloseBoxEffect(false);
-  }
+  if (lineShow) lineShow->HideAllSlotEffect();
 }
 
 void FszWindow::QuitRoomReq() {
@@ -404,9 +378,8 @@ void FszWindow::QuitRoomReq() {
 void FszWindow::Describe(Type<FszWindow>& type) {
   using Self = FszWindow;
   type.Base<SlotMachineWindow>();
-  type.FIELD(Self, closeEffectLine).FIELD(Self, choicePanel).FIELD(Self, choiceWinTxt).FIELD(Self, slotPanel);
-  type.FIELD(Self, numBox).FIELD(Self, lines).FIELD(Self, normalPanel).FIELD(Self, fePanel);
-  type.FIELD(Self, iCloseLineAnim).FIELD(Self, iAllowFinish);
+  type.FIELD(Self, closeEffectLine).FIELD(Self, choicePanel).FIELD(Self, choiceWinTxt).FIELD(Self, lineShow);
+  type.FIELD(Self, fePanel).FIELD(Self, iAllowFinish);
   type.Method("Judged", &Self::Judged).Method("LinesWon", &Self::LinesWon);
   type.Method("BonusesPlayed", &Self::BonusesPlayed);
 }

@@ -15,8 +15,8 @@
 
 namespace hall {
 
+class ColumnLines;
 class SlotLinePanel;
-class ShzMaryBox;
 class FiveElementsPanel;
 
 class FszWindow : public SlotMachineWindow {
@@ -29,13 +29,9 @@ class FszWindow : public SlotMachineWindow {
 
   Ref<Object> closeEffectLine, choicePanel;
   Ref<UINumberChange> choiceWinTxt;
-  std::vector<Ref<SlotLinePanel>> slotPanel;  // the columns, left to right
-  std::vector<Ref<ShzMaryBox>> numBox;        // the line numbers' boxes, by line
-  std::vector<Ref<Sprite>> lines;             // the lines' pictures, by line
-  Ref<Object> normalPanel;
+  // The reels' area: the columns, the lines' number boxes and pictures, and their display.
+  Ref<ColumnLines> lineShow;
   Ref<FiveElementsPanel> fePanel;
-  std::vector<slots::EdgeRun> lineResult;
-  bool iCloseLineAnim = false;
   bool iAllowFinish = false;
 
   void enterSlotoGame(const pb::EnterSlotoRes* res) override;
@@ -61,7 +57,7 @@ class FszWindow : public SlotMachineWindow {
 
   // What journeys and tests read: how many times the lines were judged, the lines won, the bonus played.
   int Judged() const { return judged_; }
-  int LinesWon() const { return static_cast<int>(lineResult.size()); }
+  int LinesWon() const;
   int BonusesPlayed() const { return bonuses_; }
 
   static void Describe(Type<FszWindow>& type);
@@ -74,7 +70,7 @@ class FszWindow : public SlotMachineWindow {
   void StopReels() override { StopRolling(); }
 
  private:
-  Routine LoopPlayLineAnim(bool iFirst);
+  const std::vector<Ref<SlotLinePanel>>& Columns() const;
   void ShowChips();
   void EnterBonus();
   void StopShow();

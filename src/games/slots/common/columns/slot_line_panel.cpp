@@ -162,6 +162,7 @@ void SlotLinePanel::SetSymbolRandom() {
 void SlotLinePanel::LightUpImg(int row, bool /*iAll*/) {
   const size_t at = static_cast<size_t>(row);
   if (row < 0 || at >= result.size()) return;
+  if (FiveElements()) return SetPicture(at, kElementsBundle, slots::ElementPicture(result[at]));
   SetPicture(at, kShzBundle, slots::ShzSymbolPicture(result[at]));
 }
 

@@ -325,15 +325,7 @@ void CsdSlotoWindow::spinRes(const pb::SlotoSpinRes* res) {
   util.TotalFreeSpin = res->itotalfreespin();
   util.SetSpinID(res->ispinid());
   if (CsdGameLoader* loader = controller()) loader->ApplyResult();
-  AccountUtil::SetPlayerLottery(res->itotallottery());
-  util.CurrentSpinRollingState = SpinRollingState::RollingCanStop;
-  SetButtonEnable();
-  if (SpinBtn) SpinBtn->SetSpinShow(false);
-  if (util.CurrentSpinModel == SpinModel::FreeSpin) {
-    if (SlotsPlayer* seat = SeatOf(res->iplayerid())) seat->ShowResult(*res);
-  } else if (SlotsPlayer* seat = SeatOf(AccountUtil::UserID()); seat && totalMoney) {
-    seat->UpdateChipsCount(totalMoney->GetTargetValue());
-  }
+  OwnResultLaid(*res);
 }
 
 void CsdSlotoWindow::StopReels() { StopRolling(); }

@@ -190,31 +190,15 @@ void FszWindow::SpinClick() {
 }
 
 void FszWindow::spinRes(const pb::SlotoSpinRes* res) {
-  if (!res) return;
+  if (!OwnResultToShow(res, Showable)) return;
   SlotUtil& util = SlotUtil::Ins();
-  if (res->iplayerid() != AccountUtil::UserID()) return UpdateOtherPlayersSpinInfo(*res);
-  if (util.CurrentSpinRollingState != SpinRollingState::RollingWaitForServer)
-    return Log::Warn("a spin result came while no spin waited for one");
-  if (res->iresultid() != kResultSuccess) return RefusedSpin();
-  if (!Showable(*res)) {
-    Log::Warn("a five-elements result that is no screen of fifteen symbols is refused");
-    return RefusedSpin();
-  }
   iAllowFinish = true;
   if (currentWinLabel) currentWinLabel->Change(0);
   util.SpinResult = std::make_shared<pb::SlotoSpinRes>(*res);
   util.TotalFreeSpin = res->itotalfreespin();
   util.SetSpinID(res->ispinid());
   ApplyResult();
-  AccountUtil::SetPlayerLottery(res->itotallottery());
-  util.CurrentSpinRollingState = SpinRollingState::RollingCanStop;
-  SetButtonEnable();
-  if (SpinBtn) SpinBtn->SetSpinShow(false);
-  if (util.CurrentSpinModel == SpinModel::FreeSpin) {
-    if (SlotsPlayer* seat = SeatOf(res->iplayerid())) seat->ShowResult(*res);
-  } else if (SlotsPlayer* seat = SeatOf(AccountUtil::UserID()); seat && totalMoney) {
-    seat->UpdateChipsCount(totalMoney->GetTargetValue());
-  }
+  OwnResultLaid(*res);
 }
 
 // Column c shows entries c, c + 5 and c + 10, c × 0.3 s after the result; the last one reports the end.

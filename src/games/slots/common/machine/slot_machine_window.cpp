@@ -300,6 +300,19 @@ bool SlotMachineWindow::OwnResultToShow(const pb::SlotoSpinRes* res,
   return false;
 }
 
+void SlotMachineWindow::OwnResultLaid(const pb::SlotoSpinRes& res) {
+  SlotUtil& util = SlotUtil::Ins();
+  AccountUtil::SetPlayerLottery(res.itotallottery());
+  util.CurrentSpinRollingState = SpinRollingState::RollingCanStop;
+  SetButtonEnable();
+  if (SpinBtn) SpinBtn->SetSpinShow(false);
+  if (util.CurrentSpinModel == SpinModel::FreeSpin) {
+    if (SlotsPlayer* seat = SeatOf(res.iplayerid())) seat->ShowResult(res);
+  } else if (SlotsPlayer* seat = SeatOf(AccountUtil::UserID()); seat && totalMoney) {
+    seat->UpdateChipsCount(totalMoney->GetTargetValue());
+  }
+}
+
 void SlotMachineWindow::spinRes(const pb::SlotoSpinRes* res) {
   if (!res) return;
   SlotUtil& util = SlotUtil::Ins();

@@ -138,6 +138,8 @@ class SlotMachineWindow : public GameTable {
   // goes to that player's seat, a late one is dropped, and a refused or unshowable one puts the machine back
   // to idle. For the machines that show results of their own.
   bool OwnResultToShow(const pb::SlotoSpinRes* res, bool (*showable)(const pb::SlotoSpinRes&));
+  // Once such a result is laid on the reels: the player may stop them, and the own seat shows the spin.
+  void OwnResultLaid(const pb::SlotoSpinRes& res);
   void Leave();
   SlotsPlayer* SeatOf(int playerId) const;
   SlotsPlayer* FreeSeat() const;

@@ -7,14 +7,6 @@
 #include "protocol/codec.h"
 
 namespace hall::sandbox {
-namespace {
-
-uint64_t StreamSeed(uint64_t seed, std::string_view name) {
-  for (const unsigned char letter : name) seed = Random(seed ^ letter).Bits();
-  return seed;
-}
-
-}  // namespace
 
 bool DecodeRequest(std::string_view body, pb::Message& request) {
   try {
@@ -27,7 +19,7 @@ bool DecodeRequest(std::string_view body, pb::Message& request) {
 }
 
 Feature::Feature(Sandbox& sandbox, std::string_view name)
-    : sandbox_(sandbox), chance_(StreamSeed(sandbox.options().seed, name)) {}
+    : sandbox_(sandbox), chance_(Random::StreamSeed(sandbox.options().seed, name)) {}
 
 Feature::~Feature() = default;
 

@@ -13,6 +13,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "net/connection_managers.h"
 #include "net/heartbeat.h"
 #include "net/pacer.h"
@@ -72,6 +73,11 @@ void Stage::Start(const Value& setup) {
   Prepare(setup);
   if (sandbox_) JoinSandbox();
   client_ = std::make_unique<Client>(std::move(settings));
+  // Each scene draws on a stream of its own, so that what one scene drew (the lobby's sparkles, over however
+  // many tiles it has) never moves the coins and chips of another's pictures.
+  The<Scenes>().loaded.Add(sceneWatch_, [seed = options_.seed](const std::string& scene) {
+    The<Random>().Seed(Random::StreamSeed(seed, scene));
+  });
   RegisterSkeletons(The<Types>());
   last_frame_ = std::chrono::steady_clock::now();
   journal_.ThrowOnFaults();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/files.h"
+#include "engine/base/ref.h"
 #include "engine/base/value.h"
 #include "sandbox/sandbox.h"
 #include "tools/drive/journal.h"
@@ -83,6 +84,7 @@ class Stage {
   std::unique_ptr<Registry> registry_;  // The running client's.
   std::unique_ptr<Client> client_;
   SteppedPacer* heartbeat_ = nullptr;  // The running client's.
+  Tracked sceneWatch_;                 // Reseeds the client's shared random as each scene loads.
 };
 
 }  // namespace hall::drive

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace hall {
@@ -13,6 +14,11 @@ class Random {
   explicit Random(uint64_t seed) : state_(seed) {}
 
   void Seed(uint64_t seed) { state_ = seed; }
+  // A seed of its own for each name, from one seed: streams that draw apart do not disturb each other.
+  static uint64_t StreamSeed(uint64_t seed, std::string_view name) {
+    for (const unsigned char letter : name) seed = Random(seed ^ letter).Bits();
+    return seed;
+  }
   uint64_t Bits();
 
   // From `min` up to but without `limit`; `min` when that is empty.

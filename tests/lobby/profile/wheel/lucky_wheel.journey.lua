@@ -101,7 +101,9 @@ local function chosen() return { own = not shown(W .. "Own/enable"), big = not s
 expect(chosen(), { own = true, big = false })
 tap(W .. "Big")
 wait_for(W .. "BigRecords/Record1")
-expect(text(W .. "BigRecords/Record1/Wheel"), "Diamond wheel")
+-- The newest is one that the lobby made up, on a wheel of its choosing.
+local WHEELS = { ["Silver wheel"] = true, ["Gold wheel"] = true, ["Diamond wheel"] = true }
+expect(WHEELS[text(W .. "BigRecords/Record1/Wheel")], true)
 expect(chosen(), { own = false, big = true })
 look "lucky-wheel-big-wins"
 tap(W .. "Own")

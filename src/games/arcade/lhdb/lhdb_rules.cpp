@@ -140,7 +140,10 @@ int BreakBrick(int lastBroken, int level) {
   return std::min(lastBroken + 1, kBricksPerLevel * level - 1);
 }
 
-int LastBrokenBrick(int drill, int level) { return drill + kBricksPerLevel * level - kBricksPerLevel - 1; }
+int LastBrokenBrick(int drill, int level) {
+  return std::clamp(drill, 0, kBricksPerLevel) +
+         kBricksPerLevel * ((IsLevel(level) ? level : kFirstLevel) - 1) - 1;
+}
 
 std::optional<int64_t> LineShare(int64_t win, int lines) {
   if (lines < 1) return std::nullopt;

@@ -107,7 +107,8 @@ std::vector<std::vector<int>> CascadeSteps(std::span<const pb::LhdbWinData> entr
 // The index of the last broken brick once a drill gem more is broken: one more, but not beyond the last brick
 // of the level (14, 29, 44); no limit outside levels 1 to 3.
 int BreakBrick(int lastBroken, int level);
-// The last broken brick by the room's level and its drill count at that level; -1 when none is.
+// The last broken brick by the room's level and its drill count at that level, which breaks at most the
+// level's bricks; -1 when none is.
 int LastBrokenBrick(int drill, int level);
 
 // A match's win booked on each of its bet lines, none for fewer than one line.

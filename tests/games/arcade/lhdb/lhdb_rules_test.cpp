@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
@@ -121,6 +122,9 @@ TEST(LhdbRulesTest, DrillGemsBreakBricksUpToTheLastOfTheLevel) {
   EXPECT_EQ(LastBrokenBrick(4, 2), 18);
   EXPECT_EQ(LastBrokenBrick(0, 1), -1);
   EXPECT_EQ(LastBrokenBrick(15, 3), 44);
+  // What a server may send past the bricks of a level.
+  EXPECT_EQ(LastBrokenBrick(std::numeric_limits<int>::max(), 3), 44);
+  EXPECT_EQ(LastBrokenBrick(std::numeric_limits<int>::min(), 1), -1);
 }
 
 TEST(LhdbRulesTest, AWinIsSharedOverItsLinesAndEachLinesPanelFliesToItsPlace) {

@@ -231,7 +231,7 @@ void FqzsWindow::SyncRoomData(const WheelRoomData& data) {
   upEnabled_ = data.canBet;
   if (!data.canBet) {
     // A draw or its result is on: the player waits for the next round.
-    if (waitTick) waitTick->setStateTime("", static_cast<float>(data.lastTime - 3), -1);
+    if (waitTick) waitTick->setStateTime("", static_cast<float>(data.lastTime) - 3, -1);
     if (betPanel) {
       Tween::KillTarget(*betPanel);
       betPanel->SetLocalY(kAway);
@@ -239,7 +239,7 @@ void FqzsWindow::SyncRoomData(const WheelRoomData& data) {
     SetTitle(kWaitingTitle);
     if (topDetail) topDetail->SetStateTime(static_cast<float>(data.lastTime));
     CancelLater();
-    Later(static_cast<float>(data.lastTime - 2), [this] { Blink(); });
+    Later(static_cast<float>(data.lastTime) - 2, [this] { Blink(); });
     return;
   }
   GameStartHandler({.time = data.lastTime, .hasMultiples = false}, false);
@@ -290,7 +290,7 @@ void FqzsWindow::GameStartHandler(const WheelGameStart& start, bool iSendAuto) {
     startBet->object().SetActive(true);
     startBet->PlayOnce("Animation1");
   });
-  Later(static_cast<float>(start.time - 1), [this] {
+  Later(static_cast<float>(start.time) - 1, [this] {
     areas().ShowTable(false);
     Play("fqzs_stopBet");
     Play("fqzs_endlingdang");

@@ -12,7 +12,7 @@ std::vector<int> SplitIntoChips(int64_t amount, std::span<const int> prices) {
   std::ranges::sort(values, std::greater<>());
   std::vector<int> chips;
   for (const int value : values) {
-    for (; amount >= value; amount -= value) chips.push_back(value);
+    for (; amount >= value && chips.size() < kMostChipsInSplit; amount -= value) chips.push_back(value);
   }
   return chips;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "games/cards/blackjack/rules.h"
@@ -58,6 +59,8 @@ TEST(ChipSplit, TakesTheDearestFirstAndUsesEveryValue) {
   EXPECT_EQ(SplitIntoChips(6500, dear), (std::vector{5000, 1000}));
   EXPECT_TRUE(SplitIntoChips(999, dear).empty());
   EXPECT_TRUE(SplitIntoChips(0, prices).empty());
+  // An amount from a server that means harm makes a pile the table can show, and no more.
+  EXPECT_EQ(SplitIntoChips(std::numeric_limits<int64_t>::max(), prices).size(), kMostChipsInSplit);
 }
 
 }  // namespace

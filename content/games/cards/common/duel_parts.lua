@@ -10,7 +10,7 @@ local function image(spec, name, fields)
 end
 
 -- A hand at `at`: its `cards` dealt from the head of the table (`width` each), its type's picture under it
--- where the table has one, and the glow of a win (`glow` the field, `color`).
+-- where a hand has more than one card, and the glow of a win (`glow` the field, `color`).
 function duel.Hand(spec)
   local cards, width = spec.cards, spec.width
   return node { name = "Hand" .. spec.number, at = spec.at,
@@ -20,8 +20,8 @@ function duel.Hand(spec)
       return kit.TurningCard { name = "Card" .. i, width = width, at = { (i - (cards + 1) / 2) * (width + 6), 0 },
                                bind = ("hands[%d][%d]"):format(spec.number, i - 1) }
     end),
-    kit.Image { name = "Type", bind = ("cardTypes[%d]"):format(spec.number - 1), atlas = spec.bundle, size = { 220, 48 },
-                at = { 0, -width * 0.7 - 30 }, active = false } }
+    cards > 1 and kit.Image { name = "Type", bind = ("cardTypes[%d]"):format(spec.number - 1), atlas = spec.bundle,
+                              size = { 220, 48 }, at = { 0, -width * 0.7 - 30 }, active = false } }
 end
 
 -- An area: its felt, the glow when it wins (`glow`, `color`), where its chips land, everybody's total and the

@@ -262,15 +262,20 @@ void DuelTable::OpenHands(const std::vector<banker::Hand>& entries) {
     steps().Do(at, [this, hand, cards = *cards] {
       OpenHand(hand, cards);
       ShowBadge(hand, cards.type);
-      if (!GetCardTypeImgName(cards.type).empty())
+      // A table without hand types (one card a side) has no badges, and says no type.
+      if (Badge(hand) && !GetCardTypeImgName(cards.type).empty())
         AudioManager::Ins().play(fmt::format("{}{}", duel_.sounds.hand, cards.type));
     });
   }
 }
 
+Sprite* DuelTable::Badge(int hand) const {
+  return hand < kFirstHand || hand > kSecondHand ? nullptr
+                                                 : cardTypes[static_cast<size_t>(hand - kFirstHand)].get();
+}
+
 void DuelTable::ShowBadge(int hand, int type) {
-  if (hand < kFirstHand || hand > kSecondHand) return;
-  Sprite* picture = cardTypes[static_cast<size_t>(hand - kFirstHand)].get();
+  Sprite* picture = Badge(hand);
   if (!picture) return;
   const std::string name = GetCardTypeImgName(type);
   picture->object().SetActive(!name.empty());

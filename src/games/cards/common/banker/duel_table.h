@@ -123,6 +123,8 @@ class DuelTable : public BankerTable {
   void ClearHands() override;
   void OpenHands(const std::vector<banker::Hand>& entries) override;
   void ShowBadge(int hand, int type) override;
+  // The picture of the hand's type, where the table has one.
+  Sprite* Badge(int hand) const;
   void ShowRoundEnd(const banker::RoundResult& result, int64_t staked, int64_t net) override;
   // Players without a seat bet from the standing list's button.
   Vec3 StandingPoint() const override;

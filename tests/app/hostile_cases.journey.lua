@@ -1,0 +1,35 @@
+-- What the hostile server has broken before, each sent again at its table: numbers at the ends of their ranges
+-- where the client counts with them, and the seeded bodies that found them. The client neither stops nor faults,
+-- and the player still gets back to the lobby.
+local steps = require "app.steps"
+
+local INT_MIN, INT_MAX = -2147483648, 2147483647
+
+local function members(mode, name, seeds)
+  local bodies = {}
+  for _, seed in ipairs(seeds) do bodies[#bodies + 1] = hostile_body(mode, id_number(name), "members", seed) end
+  return bodies
+end
+
+sign_in_as_guest()
+local CASES = {
+  -- A room's countdown and a round's start far below zero.
+  { "Fqzs", "MSGID_FQZS_GET_ROOM_DATA", { { iCanBet = false, iLastTime = INT_MIN + 1 },
+                                           { iCanBet = true, iLastTime = INT_MIN } } },
+  -- A drill count that no level has.
+  { "Lhdb", "MSGID_LHDBR_GET_ROOM_DATA", { { rank = 1, drill = INT_MIN }, { rank = 3, drill = INT_MAX } } },
+  -- A one-card table told of hand types, and areas whose totals no pile of chips could show.
+  { "DragonTiger", "MSGID_LH_GET_ROOM_DATA", members("DragonTiger", "MSGID_LH_GET_ROOM_DATA",
+                                                     { 103, 104, 105, 120, 136, 137, 138 }) },
+}
+
+for _, case in ipairs(CASES) do
+  local mode, name, bodies = table.unpack(case)
+  steps.enter_game(mode)
+  for _, body in ipairs(bodies) do
+    if not connected(mode) then steps.back_to_lobby() steps.enter_game(mode) end
+    push(mode, name, body)
+    frames(30)
+  end
+  steps.back_to_lobby()
+end

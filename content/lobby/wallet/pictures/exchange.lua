@@ -26,8 +26,6 @@ end
 
 picture("recharge/frame_box", { size = { 120, 120 }, slice = 30,
   svg.rect { inset = 3, radius = 24, fill = svg.linear { "#4b2a8c", "#241047" }, stroke = "#d9a948", strokeWidth = 3 } })
-picture("first", { size = { 400, 220 }, svg.figure { "wrapped-gift", size = 170, at = { 140, 115 }, glow = "#ffd860" },
-  svg.figure { "money-bag", size = 130, at = { 280, 130 } } })
 
 -- The piggy bank, whole, and the bubble under the main page's pig (its word is a text over it).
 picture("ico_pig_1", { size = { 240, 240 }, svg.figure { "pig-face", size = 200, at = { 120, 130 }, glow = "#ffb0d0" },
@@ -35,3 +33,8 @@ picture("ico_pig_1", { size = { 240, 240 }, svg.figure { "pig-face", size = 200,
 picture("frame_pig_2", { size = { 96, 60 },
   svg.path { "M16 12H38L48 2L58 12H80A14 14 0 0 1 94 26V44A14 14 0 0 1 80 58H16A14 14 0 0 1 2 44V26A14 14 0 0 1 16 12Z",
              fill = svg.linear { "#ffffff", "#f1eaff" }, stroke = "#d9a948", strokeWidth = 2 } })
+
+-- The first purchase's pop-up asks for its picture among the lobby's configured art.
+bundle "configimgres"
+picture("first", { size = { 400, 220 }, svg.figure { "wrapped-gift", size = 170, at = { 140, 115 }, glow = "#ffd860" },
+  svg.figure { "money-bag", size = 130, at = { 280, 130 } } })

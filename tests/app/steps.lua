@@ -5,11 +5,15 @@ local steps = {}
 -- The names that the games give the button that leaves the table.
 local LEAVE = { "Back", "Return", "returnBtn", "ReturnBtn", "ExitButton", "ExitBtn" }
 -- What closes a window or answers a dialog without doing anything else; the first that can be touched wins.
-local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close", "Collect", "MainPage/RoomsBack", "RateApp/Decline",
-  "PlayerInfo/EditPanel/Return", "AvatarEditor/Cancel", "PhoneAutoUpdate/Back" }
--- What a table does by itself and refuses to let the player leave while it goes on: the mark that shows it is on,
--- and the button that switches it off.
-local HOLDS = { { on = "Skills/Auto/On", off = "Skills/Auto" } }
+local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close", "*closeBtn", "Collect", "*RewardOk", "MainPage/RoomsBack",
+  "RateApp/Decline", "PlayerInfo/EditPanel/Return", "AvatarEditor/Cancel", "PhoneAutoUpdate/Back" }
+-- What a table does by itself and refuses to let the player leave while it goes on: the mark that shows it is on
+-- (or what tells it), and the button that switches it off. CowBoy's repeat stakes the last round's bets again as
+-- each round begins, and a player with a stake this round stays at the table.
+local function repeating()
+  return shown "AutoRepeat/Switch" and field("AutoRepeat/Switch", "Sprite", "spriteName"):find("rebet_on", 1, true) ~= nil
+end
+local HOLDS = { { on = "Skills/Auto/On", off = "Skills/Auto" }, { on = repeating, off = "AutoRepeat/Switch" } }
 -- What confirms leaving a table in the middle of its round.
 local CONFIRM = { "OperaPopUp/Confirm", "ExitPanel/Sure" }
 local MOST_WINDOWS = 20
@@ -53,7 +57,8 @@ function steps.leave_game(meanwhile)
     -- server opened sent the player back to the sign-in window.
     if scene() ~= mode then return steps.wait_for_lobby_or_sign_in() end
     for _, hold in ipairs(HOLDS) do
-      if shown(hold.on) and touchable(hold.off) then tap(hold.off) end
+      local on = type(hold.on) == "function" and hold.on() or type(hold.on) == "string" and shown(hold.on)
+      if on and touchable(hold.off) then tap(hold.off) end
     end
     local button, why
     for _, name in ipairs(LEAVE) do

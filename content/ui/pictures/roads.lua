@@ -19,9 +19,9 @@ for key, side in pairs(SIDES) do
   picture("ico_waybill_" .. key, { size = 16,
     svg.circle { inset = 0.8, fill = side.fill, stroke = "#ffffffb0", strokeWidth = 0.8 },
     svg.text { side.word, at = { 8, 8.6 }, size = 10.5, fill = "#ffffff", weight = "bold" } })
-  picture("ico_waybill_2" .. key, { size = 20,
-    svg.circle { inset = 1, fill = side.fill, stroke = "#ffffffc0", strokeWidth = 1 },
-    svg.text { side.word, at = { 10, 10.8 }, size = 13, fill = "#ffffff", weight = "bold" } })
+  picture("ico_waybill_2" .. key, { size = 16,
+    svg.circle { inset = 0.8, fill = side.fill, stroke = "#ffffffc0", strokeWidth = 0.8 },
+    svg.text { side.word, at = { 8, 8.6 }, size = 10.5, fill = "#ffffff", weight = "bold" } })
 end
 
 -- The pair marks at a bead's corners and the tie stroke over a big road ring.

@@ -278,6 +278,7 @@ void A_Pokers::SetPokerStage(baccarat::CardStage stage, int cardId, int paimian)
       self.SetLocalPosition(showPokerPos);
       self.SetLocalRotation(FromEuler(ToEuler(hideQuat) + Vec3(180, 0, 0)));
       SetSigns(true);
+      SetFaceTurned(true);
       break;
     default: break;
   }
@@ -339,6 +340,14 @@ void A_Pokers::SetSigns(bool haveNum) {
   PicturePtr face = loader.FindImage(baccarat::kCardBundle, baccarat::FacePath(serialnum, haveNum));
   if (!face) face = loader.FindImage(baccarat::kCardBundle, "image/papercard/bm03.png");
   if (face) pokerimage->MaterialFor(kFace).picture = std::move(face);
+}
+
+void A_Pokers::SetFaceTurned(bool turned) {
+  if (!pokerimage || turned == faceTurned_) return;
+  faceTurned_ = turned;
+  Material& face = pokerimage->MaterialFor(kFace);
+  face.scale = turned ? Vec2(-1) : Vec2(1);
+  face.offset = turned ? Vec2(1) : Vec2(0);
 }
 
 void A_Pokers::SetBackPic(bool haveRotate) {

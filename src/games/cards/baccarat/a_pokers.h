@@ -138,6 +138,9 @@ class A_Pokers : public StagedCard {
   void SetRealValue();
   void SetSigns(bool haveNum);
   void SetBackPic(bool haveRotate);
+  // The face picture turned round, for a card folded over along its length.
+  void SetFaceTurned(bool turned);
+  bool faceTurned() const { return faceTurned_; }
 
   // Driven by an animator and tweens instead of the stages (the single-card model view).
   void InitPokerInfo();
@@ -161,6 +164,7 @@ class A_Pokers : public StagedCard {
   int realnum = 0;
   EPokerStage stage_ = EPokerStage_none;
   float openStarted_ = 0;
+  bool faceTurned_ = false;
   Ref<Animator> pokerAnima;
   Ref<Object> point9bombFX, point9stayFX;
 };

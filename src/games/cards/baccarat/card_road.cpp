@@ -311,6 +311,7 @@ void BeadRoadPoint::Describe(Type<BeadRoadPoint>& type) {
 }
 
 void CardRoad::OnCreate() {
+  if (!pointGrid && pointParent) pointGrid = pointParent->GetComponent<Layout>();
   if (!bg) return;
   if (PicturePtr frame = SyncLoadManager::Ins().LoadSprite(kTableBundle, "image/baccarat/frame_deskroad.png"))
     bg->SetPicture(std::move(frame));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "games/cards/common/banker/rules/roads.h"
 
@@ -70,6 +71,8 @@ class CardRoadWindow : public Component {
   Ref<Layout> bigcontainer, bigEyecontainer, smallcontainer, cockcontainer, beadcontainer;
   Ref<Label> PlayerWins, BankerWins, Ties, PlayerPairs, BankerPairs;
   std::string resBundleName;
+  // As the window shows (true) or hides.
+  Event<bool> onShown;
 
   // Everything again from the whole list, which is left as it is.
   void UpdateCardRoadInfo(const std::vector<int>& data);
@@ -91,6 +94,8 @@ class CardRoadWindow : public Component {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override { onShown.Emit(true); }
+  void OnDisable() override { onShown.Emit(false); }
 
  private:
   struct Road {

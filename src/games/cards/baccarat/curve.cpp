@@ -82,10 +82,19 @@ void Curve::Send(const char* name, Message& message) const {
   facade().SendNotification(name, Value(message));
 }
 
+bool Curve::FaceNeedsTurn(int extraQuarters) const {
+  const int turns = rotateCount();
+  const Vec2 pull = bend();
+  const bool acrossMesh = std::abs(pull.y) > std::abs(pull.x);
+  const bool acrossFace = acrossMesh != (turns % 2 == 1);
+  return (turns + (acrossFace ? 2 : 0) + extraQuarters) % 4 == 2;
+}
+
 // The mesh takes the bent vertices; a running quarter turn shows on the object.
 void Curve::Show() {
   if (!squeeze_ || !curveSkinMeshRender) return;
   curveSkinMeshRender->SetVertices(squeeze_->vertices());
+  if (curvePoker) curvePoker->SetFaceTurned(FaceNeedsTurn(0));
   const float turn = squeeze_->objectTurn();
   if (turn != shownTurn_) {
     const Vec3 euler = object().localEulerAngles();

@@ -44,6 +44,9 @@ class Curve : public Component {
   Vec2 bend() const;
   // What the card's mesh shows now.
   const std::vector<Vec3>& vertices() const;
+  // Whether the face would read upside down, as the card is folded over now and lies turned by its quarter
+  // turns and `extraQuarters` more: a fold about the face's own width shows it upside down.
+  bool FaceNeedsTurn(int extraQuarters) const;
 
   static bool Plausible(Vec2 point);
 

@@ -1,5 +1,8 @@
 #include "games/cards/baccarat/window.h"
 
+#include "games/cards/baccarat/card_road.h"
+#include "games/cards/baccarat/touch_system.h"
+
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
 #include "core/base/noti_const.h"
@@ -223,6 +226,9 @@ void BaccaratWindow::ResetDesk() {
   }
   maxBankerID = maxPlayerID = 0;
   UpdateShowBP(0, 0);
+  for (const Ref<TouchSystem>& touch : pokerTouchSystems) {
+    if (touch) touch->SetTouchPoker(nullptr, false);
+  }
   ClearDirtyChips();
   ClearDirtyTmpChips();
   currentResult.clear();
@@ -268,7 +274,8 @@ void BaccaratWindow::Describe(Type<BaccaratWindow>& type) {
   type.FIELD(Self, scoreUiTextures)
       .FIELD(Self, scoreUiSprites)
       .FIELD(Self, scoreUiLabels)
-      .FIELD(Self, cardRoad);
+      .FIELD(Self, cardRoad)
+      .FIELD(Self, pokerTouchSystems);
   type.FIELD(Self, LimitChips).FIELD(Self, roomChipsNum).FIELD(Self, CurGameState).FIELD(Self, maskOpened);
   type.FIELD(Self, zhuangPokerCounts).FIELD(Self, xianPokerCounts).FIELD(Self, curBankValue);
   type.FIELD(Self, curPlayerValue).FIELD(Self, maxBankerID).FIELD(Self, maxPlayerID).FIELD(Self, isCanChipin);

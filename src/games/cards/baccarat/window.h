@@ -44,12 +44,15 @@ class BJL_SitPlayerS2C;
 }  // namespace pb
 
 class BaccaratFight;
+class CardRoad;
+class CardRoadWindow;
 class CoutDown;
 class Dealer;
 class Label;
 class P_PlayerShortInfo;
 class Sprite;
 class StandingList;
+class TouchSystem;
 
 class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
  public:
@@ -99,11 +102,13 @@ class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
   Ref<Object> bgMaskTexture, mipaiFX, autoUITexture;
   std::array<Ref<Sprite>, 3> scoreUiTextures, scoreUiSprites;
   std::array<Ref<Label>, 3> scoreUiLabels;
+  std::array<Ref<TouchSystem>, 3> pokerTouchSystems;
   bool maskOpened = false;
   bool pointfxhaveplay = false;
 
   // Roads (window_roads.cpp).
-  Ref<Object> cardRoad;
+  Ref<CardRoad> cardRoad;
+  Ref<CardRoadWindow> cardRoadWindow;
 
   // The room.
   int LimitChips = 0;
@@ -221,6 +226,12 @@ class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
   void EnableAuto(bool isEnable);
   void MipaiCoutdownCallback();
   std::vector<A_Pokers*> OwnSqueezedCards() const;
+  // Fades an object in to `maxAlphaValue`, or out and then hides it; nothing without an alpha tween.
+  static void BgTweenAlpha(Object* tweenAlphaObj, bool openMask, float maxAlphaValue);
+  void DelayOpenBGMaskFX();
+  void DelayCloseBGMaskFX();
+  // The card camera draws unless a pop-up or the road window is over the table.
+  void UpdateCardCamera();
 
   // The roads (window_roads.cpp).
   void ShowRoads();
@@ -294,6 +305,7 @@ class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
   // The made-up chips, whoever they show as owner: they never count in a real player's figures.
   std::set<const TableChip*> crowdChips_;
   int settleGeneration_ = 0;
+  bool popupShown_ = false;
 };
 
 }  // namespace hall

@@ -228,10 +228,6 @@ void BaccaratWindow::ServerAutoKick() { LeaveTable(); }
 
 void BaccaratWindow::QuitRoomReq() { EndTable(); }
 
-void BaccaratWindow::ShowCamera3D(bool show) {
-  if (baccaratFight && baccaratFight->gameCamera) baccaratFight->gameCamera->SetEnabled(show);
-}
-
 void BaccaratWindow::RefreshLanguage() {
   CardTable::RefreshLanguage();
   if (standing) standing->RefreshLanguage();

@@ -19,11 +19,21 @@ paper("image/baccarat/but_waybill_2", 17, 17)
 picture("image/baccarat/bg_road_a", { size = { 420, 60 }, slice = 28,
   svg.rect { inset = 2, radius = 28, fill = svg.linear { "#5b2a9e", "#2c1060" }, stroke = gold, strokeWidth = 3 } })
 
--- The desk road: three counters over ten columns of six rounds, 22 a cell.
+-- The desk road: three counters over ten columns of six rounds, 18 a cell.
 local desk = {}
-for c = 1, 9 do desk[#desk + 1] = svg.line { 10 + c * 22, 38, 10 + c * 22, 170, stroke = "#2a1c4a30", strokeWidth = 1 } end
-for r = 1, 5 do desk[#desk + 1] = svg.line { 10, 38 + r * 22, 230, 38 + r * 22, stroke = "#2a1c4a30", strokeWidth = 1 } end
-picture("image/baccarat/frame_deskroad", { size = { 240, 178 },
-  svg.rect { inset = 2, radius = 16, fill = "#0b1a10e0", stroke = gold, strokeWidth = 2.5 },
-  svg.rect { at = { 120, 104 }, size = { 220, 132 }, fill = "#fbf7ee" },
+for c = 1, 9 do desk[#desk + 1] = svg.line { 8 + c * 18, 30, 8 + c * 18, 138, stroke = "#2a1c4a30", strokeWidth = 1 } end
+for r = 1, 5 do desk[#desk + 1] = svg.line { 8, 30 + r * 18, 188, 30 + r * 18, stroke = "#2a1c4a30", strokeWidth = 1 } end
+picture("image/baccarat/frame_deskroad", { size = { 196, 146 },
+  svg.rect { inset = 2, radius = 14, fill = "#0b1a10e0", stroke = gold, strokeWidth = 2.5 },
+  svg.rect { at = { 98, 84 }, size = { 180, 108 }, fill = "#fbf7ee" },
   svg.group(desk) })
+
+-- The score slots of a squeeze: a side's plate, its word over the squeezer's name, and room for its points.
+local function plate(name, word, light, dark)
+  picture(name, { size = { 250, 68 }, slice = 30,
+    svg.rect { inset = 2, radius = 30, fill = svg.linear { light, dark }, stroke = gold, strokeWidth = 3 },
+    svg.circle { at = { 207, 34 }, radius = 25, fill = "#00000055", stroke = "#ffe9a0aa", strokeWidth = 2 },
+    svg.text { word, at = { 96, 20 }, size = 15, fill = "#ffe9a0", weight = "bold" } })
+end
+plate("image/baccarat/bg_mipai_banker", "BANKER", "#e0464f", "#8a0f1e")
+plate("image/baccarat/bg_mipai_player", "PLAYER", "#4f86ea", "#14357e")

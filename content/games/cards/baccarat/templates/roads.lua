@@ -70,7 +70,7 @@ template("RoadWindow", node { name = "RoadWindow", script = "CardRoadWindow", Pa
 
 -- A mark of the desk road.
 template("beadroadPoint", node { name = "Point", script = "BeadRoadPoint",
-  Widget { size = { 22, 22 } },
-  kit.Image { name = "Icon", bind = "poinIcon", size = 20 },
-  kit.Image { dot(BANKER, 8), name = "BankerPair", bind = "bankpairSign", size = 8, at = { -7, 7 }, active = false },
-  kit.Image { dot(PLAYER, 8), name = "PlayerPair", bind = "playerpairSign", size = 8, at = { 7, -7 }, active = false } })
+  Widget { size = { 18, 18 } },
+  kit.Image { name = "Icon", bind = "poinIcon", size = 16 },
+  kit.Image { dot(BANKER, 7), name = "BankerPair", bind = "bankpairSign", size = 7, at = { -6, 6 }, active = false },
+  kit.Image { dot(PLAYER, 7), name = "PlayerPair", bind = "playerpairSign", size = 7, at = { 6, -6 }, active = false } })

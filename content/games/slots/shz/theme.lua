@@ -15,7 +15,7 @@ M.symbols = {
   [4] = { figure = "person-beard", tile = "#1f4f8a" },
   [5] = { figure = "ninja", tile = "#245f4a" },
   [6] = { figure = "oncoming-fist", tile = "#5a2f8a" },
-  [7] = { figure = "crossed-swords", tile = "#4a5560" },
+  [7] = { figure = "kitchen-knife", tile = "#4a5560" },
   [8] = { figure = "dagger", tile = "#3a4a6a" },
   [9] = { figure = "axe", tile = "#6a3a2a" },
   [10] = { figure = "dragon", tile = "#0e7a5a", word = "WILD" },

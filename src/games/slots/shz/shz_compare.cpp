@@ -327,6 +327,7 @@ void ShzComparePanel::ContinueBtnClick() {
   continueBtn->SetOn(false);
   StopRoutine(kTalkRoutine);
   ReadyNext();
+  AudioManager::Ins().play("shz_bibei_yaoshaizi");
   CallLater(kShakeDone, kContinueShake, [] { AudioManager::Ins().play("shz_bibei_yaowanshaizi"); });
 }
 

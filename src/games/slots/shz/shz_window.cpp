@@ -14,6 +14,7 @@
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
 #include "games/slots/common/columns/column_lines.h"
+#include "games/slots/common/columns/shz_game_loader.h"
 #include "games/slots/common/columns/slot_line_panel.h"
 #include "games/slots/common/panels/seats.h"
 #include "games/slots/common/panels/spin_panel.h"
@@ -71,6 +72,10 @@ void ShzWindow::OnCreate() {
   SlotMachineWindow::OnCreate();
   SlotUtil::Ins().verticalCount = 5;
   SlotLinePanel::OnReelsDone([this] { RollingFinish(); });
+  ShzGameLoader::OnExitComparePanel([this] {
+    if (comparePanel) comparePanel->object().SetActive(false);
+    SetShown(normalPanel.get(), true);
+  });
   if (lineShow) {
     lineShow->Setup(slots::NineLinesA(), slots::ShzEdges());
     lineShow->normalPanel = normalPanel;
@@ -108,6 +113,7 @@ void ShzWindow::OnCreate() {
 
 void ShzWindow::OnDestroy() {
   SlotLinePanel::OnReelsDone({});
+  ShzGameLoader::OnExitComparePanel({});
   CancelCalls();
   Tween::KillOwnedBy(*this);
   AudioManager::Ins().stop(kRoomMusic);
@@ -231,7 +237,8 @@ void ShzWindow::ResetState() {
   }
   if (util.slotMaryTime >= 1 && marySlotPanel) {
     util.CurrentSpinRollingState = SpinRollingState::RollingResult;
-    SetButtonEnable();
+    SetSpinModel();
+    updateSpinRollingState();
     SetShown(normalPanel.get(), false);
     marySlotPanel->object().SetActive(true);
     marySlotPanel->OnEnter(enteredMaryWin_);

@@ -52,3 +52,19 @@ wait_for_gone(N .. "FreeRoundAllEnd", 5)
 steps.wait_for_idle(10)
 wait_for_text(steps.CHIPS, steps.shown_chips(steps.chips_of_the_sandbox()))
 expect(#sent(steps.SPIN), spins + 7)
+
+-- A series of a number of rolls without an award of its own has the default one, with its number; a series
+-- that won nothing ends without a total.
+sandbox.slots { room = "OLSLOTO_SHZ", grid = AWARD, free = 1 }
+sandbox.slots { room = "OLSLOTO_SHZ", grid = NOTHING }
+spins = #sent(steps.SPIN)
+steps.spin()
+wait_for(N .. "FreeRollPanel/bibie_any", 15)
+wait_for_text(N .. "FreeRollPanel/bibie_any/Anim/Banner/Count", "1")
+wait(2.5)
+shot "shz/free-award-any"
+wait_until(function() return machine:RoundTip() == "1" end, "round 1", 15)
+wait_until(function() return #sent(steps.SPIN) == spins + 2 end, "the one roll", 5)
+steps.wait_for_idle(15)
+expect(shown(N .. "FreeRoundAllEnd"), false)
+wait_for_text(steps.CHIPS, steps.shown_chips(steps.chips_of_the_sandbox()))

@@ -25,7 +25,10 @@ expect(shown(MARY .. "WinPanel/ResultList1/Win"), false)
 expect(shown(MARY .. "WinPanel/TipLightList/Lit4"), true)
 expect(panel():TailLength(), 1)
 shot "shz/marquee-paid"
-expect(shown(W .. "/Bottom/Controls/Spin/SpinButton") and find(W .. "/Bottom/Controls/Spin/SpinButton"):GetComponent("Button").interactable, false)
+local function spin_on()
+  return shown(W .. "/Bottom/Controls/Spin/SpinButton") and find(W .. "/Bottom/Controls/Spin/SpinButton"):GetComponent("Button").interactable
+end
+expect(spin_on(), false)
 
 -- Cut while the next round is asked for: the room is entered again, and so is the marquee, from its win.
 local entered = #sent(steps.ENTER)
@@ -33,6 +36,7 @@ cut "Slots"
 wait_until(function() return #sent(steps.ENTER) > entered end, "the room entered again", 30)
 wait_for_text(MARY .. "WinPanel/WinLabel/valueTxt", "1,260.00", 15)
 wait_for_text(MARY .. "WinPanel/ScoreLabel/valueTxt", steps.shown_chips(steps.chips_of_the_sandbox() - 1260000), 5)
+expect(spin_on(), false)
 sandbox.shz { marquee = { 7, { 2, 3, 5, 6 } } }
 wait_for_text(MARY .. "Centre/Times", "x0", 15)
 shot "shz/marquee-exit"
@@ -40,3 +44,7 @@ wait_for_gone(MARY .. "Ring", 10)
 steps.wait_for_idle(10)
 wait_for_text(steps.CHIPS, steps.shown_chips(steps.chips_of_the_sandbox()))
 shot "shz/after-marquee"
+
+-- The lobby's kick takes the player back.
+push("Slots", "MSGID_KICKOUTPLAYER_TO_LOBBY", {})
+wait_for_scene "Lobby_Scene"

@@ -99,6 +99,17 @@ settled()
 expect(steps.machine():ChoiceShown(), false)
 wait_for_text(W .. "/Bottom/Controls/Win/Value", "9.00", 5)
 
+-- The pays: two pages, turned by the arrows.
+tap(W .. "/Bottom/Controls/PayTable")
+wait_for(W .. "/PayTable/Holder", 5)
+wait(0.8)
+shot "shz/pays"
+tap(W .. "/PayTable/Right")
+wait(0.8)
+shot "shz/pays-bonuses"
+tap(W .. "/PayTable/Close")
+wait_for_gone(W .. "/PayTable/Holder", 5)
+
 -- A spin the server refuses: its text shows, the stake comes back on screen and the machine is ready again.
 steps.refused_spin()
 

@@ -167,11 +167,12 @@ local PAYS = { { 500, 250, 120 }, { 400, 200, 90 }, { 300, 150, 70 }, { 200, 100
                { 60, 30, 15 }, { 40, 20, 10 }, { 30, 15, 5 } }
 local table_theme = { name = "shz_pays", colour = "#3a1a0a", figures = {} }
 for s = 1, 10 do table_theme.figures[s] = theme.symbols[s].figure end
+table_theme.figures[11] = "game-die"
 local WORDS = {
   [paytable.ENGLISH] = { pays = "PAY TABLE", specials = "BONUSES",
     foot = "Lines pay 3, 4 or 5 from the left edge, or reaching the right edge; wins times the bet per line.",
     wild = "The DRAGON stands in for every symbol. Three or more anywhere start a series of free rolls.",
-    mary = "A line of three or more AXES wins marquee chances: the runner stops on a box, and centre reels that show its symbol pay.",
+    mary = "A line of three or more AXES wins marquee chances: reels that show the lit box's symbol pay.",
     dice = "After a plain win: COLLECT, or DOUBLE UP on two dice. Small and big pay twice the stake, seven four times.",
     same = "A whole screen of one symbol, of heroes or of weapons pays its own award." },
   [paytable.CHINESE] = { pays = "赔率表", specials = "奖励玩法",
@@ -195,7 +196,7 @@ for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
   end
   table.insert(pays, svg.text { words.foot, at = { paytable.W / 2, 560 }, size = 24, fill = "#fff4dc", fit = paytable.W - 80 })
   picture("shz_pays1_" .. language, pays)
-  local specials = paytable.specials_page(table_theme, words.specials, { { 10, words.wild }, { 9, words.mary }, { 7, words.dice } })
+  local specials = paytable.specials_page(table_theme, words.specials, { { 10, words.wild }, { 9, words.mary }, { 11, words.dice } })
   table.insert(specials, svg.text { words.same, at = { paytable.W / 2, 560 }, size = 24, fill = "#fff4dc", fit = paytable.W - 80 })
   picture("shz_pays2_" .. language, specials)
 end

@@ -25,9 +25,20 @@ std::map<std::string, std::string, std::less<>>& Windows() {
   return windows;
 }
 
+std::function<void()>& ExitCompare() {
+  static std::function<void()> exit;
+  return exit;
+}
+
 }  // namespace
 
 ShzGameLoader* ShzGameLoader::Ins() { return Current(); }
+
+void ShzGameLoader::OnExitComparePanel(std::function<void()> exit) { ExitCompare() = std::move(exit); }
+
+void ShzGameLoader::ShzExitComparePanel() {
+  if (ExitCompare()) ExitCompare()();
+}
 
 void ShzGameLoader::OfferWindow(std::string_view roomType, std::string_view windowKey) {
   Windows()[std::string(roomType)] = windowKey;
@@ -52,6 +63,8 @@ void ShzGameLoader::OnDestroy() {
   if (Current() == this) Current() = nullptr;
 }
 
-void ShzGameLoader::Describe(Type<ShzGameLoader>& /*type*/) {}
+void ShzGameLoader::Describe(Type<ShzGameLoader>& type) {
+  type.Method("ShzExitComparePanel", &ShzGameLoader::ShzExitComparePanel);
+}
 
 }  // namespace hall

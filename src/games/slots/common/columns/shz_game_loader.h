@@ -2,6 +2,7 @@
 // machine offers its window's key for its room type from its `Register`.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ class ShzGameLoader : public Component {
   // The window that the loader opens for `roomType`.
   static void OfferWindow(std::string_view roomType, std::string_view windowKey);
   static std::string WindowOf(std::string_view roomType);
+  // What the Shz window does when a control bound to the loader closes the double-up.
+  static void OnExitComparePanel(std::function<void()> exit);
+  void ShzExitComparePanel();
 
   static void Describe(Type<ShzGameLoader>& type);
 

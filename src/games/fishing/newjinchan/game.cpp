@@ -95,6 +95,7 @@ FishingSetup NewJinChanGame::Constants() {
           .buffs = &tables().NewJinChanBuffList,
           .seatHitEffect = SeatHitEffect,
           .hitEffectSeconds = kHitSeconds,
+          .lockWaitsForFishTouch = true,
           .holdsBuffCatches = true,
           .hurriedAnimSpeed = 1,
           .muzzleLimit = kMuzzleLimit,

@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <numbers>
 
 #include "engine/base/type.h"
 #include "engine/widgets/widget.h"
@@ -19,6 +20,17 @@ float WidthOf(const Ref<Object>& object) {
 }
 
 }  // namespace
+
+float HouseHeading(int seat, int playerID, float angle) {
+  constexpr int kHouseSeat = 4, kLastHouseId = 60000;
+  constexpr float kUnturnedFrom = 5;
+  const bool house = seat == kHouseSeat && playerID <= kLastHouseId;
+  return house && angle < kUnturnedFrom ? angle + std::numbers::pi_v<float> : angle;
+}
+
+float NewJinChanWeapon::ShownHeading(float angle) const {
+  return owner() ? HouseHeading(owner()->number(), owner()->playerId(), angle) : angle;
+}
 
 int LockLineDots(float length, float markerWidth, float dotWidth) {
   if (dotWidth <= 0) return 0;

@@ -35,7 +35,14 @@ class NewJinChanPlayer : public BirdSeat {
   Ref<NewJinChanSkipChipAnimCtrl> skipChipAnimCtrl_;
 };
 
-class NewJinChanWeapon : public Cannon {};
+// The house's players of the bottom right seat, whose ids are the lowest, report their headings half a turn
+// round: their cannon shows them turned back.
+float HouseHeading(int seat, int playerID, float angle);
+
+class NewJinChanWeapon : public Cannon {
+ protected:
+  float ShownHeading(float angle) const override;
+};
 
 class NewJinChanSkillItem : public LineageSkillButton {};
 

@@ -37,15 +37,21 @@ expect(wait_for_sent(LOCK), { fishGID = carp_gid })
 wait_for "NewJinChanWindow/Aim0"
 tap(koi .. "/Body")
 expect(wait_for_sent(LOCK), { fishGID = koi_gid })
-press_at(660, 300)
+-- While the lock is on, a press on the open sea fires nothing; one on a fish fires at the lock.
+local fired = #sent(FIRE)
+tap_at(300, 250)
+wait(0.3)
+expect(#sent(FIRE), fired)
+press(koi .. "/Body")
 expect(wait_for_sent(FIRE), { lockFishID = koi_gid })
 release()
+expect(wait_for_sent(LOCK), { fishGID = koi_gid })
 wait_until(function() return count "NewJinChanWindow/LockDots0/Dot" > 2 end, "the dots of the lock")
 shot "newjinchan/lock"
 tap "Skills/Auto"
 expect(wait_for_sent(SKILL), { skillID = 1 })
 wait_for "Seat0/AutoMark"
-local fired = #sent(FIRE)
+fired = #sent(FIRE)
 wait_until(function() return #sent(FIRE) > fired + 1 end, "shots by themselves")
 expect(sent(FIRE)[#sent(FIRE)], { autoFire = 1, lockFishID = koi_gid })
 shot "newjinchan/auto-fire"

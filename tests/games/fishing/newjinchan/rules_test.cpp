@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include "engine/base/random.h"
 #include "games/fishing/common/seat/mirroring.h"
 #include "games/fishing/common/seat/seat.h"
@@ -38,6 +40,16 @@ TEST(NewJinChanSeats, RefuseAMuzzleThatPointsDown) {
   EXPECT_TRUE(PointsDown(setup, 4.8f));
   EXPECT_FALSE(PointsDown(setup, 0));
   EXPECT_FALSE(PointsDown(FishingSetup{}, 4.8f));
+}
+
+// A house player of the bottom right seat shows its heading turned back, up to 5 rad; any other is shown as
+// it is given.
+TEST(NewJinChanSeats, TurnTheHousePlayersOfTheBottomRightBack) {
+  EXPECT_FLOAT_EQ(HouseHeading(4, 60000, 4.9f), 4.9f + std::numbers::pi_v<float>);
+  EXPECT_FLOAT_EQ(HouseHeading(4, 0, 1), 1 + std::numbers::pi_v<float>);
+  EXPECT_FLOAT_EQ(HouseHeading(4, 60000, 5), 5);
+  EXPECT_FLOAT_EQ(HouseHeading(4, 60001, 4.9f), 4.9f);
+  EXPECT_FLOAT_EQ(HouseHeading(3, 100, 1), 1);
 }
 
 // Sixties, twenties and the rest, laid out in that order; a multiple of twenty has no rest.

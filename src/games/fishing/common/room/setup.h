@@ -50,6 +50,9 @@ struct FishingSetup {
   bool priceInWholeChips = false;
   // A shot at a locked fish makes no bullet: the cannon strikes it with a line instead.
   bool lockedShotIsLine = false;
+  // While the lock is on, a press on the open sea aims nowhere, and one on a fish picks it and fires, as
+  // where locked shots are lines.
+  bool lockWaitsForFishTouch = false;
   // A catch tagged with a buff is held, its fish frozen, until that buff's notice is over.
   bool holdsBuffCatches = false;
   // Whether the server's pushes of the super bullet, the storms and the fish attack are heard.

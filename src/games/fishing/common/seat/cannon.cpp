@@ -154,7 +154,8 @@ void Cannon::ShowAffordable(bool affordable) {
 void Cannon::SetGunRotate(float angle) {
   angle_ = angle;
   // The cannons of the top seats hang upside down.
-  if (mesh_) mesh_->SetLocalAngle(ToWindowAngle(angle) - kModelHeading - object().localEulerAngles().z);
+  if (mesh_)
+    mesh_->SetLocalAngle(ToWindowAngle(ShownHeading(angle)) - kModelHeading - object().localEulerAngles().z);
 }
 
 void Cannon::PlayFireFx() {

@@ -76,6 +76,10 @@ class Cannon : public Component {
   static void Describe(Type<Cannon>& type);
 
  protected:
+  // Where a game's cannon shows a heading otherwise than it is given.
+  virtual float ShownHeading(float angle) const { return angle; }
+  const FishingSeat* owner() const { return owner_.get(); }
+
   void OnCreate() override;
 
  private:

@@ -147,7 +147,8 @@ void FishingSeat::FollowPointer() {
 bool FishingSeat::AimsAtTouch() const {
   const FishingWindow* window = controller_->window();
   const SkillButton* lock = window ? window->lockSkill() : nullptr;
-  return !controller_->setup().lockedShotIsLine || !lock || !lock->isLockState() ||
+  const FishingSetup& setup = controller_->setup();
+  return !(setup.lockedShotIsLine || setup.lockWaitsForFishTouch) || !lock || !lock->isLockState() ||
          controller_->pointObjects == "fish";
 }
 

@@ -9,6 +9,7 @@
 --   settings       whether the menu has the settings button
 --   small_tip_words  what the tip of a small catch says, in a game whose tip does not name the amount
 --   appear_words   what the tip of a special fish's arrival says, if not that a treasure swims in
+--   tip_words      by the number of an arrival's picture, what its tip says instead
 --   lock_hint      what the lock's button asks for while it is on, if not a tap on a fish
 --   seat_points    where its seats stand, by seat from 0, if not at the four of a table of four
 --   plate(inward, outward)   the plate of a seat's player, if not the wide one beside its cannon
@@ -88,6 +89,16 @@ local function skill(number)
               active = false } }
 end
 
+-- The words of the arrival tips that say something of their own, by the number of their picture.
+local function own_words()
+  local texts = {}
+  for number, words in pairs(game.tip_words or {}) do
+    texts[#texts + 1] = kit.Text { words, name = "Words" .. number, style = "outlined", fontSize = 30, width = 360,
+                                   at = { 60, 0 }, active = false }
+  end
+  return texts
+end
+
 local function notices()
   return {
     each(game.bosses, function(boss)
@@ -99,8 +110,9 @@ local function notices()
     game.notices and game.notices(TIPS),
     node { name = "SpecialFish", bind = "specialAppearTip", active = false, at = { 0, 150 }, Widget { depth = TIPS },
       kit.Image { name = "Picture", size = { 520, 110 } },
-      kit.Text { game.appear_words or text("A treasure swims in!", "宝藏鱼出现！"), style = "outlined", fontSize = 30, width = 360,
-                 at = { 60, 0 } } } }
+      kit.Text { game.appear_words or text("A treasure swims in!", "宝藏鱼出现！"), name = "Words", style = "outlined",
+                 fontSize = 30, width = 360, at = { 60, 0 } },
+      own_words() } }
 end
 
 return function(spec)

@@ -71,6 +71,7 @@ require "games.fishing.common.bird_window" {
   prefix = "NewJinChan", gear = require "games.fishing.newjinchan.gear", settings = false, drill = "NewJinChanSuperBullet",
   seat_points = SEAT_POINTS, plate = plate, menu = menu, lock = lock, seat_marks = marks,
   small_tip_words = text("Caught!", "捕获！"), appear_words = text("A treasure swims in!", "宝藏鱼出现！"),
+  tip_words = { [12] = text("A tide of fish: hold your fire!", "鱼潮来袭，暂停开炮！") },
   bosses = {},
   notices = function(depth)
     return { node { name = "Rainbow", bind = "caiHong", active = false, Widget { depth = depth - 2 },

@@ -110,6 +110,12 @@ void LineageWindow::ShowFishAppearTip(int tag) {
   if (auto* picture = specialAppearTip_->GetComponentInChildren<Sprite>()) {
     picture->SetPicture(controller().setup().LoadPicture(fmt::format("fishtip_{}", number)));
   }
+  // A picture may have words of its own in place of the tip's.
+  Object* own = specialAppearTip_->FindDescendant(fmt::format("Words{}", number));
+  for (int n = 0; n < specialAppearTip_->ChildCount(); ++n) {
+    Object& child = specialAppearTip_->Child(n);
+    if (child.name().starts_with("Words")) child.SetActive(own ? &child == own : child.name() == "Words");
+  }
   Tip(specialAppearTip_, kAppearSeconds);
   specialAppearTip_->SetLocalScale({1, 0, 1});
   Tween::Scale(*this, specialAppearTip_, 1.0f, kAppearGrowSeconds);

@@ -1,4 +1,4 @@
--- A lagoon under way: three house players who lock and fire by themselves, and whose seats say so, a boss
+-- A lagoon under way: the warning of a boss, three house players who lock and fire by themselves, and whose seats say so, a boss
 -- already there when the player joins again after a cut connection, other screens, and the way out by the
 -- background.
 local steps = require "games.fishing.newjinchan.steps"
@@ -18,6 +18,18 @@ wait_until(function() return #find_all "NewJinChanWindow/LockDots*/Dot" > 3 end,
 shot "newjinchan/under-way"
 
 steps.rejoin_after_cut("Fishes/GoldenToad_*", "Fishes/GoldenToad_*", 5)
+
+-- The warning of a boss holds fire for 5 s.
+sandbox.newjinchan_event { name = "boss" }
+wait(0.5)
+local held = #sent(steps.FIRE)
+steps.shoot(600, 300)
+wait(0.3)
+expect(#sent(steps.FIRE), held)
+wait(5)
+steps.shoot(700, 420)
+wait_until(function() return #sent(steps.FIRE) > held end, "a shot after the warning")
+wait_for_gone("Bullets/Bullets_*", 25)
 
 local quits = #sent(steps.QUIT)
 background(2)

@@ -103,7 +103,8 @@ local before = sea()
 local toad_gid = sandbox.newjinchan_spawn { id = steps.GOLDEN_TOAD, from = { 300, 380 }, via = { { 500, 450 }, { 800, 300 } },
                                             to = { 1500, 380 }, speed = 12 }
 wait_for "Fishes/GoldenToad_*"
-wait(1.8 + 3.4)
+-- The new sea has slid in, and the wave has gone by.
+wait(1.8 + 4)
 expect(sea() ~= before, true)
 shot "newjinchan/boss"
 sandbox.newjinchan_catch { gids = { toad_gid }, chips = 30000 }

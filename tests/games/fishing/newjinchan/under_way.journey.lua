@@ -12,7 +12,7 @@ steps.boss(steps.GOLDEN_TOAD, 420)
 wait_for "Fishes/GoldenToad_*"
 sandbox.newjinchan { calm = false }
 -- Its sea sweeps in first.
-wait(1.8 + 3.6)
+wait(1.8 + 4)
 wait_until(function() return #find_all "NewJinChanWindow/Seat*/AutoMark" > 0 end, "a house player's mark", 40)
 wait_until(function() return #find_all "NewJinChanWindow/LockDots*/Dot" > 3 end, "a house player's lock", 40)
 shot "newjinchan/under-way"

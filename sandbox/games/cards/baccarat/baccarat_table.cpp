@@ -99,18 +99,26 @@ void BaccaratTable::Join(Account& account) {
     players_.push_back({.account = &account, .seat = seat <= kSeats ? seat : 0});
     Announce(players_.back(), 1);
   }
-  // The house keeps the newcomer company on its seats.
-  int seated =
-      static_cast<int>(std::ranges::count_if(players_, [](const Player& p) { return p.account->house; }));
+  // The house keeps the newcomer company: some of its players on the seats from the last, the others
+  // watching without a seat.
+  int seated = 0, standing = 0;
+  for (const Player& player : players_) {
+    if (player.account->house) ++(player.seat >= 1 ? seated : standing);
+  }
   for (Account* house : wallet_.house_players()) {
-    if (seated >= rules_.houseSeats) break;
     if (Find(house->id)) continue;
     int seat = kSeats;
     while (seat >= 1 && std::ranges::count(players_, seat, &Player::seat)) --seat;
-    if (seat < 1) break;
+    if (seated < rules_.houseSeats && seat >= 1) {
+      ++seated;
+    } else if (standing < rules_.houseStanding) {
+      seat = 0;
+      ++standing;
+    } else {
+      break;
+    }
     players_.push_back({.account = house, .seat = seat});
     Announce(players_.back(), 1);
-    ++seated;
   }
   server_.SendTo(account, MsgID::MSGID_JOIN_ROOM_RES, Snapshot());
   if (!running_) {
@@ -231,7 +239,7 @@ void BaccaratTable::OpenBets() {
 void BaccaratTable::HouseBets() {
   if (rules_.chips.empty()) return;
   for (Player& player : players_) {
-    if (!player.account->house) continue;
+    if (!player.account->house || player.seat < 1) continue;
     const int32_t id = player.account->id;
     for (int i = 0; i < kHouseBets; ++i) {
       const double at = 1 + chance_.Range(0, (kBetSeconds - 3) * 10) / 10.0;

@@ -28,7 +28,8 @@ struct BaccaratRules {
   int64_t limit = 0;       // the room's limit of the banker and the player areas, in thousandths
   std::vector<int> chips;  // the room's chip values, for the house's bets
   int houseSeats = 3;
-  bool idle = false;  // house squeezers keep still
+  int houseStanding = 4;  // house players in the room without a seat
+  bool idle = false;      // house squeezers keep still
 };
 
 class BaccaratTable {

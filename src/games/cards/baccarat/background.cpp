@@ -65,7 +65,8 @@ void BaccaratBG::OnCreate() {
     if (!chip->chipsParticle) chip->chipsParticle = AUIFxManager::PlayUIFx(kGlowEffect, chip->object());
     if (chip->chipsParticle) chip->chipsParticle->SetUniformScale(Chips::kGlowScale);
     Object* button = &chip->object();
-    OnTap(*this, button, [this, button] { SelectChipsPrice(button); });
+    OnTap(*this, chip->chipsIcon ? &chip->chipsIcon->object() : button,
+          [this, button] { SelectChipsPrice(button); });
     ids[i] == chosen ? chip->SelectChips() : chip->UnSelectChips();
   }
   // The choice shown is the one a bet takes, also the first time.

@@ -1,0 +1,77 @@
+-- What the baccarat journeys share. Cards are 1 to 52, thirteen to a suit: 1 an ace, 10 to 13 worth nothing.
+-- The shoe deals the player's first card, the banker's first, the player's second, the banker's second, then
+-- the third cards by the tableau, the player's first.
+local steps = {}
+
+function steps.card(rank, suit) return (suit or 0) * 13 + rank end
+
+steps.BET = "MSGID_BJL_ROOM_CHIPS_REQ"
+steps.SEAT = "MSGID_BJL_ROOM_CHANGESEAT_REQ"
+steps.JOIN = "MSGID_JOIN_ROOM_REQ"
+steps.BANKER, steps.PLAYER, steps.TIE, steps.BANKER_PAIR, steps.PLAYER_PAIR = 1, 2, 3, 4, 5
+steps.AREAS = { "btnzhuang", "btnxian", "btnhe", "btnzhdui", "btnxdui" }
+
+function steps.table_says(field)
+  return in_client(("local w = Hall.BaccaratWindow.Instance(); return w and w.%s"):format(field))
+end
+
+-- At the table, having been here before so that the rules stay shut; `cards` lie on the shoe.
+function steps.sit_down(options)
+  options = options or {}
+  preferences { BaccaratDesc = 1 }
+  sign_in_as_guest()
+  if options.chips then sandbox.account { chips = options.chips } end
+  sandbox.baccarat { idle = options.idle or false }
+  if options.cards then sandbox.baccarat { cards = options.cards } end
+  enter_game("Baccarat", options.room)
+  wait_for "Baccarat/Seat1/Name"
+end
+
+function steps.wait_for_bets()
+  wait_until(function() return steps.table_says "isCanChipin" end, "betting", 40)
+  wait(0.5)
+end
+
+function steps.wait_for_close()
+  wait_until(function() return not steps.table_says "isCanChipin" end, "betting to close", 40)
+end
+
+-- Taps a chip of the picker, then the area, `times` times; with `sent`, waits for each request.
+function steps.bet(area, chip, times, sent)
+  tap("Baccarat/Chip" .. (chip or 1))
+  for _ = 1, times or 1 do
+    tap("Baccarat/" .. steps.AREAS[area])
+    if sent then wait_for_sent(steps.BET) end
+    wait(0.2)
+  end
+end
+
+-- The next round's cards, stacked while the table bets, and the local player's bets: { area, chip, times }.
+function steps.round(cards, bets)
+  steps.wait_for_bets()
+  sandbox.baccarat { cards = cards }
+  for _, bet in ipairs(bets or {}) do steps.bet(bet[1], bet[2], bet[3], true) end
+end
+
+-- Waits for the dealer to say the round's first result, then for the payout's flights; takes the picture.
+function steps.wait_for_result(picture)
+  local results = #(steps.table_says "currentResult" or {})
+  wait_until(function() return #(steps.table_says "currentResult" or {}) > 0 end, "the results", 60)
+  wait(3)
+  if picture then shot(picture) end
+end
+
+function steps.chips_of_the_sandbox() return sandbox.account {}.chips end
+
+-- What the table shows of the local player's chips is what the sandbox holds.
+function steps.expect_chips_on_screen()
+  local whole = tostring(steps.chips_of_the_sandbox() // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse()
+  wait_for_text("Baccarat/MyChips/Count", (whole:gsub("^,", "")) .. ".00", 10)
+end
+
+-- The rest after a round, until the next one is ready.
+function steps.wait_for_ready()
+  wait_until(function() return #(steps.table_says "currentResult" or {}) == 0 end, "the next round", 30)
+end
+
+return steps

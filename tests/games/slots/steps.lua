@@ -20,6 +20,8 @@ steps.ELIMINATION = { room = 32006, window = "ELMSlotoGame", script = "ELMSlotoW
 steps.CSD = { room = 30009, window = "CSDSlotoWindow", script = "CsdSlotoWindow", scene = "Game_Slots" }
 -- Shz, on the classic address, in a scene of its own.
 steps.SHZ = { room = 30010, window = "SHZWindow", script = "ShzWindow", scene = "Game_SHZ" }
+-- The five-elements machine, on the classic address, in a scene of its own.
+steps.FIVE = { room = 30011, window = "FszWindow", script = "FszWindow", scene = "Game_FSB" }
 
 -- Plays `machine` from now on (one of the three above); returns its window's path.
 function steps.use(machine)

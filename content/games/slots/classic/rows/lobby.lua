@@ -1,5 +1,5 @@
 -- The classic address's rooms, each with a tile of its own on the main page: the classic themes, the lion and
--- dragon machines, and Csd.
+-- dragon machines, Csd, Shz and the five-elements machine.
 require "lobby.mainpage.listing" {
   id = 1003, mode = "Slots", bundle = "slotsres",
   rooms = {
@@ -20,5 +20,7 @@ require "lobby.mainpage.listing" {
       theme = "ruby" },
     { id = 30010, type = "OLSLOTO_SHZ", chips = 100, title = { "Marsh Heroes", "梁山好汉" }, figure = "crossed-swords",
       theme = "emerald" },
+    { id = 30011, type = "SLOTO_FSZ", chips = 100, title = { "Five Elements", "五行聚宝" }, figure = "yin-yang",
+      theme = "copper" },
   },
 }

@@ -8,33 +8,36 @@ local INK, PAPER, BRONZE = theme.INK, theme.PAPER, theme.BRONZE
 local W, H, S = theme.CELL_W, theme.CELL_H, theme.SYMBOL
 local BRONZE_EDGE = svg.linear { "#f0d8a0", BRONZE, "#5a3a14" }
 
--- A round seal of `colour` with a bronze rim, its figure in the middle; `word` letters it.
-local function seal(size, colour, figure, word)
+-- A round seal of `colour` with a bronze rim, its figure in the middle; `word` letters it. `at` is its
+-- middle (by default that of a picture of its size).
+local function seal(size, colour, figure, word, at)
   local r = size / 2
+  local x, y = (at or { r, r })[1], (at or { r, r })[2]
   local shapes = { size = size,
-    svg.circle { at = { r, r }, radius = r - 3, fill = BRONZE_EDGE, shadow = { color = "#00000070", blur = 3, y = 3 } },
-    svg.circle { at = { r, r }, radius = r - 9, fill = svg.radial { svg.lighten(colour, 0.5), { 0.55, colour }, svg.darken(colour, 0.55),
+    svg.circle { at = { x, y }, radius = r - 3, fill = BRONZE_EDGE, shadow = { color = "#00000070", blur = 3, y = 3 } },
+    svg.circle { at = { x, y }, radius = r - 9, fill = svg.radial { svg.lighten(colour, 0.5), { 0.55, colour }, svg.darken(colour, 0.55),
                                                                    at = { 0.42, 0.36 }, radius = 0.8 } },
-    svg.circle { at = { r, r }, radius = r - 15, fill = "none", stroke = "#ffffff40", strokeWidth = 2 },
-    svg.figure { figure, at = { r, word and r * 0.86 or r }, size = size * (word and 0.5 or 0.62),
+    svg.circle { at = { x, y }, radius = r - 15, fill = "none", stroke = "#ffffff40", strokeWidth = 2 },
+    svg.figure { figure, at = { x, word and y - r * 0.14 or y }, size = size * (word and 0.5 or 0.62),
                  shadow = { color = "#00000080", blur = 2, y = 3 } } }
   if word then
-    table.insert(shapes, svg.text { word, at = { r, size * 0.8 }, size = size * 0.2, fill = "#fff3c8", outline = INK,
+    table.insert(shapes, svg.text { word, at = { x, y + size * 0.3 }, size = size * 0.2, fill = "#fff3c8", outline = INK,
                                     outlineWidth = 2, fit = size * 0.7 })
   end
   return shapes
 end
 
 -- An element: its character in ink over its figure, on a seal of its colour that glows.
-local function element_seal(size, element)
+local function element_seal(size, element, at)
   local r = size / 2
+  local x, y = (at or { r, r })[1], (at or { r, r })[2]
   return { size = size,
-    svg.circle { at = { r, r }, radius = r - 2, fill = svg.radial { element.light, element.colour .. "00" } },
-    svg.circle { at = { r, r }, radius = r - 8, fill = BRONZE_EDGE, shadow = { color = "#00000070", blur = 3, y = 3 } },
-    svg.circle { at = { r, r }, radius = r - 14, fill = svg.radial { element.light, { 0.5, element.colour }, svg.darken(element.colour, 0.5),
+    svg.circle { at = { x, y }, radius = r - 2, fill = svg.radial { element.light, element.colour .. "00" } },
+    svg.circle { at = { x, y }, radius = r - 8, fill = BRONZE_EDGE, shadow = { color = "#00000070", blur = 3, y = 3 } },
+    svg.circle { at = { x, y }, radius = r - 14, fill = svg.radial { element.light, { 0.5, element.colour }, svg.darken(element.colour, 0.5),
                                                                     at = { 0.4, 0.35 }, radius = 0.85 } },
-    svg.figure { element.figure, at = { r * 1.36, r * 1.34 }, size = size * 0.32, opacity = 0.9 },
-    svg.text { element.han, at = { r * 0.92, r * 0.96 }, size = size * 0.5, fill = "#fffaf0", outline = INK, outlineWidth = 3,
+    svg.figure { element.figure, at = { x + r * 0.36, y + r * 0.34 }, size = size * 0.32, opacity = 0.9 },
+    svg.text { element.han, at = { x - r * 0.08, y - r * 0.04 }, size = size * 0.5, fill = "#fffaf0", outline = INK, outlineWidth = 3,
                shadow = { color = "#000000a0", blur = 2, y = 3 } } }
 end
 
@@ -188,12 +191,12 @@ end
 local paytable = require "games.slots.common.paytable"
 local page_theme = { colour = "#3a2616", figures = {} }
 local WORDS = {
-  [paytable.ENGLISH] = { pays = "PAY TABLE", bonus = "THE FIVE ELEMENTS", lines = "NINE LINES", three = "3 · 4 · 5 on a line",
+  [paytable.ENGLISH] = { pays = "PAY TABLE", bonus = "THE FIVE ELEMENTS", lines = "NINE LINES",
     foot = "Lines pay from the left edge or the right, times the bet per line.",
     wild = "WILD stands in for every seal, but never completes a line of an element.",
     elements = "Three elements anywhere open the bonus: one small spin for each element.",
     same = "Three of an element's own seals earn the gold all-same board." },
-  [paytable.CHINESE] = { pays = "赔率表", bonus = "五行", lines = "九条中奖线", three = "一线三、四、五个",
+  [paytable.CHINESE] = { pays = "赔率表", bonus = "五行", lines = "九条中奖线",
     foot = "中奖线从左边或右边起计算，奖金乘以每线下注。",
     wild = "百搭可替代所有印章，但不能与五行符号组成中奖线。",
     elements = "任意位置出现三个五行符号即开启小游戏：每个五行各转一次。",
@@ -203,20 +206,22 @@ local PAYS = { { 500, 250, 120 }, { 400, 200, 90 }, { 300, 150, 70 }, { 200, 100
                { 60, 30, 15 }, { 40, 20, 10 } }
 local function seal_at(n, x, y, size)
   local symbol = theme.symbols[n]
-  return svg.group { move = { x - size / 2, y - size / 2 }, scale = size / S,
-    table.unpack((n >= 10 and n <= 14) and element_seal(S, symbol) or seal(S, symbol.colour, symbol.figure, symbol.word)) }
+  local shapes = (n >= 10 and n <= 14) and element_seal(size, symbol, { x, y })
+                 or seal(size, symbol.colour, symbol.figure, symbol.word, { x, y })
+  return svg.group { table.unpack(shapes) }
 end
 for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
   local words = WORDS[language]
   local pays = paytable.page(page_theme, words.pays)
   for n = 1, 8 do
     local column, row = (n - 1) % 4, (n - 1) // 4
-    local x, y = 120 + column * 250, 200 + row * 170
+    local x, y = 130 + column * 250, 210 + row * 170
     table.insert(pays, seal_at(n, x, y, 110))
-    table.insert(pays, svg.text { table.concat(PAYS[n], " · "), at = { x + 66, y + 10 }, size = 28, fill = "#ffe7a0", align = "left" })
+    for k, count in ipairs { 5, 4, 3 } do
+      table.insert(pays, svg.text { ("%d  ×%d"):format(count, PAYS[n][k]), at = { x + 66, y - 36 + (k - 1) * 34 }, size = 24,
+                                    fill = k == 1 and "#ffe7a0" or "#fff4dc", align = "left" })
+    end
   end
-  table.insert(pays, svg.text { words.three, at = { 1020, 470 }, size = 24, fill = "#fff4dc", align = "right" })
-  table.insert(pays, svg.text { words.foot, at = { paytable.W / 2, 540 }, size = 24, fill = "#fff4dc", fit = paytable.W - 80 })
   picture("fsz_pays_1_" .. language, pays)
   local bonus = paytable.page(page_theme, words.bonus)
   for k, element in ipairs(theme.elements) do
@@ -226,8 +231,8 @@ for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
       table.insert(bonus, seal_at(n, x - 36 * (#theme.specials[k] - 1) + (i - 1) * 72, 300, 64))
     end
   end
-  table.insert(bonus, seal_at(9, 110, 400, 80))
-  table.insert(bonus, svg.text { words.wild, at = { 170, 400 }, size = 24, fill = "#fff4dc", align = "left", fit = 860 })
+  table.insert(bonus, seal_at(9, 120, 400, 80))
+  table.insert(bonus, svg.text { words.wild, at = { 180, 400 }, size = 24, fill = "#fff4dc", align = "left", fit = 840 })
   table.insert(bonus, svg.text { words.elements, at = { paytable.W / 2, 470 }, size = 24, fill = "#fff4dc", fit = paytable.W - 80 })
   table.insert(bonus, svg.text { words.same, at = { paytable.W / 2, 520 }, size = 24, fill = "#ffe7a0", fit = paytable.W - 80 })
   picture("fsz_pays_2_" .. language, bonus)

@@ -40,11 +40,11 @@ M.symbols = {
 
 -- Element k (0 to 4) is symbol 14 − k.
 M.elements = {
-  { symbol = 14, han = "金", word = "METAL", figure = "coin", colour = "#c9a227", light = "#fff2b0" },
-  { symbol = 13, han = "木", word = "WOOD", figure = "wood", colour = "#3f8f3a", light = "#c8f0a0" },
-  { symbol = 12, han = "水", word = "WATER", figure = "droplet", colour = "#2a6fc0", light = "#b0e0ff" },
-  { symbol = 11, han = "火", word = "FIRE", figure = "fire", colour = "#d0401e", light = "#ffd0a0" },
-  { symbol = 10, han = "土", word = "EARTH", figure = "rock", colour = "#9a6a2e", light = "#f0d8a8" },
+  { symbol = 14, han = "金", nature = "从革", word = "METAL", figure = "coin", colour = "#c9a227", light = "#fff2b0" },
+  { symbol = 13, han = "木", nature = "曲直", word = "WOOD", figure = "wood", colour = "#3f8f3a", light = "#c8f0a0" },
+  { symbol = 12, han = "水", nature = "润下", word = "WATER", figure = "droplet", colour = "#2a6fc0", light = "#b0e0ff" },
+  { symbol = 11, han = "火", nature = "炎上", word = "FIRE", figure = "fire", colour = "#d0401e", light = "#ffd0a0" },
+  { symbol = 10, han = "土", nature = "稼穑", word = "EARTH", figure = "rock", colour = "#9a6a2e", light = "#f0d8a8" },
 }
 for k, element in ipairs(M.elements) do M.symbols[element.symbol] = element end
 

@@ -54,6 +54,7 @@ void SpeciallSlotPanel::PlaySpeciallById(int id) {
   SymbolsStatu.fill({});
   curElementID = id;
   passes_ = 0;
+  complete_ = false;
   StopRoutine(kPass);
   StartRoutine(Spin(), kPass);
 }
@@ -90,8 +91,15 @@ Routine SpeciallSlotPanel::LoadResultSprite(std::vector<int> lightIndex) {
       SetPicture(at, kSymbolPath + std::to_string(slots::ExclusiveRandom(random, curElementID)));
     }
   }
-  // What follows may end this routine's object, so it comes as a call of its own.
-  CallLater(kNext, 0, [this, all = std::ssize(lightIndex) == slots::kAllSameCells] { AfterPass(all); });
+  // What follows may end this routine's object, so it comes as a call of its own; a board all in gold stays a
+  // moment first.
+  if (std::ssize(lightIndex) < slots::kAllSameCells) {
+    CallLater(kNext, 0, [this] { AfterPass(false); });
+    co_return;
+  }
+  complete_ = true;
+  AudioManager::Ins().play(kGong);
+  CallLater(kNext, kGoldRests, [this] { AfterPass(true); });
 }
 
 void SpeciallSlotPanel::AfterPass(bool allLit) {
@@ -99,7 +107,7 @@ void SpeciallSlotPanel::AfterPass(bool allLit) {
     StartRoutine(Spin(), kPass);
     return;
   }
-  AudioManager::Ins().play(kGong);
+  complete_ = false;
   if (const auto done = std::ranges::find(SpeciallElements, curElementID); done != SpeciallElements.end())
     SpeciallElements.erase(done);
   ++played_;
@@ -116,6 +124,7 @@ void SpeciallSlotPanel::AfterPass(bool allLit) {
 void SpeciallSlotPanel::Close() {
   StopAllRoutines();
   CancelCalls();
+  complete_ = false;
   SpeciallElements.clear();
   curElementID = -1;
   object().SetActive(false);
@@ -124,7 +133,7 @@ void SpeciallSlotPanel::Close() {
 void SpeciallSlotPanel::Describe(Type<SpeciallSlotPanel>& type) {
   using Self = SpeciallSlotPanel;
   type.FIELD(Self, symbols).FIELD(Self, SpeciallElements).FIELD(Self, curElementID);
-  type.Method("Passes", &Self::Passes).Method("Played", &Self::Played);
+  type.Method("Passes", &Self::Passes).Method("Played", &Self::Played).Method("Complete", &Self::Complete);
 }
 
 // The bonus

@@ -22,7 +22,7 @@ class FsSpecialSpinAllResultS2C;
 
 class SpeciallSlotPanel : public Component {
  public:
-  static constexpr float kPassStart = 0.1f, kFrameStep = 0.1f, kCellStep = 0.02f;
+  static constexpr float kPassStart = 0.1f, kFrameStep = 0.1f, kCellStep = 0.02f, kGoldRests = 1.5f;
   static constexpr int kFrameSteps = 20, kSpinFrames = 15;
 
   std::vector<Ref<Sprite>> symbols;   // the fifteen cells
@@ -36,6 +36,8 @@ class SpeciallSlotPanel : public Component {
   // Passes played for the symbol under way, and the symbols played to the end.
   int Passes() const { return passes_; }
   int Played() const { return played_; }
+  // The board is all in gold, for a moment before the next symbol or the end.
+  bool Complete() const { return complete_; }
 
   static void Describe(Type<SpeciallSlotPanel>& type);
 
@@ -46,6 +48,7 @@ class SpeciallSlotPanel : public Component {
   void SetPicture(size_t cell, const std::string& name);
 
   int passes_ = 0, played_ = 0;
+  bool complete_ = false;
 };
 
 class FiveElementsPanel : public Component {

@@ -18,9 +18,11 @@
 #include "games/slots/five_elements/five_elements_panel.h"
 #include "games/slots/five_elements/five_elements_rules.h"
 #include "lobby/data/account_util.h"
+#include "lobby/data/hall_data.h"
 #include "lobby/mainpage/hall_pop_up_guid.h"
 #include "protocol/games/slots.pb.h"
 #include "protocol/games/slots_bonus.pb.h"
+#include "protocol/lobby/player.pb.h"
 #include "protocol/result_code.h"
 #include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
@@ -332,6 +334,12 @@ void FszWindow::ReadyforNext(bool isAuto) {
   if (closeEffectLine) closeEffectLine->SetActive(false);
   ShowChips();
   SlotMachineWindow::ReadyforNext(isAuto);
+}
+
+// The own figures also bring the level of the lobby's data.
+void FszWindow::UpdateUserData(const pb::CGameShortDataRes* res) {
+  SlotMachineWindow::UpdateUserData(res);
+  if (res && res->iuserid() == AccountUtil::UserID()) setLevelAndExp(HallData::Player().iusergrade(), 0);
 }
 
 // Posted by the double-up and marquee panels as they close; this machine has neither, but the window goes

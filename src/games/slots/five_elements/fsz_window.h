@@ -38,6 +38,7 @@ class FszWindow : public SlotMachineWindow {
   void SpinClick() override;
   void spinRes(const pb::SlotoSpinRes* res) override;
   void ReadyforNext(bool isAuto) override;
+  void UpdateUserData(const pb::CGameShortDataRes* res) override;
   void ResetState() override;
   void QuitRoomReq() override;
 

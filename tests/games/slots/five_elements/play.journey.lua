@@ -8,7 +8,6 @@ local W = steps.use(steps.FIVE)
 
 sandbox.slots_house { quiet = true }
 steps.sit_down(steps.FIVE.room)
-shot "five/ready"
 
 local function machine() return steps.machine() end
 local judges = 0
@@ -71,8 +70,9 @@ sandbox.slots { room = "SLOTO_FSZ", grid = ELEMENTS, elements = false }
 steps.spin()
 judged(0)
 wait_for(W .. "/Machine/Bonus/AllSame", 30)
-expect(find(W .. "/Machine/Bonus/AllSame"):GetComponent("SpeciallSlotPanel").curElementID, 4)
-wait(2.5)
+board = find(W .. "/Machine/Bonus/AllSame"):GetComponent "SpeciallSlotPanel"
+expect(board.curElementID, 4)
+wait_until(function() return board:Complete() end, "the board all in gold", 20)
 shot "five/gold-board"
 settled(40)
 expect(machine():BonusesPlayed(), 2)

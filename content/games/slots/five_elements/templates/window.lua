@@ -53,7 +53,7 @@ local function titles()
       kit.Image { "fsz_title_" .. (k - 1), name = "Dark", size = 104 },
       kit.Image { "fsz_title_lit_" .. (k - 1), name = "Lit", bind = "lightTitle[]", size = 104, active = false,
                   kit.Pulse { scale = 1.06, seconds = 0.6 } },
-      kit.Text { text(element.word, element.han), name = "Word", style = "outlined", fontSize = 18, width = 120, at = { 0, -62 },
+      kit.Text { text(element.word, element.nature), name = "Word", style = "outlined", fontSize = 18, width = 120, at = { 0, -62 },
                  color = "gold" } })
   end
   return node { name = "Titles", list }
@@ -77,7 +77,7 @@ local function gold_board()
   return node { name = "AllSame", script = "SpeciallSlotPanel", bind = "speciallPanel", active = false,
     kit.Image { "fsz_gold_board", name = "Board", size = { 5 * W + 60, 3 * H + 60 } },
     node { name = "Cells", cells },
-    kit.Text { text("ALL THE SAME!", "全同！"), name = "Title", style = "display", fontSize = 44, width = 500,
+    kit.Text { text("ALL THE SAME!", "全盘同辉"), name = "Title", style = "display", fontSize = 44, width = 500,
                at = { 0, 3 * H / 2 + 52 }, color = "gold", outline = "#3a1a06" } }
 end
 

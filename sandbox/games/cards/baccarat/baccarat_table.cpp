@@ -18,6 +18,8 @@ constexpr int kOdds[] = {1, 1, 11, 8, 8};
 // The house's bets while betting is open, and its squeezer's moves.
 constexpr int kHouseBets = 6;
 constexpr double kHouseTouch = 1.5, kHouseDragStep = 0.6, kHouseDrags = 4;
+// Where a house squeezer's finger goes, in the interface's design units: up from below the card's middle.
+constexpr float kHouseFingerY = -150, kHouseDragUp = 70;
 
 pb::LongType Long(int64_t value) {
   pb::LongType result;
@@ -373,8 +375,8 @@ void BaccaratTable::HouseSqueeze(int who) {
       touch.set_iplayerid(squeezer);
       touch.set_icardid(id);
       touch.set_iwho(who);
-      touch.set_fposx(0.2f);
-      touch.set_fposy(-0.9f);
+      touch.set_fposx(0);
+      touch.set_fposy(kHouseFingerY);
       SendToAll(MsgID::MSGID_BJL_SETTOUCH_POINT_RES, touch);
     }));
     for (int step = 1; step <= kHouseDrags; ++step) {
@@ -385,8 +387,8 @@ void BaccaratTable::HouseSqueeze(int who) {
         drag.set_iplayerid(squeezer);
         drag.set_icardid(id);
         drag.set_iwho(who);
-        drag.set_fdeltax(0.2f);
-        drag.set_fdeltay(-0.9f + 0.25f * static_cast<float>(step));
+        drag.set_fdeltax(0);
+        drag.set_fdeltay(kHouseFingerY + kHouseDragUp * static_cast<float>(step));
         drag.set_iopencard(opens ? 1 : 0);
         if (opens) {
           if (Card* card = CardById(id, who)) card->open = true;

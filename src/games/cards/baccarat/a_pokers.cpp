@@ -83,14 +83,23 @@ void PokerID::Describe(Type<PokerID>& type) {
 // The place on the table, where an opened card also returns, is where the card lies in the scene.
 void A_Pokers::OnCreate() {
   pokerAnima = object().GetComponent<Animator>();
-  m_pokerId = object().GetComponent<PokerID>();
-  m_pokerCurve = object().GetComponent<Curve>();
-  if (Curve* bend = m_pokerCurve.get()) bend->curvePoker = this;
+  if (Curve* bend = curve()) bend->curvePoker = this;
   hidePokerPos = showPokerPos = object().localPosition();
   hideQuat = showQuat = object().localRotation();
   hidePokerScale = showPokerScale = object().localScale();
-  const int slot = m_pokerId ? m_pokerId->pokerId : -1;
+  const int slot = pokerId() ? pokerId()->pokerId : -1;
   mipaiPos = Vec3(slot == 0 ? -45.0f : slot == 1 ? 45.0f : 0.0f, -35, 135);
+}
+
+// Found on the card's own object, whatever a copy of the card brought along.
+PokerID* A_Pokers::Id() const {
+  if (!m_pokerId || &m_pokerId->object() != &object()) m_pokerId = object().GetComponent<PokerID>();
+  return m_pokerId.get();
+}
+
+Curve* A_Pokers::curve() const {
+  if (!m_pokerCurve || &m_pokerCurve->object() != &object()) m_pokerCurve = object().GetComponent<Curve>();
+  return m_pokerCurve.get();
 }
 
 void A_Pokers::OnDestroy() {
@@ -100,7 +109,7 @@ void A_Pokers::OnDestroy() {
 
 void A_Pokers::SetCardRes(int cardId, int paimian) {
   Reset();
-  if (m_pokerId) m_pokerId->serverId = cardId;
+  if (PokerID* id = Id()) id->serverId = cardId;
   SetPokerInfo(paimian);
 }
 
@@ -113,13 +122,13 @@ void A_Pokers::SetPokerInfo(int value) {
 
 void A_Pokers::Reset() {
   Log::Info("A_Pokers.Reset:{}", Time::Now());
-  if (Curve* bend = m_pokerCurve.get()) bend->resetDelta();
+  if (Curve* bend = curve()) bend->resetDelta();
   CancelCalls(kSettleCall);
   Stop();
   object().SetActive(false);
   realnum = 0;
   isMipai = isMidBig = isTurnover = haveShow = false;
-  if (m_pokerId) m_pokerId->serverId = 0;
+  if (PokerID* id = Id()) id->serverId = 0;
   stage_ = EPokerStage_none;
   HidePoint9Fx();
 }
@@ -154,8 +163,8 @@ void A_Pokers::Fapai() {
 void A_Pokers::Mipai1() {
   object().SetActive(true);
   isMipai = isMidBig = true;
-  Log::Info("Mipai1, time:{}, pokerId:{}, zhuang:{}", Time::Now(), m_pokerId ? m_pokerId->pokerId : -1,
-            m_pokerId && m_pokerId->zhuang);
+  Log::Info("Mipai1, time:{}, pokerId:{}, zhuang:{}", Time::Now(), pokerId() ? pokerId()->pokerId : -1,
+            pokerId() && pokerId()->zhuang);
   Enter(EPokerStage_mipai_stage1,
         {.place = mipaiPos,
          .placeShare = kCentralShare,
@@ -174,7 +183,8 @@ void A_Pokers::Mipai1() {
 void A_Pokers::MipaiOther() {
   object().SetActive(true);
   isMipai = true;
-  if (m_pokerId) mipaiPosOther = Vec3(SideX(m_pokerId->zhuang, m_pokerId->pokerId, false), kSideY, kSideZ);
+  if (const PokerID* id = pokerId())
+    mipaiPosOther = Vec3(SideX(id->zhuang, id->pokerId, false), kSideY, kSideZ);
   Enter(EPokerStage_mipai_stage1_other,
         {.place = mipaiPosOther,
          .placeShare = kShare,
@@ -201,7 +211,7 @@ void A_Pokers::Mipai2() {
   stage_ = EPokerStage_mipai_stage2;
   openStarted_ = Time::Now();
   isMipai = true;
-  if (Curve* bend = m_pokerCurve.get()) {
+  if (Curve* bend = curve()) {
     bend->StopRotateAnticlockwise();
     bend->openCard();
   }
@@ -213,8 +223,7 @@ void A_Pokers::Mipai3() {
   newShowQuat = showQuat;
   isMipai = true;
   isMidBig = false;
-  if (m_pokerCurve && m_pokerCurve->NeedRotateBack())
-    newShowQuat = FromEuler(ToEuler(showQuat) + Vec3(0, 0, 90));
+  if (curve() && curve()->NeedRotateBack()) newShowQuat = FromEuler(ToEuler(showQuat) + Vec3(0, 0, 90));
   Enter(EPokerStage_mipai_stage3,
         {.place = showPokerPos,
          .placeShare = kShare,
@@ -259,7 +268,8 @@ void A_Pokers::SetPokerStage(baccarat::CardStage stage, int cardId, int paimian)
     case baccarat::kOtherSqueeze:
       self.SetActive(true);
       isMipai = true;
-      if (m_pokerId) mipaiPosOther = Vec3(SideX(m_pokerId->zhuang, m_pokerId->pokerId, true), kSideY, kSideZ);
+      if (const PokerID* id = pokerId())
+        mipaiPosOther = Vec3(SideX(id->zhuang, id->pokerId, true), kSideY, kSideZ);
       self.SetLocalPosition(mipaiPosOther);
       self.SetLocalRotation(mipaiQuat);
       if (host) {
@@ -270,7 +280,7 @@ void A_Pokers::SetPokerStage(baccarat::CardStage stage, int cardId, int paimian)
     case baccarat::kTurned:
       self.SetActive(true);
       isTurnover = isMipai = true;
-      if (Curve* bend = m_pokerCurve.get()) bend->openCard();
+      if (Curve* bend = curve()) bend->openCard();
       break;
     case baccarat::kFaceUp:
       self.SetActive(true);
@@ -307,7 +317,7 @@ void A_Pokers::ShowPoint9FX() {
   if (!burst || !glow) return;
   if (!point9bombFX) point9bombFX = &burst->Clone(&object());
   if (!point9stayFX) point9stayFX = &glow->Clone(&object());
-  const int turns = m_pokerCurve ? m_pokerCurve->rotateCount() : 0;
+  const int turns = curve() ? curve()->rotateCount() : 0;
   for (Object* effect : {point9bombFX.get(), point9stayFX.get()}) {
     effect->SetParent(&object());
     effect->SetActive(true);
@@ -380,7 +390,7 @@ void A_Pokers::Describe(Type<A_Pokers>& type) {
       .FIELD(Self, firePokcerEuler)
       .FIELD(Self, firePokerScale);
   type.FIELD(Self, mipaScale).FIELD(Self, mipaiScaleOther).FIELD(Self, isMipai).FIELD(Self, isMidBig);
-  type.FIELD(Self, isTurnover).FIELD(Self, haveShow).FIELD(Self, m_pokerId).FIELD(Self, m_pokerCurve);
+  type.FIELD(Self, isTurnover).FIELD(Self, haveShow);
   type.Method("serialNum", &Self::serialNum).Method("realNum", &Self::realNum);
   type.Method("GetPokerValue", &Self::GetPokerValue).Method("IsValidPoker", &Self::IsValidPoker);
   type.Method("curPokerStage", [](Self& self) { return static_cast<int>(self.curPokerStage()); });

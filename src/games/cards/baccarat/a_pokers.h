@@ -99,16 +99,13 @@ class A_Pokers : public StagedCard {
   bool isTurnover = false;  // open
   bool haveShow = false;    // open and back at its place
 
-  Ref<PokerID> m_pokerId;
-  Ref<Curve> m_pokerCurve;
-
   int serialNum() const { return serialnum; }
   int realNum() const { return realnum; }
   int GetPokerValue() const { return realnum; }
   bool IsValidPoker() const { return realnum > 0; }
   EPokerStage curPokerStage() const { return stage_; }
-  Curve* curve() const { return m_pokerCurve.get(); }
-  const PokerID* pokerId() const { return m_pokerId.get(); }
+  Curve* curve() const;
+  const PokerID* pokerId() const { return Id(); }
 
   // A dealt card: reset, named by the server's id, given its code.
   void SetCardRes(int cardId, int paimian);
@@ -156,6 +153,7 @@ class A_Pokers : public StagedCard {
   void OnDestroy() override;
 
  private:
+  PokerID* Id() const;
   void Enter(EPokerStage stage, const Stage& motion, Action done);
   void Arrived();
   static baccarat::SqueezeHost* Host() { return baccarat::SqueezeHost::Current(); }
@@ -165,6 +163,8 @@ class A_Pokers : public StagedCard {
   EPokerStage stage_ = EPokerStage_none;
   float openStarted_ = 0;
   bool faceTurned_ = false;
+  mutable Ref<PokerID> m_pokerId;
+  mutable Ref<Curve> m_pokerCurve;
   Ref<Animator> pokerAnima;
   Ref<Object> point9bombFX, point9stayFX;
 };

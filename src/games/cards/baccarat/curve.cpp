@@ -25,7 +25,6 @@ constexpr int kPlayerSide = 1, kBankerSide = 2;
 // A card lies face down: its mesh of shape `Card` is taken with its two sides swapped, so that the back
 // (material 1) faces the camera and the face (material 0) lies underneath until the bend lifts it.
 void Curve::OnCreate() {
-  if (!curvePoker) curvePoker = object().GetComponent<A_Pokers>();
   if (!curveSkinMeshRender) curveSkinMeshRender = object().GetComponentInChildren<MeshRenderer>();
   MeshRenderer* renderer = curveSkinMeshRender.get();
   if (!renderer || renderer->shape().kind != MeshRenderer::Kind::Card) return;
@@ -64,10 +63,10 @@ baccarat::SqueezeCurve* Curve::Squeeze() {
       Send(kRotateReq, request);
     };
     events.opening = [this] {
-      if (curvePoker) curvePoker->StartOpenCard();
+      if (A_Pokers* card = Card()) card->StartOpenCard();
     };
     events.opened = [this] {
-      if (curvePoker) curvePoker->EndOpenCard();
+      if (A_Pokers* card = Card()) card->EndOpenCard();
     };
   }
   return squeeze_.get();
@@ -75,7 +74,8 @@ baccarat::SqueezeCurve* Curve::Squeeze() {
 
 template <class Message>
 void Curve::Send(const char* name, Message& message) const {
-  const PokerID* id = curvePoker ? curvePoker->pokerId() : nullptr;
+  const A_Pokers* card = Card();
+  const PokerID* id = card ? card->pokerId() : nullptr;
   message.set_iplayerid(AccountUtil::UserID());
   message.set_icardid(id ? id->serverId : 0);
   message.set_iwho(id && id->zhuang ? kBankerSide : kPlayerSide);
@@ -94,13 +94,18 @@ bool Curve::FaceNeedsTurn(int extraQuarters) const {
 void Curve::Show() {
   if (!squeeze_ || !curveSkinMeshRender) return;
   curveSkinMeshRender->SetVertices(squeeze_->vertices());
-  if (curvePoker) curvePoker->SetFaceTurned(FaceNeedsTurn(0));
+  if (A_Pokers* card = Card()) card->SetFaceTurned(FaceNeedsTurn(0));
   const float turn = squeeze_->objectTurn();
   if (turn != shownTurn_) {
     const Vec3 euler = object().localEulerAngles();
     object().SetLocalEulerAngles(Vec3(euler.x, euler.y, turn == 0 ? 0 : euler.z + (turn - shownTurn_)));
     shownTurn_ = turn;
   }
+}
+
+A_Pokers* Curve::Card() const {
+  if (!curvePoker || &curvePoker->object() != &object()) curvePoker = object().GetComponent<A_Pokers>();
+  return curvePoker.get();
 }
 
 bool Curve::Plausible(Vec2 point) {
@@ -142,7 +147,7 @@ bool Curve::updateCurveRes(Vec2 point) {
   if (!squeeze) return false;
   if (squeeze->open())
     Log::Info("_cardOpen:({}, {}) id:{}", point.x, point.y,
-              curvePoker && curvePoker->pokerId() ? curvePoker->pokerId()->pokerId : -1);
+              Card() && Card()->pokerId() ? Card()->pokerId()->pokerId : -1);
   const bool opened = squeeze->UpdateCurveRes(point);
   Show();
   return opened;
@@ -155,9 +160,9 @@ void Curve::StartRotateAntiClockwiseRes() {
 void Curve::openCard() {
   baccarat::SqueezeCurve* squeeze = Squeeze();
   if (!squeeze || squeeze->open()) return;
-  if (curvePoker) curvePoker->SetSigns(true);
-  Log::Info("openCard, serialNum:{}, value:{}", curvePoker ? curvePoker->serialNum() : 0,
-            curvePoker ? curvePoker->GetPokerValue() : 0);
+  if (A_Pokers* card = Card()) card->SetSigns(true);
+  Log::Info("openCard, serialNum:{}, value:{}", Card() ? Card()->serialNum() : 0,
+            Card() ? Card()->GetPokerValue() : 0);
   squeeze->OpenCard();
 }
 
@@ -195,7 +200,7 @@ void Curve::OnUpdate() {
 
 void Curve::Describe(Type<Curve>& type) {
   using Self = Curve;
-  type.FIELD(Self, curveSkinMeshRender).FIELD(Self, curvePoker);
+  type.FIELD(Self, curveSkinMeshRender);
   type.Method("setTouchPoint", &Self::setTouchPoint).Method("updateCurve", &Self::updateCurve);
   type.Method("isCanRotate", &Self::isCanRotate)
       .Method("StartRotateAntiClockwise", &Self::StartRotateAntiClockwise);

@@ -20,7 +20,7 @@ class Curve : public Component {
   static constexpr float kRelayReach = 4000;
 
   Ref<MeshRenderer> curveSkinMeshRender;
-  Ref<A_Pokers> curvePoker;
+  mutable Ref<A_Pokers> curvePoker;
 
   // The squeezer's own moves; each is sent.
   void setTouchPoint(Vec2 point);
@@ -49,6 +49,8 @@ class Curve : public Component {
   bool FaceNeedsTurn(int extraQuarters) const;
 
   static bool Plausible(Vec2 point);
+  // The card controller of the same object.
+  A_Pokers* Card() const;
 
   static void Describe(Type<Curve>& type);
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/type.h"
 #include "games/cards/baccarat/a_pokers.h"
+#include "games/cards/baccarat/card_camera.h"
 #include "games/cards/baccarat/card_road.h"
 #include "games/cards/baccarat/curve.h"
 #include "games/cards/baccarat/model_show.h"
@@ -12,7 +13,7 @@ namespace hall {
 
 void RegisterBaccaratCards(Types& types) {
   types.Add<PokerID, A_Pokers, Curve, TouchSystem, ModelCamera, ModelShowInUI, ModelShowTest>();
-  types.Add<BigRoadPoint, RoadPointGrid, CardRoadWindow, BeadRoadPoint, CardRoad, P_Poker>();
+  types.Add<BigRoadPoint, RoadPointGrid, CardRoadWindow, BeadRoadPoint, CardRoad, P_Poker, CardCamera>();
 }
 
 }  // namespace hall

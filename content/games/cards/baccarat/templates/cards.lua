@@ -35,7 +35,8 @@ end
 template("Poker/Game", node { name = "CardTable", script = "BaccaratFight", at = { 0, -30000 }, layer = CARDS_LAYER,
   node { name = "CardCamera", bind = "gameCamera",
     Camera { orthographic = false, fieldOfView = FIELD, nearClip = 1, farClip = 3000, depth = 1,
-             layerMask = 1 << CARDS_LAYER } },
+             layerMask = 1 << CARDS_LAYER },
+    CardCamera { designField = FIELD } },
   card(false, 0), card(false, 1), card(false, 2), card(true, 0), card(true, 1), card(true, 2) })
 
 -- The natural nine on a card, in the card's own units (its mesh is 240 by 336), just before its face: a

@@ -565,6 +565,7 @@ void SlotRoom::ScriptShz(const Value& given) {
     marquees_.push_back(std::move(round));
   }
   if (!given["dice"].IsNil()) dice_.push_back(given["dice"].As<std::vector<int>>());
+  if (!given["lose_dice"].IsNil()) loseCompare_ = given["lose_dice"].Or(false);
 }
 
 // A round stops on an exit box about one time in three; the centre reels match the stop box's symbol now
@@ -657,6 +658,8 @@ void SlotRoom::OnCompare(Client& client, const pb::CompareReQ& request) {
   reply.set_userchips(account.chips());
   seat.lastCompare = asked;
   seat.compared = reply;
+  // Settled and kept, but the answer never reaches the player, as when a connection drops.
+  if (std::exchange(loseCompare_, false)) return;
   client.Send(MsgID::MSGID_SLOTO_COMPARE_RES, reply);
 }
 

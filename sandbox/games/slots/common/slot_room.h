@@ -21,8 +21,9 @@
 //   sandbox.shz { marquee = { 12, { 3, 3, 9, 2 }, exit = false } } -- Shz's next marquee round: its stop box,
 //   its four centre symbols and whether it ends the bonus (by default when no chance is left)
 //   sandbox.shz { dice = { 6, 1 } }                              -- Shz's next throw of the double-up
-//   sandbox.slots { room = "SLOTO_FSZ", grid = {...}, elements = { { 8, 8, 8 }, ... } }  -- the steps of the
-//   bonus pushed after the spin, metal first; `elements = false` pushes none
+//   sandbox.shz { lose_dice = true }                             -- the next throw is settled, its answer
+//   lost sandbox.slots { room = "SLOTO_FSZ", grid = {...}, elements = { { 8, 8, 8 }, ... } }  -- the steps of
+//   the bonus pushed after the spin, metal first; `elements = false` pushes none
 #pragma once
 
 #include <array>
@@ -202,6 +203,7 @@ class SlotRoom : public Feature {
   std::deque<bool> guesses_;
   std::deque<MarqueeRound> marquees_;
   std::deque<std::vector<int>> dice_;
+  bool loseCompare_ = false;
   bool houseScripted_ = false;
   bool grantNothing_ = false;  // the next free-game choice is answered with no spins
   bool loseReply_ = false;

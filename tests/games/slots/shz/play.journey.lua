@@ -1,6 +1,7 @@
 -- Shz from the lobby: a plain win collected, then the dice double-up halved, won, continued and doubled,
--- won with a pair, continued and lost; the chips against the wallet after each spin and after the dice.
--- Then an all-same screen, a refused spin, and a cut connection at 4:3.
+-- won with a pair, continued and lost, and a throw whose answer a cut connection lost; the chips against
+-- the wallet after each spin and after the dice. Then an all-same screen, the pays, a refused spin, a cut
+-- connection at 4:3, the background and the way back.
 local steps = require "games.slots.steps"
 local grid = steps.grid
 local W = steps.use(steps.SHZ)
@@ -80,6 +81,28 @@ wait_for_text(DICE .. "Result/Amount", "-36.00")
 expect(shown(DICE .. "equal/Light"), true)
 wait(1.6)
 shot "shz/dice-lost"
+wait_for_gone(DICE .. "Dealer", 5)
+settled()
+
+-- A throw whose answer is lost with the connection: the bet waits, the room is entered again and the bet
+-- asked again, and the answer the server gave it comes; once collected, the chips are the wallet's.
+sandbox.slots { room = "OLSLOTO_SHZ", grid = PLAIN }
+steps.spin()
+judged(1)
+choice()
+tap(W .. "/NormalSlotPanel/ChoicePanel/bibei")
+wait_for(DICE .. "Dealer")
+sandbox.shz { dice = { 6, 6 }, lose_dice = true }
+tap(DICE .. "big")
+wait(1)
+expect(dice:Waiting(), true)
+local cutAt = #sent(steps.ENTER)
+cut "Slots"
+wait_until(function() return #sent(steps.ENTER) > cutAt end, "the room entered again", 30)
+wait_until(function() return dice.betTime == 1 end, "the throw's answer", 15)
+wait_for_text(DICE .. "userInfo/Won", "18.00")
+expect(find(DICE .. "big"):GetComponent("ShzAreaBtn"):ChipsShown(), 4)
+tap(DICE .. "end")
 wait_for_gone(DICE .. "Dealer", 5)
 settled()
 

@@ -1,13 +1,14 @@
 -- Shz's marquee from the lobby: a line of three axes wins a chance; the runner stops on a box whose
 -- symbol three centre reels show, which pays; a cut connection brings the player back into the marquee with
 -- its win so far; the next round stops on an exit box, spends the last chance and ends the bonus; the chips
--- then are the wallet's.
+-- then are the wallet's; then the lobby's kick. At 20:9.
 local steps = require "games.slots.steps"
 local grid = steps.grid
 local W = steps.use(steps.SHZ)
 local MARY = W .. "/MarySlotPanel/"
 
 sandbox.slots_house { quiet = true }
+screen(1600, 720)
 steps.sit_down(steps.SHZ.room)
 local function panel() return find(W .. "/MarySlotPanel"):GetComponent "ShzMarySlotPanel" end
 

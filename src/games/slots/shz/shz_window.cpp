@@ -323,15 +323,7 @@ void ShzWindow::spinRes(const pb::SlotoSpinRes* res) {
   }
   util.SetSpinID(res->ispinid());
   ApplyResult();
-  AccountUtil::SetPlayerLottery(res->itotallottery());
-  util.CurrentSpinRollingState = SpinRollingState::RollingCanStop;
-  SetButtonEnable();
-  if (SpinBtn) SpinBtn->SetSpinShow(false);
-  if (util.CurrentSpinModel == SpinModel::FreeSpin) {
-    if (SlotsPlayer* seat = SeatOf(res->iplayerid())) seat->ShowResult(*res);
-  } else if (SlotsPlayer* seat = SeatOf(AccountUtil::UserID()); seat && totalMoney) {
-    seat->UpdateChipsCount(totalMoney->GetTargetValue());
-  }
+  OwnResultLaid(*res);
 }
 
 // Column c shows the entries c, c + 5 and c + 10, 0.3 s after the column before it.

@@ -80,7 +80,7 @@ class CatchFishUtils {
   static std::vector<int> GetChipsIconID(int roomid);
 
   // The formatters under the names that scripts know (`ChipFormat` does the work).
-  static std::string ConvertNum(int64_t v, int64_t max = -1) { return ChipFormat::ByFours(v, max); }
+  static std::string ConvertNum(int64_t v, int64_t max = -1) { return ChipFormat::Grouped(v, max); }
   static std::string ConvertRealNum(int64_t v, int64_t /*max*/ = -1) { return ChipFormat::Digits(v); }
   static std::string ConvertFloatNum(std::string_view v, std::string_view max = {}) {
     return ChipFormat::Regrouped(v, max);

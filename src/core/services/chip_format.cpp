@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/base/global_variable.h"
+#include "core/base/language.h"
 #include "core/base/number_text.h"
 #include "engine/base/log.h"
 #include "engine/base/registry.h"
@@ -19,6 +20,8 @@ constexpr int kChipDecimals = 3;
 constexpr int64_t kThousandthsPerChip = 1000;
 constexpr int kMyriadDecimals = 7;
 constexpr int64_t kMyriadChips = 10'000'000;
+constexpr int kThousandDecimals = 6, kMillionDecimals = 9;
+constexpr int64_t kThousandChips = 1'000'000, kMillionChips = 1'000'000'000;
 
 // The scenes that games registered as showing whole chips.
 struct WholeChipScenes {
@@ -29,6 +32,23 @@ std::string GroupUnlessNegative(std::string_view number, int run) {
   return number.starts_with('-') ? std::string(number) : GroupDigits(number, run);
 }
 
+bool InChinese() {
+  const int number = language().number;
+  return number == Language::kChinese || number == Language::kSimplifiedChinese ||
+         number == Language::kTraditionalChinese;
+}
+
+// A large amount in a unit that the language counts in: ten thousands in Chinese, thousands and millions in
+// the others; whole units without decimals.
+std::string InLargeUnits(int64_t num) {
+  const auto unit = [num](int64_t size, int decimals, std::string_view mark) {
+    return (num % size == 0 ? std::to_string(num / size) : ScaledText(num, decimals, 2)) + std::string(mark);
+  };
+  if (InChinese()) return unit(kMyriadChips, kMyriadDecimals, "万");
+  return num < kMillionChips ? unit(kThousandChips, kThousandDecimals, "K")
+                             : unit(kMillionChips, kMillionDecimals, "M");
+}
+
 }  // namespace
 
 std::string ChipFormat::Compact(int64_t num) {
@@ -36,10 +56,7 @@ std::string ChipFormat::Compact(int64_t num) {
   if (num < 10'000) return ScaledText(num, kChipDecimals, 2);
   if (num < 1'000'000) return ScaledText(num, kChipDecimals, 1);
   if (num < 100'000'000) return std::to_string(num / kThousandthsPerChip);
-  if (num < 1'000'000'000'000) {
-    const bool whole = num % kMyriadChips == 0;
-    return (whole ? std::to_string(num / kMyriadChips) : ScaledText(num, kMyriadDecimals, 2)) + "万";
-  }
+  if (num < 1'000'000'000'000) return InLargeUnits(num);
   Log::Error("你的筹码超过了9999亿了，你作弊了吧！！！！");
   return "∞";
 }
@@ -57,6 +74,13 @@ std::string ChipFormat::Exact(int64_t num) {
 std::string ChipFormat::ByFours(int64_t v, int64_t max) {
   std::string text = GroupUnlessNegative(std::to_string(v), kMyriads);
   if (max != 0 && max != -1) text += " / " + GroupUnlessNegative(std::to_string(max), kMyriads);
+  return text;
+}
+
+std::string ChipFormat::Grouped(int64_t v, int64_t max) {
+  const int run = InChinese() ? kMyriads : kThousands;
+  std::string text = GroupUnlessNegative(std::to_string(v), run);
+  if (max != 0 && max != -1) text += " / " + GroupUnlessNegative(std::to_string(max), run);
   return text;
 }
 

@@ -10,7 +10,8 @@
 namespace hall {
 
 struct ChipFormat {
-  // "1.23", "12.3", "12345", "15.50万", and "∞" at the top end: seats and win tips.
+  // "1.23", "12.3", "12345", then ten thousands in Chinese ("15.50万") and thousands and millions in the
+  // other languages ("155K", "12.35M"), and "∞" at the top end: seats and win tips.
   static std::string Compact(int64_t num);
   // Rounded to at most two decimals, grouped by three: "1,234.57".
   static std::string WithCommas(int64_t num);
@@ -19,6 +20,8 @@ struct ChipFormat {
 
   // `v`, then " / " and `max` unless that is 0 or -1, grouped by four.
   static std::string ByFours(int64_t v, int64_t max = -1);
+  // The same, grouped as the language counts: by four in Chinese, by three in the others.
+  static std::string Grouped(int64_t v, int64_t max = -1);
   // `v` in plain digits.
   static std::string Digits(int64_t v);
   // Regroups a decimal text, or with `max` both joined by " / ", by four; without `max`, by three, and in the

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/base/global_variable.h"
+#include "core/base/language.h"
 #include "core/base/number_text.h"
 #include "core/services/baccarat_util.h"
 #include "core/services/catch_fish_utils.h"
@@ -13,28 +14,37 @@ namespace {
 
 using Cases = std::vector<std::pair<int64_t, std::string>>;
 
-TEST(ChipFormat, CompactFormChangesWithSize) {
-  for (const auto& [amount, text] : Cases{{0, "0"},
-                                          {-5, "0"},
-                                          {5, "0.01"},
-                                          {1234, "1.23"},
-                                          {9999, "10.00"},
-                                          {12345, "12.3"},
-                                          {12350, "12.4"},
-                                          {999999, "1000.0"},
-                                          {1000000, "1000"},
-                                          {12345678, "12345"},
-                                          {99999999, "99999"},
-                                          {9000000000, "900万"},
-                                          {12345678901, "1234.57万"},
-                                          {100000001, "10.00万"},
-                                          {100000000, "10万"},
-                                          {155000000, "15.50万"},
-                                          {123456789, "12.35万"},
-                                          {999999999999, "100000.00万"},
-                                          {1000000000000, "∞"}}) {
-    EXPECT_EQ(BaccaratUtil::FormatNumsShow(amount), text) << amount;
+// The language of the texts, for one test.
+class InLanguage {
+ public:
+  explicit InLanguage(int number) : before_(language().number) { language().number = number; }
+  ~InLanguage() { language().number = before_; }
+
+ private:
+  int before_;
+};
+
+TEST(ChipFormat, CompactFormChangesWithSizeAndCountsInTheLanguagesUnits) {
+  const Cases small{{0, "0"},          {-5, "0"},           {5, "0.01"},         {1234, "1.23"},
+                    {9999, "10.00"},   {12345, "12.3"},     {12350, "12.4"},     {999999, "1000.0"},
+                    {1000000, "1000"}, {12345678, "12345"}, {99999999, "99999"}, {1000000000000, "∞"}};
+  const Cases chinese{{9000000000, "900万"},        {12345678901, "1234.57万"}, {100000001, "10.00万"},
+                      {100000000, "10万"},          {155000000, "15.50万"},     {123456789, "12.35万"},
+                      {999999999999, "100000.00万"}};
+  const Cases english{{9000000000, "9M"},      {12345678901, "12.35M"}, {100000001, "100.00K"},
+                      {100000000, "100K"},     {155000000, "155K"},     {123456789, "123.46K"},
+                      {999999999, "1000.00K"}, {1000000000, "1M"},      {999999999999, "1000.00M"}};
+  for (const int number : {Language::kEnglish, Language::kSimplifiedChinese}) {
+    const InLanguage speaking(number);
+    for (const auto& [amount, text] : small) EXPECT_EQ(BaccaratUtil::FormatNumsShow(amount), text) << amount;
   }
+  {
+    const InLanguage speaking(Language::kSimplifiedChinese);
+    for (const auto& [amount, text] : chinese)
+      EXPECT_EQ(BaccaratUtil::FormatNumsShow(amount), text) << amount;
+  }
+  const InLanguage speaking(Language::kEnglish);
+  for (const auto& [amount, text] : english) EXPECT_EQ(BaccaratUtil::FormatNumsShow(amount), text) << amount;
 }
 
 TEST(ChipFormat, CommaFormIsExactToTheHundredth) {
@@ -74,8 +84,8 @@ TEST(ChipFormat, ExactFormTruncates) {
 // Nine million chips and 12,345,678.901 chips, which a float shows as 8,999,999 and 12,345,680.
 TEST(ChipFormat, EveryFormIsExactForLargeAmounts) {
   constexpr int64_t kNineMillion = 9'000'000'000, kOdd = 12'345'678'901;
-  EXPECT_EQ(ChipFormat::Compact(kNineMillion), "900万");
-  EXPECT_EQ(ChipFormat::Compact(kOdd), "1234.57万");
+  EXPECT_EQ(ChipFormat::Compact(kNineMillion), "9M");
+  EXPECT_EQ(ChipFormat::Compact(kOdd), "12.35M");
   EXPECT_EQ(ChipFormat::WithCommas(kNineMillion), "9,000,000");
   EXPECT_EQ(ChipFormat::WithCommas(kOdd), "12,345,678.9");
   EXPECT_EQ(ChipFormat::Exact(kNineMillion), "9,000,000.00");
@@ -95,11 +105,20 @@ TEST(ScaledText, RoundsHalvesAwayFromZeroWithoutAFloat) {
   EXPECT_EQ(ScaledText(42, 0, 2), "42");
 }
 
-TEST(ChipFormat, WholeNumbersGroupByFour) {
-  EXPECT_EQ(CatchFishUtils::ConvertNum(123456789, 0), "1,2345,6789");
-  EXPECT_EQ(CatchFishUtils::ConvertNum(9999, -1), "9999");
+TEST(ChipFormat, WholeNumbersGroupByFourInChineseAndByThreeOtherwise) {
+  {
+    const InLanguage speaking(Language::kSimplifiedChinese);
+    EXPECT_EQ(CatchFishUtils::ConvertNum(123456789, 0), "1,2345,6789");
+    EXPECT_EQ(CatchFishUtils::ConvertNum(9999, -1), "9999");
+    EXPECT_EQ(CatchFishUtils::ConvertNum(-50000, 0), "-50000");
+    EXPECT_EQ(CatchFishUtils::ConvertNum(50000, 100000), "5,0000 / 10,0000");
+  }
+  const InLanguage speaking(Language::kEnglish);
+  EXPECT_EQ(CatchFishUtils::ConvertNum(123456789, 0), "123,456,789");
+  EXPECT_EQ(CatchFishUtils::ConvertNum(999, -1), "999");
   EXPECT_EQ(CatchFishUtils::ConvertNum(-50000, 0), "-50000");
-  EXPECT_EQ(CatchFishUtils::ConvertNum(50000, 100000), "5,0000 / 10,0000");
+  EXPECT_EQ(CatchFishUtils::ConvertNum(50000, 100000), "50,000 / 100,000");
+  EXPECT_EQ(ChipFormat::ByFours(123456789), "1,2345,6789");
 }
 
 TEST(ChipFormat, DecimalTextsLoseTheirFractionInScenesThatShowWholeChips) {

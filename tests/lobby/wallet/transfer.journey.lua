@@ -80,7 +80,7 @@ tap "NewSendChips/OpenRecord"
 wait_for "Records/Record2"
 expect(text "Records/Record1/txt_sendId", tostring(me.id))
 expect(text "Records/Record1/txt_tarId", tostring(house.id))
-expect(text "Records/Record2/txt_Num", "1500")
+expect(text "Records/Record2/txt_Num", "1,500")
 expect(text "Records/Pager/Page", "1")
 look "transfer-records"
 tap "Records/Close"

@@ -8,6 +8,7 @@
 #include "core/base/noti_const.h"
 #include "core/base/offer.h"
 #include "core/services/catch_fish_utils.h"
+#include "core/services/chip_format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "lobby/data/account_util.h"
@@ -39,14 +40,6 @@ constexpr char kBundle[] = "gamelobbyres";
 
 enum Badge { kBestValue = 1, kFirstOnly = 2 };
 
-// Chinese readers count chips in groups of four digits; everyone else in groups of three.
-std::string Grouped(int64_t chips) {
-  if (LanUtil::IsChinese()) return CatchFishUtils::ConvertNum(chips);
-  std::string digits = std::to_string(chips);
-  const size_t first = digits.front() == '-' ? 1 : 0;
-  for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
-}
 constexpr int kBestValueText = 915309, kFirstOnlyText = 915310;
 
 class ExchangeMediator : public WindowMediator {
@@ -86,12 +79,13 @@ void ExchangeItem::OnCreate() {
 void ExchangeItem::SetItemInfo(const pb::RechargeData& offer) {
   mData_ = std::make_shared<pb::RechargeData>(offer);
   priceLab_->SetText(fmt::format("{}", offer.fdollor()));
-  oldchipsLab_->SetText(Grouped(offer.ichipsbase()));
-  newchipsLab_->SetText(Grouped(offer.ichipscount()));
+  oldchipsLab_->SetText(ChipFormat::Grouped(offer.ichipsbase()));
+  newchipsLab_->SetText(ChipFormat::Grouped(offer.ichipscount()));
   oldchipsLab_->object().SetActive(offer.ichipsbase() != offer.ichipscount());
   newchipsLab_->object().SetActive(offer.ichipscount() > 0);
-  extraLab_->SetText(offer.iextrachip() < 1 ? LanUtil::getValue(kNoExtraText)
-                                            : LanUtil::getValue(kExtraText, Grouped(offer.iextrachip())));
+  extraLab_->SetText(offer.iextrachip() < 1
+                         ? LanUtil::getValue(kNoExtraText)
+                         : LanUtil::getValue(kExtraText, ChipFormat::Grouped(offer.iextrachip())));
   ShowPicture(*chipTexture_, kBundle, "recharge/" + offer.szitemid());
   const bool badged = offer.ibestvalue() == kBestValue || offer.ibestvalue() == kFirstOnly;
   BestValueGo_->object().SetActive(badged);

@@ -16,7 +16,7 @@ wait_for_gone "CowBoy/Trend"
 -- A tap on the empty fifth seat asks for it; the seat takes the player with his chips.
 tap "CowBoy/Seats/Seat5"
 expect(wait_for_sent "MSGID_COWBOY_SIT_DOWN", { Index = 4 })
-wait_for_text("CowBoy/Seats/Seat5/Plate/Chips", "10万", 5)
+wait_for_text("CowBoy/Seats/Seat5/Plate/Chips", "100K", 5)
 steps.bet(2, 1)
 steps.bet(1, 7)
 wait_for_text("CowBoy/Area7/Mine", "10.0")

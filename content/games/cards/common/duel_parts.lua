@@ -151,7 +151,10 @@ function duel.Table(spec)
   local banker = require "games.cards.common.banker_parts"
   local theme, flyText = spec.theme, spec.key .. "FlyText"
   template(flyText, kit.FlyText { rise = 60, fontSize = 26 })
-  local AREAS = { [0] = 0, [1] = -330, [2] = 330 }
+  -- Where the areas lie and how large they are, unless the table lays them out its own way.
+  local AREAS = spec.areas or { [0] = { at = { 0, -30 }, size = { 300, 250 } },
+                                [1] = { at = { -330, -30 }, size = { 300, 250 } },
+                                [2] = { at = { 330, -30 }, size = { 300, 250 } } }
   local GLOWS = { [0] = "heWinDestFx", [1] = "blankWinDeskFx", [2] = "redWinDestFx" }
   local function hand(number)
     return duel.Hand { number = number, at = { number == 1 and -215 or 215, 215 }, cards = spec.cards, width = 62,
@@ -159,7 +162,7 @@ function duel.Table(spec)
                        color = spec.colors[number] }
   end
   local function area(number)
-    return duel.Area { number = number, at = { AREAS[number], -30 }, size = { 300, 250 }, bundle = spec.bundle,
+    return duel.Area { number = number, at = AREAS[number].at, size = AREAS[number].size, bundle = spec.bundle,
                        images = spec.images, glow = GLOWS[number], color = spec.colors[number] }
   end
   local SEAT_Y = { 140, 10, -120 }

@@ -1,33 +1,71 @@
--- The dragon-tiger table: a jade felt in an amber rail, its three areas, the dragon and the tiger beside their
--- cards, the banners, the record's results and the pictures of its roads.
+-- The dragon-tiger table: a lacquered hall table, half jade and half amber, its three areas, the dragon and the
+-- tiger beside their cards, the banners, the record's results and the pictures of its roads.
 local W, H = 1334, 750
 local art = kit.art
 local duel = require "games.cards.common.duel_art"
 local gold = kit.gradient "gold"
 
--- Each kind of room has its ground: the common room's jade, the advanced room's deep emerald with a double
--- rail, any other room's teal; all in amber.
-local RAIL = { "#d8902a", "#9a5a12", "#5a3006" }
-duel.Ground("bg1", { felt = { "#1fa070", "#0d6444", "#05321f" }, rail = RAIL, floor = "#0b1a12", floor2 = "#06100b" })
-duel.Ground("bg2", { felt = { "#17805c", "#0a4a34", "#03241a" }, rail = RAIL, floor = "#07120d", floor2 = "#06100b",
-                     double = true })
-duel.Ground("bg3", { felt = { "#1f8c8c", "#0d5656", "#052a2a" }, rail = RAIL, floor = "#0a1616", floor2 = "#06100b" })
+-- The table of the dragon and the tiger: a lacquered hall table with cut corners, its left half the dragon's
+-- jade with clouds, its right half the tiger's amber with stripes, met under a gold seam; each kind of room has
+-- its own lacquer.
+local function table_ground(name, lacquer, double)
+  local function octagon(x, y, w, h, cut)
+    return ("M%d %d H%d L%d %d V%d L%d %d H%d L%d %d V%d Z"):format(x + cut, y, x + w - cut, x + w, y + cut,
+      y + h - cut, x + w - cut, y + h, x + cut, x, y + h - cut, y + cut)
+  end
+  local clouds, stripes = {}, {}
+  for i, spot in ipairs { { 210, 170 }, { 330, 520 }, { 120, 420 }, { 470, 250 } } do
+    clouds[i] = svg.group {
+      svg.circle { at = spot, size = 64, fill = "none", stroke = "#bfffe41c", strokeWidth = 4 },
+      svg.circle { at = { spot[1] + 38, spot[2] + 6 }, size = 48, fill = "none", stroke = "#bfffe41c", strokeWidth = 4 },
+      svg.circle { at = { spot[1] - 34, spot[2] + 10 }, size = 40, fill = "none", stroke = "#bfffe41c", strokeWidth = 4 } }
+  end
+  for i = 1, 7 do
+    local x = 760 + i * 70
+    stripes[i] = svg.path { ("M%d 80 Q%d 340 %d 640"):format(x, x + 40, x - 10), fill = "none", stroke = "#2a10001c",
+                            strokeWidth = 16 }
+  end
+  picture(name, { size = { W, H },
+    svg.rect { fill = svg.radial { lacquer[1], lacquer[2], "#050203", at = { 0.5, 0.3 }, radius = 0.9 } },
+    svg.path { octagon(14, 18, W - 28, H - 40, 120), fill = "#00000080", blur = 8, move = { 0, 10 } },
+    svg.path { octagon(14, 10, W - 28, H - 40, 120), fill = svg.linear { "#f0c060", "#a86a14", "#5a3006" },
+               stroke = "#000000", strokeWidth = 3 },
+    svg.path { octagon(44, 36, W - 88, H - 92, 100), stroke = gold, strokeWidth = 4,
+               fill = svg.linear { "#0e7a52", { 0.49, "#07442e" }, { 0.51, "#8a4e0a" }, "#c07816", angle = 90 } },
+    svg.group(clouds),
+    svg.group(stripes),
+    svg.path { "M667 36 V694", stroke = "#f5c95a66", strokeWidth = 3 },
+    double and svg.path { octagon(60, 52, W - 120, H - 124, 90), fill = "none", stroke = gold,
+                          strokeWidth = 2 } or nil,
+    svg.path { octagon(70, 62, W - 140, H - 144, 86), fill = "none", stroke = "#ffe9a024", strokeWidth = 2 } })
+end
+table_ground("bg1", { "#3a1410", "#1a0806" })
+table_ground("bg2", { "#2a0c1a", "#12040a" }, true)
+table_ground("bg3", { "#10202a", "#060c12" })
 picture("frameBg", { size = { W, H },
   svg.path { "M330 300 Q667 380 1004 300", fill = "none", stroke = "#f5c95a38", strokeWidth = 3 },
   svg.text { "DRAGON  ·  TIGER", at = { W / 2, 330 }, size = 22, fill = "#f5c95a4d", weight = "bold" } })
 
--- The areas: the dragon in jade, the tiger in amber, the tie between them.
-local function area(name, fill, edge, words, figure)
-  local w, h = 300, 250
+-- The areas: the dragon's jade panel and the tiger's amber one, cut at the corners like the table, each with its
+-- beast, and the tie between them as a round seal.
+local function side(name, fill, edge, words, figure)
+  local w, h = 320, 270
   picture(name, { size = { w, h },
-    svg.rect { at = { w / 2, h / 2 }, size = { w - 8, h - 8 }, radius = 24, fill = fill, stroke = edge, strokeWidth = 3 },
-    svg.rect { at = { w / 2, h / 2 }, size = { w - 22, h - 22 }, radius = 18, fill = "none", stroke = "#ffffff1f", strokeWidth = 2 },
-    svg.figure { figure, at = { w / 2, h * 0.55 }, size = 96, opacity = 0.16 },
-    svg.text { words, at = { w / 2, 40 }, size = 30, fill = edge, weight = "bold" } })
+    svg.path { ("M28 4 H%d L%d 28 V%d L%d %d H28 L4 %d V28 Z"):format(w - 28, w - 4, h - 28, w - 28, h - 4, h - 28),
+               fill = fill, stroke = edge, strokeWidth = 3 },
+    svg.path { ("M34 16 H%d L%d 34 V%d L%d %d H34 L16 %d V34 Z"):format(w - 34, w - 16, h - 34, w - 34, h - 16, h - 34),
+               fill = "none", stroke = "#ffffff24", strokeWidth = 2 },
+    svg.figure { figure, at = { w / 2, h * 0.56 }, size = 150, opacity = 0.3 },
+    svg.text { words, at = { w / 2, 42 }, size = 30, fill = edge, weight = "bold", outline = "#00000066", outlineWidth = 2 } })
 end
-area("area1", svg.radial { "#2ab07e", "#0a4a32", radius = 0.8 }, "#c8ffe4", "DRAGON  1:1", "dragon-face")
-area("area2", svg.radial { "#e8a23a", "#7a4206", radius = 0.8 }, "#ffe6b0", "TIGER  1:1", "tiger-face")
-area("area0", svg.radial { "#6a3a9a", "#2a0c4a", radius = 0.8 }, "#ffd75e", "TIE  8:1", "handshake")
+side("area1", svg.radial { "#2ab07e", "#0a4a32", radius = 0.8 }, "#c8ffe4", "DRAGON  1:1", "dragon-face")
+side("area2", svg.radial { "#f0b04a", "#7a4206", radius = 0.8 }, "#ffe6b0", "TIGER  1:1", "tiger-face")
+picture("area0", { size = { 300, 210 },
+  svg.ellipse { at = { 150, 105 }, size = { 292, 202 }, fill = svg.radial { "#8a4ac0", "#2a0c4a", radius = 0.8 },
+                stroke = "#ffd75e", strokeWidth = 4 },
+  svg.ellipse { at = { 150, 105 }, size = { 262, 174 }, fill = "none", stroke = "#ffd75e55", strokeWidth = 2, dash = "6 6" },
+  svg.figure { "handshake", at = { 150, 112 }, size = 84, opacity = 0.22 },
+  svg.text { "TIE  8:1", at = { 150, 46 }, size = 28, fill = "#ffd75e", weight = "bold" } })
 
 picture("dragon", art.figure("dragon", 150))
 picture("tiger", art.figure("tiger", 150))

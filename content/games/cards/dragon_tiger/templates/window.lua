@@ -8,6 +8,9 @@ local BUNDLE, IMAGES = "dragontigerres:", ""
 duel.Table { key = "DragonTigerWindow", script = "DragonTigerWindow", bundle = BUNDLE, images = IMAGES, cards = 1,
              figures = { "dragon", "tiger" }, colors = { [0] = "#d8b0ff", [1] = "#9affd0", [2] = "#ffd27a" },
              strip = { 0, 12, { 28, 28 } }, chips = { 1, 10, 50, 100, 500 }, bar = "emerald",
+             -- The dragon's and the tiger's panels either side, the tie's seal between them.
+             areas = { [0] = { at = { 0, -20 }, size = { 300, 210 } }, [1] = { at = { -350, -30 }, size = { 320, 270 } },
+                       [2] = { at = { 350, -30 }, size = { 320, 270 } } },
              theme = { panel = "#062416", plate = "#04140cd9", edge = "#f5c95a" } }
 
 duel.TrendWindow { key = "DragonTigerTrandWindow", script = "DragonTigerTrandWindow", cell = "DragonRoadCell",

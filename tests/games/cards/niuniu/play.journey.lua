@@ -58,6 +58,8 @@ tap "Niuniu/Repeat"
 wait_for_text_containing("OperaAlert", "did not work")
 wait_until(function() return not shown "Niuniu/Area1/Mine" end, "the repeat's chips back", 5)
 wait(1)
+-- The round's banner has flashed and gone, however long the refusal took.
+wait_until(function() return field("Niuniu/StartBanner", "Widget", "alpha") == 0 end, "the banner to fade", 5)
 shot "cards/niuniu/repeat-refused"
 steps.bet(2, 1)
 wait_for_text("Niuniu/Area1/Mine", "10.0")

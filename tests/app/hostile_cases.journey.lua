@@ -18,9 +18,9 @@ local CASES = {
                                            { iCanBet = true, iLastTime = INT_MIN } } },
   -- A drill count that no level has.
   { "Lhdb", "MSGID_LHDBR_GET_ROOM_DATA", { { rank = 1, drill = INT_MIN }, { rank = 3, drill = INT_MAX } } },
-  -- A one-card table told of hand types, and areas whose totals no pile of chips could show.
+  -- A one-card table told of hand types, areas whose totals no pile of chips could show, and totals below zero.
   { "DragonTiger", "MSGID_LH_GET_ROOM_DATA", members("DragonTiger", "MSGID_LH_GET_ROOM_DATA",
-                                                     { 103, 104, 105, 120, 136, 137, 138 }) },
+                                                     { 103, 104, 105, 120, 136, 137, 138, 290 }) },
 }
 
 for _, case in ipairs(CASES) do

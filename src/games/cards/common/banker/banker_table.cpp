@@ -215,9 +215,10 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
     const banker::Hand* entry = EntryOf(room.hands, area);
     if (!entry) continue;
     const int64_t total = entry->bets;
-    const int64_t own = static_cast<size_t>(slot) < room.ownBets.size()
-                            ? std::clamp<int64_t>(room.ownBets[static_cast<size_t>(slot)], 0, total)
-                            : 0;
+    const int64_t own =
+        static_cast<size_t>(slot) < room.ownBets.size()
+            ? std::clamp<int64_t>(room.ownBets[static_cast<size_t>(slot)], 0, std::max<int64_t>(total, 0))
+            : 0;
     int seed = 0;
     const auto lay = [&](int64_t amount, int player) {
       std::vector<int64_t> laid;

@@ -82,6 +82,8 @@ struct Lineage {
   bool stacksBigTips = true;
   // Whether a big tip's figure is the amount times the chip scale, or the amount.
   bool bigTipTimesScale = true;
+  // Whether catches and buffs show big tips at the seat at all.
+  bool showsBigTips = true;
   bool hitCountTip = true;
   bool megaWinFlicker = true;
   // Whether the tip of a small catch names its amount.

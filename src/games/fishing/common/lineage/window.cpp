@@ -264,6 +264,7 @@ void LineageWindow::ShowMegaWin(int64_t chips) {
 }
 
 void LineageWindow::LoadBigTip(int seatindex, const std::string& tipname, int64_t chips) {
+  if (!lineage().showsBigTips) return;
   if (seatindex < 0 || seatindex >= std::ssize(seats()) || !seats()[static_cast<size_t>(seatindex)]) return;
   const auto* seat = dynamic_cast<const LineageSeat*>(seats()[static_cast<size_t>(seatindex)].get());
   if (!seat) return;

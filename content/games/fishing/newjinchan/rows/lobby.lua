@@ -7,7 +7,7 @@ end
 
 require "lobby.mainpage.listing" {
   id = 1030, mode = "NewJinChan", bundle = "newjinchangameres",
-  title = { "Moon Toad Lagoon", "新金蟾捕鱼" }, figure = "frog", theme = "violet",
+  title = { "Moon Toad Lagoon", "新金蟾捕鱼" }, figure = "crescent-moon", theme = "midnight",
   rooms = { room(690001, "lotus", 10, 100), room(690002, "crescent-moon", 100, 500), room(690003, "full-moon", 1000, 1),
             room(690004, "frog", 2000, 10000, 2) },
 }

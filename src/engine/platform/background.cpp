@@ -13,6 +13,7 @@ namespace hall {
 struct Background::Job {
   Ref<Tracked> owner;
   std::function<void()> done;
+  std::shared_ptr<WorkProgress> progress;
   std::exception_ptr failure;
   std::atomic<bool> ended = false;
   std::jthread worker;  // Last, so that it is joined before the rest goes.
@@ -31,11 +32,12 @@ void Background::Post(Tracked& owner, std::function<void()> answer) {
   job.ended = true;
 }
 
-void Background::Launch(std::function<void(std::stop_token)> work, Tracked& owner,
-                        std::function<void()> done) {
+void Background::Launch(std::function<void(std::stop_token)> work, Tracked& owner, std::function<void()> done,
+                        std::shared_ptr<WorkProgress> progress) {
   Job& job = jobs_.emplace_back();
   job.owner = &owner;
   job.done = std::move(done);
+  job.progress = std::move(progress);
   job.worker = std::jthread([&job, work = std::move(work)](std::stop_token stop) {
     try {
       work(std::move(stop));
@@ -61,7 +63,9 @@ void Background::Deliver() {
   std::list<Job> ended;
   for (auto next = jobs_.begin(); next != jobs_.end();) {
     const auto job = next++;
-    if (job->ended) ended.splice(ended.end(), jobs_, job);
+    const bool over = job->ended;  // Read first, so that work that is over shows its last report.
+    if (job->progress) job->progress->Catch();
+    if (over) ended.splice(ended.end(), jobs_, job);
   }
   for (Job& job : ended) {
     Guarded("background work", [&job] {

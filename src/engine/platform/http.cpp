@@ -1,6 +1,5 @@
 #include "engine/platform/http.h"
 
-#include <atomic>
 #include <stop_token>
 
 #include "engine/base/registry.h"
@@ -11,7 +10,7 @@ namespace hall {
 
 struct HttpTransfer::State {
   std::stop_source cancel;
-  std::atomic<float> progress = 0;
+  const std::shared_ptr<WorkProgress> progress = std::make_shared<WorkProgress>();
   bool done = false;  // This and the reply belong to the main thread.
   HttpReply reply;
 };
@@ -30,7 +29,7 @@ HttpTransfer::~HttpTransfer() {
 }
 
 bool HttpTransfer::IsDone() const { return state_->done; }
-float HttpTransfer::Progress() const { return state_->progress; }
+float HttpTransfer::Progress() const { return state_->progress->Seen(); }
 HttpReply& HttpTransfer::Reply() { return state_->reply; }
 
 void Http::Send(Tracked& owner, HttpRequest request, std::function<void(HttpReply)> onReply) {
@@ -48,14 +47,14 @@ HttpTransfer Http::Start(HttpRequest request) {
   ++inFlight_;
   HttpTransfer transfer;
   The<Background>().Run(
-      *this,
+      *this, transfer.state_->progress,
       [state = transfer.state_, request = std::move(request)](const std::stop_token& shutdown) {
         const std::stop_callback cancel(shutdown, [&state] { state->cancel.request_stop(); });
-        return Exchange(request, state->cancel.get_token(), &state->progress);
+        return Exchange(request, state->cancel.get_token(), state->progress.get());
       },
       [this, state = transfer.state_](HttpReply reply) {
         --inFlight_;
-        if (reply.Ok()) state->progress = 1;
+        if (reply.Ok()) state->progress->Settle(1);
         state->reply = std::move(reply);
         state->done = true;
       });

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/platform/background.h"
 #include "engine/platform/uri.h"
 
 namespace hall {
@@ -20,7 +21,7 @@ constexpr const char* kWebProtocols = "http,https";
 
 class Session {
  public:
-  Session(const HttpRequest& request, const Uri& address, std::atomic<float>* progress)
+  Session(const HttpRequest& request, const Uri& address, WorkProgress* progress)
       : request_(request), progress_(progress) {
     SetAddress(address);
     SetLimits();
@@ -103,7 +104,7 @@ class Session {
     curl_off_t total = -1;
     curl_easy_getinfo(handle_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
     if (progress_ && total > 0 && Status() < kFirstErrorStatus) {
-      *progress_ = std::min(1.0f, static_cast<float>(reply_.body.size()) / static_cast<float>(total));
+      progress_->Report(std::min(1.0f, static_cast<float>(reply_.body.size()) / static_cast<float>(total)));
     }
     return data.size();
   }
@@ -127,7 +128,7 @@ class Session {
   }
 
   const HttpRequest& request_;
-  std::atomic<float>* progress_;
+  WorkProgress* progress_;
   HttpReply reply_;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
   std::unique_ptr<curl_mime, decltype(&curl_mime_free)> form_{nullptr, curl_mime_free};
@@ -139,7 +140,7 @@ HttpReply Failure(std::string error) { return {.status = 0, .body = {}, .error =
 
 }  // namespace
 
-HttpReply Exchange(const HttpRequest& request, std::stop_token stop, std::atomic<float>* progress) {
+HttpReply Exchange(const HttpRequest& request, std::stop_token stop, WorkProgress* progress) {
   static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
   if (kStarted != CURLE_OK) return Failure(curl_easy_strerror(kStarted));
 

@@ -2,16 +2,16 @@
 // background.
 #pragma once
 
-#include <atomic>
 #include <stop_token>
 
 #include "engine/platform/http_message.h"
 
 namespace hall {
 
+class WorkProgress;
+
 // `progress`, when given, follows the download from 0 to 1. A stop request ends the exchange at once, with an
 // error.
-HttpReply Exchange(const HttpRequest& request, std::stop_token stop = {},
-                   std::atomic<float>* progress = nullptr);
+HttpReply Exchange(const HttpRequest& request, std::stop_token stop = {}, WorkProgress* progress = nullptr);
 
 }  // namespace hall

@@ -26,14 +26,14 @@ std::shared_ptr<Bundle> OpenScrambled(const std::filesystem::path& file, uint8_t
 
 // Reading an asset compares its checksum, so damage shows now, while the file can still be fetched again, and
 // not in the middle of a game.
-void CheckThrough(const Bundle& bundle, std::atomic<float>& progress) {
+void CheckThrough(const Bundle& bundle, WorkProgress& progress) {
   for (float checked = 0; const AssetEntry& entry : bundle.entries()) {
     bundle.Read(entry);
-    progress = ++checked / static_cast<float>(bundle.entries().size() + 1);
+    progress.Report(++checked / static_cast<float>(bundle.entries().size() + 1));
   }
 }
 
-Opened Open(const std::filesystem::path& file, std::optional<uint8_t> key, std::atomic<float>& progress) {
+Opened Open(const std::filesystem::path& file, std::optional<uint8_t> key, WorkProgress& progress) {
   try {
     const auto bundle = key ? OpenScrambled(file, *key) : Bundle::FromFile(file);
     CheckThrough(*bundle, progress);
@@ -47,10 +47,10 @@ Opened Open(const std::filesystem::path& file, std::optional<uint8_t> key, std::
 
 void LoadedBundles::Load(const std::string& name, std::filesystem::path file) {
   if (loaded_.contains(name) || IsLoading(name)) return;
-  const auto progress = loading_[name] = std::make_shared<std::atomic<float>>(0.0f);
+  const auto progress = loading_[name] = std::make_shared<WorkProgress>();
   const auto key = globals().iEncryptionAB ? std::optional(deployment().bundleKey) : std::nullopt;
   The<Background>().Run(
-      *this,
+      *this, progress,
       [file = std::move(file), key, progress](const std::stop_token&) { return Open(file, key, *progress); },
       [this, name](const Opened& opened) {
         loading_.erase(name);
@@ -72,7 +72,7 @@ std::shared_ptr<Bundle> LoadedBundles::Find(const std::string& name) const {
 float LoadedBundles::ProgressOf(const std::string& name) const {
   if (loaded_.contains(name)) return 1;
   const auto found = loading_.find(name);
-  return found == loading_.end() ? 0 : found->second->load();
+  return found == loading_.end() ? 0 : found->second->Seen();
 }
 
 }  // namespace hall

@@ -2,7 +2,6 @@
 // for the rest of the process. Owned by the download manager.
 #pragma once
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,6 +13,7 @@
 namespace hall {
 
 class Bundle;
+class WorkProgress;
 
 class LoadedBundles : public Tracked {
  public:
@@ -34,7 +34,7 @@ class LoadedBundles : public Tracked {
  private:
   FailureHandler onFailure_;
   std::map<std::string, std::shared_ptr<Bundle>> loaded_;
-  std::map<std::string, std::shared_ptr<std::atomic<float>>> loading_;
+  std::map<std::string, std::shared_ptr<WorkProgress>> loading_;
 };
 
 }  // namespace hall

@@ -103,13 +103,21 @@ TEST_F(HttpTest, ARoutineAwaitsAReplyAndCancelsItWhenStopped) {
   EXPECT_EQ(The<Http>().InFlight(), 0);
 }
 
-TEST_F(HttpTest, ATransferReportsItsProgress) {
+// What a frame sees of a transfer is how far it had come when the frame began, however far the worker gets
+// while the frame runs.
+TEST_F(HttpTest, ATransferShowsItsProgressAsItStoodWhenTheFrameBegan) {
   site.Serve("/file", {.body = "0123456789", .manner = Stalled});
   HttpTransfer transfer = Fetch({site.Url("/file")});
-  while (transfer.Progress() == 0 && The<Background>().Busy()) std::this_thread::yield();
+  while (transfer.Progress() == 0 && The<Background>().Busy()) {
+    std::this_thread::yield();
+    The<World>().Step(0);
+  }
   EXPECT_EQ(transfer.Progress(), 0.5f);
   site.Resume();
-  Settle();
+  The<Background>().WaitUntilIdle();
+  EXPECT_EQ(transfer.Progress(), 0.5f);
+  EXPECT_FALSE(transfer.IsDone());
+  The<World>().Step(0);
   ASSERT_TRUE(transfer.IsDone());
   EXPECT_EQ(transfer.Progress(), 1);
   EXPECT_EQ(transfer.Reply().body, "0123456789");

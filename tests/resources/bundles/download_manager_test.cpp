@@ -105,8 +105,10 @@ TEST_F(Downloads, ProgressIsWeightedBySize) {
   site.Serve(site.PathOf("child"), {.body = "0123456789", .manner = TestSite::Manner::Stalled});
   DownloadManager& manager = Download({"parent"});
   manager.StartDownload(2, {"parent", "child"});
-  The<World>().Step(0);
-  while (manager.ModelDownloadProgress(2) == 0 && The<Background>().Busy()) std::this_thread::yield();
+  do {
+    std::this_thread::yield();
+    The<World>().Step(0);
+  } while (manager.ModelDownloadProgress(2) == 0 && The<Background>().Busy());
 
   EXPECT_EQ(manager.ModelDownloadProgress(2), 0.5f);
   EXPECT_EQ(manager.ProgressOfBundles({"dir/child.ASSETBUNDLE", "notes.txt"}), 0.625f);

@@ -1,5 +1,5 @@
 -- The table's six cards in a space of their own, far below the window and on a layer of their own, with the
--- perspective camera that draws them over the window: three a side, each a card mesh of 30 by 40 vertices a
+-- perspective camera that draws them over the window: three a side, each a card mesh of 20 by 28 vertices a
 -- side that bends, lying face down where the felt shows its place. The squeeze views are the cards' own, in
 -- the camera's space; the shoe and the places on the table are the felt's, taken to the depth they lie at.
 local layout = require "games.cards.baccarat.layout"
@@ -28,7 +28,7 @@ local function card(banker, slot)
     A_Pokers { firPokerPos = at(layout.shoe, SHOE_DEPTH), firePokcerEuler = { 0, 0, 28 },
                firePokerScale = { SHOE_SCALE, SHOE_SCALE, SHOE_SCALE } },
     node { name = "Mesh", bind = "pokerimage",
-      MeshRenderer { shape = { kind = "Card", size = { 240, 336, 0 }, columns = 29, rows = 39 },
+      MeshRenderer { shape = { kind = "Card", size = { 240, 336, 0 }, columns = 19, rows = 27 },
                      material = face, otherMaterials = { face } } } }
 end
 

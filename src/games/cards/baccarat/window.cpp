@@ -88,9 +88,7 @@ void BaccaratWindow::OnCreate() {
   SqueezeHost::Hold(*this);
   if (const rows::RoomModeInfo* room = BaccaratUtil::GetRoomInfo(globals().current_roomID)) {
     LimitChips = room->iroomlimit();
-    if (limitNumShow) {
-      limitNumShow->SetText(LanUtil::getValue(kLimitText) + CatchFishUtils::ConvertNum(LimitChips / 1000));
-    }
+    ShowLimit();
     if (limitSign && !room->szlimitsign().empty()) {
       if (PicturePtr sign =
               SyncLoadManager::Ins().FindImage(RoomBundle(), "image/baccarat/" + room->szlimitsign()))
@@ -133,6 +131,11 @@ void BaccaratWindow::OnCreate() {
   }
   if (standing) standing->InventWatchers();
   ShowRoomCount();
+}
+
+void BaccaratWindow::ShowLimit() {
+  if (limitNumShow && LimitChips > 0)
+    limitNumShow->SetText(LanUtil::getValue(kLimitText) + CatchFishUtils::ConvertNum(LimitChips / 1000));
 }
 
 void BaccaratWindow::OnStart() {

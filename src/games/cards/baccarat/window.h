@@ -202,6 +202,8 @@ class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
   void QuitRoomReq() override;
   // The 3D cards are not drawn while a pop-up shows.
   void ShowCamera3D(bool show);
+  // The room's limit, in the player's language.
+  void ShowLimit();
   void RefreshLanguage() override;
 
   // Made-up bets (window_crowd.cpp).

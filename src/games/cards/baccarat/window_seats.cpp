@@ -230,6 +230,7 @@ void BaccaratWindow::QuitRoomReq() { EndTable(); }
 
 void BaccaratWindow::RefreshLanguage() {
   CardTable::RefreshLanguage();
+  ShowLimit();
   if (standing) standing->RefreshLanguage();
 }
 

@@ -1,0 +1,59 @@
+-- One round of each outcome from stacked shoes: the banker wins, a tie gives the banker's and the player's
+-- stakes back, both pairs light their frames, one side draws a third card, then both do. The chips on the
+-- screen are the sandbox's after each round.
+local steps = require "games.cards.baccarat.steps"
+local card = steps.card
+
+-- The banker's natural eight against the player's seven.
+steps.sit_down { cards = { card(3), card(3, 1), card(4, 2), card(5, 3) } }
+steps.round(nil, { { steps.BANKER, 2, 1 }, { steps.PLAYER, 1, 2 } })
+local before = steps.chips_of_the_sandbox()
+steps.wait_for_result "baccarat/banker-wins"
+expect(steps.table_says "currentResult", { 1 })
+expect(steps.chips_of_the_sandbox(), before + 20000)
+steps.expect_chips_on_screen()
+
+-- Seven all: the stakes on the banker and the player come back, the tie pays eleven to one.
+steps.wait_for_ready()
+steps.round({ card(4), card(5, 1), card(3, 2), card(2, 3) },
+            { { steps.BANKER, 2, 1 }, { steps.PLAYER, 2, 1 }, { steps.TIE, 1, 1 } })
+before = steps.chips_of_the_sandbox()
+steps.wait_for_result "baccarat/tie"
+expect(steps.table_says "currentResult", { 3 })
+expect(steps.chips_of_the_sandbox(), before + 20000 + 12000)
+steps.expect_chips_on_screen()
+
+-- Two fours for the player, two nines for the banker: eight all, with both pairs.
+steps.wait_for_ready()
+steps.round({ card(4), card(9, 1), card(4, 2), card(9, 3) },
+            { { steps.BANKER_PAIR, 1, 1 }, { steps.PLAYER_PAIR, 1, 1 } })
+before = steps.chips_of_the_sandbox()
+steps.wait_for_result "baccarat/pairs"
+expect(steps.table_says "currentResult", { 3, 4, 5 })
+expect(steps.chips_of_the_sandbox(), before + 2 * 9000)
+steps.expect_chips_on_screen()
+
+-- The player's five draws a three, the banker stands on seven: eight beats seven.
+steps.wait_for_ready()
+steps.round({ card(2), card(3, 1), card(3, 2), card(4, 3), card(3, 1) }, { { steps.PLAYER, 2, 1 } })
+before = steps.chips_of_the_sandbox()
+wait_until(function() return steps.table_says "xianPokerCounts" == 3 end, "the player's third card", 60)
+wait_until(function() return steps.table_says "curGameStateType" == 4 end, "its squeeze", 10)
+wait(1.5)
+shot "baccarat/player-third"
+steps.wait_for_result()
+expect(steps.table_says "currentResult", { 2 })
+expect(steps.chips_of_the_sandbox(), before + 20000)
+
+-- Both draw: the player's three takes a five, the banker's four then draws a three.
+steps.wait_for_ready()
+steps.round({ card(1), card(1, 1), card(2, 2), card(3, 3), card(5), card(3, 2) }, { { steps.BANKER, 2, 1 } })
+before = steps.chips_of_the_sandbox()
+wait_until(function() return steps.table_says "zhuangPokerCounts" == 3 end, "the banker's third card", 90)
+wait_until(function() return steps.table_says "curGameStateType" == 5 end, "its squeeze", 10)
+wait(1.5)
+shot "baccarat/both-third"
+steps.wait_for_result "baccarat/both-third-result"
+expect(steps.table_says "currentResult", { 2 })
+expect(steps.chips_of_the_sandbox(), before)
+steps.expect_chips_on_screen()

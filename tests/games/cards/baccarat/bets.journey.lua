@@ -9,23 +9,21 @@ steps.round(nil, { { steps.BANKER, 2, 1 }, { steps.TIE, 1, 2 } })
 steps.wait_for_result()
 steps.wait_for_ready()
 
--- Repeat: the last round's chips, area by area; the button then offers the double.
+-- Repeat: the last round's chips, area by area; the button then offers the double, which adds them again.
 steps.wait_for_bets()
 local before = steps.chips_of_the_sandbox()
-tap "Baccarat/Repeat"
-expect(wait_for_sent(steps.BET), { iOper = 1, astChips = { { iChipsType = 1, stChips = { iLongValue = 10000 } } } })
-expect(wait_for_sent(steps.BET), { iOper = 1, astChips = { { iChipsType = 3 }, { iChipsType = 3 } } })
-wait_for_text("Baccarat/Figures1/Own", "10.0")
-wait_for_text("Baccarat/Figures3/Own", "2.00")
-expect(steps.chips_of_the_sandbox(), before - 12000)
+local function repeated(times)
+  tap "Baccarat/Repeat"
+  expect(wait_for_sent(steps.BET), { iOper = 1, astChips = { { iChipsType = 1, stChips = { iLongValue = 10000 } } } })
+  expect(wait_for_sent(steps.BET), { iOper = 1, astChips = { { iChipsType = 3 }, { iChipsType = 3 } } })
+  wait_for_text("Baccarat/Figures1/Own", ("%d.0"):format(10 * times))
+  wait_for_text("Baccarat/Figures3/Own", ("%d.00"):format(2 * times))
+  expect(steps.chips_of_the_sandbox(), before - 12000 * times)
+end
+repeated(1)
 wait(0.7)
 shot "baccarat/repeated"
-tap "Baccarat/Repeat"
-expect(wait_for_sent(steps.BET), { iOper = 1, astChips = { { iChipsType = 1 } } })
-expect(wait_for_sent(steps.BET), { iOper = 1, astChips = { { iChipsType = 3 }, { iChipsType = 3 } } })
-wait_for_text("Baccarat/Figures1/Own", "20.0")
-wait_for_text("Baccarat/Figures3/Own", "4.00")
-expect(steps.chips_of_the_sandbox(), before - 24000)
+repeated(2)
 
 -- The take-back: every own chip of the round flies home and the chips come back.
 wait(0.7)

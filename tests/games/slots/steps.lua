@@ -111,6 +111,23 @@ steps.LION_CHIPS = steps.LION_WINDOW .. "/Top/Me/Chips"
 
 -- A spin the server refuses: its text shows, the stake comes back on screen, the wallet keeps it and the
 -- machine is ready again.
+-- The pay table's pages one after the other, a shot of each named `name` and its number, and back.
+function steps.pay_pages(pages, name)
+  local W = steps.WINDOW
+  tap(W .. "/Bottom/Controls/PayTable")
+  wait_for(W .. "/PayTable/Close")
+  wait(0.6)
+  for page = 1, pages do
+    shot(name .. page)
+    if page < pages then
+      tap(W .. "/PayTable/Right")
+      wait(0.6)
+    end
+  end
+  tap(W .. "/PayTable/Close")
+  wait_for_gone(W .. "/PayTable/Close", 5)
+end
+
 function steps.refused_spin()
   local chips = steps.chips_of_the_sandbox()
   sandbox.slots_refuse { spin = 10321 }

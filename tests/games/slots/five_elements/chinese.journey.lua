@@ -24,16 +24,5 @@ shot "five/zh-gold-board-20x9"
 steps.wait_for_idle(40)
 wait_for_text(steps.CHIPS, steps.shown_chips(steps.chips_of_the_sandbox()))
 
-tap(W .. "/Bottom/Controls/PayTable")
-wait_for(W .. "/PayTable/Close")
-wait(0.6)
-for page = 1, 3 do
-  shot("five/zh-pays-" .. page)
-  if page < 3 then
-    tap(W .. "/PayTable/Right")
-    wait(0.6)
-  end
-end
-tap(W .. "/PayTable/Close")
-wait_for_gone(W .. "/PayTable/Close", 5)
+steps.pay_pages(3, "five/zh-pays-")
 steps.wait_for_idle()

@@ -78,18 +78,7 @@ settled(40)
 expect(machine():BonusesPlayed(), 2)
 
 -- The pays: the seals, the elements and their bonus, the lines.
-tap(W .. "/Bottom/Controls/PayTable")
-wait_for(W .. "/PayTable/Close")
-wait(0.6)
-for page = 1, 3 do
-  shot("five/pays-" .. page)
-  if page < 3 then
-    tap(W .. "/PayTable/Right")
-    wait(0.6)
-  end
-end
-tap(W .. "/PayTable/Close")
-wait_for_gone(W .. "/PayTable/Close", 5)
+steps.pay_pages(3, "five/pays-")
 
 -- A spin the server refuses: its text shows, the stake comes back on screen and the machine is ready again.
 steps.refused_spin()

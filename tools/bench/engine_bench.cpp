@@ -248,11 +248,14 @@ Round MeasureRound(int times) {
   constexpr int kRun = 10;
   Registry registry;
   const Object& root = BuildScene(times);
-  const auto frame = [] {
+  FrameStats drawn;
+  const auto frame = [&drawn] {
     The<World>().Step(kFrameSeconds);
-    The<Renderer>().Prepare();
+    drawn = The<Renderer>().Prepare();
   };
-  for (int i = 0; i < kWarmFrames; ++i) frame();
+  frame();
+  const FrameStats first = drawn;
+  for (int i = 1; i < kWarmFrames; ++i) frame();
   std::optional<FlatLoop> flat;
   if (times == 1) {
     flat.emplace(root);
@@ -267,6 +270,11 @@ Round MeasureRound(int times) {
     for (int j = 0; j < kRun; ++j) engine.push_back(Milliseconds(frame));
     made += bench::HeapAllocations() - before;
     for (int j = 0; flat && j < kRun; ++j) bare.push_back(Milliseconds([&] { flat->Frame(); }));
+  }
+  // Frames that reuse what earlier ones found must still draw all of it.
+  if (drawn.triangles != first.triangles || drawn.triangles < 2 * kSprites * times) {
+    throw std::logic_error(fmt::format("the scene drew {} triangles where its first frame drew {}",
+                                       drawn.triangles, first.triangles));
   }
   Round round{{Median(engine), static_cast<double>(made) / kFrames}};
   if (!flat) return round;

@@ -53,6 +53,23 @@ bool SameBits(const std::array<Vec4, 3>& axes, const Mat4& matrix) {
   return differs == 0;
 }
 
+// Term by term as the matrix product goes, so that a point lands where it always has. Most things are only
+// moved: their axes of ones and zeros would add nothing but the sign of a zero.
+bool PlainAxes(const Mat4& m) {
+  return Vec3(m[0]) == Vec3(1, 0, 0) && Vec3(m[1]) == Vec3(0, 1, 0) && Vec3(m[2]) == Vec3(0, 0, 1);
+}
+
+template <bool kPlain>
+Vec3 Placed(const Mat4& m, float x, float y, float z) {
+  if constexpr (kPlain) {
+    return {m[3][0] + x, m[3][1] + y, m[3][2] + z};
+  } else {
+    return {m[3][0] + m[0][0] * x + m[1][0] * y + m[2][0] * z,
+            m[3][1] + m[0][1] * x + m[1][1] * y + m[2][1] * z,
+            m[3][2] + m[0][2] * x + m[1][2] * y + m[2][2] * z};
+  }
+}
+
 }  // namespace
 
 Batcher::Batcher() : white_(Texture::FromImage(Image(1, 1, Color32{}))) {}
@@ -188,9 +205,11 @@ void Batcher::AddUnclipped(const Run& run, const Placing& placing, RunPlan& plan
 // The run's vertices, placed from `start` on, take their triangles and draw call.
 void Batcher::AddPainted(const Run& run, const Placing& placing, const Source& source, uint32_t firstVertex,
                          size_t start, bool indicesInPlace) {
-  DrawCall& call =
-      CallFor({source.texture, DepthUse(run.material, placing), source.repeats, run.material.ripple});
+  const PaintState state{source.texture, DepthUse(run.material, placing), source.repeats,
+                         run.material.ripple};
+  DrawCall& call = CallFor(state);
   const std::span placed(frame_.vertices.data() + start, frame_.vertices.size() - start);
+  const auto firstIndex = static_cast<uint32_t>(frame_.indices.size());
   if (indicesInPlace) {
     frame_.indices.Grow(run.indices.size());
   } else {
@@ -199,8 +218,25 @@ void Batcher::AddPainted(const Run& run, const Placing& placing, const Source& s
         firstVertex, start);
   }
   call.indexCount = static_cast<uint32_t>(frame_.indices.size()) - call.firstIndex;
-  call.program = std::max(call.program, ProgramFor(run.material));
+  const Program program = ProgramFor(run.material);
+  call.program = std::max(call.program, program);
   frame_.passes.back().hasSolids |= run.material.solid;
+  if (noteAdded_ && run.plan && placing.clip.empty() && !run.material.oneSided) {
+    added_ = {.whole = true,
+              .firstVertex = static_cast<uint32_t>(start),
+              .vertexCount = static_cast<uint32_t>(placed.size()),
+              .firstIndex = firstIndex,
+              .indexCount = static_cast<uint32_t>(run.indices.size()),
+              .run = {.texture = run.plan->texture,
+                      .level = run.plan->level,
+                      .state = state,
+                      .program = program,
+                      .solid = run.material.solid,
+                      .frame = frameNumber_,
+                      .firstVertex = static_cast<uint32_t>(start),
+                      .firstIndex = firstIndex,
+                      .origin = placing.toWorld[3]}};
+  }
 }
 
 Batcher::UvBounds Batcher::Transform(std::span<const Vertex> vertices, const Material& material,
@@ -233,9 +269,6 @@ void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& ma
   const Mat4 m = toWorld;
   FrameVertex* out = frame_.vertices.Grow(vertices.size());
 
-  // Most things are only moved: their axes of ones and zeros would add nothing but the sign of a zero.
-  const bool plainAxes =
-      Vec3(m[0]) == Vec3(1, 0, 0) && Vec3(m[1]) == Vec3(0, 1, 0) && Vec3(m[2]) == Vec3(0, 0, 1);
   const auto write = [&](auto plain) {
     // Neighbouring vertices mostly have one colour.
     uint32_t given = 0;
@@ -249,22 +282,65 @@ void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& ma
             Color32{Scaled(Scaled(from.r, tint.r), alpha), Scaled(Scaled(from.g, tint.g), alpha),
                     Scaled(Scaled(from.b, tint.b), alpha), material.additive ? uint8_t{0} : alpha});
       }
-      const float x = vertex.position.x, y = vertex.position.y, z = vertex.position.z;
-      if constexpr (decltype(plain)::value) {
-        out->position = {m[3][0] + x, m[3][1] + y, m[3][2] + z};
-      } else {
-        // Term by term as the matrix product goes, so that a point lands where it always has.
-        out->position = {m[3][0] + m[0][0] * x + m[1][0] * y + m[2][0] * z,
-                         m[3][1] + m[0][1] * x + m[1][1] * y + m[2][1] * z,
-                         m[3][2] + m[0][2] * x + m[1][2] * y + m[2][2] * z};
-      }
+      out->position =
+          Placed<decltype(plain)::value>(m, vertex.position.x, vertex.position.y, vertex.position.z);
       out->uv = mapUv(vertex.uv);
       out->color = std::bit_cast<Color32>(painted);
       out->effect = std::bit_cast<Color32>(effect);
       ++out;
     }
   };
-  plainAxes ? write(std::true_type{}) : write(std::false_type{});
+  PlainAxes(m) ? write(std::true_type{}) : write(std::false_type{});
+}
+
+bool Batcher::AddKept(KeptRun& run, const Mat4& toWorld, std::span<const FrameVertex> vertices,
+                      std::span<const uint32_t> indices) {
+  if (run.texture == frame_.passes.back().target.get()) return false;
+  if (run.level >= 0 && sheet_.Place(*run.texture, run.level, &run.hint) != run.place) return false;
+  const auto start = static_cast<uint32_t>(frame_.vertices.size());
+  const auto firstIndex = static_cast<uint32_t>(frame_.indices.size());
+  const Vec4 origin = toWorld[3];
+  // As in AddUnclipped: what this frame has written and taken back may lie in the way.
+  const bool inPlace = lastFrame_ != 0 && run.frame == lastFrame_ && run.firstVertex == start &&
+                       run.firstIndex == firstIndex && start == frame_.vertices.reached() &&
+                       firstIndex == frame_.indices.reached();
+  FrameVertex* out = frame_.vertices.Grow(vertices.size());
+  if (!inPlace || run.origin != origin) {
+    // In place, the frame holds the same vertices but for where they lie.
+    const Mat4 m = toWorld;
+    const auto write = [&](auto plain, auto onlyPlace) {
+      for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vec3& local = vertices[i].position;
+        const Vec3 placed = Placed<decltype(plain)::value>(m, local.x, local.y, local.z);
+        if constexpr (decltype(onlyPlace)::value) {
+          out[i].position = placed;
+        } else {
+          out[i] = {placed, vertices[i].uv, vertices[i].color, vertices[i].effect};
+        }
+      }
+    };
+    const bool plain = PlainAxes(m);
+    if (inPlace) {
+      plain ? write(std::true_type{}, std::true_type{}) : write(std::false_type{}, std::true_type{});
+    } else {
+      plain ? write(std::true_type{}, std::false_type{}) : write(std::false_type{}, std::false_type{});
+    }
+  }
+  DrawCall& call = CallFor(run.state);
+  if (inPlace) {
+    frame_.indices.Grow(indices.size());
+  } else {
+    uint32_t* out = frame_.indices.Grow(indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) out[i] = indices[i] + start;
+  }
+  call.indexCount = static_cast<uint32_t>(frame_.indices.size()) - call.firstIndex;
+  call.program = std::max(call.program, run.program);
+  frame_.passes.back().hasSolids |= run.solid;
+  run.frame = frameNumber_;
+  run.firstVertex = start;
+  run.firstIndex = firstIndex;
+  run.origin = origin;
+  return true;
 }
 
 bool Batcher::FindCuttingEdges(std::span<const ClipEdge> clip, std::span<const FrameVertex> placed) {

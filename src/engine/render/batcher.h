@@ -2,6 +2,7 @@
 // clips it, and joins it into as few draw calls as the order allows. Owned by the draw list.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,23 @@
 #include "engine/render/texture_sheet.h"
 
 namespace hall {
+
+// How a run was painted, for one that its owner keeps painted in its own space and only places again while
+// nothing else about it changes; and where it was last written into the frame.
+struct KeptRun {
+  const Texture* texture = nullptr;  // before any move to the shared sheet
+  int level = -1;                    // of the copy in the sheet; -1 for none
+  std::optional<PixelRect> place;    // of that copy; none when the sheet had no room
+  SheetHint hint;
+  PaintState state;
+  Program program = Program::Plain;
+  bool solid = false;
+
+  uint64_t frame = 0;  // the batcher's number for it; 0 for none
+  uint32_t firstVertex = 0;
+  uint32_t firstIndex = 0;
+  Vec4 origin{0};
+};
 
 // Where and how strongly one piece of geometry is painted.
 struct Placing {
@@ -26,6 +44,17 @@ struct Placing {
 
 class Batcher {
  public:
+  // What the last Add wrote, when that was a single run, unclipped, with all of its vertices and triangles
+  // in order: a run that may be kept.
+  struct Added {
+    bool whole = false;
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+    KeptRun run;
+  };
+
   Batcher();
 
   void BeginFrame();
@@ -34,6 +63,7 @@ class Batcher {
   template <class MaterialAt>
   void Add(const Geometry& geometry, const Placing& placing, MaterialAt materialAt) {
     const std::span<const uint32_t> indices = geometry.indices;
+    added_.whole = false;
     if (placing.plans) placing.plans->Resize(geometry.runs.size());
     const auto planAt = [&](size_t i) { return placing.plans ? &(*placing.plans)[i] : nullptr; };
     if (geometry.runs.empty())
@@ -46,6 +76,14 @@ class Batcher {
              placing);
     }
   }
+  // Whether Add is to note what it wrote, for added(). It does not by default.
+  void NoteAdded(bool note) { noteAdded_ = note; }
+  const Added& added() const { return added_; }
+  // Writes a kept run again: `vertices`, painted, in the space that `toWorld` places, and `indices` counted
+  // from the first of them. False, with nothing written, when it must be added afresh: its picture is the
+  // pass's target, or the sheet holds its copy elsewhere now.
+  bool AddKept(KeptRun& run, const Mat4& toWorld, std::span<const FrameVertex> vertices,
+               std::span<const uint32_t> indices);
   void EndFrame() { sheet_.EndFrame(); }
 
   const Frame& frame() const { return frame_; }
@@ -109,6 +147,8 @@ class Batcher {
   DrawCall& CallFor(const PaintState& state);
 
   Frame frame_;
+  Added added_;
+  bool noteAdded_ = false;
   uint64_t frameNumber_ = 0;
   uint64_t lastFrame_ = 0;  // 0 for none
   TextureSheet sheet_;

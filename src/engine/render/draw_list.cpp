@@ -1,9 +1,11 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
+#include <type_traits>
 
 #include "engine/base/prefetch.h"
 #include "engine/base/registry.h"
@@ -33,6 +35,31 @@ struct Eye {
   Vec3 forward;
 };
 
+// What differs between the two, to the bit, a word at a time rather than by a call.
+template <size_t kBytes>
+uint64_t Differs(const void* kept, const void* now) {
+  static_assert(kBytes % sizeof(uint64_t) == 0);
+  uint64_t differs = 0;
+  for (size_t i = 0; i < kBytes; i += sizeof(uint64_t)) {
+    uint64_t a = 0, b = 0;
+    std::memcpy(&a, static_cast<const char*>(kept) + i, sizeof(a));
+    std::memcpy(&b, static_cast<const char*>(now) + i, sizeof(b));
+    differs |= a ^ b;
+  }
+  return differs;
+}
+
+// The material's colours and uv map lie together, and so do its switches.
+constexpr size_t kColourBytes = offsetof(Material, scale) + sizeof(Vec2) - offsetof(Material, tint);
+constexpr size_t kSwitchBytes = offsetof(Material, ripple) + sizeof(bool) - offsetof(Material, grey);
+static_assert(kColourBytes == 48 && kSwitchBytes == 6);
+
+uint64_t SwitchesOf(const Material& material) {
+  uint64_t switches = 0;
+  std::memcpy(&switches, &material.grey, kSwitchBytes);
+  return switches;
+}
+
 void PrefetchAhead(std::span<const std::unique_ptr<Object>> objects) {
   if (objects.size() <= kPrefetchDistance) return;
   Prefetch(objects[kPrefetchDistance].get(), sizeof(Object));
@@ -46,7 +73,8 @@ void PrefetchAhead(std::span<const std::unique_ptr<Object>> objects) {
 }  // namespace
 
 void DrawList::Build() {
-  if (!WalkStands()) Walk();
+  walkedNow_ = !WalkStands();
+  if (walkedNow_) Walk();
 
   batcher_.BeginFrame();
   Camera::All(cameras_);
@@ -170,33 +198,139 @@ void DrawList::Rank(const Camera& camera, Ranking& ranking) {
   if (!std::ranges::is_sorted(ranked)) std::ranges::sort(ranked);
 }
 
-void DrawList::Paint(const Camera& camera, const Ranking& ranking) {
+void DrawList::Paint(const Camera& camera, Ranking& ranking) {
   const std::vector<Ranked>& ranked = ranking.order;
+  if (ranking.kept.size() < ranked.size()) ranking.kept.resize(ranked.size());
+  if (ranking.keptWalk != walks_) {
+    ranking.keptWalk = walks_;
+    ranking.keptVertices.clear();
+    ranking.keptIndices.clear();
+  }
   batcher_.BeginPass(camera.ViewProjection(), camera.target ? camera.target->texture : nullptr,
                      camera.background);
   const Eye eye(camera);
   const float pixelsPerUnit = camera.PixelSize().y / (2 * camera.HalfExtent(1).y);
-  for (size_t i = 0; i < ranked.size(); ++i) {
-    if (i + kPrefetchDistance < ranked.size()) {
-      Prefetch(items_[ranked[i + kPrefetchDistance].item].drawable, sizeof(Widget) + sizeof(PicturePtr));
-      items_[ranked[i + kPrefetchDistance / 2].item].drawable->PrefetchParts();
+  // Right after a walk, nothing is kept yet, and a tree that changes every frame is walked every frame.
+  const auto paintAll = [&](auto keeping) {
+    for (size_t i = 0; i < ranked.size(); ++i) {
+      if (const size_t ahead = i + kPrefetchDistance; ahead < ranked.size()) {
+        // A kept one reads the drawable's first lines and, for a sprite, what tells whether it is outdated;
+        // then its object's place, which the object leads to.
+        const Drawable* later = items_[ranked[ahead].item].drawable;
+        const size_t nearer = i + kPrefetchDistance / 2;
+        if (const Kept& next = ranking.kept[ahead]; keeping && next.walk == walks_) {
+          __builtin_prefetch(next.object);
+          // Unrolled, for the start of a drawable lies anywhere in a line.
+          const auto* start = reinterpret_cast<const char*>(later);
+          const auto* last = reinterpret_cast<const char*>(&later->plans_.revision);
+          for (const char* line : {start, start + 64, start + 128, last}) __builtin_prefetch(line);
+          __builtin_prefetch(start + sizeof(Widget));
+        } else {
+          Prefetch(later, sizeof(Widget) + sizeof(PicturePtr));
+        }
+        if (const Kept& next = ranking.kept[nearer]; keeping && next.walk == walks_) {
+          Prefetch(next.object->placeMemory(), sizeof(Mat4) + sizeof(Vec4));
+        } else {
+          items_[ranked[nearer].item].drawable->PrefetchParts();
+        }
+      }
+      const auto& [drawable, state] = items_[ranked[i].item];
+      const Geometry& geometry = drawable->geometry();
+      // A kept one need not read the geometry's own lines.
+      if (!keeping && geometry.indices.empty()) continue;
+      const Mat4& toWorld = drawable->object().LocalToWorld();
+      const Mat4& placedBy = drawable->InWorldSpace() ? kIdentity : toWorld;
+      const float pixels =
+          camera.orthographic ? pixelsPerUnit : pixelsPerUnit / std::abs(eye.DistanceTo(toWorld));
+      Kept& kept = ranking.kept[i];
+      const bool mine = keeping && kept.walk == walks_ && kept.drawable == drawable;
+      if (mine && Holds(kept, *drawable, state.alpha, pixels, placedBy) &&
+          batcher_.AddKept(kept.run, placedBy,
+                           std::span(ranking.keptVertices).subspan(kept.firstVertex, kept.vertexCount),
+                           std::span(ranking.keptIndices).subspan(kept.firstIndex, kept.indexCount))) {
+        continue;
+      }
+      if (geometry.indices.empty()) continue;
+      const Placing placing{
+          .toWorld = placedBy,
+          .alpha = state.alpha,
+          .pixelsPerUnit = pixels,
+          .testsDepth = !state.standing.inPanel,
+          .clip = std::span(edges_).subspan(state.firstEdge, state.edgeCount),
+          .plans = &drawable->plans_,
+      };
+      batcher_.Add(geometry, placing,
+                   [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
+      // A place in an order that changes from frame to frame keeps what it first found.
+      if (keeping && (mine || kept.walk != walks_) && geometry.runs.size() <= 1 && batcher_.added().whole)
+        Keep(ranking, kept, *drawable, state.alpha, pixels, placedBy);
     }
-    const auto& [drawable, state] = items_[ranked[i].item];
-    const Geometry& geometry = drawable->geometry();
-    if (geometry.indices.empty()) continue;
-    const Mat4& toWorld = drawable->object().LocalToWorld();
-    const Placing placing{
-        .toWorld = drawable->InWorldSpace() ? kIdentity : toWorld,
-        .alpha = state.alpha,
-        .pixelsPerUnit =
-            camera.orthographic ? pixelsPerUnit : pixelsPerUnit / std::abs(eye.DistanceTo(toWorld)),
-        .testsDepth = !state.standing.inPanel,
-        .clip = std::span(edges_).subspan(state.firstEdge, state.edgeCount),
-        .plans = &drawable->plans_,
-    };
-    batcher_.Add(geometry, placing,
-                 [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
+  };
+  batcher_.NoteAdded(!walkedNow_);
+  walkedNow_ ? paintAll(std::false_type{}) : paintAll(std::true_type{});
+  batcher_.NoteAdded(false);
+}
+
+bool DrawList::Holds(const Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit,
+                     const Mat4& toWorld) {
+  const Material& material = drawable.MaterialAt(kept.material);
+  const PicturePtr& picture = material.picture;
+  const std::array alphaAndScale{alpha, pixelsPerUnit};
+  return kept.revision == drawable.plans_.revision && kept.picture == picture.get() &&
+         !kept.pictureOwner.owner_before(picture) && !picture.owner_before(kept.pictureOwner) &&
+         (Differs<kColourBytes>(kept.colours.data(), &material.tint) |
+          (kept.switches ^ SwitchesOf(material)) |
+          Differs<sizeof(alphaAndScale)>(kept.alphaAndScale.data(), alphaAndScale.data()) |
+          Differs<sizeof(kept.axes)>(kept.axes.data(), &toWorld[0])) == 0;
+}
+
+// Takes what the batcher has just written for the drawable's one run.
+void DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit,
+                    const Mat4& toWorld) {
+  const Batcher::Added& added = batcher_.added();
+  const Frame& frame = batcher_.frame();
+  const Geometry& geometry = drawable.geometry_;
+  const RunPlan& plan = drawable.plans_.first;
+  if (added.vertexCount != plan.lastVertex - plan.firstVertex + 1) return;
+  // A place that keeps being taken afresh gives up before the kept vertices outgrow the frame.
+  if (kept.walk != walks_) kept.vertexRoom = kept.indexRoom = 0;
+  const bool fits = added.vertexCount <= kept.vertexRoom && added.indexCount <= kept.indexRoom;
+  if (!fits && ranking.keptVertices.size() + added.vertexCount > 2 * frame.vertices.reached() + 1024) return;
+
+  kept.walk = walks_;
+  kept.drawable = &drawable;
+  kept.object = &drawable.object();
+  kept.revision = drawable.plans_.revision;
+  kept.material = geometry.runs.empty() ? 0 : geometry.runs.front().material;
+  const Material& material = drawable.MaterialAt(kept.material);
+  kept.picture = material.picture.get();
+  kept.pictureOwner = material.picture;
+  std::memcpy(kept.colours.data(), &material.tint, kColourBytes);
+  kept.switches = SwitchesOf(material);
+  kept.alphaAndScale = {alpha, pixelsPerUnit};
+  kept.axes = {toWorld[0], toWorld[1], toWorld[2]};
+  if (!fits) {
+    kept.firstVertex = static_cast<uint32_t>(ranking.keptVertices.size());
+    kept.vertexRoom = added.vertexCount;
+    ranking.keptVertices.resize(ranking.keptVertices.size() + added.vertexCount);
+    kept.firstIndex = static_cast<uint32_t>(ranking.keptIndices.size());
+    kept.indexRoom = added.indexCount;
+    ranking.keptIndices.resize(ranking.keptIndices.size() + added.indexCount);
   }
+  kept.vertexCount = added.vertexCount;
+  kept.indexCount = added.indexCount;
+  // The painted vertices, taken back to the object's own space.
+  for (uint32_t i = 0; i < added.vertexCount; ++i) {
+    FrameVertex& vertex = ranking.keptVertices[kept.firstVertex + i];
+    vertex = frame.vertices[added.firstVertex + i];
+    vertex.position = geometry.vertices[plan.firstVertex + i].position;
+  }
+  for (uint32_t i = 0; i < added.indexCount; ++i)
+    ranking.keptIndices[kept.firstIndex + i] = frame.indices[added.firstIndex + i] - added.firstVertex;
+  kept.run = added.run;
+  kept.run.hint = plan.sheetHint;
+  if (kept.run.level >= 0)
+    kept.run.place = batcher_.sheet().Place(*kept.run.texture, kept.run.level, &kept.run.hint);
 }
 
 }  // namespace hall

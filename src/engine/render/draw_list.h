@@ -1,8 +1,11 @@
-// Walks the world once a frame, puts what is visible in painting order (see draw_order.h) and has it
-// batched, camera by camera. Owned by the renderer; it allocates nothing once warm.
+// Walks the world, puts what is visible in painting order (see draw_order.h) and has it batched, camera by
+// camera; the walk and the order stand from frame to frame while the tree does. Owned by the renderer; it
+// allocates nothing once warm.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -52,13 +55,39 @@ class DrawList {
     Rect rect;
     Vec2 softness;
   };
-  // One camera's order of the items, which stands while the items do, unless some lie outside every panel.
+  // What painted a drawable last time, for one that has not changed but for where it stands: its run's
+  // vertices painted in its own space, which are only placed again. It holds while the walk, the drawable's
+  // geometry, its material, its alpha and the axes and scale it is drawn at stay.
+  struct Kept {
+    uint64_t walk = 0;  // none but this walk's drawables are sure to be alive
+    const Drawable* drawable = nullptr;
+    const Object* object = nullptr;
+    uint64_t revision = 0;
+    uint32_t material = 0;
+    const void* picture = nullptr;
+    std::weak_ptr<const void> pictureOwner;
+    // To the bit: the material's colours and uv map, its switches, the alpha, scale and axes it was drawn at.
+    std::array<uint64_t, 6> colours{};
+    uint64_t switches = 0;
+    std::array<float, 2> alphaAndScale{};
+    std::array<Vec4, 3> axes{};
+    // In the ranking's kept vertices and indices.
+    uint32_t firstVertex = 0, vertexCount = 0, vertexRoom = 0;
+    uint32_t firstIndex = 0, indexCount = 0, indexRoom = 0;
+    KeptRun run;
+  };
+  // One camera's order of the items, which stands while the items do, unless some lie outside every panel;
+  // and what it painted at each place in that order.
   struct Ranking {
     const Camera* camera = nullptr;
     uint32_t layerMask = 0;
     uint64_t walk = 0;  // of the items it ranks
     bool outsidePanels = false;
     std::vector<Ranked> order;
+    std::vector<Kept> kept;  // it only grows
+    uint64_t keptWalk = 0;   // of what the two below hold
+    std::vector<FrameVertex> keptVertices;
+    std::vector<uint32_t> keptIndices;
   };
 
   // Whether the last walk's items, edges and panels still hold.
@@ -67,7 +96,11 @@ class DrawList {
   void Visit(const Object& object, Inherited state);
   void AddClip(const Panel& panel, Inherited& state);
   void Rank(const Camera& camera, Ranking& ranking);
-  void Paint(const Camera& camera, const Ranking& ranking);
+  void Paint(const Camera& camera, Ranking& ranking);
+  static bool Holds(const Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit,
+                    const Mat4& toWorld);
+  void Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit,
+            const Mat4& toWorld);
 
   Batcher batcher_;
   std::vector<Camera*> cameras_;
@@ -78,6 +111,7 @@ class DrawList {
   const Object* walkedTop_ = nullptr;
   uint64_t walkedShape_ = 0;  // the objects' shape revision that the walk saw
   uint64_t walks_ = 0;
+  bool walkedNow_ = false;  // in this frame, so that what changes every frame is not kept
 };
 
 }  // namespace hall

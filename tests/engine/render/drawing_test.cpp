@@ -329,6 +329,41 @@ TEST_F(Drawing, AStillSceneShowsEachChangeToItsTreeVisualsAndClipAreas) {
   EXPECT_EQ(seen(), (std::array{kBlack, kBlack, kGreen}));
 }
 
+// A sprite that stands unchanged is only placed again from what it painted before; every change to where it
+// stands, how it is turned or sized, its picture and its tint shows at once, and so does a neighbour before
+// it that starts to paint, which moves it in the frame.
+TEST_F(Drawing, AnUnchangedSpriteIsPlacedAgainAndShowsEachChange) {
+  Sprite& before = AddSprite(root, {-200, 0}, {20, 20}, nullptr);
+  Sprite& sprite = AddSprite(root, {0, 0}, {40, 40}, Picture::Of(Quarters()));
+  const auto seen = [&](Vec2 at) {
+    for (int frame = 0; frame < 3; ++frame) Shoot();
+    const auto x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    return std::array{At(x - 10, y + 10), At(x + 10, y + 10), At(x - 10, y - 10), At(x + 10, y - 10)};
+  };
+  EXPECT_EQ(seen({0, 0}), (std::array{kRed, kGreen, kBlue, kWhite}));
+  sprite.object().SetLocalXY({100, 0});
+  EXPECT_EQ(seen({100, 0}), (std::array{kRed, kGreen, kBlue, kWhite}));
+  sprite.object().SetLocalAngle(90);
+  EXPECT_EQ(seen({100, 0}), (std::array{kGreen, kWhite, kRed, kBlue}));
+  sprite.object().SetUniformScale(2);
+  EXPECT_EQ(seen({100, 0})[0], kGreen);
+  EXPECT_EQ(At(125, -25), kBlue);
+  before.SetPicture(Picture::Of(Image(20, 20, kWhite)));
+  EXPECT_EQ(seen({100, 0})[0], kGreen);
+  EXPECT_EQ((std::array{At(-195, 5), At(125, -25)}), (std::array{kWhite, kBlue}));
+  sprite.object().SetLocalXY({0, 0});
+  sprite.object().SetLocalAngle(0);
+  sprite.object().SetUniformScale(1);
+  sprite.material().picture = Picture::Of(Image(40, 40, kGreen));
+  EXPECT_EQ(seen({0, 0}), (std::array{kGreen, kGreen, kGreen, kGreen}));
+  sprite.material().tint = {1, 1, 1, 0.5f};
+  EXPECT_THAT(seen({0, 0})[0], Near(Color32{0, 128, 0}));
+  sprite.SetAdditive(true);
+  sprite.material().tint = {1, 1, 1, 1};
+  before.object().SetLocalXY({10, 10});
+  EXPECT_EQ((std::array{seen({0, 0})[0], At(15, 15)}), (std::array{kGreen, Color32{255, 255, 255}}));
+}
+
 TEST_F(Drawing, ParticlesFollowRateBurstAndLifeAndCanStayBehind) {
   ParticleSystem& sparks = Add<ParticleSystem>(&root);
   sparks.loop = false;

@@ -214,12 +214,12 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
   const auto paintAll = [&](auto keeping) {
     for (size_t i = 0; i < ranked.size(); ++i) {
       if (const size_t ahead = i + kPrefetchDistance; ahead < ranked.size()) {
-        // A kept one reads the drawable's first lines and, for a sprite, what tells whether it is outdated;
-        // then its object's place, which the object leads to.
+        // A kept one reads its object and the drawable's first lines and, for a sprite, what tells whether it
+        // is outdated.
         const Drawable* later = items_[ranked[ahead].item].drawable;
         const size_t nearer = i + kPrefetchDistance / 2;
         if (const Kept& next = ranking.kept[ahead]; keeping && next.walk == walks_) {
-          __builtin_prefetch(next.object);
+          Prefetch(next.object, sizeof(Object));
           // Unrolled, for the start of a drawable lies anywhere in a line.
           const auto* start = reinterpret_cast<const char*>(later);
           const auto* last = reinterpret_cast<const char*>(&later->plans_.revision);
@@ -228,11 +228,8 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         } else {
           Prefetch(later, sizeof(Widget) + sizeof(PicturePtr));
         }
-        if (const Kept& next = ranking.kept[nearer]; keeping && next.walk == walks_) {
-          Prefetch(next.object->placeMemory(), sizeof(Mat4) + sizeof(Vec4));
-        } else {
+        if (!keeping || ranking.kept[nearer].walk != walks_)
           items_[ranked[nearer].item].drawable->PrefetchParts();
-        }
       }
       const auto& [drawable, state] = items_[ranked[i].item];
       const Geometry& geometry = drawable->geometry();

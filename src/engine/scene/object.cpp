@@ -11,10 +11,7 @@
 namespace hall {
 
 Object::Object(std::string_view name) : name_(name) {}
-Object::~Object() {
-  GivePlace(place_);
-  ShapeChanged();
-}
+Object::~Object() { ShapeChanged(); }
 
 Object& Object::Create(std::string_view name, Object* parent) {
   Object& made = (parent ? *parent : The<World>().top()).Adopt(std::unique_ptr<Object>(new Object(name)));

@@ -127,11 +127,11 @@ class Object final : public Tracked {
   }
 
   // The transform, relative to the parent. Euler angles read back as 0 to 360.
-  const Vec3& localPosition() const { return place_->localPosition; }
+  const Vec3& localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vec3& position);
-  void SetLocalXY(Vec2 position) { SetLocalPosition({position, place_->localPosition.z}); }
-  void SetLocalX(float x) { SetLocalXY({x, place_->localPosition.y}); }
-  void SetLocalY(float y) { SetLocalXY({place_->localPosition.x, y}); }
+  void SetLocalXY(Vec2 position) { SetLocalPosition({position, localPosition_.z}); }
+  void SetLocalX(float x) { SetLocalXY({x, localPosition_.y}); }
+  void SetLocalY(float y) { SetLocalXY({localPosition_.x, y}); }
   const Quat& localRotation() const { return localRotation_; }
   void SetLocalRotation(const Quat& rotation);
   const Vec3& localEulerAngles() const { return localEuler_; }
@@ -152,11 +152,9 @@ class Object final : public Tracked {
   void SetEulerAngles(const Vec3& degrees) { SetRotation(FromEuler(degrees)); }
   Vec3 WorldScale() const;
   const Mat4& LocalToWorld() const {
-    if (place_->moved) UpdateMatrix();
-    return place_->toWorld;
+    if (moved_) UpdateMatrix();
+    return localToWorld_;
   }
-  // The memory that LocalToWorld() reads, for a walk to ask for ahead of its turn.
-  const void* placeMemory() const { return place_; }
   Vec3 TransformPoint(const Vec3& local) const { return LocalToWorld() * Vec4(local, 1); }
   Vec3 InverseTransformPoint(const Vec3& world) const;
 
@@ -204,23 +202,9 @@ class Object final : public Tracked {
   void CountVisuals();
   void UpdateMatrix() const;
 
-  // What every frame reads, kept apart from the rest in one pool for all objects, so that a walk over
-  // many objects made together reads them close together.
-  struct Place {
-    Mat4 toWorld{1};
-    Vec3 localPosition{0};
-    bool moved = true;   // the matrix is out of date
-    bool turned = true;  // and so are its axes, not just its position
-  };
-  struct Places;
-  static Places& AllPlaces();
-  static Place* TakePlace();
-  static void GivePlace(Place* place);
-
   static inline std::atomic<uint64_t> shapeRevision_{1};  // objects may be made while loading
 
   Object* parent_ = nullptr;
-  Place* place_ = TakePlace();  // first, with what the frame's walk reads
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   uint64_t visuals_ = 0;  // a bit for each of the first 64 components that is a visual
@@ -229,7 +213,11 @@ class Object final : public Tracked {
   bool building_ = false;  // Its fields are still being filled, so it cannot be active yet.
   bool doomed_ = false;
   bool kept_ = false;
+  mutable bool moved_ = true;   // the matrix is out of date
+  mutable bool turned_ = true;  // and so are its axes, not just its position
   int layer_ = 0;
+  mutable Mat4 localToWorld_{1};
+  Vec3 localPosition_{0};
   Vec3 localScale_{1};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localEuler_{0};

@@ -47,13 +47,28 @@ local function item(spec, name, bind, at, size, fontSize)
 end
 
 -- The strip of the record on the table at `at`: `cells` dots of the newest results, then `items` items of
--- `itemSize`.
+-- `itemSize`. Each place has its empty slot under it, so the strip reads as the table's record before the
+-- first round, and as a record that fills up after it.
 function duel.Strip(spec)
   local size = spec.itemSize or { 86, 26 }
   local cellsWidth, pitch = spec.cells * 20, size[1] + 2
   local left = -(cellsWidth + spec.items * pitch) / 2
+  local SLOT = { fill = "#5a3d1e14", stroke = "#a8916c", strokeWidth = 1.5 }
+  local function slot(name, at, slotSize)
+    return node { name = name, at = at,
+      kit.Box { size = slotSize, radius = slotSize[2] / 2, fill = SLOT.fill, stroke = SLOT.stroke,
+                strokeWidth = SLOT.strokeWidth } }
+  end
+  local itemSlot = size[1] == size[2] and { size[1] - 4, size[2] - 4 } or { size[1] - 2, size[2] - 2 }
   return node { name = "Strip", at = spec.at,
     kit.Box { style = "pill", size = { cellsWidth + spec.items * pitch + 40, 40 }, fill = "#f6efe4e6", stroke = "#f5c95a" },
+    node { name = "Slots",
+      spec.cells > 0 and each(spec.cells, function(i)
+        return slot("Cell" .. (i - 1), { left + 10 + (i - 1) * 20, 0 }, { 14, 14 })
+      end) or nil,
+      each(spec.items, function(i)
+        return slot("Item" .. (i - 1), { left + cellsWidth + pitch / 2 + (i - 1) * pitch, 0 }, itemSlot)
+      end) },
     spec.cells > 0 and each(spec.cells, function(i)
       return kit.Image { name = "Color" .. (i - 1), bind = "TrandItemList[]", atlas = spec.bundle, size = 18,
                          at = { left + 10 + (i - 1) * 20, 0 }, active = false }

@@ -143,6 +143,7 @@ void BaccaratBG::BGReset() {
   HideWinSign();
   HideBiggerFX();
   SetRepeatPicture(true);
+  paidOut_ = false;
 }
 
 void BaccaratBG::HideWinSign() {
@@ -211,6 +212,7 @@ void BaccaratBG::UpdateMyTotalChips(int64_t counts, bool) {
 int64_t BaccaratBG::GetBGMyTotalChips() const { return myChipsCount ? myChipsCount->GetTargetValue() : 0; }
 
 bool BaccaratBG::AllowExit() const {
+  if (paidOut_) return true;
   for (const Ref<Label>& label : myNums) {
     if (label && label->object().activeSelf()) return false;
   }

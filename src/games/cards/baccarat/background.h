@@ -69,8 +69,10 @@ class BaccaratBG : public CardBackground<BaccaratBG> {
   void Enablebackbox() { isbackclicking = false; }
   void UpdateMyTotalChips(int64_t counts, bool ischange);
   int64_t GetBGMyTotalChips() const;
-  // No own chip lies on any area.
+  // No own chip lies on any area: none was staked this round, or the round's payout has settled them.
   bool AllowExit() const;
+  // The round's payout has settled the own stakes; the next reset takes them off the table.
+  void SetPaidOut() { paidOut_ = true; }
   bool repeatMode() const { return repeatMode_; }
 
   static void Describe(Type<BaccaratBG>& type);
@@ -86,6 +88,7 @@ class BaccaratBG : public CardBackground<BaccaratBG> {
 
   bool isrepeatcliking = false, isbackclicking = false;
   bool repeatMode_ = true;
+  bool paidOut_ = false;
   std::array<int64_t, kAreas> totals_{}, mine_{};
   int zhuangPoint_ = 0, xianPoint_ = 0;
   Ref<BaccaratWindow> window_;

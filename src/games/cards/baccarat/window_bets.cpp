@@ -477,6 +477,8 @@ void BaccaratWindow::AfterLevelUp(const pb::BJL_WinChipsRes& res) {
   }
   ShowPlayersWinInfo(res);
   UpdateMyTotalChipsShow(res.stmytotalchips().ilongvalue());
+  // The own stakes are paid out or taken: nothing of the player's is left on the table.
+  if (BaccaratBG* ground = BaccaratBG::Instance()) ground->SetPaidOut();
   CallLater("toTheDealer", kToTheDealer, [this] { ChipsFlyingToBeauty(); });
   CallLater("clearWaiting", kClearWaiting, [this] { ClearDirtyTmpChips(); });
 }

@@ -1,5 +1,6 @@
--- Leaving: refused while an own chip lies on the table, and allowed once the round has settled; the lobby's
--- kick leaves at once; the server's auto-kick leaves even with a chip down.
+-- Leaving: refused while an own chip lies on the table, and allowed once the payout has settled it, in the
+-- rest before the next round; the lobby's kick leaves at once; the server's auto-kick leaves even with a chip
+-- down.
 local steps = require "games.cards.baccarat.steps"
 local card = steps.card
 
@@ -10,7 +11,7 @@ wait_for_text_containing("OperaAlert", "cannot leave")
 shot "baccarat/leave-refused"
 expect(scene(), "Game_Baccarat")
 steps.wait_for_result()
-steps.wait_for_ready()
+expect(#steps.table_says "currentResult" > 0, true, "still resting after the round")
 tap "Baccarat/Return"
 wait_for_scene "Lobby_Scene"
 

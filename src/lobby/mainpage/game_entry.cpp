@@ -5,7 +5,7 @@
 #include "lobby/mainpage/game_choice.h"
 #include "lobby/mainpage/game_scenes.h"
 #include "lobby/mainpage/main_page_window.h"
-#include "lobby/mainpage/small_pieces.h"
+#include "lobby/mainpage/test_entry.h"
 #include "lobby/signin/public_command.h"
 #include "lobby/signin/public_proxy.h"
 #include "resources/bundles/ab_download_manager.h"

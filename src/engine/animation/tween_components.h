@@ -107,4 +107,14 @@ class ColorTween : public TweenComponent {
   void Show(float amount) override;
 };
 
+// The tween of that kind on the object, added at rest when it has none, for code that fills it in and plays
+// it.
+template <class T>
+T& RestingTween(Object& object) {
+  if (T* found = object.GetComponent<T>()) return *found;
+  T& added = object.AddComponent<T>();
+  added.SetEnabled(false);
+  return added;
+}
+
 }  // namespace hall

@@ -10,7 +10,6 @@
 namespace hall {
 namespace {
 
-constexpr int kBrickEffect = 1040;
 constexpr int64_t kBrickPrice = 1'000'000;  // Always a brick, whatever its row says.
 constexpr float kBrickSide = 32, kChipSide = 64;
 constexpr int kCullAbove = 100;
@@ -37,14 +36,6 @@ const rows::ChipsInfo* NearestBelow(int64_t price) {
   return nearest;
 }
 
-template <class T>
-T& TweenOf(Object& object) {
-  if (T* found = object.GetComponent<T>()) return *found;
-  T& added = object.AddComponent<T>();
-  added.SetEnabled(false);
-  return added;
-}
-
 }  // namespace
 
 void FlyChips::SetChipsInfo(int64_t price, int type, int playersid) {
@@ -52,8 +43,7 @@ void FlyChips::SetChipsInfo(int64_t price, int type, int playersid) {
   chipsType = type;
   userId = playersid;
   isFlying = false;
-  ++fillings_;
-  fangzFX_.Cancel();
+  glitter_.Refill();
   const rows::ChipsInfo* row = ChipRows::Ins().FindForScene(price);
   if (!row) row = NearestBelow(price);
   isFangzhuan_ = price == kBrickPrice || (row && row->ishape() == kBrickShape);
@@ -62,9 +52,9 @@ void FlyChips::SetChipsInfo(int64_t price, int type, int playersid) {
   chipsAudio = row ? row->szaudio() : "";
 }
 
-PositionTween& FlyChips::Tpos() const { return TweenOf<PositionTween>(object()); }
+PositionTween& FlyChips::Tpos() const { return RestingTween<PositionTween>(object()); }
 
-RotationTween& FlyChips::Trot() const { return TweenOf<RotationTween>(object()); }
+RotationTween& FlyChips::Trot() const { return RestingTween<RotationTween>(object()); }
 
 Vec3 FlyChips::chipsPos() const {
   if (chipsType < 1 || chipsType > std::ssize(kSpreads)) return kOtherLanding;
@@ -77,13 +67,8 @@ Vec3 FlyChips::fixPos() const {
   return kButtonPlaces[chipsIndex >= 1 && chipsIndex <= std::ssize(kButtonPlaces) ? chipsIndex - 1 : 0];
 }
 
-// The game may own the routine, so the chip can be gone, or be another bet's, by the end of the wait.
 Routine FlyChips::ShowFangzhuanFX(float time) {
-  if (!isFangzhuan_) co_return;
-  const Ref<FlyChips> alive = this;
-  const int64_t filling = fillings_;
-  co_await Seconds(time);
-  if (alive && filling == fillings_) fangzFX_.Play(kBrickEffect, object());
+  if (isFangzhuan_) co_await glitter_.PlayAfter(*this, time);
 }
 
 void FlyChips::PreCreatePoolObj() const {

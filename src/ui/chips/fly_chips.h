@@ -8,7 +8,7 @@
 #include "engine/animation/tween_components.h"
 #include "engine/scene/pools.h"
 #include "engine/widgets/sprite.h"
-#include "ui/effects/ui_fx.h"
+#include "ui/chips/chip_glitter.h"
 
 namespace hall {
 
@@ -33,7 +33,7 @@ class FlyChips : public Pooled {
 
   int64_t curPrice() const { return price_; }
   bool isFangzhuan() const { return isFangzhuan_; }
-  Object* fangzFX() const { return fangzFX_.get(); }
+  Object* fangzFX() const { return glitter_.shown(); }
   // Each is added, at rest, when the object has none.
   PositionTween& Tpos() const;
   RotationTween& Trot() const;
@@ -54,9 +54,8 @@ class FlyChips : public Pooled {
   void OnSpawned() override { recovered = false; }
 
  private:
-  HeldEffect fangzFX_;
+  ChipGlitter glitter_;
   int64_t price_ = 0;
-  int64_t fillings_ = 0;
   bool isFangzhuan_ = false;
 };
 

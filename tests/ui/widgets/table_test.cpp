@@ -84,6 +84,20 @@ TEST_F(ChipWidgets, AFlyingChipHandsItsEffectBackOnce) {
   EXPECT_EQ(chip.chipsPos(), Vec3(0, 140, 0));
 }
 
+// A table owns the routine: a chip handed back and gone before the wait ends is never touched.
+TEST_F(ChipWidgets, AFlyingChipGoneBeforeItsGlitterIsLeftAlone) {
+  auto& table = Add<Sprite>(root);
+  auto& chip = Add<FlyChips>(root);
+  chip.chipsIcon = Add<Sprite>(chip.object());
+  chip.SetChipsInfo(5000, 3, 1);
+  table.StartRoutine(chip.ShowFangzhuanFX(0.1f));
+  Object* const pooled = AUIFxManager::PlayUIFx(1040, root);
+  AUIFxManager::CancelUIFx(pooled);
+  chip.object().Destroy();
+  RunFor(0.2f);
+  EXPECT_EQ(AUIFxManager::PlayUIFx(1040, root), pooled);
+}
+
 TEST_F(ChipWidgets, OnlyThePoolClearsRecovered) {
   const Object& prototype = Add<FlyChips>(root).object();
   Object* const chip = AGameFxMgr::Spawn(&prototype, root);

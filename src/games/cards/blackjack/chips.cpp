@@ -15,14 +15,6 @@ constexpr float kSquareSide = 42, kRoundSide = 64;
 constexpr Vec3 kButtonPlaces[] = {{-165, -230, 0}, {-55, -230, 0}, {55, -230, 0}, {165, -230, 50}};
 constexpr size_t kFallbackButton = 2;
 
-template <class T>
-T& TweenOf(Object& object) {
-  if (T* found = object.GetComponent<T>()) return *found;
-  T& added = object.AddComponent<T>();
-  added.SetEnabled(false);
-  return added;
-}
-
 std::string SelectionKey(int roomId) { return BlackJackUtil::kSelectionKey + std::to_string(roomId); }
 
 }  // namespace
@@ -36,8 +28,7 @@ const rows::ChipsInfo* BJ_Flychips::GetChipInfoByPrice(int price) {
 
 void BJ_Flychips::SetChipsInfo(int chip_price) {
   isFangzhuan = false;
-  ++fillings_;
-  fangzFX_.Cancel();
+  glitter_.Refill();
   ChipInfo = GetChipInfoByPrice(chip_price);
   if (!ChipInfo) return;
   if (chipsIcon) {
@@ -50,16 +41,12 @@ void BJ_Flychips::SetChipsInfo(int chip_price) {
 
 int BJ_Flychips::curPrice() const { return ChipInfo ? static_cast<int>(ChipInfo->iprice()) : 0; }
 
-PositionTween& BJ_Flychips::Tpos() const { return TweenOf<PositionTween>(object()); }
+PositionTween& BJ_Flychips::Tpos() const { return RestingTween<PositionTween>(object()); }
 
-RotationTween& BJ_Flychips::Trot() const { return TweenOf<RotationTween>(object()); }
+RotationTween& BJ_Flychips::Trot() const { return RestingTween<RotationTween>(object()); }
 
 Routine BJ_Flychips::ShowFangzhuanFX(float time) {
-  if (!isFangzhuan) co_return;
-  const Ref<BJ_Flychips> alive = this;
-  const int64_t filling = fillings_;
-  co_await Seconds(time);
-  if (alive && filling == fillings_) fangzFX_.Play(kSquareEffect, object());
+  if (isFangzhuan) co_await glitter_.PlayAfter(*this, time);
 }
 
 void BJ_Flychips::Describe(Type<BJ_Flychips>& type) {

@@ -9,7 +9,7 @@
 #include "engine/animation/tween_components.h"
 #include "engine/scene/pools.h"
 #include "engine/widgets/sprite.h"
-#include "ui/effects/ui_fx.h"
+#include "ui/chips/chip_glitter.h"
 
 namespace hall {
 
@@ -19,8 +19,6 @@ class ChipsInfo;
 
 class BJ_Flychips : public Pooled {
  public:
-  static constexpr int kSquareEffect = 1040;
-
   std::string flychipspath;
   int preloadcount = 20;
   Ref<Sprite> chipsIcon;
@@ -47,8 +45,7 @@ class BJ_Flychips : public Pooled {
   void OnSpawned() override {}
 
  private:
-  HeldEffect fangzFX_;
-  int64_t fillings_ = 0;
+  ChipGlitter glitter_;
 };
 
 struct BlackJackUtil {

@@ -66,15 +66,6 @@ constexpr int kTilt = 90;
 // pays the winners, and the winners' chips go home.
 constexpr float kDealSeconds = 0.4f, kDealStep = 0.2f, kTurnSeconds = 0.2f, kTurnCardStep = 0.1f;
 
-// The tween of that kind on the object, added at rest when it has none.
-template <class T>
-T& TweenOn(Object& object) {
-  if (T* tween = object.GetComponent<T>()) return *tween;
-  T& tween = object.AddComponent<T>();
-  tween.SetEnabled(false);
-  return tween;
-}
-
 template <class T>
 void StopTween(Object& object) {
   if (T* tween = object.GetComponent<T>()) tween->SetEnabled(false);
@@ -1032,7 +1023,7 @@ void BankerTable::DealHand(int hand) {
     if (!row[i]) continue;
     Object& card = row[i]->object();
     const Vec3 from = card.parent() ? card.parent()->InverseTransformPoint(deck) : Vec3(0);
-    PositionTween& flight = TweenOn<PositionTween>(card);
+    PositionTween& flight = RestingTween<PositionTween>(card);
     flight.from = Vec3(from.x, from.y, 0);
     flight.to = CardSlot(hand, i);
     flight.duration = kDealSeconds;
@@ -1052,7 +1043,7 @@ void BankerTable::OpenHand(int hand, const banker::Hand& cards) {
     Object& card = row[i]->object();
     card.SetActive(true);
     row[i]->SetPokerInfo(i < cards.cards.size() ? cards.cards[i] : 0);
-    RotationTween& turn = TweenOn<RotationTween>(card);
+    RotationTween& turn = RestingTween<RotationTween>(card);
     turn.from = Vec3(0, 180, 0);
     turn.to = Vec3(0);
     turn.duration = kTurnSeconds;

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "ui/language/lan_util.h"
 
 namespace hall {
@@ -10,16 +11,6 @@ namespace {
 constexpr int kWatchersText = 70005;
 constexpr int kStandingText = 70007;
 constexpr int kFewestWatchers = 10, kMostWatchers = 29;
-
-template <class T>
-void SetActive(const Ref<T>& part, bool active) {
-  if (!part) return;
-  if constexpr (std::is_same_v<T, Object>) {
-    part->SetActive(active);
-  } else {
-    part->object().SetActive(active);
-  }
-}
 
 }  // namespace
 
@@ -31,7 +22,7 @@ void StandingList::ShowWatchers(int count) {
 }
 
 void StandingList::Show(const std::vector<StandingPlayer>& players) {
-  SetActive(unSitUI, true);
+  ShowPart(unSitUI, true);
   listed_ = static_cast<int>(players.size());
   if (txt_noSitNum) txt_noSitNum->SetText(LanUtil::getValue(kStandingText, listed_));
   ShowWatchers(listed_);
@@ -40,9 +31,9 @@ void StandingList::Show(const std::vector<StandingPlayer>& players) {
 
 void StandingList::CloseUnSit() { HidePanel(); }
 
-void StandingList::HidePanel() { SetActive(unSitUI, false); }
+void StandingList::HidePanel() { ShowPart(unSitUI, false); }
 
-void StandingList::ShowButton(bool shown) { SetActive(btn_ReqUnSit, shown); }
+void StandingList::ShowButton(bool shown) { ShowPart(btn_ReqUnSit, shown); }
 
 void StandingList::RefreshLanguage() {
   ShowWatchers(watchNum);

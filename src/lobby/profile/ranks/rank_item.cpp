@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/platform/device.h"
+#include "engine/scene/parts.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "lobby/profile/pictures.h"
@@ -32,15 +33,6 @@ constexpr char kPlayerInfo[] = "PlayerInfo";
 
 std::string VipBadge(int level) { return "vip/ico_vip" + std::to_string(level) + "_face"; }
 
-void SetActive(const Ref<Object>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-template <class W>
-void SetActive(const Ref<W>& widget, bool active) {
-  if (widget) widget->object().SetActive(active);
-}
-
 }  // namespace
 
 std::string RankAmount(int64_t thousandths) {
@@ -60,7 +52,7 @@ void RankItem::Describe(Type<RankItem>& type) {
 }
 
 void RankItem::OnCreate() {
-  SetActive(chipsSprite, false);
+  ShowPart(chipsSprite, false);
   OnTap(*this, object(), [this] {
     if (itemtype != RankType::BANKERS) OnClickItem();
   });
@@ -81,7 +73,7 @@ void RankItem::SetItemInfo(const pb::RankinglistItem& data, RankType type) {
   SetUserDayIncome(type == RankType::BANKERS ? 0 : data.stprofits().ilongvalue());
   ShowPicture(*vipIcon, kLobbyBundle, VipBadge(data.iuserviplevel()));
   object().SetActive(true);
-  SetActive(chipsSprite, true);
+  ShowPart(chipsSprite, true);
   if (type == RankType::BANKERS && imgBG) ShowPicture(*imgBG, kLobbyBundle, "rank/frame_banker");
 }
 
@@ -90,9 +82,9 @@ void RankItem::SetUserRankNumber(int rank) {
   rankNumber->SetText(std::to_string(rank));
   const bool outside = rank > kLastRankedPlace;
   if (outside) ShowPicture(*outRankSign, kLobbyBundle, "rank/frame_top_no");
-  SetActive(outRankSign, outside);
-  SetActive(riseNumber, !outside);
-  SetActive(rankNumber, itemtype != RankType::BANKERS);
+  ShowPart(outRankSign, outside);
+  ShowPart(riseNumber, !outside);
+  ShowPart(rankNumber, itemtype != RankType::BANKERS);
 }
 
 void RankItem::SetUserRaiseNumber(int change) {
@@ -102,8 +94,8 @@ void RankItem::SetUserRaiseNumber(int change) {
   riseSign->SetText(std::string(colour) + sign);
   riseNumber->SetText(colour + std::to_string(std::abs(change)));
   const bool shown = itemtype != RankType::WEALTHRANK && itemtype != RankType::BANKERS;
-  SetActive(riseSign, shown);
-  if (!shown) SetActive(riseNumber, false);
+  ShowPart(riseSign, shown);
+  if (!shown) ShowPart(riseNumber, false);
 }
 
 // A recycled row shows nobody's face until this player's arrives.
@@ -122,10 +114,10 @@ void RankItem::SetUserDayIncome(int64_t amount) {
   m_userDayIncome = amount;
   userIncome->SetText(RankAmount(amount));
   const bool banker = itemtype == RankType::BANKERS;
-  SetActive(chipsSign, !banker);
-  SetActive(userIncome, !banker);
-  SetActive(btnQQ, banker);
-  SetActive(btnWeChat, banker);
+  ShowPart(chipsSign, !banker);
+  ShowPart(userIncome, !banker);
+  ShowPart(btnQQ, banker);
+  ShowPart(btnWeChat, banker);
   if (!banker)
     chipsSign->SetText(LanUtil::getValue(itemtype == RankType::WINRANK ? kProfitsCaption : kChipsCaption));
 }

@@ -86,8 +86,8 @@ class WheelRoom : public Feature {
     Handle(*server_, Wire::kOwnBet, &WheelRoom::OnOwnBet);
     Handle(*server_, Wire::kAutoBet, &WheelRoom::OnAutoBet);
     Handle(*server_, Wire::kExit, &WheelRoom::OnExit);
-    if constexpr (Wire::kShape.standing) Handle(*server_, Wire::kNoSit, &WheelRoom::template OnNoSit<>);
-    if constexpr (Wire::kShape.clearBet) {
+    if constexpr (wheel::kHasStanding<Wire>) Handle(*server_, Wire::kNoSit, &WheelRoom::template OnNoSit<>);
+    if constexpr (wheel::kHasClearBet<Wire>) {
       Handle(*server_, Wire::kClearBet, &WheelRoom::template OnClear<>);
     }
     OnLeave(*server_, [this](Client& client) {

@@ -1,13 +1,14 @@
 // The proxy of one wheel game, on its own messages and command ids, which `Wire` names:
 //
-//   struct JsskWire {
+//   struct JsskWire : wheel::WireBase {
 //     static constexpr wheel::WireShape kShape = {};      how its messages differ (wheel_wire.h)
 //     using JoinC2S = pb::JsskJoinRoomC2S; ...            the game's classes
 //     static constexpr MsgID kJoin = MsgID::MSGID_JSSK_JOIN_ROOM; ...
 //     static const auto& Standing(const SitS2C& reply) { return reply.sajssksitdown(); }
 //   };
 //
-// A game without a clear-bet command says `using ClearBetC2S = void`, and `.clearBet = false` in its shape.
+// A game without a clear-bet command, or without a list of the players without a seat, names no messages for
+// it.
 //
 // A game gives its `Wire` and its setup, and names its proxy (`static constexpr char NAME[]`); it overrides
 // nothing. Registering the proxy registers the handlers of the wire's ids; each message is checked and turned
@@ -46,8 +47,8 @@ class WheelProxyOf : public WheelProxy {
   }
 
  protected:
-  static constexpr bool kHasClear = Wire::kShape.clearBet;
-  static constexpr bool kHasStanding = Wire::kShape.standing;
+  static constexpr bool kHasClear = wheel::kHasClearBet<Wire>;
+  static constexpr bool kHasStanding = wheel::kHasStanding<Wire>;
 
   void SendJoin() override {
     typename Wire::JoinC2S request;

@@ -9,43 +9,46 @@
 
 namespace hall {
 
-// The ids of the refusals' toasts, read in the player's language.
+// The ids of the refusals' toasts, read in the player's language; every game of the family shows the same.
 struct WheelTexts {
-  int cannotOperate;    // betting is closed
-  int tooPoor;          // the chips do not cover the stake
-  int overLimit;        // an area's limit
-  int doubleOverLimit;  // a double over an area's limit
-  int repeatClosed;     // betting is closed, for the repeat
-  int autoNoRepeat;
-  int betNoRepeat;
-  int nothingToRepeat;
-  int cannotLeave;  // the server refused to let the player go
-  int clearFailed;
+  int cannotOperate = 60101;    // betting is closed
+  int tooPoor = 60102;          // the chips do not cover the stake
+  int overLimit = 60103;        // an area's limit
+  int doubleOverLimit = 60104;  // a double over an area's limit
+  int repeatClosed = 60105;     // betting is closed, for the repeat
+  int autoNoRepeat = 60106;
+  int betNoRepeat = 60107;
+  int nothingToRepeat = 60108;
+  int cannotLeave = 60109;  // the server refused to let the player go
+  int clearFailed = 60110;
   int betAccepted = 0;  // an own bet the server took; 0 where no toast tells it
   int chooseChip = 0;   // a tap with no chip chosen; 0 where a chip always is
 };
 
+// The notifications from the proxy to the window: those of the fifteen-area wheels, which most games of the
+// family share, unless a game names its own.
 struct WheelNames {
-  const char* roomData;
-  const char* gameStart;
-  const char* ownBet;
-  const char* allBet;
-  const char* lottery;
-  const char* result;
-  const char* resultShow;
-  const char* autoBet;
-  const char* exitRoom;
-  const char* clearBet;    // empty where there is no clear-bet
-  const char* rotateIcon;  // empty where there is none
+  const char* roomData = "JSSK_RoomData";
+  const char* gameStart = "Jssk_GameStart";
+  const char* ownBet = "Jssk_OWN_Bet";
+  const char* allBet = "JSSK_ALL_BET";
+  const char* lottery = "JsskIsTheLottery";
+  const char* result = "JsskLotteryResult";
+  const char* resultShow = "Jssk_ResultPanel_Show";
+  const char* autoBet = "JsskAutoBetShow";
+  const char* exitRoom = "JSSK_EXIT_ROOM";
+  const char* clearBet = "JSSK_CLEAR_BET";  // empty where there is no clear-bet
+  const char* rotateIcon = "";              // empty where there is none
 };
 
+// Empty where the game plays none.
 struct WheelSounds {
-  const char* betting;
-  const char* normalLottery;
-  const char* specialLottery;
-  const char* resultShow;
-  const char* win;
-  const char* stopBet;  // betting closes; empty where the lottery sounds say it
+  const char* betting = "";
+  const char* normalLottery = "";
+  const char* specialLottery = "";
+  const char* resultShow = "";
+  const char* win = "";
+  const char* stopBet = "";  // betting closes; empty where the lottery sounds say it
 };
 
 // The chips that fly to a place on the table: how many, from how far around their start (design points), how
@@ -100,10 +103,5 @@ struct WheelSetup {
   WheelSounds sounds;
   ChipFlight chipFlight;
 };
-
-// The notifications of the fifteen-area wheels, which most games of the family share.
-extern const WheelNames kAreaWheelNames;
-// The refusals' toasts of the family.
-extern const WheelTexts kWheelTexts;
 
 }  // namespace hall

@@ -40,13 +40,25 @@ struct WireShape {
   bool startMultiples = true;  // the start of a round carries the areas' multiples (`areaMultiple`)
   bool startRound = false;     // and the session and round (`inning`, `spieltag`)
   bool drawSpecial = true;     // the start of the draw says whether it is special (`iSpecial`)
-  bool clearBet = true;        // there is a clear-bet command (`ClearBetC2S`, `ClearBetS2C`, `kClearBet`)
-  bool standing = true;        // there is a list of the players without a seat (`SitC2S`, `SitS2C`, `kNoSit`)
   // An own bet may repeat the last round's (`iContinue`), and its reply tells the balance (`iChips`).
   bool betExtras = true;
   bool wholeStake = false;  // an own-bet reply lists the player's whole stake of the round
   bool typed = false;       // a result and a history entry carry a prize pattern (`Type`)
 };
+
+// What a game's `Wire` derives from: the commands that some games lack, absent until the game names its own
+// messages for them (and their id).
+struct WireBase {
+  using ClearBetC2S = void;  // clearing the round's bets, `kClearBet`
+  using ClearBetS2C = void;
+  using SitC2S = void;  // the list of the players without a seat, `kNoSit`
+  using SitS2C = void;
+};
+
+template <class Wire>
+inline constexpr bool kHasClearBet = !std::is_void_v<typename Wire::ClearBetC2S>;
+template <class Wire>
+inline constexpr bool kHasStanding = !std::is_void_v<typename Wire::SitC2S>;
 
 template <class Message>
 using AreaOf = std::remove_cvref_t<decltype(*std::declval<const Message&>().betdata().begin())>;
@@ -111,12 +123,14 @@ struct WireCheck {
   static_assert(
       kShape.drawSpecial == requires(const typename Wire::LotteryS2C& push) { push.ispecial(); },
       "the start of the draw's flag (iSpecial) is not what the wire's shape says");
-  static_assert(kShape.clearBet == !std::is_void_v<typename Wire::ClearBetC2S> &&
-                    kShape.clearBet == !std::is_void_v<typename Wire::ClearBetS2C>,
-                "the clear-bet messages are not what the wire's shape says");
-  static_assert(kShape.standing == !std::is_void_v<typename Wire::SitC2S> &&
-                    kShape.standing == !std::is_void_v<typename Wire::SitS2C>,
-                "the messages of the players without a seat are not what the wire's shape says");
+  static_assert(
+      kHasClearBet<Wire> == !std::is_void_v<typename Wire::ClearBetS2C> && kHasClearBet<Wire> == requires {
+        Wire::kClearBet;
+      }, "a clear-bet command has a request, a reply and an id, or none of them");
+  static_assert(
+      kHasStanding<Wire> == !std::is_void_v<typename Wire::SitS2C> && kHasStanding<Wire> == requires {
+        Wire::kNoSit;
+      }, "the list of the players without a seat has a request, a reply and an id, or none of them");
   static_assert(
       kShape.betExtras ==
           requires(const typename Wire::OwnBetS2C& reply, const typename Wire::OwnBetC2S& bet) {

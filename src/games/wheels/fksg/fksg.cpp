@@ -34,14 +34,11 @@ const WheelSetup& FksgSetup() {
       .exitWaitsForHelp = true,
       .chatFollowsBetting = true,
       .drawClosesLobbyWindows = true,
-      .names = kAreaWheelNames,
-      .texts = kWheelTexts,
       .sounds = {.betting = "Fksg_xiazhuzhong",
                  .normalLottery = "Fksg_normal_kaijiangzhong",
                  .specialLottery = "Fksg_special_kaijiangzhong",
                  .resultShow = "Fksg_kaijiangjieguo",
-                 .win = "Fksg_youwin",
-                 .stopBet = ""},
+                 .win = "Fksg_youwin"},
       .chipFlight = {6, 7, -14, 20, -8, 8, 0, false, false},
   };
   return setup;

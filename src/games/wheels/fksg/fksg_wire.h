@@ -7,7 +7,7 @@
 
 namespace hall {
 
-struct FksgWire {
+struct FksgWire : wheel::WireBase {
   static constexpr wheel::WireShape kShape = {};
 
   using JoinC2S = pb::FksgJoinRoomC2S;

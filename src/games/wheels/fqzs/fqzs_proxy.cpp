@@ -3,20 +3,6 @@
 #include "core/base/app_facade.h"
 
 namespace hall {
-namespace {
-
-constexpr int kBetAccepted = 60113;
-constexpr int kChooseChip = 60114;
-
-WheelTexts FqzsTexts() {
-  WheelTexts texts = kWheelTexts;
-  texts.betAccepted = kBetAccepted;
-  texts.chooseChip = kChooseChip;
-  return texts;
-}
-
-}  // namespace
-
 const WheelSetup& FqzsSetup() {
   static const WheelSetup setup = {
       .game = "Fqzs",
@@ -32,14 +18,8 @@ const WheelSetup& FqzsSetup() {
       .sharkHistory = true,
       .evenTotalPulse = true,
       .helpButtonCloses = true,
-      .names = kAreaWheelNames,
-      .texts = FqzsTexts(),
-      .sounds = {.betting = "",
-                 .normalLottery = "",
-                 .specialLottery = "",
-                 .resultShow = "",
-                 .win = "",
-                 .stopBet = "fqzs_stopBet"},
+      .texts = {.betAccepted = 60113, .chooseChip = 60114},
+      .sounds = {.stopBet = "fqzs_stopBet"},
       .chipFlight = {6, 7, -14, 20, -8, 8, 0, false, false},
   };
   return setup;

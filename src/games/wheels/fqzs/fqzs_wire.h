@@ -9,12 +9,11 @@
 
 namespace hall {
 
-struct FqzsWire {
+struct FqzsWire : wheel::WireBase {
   static constexpr wheel::WireShape kShape = {.amounts = wheel::WireAmounts::Text,
                                               .draw = wheel::WireDraw::GameOver,
                                               .startMultiples = false,
-                                              .drawSpecial = false,
-                                              .clearBet = false};
+                                              .drawSpecial = false};
 
   using JoinC2S = pb::FqzsJoinRoomC2S;
   using JoinS2C = pb::FqzsJoinRoomS2C;
@@ -30,8 +29,6 @@ struct FqzsWire {
   using ResultS2C = pb::FqzsGameOverS2C;
   using AutoBetC2S = pb::FqzsAutoBetC2S;
   using AutoBetS2C = pb::FqzsAutoBetS2C;
-  using ClearBetC2S = void;
-  using ClearBetS2C = void;
   using SitC2S = pb::FqzsSitPlayerC2S;
   using SitS2C = pb::FqzsSitPlayerS2C;
 

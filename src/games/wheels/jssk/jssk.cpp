@@ -31,14 +31,11 @@ const WheelSetup& JsskSetup() {
       .resultClosesBetting = true,
       .clearsOnJoin = true,
       .evenTotalPulse = true,
-      .names = kAreaWheelNames,
-      .texts = kWheelTexts,
       .sounds = {.betting = "Jssk_xiazhuzhong",
                  .normalLottery = "Jssk_normal_kaijiangzhong",
                  .specialLottery = "Jssk_special_kaijiangzhong",
                  .resultShow = "Jssk_kaijiangjieguo",
-                 .win = "Jssk_youwin",
-                 .stopBet = ""},
+                 .win = "Jssk_youwin"},
       .chipFlight = {6, 7, -17, 20, -7, 11, 0, false, false},
   };
   return setup;

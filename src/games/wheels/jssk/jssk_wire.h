@@ -7,7 +7,7 @@
 
 namespace hall {
 
-struct JsskWire {
+struct JsskWire : wheel::WireBase {
   static constexpr wheel::WireShape kShape = {};
 
   using JoinC2S = pb::JsskJoinRoomC2S;

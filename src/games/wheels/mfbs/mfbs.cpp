@@ -31,14 +31,11 @@ const WheelSetup& MfbsSetup() {
       .chatFollowsBetting = true,
       .drawClosesLobbyWindows = true,
       .resultHidesBetting = true,
-      .names = kAreaWheelNames,
-      .texts = kWheelTexts,
       .sounds = {.betting = "mfbs_xiazhujieduan",
                  .normalLottery = "mfbs_normal_kaijiang",
                  .specialLottery = "mfbs_special_kaijiang",
                  .resultShow = "mfbs_kaijiangjieguo",
-                 .win = "mfbs_youwin",
-                 .stopBet = ""},
+                 .win = "mfbs_youwin"},
       .chipFlight = {6, 7, -23, 24, -8, 8, 0, false, false},
   };
   return setup;

@@ -7,7 +7,7 @@
 
 namespace hall {
 
-struct MfbsWire {
+struct MfbsWire : wheel::WireBase {
   static constexpr wheel::WireShape kShape = {};
 
   using JoinC2S = pb::MfbsJoinRoomC2S;

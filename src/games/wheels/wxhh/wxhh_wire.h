@@ -9,14 +9,13 @@ namespace hall {
 
 // Amounts travel as text, a round draws one card, the room and the round's start tell the session and round,
 // and there is no clear-bet command.
-struct WxhhWire {
+struct WxhhWire : wheel::WireBase {
   static constexpr wheel::WireShape kShape = {.amounts = wheel::WireAmounts::Text,
                                               .draw = wheel::WireDraw::OneValue,
                                               .roomRound = true,
                                               .startMultiples = false,
                                               .startRound = true,
-                                              .drawSpecial = false,
-                                              .clearBet = false};
+                                              .drawSpecial = false};
 
   using JoinC2S = pb::WxhhJoinRoomC2S;
   using JoinS2C = pb::WxhhJoinRoomS2C;
@@ -32,8 +31,6 @@ struct WxhhWire {
   using ResultS2C = pb::WxhhGameOverS2C;
   using AutoBetC2S = pb::WxhhAutoBetC2S;
   using AutoBetS2C = pb::WxhhAutoBetS2C;
-  using ClearBetC2S = void;
-  using ClearBetS2C = void;
   using SitC2S = pb::WxhhSitPlayerC2S;
   using SitS2C = pb::WxhhSitPlayerS2C;
 

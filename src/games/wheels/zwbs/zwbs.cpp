@@ -40,14 +40,6 @@ const WheelSetup& ZwbsSetup() {
       .firstChip = 1,
       .draw = WheelDraw::Lamps,
       .exitWaitsForHelp = true,
-      .names = kAreaWheelNames,
-      .texts = kWheelTexts,
-      .sounds = {.betting = "",
-                 .normalLottery = "",
-                 .specialLottery = "",
-                 .resultShow = "",
-                 .win = "",
-                 .stopBet = ""},
       .chipFlight = {6, 7, -14, 20, -8, 8, 0, false, false},
   };
   return setup;

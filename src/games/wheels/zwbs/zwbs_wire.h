@@ -9,14 +9,9 @@
 
 namespace hall {
 
-struct ZwbsWire {
-  static constexpr wheel::WireShape kShape = {.startMultiples = false,
-                                              .drawSpecial = false,
-                                              .clearBet = false,
-                                              .standing = false,
-                                              .betExtras = false,
-                                              .wholeStake = true,
-                                              .typed = true};
+struct ZwbsWire : wheel::WireBase {
+  static constexpr wheel::WireShape kShape = {
+      .startMultiples = false, .drawSpecial = false, .betExtras = false, .wholeStake = true, .typed = true};
 
   using JoinC2S = pb::ZwbsJoinRoomC2S;
   using JoinS2C = pb::ZwbsJoinRoomS2C;
@@ -32,10 +27,6 @@ struct ZwbsWire {
   using ResultS2C = pb::ZwbsLotteryResultS2C;
   using AutoBetC2S = pb::ZwbsAutoBetC2S;
   using AutoBetS2C = pb::ZwbsAutoBetS2C;
-  using ClearBetC2S = void;
-  using ClearBetS2C = void;
-  using SitC2S = void;
-  using SitS2C = void;
 
   static constexpr MsgID kJoin = MsgID::MSGID_ZWBS_JOIN_ROOM;
   static constexpr MsgID kExit = MsgID::MSGID_ZWBS_EXIT_ROOM;

@@ -27,14 +27,11 @@ const WheelSetup& SkeletonWheelSetup() {
       .draw = WheelDraw::Areas,
       .resultClosesBetting = true,
       .clearsOnJoin = true,
-      .names = kAreaWheelNames,
-      .texts = kWheelTexts,
       .sounds = {.betting = "SkeletonWheel_betting",
                  .normalLottery = "SkeletonWheel_drawing",
                  .specialLottery = "SkeletonWheel_drawing",
                  .resultShow = "SkeletonWheel_result",
-                 .win = "SkeletonWheel_win",
-                 .stopBet = ""},
+                 .win = "SkeletonWheel_win"},
       .chipFlight = {6, 7, -17, 20, -7, 11, 0, false, false},
   };
   return setup;

@@ -22,7 +22,7 @@
 namespace hall {
 
 // A new game's messages come from its own .proto file; the skeleton borrows those of the fifteen-area wheel.
-struct SkeletonWheelWire {
+struct SkeletonWheelWire : wheel::WireBase {
   static constexpr wheel::WireShape kShape = {};
 
   using JoinC2S = pb::JsskJoinRoomC2S;

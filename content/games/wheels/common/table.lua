@@ -87,7 +87,8 @@ local function bottom(spec)
         kit.Button { text("Auto on", "自动中"), name = "FG", bind = "controls.autoFg", tap = "AutoBtnOnClick", style = "orange",
                      size = { 118, 58 }, active = false, kit.Pulse { scale = 1.05, seconds = 0.8 } } },
       kit.RoundButton { "up", name = "AutoChoice", tap = "ChoiceAutoOnClick", size = 46, at = { 292, 0 } },
-      node { name = "AutoPanel", bind = "controls.choiceAutoPanel", at = { 292, 184 }, active = false,
+      -- Above a show that lays its parts in depths of its own (Zwbs's track).
+      node { name = "AutoPanel", bind = "controls.choiceAutoPanel", at = { 292, 184 }, active = false, Panel { depth = 20 },
         kit.Box { size = { 150, 260 }, radius = 18, fill = "#140a30f0", stroke = "#ffdf7e" }, choices },
       kit.Field { text("Bet", "下注"), captionWidth = 60, at = { 420, 14 },
         kit.Text { "0", name = "TotalNum", bind = "controls.totalNumTxt", style = "amount", fontSize = 22, width = 110, align = "left" } },

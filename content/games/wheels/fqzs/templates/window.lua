@@ -42,10 +42,11 @@ local function card(area)
   end
   own.at = { 0, -56 }
   return frame {
-    kit.Image { "area_" .. area, name = "Icon", bind = "areas.totalAreaBgArr[]", size = 72, at = { 0, 26 } },
+    -- The name and the multiple share the top row, above the icon.
+    kit.Image { "area_" .. area, name = "Icon", bind = "areas.totalAreaBgArr[]", size = 64, at = { 0, 18 } },
     kit.Text { "x1", name = "multichip", bind = "areas.totalAreaMulTxtArr[]", style = "outlined", fontSize = 20, width = 60,
                color = "gold", at = { 44, 58 } },
-    kit.Text { looks.names[area], name = "Name", style = "caption", fontSize = 15, width = 90, at = { -36, 58 } },
+    kit.Text { looks.names[area], name = "Name", style = "outlined", fontSize = 16, width = 84, at = { -32, 59 } },
     kit.Text { "0", name = "Allnum", bind = "areas.totalAreaNumTxtArr[]", style = "amount", fontSize = 18, width = 130,
                at = { 0, -26 } },
     own }

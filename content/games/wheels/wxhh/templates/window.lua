@@ -14,9 +14,10 @@ local function area(i)
                 size = { AREA[1] + 8, AREA[2] + 8 }, mode = "Sliced", active = false },
     node { name = "Win", bind = "lotteryEffect[]", active = false,
       kit.Glow { size = 340, color = "#ffe066" }, kit.Sparkle { size = 260, count = 8 } },
-    kit.Image { name = "Icon", bind = "areas.totalAreaBgArr[]", size = 96, at = { 0, 36 } },
-    kit.Text { SUITS[i + 1], style = "caption", fontSize = 18, width = 120, at = { -62, 78 } },
-    kit.Text { MULTIPLES[i + 1], style = "outlined", fontSize = 22, width = 80, color = "gold", at = { 72, 78 } },
+    -- The suit's name and its multiple stand above the icon, clear of it.
+    kit.Image { name = "Icon", bind = "areas.totalAreaBgArr[]", size = 86, at = { 0, 26 } },
+    kit.Text { SUITS[i + 1], style = "caption", fontSize = 18, width = 120, at = { -58, 80 } },
+    kit.Text { MULTIPLES[i + 1], style = "outlined", fontSize = 22, width = 80, color = "gold", at = { 72, 80 } },
     node { name = "Total", at = { 0, -40 },
       kit.Text { "0", name = "Allnum", bind = "areas.totalAreaNumTxtArr[]", style = "amount", fontSize = 22, width = 180 },
       node { name = "chip", bind = "chipWaves[]", active = false, kit.Sparkle { size = 120, count = 4 } } },

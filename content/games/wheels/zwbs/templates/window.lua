@@ -85,10 +85,11 @@ local function middle()
       kit.Text { text("Battle!", "大战！"), name = "Caption", style = "win", fontSize = 54, width = 400, at = { 0, 190 }, active = false,
                  kit.Pulse {} } },
     node { name = "Anim02", bind = "ZwbsIsTheLotteryPanel.anim02", active = false,
-      kit.Glow { size = 360, color = "#ffe066", alpha = 0.5 },
-      kit.Image { "iamges/Icon0", name = "icon", bind = "ZwbsIsTheLotteryPanel.centreIcon", size = 220 },
+      kit.Glow { size = 300, color = "#ffe066", alpha = 0.5, at = { 0, 22 } },
+      -- The icon and its caption both stand inside the track's field, clear of its rim.
+      kit.Image { "iamges/Icon0", name = "icon", bind = "ZwbsIsTheLotteryPanel.centreIcon", size = 170, at = { 0, 22 } },
       kit.Text { text("The legends are drawing…", "开奖中…"), name = "Caption", style = "heading", fontSize = 34, width = 600,
-                 at = { 0, -136 }, kit.Blink { seconds = 1 } } } }
+                 at = { 0, -98 }, kit.Blink { seconds = 1 } } } }
 end
 
 -- The result pictures: the area's badge in its turning frame with its multiple, over the hole; the pattern's

@@ -6,7 +6,6 @@
 #include "engine/base/type.h"
 #include "engine/widgets/sprite.h"
 #include "games/fishing/bncf/window.h"
-#include "games/fishing/common/seat/seat_tables.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "resources/tables/table_manager.h"
 
@@ -81,10 +80,7 @@ constexpr int kWhirlwindEffect = 1172, kThreeEffect = 1162, kFourEffect = 1163;
 
 FishingSetup BncfGame::Constants() {
   return {.bundle = kBundle,
-          .proxyName = "BncfProxy",
-          .mediatorName = "BncfMediator",
-          .seatPoints = kSeatBulletPositions,
-          .gunPoints = kSeatGunPositions,
+          .name = "Bncf",
           .fishes = &tables().BncfCatchFishList,
           .weapons = &tables().BncfWeaponList,
           .skills = &tables().BncfSkillList,
@@ -214,14 +210,6 @@ int BncfFishBase::TagEffect(int tag) const {
     case kFourTag: return kFourEffect;
     default: return 0;
   }
-}
-
-const FishingSimulator::Constants& BncfTestCode::constants() const {
-  static constexpr Constants kConstants{.roomId = 100012,
-                                        .chips = 8'990'291'100,
-                                        .path = {{{1534, -161}, {824, 1123}, {353, -393}, {200, 858}}},
-                                        .fishKinds = 25};
-  return kConstants;
 }
 
 }  // namespace hall

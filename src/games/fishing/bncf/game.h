@@ -76,9 +76,6 @@ class BncfFishBase : public BirdFishView {
 };
 
 // The stand-in for Bncf's server, while `GlobalVariable.BncfTestCode` is on.
-class BncfTestCode : public FishingSimulator {
- protected:
-  const Constants& constants() const override;
-};
+class BncfTestCode : public FishingSimulator {};
 
 }  // namespace hall

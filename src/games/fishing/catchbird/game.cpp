@@ -3,7 +3,6 @@
 #include "core/services/audio_manager.h"
 #include "engine/base/random.h"
 #include "engine/base/type.h"
-#include "games/fishing/common/seat/seat_tables.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "resources/tables/table_manager.h"
 
@@ -48,10 +47,7 @@ constexpr int kRareTags[] = {8, 9};
 
 FishingSetup CatchBirdGame::Constants() {
   return {.bundle = kBundle,
-          .proxyName = "CatchBirdProxy",
-          .mediatorName = "CatchBirdMediator",
-          .seatPoints = kSeatBulletPositions,
-          .gunPoints = kSeatGunPositions,
+          .name = "CatchBird",
           .fishes = &tables().CatchBirdCatchFishList,
           .weapons = &tables().CatchBirdWeaponList,
           .skills = &tables().CatchBirdSkillList,
@@ -108,14 +104,6 @@ bool CatchBirdFishBase::TurnsWithPath() const {
 int CatchBirdFishBase::TagEffect(int tag) const {
   if (tag == BuffTag::kGather) return kWhirlwindEffect;
   return std::ranges::count(kRareTags, tag) > 0 ? kRareEffect : 0;
-}
-
-const FishingSimulator::Constants& CatchBirdTestCode::constants() const {
-  static constexpr Constants kConstants{.roomId = 100012,
-                                        .chips = 8'990'291'100,
-                                        .path = {{{1534, -161}, {824, 1123}, {353, -393}, {200, 858}}},
-                                        .fishKinds = 25};
-  return kConstants;
 }
 
 }  // namespace hall

@@ -56,9 +56,6 @@ class CatchBirdFishBase : public BirdFishView {
 };
 
 // The stand-in for CatchBird's server, while `GlobalVariable.CatchBirdTestCode` is on.
-class CatchBirdTestCode : public FishingSimulator {
- protected:
-  const Constants& constants() const override;
-};
+class CatchBirdTestCode : public FishingSimulator {};
 
 }  // namespace hall

@@ -8,7 +8,6 @@
 #include "games/fishing/catchfish/catch_show.h"
 #include "games/fishing/catchfish/fish.h"
 #include "games/fishing/catchfish/window.h"
-#include "games/fishing/common/seat/seat_tables.h"
 #include "protocol/games/fishing.pb.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "resources/tables/table_manager.h"
@@ -37,9 +36,9 @@ void RestartMusic() {
 
 FishingSetup CatchFishGame::Constants() {
   return {.bundle = kBundle,
-          .proxyName = "CatchFishProxy",
-          .mediatorName = "CatchFishMediator",
-          .seatPoints = kSeatBulletPositions,
+          .name = "CatchFish",
+          // Its shots name their cannon's own point.
+          .gunPoints = {},
           .fishes = &tables().catchFishFishList,
           .weapons = &tables().catchFishWeaponList,
           .skills = &tables().catchFishSkillList,

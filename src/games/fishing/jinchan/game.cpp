@@ -2,7 +2,6 @@
 
 #include "core/services/audio_manager.h"
 #include "engine/base/type.h"
-#include "games/fishing/common/seat/seat_tables.h"
 #include "games/fishing/common/view/fish_manager.h"
 #include "games/fishing/jinchan/fish.h"
 #include "games/fishing/jinchan/window.h"
@@ -37,10 +36,7 @@ constexpr Lineage kLineage{.windowKey = "JinChanWindow",
 
 FishingSetup JinChanGame::Constants() {
   return {.bundle = kBundle,
-          .proxyName = "JinChanProxy",
-          .mediatorName = "JinChanMediator",
-          .seatPoints = kSeatBulletPositions,
-          .gunPoints = kSeatGunPositions,
+          .name = "JinChan",
           .fishes = &tables().jinChanCatchFishList,
           .weapons = &tables().jinChanWeaponList,
           .skills = &tables().jinChanSkillList,
@@ -65,14 +61,6 @@ FishManager& JinChanGame::AddFishManager(Object& holder) {
 std::span<const std::string_view> JinChanGame::TideSounds() const {
   static constexpr std::string_view kSounds[] = {"seaking_bg_02", "catchFish_YuZhen"};
   return kSounds;
-}
-
-const FishingSimulator::Constants& JinChanTestCode::constants() const {
-  static constexpr Constants kConstants{.roomId = 100012,
-                                        .chips = 8'990'291'100,
-                                        .path = {{{1534, -161}, {824, 1123}, {353, -393}, {200, 858}}},
-                                        .fishKinds = 25};
-  return kConstants;
 }
 
 void JinChanGame::Describe(Type<JinChanGame>& type) {

@@ -45,11 +45,7 @@ class JinChanBG : public HallBackdrop {
   void OnStart() override;
 };
 
-// The stand-in for JinChan's server, while `GlobalVariable.JinChanTestCode` is on: room 100012, four points
-// of a path that begins and ends off the screen, and the 25 ordinary fish.
-class JinChanTestCode : public FishingSimulator {
- protected:
-  const Constants& constants() const override;
-};
+// The stand-in for JinChan's server, while `GlobalVariable.JinChanTestCode` is on.
+class JinChanTestCode : public FishingSimulator {};
 
 }  // namespace hall

@@ -86,8 +86,7 @@ int SeatHitEffect(int seat) {
 
 FishingSetup NewJinChanGame::Constants() {
   return {.bundle = kBundle,
-          .proxyName = "NewJinChanProxy",
-          .mediatorName = "NewJinChanMediator",
+          .name = "NewJinChan",
           .seatPoints = kSeatBulletPositions,
           .gunPoints = kSeatGunPositions,
           .fishes = &tables().NewJinChanCatchFishList,
@@ -208,14 +207,6 @@ int NewJinChanFishBase::TagEffect(int tag) const {
     if (effectTag == tag) return effect;
   }
   return 0;
-}
-
-const FishingSimulator::Constants& NewJinChanTestCode::constants() const {
-  static constexpr Constants kConstants{.roomId = 100012,
-                                        .chips = 8'990'291'100,
-                                        .path = {{{1534, -161}, {824, 1123}, {353, -393}, {200, 858}}},
-                                        .fishKinds = 25};
-  return kConstants;
 }
 
 }  // namespace hall

@@ -89,9 +89,6 @@ class NewJinChanFishBase : public BirdFishView {
 };
 
 // The stand-in for NewJinChan's server, while `GlobalVariable.NewJinChanTestCode` is on.
-class NewJinChanTestCode : public FishingSimulator {
- protected:
-  const Constants& constants() const override;
-};
+class NewJinChanTestCode : public FishingSimulator {};
 
 }  // namespace hall

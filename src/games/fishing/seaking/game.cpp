@@ -8,7 +8,6 @@
 #include "engine/render/camera_shake.h"
 #include "engine/widgets/sprite.h"
 #include "games/fishing/common/room/roles.h"
-#include "games/fishing/common/seat/seat_tables.h"
 #include "games/fishing/common/view/fish_manager.h"
 #include "games/fishing/seaking/fish.h"
 #include "games/fishing/seaking/seat.h"
@@ -62,10 +61,7 @@ bool IsSecondSet(int roomId) { return roomId >= kFirstSecondSetRoom && roomId <=
 
 FishingSetup SeaKingGame::Constants() {
   return {.bundle = kBundle,
-          .proxyName = "SeaKingProxy",
-          .mediatorName = "SeaKingMediator",
-          .seatPoints = kSeatBulletPositions,
-          .gunPoints = kSeatGunPositions,
+          .name = "SeaKing",
           .fishes = &tables().seaCatchFishList,
           .weapons = &tables().seaFishWeaponList,
           .skills = &tables().seaFishSkillList,

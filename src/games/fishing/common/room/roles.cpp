@@ -29,7 +29,7 @@ constexpr std::pair<std::string_view, void (FishingProxy::*)(const pb::Message&)
 
 }  // namespace
 
-FishingProxy::FishingProxy(const FishingSetup& setup) : NetProxy(setup.proxyName), setup_(setup) {}
+FishingProxy::FishingProxy(const FishingSetup& setup) : NetProxy(setup.ProxyName()), setup_(setup) {}
 
 void FishingProxy::OnRegister() {
   using enum MsgID;
@@ -166,7 +166,7 @@ void FishingMediator::Route(std::string_view notification, void (FishingGame::*r
 }
 
 FishingMediator::FishingMediator(FishingGame& controller)
-    : Mediator(controller.setup().mediatorName), controller_(controller) {
+    : Mediator(controller.setup().MediatorName()), controller_(controller) {
   Listen(NotiConst::game_connect_success, controller, &FishingGame::JoinRoomReq);
   Route(JOINROOM_RES, &FishingGame::JoinRoomRes);
   Route(QUITROOM_RES, &FishingGame::QuitRoomRes);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "games/fishing/common/sea/volley.h"
+#include "games/fishing/common/seat/seat_tables.h"
 #include "resources/tables/record_table.h"
 
 namespace hall {
@@ -32,11 +33,15 @@ struct FishingSetup {
   // From the game's bundle; null for an empty path, or one that is no bundle name.
   std::shared_ptr<const Picture> LoadPicture(const std::string& path) const;
 
+  // The proxy and the mediator are registered under the game's name.
+  std::string ProxyName() const { return name + "Proxy"; }
+  std::string MediatorName() const { return name + "Mediator"; }
+
   std::string bundle;
-  std::string proxyName, mediatorName;
+  std::string name;
   // By seat: the point from which its shots are aimed, and where its gun stands for the server; without the
-  // latter a shot names its cannon's own point.
-  std::span<const Vec2> seatPoints, gunPoints;
+  // latter a shot names its cannon's own point. A four-seat table's unless a game gives its own.
+  std::span<const Vec2> seatPoints = kSeatBulletPositions, gunPoints = kSeatGunPositions;
   const AGame_RecordTable<rows::FishRow>* fishes = nullptr;
   const AGame_RecordTable<rows::WeaponRow>* weapons = nullptr;
   const AGame_RecordTable<rows::SkillRow>* skills = nullptr;

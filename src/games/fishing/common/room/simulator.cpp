@@ -17,18 +17,25 @@ namespace {
 constexpr char kSpawning[] = "SpawnFish";
 constexpr int kTooPoor = 10018;
 constexpr int kPathType = 4;
+constexpr int kRoomId = 100012;
+constexpr int64_t kChips = 8'990'291'100;  // In thousandths.
+// Every fish swims from beyond the top right to beyond the bottom left.
+constexpr Vec2 kPath[] = {{1534, -161}, {824, 1123}, {353, -393}, {200, 858}};
+constexpr int kFishKinds = 25;  // Each batch draws its fish from ids 0 to this, exclusive.
+constexpr int kMostInBatch = 4;
+constexpr float kBatchSeconds = 5;
+constexpr float kMoveSpeed = 80;
 
 FishingProxy* ProxyOfGame() { return facade().RetrieveProxy<FishingProxy>(); }
 
 }  // namespace
 
 void FishingSimulator::JoinRoomRequest(const pb::CatchFish_JoinRoomReq&) {
-  const Constants& given = constants();
-  if (!joined_) chips_ = given.chips;
+  if (!joined_) chips_ = kChips;
   joined_ = true;
   pb::CatchFish_JoinRoomRes reply;
   reply.set_iresultid(kResultSuccess);
-  reply.set_iroomid(given.roomId);
+  reply.set_iroomid(kRoomId);
   reply.set_iroomsm(1);
   reply.set_serverticks(CatchFishUtils::GetLocalTicks());
   pb::CatchFish_PlayerData& player = *reply.add_astplayers();
@@ -42,30 +49,29 @@ void FishingSimulator::JoinRoomRequest(const pb::CatchFish_JoinRoomReq&) {
   if (FishingProxy* proxy = ProxyOfGame()) proxy->OnJoinRoomRes(reply);
   // One batch now, and one every few seconds while the scene lasts.
   CancelCalls(kSpawning);
-  CallEvery(kSpawning, 0, given.batchSeconds, [this] { SpawnFish(); });
+  CallEvery(kSpawning, 0, kBatchSeconds, [this] { SpawnFish(); });
 }
 
 void FishingSimulator::SpawnFish() {
-  const Constants& given = constants();
   Random& chance = The<Random>();
   pb::CatchFish_SpawnFishRes push;
-  for (int n = chance.Range(1, given.mostInBatch + 1); n > 0; --n) {
+  for (int n = chance.Range(1, kMostInBatch + 1); n > 0; --n) {
     pb::CatchFish_SpawnFish& fish = *push.add_listfishes();
-    fish.set_ifishid(chance.Range(0, given.fishKinds));
+    fish.set_ifishid(chance.Range(0, kFishKinds));
     // Each fish its own id: two of one kind are two fish.
     fish.set_ifishgid(++lastFish_);
-    for (const Vec2 point : given.path) {
+    for (const Vec2 point : kPath) {
       pb::CatchFish_FishMovePoint& at = *fish.add_movepoints();
       at.set_x(point.x);
       at.set_y(point.y);
     }
-    fish.set_pointcount(static_cast<int>(given.path.size()));
+    fish.set_pointcount(static_cast<int>(std::size(kPath)));
     fish.set_fishtype(1);
     fish.set_spawntime(CatchFishUtils::GetLocalTicks());
     fish.set_tag(0);
     fish.set_pathtype(kPathType);
     fish.set_delaytime(0);
-    fish.set_movespeed(given.moveSpeed);
+    fish.set_movespeed(kMoveSpeed);
     fish.set_elapsed(0);
     fish.set_playspeed(1);
   }

@@ -6,7 +6,6 @@
 #include "core/services/register.h"
 #include "engine/base/type.h"
 #include "games/fishing/common/sea/sea.h"
-#include "games/fishing/common/seat/seat_tables.h"
 #include "games/fishing/common/view/plane.h"
 #include "games/fishing/common/window/flying_chips.h"
 #include "protocol/games/fishing.pb.h"
@@ -18,9 +17,9 @@ namespace hall {
 
 FishingSetup SkeletonFishGame::Constants() {
   return {.bundle = "catchfishres",
-          .proxyName = "SkeletonFishProxy",
-          .mediatorName = "SkeletonFishMediator",
-          .seatPoints = kSeatBulletPositions,
+          .name = "SkeletonFish",
+          // Its shots name their cannon's own point.
+          .gunPoints = {},
           .fishes = &tables().catchFishFishList,
           .weapons = &tables().catchFishWeaponList,
           .skills = &tables().catchFishSkillList,

@@ -88,7 +88,10 @@ function creatures.fish(look)
       not look.sleek and svg.rays { at = { root[1] * width, root[2] * height }, radius = width, count = 30,
                                     fill = svg.darken(look.fins, 0.4), opacity = 0.25, clip = svg.path { shape } } }
   end
+  -- A fin reaches no further than the picture's edge, so that none is cut off flat: a sleek fin's tip is its
+  -- end, another's curve bulges to about seven eighths of its reach.
   local function back_fin(side, reach)
+    reach = math.min(reach, look.sleek and 0.49 - d or (0.47 - 0.94 * d) / 0.875)
     local base, tip = 0.5 + side * d * 0.8, 0.5 + side * (d + reach)
     if look.sleek then
       local x = side < 0 and 0.66 or 0.42

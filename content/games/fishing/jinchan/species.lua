@@ -63,7 +63,7 @@ return {
     { girth = 0.19, nose = 0.84, tail = 0.42, crest = 0.28, keel = 0.08, sleek = true, eye = 0.022 }), { 250, 110 },
     { behind = creatures.sword, circles = { 4, 25 }, swim = { beat = 0.8, sway = 12 } })),
   koi("Sunfish", BIG, { 30 }, 3, 1, 42, sized(plain("#b8a8e0", "#f6f0ff", "#9a88c8",
-    { girth = 0.4, tail = 0.12, crest = 0.4, keel = 0.38 }), { 170, 150 }, { circles = { 1, 62 }, swim = { beat = 2.2, sway = 4 } })),
+    { girth = 0.3, tail = 0.12, crest = 0.22, keel = 0.2 }), { 170, 150 }, { circles = { 1, 62 }, swim = { beat = 2.2, sway = 4 } })),
   { name = "SeaTurtle", kind = BIG, pays = { 35 }, weight = 3, speed = 46, circles = { 1, 70 },
     swim = { beat = 2.1, sway = 2, flap = 0.12, waves = 0.7 },
     drawing = creatures.turtle { size = { 200, 180 }, skin = "#ffd24a", shell = "#b8690a" } },

@@ -74,7 +74,7 @@ return {
   figure("RiverCrab", BIG, { 28 }, 3, 40, { 1, 60 }, { beat = 1.2, sway = 3, flap = 0.1, waves = 0.4 },
     creatures.crab { size = { 170, 140 }, shell = "#ff6a3d" }),
   finned("Sunfish", BIG, { 30 }, 3, 1, 42, { 170, 150 }, { "#b8a8e0", "#f6f0ff", "#9a88c8" },
-    { girth = 0.4, tail = 0.12, crest = 0.4, keel = 0.38, circles = { 1, 62 }, swim = { beat = 2.2, sway = 4 } }),
+    { girth = 0.3, tail = 0.12, crest = 0.22, keel = 0.2, circles = { 1, 62 }, swim = { beat = 2.2, sway = 4 } }),
   figure("InkOctopus", BIG, { 32 }, 3, 40, { 2, 56 }, { beat = 1.6, sway = 4, flap = 0.12, waves = 0.8 },
     creatures.octopus { size = { 180, 170 }, skin = "#7a4ad0" }),
   figure("JadeTurtle", BIG, { 35 }, 3, 46, { 1, 70 }, { beat = 2.1, sway = 2, flap = 0.12, waves = 0.7 },

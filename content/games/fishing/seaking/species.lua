@@ -70,7 +70,7 @@ return {
          circles = { 4, 24 }, behind = creatures.sword, markings = creatures.bands("#7fd0ff66", nil, 0.012, { 0.34, 0.42, 0.5 }),
          swim = { beat = 0.8, sway = 12 } }),
   reef("Sunfish", { 30 }, 3, 1, 42, { 170, 150 }, { "#7b8aa8", "#b8c8e0", "#f0f6ff" }, "#8da0c0",
-       { kind = BIG, girth = 0.4, tail = 0.12, notch = 0.01, crest = 0.4, keel = 0.38, circles = { 1, 62 },
+       { kind = BIG, girth = 0.3, tail = 0.12, notch = 0.01, crest = 0.22, keel = 0.2, circles = { 1, 62 },
          swim = { beat = 2.2, sway = 4 } }),
   reef("Barracuda", { 32 }, 3, 2, 120, { 220, 70 }, { "#45607a", "#9ab8cc", "#f0f8ff" }, "#6f8ca0",
        { kind = BIG, girth = 0.16, sleek = true, nose = 0.9, tail = 0.36, circles = { 4, 18 },

@@ -1,5 +1,7 @@
 #include "games/fishing/bncf/game.h"
 
+#include <cmath>
+
 #include "core/services/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
@@ -148,30 +150,34 @@ void BncfBG::SwithBackGround(bool iBoss) {
   playBgMusic();
 }
 
-// The panels stand side by side, each overlapping the next by the offset, the middle one mirrored.
-void BncfBG::SetBackGroundAnim() {
-  for (size_t n = 0; n < panels_.size(); ++n) {
-    if (!panels_[n]) continue;
-    Object& panel = *panels_[n];
-    panel.SetLocalXY({static_cast<float>(n) * (kSeaSize.x - offset_), 0});
-    panel.SetLocalScale({n % 2 == 0 ? 1.0f : -1.0f, 1, 1});
-  }
+SkyPanelPlace SkyPanelAt(int n, int count, float step, double travelled) {
+  const double start = static_cast<double>(n) * step, lap = static_cast<double>(count) * step;
+  const double past = travelled - start - step;
+  const double laps = past >= 0 && lap > 0 ? std::floor(past / lap) + 1 : 0;
+  return {.x = static_cast<float>(start - travelled + laps * lap),
+          .mirrored = (n + static_cast<int64_t>(laps)) % 2 == 1};
 }
 
-// A panel that has left on the left comes back on the right of the others, turned over, so that the edges
-// that meet are always copies of one edge of the picture.
+void BncfBG::SetBackGroundAnim() {
+  travelled_ = 0;
+  PlacePanels();
+}
+
+// Every panel's place follows from how far the sky has drifted, so that rounding never opens a gap between
+// two of them.
 void BncfBG::OnUpdate() {
-  const float step = kSeaSize.x - offset_;
-  const float speed = singScreenTime_ > 0 ? kSeaSize.x / singScreenTime_ : 0;
-  for (const Ref<Object>& panel : panels_) {
-    if (!panel) continue;
-    Object& object = *panel;
-    Vec2 place = Vec2(object.localPosition()) - Vec2(speed * Time::Delta(), 0);
-    if (place.x <= -step) {
-      place.x += step * static_cast<float>(panels_.size());
-      object.SetLocalScale({-object.localScale().x, 1, 1});
-    }
-    object.SetLocalXY(place);
+  if (singScreenTime_ > 0) travelled_ += static_cast<double>(kSeaSize.x / singScreenTime_ * Time::Delta());
+  PlacePanels();
+}
+
+void BncfBG::PlacePanels() {
+  const int count = static_cast<int>(panels_.size());
+  for (int n = 0; n < count; ++n) {
+    if (!panels_[static_cast<size_t>(n)]) continue;
+    Object& panel = *panels_[static_cast<size_t>(n)];
+    const SkyPanelPlace place = SkyPanelAt(n, count, kSeaSize.x - offset_, travelled_);
+    panel.SetLocalXY({place.x, panel.localPosition().y});
+    panel.SetLocalScale({place.mirrored ? -1.0f : 1.0f, 1, 1});
   }
 }
 

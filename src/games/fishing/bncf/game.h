@@ -38,6 +38,16 @@ class BncfGame : public BirdGame {
   void OnEventOver() override;
 };
 
+// Where panel `n` of `count` stands once the sky has drifted `travelled` to the left, and whether it shows
+// its picture mirrored: the panels start side by side a `step` apart, every other one mirrored, and one that
+// has gone a step past the left edge comes back behind the last, turned over, so that the edges that meet are
+// always copies of one edge of the picture.
+struct SkyPanelPlace {
+  float x;
+  bool mirrored;
+};
+SkyPanelPlace SkyPanelAt(int n, int count, float step, double travelled);
+
 // One picture on three panels that drift to the left and join seamlessly, each the mirror of the next; a
 // boss's picture replaces it, after the flock's migration when it is asked for.
 class BncfBG : public HallBackdrop {
@@ -58,10 +68,12 @@ class BncfBG : public HallBackdrop {
  private:
   void SwithBackGround(bool iBoss);
   void SetBackGroundAnim();
+  void PlacePanels();
 
   std::vector<Ref<Object>> panels_;
   std::vector<std::shared_ptr<const Picture>> skies_;
   float offset_ = 5, singScreenTime_ = 80;
+  double travelled_ = 0;
 };
 
 class CBncfFishMgr : public ModelFishManager {

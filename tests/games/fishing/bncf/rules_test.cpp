@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "games/fishing/bncf/game.h"
 
 namespace hall {
@@ -34,6 +37,28 @@ TEST(BncfSetup, ReportsAutoFireAndLocksWithItsOwnSound) {
   EXPECT_TRUE(setup.reportsAutoFire && setup.lockedShotIsLine);
   EXPECT_EQ(setup.lockFireSound, "lockFire");
   EXPECT_EQ(BncfGame::PhoenixSounds().size(), 3u);
+}
+
+// However far the sky has drifted, its three panels stand exactly a step apart from the left edge on, and
+// each one is the mirror of its neighbours.
+TEST(BncfSky, PanelsStayAStepApartAndMirrorTheirNeighbours) {
+  constexpr float kStep = 1333;
+  for (const double travelled : {0.0, 0.5, 1333.0, 1333.25, 4000.0, 123'456.7, 9'876'543.21}) {
+    std::array<SkyPanelPlace, 3> places{};
+    for (int n = 0; n < 3; ++n) places[static_cast<size_t>(n)] = SkyPanelAt(n, 3, kStep, travelled);
+    std::ranges::sort(places, {}, &SkyPanelPlace::x);
+    EXPECT_GT(places[0].x, -kStep) << travelled;
+    EXPECT_LE(places[0].x, 0) << travelled;
+    for (size_t n = 1; n < places.size(); ++n) {
+      EXPECT_NEAR(places[n].x - places[n - 1].x, kStep, 0.01) << travelled;
+      EXPECT_NE(places[n].mirrored, places[n - 1].mirrored) << travelled;
+    }
+  }
+  // At first the middle one is mirrored; the first comes back on the right, turned over, once a step past.
+  EXPECT_TRUE(SkyPanelAt(1, 3, kStep, 0).mirrored && !SkyPanelAt(0, 3, kStep, 0).mirrored);
+  const SkyPanelPlace back = SkyPanelAt(0, 3, kStep, kStep + 10);
+  EXPECT_FLOAT_EQ(back.x, 2 * kStep - 10);
+  EXPECT_TRUE(back.mirrored);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ local skyscape = require "games.fishing.common.skyscape"
 local ABOVE_BIRDS = 1100
 
 local function panel(n)
-  -- A panel and its mirrored neighbour meet edge to edge, and the picture's outermost texels are never
-  -- sampled, so that they join without a line.
+  -- A panel overlaps its mirrored neighbour by a pixel, and the picture's outermost texels are never sampled,
+  -- so that they join without a line.
   return node { name = "Panel" .. n, Sprite { size = { 1334, 750 }, uvRect = { 0.004, 0.004, 0.992, 0.992 } } }
 end
 
@@ -15,7 +15,7 @@ local panels = each(3, panel)
 
 return node {
   kit.UiRoot {
-    node { name = "Sky", script = "BncfGame", SeaKingPlayerSeat {}, BncfBG { panels = panels, offset = 0 }, BncfTestCode {},
+    node { name = "Sky", script = "BncfGame", SeaKingPlayerSeat {}, BncfBG { panels = panels, offset = 1 }, BncfTestCode {},
       node { name = "Panels", Widget { size = { 1334, 750 } }, Anchor { stretch = "Cover" }, panels },
       node { name = "Bed", Widget { size = { 1334, 750 } }, Anchor { stretch = "Cover" }, BoxCollider {}, FishBgPoint {} },
       skyscape.life(),

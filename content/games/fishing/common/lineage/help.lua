@@ -13,7 +13,7 @@ end
 local function info_cell()
   return kit.Box { name = "Entry", script = spec.info_item, style = "card", size = { LIST[1] - 20, 98 },
     kit.Image { name = "Icon", bind = "img_Icon", size = 84, mode = "Fitted", at = { -396, 0 } },
-    kit.Text { name = "Name", bind = "txt_Name", style = "title", fontSize = 26, width = 300, align = "left", at = { -184, 20 } },
+    kit.Text { name = "Name", bind = "txt_Name", style = "title", fontSize = 26, width = 300, align = "left", at = { -330, 20 } },
     kit.Text { name = "Info", bind = "txt_Info", style = "body", width = 770, align = "left", at = { -330, -19 } } }
 end
 

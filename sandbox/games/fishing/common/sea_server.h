@@ -8,11 +8,11 @@
 //
 //   sandbox.catchfish_event { name = "boss" }   -- or "tide"
 //   sandbox.catchfish_catch { tag = 3, gids = { gid, ... }, chips = 500, specialType = 7 }
-//     pushes the player's catch of those fish, each paying `chips` thousandths, the first of that special
-//     type
-//   sandbox.seaking_event { name = "drill", house = true }   -- or "eel", "firestorm"; or "attack", chips =
-//   500
-//     lends the player, or a house player who uses it by itself, a special weapon
+//     pushes the player's catch of those fish, each paying `chips` thousandths, the first of that
+//     special type
+//   sandbox.seaking_event { name = "drill", house = true }
+//     lends the player, or a house player who uses it by itself, a special weapon: "drill", "eel",
+//     "firestorm", or "attack", which takes `chips = 500`
 //
 // A game that is not listed opens when a journey first sets its rules, and that control gives its port:
 //

@@ -2,12 +2,11 @@
 // bullets, hands the server's pushes on, keeps what seats and skills share, and watches for an idle player.
 //
 // A game gives:
-//   MakeSetup()             its `FishingSetup`: bundle, proxy and mediator names, the seats' aim points, its
-//                           tables of fish, weapons, skills and buffs, and how a locked shot hits;
+//   MakeSetup()             its `FishingSetup`: bundle, name, the seats' aim points, its tables of fish,
+//                           weapons, skills and buffs, and how a locked shot hits;
 //   AddFishManager(holder)  adds its `FishManager`, whose `AddView` gives each fish the game's `FishView`;
-//   ShowRoom(reply)         shows its window (a `FishingWindow`, whose seats are `FishingSeat`s) with the
-//   reply's
-//                           players, and calls OnUIShow before they are seated;
+//   ShowRoom(reply)         shows its window (a `FishingWindow`, whose seats are `FishingSeat`s) with
+//                           the reply's players, and calls OnUIShow before they are seated;
 //   DeleteFish(push)        the show of a catch, then the fish's removal from the sea.
 // It may override:
 //   OnStart()               call the base's first, after which `sea()` and the managers are there;

@@ -16,6 +16,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "fmt/format.h"
+#include "games/arcade/common/arcade_texts.h"
 #include "games/arcade/fruit_machine/sgju_main_view.h"
 #include "games/arcade/fruit_machine/sgju_proxy.h"
 #include "games/common/live.h"
@@ -29,6 +30,7 @@
 #include "ui/controls/button_extension.h"
 #include "ui/labels/number_change.h"
 #include "ui/language/lan_util.h"
+#include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -54,11 +56,6 @@ constexpr char kNumberFormat[] = "f0";
 constexpr float kPanelSeconds = 0.5f;
 constexpr float kOverlaySeconds = 0.2f, kFlipSeconds = 0.2f, kNumberSeconds = 0.1f;
 constexpr int kDrawnMost = 13;
-
-constexpr char kLimitWords[] = "Area betting limit exceeded";
-constexpr char kChipsWords[] = "Insufficient chips, please recharge";
-constexpr char kNotEnoughWords[] = "Not enough chips";
-constexpr char kNoBetWords[] = "No bet";
 
 constexpr char kRecords[] = "RightView/HistoryView/Viewport/Content/HistoryContent/RecordView";
 constexpr float kColumn = 70, kFirstColumn = -105, kLastColumn = 105, kTopRow = 35, kBottomRow = -35;
@@ -168,8 +165,6 @@ void SgjUWindow::OnMade() {
 
 void SgjUWindow::Click() { AudioManager::Ins().play(kClick); }
 
-void SgjUWindow::Alert(const char* words) { UIManager::Ins().ShowAlert(words); }
-
 int64_t SgjUWindow::Chip() const {
   const SgjUProxy* proxy = SgjUProxy::instance();
   if (!proxy || proxy->betChips.empty()) return 0;
@@ -275,8 +270,8 @@ void SgjUWindow::OnClickChipBtn(int area) {
   const int64_t limit = area >= 0 && area < sgju::kAreas ? limits[static_cast<size_t>(area)] : 0;
   switch (book_.Place(area, Chip(), limit)) {
     case sgju::BetBook::Refusal::None: break;
-    case sgju::BetBook::Refusal::Chips: return Alert(kChipsWords);
-    default: return Alert(kLimitWords);
+    case sgju::BetBook::Refusal::Chips: return ShowToast(arcade_text::kRecharge);
+    default: return ShowToast(arcade_text::kAreaLimit);
   }
   ShowMarks(area);
   ShowBets();
@@ -287,8 +282,8 @@ void SgjUWindow::OnClickAllBetBtn() {
   const SgjUProxy* proxy = SgjUProxy::instance();
   if (!proxy) return;
   const auto [placed, refusal] = book_.PlaceOnAll(Chip(), proxy->Limits());
-  if (refusal == sgju::BetBook::Refusal::Chips) Alert(kChipsWords);
-  if (refusal == sgju::BetBook::Refusal::Limit) Alert(kLimitWords);
+  if (refusal == sgju::BetBook::Refusal::Chips) ShowToast(arcade_text::kRecharge);
+  if (refusal == sgju::BetBook::Refusal::Limit) ShowToast(arcade_text::kAreaLimit);
   ShowBets();
   Enable(allBetCancleBtn, true);
   if (startBtn) {
@@ -333,8 +328,8 @@ void SgjUWindow::Start() {
   if (isGaming || awaitingStart_ || awaitingGuess_) return;
   ShowWord();
   switch (book_.CanStart()) {
-    case sgju::BetBook::Refusal::NotEnough: StopAuto(); return Alert(kNotEnoughWords);
-    case sgju::BetBook::Refusal::NoBet: StopAuto(); return Alert(kNoBetWords);
+    case sgju::BetBook::Refusal::NotEnough: StopAuto(); return ShowToast(arcade_text::kNotEnoughChips);
+    case sgju::BetBook::Refusal::NoBet: StopAuto(); return ShowToast(arcade_text::kNoBet);
     default: break;
   }
   // While the spin runs the player holds what the server had less the stake.

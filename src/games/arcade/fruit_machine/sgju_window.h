@@ -158,7 +158,6 @@ class SgjUWindow : public ArcadeWindow {
   void CoinAnim();
   void PlayCoins();
   void Collect(bool clicked);
-  void Alert(const char* words);
   Object* ComparePart(std::string_view path) const;
   void Click();
 

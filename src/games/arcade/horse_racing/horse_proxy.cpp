@@ -1,9 +1,10 @@
 #include "games/arcade/horse_racing/horse_proxy.h"
 
+#include "games/arcade/common/arcade_texts.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
 #include "protocol/lobby/player.pb.h"
-#include "ui/windows/ui_manager.h"
+#include "ui/windows/prompts.h"
 
 namespace hall {
 
@@ -130,7 +131,7 @@ void HorseRacingProxy::GameOverHandler(Received<pb::HorseGameOverS2C> push) {
 }
 
 void HorseRacingProxy::ExitRoomHandler(Received<pb::HorseExitRoomS2C> reply) {
-  if (!reply || reply->iret() != kResultSuccess) return UIManager::Ins().ShowAlert(kExitRefused);
+  if (!reply || reply->iret() != kResultSuccess) return ShowToast(arcade_text::kStakedExit);
   facade().SendNotification(HorseNoti::ExitRoom);
 }
 

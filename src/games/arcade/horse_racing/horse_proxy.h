@@ -28,7 +28,6 @@ HorseBet JudgeBet(const HorseUtil& round, int64_t playerChips, int areaId);
 class HorseRacingProxy : public ArcadeProxy<HorseRacingProxy> {
  public:
   static constexpr char NAME[] = "HorseRacingProxy";
-  static constexpr char kExitRefused[] = "游戏中，无法退出游戏";
 
   void OnJoinRoomReq(const pb::HorseJoinRoomC2S& request);
   void OwnBetReq(const pb::HorseOwnBetC2S& request);

@@ -14,6 +14,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
+#include "games/arcade/common/arcade_texts.h"
 #include "games/arcade/horse_racing/horse_proxy.h"
 #include "games/arcade/horse_racing/horse_util.h"
 #include "games/arcade/horse_racing/racetrack.h"
@@ -23,6 +24,7 @@
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/labels/number_change.h"
 #include "ui/table/ticks.h"
+#include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -482,9 +484,9 @@ void HorseRacingWindow::AreaBtnOnClick(int areaId) {
   AudioManager::Ins().play(kBetSound);
   const HorseUtil& round = HorseUtil::Ins();
   switch (JudgeBet(round, AccountUtil::PlayerChips(), areaId)) {
-    case HorseBet::Closed: return UIManager::Ins().ShowAlert(kClosed);
-    case HorseBet::TooPoor: return UIManager::Ins().ShowAlert(kTooPoor);
-    case HorseBet::OverLimit: return UIManager::Ins().ShowAlert(kOverLimit);
+    case HorseBet::Closed: return ShowToast(arcade_text::kCannotNow);
+    case HorseBet::TooPoor: return ShowToast(arcade_text::kRecharge);
+    case HorseBet::OverLimit: return ShowToast(arcade_text::kOverAreaLimit);
     case HorseBet::NoLimit: return Log::Warn("no limit is known for area {}", areaId);
     case HorseBet::Send: break;
   }

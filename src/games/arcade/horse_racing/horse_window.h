@@ -72,9 +72,6 @@ class HorseHistroyData : public Component {
 class HorseRacingWindow : public ArcadeWindow {
  public:
   static constexpr float kSlideSeconds = 1, kBackSeconds = 1.5f;
-  static constexpr char kClosed[] = "Cannot operate at this time";
-  static constexpr char kTooPoor[] = "金币不足,请充值";
-  static constexpr char kOverLimit[] = "The current regional betting limit has been exceeded";
 
   HorseRacingWindow();
 

@@ -15,6 +15,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
 #include "fmt/format.h"
+#include "games/arcade/common/arcade_texts.h"
 #include "games/arcade/lhdb/gem_piece.h"
 #include "games/arcade/lhdb/lhdb_proxy.h"
 #include "games/arcade/lhdb/lhdb_rules.h"
@@ -23,7 +24,7 @@
 #include "protocol/lobby/player.pb.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/language/localised.h"
-#include "ui/windows/ui_manager.h"
+#include "ui/windows/prompts.h"
 
 namespace hall {
 namespace {
@@ -46,8 +47,6 @@ constexpr char kLand[] = "lhdb_GEM_LAND";
 constexpr char kBomb[] = "lhdb_GEM_BOMB";
 constexpr char kAward[] = "lhdb_INDINAN_AWARD";
 constexpr char kScattered[] = "lhdb_GEM_SCATTERED";
-constexpr char kTooPoor[] = "钱不够了";
-constexpr char kCannot[] = "当前无法进行该操作";
 constexpr char kStart[] = "QueDing_", kStartInAuto[] = "QueDing_HeiBai_", kAuto[] = "TuoGuan_",
                kStopAuto[] = "QXTG_";
 constexpr int64_t kScale = 1000;
@@ -395,7 +394,7 @@ void LhdbWindow::Start() {
   if (isGaming || awaitingStart_) return;
   LhdbProxy* proxy = LhdbProxy::instance();
   if (!proxy || proxy->zhuShuList.empty() || proxy->danDianList.empty()) return;
-  if (Cost() > MyTotalCoin) return UIManager::Ins().ShowAlert(kTooPoor);
+  if (Cost() > MyTotalCoin) return ShowToast(arcade_text::kNotEnoughChips);
   pb::LhdbGameStartC2S request;
   request.set_userid(AccountUtil::UserID());
   request.set_betindex(curDanZhuIndex);
@@ -471,7 +470,7 @@ void LhdbWindow::GameStartHandle(const pb::LhdbGameStartS2C* res) {
   if (!res) return;
   if (!lhdb::IsLevel(res->level())) {
     Log::Error("游戏开始: 关卡 {} 无效", res->level());
-    UIManager::Ins().ShowAlert(kCannot);
+    ShowToast(arcade_text::kCannotNow);
     return GameStartRefused();
   }
   awaitingStart_ = false;

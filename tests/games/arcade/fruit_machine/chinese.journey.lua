@@ -9,3 +9,11 @@ wait_for "ComparePanel/Btn/Big"
 shot "fruit/chinese"
 tap "SgjUWindow/Collect"
 steps.expect_chips_of_the_sandbox()
+
+-- Its refusals speak the language too.
+steps.wait_for_betting()
+tap "SgjUWindow/Cancel"
+for _ = 1, 6 do tap "ChipSize/Add" end
+steps.stake(2, 6)
+steps.wait_for_toast "超过区域下注限制"
+expect(text "Area2/Bet", "500")

@@ -29,14 +29,14 @@ shot "horse/limit"
 steps.stake(3, 2)
 wait_until(function() return text "AllScoreText" == "0" end, "the last chips", 5)
 tap(steps.area(5))
-steps.wait_for_toast "金币不足,请充值"
+steps.wait_for_toast "Insufficient chips, please recharge"
 expect(#sent "MSGID_HORSE_OWN_BET", bets + 2)
 expect(sandbox.account {}.chips, 0)
 
 -- Staked: the server keeps the player until the race has paid.
 tap "ExitButton"
 wait_for_sent "MSGID_HORSE_EXIT_ROOM"
-steps.wait_for_toast "游戏中，无法退出游戏"
+steps.wait_for_toast "You cannot leave while the race holds your stakes"
 expect(scene(), "Game_HorseRacking")
 
 -- Once the race has paid, the player may leave, though the next round has not begun.

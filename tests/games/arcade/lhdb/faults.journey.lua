@@ -55,7 +55,7 @@ expect(steps.usable "BottomView/Start", true)
 -- A level the board does not have is refused like any refusal.
 reply_next(START, START, { iret = 10000, level = 7, drill = 0, totalWin = 0, pointNumber = 0, totalPointNum = 0 })
 tap "BottomView/Start"
-steps.wait_for_toast "当前无法进行该操作"
+steps.wait_for_toast "Cannot operate at this time"
 expect(steps.field "isGaming", false)
 expect(text "Total/Value", "123")
 expect(steps.usable "BottomView/Start", true)

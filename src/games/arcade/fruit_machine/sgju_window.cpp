@@ -19,6 +19,7 @@
 #include "games/arcade/common/arcade_texts.h"
 #include "games/arcade/fruit_machine/sgju_main_view.h"
 #include "games/arcade/fruit_machine/sgju_proxy.h"
+#include "games/common/join_request.h"
 #include "games/common/live.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
@@ -114,10 +115,7 @@ const ArcadeSetup& SgjUGame::setup() const { return kSetup; }
 void SgjUGame::JoinRoomRequest() {
   SgjUProxy* proxy = SgjUProxy::instance();
   if (!proxy) return Log::Error("no fruit machine proxy to join with");
-  pb::FruitJoinRoomC2S request;
-  request.set_iplayerid(AccountUtil::UserID());
-  request.set_sztoken(AccountUtil::ServerToken());
-  request.set_iroomtypeid(globals().current_roomID);
+  const auto request = JoinRequest<pb::FruitJoinRoomC2S>();
   proxy->OnJoinRoomReq(request);
 }
 

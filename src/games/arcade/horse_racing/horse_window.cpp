@@ -18,6 +18,7 @@
 #include "games/arcade/horse_racing/horse_proxy.h"
 #include "games/arcade/horse_racing/horse_util.h"
 #include "games/arcade/horse_racing/racetrack.h"
+#include "games/common/join_request.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
 #include "protocol/lobby/player.pb.h"
@@ -97,10 +98,7 @@ const ArcadeSetup& HorseRacingGame::setup() const { return kSetup; }
 void HorseRacingGame::JoinRoomRequest() {
   HorseRacingProxy* proxy = HorseRacingProxy::instance();
   if (!proxy) return Log::Error("no horse racing proxy to join with");
-  pb::HorseJoinRoomC2S request;
-  request.set_iplayerid(AccountUtil::UserID());
-  request.set_sztoken(AccountUtil::ServerToken());
-  request.set_iroomtypeid(globals().current_roomID);
+  const auto request = JoinRequest<pb::HorseJoinRoomC2S>();
   proxy->OnJoinRoomReq(request);
 }
 

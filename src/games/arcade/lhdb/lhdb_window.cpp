@@ -19,6 +19,7 @@
 #include "games/arcade/lhdb/gem_piece.h"
 #include "games/arcade/lhdb/lhdb_proxy.h"
 #include "games/arcade/lhdb/lhdb_rules.h"
+#include "games/common/join_request.h"
 #include "lobby/data/account_util.h"
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/player.pb.h"
@@ -98,10 +99,7 @@ const ArcadeSetup& LhdbGame::setup() const { return kSetup; }
 void LhdbGame::JoinRoomRequest() {
   LhdbProxy* proxy = LhdbProxy::instance();
   if (!proxy) return Log::Error("no Lhdb proxy to join with");
-  pb::LhdbJoinRoomC2S request;
-  request.set_iplayerid(AccountUtil::UserID());
-  request.set_sztoken(AccountUtil::ServerToken());
-  request.set_iroomtypeid(globals().current_roomID);
+  const auto request = JoinRequest<pb::LhdbJoinRoomC2S>();
   proxy->JionRoomReq(request);
 }
 

@@ -12,6 +12,7 @@
 #include "games/cards/blackjack/roles.h"
 #include "games/cards/blackjack/seat.h"
 #include "games/cards/blackjack/table.h"
+#include "games/common/join_request.h"
 #include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/casino_chat_util.h"
@@ -157,10 +158,7 @@ void BlackJackWindow::PostRequest(const char* name, Value body) {
 }
 
 void BlackJackWindow::SendJoinRequest() {
-  pb::Blackjack_JoinReq request;
-  request.set_iplayerid(AccountUtil::UserID());
-  request.set_sztoken(AccountUtil::ServerToken());
-  request.set_iroomtypeid(globals().current_roomID);
+  const auto request = JoinRequest<pb::Blackjack_JoinReq>();
   PostRequest(BlackJackNoti::JOINGAME_REQ, request);
 }
 

@@ -20,6 +20,7 @@
 #include "games/cards/cowboy/cowboy_proxy.h"
 #include "games/cards/cowboy/cowboy_setup.h"
 #include "games/cards/cowboy/cowboy_wire.h"
+#include "games/common/join_request.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/publish.h"
 #include "lobby/signin/public_proxy.h"
@@ -151,10 +152,7 @@ void CowBoyWindow::AddProxies() { roles().AddProxy<CowBoyProxy>(); }
 
 void CowBoyWindow::SendJoinRequest() {
   Log::Info("RequestEnterCowBoyRoom..............................");
-  pb::SQCowBoyJoinRoom request;
-  request.set_iplayerid(AccountUtil::UserID());
-  request.set_sztoken(AccountUtil::ServerToken());
-  request.set_iroomtypeid(globals().current_roomID);
+  const auto request = JoinRequest<pb::SQCowBoyJoinRoom>();
   facade().SendNotification(JOIN_REQ, Value(request));
 }
 

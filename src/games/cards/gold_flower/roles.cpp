@@ -3,6 +3,7 @@
 #include "core/base/global_variable.h"
 #include "engine/base/type.h"
 #include "games/cards/gold_flower/test_code.h"
+#include "games/common/join_request.h"
 #include "lobby/data/account_util.h"
 #include "protocol/result_code.h"
 #include "ui/language/lan_util.h"
@@ -50,10 +51,7 @@ void GP::OnJoinRoomReq(const pb::GoldFlower_JoinRoomReq& request) {
 
 void GP::GetRoomDataReq() {
   Log::Info("GetRoomDataReq");
-  pb::GoldFlower_JoinRoomReq request;
-  request.set_iplayerid(AccountUtil::UserID());
-  request.set_sztoken(AccountUtil::ServerToken());
-  request.set_iroomtypeid(globals().current_roomID);
+  const auto request = JoinRequest<pb::GoldFlower_JoinRoomReq>();
   game().SendMsg(MsgID::MSGID_GOLDFLOWER_GET_ROOM_DATA, request);
 }
 

@@ -19,6 +19,7 @@
 #include "games/cards/gold_flower/player.h"
 #include "games/cards/gold_flower/roles.h"
 #include "games/cards/gold_flower/rules.h"
+#include "games/common/join_request.h"
 #include "lobby/data/account_util.h"
 #include "ui/labels/number_change.h"
 #include "ui/table/countdown.h"
@@ -151,10 +152,7 @@ void GoldFlowerWindow::JoinRoomReq() {
   AudioManager::Ins().play("GFbackground");
   GoldFlowerProxy* proxy = GoldFlowerProxy::instance();
   if (!proxy) return;
-  pb::GoldFlower_JoinRoomReq request;
-  request.set_iplayerid(AccountUtil::UserID());
-  request.set_sztoken(AccountUtil::ServerToken());
-  request.set_iroomtypeid(globals().current_roomID);
+  const auto request = JoinRequest<pb::GoldFlower_JoinRoomReq>();
   proxy->OnJoinRoomReq(request);
 }
 

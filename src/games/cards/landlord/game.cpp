@@ -4,6 +4,7 @@
 #include "engine/base/type.h"
 #include "games/cards/landlord/roles.h"
 #include "games/cards/landlord/window.h"
+#include "games/common/join_request.h"
 #include "lobby/data/account_util.h"
 
 namespace hall {
@@ -40,10 +41,7 @@ void FightLandlordGame::OnUIShow(Object& shown) {
 void FightLandlordGame::JoinRoomRequest() {
   FightLandlordProxy* proxy = FightLandlordProxy::instance();
   if (!proxy) return;
-  pb::LandlordsJoinRoomC2S request;
-  request.set_iplayerid(AccountUtil::UserID());
-  request.set_sztoken(AccountUtil::ServerToken());
-  request.set_iroomtypeid(globals().current_roomID);
+  const auto request = JoinRequest<pb::LandlordsJoinRoomC2S>();
   proxy->OnJoinRoomReq(request);
 }
 

@@ -16,6 +16,7 @@
 #include "games/cards/niuniu/niuniu_setup.h"
 #include "games/cards/niuniu/niuniu_trend.h"
 #include "games/cards/niuniu/niuniu_wire.h"
+#include "games/common/join_request.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/publish.h"
 #include "protocol/lobby/chat.pb.h"
@@ -76,10 +77,7 @@ NiuniuWindow::NiuniuWindow() : BankerTable(kNiuniuSetup, kCardSetup) {}
 void NiuniuWindow::AddProxies() { roles().AddProxy<NiuniuProxy>(); }
 
 void NiuniuWindow::SendJoinRequest() {
-  pb::SQNiuNiuJoinRoom request;
-  request.set_iplayerid(AccountUtil::UserID());
-  request.set_sztoken(AccountUtil::ServerToken());
-  request.set_iroomtypeid(globals().current_roomID);
+  const auto request = JoinRequest<pb::SQNiuNiuJoinRoom>();
   facade().SendNotification(JOIN_REQ, Value(request));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/widgets/sprite.h"
 #include "games/cards/videopoker/cards.h"
 #include "games/cards/videopoker/roles.h"
+#include "games/common/join_request.h"
 #include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
 #include "lobby/mainpage/hall_pop_up_guid.h"
@@ -178,10 +179,7 @@ void VideoPokerWindow::ListenTo(CardMediator& mediator) {
 }
 
 void VideoPokerWindow::SendJoinRequest() {
-  pb::VP_JoinReq request;
-  request.set_iplayerid(AccountUtil::UserID());
-  request.set_sztoken(AccountUtil::ServerToken());
-  request.set_iroomtypeid(globals().current_roomID);
+  const auto request = JoinRequest<pb::VP_JoinReq>();
   facade().SendNotification(JOINGAME_REQ, Value(request));
 }
 

@@ -18,6 +18,7 @@
 
 #include <type_traits>
 
+#include "games/common/join_request.h"
 #include "games/wheels/common/wheel_proxy.h"
 #include "games/wheels/common/wheel_wire.h"
 #include "lobby/data/account_util.h"
@@ -51,10 +52,7 @@ class WheelProxyOf : public WheelProxy {
   static constexpr bool kHasStanding = wheel::kHasStanding<Wire>;
 
   void SendJoin() override {
-    typename Wire::JoinC2S request;
-    request.set_iplayerid(AccountUtil::UserID());
-    request.set_sztoken(AccountUtil::ServerToken());
-    request.set_iroomtypeid(setup().roomType);
+    const auto request = JoinRequest<typename Wire::JoinC2S>(setup().roomType);
     game().SendMsg(Wire::kJoin, request);
   }
   void SendRoomData() override {

@@ -18,6 +18,7 @@
 #include "games/cards/common/banker/rules/flights.h"
 #include "games/cards/common/banker/rules/trend.h"
 #include "games/cards/common/banker/table_seat.h"
+#include "games/common/join_request.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/publish.h"
 #include "lobby/data/window_params.h"
@@ -97,10 +98,7 @@ void DuelTable::OnCreate() {
 // Requests
 
 void DuelTable::SendJoinRequest() {
-  pb::SQHHDZJoinRoom request;
-  request.set_iplayerid(AccountUtil::UserID());
-  request.set_sztoken(AccountUtil::ServerToken());
-  request.set_iroomtypeid(globals().current_roomID);
+  const auto request = JoinRequest<pb::SQHHDZJoinRoom>();
   facade().SendNotification(requests().join, Value(request));
 }
 

@@ -7,6 +7,7 @@
 #include "core/flow/scene_change.h"
 #include "engine/base/type.h"
 #include "engine/render/screen.h"
+#include "games/common/join_request.h"
 #include "games/fishing/common/room/roles.h"
 #include "games/fishing/common/seat/cannon.h"
 #include "games/fishing/common/seat/seat.h"
@@ -86,10 +87,7 @@ void FishingGame::ResetSeatStates() {
 void FishingGame::JoinRoomReq() { join_.Request(); }
 
 void FishingGame::SendJoinRoomReq() {
-  pb::CatchFish_JoinRoomReq request;
-  request.set_iplayerid(AccountUtil::UserID());
-  request.set_sztoken(AccountUtil::ServerToken());
-  request.set_iroomtypeid(globals().current_roomID);
+  const auto request = JoinRequest<pb::CatchFish_JoinRoomReq>();
   Log::Info("捕鱼加入房间：{}", request.iroomtypeid());
   facade().SendNotification(FishingNoti::JOINROOM_REQ, request);
 }

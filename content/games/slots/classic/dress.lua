@@ -5,11 +5,12 @@ local paytable = require "games.slots.common.paytable"
 
 local M = {}
 
+-- The jackpot symbol says BONUS where it also opens the theme's bonus game.
 function M.symbols(prefix, theme)
   for n = 1, 9 do picture(prefix .. n, art.symbol(theme.figures[n], theme.tiles[n])) end
   picture(prefix .. 10, art.symbol(theme.figures[10], theme.tiles[10], "FREE"))
   picture(prefix .. 11, art.lettered("WILD", theme.tiles[11], theme.figures[11]))
-  picture(prefix .. 12, art.symbol(theme.figures[12], theme.tiles[12], "BONUS"))
+  picture(prefix .. 12, art.symbol(theme.figures[12], theme.tiles[12], theme.bonus and "BONUS" or "JACKPOT"))
 end
 
 -- A hall: the theme's colours in a glow, with its figures faint in the corners.
@@ -55,7 +56,7 @@ function M.lit_cabinet(colour)
 end
 
 function M.pager(pages, theme, back, finish)
-  paytable.pages { name = pages, colour = theme.colour, figures = theme.figures }
+  paytable.pages { name = pages, colour = theme.colour, figures = theme.figures, bonus = theme.bonus }
   picture(back, art.plate(220, 64, finish, 28))
   picture(back .. "11", { size = { 80, 120 },
     svg.polygon { 14, 8, 72, 60, 14, 112, fill = kit.gradient "gold", stroke = "#7a4a00", strokeWidth = 3, shadow = true } })

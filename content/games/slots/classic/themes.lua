@@ -1,5 +1,5 @@
 -- The classic machine's themes: their symbols' figures and colours, from symbol 1 (the best) to 9, then the
--- scatter, the wild and the jackpot.
+-- scatter, the wild and the jackpot; `bonus` where the jackpot symbol also opens the theme's bonus game.
 return {
   fruit = {
     name = "fruit", colour = "#8a0e2a",
@@ -16,14 +16,14 @@ return {
               "#5a2a9a", "#b08a10", "#a0100a" },
   },
   croods = {
-    name = "croods", colour = "#5a3a12",
+    name = "croods", colour = "#5a3a12", bonus = true,
     figures = { "t-rex", "sauropod", "bone", "meat-on-bone", "fire", "rock", "mammoth", "coconut", "spiral-shell",
                 "volcano", "sparkles", "gem-stone" },
     tiles = { "#2a8a3a", "#3a7ab0", "#c8b890", "#b0402a", "#e06010", "#7a7a7a", "#8a5a2a", "#6a4a1a", "#d08a6a",
               "#b0200a", "#c08a00", "#1c6fd8" },
   },
   night = {
-    name = "jiangshi", colour = "#1a2a3a",
+    name = "jiangshi", colour = "#1a2a3a", bonus = true,
     figures = { "ghost", "crescent-moon", "diya-lamp", "bat", "scroll", "yin-yang", "candle", "coffin", "spider-web",
                 "full-moon", "sparkles", "drop-of-blood" },
     tiles = { "#5a6a8a", "#2a3a7a", "#c04a1a", "#3a2a5a", "#b08a3a", "#2a2a2a", "#c0a040", "#5a3a2a", "#4a5a6a",

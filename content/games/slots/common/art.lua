@@ -93,6 +93,31 @@ function art.counters(prefix, colours, width)
   end
 end
 
+-- A payline's picture: a glowing polyline from its left end through the middle of each of five columns
+-- `cell` apart to its right end. `line` gives each column's row (from 0) and `rows` the y of each row; the
+-- ends stand `inset` inside x = -`x` and `x`, at the height `y`. The picture is `x` * 2 wide and `height`
+-- tall around y 0, or, without a height, just as tall as the line, its top at the line's highest point.
+function art.payline(name, spec)
+  local T = 10
+  local ys = { spec.y }
+  for c = 1, 5 do table.insert(ys, spec.rows[spec.line[c] + 1]) end
+  table.insert(ys, spec.y)
+  local xs = { -spec.x + spec.inset }
+  for c = 1, 5 do table.insert(xs, (c - 3) * spec.cell) end
+  table.insert(xs, spec.x - spec.inset)
+  local top = math.max(table.unpack(ys))
+  local width, height, origin = 2 * spec.x, top - math.min(table.unpack(ys)) + T, top + T / 2
+  if spec.height then height, origin = spec.height + T, (spec.height + T) / 2 end
+  local points = {}
+  for k = 1, #xs do
+    table.insert(points, xs[k] + width / 2)
+    table.insert(points, origin - ys[k])
+  end
+  picture(name, { size = { width, height },
+    svg.line { points, stroke = spec.ink, strokeWidth = T },
+    svg.line { points, stroke = spec.colour, strokeWidth = T - 4, glow = spec.colour } })
+end
+
 -- A hall's backdrop: a radial of `colour` with rays of light behind the machine.
 function art.hall(colour, light)
   return { size = { 1334, 750 },

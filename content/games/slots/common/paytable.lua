@@ -24,6 +24,7 @@ local WORDS = {
                 wild = "WILD stands in for every symbol but the scatter and the jackpot.",
                 scatter = "SCATTER anywhere on the reels brings free spins.",
                 jackpot = "JACKPOT: four or more on a line, at the fifth bet or above, win a share of the jackpot.",
+                bonus = "BONUS: four or more on a line, at the fifth bet or above, win a share of the jackpot. A win that shows it opens the bonus game.",
                 spins = { "3 scatters", "4 scatters", "5 scatters" }, spin_words = "free spins",
                 foot = "Lines pay from the leftmost reel. Wins are multiplied by the bet per line.",
                 free_foot = "Free spins play at the bet that won them, and are not charged.",
@@ -32,6 +33,7 @@ local WORDS = {
                 wild = "百搭可替代除分散与头奖以外的所有符号。",
                 scatter = "分散符号出现在任意位置即可赢得免费旋转。",
                 jackpot = "头奖：一条线上四个或以上，且下注不低于第五档，可赢得头奖奖池的一部分。",
+                bonus = "奖励：一条线上四个或以上，且下注不低于第五档，可赢得头奖奖池的一部分。中奖时出现奖励符号即开启奖励游戏。",
                 spins = { "3个分散", "4个分散", "5个分散" }, spin_words = "次免费旋转",
                 foot = "中奖线从最左边的转轴开始计算，奖金乘以每线下注。",
                 free_foot = "免费旋转按赢得时的下注进行，不扣筹码。",
@@ -68,12 +70,63 @@ local function pays_page(theme, words)
   return page
 end
 
+-- Words laid in lines no wider than `width` at `size`, broken at spaces or between Chinese characters, so
+-- that every line keeps the size (a line that `fit` shrinks reads smaller than its neighbours). A letter is
+-- reckoned 0.56 of the size, a little wider than the font's, a Chinese character a whole one.
+local NARROW, WIDE = 0.56, 1.0
+local NO_LINE_START = { ["，"] = true, ["。"] = true, ["、"] = true, ["；"] = true, ["："] = true, ["！"] = true, ["？"] = true }
+local function ems(text)
+  local width = 0
+  for _, code in utf8.codes(text) do width = width + (code < 0x2000 and NARROW or WIDE) end
+  return width
+end
+local function wrap(text, size, width)
+  local pieces, word = {}, ""
+  for _, code in utf8.codes(text) do
+    local character = utf8.char(code)
+    if code >= 0x2E80 then
+      if word ~= "" then table.insert(pieces, word) end
+      table.insert(pieces, character)
+      word = ""
+    elseif character == " " then
+      table.insert(pieces, word .. " ")
+      word = ""
+    else
+      word = word .. character
+    end
+  end
+  if word ~= "" then table.insert(pieces, word) end
+  local lines, line = {}, ""
+  for _, piece in ipairs(pieces) do
+    local longer = line .. piece
+    if line ~= "" and not NO_LINE_START[piece] and ems((longer:gsub(" +$", ""))) * size > width then
+      table.insert(lines, (line:gsub(" +$", "")))
+      line = piece
+    else
+      line = longer
+    end
+  end
+  if line ~= "" then table.insert(lines, (line:gsub(" +$", ""))) end
+  return lines
+end
+
+-- Adds `text` to `page` in as many lines as it needs, centred in height on `at`; `spec` gives `size`,
+-- `width`, `fill` and `align`.
+local function words_at(page, text, at, spec)
+  local lines = wrap(text, spec.size, spec.width)
+  local leading = spec.size * 1.3
+  for k, line in ipairs(lines) do
+    table.insert(page, svg.text { line, at = { at[1], at[2] + (k - (#lines + 1) / 2) * leading }, size = spec.size,
+                                  fill = spec.fill, align = spec.align })
+  end
+end
+
 local function specials_page(theme, words)
   local page = { size = { W, H }, frame(theme, words.specials) }
-  for k, entry in ipairs { { 11, words.wild }, { 10, words.scatter }, { 12, words.jackpot } } do
+  for k, entry in ipairs { { 11, words.wild }, { 10, words.scatter }, { 12, theme.bonus and words.bonus or words.jackpot } } do
     local y = 180 + (k - 1) * 130
     table.insert(page, tile(theme, entry[1], 150, y, 110))
-    table.insert(page, svg.text { entry[2], at = { 240, y + 10 }, size = 28, fill = "#fff4dc", align = "left", fit = 780 })
+    words_at(page, entry[2], { 240, y + 10 }, { size = 28, width = 780, fill = "#fff4dc", align = "left" })
   end
   return page
 end
@@ -115,6 +168,7 @@ end
 M.W, M.H, M.ENGLISH, M.CHINESE = W, H, ENGLISH, CHINESE
 function M.page(theme, title) return { size = { W, H }, frame(theme, title) } end
 M.tile = tile
+M.words_at, M.wrap = words_at, wrap
 
 -- A page of special symbols: each entry a symbol and the words that say what it does.
 function M.specials_page(theme, title, entries)
@@ -122,13 +176,13 @@ function M.specials_page(theme, title, entries)
   for k, entry in ipairs(entries) do
     local y = 180 + (k - 1) * 130
     table.insert(page, tile(theme, entry[1], 150, y, 110))
-    table.insert(page, svg.text { entry[2], at = { 240, y + 10 }, size = 26, fill = "#fff4dc", align = "left", fit = 790 })
+    words_at(page, entry[2], { 240, y + 10 }, { size = 26, width = 790, fill = "#fff4dc", align = "left" })
   end
   return page
 end
 
--- `theme` gives `name` (the prefix of the five pages, followed by the page's number and "_"), `colour` and
--- `figures` (a Noto figure for each symbol).
+-- `theme` gives `name` (the prefix of the five pages, followed by the page's number and "_"), `colour`,
+-- `figures` (a Noto figure for each symbol) and `bonus` (the jackpot symbol also opens a bonus game).
 function M.pages(theme)
   for _, language in ipairs { ENGLISH, CHINESE } do
     local words = WORDS[language]

@@ -11,18 +11,12 @@ using slots::SuspenseRule;
 
 constexpr int kClassic = 1003;
 
-PayTablePages Pages(const char* a, const char* b, const char* c, const char* d, const char* e,
-                    const char* close, const char* arrows) {
-  return {.count = 5, .prefixes = {a, b, c, d, e}, .closeSprite = close, .arrowSprite = arrows};
+PayTablePages Pages(const char* pattern, const char* close, const char* arrows) {
+  return {.count = 5, .pattern = pattern, .closeSprite = close, .arrowSprite = arrows};
 }
 
-CounterDress Framed(const char* prefix, float x, float y, std::array<Vec2, 3> labels) {
-  return {.kind = CounterDress::Framed,
-          .framePrefix = prefix,
-          .moves = true,
-          .at = {Vec2{-x, y}, Vec2{0, y}, Vec2{x, y}},
-          .labelAt = labels};
-}
+// The garden's and wealth's labels stand apart from their frames' middles.
+constexpr std::array<Vec2, 3> kJpmLabels{Vec2{0, -35}, Vec2{0, -35}, Vec2{16, -35}};
 
 MachineSetup Theme(const char* room, const char* tiles, const char* background, const char* frame) {
   return {.roomType = room,
@@ -41,19 +35,16 @@ void RegisterClassicMachines() {
   MachineSetup fruit =
       Theme("SLOTO_FRUIT", "image/SlotoIcon/fruit/ft{}.png", "image/slots/bg_slots_furit_bg.jpg",
             "image/SlotoIcon/frame_slots_fruit_box.png");
-  fruit.pages = Pages("image/slots/ico_slots_fruit_paytable1_", "image/slots/ico_slots_fruit_paytable2_",
-                      "image/slots/ico_slots_fruit_paytable3_", "image/slots/ico_slots_fruit_paytable4_",
-                      "image/slots/ico_slots_fruit_paytable5_", "ico_slots_fruit_backgame",
+  fruit.pages = Pages("image/slots/ico_slots_fruit_paytable{}_", "ico_slots_fruit_backgame",
                       "ico_slots_fruit_backgame11");
-  fruit.counters = Framed("frame_slots_fruit_", 227, 272, {Vec2{30, -35}, Vec2{0, -35}, Vec2{-16, -35}});
+  fruit.counters =
+      CounterDress::Row("frame_slots_fruit_", 227, 272, {Vec2{30, -35}, Vec2{0, -35}, Vec2{-16, -35}});
   MachineSetup::Register(fruit);
 
   MachineSetup croods =
       Theme("SLOTO_YSR", "image/SlotoIcon/yuanshiren/ico_slots_croods_{}.png",
             "image/slots/bg_slots_croods_bg.png", "image/SlotoIcon/frame_slots_croods_box.png");
-  croods.pages = Pages("image/slots/ico_slots_croods_paytable1_", "image/slots/ico_slots_croods_paytable2_",
-                       "image/slots/ico_slots_croods_paytable3_", "image/slots/ico_slots_croods_paytable4_",
-                       "image/slots/ico_slots_croods_paytable5_", "ico_slots_croods_backgame",
+  croods.pages = Pages("image/slots/ico_slots_croods_paytable{}_", "ico_slots_croods_backgame",
                        "ico_slots_croods_backgame11");
   croods.counters = {.kind = CounterDress::Hidden};
   MachineSetup::Register(croods);
@@ -61,21 +52,16 @@ void RegisterClassicMachines() {
   MachineSetup beauty =
       Theme("SLOTO_JPM", "image/SlotoIcon/jinpingmei/ico_slots_jinpingmei_{}.png",
             "image/slots/bg_slots_jinpingmei_bg.png", "image/SlotoIcon/frame_slots_jinpingmei_box.png");
-  beauty.pages =
-      Pages("image/slots/frame_slots_jinpingmei_paytable1_", "image/slots/frame_slots_jinpingmei_paytable2_",
-            "image/slots/frame_slots_jinpingmei_paytable3_", "image/slots/frame_slots_jinpingmei_paytable4_",
-            "image/slots/frame_slots_jinpingmei_paytable5_", "but_slots_jinpingmei_backgame",
-            "but_slots_jinpingmei_backgame11");
-  beauty.counters = Framed("frame_slots_jpm_", 180, 265, {Vec2{0, -35}, Vec2{0, -35}, Vec2{16, -35}});
+  beauty.pages = Pages("image/slots/frame_slots_jinpingmei_paytable{}_", "but_slots_jinpingmei_backgame",
+                       "but_slots_jinpingmei_backgame11");
+  beauty.counters = CounterDress::Row("frame_slots_jpm_", 180, 265, kJpmLabels);
   MachineSetup::Register(beauty);
 
   MachineSetup charm =
       Theme("SLOTO_JS", "image/SlotoIcon/jiangshi/ico_slots_jiangshi_{}.png",
             "image/slots/bg_slots_js_bg.png", "image/SlotoIcon/frame_slots_jiangshi_box.png");
   charm.pages =
-      Pages("image/slots/frame_slots_js_paytable1_", "image/slots/frame_slots_js_paytable2_",
-            "image/slots/frame_slots_js_paytable3_", "image/slots/frame_slots_js_paytable4_",
-            "image/slots/frame_slots_js_paytable5_", "ico_slots_js_backgame", "ico_slots_js_backgame11");
+      Pages("image/slots/frame_slots_js_paytable{}_", "ico_slots_js_backgame", "ico_slots_js_backgame11");
   charm.counters = {.kind = CounterDress::Hidden};
   charm.spinPictures = {.autoButtons = "slotsAutoBtn_js",
                         .spin = "but_spin_js",
@@ -89,10 +75,8 @@ void RegisterClassicMachines() {
       Theme("SLOTO_CS", "image/SlotoIcon/caishen/ico_slots_caishen_{}.png",
             "image/slots/bg_slots_caishen_bg.png", "image/SlotoIcon/frame_slots_caishen_box.png");
   wealth.pages =
-      Pages("image/slots/frame_slots_cs_paytable1_", "image/slots/frame_slots_cs_paytable2_",
-            "image/slots/frame_slots_cs_paytable3_", "image/slots/frame_slots_cs_paytable4_",
-            "image/slots/frame_slots_cs_paytable5_", "ico_slots_cs_backgame", "ico_slots_cs_backgame11");
-  wealth.counters = Framed("frame_slots_jpm_", 180, 265, {Vec2{0, -35}, Vec2{0, -35}, Vec2{16, -35}});
+      Pages("image/slots/frame_slots_cs_paytable{}_", "ico_slots_cs_backgame", "ico_slots_cs_backgame11");
+  wealth.counters = CounterDress::Row("frame_slots_jpm_", 180, 265, kJpmLabels);
   wealth.seatFrame = "image/slots/frame_duorendi_CS.png";
   MachineSetup::Register(wealth);
 
@@ -106,6 +90,7 @@ void RegisterClassicMachines() {
   lion.rest = RestRule::Lion;
   lion.tileBundle = "wszbslotsres";
   lion.frameBundle = "wszbslotsres";
+  lion.counters = CounterDress::Row("frame_slots_wszb_", 227, 272);
   MachineSetup::Register(lion);
 
   MachineSetup dragon =
@@ -118,8 +103,9 @@ void RegisterClassicMachines() {
   dragon.symbols = 13;
   dragon.suspense = SuspenseRule::LionDragon;
   dragon.rest = RestRule::Dragon;
+  dragon.counters = CounterDress::Row("frame_slots_wlzb_", 227, 272);
   dragon.pages = {.count = 3,
-                  .prefixes = {"WLZBRes/art/wlHelp1_", "WLZBRes/art/wlHelp2_", "WLZBRes/art/wlHelp3_"},
+                  .pattern = "WLZBRes/art/wlHelp{}_",
                   .closeSprite = "ico_slots_cs_backgame",
                   .arrowSprite = "ico_slots_cs_backgame11",
                   .raiseHolder = true};

@@ -17,14 +17,26 @@ const MachineSetup& AnyOtherRoom() {
   return row;
 }
 
+// `pattern` with `number` in place of its "{}".
+std::string Numbered(std::string pattern, int number) {
+  const size_t at = pattern.find("{}");
+  if (at == std::string::npos) return pattern;
+  return pattern.replace(at, 2, std::to_string(number));
+}
+
 }  // namespace
 
-std::string MachineSetup::TilePicture(int number) const {
-  std::string path = tilePicture;
-  const size_t at = path.find("{}");
-  if (at == std::string::npos) return path;
-  return path.replace(at, 2, std::to_string(number));
+std::string PayTablePages::Prefix(int page) const { return Numbered(pattern, page); }
+
+CounterDress CounterDress::Row(const char* prefix, float apart, float y, std::array<Vec2, 3> labelAt) {
+  return {.kind = Framed,
+          .framePrefix = prefix,
+          .moves = true,
+          .at = {Vec2{-apart, y}, Vec2{0, y}, Vec2{apart, y}},
+          .labelAt = labelAt};
 }
+
+std::string MachineSetup::TilePicture(int number) const { return Numbered(tilePicture, number); }
 
 void MachineSetup::Register(const MachineSetup& setup) {
   for (MachineSetup& row : Rows()) {

@@ -16,14 +16,17 @@ namespace hall {
 // Which evaluator judges the stopped reels.
 enum class SlotJudge { None, Lines, Ways, NineLine, OneLine, Elimination };
 
-// The pay-table pager's pages: each is the prefix followed by the language's number.
+// The pay-table pager's pages: page n (from 1) is `pattern` with n for its "{}", followed by the language's
+// number.
 struct PayTablePages {
   int count = 0;  // 0: the pager loads nothing
-  std::array<const char*, 5> prefixes{};
+  const char* pattern = "";
   const char* bundle = "slotsres";
   const char* closeSprite = "";
   const char* arrowSprite = "";
   bool raiseHolder = false;  // the strip's holder sits higher
+
+  std::string Prefix(int page) const;
 };
 
 // How the jackpot counters are dressed, in the order mini, mega, monster.
@@ -34,6 +37,11 @@ struct CounterDress {
   bool moves = false;
   std::array<Vec2, 3> at{};
   std::array<Vec2, 3> labelAt{};
+
+  // Frames `prefix` + the kind, in a row `apart` from the middle one at the height `y`, each label under the
+  // frame's middle unless `labelAt` says otherwise.
+  static CounterDress Row(const char* prefix, float apart, float y,
+                          std::array<Vec2, 3> labelAt = {Vec2{0, -35}, Vec2{0, -35}, Vec2{0, -35}});
 };
 
 // The spin panel's and bet selector's own pictures; empty keeps those of the window.

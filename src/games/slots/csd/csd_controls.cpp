@@ -118,6 +118,7 @@ void PlayFigureOnce(Tracked& owner, Object& figure, const std::string& animName)
 
 void CsdHelpPanel::OnCreate() {
   curIdx = 1;
+  LightPage();
   if (!scrollView) return;
   PointerListener& drags = PointerListener::Of(scrollView->object());
   drags.onDragBegin.Add(*this, [this] { OnBeginDragEvent(); });
@@ -136,6 +137,7 @@ void CsdHelpPanel::OnBeginDragEvent() { beginPos = ContentPosX(); }
 
 void CsdHelpPanel::OnEndDragEvent() {
   if (std::abs(beginPos - ContentPosX()) >= kSnap) curIdx = ChagePage(beginPos < ContentPosX() ? -1 : 1);
+  LightPage();
   if (scrollviewContent)
     Tween::LocalMoveX(*this, scrollviewContent, ItemWidth() * static_cast<float>(1 - curIdx), kSlide);
 }
@@ -151,10 +153,26 @@ void CsdHelpPanel::Drag(float dx) {
   OnEndDragEvent();
 }
 
+void CsdHelpPanel::LightPage() {
+  const size_t dot = static_cast<size_t>(curIdx - 1);
+  if (pageLight && dot < pageDots.size() && pageDots[dot])
+    pageLight->SetLocalX(pageDots[dot]->localPosition().x);
+}
+
+int CsdHelpPanel::LitPage() const {
+  if (!pageLight) return 0;
+  for (size_t dot = 0; dot < pageDots.size(); ++dot) {
+    if (pageDots[dot] && pageDots[dot]->localPosition().x == pageLight->localPosition().x)
+      return static_cast<int>(dot) + 1;
+  }
+  return 0;
+}
+
 void CsdHelpPanel::Describe(Type<CsdHelpPanel>& type) {
   using Self = CsdHelpPanel;
-  type.FIELD(Self, scrollView).FIELD(Self, scrollviewContent).FIELD(Self, beginPos).FIELD(Self, curIdx);
-  type.Method("Drag", &Self::Drag);
+  type.FIELD(Self, scrollView).FIELD(Self, scrollviewContent).FIELD(Self, pageDots).FIELD(Self, pageLight);
+  type.FIELD(Self, beginPos).FIELD(Self, curIdx);
+  type.Method("Drag", &Self::Drag).Method("LitPage", &Self::LitPage);
 }
 
 // The spin button that slides its holder out when held

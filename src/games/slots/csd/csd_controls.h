@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/animation/tween.h"
 #include "engine/scene/component.h"
@@ -49,6 +50,8 @@ class CsdHelpPanel : public Component {
 
   Ref<Widget> scrollView;
   Ref<Object> scrollviewContent;
+  std::vector<Ref<Object>> pageDots;  // a dot for each page, under the pages
+  Ref<Object> pageLight;              // the light on the dot of the page shown
   float beginPos = 0;
   int curIdx = 1;
 
@@ -59,11 +62,16 @@ class CsdHelpPanel : public Component {
   int ChagePage(int num) const;
   // The drag of `dx` units as a whole, for scripts.
   void Drag(float dx);
+  // The page the light says is shown, from 1; 0 without dots.
+  int LitPage() const;
 
   static void Describe(Type<CsdHelpPanel>& type);
 
  protected:
   void OnCreate() override;
+
+ private:
+  void LightPage();
 };
 
 class CsdButtonEvent : public Component {

@@ -17,6 +17,7 @@ void RegisterCsdMachine() {
       .specials = {.wild = 11, .scatter = 10, .jackpot = 12},
       .symbols = 12,
       .windowKey = CsdSlotoWindow::kKey,
+      .counters = CounterDress::Row("frame_slots_csd_", 227, 272),
       .stakeSeconds = 0.3f,
   });
 }

@@ -17,15 +17,10 @@ void RegisterEliminationMachine() {
       .background = "ELMSlotoRes/bg_slots_elm_bg.jpg",
       .frame = "ELMSlotoRes/frame_slots_elm_box.png",
       .pages = {.count = 4,
-                .prefixes = {"ELMSlotoRes/ico_slots_elm_paytable1_", "ELMSlotoRes/ico_slots_elm_paytable2_",
-                             "ELMSlotoRes/ico_slots_elm_paytable3_", "ELMSlotoRes/ico_slots_elm_paytable4_"},
+                .pattern = "ELMSlotoRes/ico_slots_elm_paytable{}_",
                 .closeSprite = "ico_slots_elm_backgame",
                 .arrowSprite = "ico_slots_elm_backgame11"},
-      .counters = {.kind = CounterDress::Framed,
-                   .framePrefix = "frame_slots_elm_",
-                   .moves = true,
-                   .at = {Vec2{-227, 272}, Vec2{0, 272}, Vec2{227, 272}},
-                   .labelAt = {Vec2{0, -35}, Vec2{0, -35}, Vec2{0, -35}}},
+      .counters = CounterDress::Row("frame_slots_elm_", 227, 272),
   });
 }
 

@@ -17,7 +17,7 @@ void RegisterFszMachine() {
       .specials = {.wild = slots::kFiveElementsWild, .scatter = -1, .jackpot = -1},
       .symbols = slots::kLastElement,
       .windowKey = FszWindow::kKey,
-      .pages = {.count = 3, .prefixes = {"fsz_pays_1_", "fsz_pays_2_", "fsz_pays_3_"}},
+      .pages = {.count = 3, .pattern = "fsz_pays_{}_"},
       .stakeSeconds = FszWindow::kStakeRoll,
   });
 }

@@ -16,7 +16,7 @@ void RegisterShzMachine() {
       .specials = {.wild = 10, .scatter = -1, .jackpot = -1},
       .symbols = 10,
       .windowKey = ShzWindow::kKey,
-      .pages = {.count = 2, .prefixes = {"shz_pays1_", "shz_pays2_"}, .bundle = "shzslotsres"},
+      .pages = {.count = 2, .pattern = "shz_pays{}_", .bundle = "shzslotsres"},
       .stakeSeconds = ShzWindow::kStakeRoll,
   });
 }

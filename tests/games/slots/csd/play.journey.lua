@@ -74,21 +74,25 @@ wait_for_sent(steps.SPIN, 3)
 judged(0)
 settled()
 
--- The pays: a drag of less than 100 keeps the page, a longer one to the left turns it.
+-- The pays: a drag of less than 100 keeps the page, a longer one to the left turns it; the dots under the
+-- pages light the page shown.
 tap(W .. "/Bottom/Controls/PayTable")
 wait_for(W .. "/Help")
 local help = find(W .. "/Help/View"):GetComponent "CsdHelpPanel"
 help:Drag(-99)
 wait(0.6)
 expect(help.curIdx, 1)
+expect(help:LitPage(), 1)
 help:Drag(-150)
 wait(0.6)
 expect(help.curIdx, 2)
+expect(help:LitPage(), 2)
 shot "csd/help"
 help:Drag(120)
 help:Drag(120)
 wait(0.6)
 expect(help.curIdx, 1)
+expect(help:LitPage(), 1)
 tap(W .. "/Help/closeBtn")
 wait_for_gone(W .. "/Help")
 

@@ -5,10 +5,7 @@ local paytable = require "games.slots.common.paytable"
 local themes = require "games.slots.classic.themes"
 local theme = themes.fruit
 
-for n = 1, 9 do picture("ft" .. n, art.symbol(theme.figures[n], theme.tiles[n])) end
-picture("ft10", art.symbol(theme.figures[10], theme.tiles[10], "FREE"))
-picture("ft11", art.lettered("WILD", theme.tiles[11], theme.figures[11]))
-picture("ft12", art.symbol(theme.figures[12], theme.tiles[12], "JACKPOT"))
+dress.symbols("ft", theme)
 
 picture("bg_slots_furit_bg", { size = { 1334, 750 },
   svg.rect { fill = svg.radial { "#c0204a", { 0.5, "#6a0a24" }, "#1a0208", at = { 0.5, 0.45 }, radius = 0.85 } },

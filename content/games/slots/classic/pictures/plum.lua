@@ -1,14 +1,11 @@
 -- The plum garden theme: its symbols, its hall, its frame, its pay table and its nine reward scrolls.
 local art = require "games.slots.common.art"
+local dress = require "games.slots.classic.dress"
 local paytable = require "games.slots.common.paytable"
 local themes = require "games.slots.classic.themes"
 local theme = themes.plum
 
-local prefix = "ico_slots_jinpingmei_"
-for n = 1, 9 do picture(prefix .. n, art.symbol(theme.figures[n], theme.tiles[n])) end
-picture(prefix .. 10, art.symbol(theme.figures[10], theme.tiles[10], "FREE"))
-picture(prefix .. 11, art.lettered("WILD", theme.tiles[11], theme.figures[11]))
-picture(prefix .. 12, art.symbol(theme.figures[12], theme.tiles[12], "JACKPOT"))
+dress.symbols("ico_slots_jinpingmei_", theme)
 
 picture("bg_slots_jinpingmei_bg", { size = { 1334, 750 },
   svg.rect { fill = svg.radial { "#2a7a5a", { 0.55, "#0e3a2a" }, "#03120c", at = { 0.5, 0.4 }, radius = 0.9 } },
@@ -46,6 +43,6 @@ for symbol = 1, 3 do
     for k = 1, run - 2 do
       table.insert(shapes, svg.figure { "cherry-blossom", at = { 260 + (k - (run - 1) / 2) * 56, 446 }, size = 44 })
     end
-    picture(prefix .. "meinv" .. n, shapes)
+    picture("ico_slots_jinpingmei_meinv" .. n, shapes)
   end
 end

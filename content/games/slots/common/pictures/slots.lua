@@ -54,21 +54,13 @@ spinner("ico_spin", { "#ff8a8a", "#e0102c", "#6e0010" }, "SPIN")
 spinner("ico_stop", { "#ffd27a", "#f08a00", "#7a3a00" }, "■", "STOP")
 spinner("ico_freespin", { "#9cffb0", "#16b04a", "#05501e" }, "★", "FREE")
 
--- The jackpot counters' frames, by theme and kind.
-local function counter(theme, kind, colour, width)
-  local W = width
-  picture(("frame_slots_%s_%s"):format(theme, kind), { size = { W, 120 },
-    svg.rect { at = { W / 2, 62 }, size = { W - 8, 104 }, radius = 20, fill = svg.linear { svg.lighten(colour, 0.2), svg.darken(colour, 0.5) },
-               stroke = gold, strokeWidth = 4, shadow = { color = "#000000aa", blur = 4, y = 4 } },
-    svg.rect { at = { W / 2, 95 }, size = { W - 28, 32 }, radius = 10, fill = "#000000a0" },
-    svg.star { at = { 14, 14 }, radius = 12, fill = gold }, svg.star { at = { W - 14, 14 }, radius = 12, fill = gold } })
-end
--- The fruit theme's counters stand 227 apart, the others' 180.
-for theme, look in pairs { fruit = { 220, "#2f7de0", "#b02ad6", "#e02a2a" }, jpm = { 176, "#1f9a7a", "#c2185b", "#c79a12" } } do
-  counter(theme, "mini", look[2], look[1])
-  counter(theme, "mega", look[3], look[1])
-  counter(theme, "monster", look[4], look[1])
-end
+-- The jackpot counters' frames, by theme: the fruit theme's stand 227 apart, the garden's and wealth's 180;
+-- the lion's, the dragon's and Csd's 227.
+art.counters("frame_slots_fruit_", { "#2f7de0", "#b02ad6", "#e02a2a" }, 220)
+art.counters("frame_slots_jpm_", { "#1f9a7a", "#c2185b", "#c79a12" }, 176)
+art.counters("frame_slots_wszb_", { "#d05a10", "#a01830", "#c79a12" }, 220)
+art.counters("frame_slots_wlzb_", { "#1f8a4a", "#1a6a9a", "#c79a12" }, 220)
+art.counters("frame_slots_csd_", { "#c8281c", "#8c1a5a", "#c79a12" }, 220)
 
 -- The seats.
 local function seat_frame(name, colour)

@@ -80,23 +80,8 @@ end
 -- head (or, for the rising lines, its foot) is level with the lights.
 local LINE_COLOURS = { "#ffd23a", "#ff5a3a", "#6aff6a", "#3ad2ff", "#ff7ae0", "#ffa030", "#a0ff3a", "#ff3a7a", "#c07aff" }
 for n = 1, 9 do
-  local ys = { theme.light_y(n) }
-  for c = 1, 5 do table.insert(ys, theme.ROW_Y[theme.PAYLINES[n][c] + 1]) end
-  table.insert(ys, theme.light_y(n))
-  local xs = { -theme.LIGHT_X + 14 }
-  for c = 1, 5 do table.insert(xs, (c - 3) * W) end
-  table.insert(xs, theme.LIGHT_X - 14)
-  local top, bottom = math.max(table.unpack(ys)), math.min(table.unpack(ys))
-  local T = 10
-  local width, height = 2 * theme.LIGHT_X, top - bottom + T
-  local points = {}
-  for k = 1, #xs do
-    table.insert(points, xs[k] + width / 2)
-    table.insert(points, top + T / 2 - ys[k])
-  end
-  picture("Art/line" .. n .. ".png", { size = { width, height },
-    svg.line { points, stroke = "#40100a", strokeWidth = T },
-    svg.line { points, stroke = LINE_COLOURS[n], strokeWidth = T - 4, glow = LINE_COLOURS[n] } })
+  art.payline("Art/line" .. n .. ".png", { line = theme.PAYLINES[n], rows = theme.ROW_Y, cell = W, x = theme.LIGHT_X, inset = 14,
+                                          y = theme.light_y(n), colour = LINE_COLOURS[n], ink = "#40100a" })
 end
 
 -- The cover that keeps a cell waiting for the third scatter, the dimming of cells off the line, and a

@@ -109,7 +109,13 @@ local function templates()
     kit.CoinShower { name = "Coins", bind = "coinTxPrefab", size = 900, count = 120, particles = { duration = 4.5 } } }
 end
 
--- The help: three pages that a drag turns.
+-- The help: three pages that a drag turns, with a dot for each page under them, the page shown lit.
+local DOT = { size = 14, svg.circle { inset = 1, fill = "#ffffff" } }
+local function page_dots(count)
+  return node { name = "Dots", at = { 0, -232 },
+    each(count, function(i) return kit.Image { DOT, name = "Dot", bind = "pageDots[]", alpha = 0.35, at = { (i - (count + 1) / 2) * 36, 0 } } end),
+    kit.Image { DOT, name = "Light", bind = "pageLight", color = "gold", size = 16, at = { -36, 0 } } }
+end
 local function page(n, items)
   return node { name = "Page" .. n, at = { (n - 1) * 900, 0 }, items }
 end
@@ -129,8 +135,8 @@ local function pays_page()
                               fontSize = 26, width = 800, at = { 0, 220 }, color = "gold" }, rows })
 end
 
-local function rules_page(n, pictures, words)
-  local list = {}
+local function rules_page(n, title, pictures, words)
+  local list = { kit.Text { title, name = "Title", style = "heading", fontSize = 26, width = 800, at = { 0, 220 }, color = "gold" } }
   for k, id in ipairs(pictures) do
     table.insert(list, kit.Image { picture_of(id), name = "Symbol" .. id, size = 110, at = { (k - (#pictures + 1) / 2) * 140, 110 } })
   end
@@ -146,12 +152,13 @@ local function help()
       node { name = "Area", bind = "scrollView", Widget { size = { 900, 520 } }, Panel { clip = true, clipSize = { 900, 520 } },
         node { name = "Pages", bind = "scrollviewContent",
           pays_page(),
-          rules_page(2, { 11, 12 }, text(
+          rules_page(2, text("GOLD AND SILVER WILDS", "金银百搭"), { 11, 12 }, text(
             "Gold and silver wilds stand in for every symbol but the scatter. When two columns or more show a gold wild in their top row, those columns turn wholly gold before the lines are paid.",
             "金、银百搭可代替除散布外的所有图案。两列或以上的顶行出现金百搭时，这些列在派彩前全部变为金百搭。")),
-          rules_page(3, { 10, 2, 2, 2 }, text(
+          rules_page(3, text("FREE GAME AND ALL ALIKE", "免费游戏与全盘奖"), { 10, 2, 2, 2 }, text(
             "Three scatters anywhere start a free game. A screen of one symbol wins the all-alike award, the bet per line times that symbol's multiple.",
-            "任意位置三个散布开启免费游戏。全屏同一图案赢得全盘奖：单线下注乘以该图案的倍数。")) } } },
+            "任意位置三个散布开启免费游戏。全屏同一图案赢得全盘奖：单线下注乘以该图案的倍数。")) } },
+      page_dots(3) },
     kit.Button { text("BACK TO GAME", "返回游戏"), name = "closeBtn", style = "gold", size = { 240, 64 }, at = { 0, -262 } } }
 end
 

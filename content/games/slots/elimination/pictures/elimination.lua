@@ -53,9 +53,15 @@ local WORDS = {
              "棋盘再次判定：连消持续到没有可消除的为止。",
              "每一步连消都有奖金；连消结束时显示总奖金。" } },
 }
-local function lines_of(page, lines, y)
-  for k, line in ipairs(lines) do
-    table.insert(page, svg.text { line, at = { paytable.W / 2, y + (k - 1) * 60 }, size = 28, fill = "#fff4dc", fit = paytable.W - 100 })
+-- The sentences one under another, each in as many lines as it needs, from `y` down.
+local function lines_of(page, sentences, y)
+  local SIZE, WIDTH = 26, paytable.W - 100
+  for _, sentence in ipairs(sentences) do
+    for _, line in ipairs(paytable.wrap(sentence, SIZE, WIDTH)) do
+      table.insert(page, svg.text { line, at = { paytable.W / 2, y }, size = SIZE, fill = "#fff4dc" })
+      y = y + 32
+    end
+    y = y + 14
   end
 end
 for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
@@ -69,7 +75,7 @@ for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
                                         300 + reel * 120, 150 + row * 80, 70))
     end
   end
-  lines_of(match, words.how, 420)
+  lines_of(match, words.how, 390)
   page(1, match)
   local pays = paytable.page(theme, words.pays)
   for i = 1, 9 do

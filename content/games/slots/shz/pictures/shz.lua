@@ -63,22 +63,8 @@ end
 
 -- The nine lines: from the left badge through their cells to the right badge.
 for n = 1, 9 do
-  local ys = { theme.badge_y(n) }
-  for c = 1, 5 do table.insert(ys, theme.ROW_Y[theme.PAYLINES[n][c] + 1]) end
-  table.insert(ys, theme.badge_y(n))
-  local xs = { -theme.BADGE_X + 16 }
-  for c = 1, 5 do table.insert(xs, (c - 3) * W) end
-  table.insert(xs, theme.BADGE_X - 16)
-  local T = 10
-  local width, height = 2 * theme.BADGE_X, 2 * 200 + T
-  local points = {}
-  for k = 1, #xs do
-    table.insert(points, xs[k] + width / 2)
-    table.insert(points, height / 2 - ys[k])
-  end
-  picture("shz_line_" .. n, { size = { width, height },
-    svg.line { points, stroke = "#20100a", strokeWidth = T },
-    svg.line { points, stroke = theme.LINE_COLOURS[n], strokeWidth = T - 4, glow = theme.LINE_COLOURS[n] } })
+  art.payline("shz_line_" .. n, { line = theme.PAYLINES[n], rows = theme.ROW_Y, cell = W, x = theme.BADGE_X, inset = 16,
+                                  y = theme.badge_y(n), height = 2 * 200, colour = theme.LINE_COLOURS[n], ink = "#20100a" })
 end
 
 -- A winning cell's frame.

@@ -68,13 +68,11 @@ void SlotMachineWindow::OnCreate() {
     btn_CaishenCaiPai->SetActive(false);
   }
   DressMachine();
-  const HallData& hall = HallData::Ins();
   for (auto [counter, type] :
        {std::pair{JackPotLabel.get(), "monster"}, std::pair{MiniJackPotLabel.get(), "mini"},
         std::pair{MegaJackPotLabel.get(), "mega"}}) {
     if (counter) counter->SetByType(type);
   }
-  (void)hall;
   UpdateJackpotNum();
   if (tableInfo) {
     tableInfo->object().SetLocalXY({0, -static_cast<float>(GlobalVariable::SCREEN_HEIGHT) - 20});

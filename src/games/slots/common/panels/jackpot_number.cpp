@@ -1,6 +1,7 @@
 #include "games/slots/common/panels/jackpot_number.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/base/offer.h"
 #include "core/services/catch_fish_utils.h"
@@ -13,6 +14,7 @@ namespace hall {
 namespace {
 
 constexpr float kIced = 0.5f;
+constexpr float kPlateMargin = 36;  // a frame's width beyond its plate's and the amount's room on it
 
 int TypeIndex(const std::string& type) {
   if (type == "mini") return 0;
@@ -83,7 +85,13 @@ void JackPotNumber::SetByType(const std::string& type) {
   const int index = TypeIndex(type);
   if (!dress.moves || index < 0) return;
   object().SetLocalXY(dress.at[static_cast<size_t>(index)]);
-  if (UIText) UIText->object().SetLocalXY(dress.labelAt[static_cast<size_t>(index)]);
+  if (!UIText) return;
+  const Vec2 label = dress.labelAt[static_cast<size_t>(index)];
+  UIText->object().SetLocalXY(label);
+  // The amount stays on the frame's plate, however far from its middle the label stands.
+  if (jackpotSprite)
+    UIText->SetWidth(
+        std::min(UIText->width(), jackpotSprite->width() - kPlateMargin - 2 * std::abs(label.x)));
 }
 
 void JackPotNumber::Describe(Type<JackPotNumber>& type) {

@@ -29,8 +29,8 @@ void SlotsTableInfo::LoadPages() {
   SyncLoadManager& loader = SyncLoadManager::Ins();
   for (int i = 0; i < spec.count && i < static_cast<int>(pages.size()); ++i) {
     Sprite* sprite = pages[static_cast<size_t>(i)];
-    if (!sprite || !spec.prefixes[static_cast<size_t>(i)]) continue;
-    if (auto picture = loader.FindImage(spec.bundle, spec.prefixes[static_cast<size_t>(i)] + language))
+    if (!sprite) continue;
+    if (auto picture = loader.FindImage(spec.bundle, spec.Prefix(i + 1) + language))
       sprite->SetPicture(picture);
   }
   const auto dress = [&](Sprite* sprite, const char* name) {

@@ -4,12 +4,10 @@
 
 #include "games/cards/common/banker/banker_setup.h"
 #include "games/cards/common/banker/duel_table.h"
-#include "games/cards/common/banker/duel_trend.h"
 
 namespace hall {
 
 extern const BankerSetup kDragonTigerSetup;
 extern const DuelSetup kDragonTigerDuel;
-extern const DuelTrendSetup kDragonTigerTrend;
 
 }  // namespace hall

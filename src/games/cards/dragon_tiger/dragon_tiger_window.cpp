@@ -50,7 +50,7 @@ std::string DragonTigerWindow::ResultPicture(int code) const { return ResultOf(c
 
 void DragonTigerWindow::Describe(Type<DragonTigerWindow>& type) { type.Base<DuelTable>(); }
 
-DragonTigerTrandWindow::DragonTigerTrandWindow() : DuelTrendWindow(kDragonTigerTrend) {}
+DragonTigerTrandWindow::DragonTigerTrandWindow() : DuelTrendWindow(kDragonTigerDuel.trend) {}
 
 const pb::SAGetHHDZCompleteTrend& DragonTigerTrandWindow::Record() const {
   return DragonTigerProxy::CompleteTrend();

@@ -187,11 +187,11 @@ void NiuniuWindow::CloseShangzhuangHandler() {
   if (shangzhuangUI) shangzhuangUI->SetActive(false);
 }
 
-void NiuniuWindow::shangzhuangHandler() { SendSit(kNiuniuSetup.bankerSeat); }
+void NiuniuWindow::shangzhuangHandler() { SendSit(kNiuniuSetup.layout.bankerSeat); }
 
 void NiuniuWindow::OpenXiazhuangHandler() {
   pb::SQNiuNiuStandUp request;
-  request.set_index(kNiuniuSetup.bankerSeat);
+  request.set_index(kNiuniuSetup.layout.bankerSeat);
   request.set_iret(0);
   facade().SendNotification(STANDUP_REQ, Value(request));
 }

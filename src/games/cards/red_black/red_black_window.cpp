@@ -55,7 +55,7 @@ bool HHDZWindow::AreaZeroLit(const banker::RoundResult& result) const {
 
 void HHDZWindow::Describe(Type<HHDZWindow>& type) { type.Base<DuelTable>(); }
 
-HHDZTrandWindow::HHDZTrandWindow() : DuelTrendWindow(kRedBlackTrend) {}
+HHDZTrandWindow::HHDZTrandWindow() : DuelTrendWindow(kRedBlackDuel.trend) {}
 
 const pb::SAGetHHDZCompleteTrend& HHDZTrandWindow::Record() const { return HHDZProxy::CompleteTrend(); }
 

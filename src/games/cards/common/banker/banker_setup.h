@@ -41,12 +41,8 @@ struct BankerTimes {
   float ownLeft = 1;       // from the player's own leave record to the lobby
 };
 
-struct BankerSetup {
-  const char* window;          // the window's key
-  const char* mediator;        // the name its mediator registers under
-  const char* rulesSeen;       // the preference that the rules were shown once
-  const char* chipPreference;  // the selected chip, followed by the room id
-  const char* bundle;
+// The table's areas and seats, and where its chips fly.
+struct BankerLayout {
   int firstArea = 1;
   int areas = 4;
   int firstSeat = 1;
@@ -57,6 +53,20 @@ struct BankerSetup {
   Vec2 standing{-460, 250};  // where chips of a player without a seat go
   Vec2 ownHome{-55, -308};   // where the player's withdrawn chips go
   Vec2 collect{0, 270};      // where the losing chips go at a table without a dealer figure
+
+  int LastArea() const { return firstArea + areas - 1; }
+  bool IsArea(int area) const { return area >= firstArea && area <= LastArea(); }
+  // The index of `area` in every per-area list.
+  int Slot(int area) const { return area - firstArea; }
+};
+
+struct BankerSetup {
+  const char* window;          // the window's key
+  const char* mediator;        // the name its mediator registers under
+  const char* rulesSeen;       // the preference that the rules were shown once
+  const char* chipPreference;  // the selected chip, followed by the room id
+  const char* bundle;
+  BankerLayout layout;
   // The countdown badge's pictures while betting and while settling.
   const char* bettingBadge = "image/niuniu/niuniu_bar_niudi3.png";
   const char* settlingBadge = "image/niuniu/niuniu_bar_niudi2.png";
@@ -71,10 +81,9 @@ struct BankerSetup {
   BankerSounds sounds;
   BankerTimes times;
 
-  int LastArea() const { return firstArea + areas - 1; }
-  bool IsArea(int area) const { return area >= firstArea && area <= LastArea(); }
-  // The index of `area` in every per-area list.
-  int Slot(int area) const { return area - firstArea; }
+  int LastArea() const { return layout.LastArea(); }
+  bool IsArea(int area) const { return layout.IsArea(area); }
+  int Slot(int area) const { return layout.Slot(area); }
 };
 
 }  // namespace hall

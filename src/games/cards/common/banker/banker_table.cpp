@@ -79,7 +79,7 @@ int TableChip::Owner() const { return chip ? chip->userId : 0; }
 bool TableChip::Returning() const { return chip && chip->recovered; }
 
 BankerTable::BankerTable(const BankerSetup& setup, const CardTableSetup& card)
-    : CardTable(card), setup_(setup), desk_(setup.firstArea, setup.areas) {}
+    : CardTable(card), setup_(setup), desk_(setup.layout.firstArea, setup.layout.areas) {}
 
 void BankerTable::OnCreate() {
   const int room = globals().current_roomID;
@@ -91,7 +91,7 @@ void BankerTable::OnCreate() {
   flyPrototype_ = ResourcesLoadManager::Ins().Load(kFlyChips, true).Get<Object>();
   if (flyPrototype_) BaccaratUtil::PreCreatePoolObj(const_cast<Object*>(flyPrototype_));
   for (size_t i = 0; i < xiazhuBtnList.size(); ++i) {
-    const int area = setup_.firstArea + static_cast<int>(i);
+    const int area = setup_.layout.firstArea + static_cast<int>(i);
     // An area takes its taps on its part "Tap", over its felt, when it has one.
     Object* tap = xiazhuBtnList[i] ? xiazhuBtnList[i]->Find("Tap") : nullptr;
     OnTap(*this, tap ? tap : xiazhuBtnList[i].get(), [this, area] { PlaceBet(area); });
@@ -121,12 +121,12 @@ void BankerTable::OnCreate() {
   for (size_t k = 0; k < players.size(); ++k) {
     TableSeat* seat = players[k].get();
     if (!seat) continue;
-    seat->seatIndex = setup_.firstSeat + static_cast<int>(k);
+    seat->seatIndex = setup_.layout.firstSeat + static_cast<int>(k);
     seat->ClearUserInfo();
     OnTap(*this, &seat->object(), [this, seat] { SitDownHandler(*seat); });
   }
   if (zhuangplayer) {
-    zhuangplayer->seatIndex = setup_.bankerSeat;
+    zhuangplayer->seatIndex = setup_.layout.bankerSeat;
     zhuangplayer->ClearZhuangInfo();
     TableSeat* seat = zhuangplayer.get();
     OnTap(*this, &seat->object(), [this, seat] { SitDownHandler(*seat); });
@@ -187,9 +187,11 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
   ClearSeats();
   desk_.SetMine(room.chips);
   for (const banker::SeatRecord& record : room.seats) {
-    if (record.player != 0 && setup_.bankerSeat >= 0 && record.seat == setup_.bankerSeat) OnSeat(record);
+    if (record.player != 0 && setup_.layout.bankerSeat >= 0 && record.seat == setup_.layout.bankerSeat)
+      OnSeat(record);
   }
-  for (const banker::SeatRecord& record : banker::SeatsOf(room.seats, setup_.firstSeat, setup_.lastSeat)) {
+  for (const banker::SeatRecord& record :
+       banker::SeatsOf(room.seats, setup_.layout.firstSeat, setup_.layout.lastSeat)) {
     if (record.player != 0) OnSeat(record);
   }
   ShowMine(desk_.Mine());
@@ -201,8 +203,8 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
     ShowHands(room.hands);
     return ShowFigures();
   }
-  for (int slot = 0; slot < setup_.areas; ++slot) {
-    const int area = setup_.firstArea + slot;
+  for (int slot = 0; slot < setup_.layout.areas; ++slot) {
+    const int area = setup_.layout.firstArea + slot;
     const banker::Hand* entry = EntryOf(room.hands, area);
     if (!entry) continue;
     const int64_t total = entry->bets;
@@ -214,7 +216,7 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
     const auto lay = [&](int64_t amount, int player) {
       std::vector<int64_t> laid;
       for (const int chip : banker::LayOut(amount, roomChips_)) {
-        seed_ = seed++ % setup_.scatter.seeds;
+        seed_ = seed++ % setup_.layout.scatter.seeds;
         FlyOut({.area = area, .amount = chip, .player = player}, -1, false);
         laid.push_back(chip);
       }
@@ -303,7 +305,7 @@ void BankerTable::Seat(TableSeat& seat, banker::SeatRecord record) {
 
 void BankerTable::OnSeat(const banker::SeatRecord& record) {
   if (record.player == 0) return;
-  if (setup_.bankerSeat >= 0 && record.seat == setup_.bankerSeat) {
+  if (setup_.layout.bankerSeat >= 0 && record.seat == setup_.layout.bankerSeat) {
     if (banker::BankerNewsOf(record) == banker::BankerNews::NewBanker) {
       SeatBanker(record);
     } else if (record.player == desk_.me()) {
@@ -352,7 +354,7 @@ void BankerTable::UnseatBanker() {
 }
 
 void BankerTable::OnStandUp(int seat, int code) {
-  if (setup_.bankerSeat >= 0 && seat == setup_.bankerSeat) {
+  if (setup_.layout.bankerSeat >= 0 && seat == setup_.layout.bankerSeat) {
     if (code == kStillBanker) return UIManager::Ins().ShowAlert(LanUtil::getValue(kStillBanker));
     if (code == kOutOfQueue) {
       UIManager::Ins().ShowAlert(LanUtil::getValue(kOutOfQueue));
@@ -374,7 +376,7 @@ void BankerTable::SitDownHandler(TableSeat& seat) {
     globals().current_playersID = seat.userID();
     return UIManager::Ins().Show("PlayerInfo");
   }
-  if (GetPlayerInfo(desk_.me()) || seat.seatIndex == setup_.bankerSeat) return;
+  if (GetPlayerInfo(desk_.me()) || seat.seatIndex == setup_.layout.bankerSeat) return;
   SendSit(seat.seatIndex);
 }
 
@@ -616,7 +618,9 @@ std::optional<Vec3> BankerTable::PickerPoint(int64_t price) const {
   return std::nullopt;
 }
 
-Vec3 BankerTable::DealerPoint() const { return dealer ? TablePoint(*dealer) : Vec3(setup_.collect, 0); }
+Vec3 BankerTable::DealerPoint() const {
+  return dealer ? TablePoint(*dealer) : Vec3(setup_.layout.collect, 0);
+}
 
 // A chip onto its area: from the picker for the player's own, from the dealer for the banker's payout, else
 // from the standing players. A negative delay lays it there at once.
@@ -626,12 +630,12 @@ void BankerTable::FlyOut(const Bet& bet, float delay, bool needConfirm) {
   if (!chip) return;
   object->ResetTransform();
   chip->SetChipsInfo(bet.amount, bet.area, bet.player);
-  const Vec3 landing = AreaPoint(bet.area) + Vec3(banker::LandingOffset(setup_.scatter, seed_), 0);
-  seed_ = banker::NextSeed(setup_.scatter, seed_);
+  const Vec3 landing = AreaPoint(bet.area) + Vec3(banker::LandingOffset(setup_.layout.scatter, seed_), 0);
+  seed_ = banker::NextSeed(setup_.layout.scatter, seed_);
   Vec3 start = GetSeatPosByID(bet.player);
   if (bet.player == desk_.me())
     start = PickerPoint(bet.amount).value_or(landing);  // a value no button has shows up where it lands
-  else if (bet.player == setup_.dealerOwner && dealer)
+  else if (bet.player == setup_.layout.dealerOwner && dealer)
     start = DealerPoint();
   PositionTween& flight = chip->Tpos();
   flight.from = delay < 0 ? landing : start;
@@ -679,7 +683,7 @@ void BankerTable::FlyHome(int player) {
       chip->isFlying = chip->recovered = true;
       PositionTween& flight = chip->Tpos();
       flight.from = chip->curPos();
-      flight.to = player == desk_.me() ? Vec3(setup_.ownHome, 0) : GetSeatPosByID(player);
+      flight.to = player == desk_.me() ? Vec3(setup_.layout.ownHome, 0) : GetSeatPosByID(player);
       flight.delay = banker::StartDelay(i, count);
       flight.SetOnFinished(*this, [this, area, slot] {
         chips_.Remove(area, *slot);
@@ -751,7 +755,7 @@ void BankerTable::FlyAway(TableChip* tableChip, int area, Vec3 to, float delay, 
 void BankerTable::SettleChips(const banker::RoundResult& result) {
   chips_.ClearWaiting([this](TableChip& chip) { Free(chip); });
   std::vector<int> won, lost;
-  for (int area = setup_.firstArea; area <= setup_.LastArea(); ++area) {
+  for (int area = setup_.layout.firstArea; area <= setup_.LastArea(); ++area) {
     const banker::Hand* entry = EntryOf(result.hands, area);
     if (entry && entry->net > 0) won.push_back(area);
     if (entry && entry->net < 0) lost.push_back(area);
@@ -783,7 +787,7 @@ void BankerTable::ReturnStakes(int area) {
   for (int i = 0; i < count; ++i) {
     TableChip* chip = lying[static_cast<size_t>(i)];
     const int owner = chip->Owner();
-    const Vec3 home = owner == desk_.me() ? Vec3(setup_.ownHome, 0) : GetSeatPosByID(owner);
+    const Vec3 home = owner == desk_.me() ? Vec3(setup_.layout.ownHome, 0) : GetSeatPosByID(owner);
     FlyAway(chip, area, home, banker::StartDelay(i, count), i % 5 == 0);
   }
 }
@@ -811,11 +815,11 @@ void BankerTable::PayAreas(const banker::RoundResult& result, const std::vector<
     if (desk_.AreaTotal(area) <= 0 || roomChips_.empty()) continue;
     for (int i = 0; i < count; ++i) {
       const int chip = roomChips_[static_cast<size_t>(random.Range(0, static_cast<int>(roomChips_.size())))];
-      FlyOut({.area = area, .amount = chip, .player = setup_.dealerOwner}, banker::StartDelay(i, count),
-             false);
+      FlyOut({.area = area, .amount = chip, .player = setup_.layout.dealerOwner},
+             banker::StartDelay(i, count), false);
     }
   }
-  for (int slot = 0; slot < setup_.areas && slot < std::ssize(txt_chipStateList); ++slot) {
+  for (int slot = 0; slot < setup_.layout.areas && slot < std::ssize(txt_chipStateList); ++slot) {
     Label* label = txt_chipStateList[static_cast<size_t>(slot)].get();
     if (!label || slot >= std::ssize(result.ownNet)) continue;
     const int64_t own = result.ownNet[static_cast<size_t>(slot)];
@@ -849,12 +853,12 @@ void BankerTable::PayWinners(const banker::RoundResult& result, const std::vecto
       const bool winner = std::ranges::find(winners, owner) != winners.end();
       const float step = banker::StartDelay(1, count);
       if (winner) {
-        const Vec3 home = owner == desk_.me() ? Vec3(setup_.ownHome, 0) : GetSeatPosByID(owner);
+        const Vec3 home = owner == desk_.me() ? Vec3(setup_.layout.ownHome, 0) : GetSeatPosByID(owner);
         FlyAway(chip, area, home, step * static_cast<float>(i), true);
       } else if (winners.empty()) {
-        FlyAway(chip, area, Vec3(setup_.standing, 0), step * static_cast<float>(i / 5), i % 5 == 0);
+        FlyAway(chip, area, Vec3(setup_.layout.standing, 0), step * static_cast<float>(i / 5), i % 5 == 0);
       } else {
-        FlyAway(chip, area, Vec3(setup_.standing, 0), step / 5 * static_cast<float>(i), i % 5 == 0);
+        FlyAway(chip, area, Vec3(setup_.layout.standing, 0), step / 5 * static_cast<float>(i), i % 5 == 0);
       }
     }
   }
@@ -908,8 +912,8 @@ void BankerTable::ShowRows(const std::vector<std::array<int64_t, 3>>& rows, int6
 std::pair<int64_t, int64_t> BankerTable::OwnOutcome(const banker::RoundResult& result) const {
   if (IsBanker(desk_.me())) return {0, result.bankerNet};
   int64_t net = 0, staked = 0;
-  for (int slot = 0; slot < setup_.areas; ++slot) {
-    staked = banker::Added(staked, desk_.OwnOn(setup_.firstArea + slot));
+  for (int slot = 0; slot < setup_.layout.areas; ++slot) {
+    staked = banker::Added(staked, desk_.OwnOn(setup_.layout.firstArea + slot));
     if (slot < std::ssize(result.ownNet)) net = banker::Added(net, result.ownNet[static_cast<size_t>(slot)]);
   }
   return {staked, net};
@@ -934,7 +938,7 @@ void BankerTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked
   std::vector<std::array<int64_t, 3>> rows;
   if (IsBanker(desk_.me())) {
     // The banker's side of each area that anybody bet on.
-    for (int area = setup_.firstArea; area <= setup_.LastArea(); ++area) {
+    for (int area = setup_.layout.firstArea; area <= setup_.LastArea(); ++area) {
       const banker::Hand* hand = EntryOf(result.hands, area);
       if (hand && hand->bets > 0) rows.push_back({area, -hand->net, hand->bets});
     }
@@ -943,10 +947,10 @@ void BankerTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked
     if (OverBg) OverBg->SetActive(true);
     return;
   }
-  for (int slot = 0; slot < setup_.areas; ++slot) {
-    const int64_t bet = desk_.OwnOn(setup_.firstArea + slot);
+  for (int slot = 0; slot < setup_.layout.areas; ++slot) {
+    const int64_t bet = desk_.OwnOn(setup_.layout.firstArea + slot);
     const int64_t own = slot < std::ssize(result.ownNet) ? result.ownNet[static_cast<size_t>(slot)] : 0;
-    if (bet > 0) rows.push_back({setup_.firstArea + slot, own, bet});
+    if (bet > 0) rows.push_back({setup_.layout.firstArea + slot, own, bet});
   }
   ShowRows(rows, net);
   if (TableSeat* seat = GetPlayerInfo(desk_.me()); seat && staked + net > 0) seat->ShowFlyText(staked + net);
@@ -1070,8 +1074,8 @@ void BankerTable::ShowBadge(int hand, int type) {
 // Figures
 
 void BankerTable::ShowFigures() {
-  for (int slot = 0; slot < setup_.areas; ++slot) {
-    const int area = setup_.firstArea + slot;
+  for (int slot = 0; slot < setup_.layout.areas; ++slot) {
+    const int area = setup_.layout.firstArea + slot;
     const size_t i = static_cast<size_t>(slot);
     if (i < txt_xiazhuList.size() && txt_xiazhuList[i]) {
       const int64_t total = desk_.AreaTotal(area);

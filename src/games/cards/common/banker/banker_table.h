@@ -131,7 +131,7 @@ class BankerTable : public CardTable {
   // `staked` and `net` are his own (the banker's: 0 and the banker's net).
   virtual void ShowRoundEnd(const banker::RoundResult& result, int64_t staked, int64_t net);
   // Where the bets of a player without a seat start.
-  virtual Vec3 StandingPoint() const { return Vec3(setup_.standing, 0); }
+  virtual Vec3 StandingPoint() const { return Vec3(setup_.layout.standing, 0); }
   // The chips, with their start delays, that another player's repeat lays for its breakdown on one area.
   virtual std::vector<std::pair<banker::Bet, float>> RepeatFlights(const std::vector<banker::Bet>& breakdown);
 

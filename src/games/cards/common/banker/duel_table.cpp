@@ -226,7 +226,7 @@ void DuelTable::ShowOver(const pb::SQHHDZOverGame& over) {
 void DuelTable::ShowWinner() {
   awaitingWinner_ = false;
   const auto& record = Record();
-  const banker::trend::Readable readable = banker::ReadableOf(record, duel_.ties);
+  const banker::trend::Readable readable = banker::ReadableOf(record, duel_.trend.ties);
   if (readable.results.empty()) return;
   const int winner = readable.results.back();
   if (winner >= 0 && winner < std::ssize(duel_.sounds.won) && duel_.sounds.won[static_cast<size_t>(winner)])
@@ -235,7 +235,7 @@ void DuelTable::ShowWinner() {
   SetShown(blankWinDeskFx, winner == banker::trend::kFirst);
   SetShown(redWinCardFx, winner == banker::trend::kSecond);
   SetShown(redWinDestFx, winner == banker::trend::kSecond);
-  SetShown(heWinDestFx, luckyLit_ || (duel_.ties && winner == banker::trend::kTie));
+  SetShown(heWinDestFx, luckyLit_ || (duel_.trend.ties && winner == banker::trend::kTie));
 }
 
 void DuelTable::ShowEffects(bool shown) {
@@ -299,7 +299,7 @@ void DuelTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked, 
 
 void DuelTable::GetCompleteTrand() {
   const auto& record = Record();
-  const auto [results, types] = banker::ReadableOf(record, duel_.ties);
+  const auto [results, types] = banker::ReadableOf(record, duel_.trend.ties);
   const auto cells = banker::trend::Last<int>(results, TrandItemList.size());
   for (size_t k = 0; k < TrandItemList.size(); ++k) {
     Sprite* cell = TrandItemList[k].get();
@@ -315,7 +315,7 @@ void DuelTable::GetCompleteTrand() {
       if (k < count) fill(*item, k);
     }
   };
-  if (duel_.ties) {
+  if (duel_.trend.ties) {
     const auto newest = banker::trend::Last<int>(results, TrandCardTypeList.size());
     return show(newest.size(),
                 [&](TrendRecordItem& item, size_t k) { item.setRecordItem(ResultPicture(newest[k])); });
@@ -323,7 +323,7 @@ void DuelTable::GetCompleteTrand() {
   const auto typed = banker::trend::TypedRounds(results, types, TrandCardTypeList.size());
   show(typed.size(), [&](TrendRecordItem& item, size_t k) {
     const bool first = typed[k].result == banker::trend::kFirst;
-    item.setRecordItem(first ? duel_.firstGround : duel_.secondGround, typed[k].type);
+    item.setRecordItem(first ? duel_.trend.firstGround : duel_.trend.secondGround, typed[k].type);
   });
 }
 
@@ -341,7 +341,7 @@ std::vector<std::pair<banker::Bet, float>> DuelTable::RepeatFlights(
   return flights;
 }
 
-void DuelTable::OpenTrandHandler() { UIManager::Ins().Show(duel_.trendWindow); }
+void DuelTable::OpenTrandHandler() { UIManager::Ins().Show(duel_.trend.key); }
 
 void DuelTable::Describe(Type<DuelTable>& type) {
   using Self = DuelTable;

@@ -13,6 +13,7 @@
 #include "engine/widgets/sprite.h"
 #include "games/cards/common/banker/banker_table.h"
 #include "games/cards/common/banker/duel_proxy.h"
+#include "games/cards/common/banker/duel_trend.h"
 #include "ui/chips/chip_rows.h"
 
 namespace hall {
@@ -27,16 +28,46 @@ struct DuelSounds {
   std::array<const char*, 3> won{};
 };
 
+// Both tables' areas, seats and chip flights: three areas from 0, six seats from 0 and no banker, with the
+// chips' landings and homes where the tables' common layout puts them.
+inline constexpr BankerLayout kDuelLayout{
+    .firstArea = 0,
+    .areas = 3,
+    .firstSeat = 0,
+    .lastSeat = 5,
+    .bankerSeat = -1,
+    .dealerOwner = -1,
+    .scatter = {.min = {-140, -50}, .limit = {140, 30}, .seeds = 50},
+    .standing = {-540, 250},
+    .ownHome = {-55, -308},
+    .collect = {0, 270},
+};
+
+// How soon a leaving player is in the lobby: after his leave request, and after his own leave record.
+struct DuelLeaving {
+  float leave = 0.6f;
+  float ownLeft = 1;
+};
+
+// Both tables' settlement, quicker than the banker core's.
+constexpr BankerTimes DuelTimes(DuelLeaving leaving = {}) {
+  return {.firstTurn = 0.6f,
+          .turnStep = 0.9f,
+          .collect = 2.4f,
+          .balance = 2.4f,
+          .settling = 8,
+          .leave = leaving.leave,
+          .ownLeft = leaving.ownLeft};
+}
+
 struct DuelSetup {
-  bool ties = false;             // area 0 is the tie; else it is the lucky area
-  const char* trendWindow;       // the key of the trend window
+  // The record and its trend window; with ties, area 0 is the tie, else it is the lucky area. The strip's
+  // hand-type items have the grounds of the window's record list.
+  DuelTrendSetup trend;
   bool celebrateReturn = false;  // a win is the stakes back and the net, not the net alone
   bool multipleInfo = false;     // the room's payout texts show on the table
   bool leaveOnReturn = false;    // back from the background, the player goes to the lobby
   int repeatCopies = 1;          // how many times each chip of another player's repeat flies
-  // The grounds of a hand type's item on the record, by the hand that won its round.
-  const char* firstGround = "";
-  const char* secondGround = "";
   DuelSounds sounds;
 };
 

@@ -54,9 +54,9 @@ for kind, colour in pairs(CHIPS) do picture("Art/ui_chip_bet_" .. kind, kit.art.
 picture("gf_gave_up", label("已弃牌", "GAVE UP", svg.linear { "#8a8aa0", "#3a3a50" }, { 118, 46 }))
 picture("gf_looked", label("已看牌", "LOOKED", svg.linear { "#5ab0ff", "#1a4aa8" }, { 118, 46 }))
 picture("gf_failed", label("比牌输", "LOST", svg.linear { "#ff6a5a", "#8a1020" }, { 118, 46 }))
+-- The banker's mark; its letter is the seat's text, in the player's language.
 picture("gf_banker", { size = 48,
-  svg.circle { inset = 2, fill = svg.linear { "#ffd54a", "#c86a10" }, stroke = "#fff3c8", strokeWidth = 3, shadow = true },
-  svg.text { "庄", at = { 24, 26 }, size = 26, fill = "#5a2400", weight = "bold" } })
+  svg.circle { inset = 2, fill = svg.linear { "#ffd54a", "#c86a10" }, stroke = "#fff3c8", strokeWidth = 3, shadow = true } })
 picture("gf_compare_frame", { size = { 220, 160 },
   svg.rect { inset = 6, radius = 18, fill = "#ffd86a18", stroke = gold, strokeWidth = 6, glow = "#ffd86a" } })
 picture("gf_result_win", { size = { 150, 44 }, svg.rect { inset = 2, radius = 20, fill = svg.linear { "#c8302aee", "#7a1010ee" },

@@ -46,7 +46,9 @@ local function seat_parts(head)
   return {
     node { name = "StarPos", bind = "starPos", at = head },
     kit.Image { "Art/BackImage1", name = "Title", bind = "headTitle", size = 32, at = { x - 40, y + 40 }, active = false },
-    kit.Image { "gf_banker", name = "Banker", bind = "banker", size = 40, at = { x + 40, y + 40 }, active = false },
+    node { name = "Banker", bind = "banker", at = { x + 40, y + 40 }, active = false,
+      kit.Image { "gf_banker", name = "Mark", size = 40 },
+      kit.Text { text("B", "庄"), name = "Letter", fontSize = 22, color = "#5a2400", bold = true, width = 36, at = { 0, 1 } } },
     kit.TableClock { name = "Clock", bind = "countDown", plain = true, at = { x, y }, active = false },
     node { name = "Tip", at = { x, y + 88 },
       kit.Image { "gf_tip_bg", name = "Bg", bind = "tipBg", size = { 150, 56 }, active = false },

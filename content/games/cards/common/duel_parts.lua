@@ -92,9 +92,15 @@ local function road(spec, name, bind, kind, at, title)
     node { name = "Cells", bind = bind, at = { pitchX / 2, -pitchY / 2 } } }
 end
 
+-- What the three derived roads would show next, each mark over its empty place.
 local function preview(spec, name, words, bind, x)
+  local function place(y)
+    return kit.Box { size = { 17, 17 }, radius = 8.5, fill = "#ffffff0d", stroke = "#ffe6b04d", strokeWidth = 1.5,
+                     at = { 0, y } }
+  end
   return node { name = name, at = { x, 0 },
     kit.Text { words, name = "Title", fontSize = 14, color = "#ffe6b0", width = 96 },
+    node { name = "Places", place(-28), place(-54), place(-80) },
     image(spec, "hjk_bar_xiaoquan1.png", { name = "BigEye", bind = bind .. "[0]", size = 17, at = { 0, -28 }, active = false }),
     image(spec, "hjk_bar_1.png", { name = "Small", bind = bind .. "[1]", size = 17, at = { 0, -54 }, active = false }),
     image(spec, "hjk_bar_xian1.png", { name = "Cockroach", bind = bind .. "[2]", size = 17, at = { 0, -80 }, active = false }) }

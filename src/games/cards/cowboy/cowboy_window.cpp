@@ -571,6 +571,7 @@ void CowBoyWindow::ShowRecordView(bool byHoleCards) {
     row->object().SetActive(filled);
     if (filled) row->SetRecordData(*view.rows[i]);
   }
+  Shown(recordWon, !view.empty);
   Say(hand_total_win, view.empty ? "" : BaccaratUtil::FormatNumsWithComma(view.total));
   if (hand_win_time) hand_win_time->SetLiteral(view.time);
 }
@@ -615,6 +616,7 @@ void CowBoyWindow::Describe(Type<CowBoyWindow>& type) {
       .FIELD(Self, playerHandRankItems)
       .FIELD(Self, tex_handCards)
       .FIELD(Self, tex_winCards)
+      .FIELD(Self, recordWon)
       .FIELD(Self, hand_total_win)
       .FIELD(Self, hand_win_time)
       .FIELD(Self, recordTitle)

@@ -54,6 +54,8 @@ class CowBoyWindow : public BankerTable {
   std::vector<Ref<Sprite>> TrandItemList;
   // The trend window and its three views.
   Ref<Object> TrandUI, winTrendPanel, winRecordPanel, winTrendGrid, winRecordItem, recordEmpty;
+  // The record's total and when it was won, shown with a record only.
+  Ref<Object> recordWon;
   Ref<Sprite> btn_winTrend, btn_handRecord, btn_winRecord, headRecordInfo;
   std::vector<Ref<Label>> winTrendRecord;
   std::vector<Ref<CowBoyPlayerItem>> playerHandRankItems;

@@ -29,7 +29,7 @@ local AREAS = {
   { name = text("Two pairs", "两对"), pays = "1 : 2" },
   { name = text("Three, straight, flush", "三条/顺子/同花"), pays = "1 : 3" },
   { name = text("Full house", "葫芦"), pays = "1 : 18" },
-  { name = text("Four of a kind or better", "金刚/同花顺/皇家"), pays = "1 : 240" },
+  { name = text("Four or better", "金刚/同花顺/皇家"), pays = "1 : 240" },
 }
 for area = 3, 12 do
   local column = (area - 3) % 5
@@ -49,7 +49,7 @@ local function area(number)
     kit.Image { P .. spec.felt, name = "Felt", size = spec.size },
     kit.Glow { name = "Win", bind = ("areaWins[%d]"):format(number), size = { w + 50, h + 50 }, color = "#ffd86b", active = false },
     kit.HitArea { name = "Tap", size = spec.size },
-    kit.Text { spec.name, name = "Name", style = "heading", fontSize = big and 24 or 15, width = big and w - 110 or w - 64,
+    kit.Text { spec.name, name = "Name", style = "heading", fontSize = big and 24 or 15, width = big and w - 110 or w - 70,
                align = "left", at = { -w / 2 + 12, top } },
     kit.Text { spec.pays, name = "Pays", fontSize = big and 16 or 13, color = "#ffe6b0", width = big and 90 or 56,
                align = "right", at = { w / 2 - 12, top } },
@@ -149,9 +149,10 @@ local function recordView()
         return node { name = "Slot" .. i, at = { (i - 3) * 50, 0 },
           kit.TurningCard { name = "Card", width = 46, bind = "tex_winCards[]", active = false } }
       end) },
-    kit.Text { text("Won in total", "累计赢取"), name = "TotalHead", fontSize = 16, color = "#f5c95a", width = 200, at = { -230, -26 } },
-    kit.Text { "", name = "Total", bind = "hand_total_win", style = "amount", fontSize = 24, width = 260, at = { -230, -52 } },
-    kit.Text { "", name = "Time", bind = "hand_win_time", fontSize = 16, color = "#ffe6b0", width = 260, at = { -230, -80 } },
+    node { name = "Won", bind = "recordWon", at = { -230, 0 },
+      kit.Text { text("Won in total", "累计赢取"), name = "TotalHead", fontSize = 16, color = "#f5c95a", width = 200, at = { 0, -26 } },
+      kit.Text { "", name = "Total", bind = "hand_total_win", style = "amount", fontSize = 24, width = 260, at = { 0, -52 } },
+      kit.Text { "", name = "Time", bind = "hand_win_time", fontSize = 16, color = "#ffe6b0", width = 260, at = { 0, -80 } } },
     node { name = "Ranks", at = { 150, -10 },
       each(3, function(i)
         return node { name = "Rank" .. i, script = "CowBoyPlayerItem", bind = "playerHandRankItems[]", at = { 0, 52 - (i - 1) * 78 },
@@ -269,7 +270,7 @@ window("CowBoy", kit.Screen { script = "CowBoyWindow", background = false,
     kit.Image { P .. "rebet", name = "Switch", bind = "btn_AutoBetting", atlas = BUNDLE, size = { 170, 64 } },
     kit.Text { text("AUTO REPEAT", "自动续投"), name = "Label", style = "heading", fontSize = 19, width = 150 } },
   chat.Bubble { name = "TableBubble", bind = "chatItem", size = { 260, 70 }, at = { 0, 128 } },
-  banker.Standing { at = { 410, -318 }, theme = THEME },
+  banker.Standing { at = { 380, -318 }, theme = THEME },
   node { name = "StartFx", bind = "startRoundFx", active = false, kit.Burst { size = { 600, 300 } } },
   banner("StartBanner", "tip_Start", text("PLACE YOUR BETS", "开始下注"), "#5e0a16e8"),
   banner("StopBanner", "tip_overing", text("BETS ARE CLOSED", "停止下注"), "#0c2460e8"),

@@ -5,6 +5,7 @@ local steps = require "app.steps"
 
 local SEED = steps.variant(14)
 local KINDS = { "none", "empty", "members", "members", "members", "garbage" }
+local LAID = 2 -- seconds: for the server's answer to the player's join
 -- Faults that this journey has found and that their owners are mending, by server and id: left out until then.
 local MENDING = {
 }
@@ -78,21 +79,28 @@ storm_all("gate", lobby_ids, steps.back_to_lobby)
 steps.back_to_lobby()
 shot "app/hostile-lobby"
 
-for _, mode in ipairs(games()) do
+local tables = steps.tables()
+for _, tile in ipairs(tables) do
+  local mode = tile.mode
   local function at_table()
     steps.back_to_lobby()
-    steps.enter_game(mode)
+    steps.enter_game(tile)
   end
   at_table()
   -- It begins while the table is still being laid.
-  storm_all(mode, handled(mode), at_table)
+  local first = handled(mode)
+  storm_all(mode, first, at_table)
+  if not steps.in_game() then at_table() end
+  -- Some tables listen to more once the server has let the player in.
+  wait(LAID)
+  storm_all(mode, except(handled(mode), first), at_table)
   if not steps.in_game() then at_table() end
   -- What the table adds to what the lobby listens to.
   storm_all("gate", except(handled "gate", lobby_ids), at_table)
   if not steps.in_game() then at_table() end
   -- What a storm of random bodies leaves on a table depends on how the frames fell, so this picture is compared
   -- for the record only; the lobby's above is checked.
-  local ok, differs = pcall(picture_differs, "app/hostile-" .. mode)
+  local ok, differs = pcall(picture_differs, "app/hostile-" .. steps.table_name(tile))
   if ok and differs then print(differs) end
   -- And once more while the player leaves the table.
   steps.leave_game(function() storm(mode, handled(mode), { "members" }) end)
@@ -100,5 +108,5 @@ end
 
 -- The lobby still answers a tap.
 steps.back_to_lobby()
-tap_game(games()[1])
+tap_game(tables[1].mode, tables[1].room)
 wait_until(function() return shown "MainPage/Rooms" or steps.in_game() end, "the game's rooms or its table")

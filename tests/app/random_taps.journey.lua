@@ -1,11 +1,12 @@
--- Taps at random over the whole client, seeded, with connections cut and trips to the background among them.
+-- Taps at random over the lobby and at every table of the hall, seeded, with connections cut and trips to the
+-- background among them (at each table, one of each at the least).
 -- The client neither stops nor faults, the player gets back to the lobby at the end, and no password or token is
 -- in the log or lies in the clear in the data folder.
 local steps = require "app.steps"
 
 local SEED, WIDTH, HEIGHT = steps.variant(14)
-local TAPS = 480
-local INTO_A_GAME = 60 -- taps: then the player walks into the next game, so that every table gets its share
+local IN_THE_LOBBY = 60 -- taps before the player walks into the first table
+local AT_A_TABLE = 20 -- taps at each table of the hall, in turn from one that the seed chooses
 local LOST = 25 -- taps on the sign-in window before the player signs in on purpose
 local PASSWORD = "demo123"
 
@@ -20,36 +21,54 @@ local function cut_everything()
   end
 end
 
-local function one_step()
+local function background_trip() background(math.random(1, 6)) end
+
+-- A tap at random, or now and then a cut or a trip to the background; or `planned`, once, in its place.
+local function one_step(planned)
   local roll = math.random()
-  if roll < 0.02 then
+  if planned then
+    planned()
+  elseif roll < 0.02 then
     cut_everything()
   elseif roll < 0.035 then
-    background(math.random(1, 6))
+    background_trip()
   else
     tap_at(math.random(0, WIDTH - 1), math.random(0, HEIGHT - 1))
   end
   frames(math.random(1, 40))
 end
 
+-- `taps` steps; those named in `planned` (by their place) do what it gives there. A player lost among windows and
+-- on the sign-in window goes back to the lobby on purpose, as does one whom a quit sent to the sign-in window.
+local lost = 0
+local function steps_of(taps, planned)
+  for tap = 1, taps do
+    one_step(planned and planned[tap])
+    if driver.wants_to_quit() then
+      restart()
+      wait_for_login_window()
+    end
+    lost = scene() == "Lobby_Scene" and 0 or (steps.in_game() and 0 or lost + 1)
+    if lost >= LOST then
+      back_to_lobby()
+      lost = 0
+    end
+  end
+end
+
 back_to_lobby()
-local games_list, next_game, lost = games(), 1, 0
-for tap = 1, TAPS do
-  one_step()
-  if driver.wants_to_quit() then
-    restart()
-    wait_for_login_window()
-  end
-  lost = scene() == "Lobby_Scene" and 0 or (steps.in_game() and 0 or lost + 1)
-  if lost >= LOST then
-    back_to_lobby()
-    lost = 0
-  end
-  if tap % INTO_A_GAME == 0 then
-    back_to_lobby()
-    steps.enter_game(games_list[next_game])
-    next_game = next_game % #games_list + 1
-  end
+steps_of(IN_THE_LOBBY)
+back_to_lobby()
+-- Every table gets its share, with a cut connection and a trip to the background among its taps at the least.
+local tables = steps.tables()
+local first = SEED % #tables
+for turn = 0, #tables - 1 do
+  local tile = tables[(first + turn) % #tables + 1]
+  back_to_lobby()
+  steps.enter_game(tile)
+  local cut_at, away_at = math.random(1, AT_A_TABLE), math.random(1, AT_A_TABLE - 1)
+  if away_at >= cut_at then away_at = away_at + 1 end
+  steps_of(AT_A_TABLE, { [cut_at] = cut_everything, [away_at] = background_trip })
 end
 back_to_lobby()
 shot "app/random-taps"

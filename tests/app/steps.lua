@@ -104,15 +104,27 @@ function steps.back_to_lobby(sign_in)
   error("the lobby never stayed on the screen", 2)
 end
 
--- Into the game, past the windows that open meanwhile, as a person would: close them, and tap again.
-function steps.enter_game(mode)
+-- Into the game, past the windows that open meanwhile, as a person would: close them, and tap again. `game` is
+-- a game's mode name, or a tile that `game_tiles` gave.
+function steps.enter_game(game)
   for try = 1, TRIES do
     steps.dismiss_windows()
-    local entered, why = pcall(enter_game, mode)
+    local entered, why = pcall(type(game) == "table" and enter_tile or enter_game, game)
     if entered then return end
     if try == TRIES then error(why, 2) end
   end
 end
+
+-- Every table of the hall: one for each tile of the main page, where rooms that have tiles of their own are
+-- machines of their own. In the lobby.
+function steps.tables()
+  wait_for_lobby()
+  local tables = game_tiles()
+  expect(#tables >= #games(), true, "a tile for every game server")
+  return tables
+end
+
+function steps.table_name(tile) return tile.room and ("%s-%d"):format(tile.mode, tile.room) or tile.mode end
 
 -- A seeded journey's seed, language and screen: its own, unless a run by hand asks for others, as in
 -- HALL_SEED=7 HALL_LANGUAGE=40 HALL_SCREEN=1000x750 ./hall drive tests/app/random_taps.journey.lua

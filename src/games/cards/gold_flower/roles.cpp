@@ -1,12 +1,12 @@
 #include "games/cards/gold_flower/roles.h"
 
 #include "core/base/global_variable.h"
+#include "core/base/language.h"
 #include "engine/base/type.h"
 #include "games/cards/gold_flower/test_code.h"
 #include "games/common/join_request.h"
 #include "lobby/data/account_util.h"
 #include "protocol/result_code.h"
-#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -100,7 +100,7 @@ std::optional<Value> GP::JionRoomResHandler(const MessagePtr& message) {
   }
   // A refusal says why, and the table goes back to the lobby as after an own quit.
   Log::Error("wrong data from server !");
-  UIManager::Ins().ShowAlert(LanUtil::getValue(reply->result()));
+  UIManager::Ins().ShowAlert(language().Text(reply->result()));
   isOwnQuit = true;
   auto quit = std::make_shared<pb::GoldFlower_QuitRoomRes>();
   quit->set_iresultid(kResultSuccess);

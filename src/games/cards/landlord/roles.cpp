@@ -3,11 +3,11 @@
 #include <set>
 
 #include "core/base/global_variable.h"
+#include "core/base/language.h"
 #include "engine/base/type.h"
 #include "games/cards/landlord/test_code.h"
 #include "lobby/data/account_util.h"
 #include "protocol/result_code.h"
-#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -126,7 +126,7 @@ std::optional<Value> LP::EnterGameModeHandler(const MessagePtr& message) {
     return std::nullopt;
   }
   // A refusal says why before the table closes.
-  UIManager::Ins().ShowAlert(LanUtil::getValue(reply->result()));
+  UIManager::Ins().ShowAlert(language().Text(reply->result()));
   return Value(AccountUtil::UserID());
 }
 

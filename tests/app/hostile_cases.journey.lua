@@ -4,10 +4,11 @@
 local steps = require "app.steps"
 
 local INT_MIN, INT_MAX = -2147483648, 2147483647
+local LAID = 2 -- seconds: some tables listen to their own messages only once the server has let the player in
 
-local function members(mode, name, seeds)
+local function members(mode, name, seeds, kind)
   local bodies = {}
-  for _, seed in ipairs(seeds) do bodies[#bodies + 1] = hostile_body(mode, id_number(name), "members", seed) end
+  for _, seed in ipairs(seeds) do bodies[#bodies + 1] = hostile_body(mode, id_number(name), kind or "members", seed) end
   return bodies
 end
 
@@ -21,13 +22,21 @@ local CASES = {
   -- A one-card table told of hand types, areas whose totals no pile of chips could show, and totals below zero.
   { "DragonTiger", "MSGID_LH_GET_ROOM_DATA", members("DragonTiger", "MSGID_LH_GET_ROOM_DATA",
                                                      { 103, 104, 105, 120, 136, 137, 138, 290 }) },
+  -- A refusal of the player's join with a code that has no text; a table laid with cards that the pack has not.
+  { "FightLandlord", "MSGID_LANDLORDS_JOIN_ROOM", members("FightLandlord", "MSGID_LANDLORDS_JOIN_ROOM", { 1 }, "none") },
+  { "FightLandlord", "MSGID_LANDLORDS_GET_ROOM_DATA", members("FightLandlord", "MSGID_LANDLORDS_GET_ROOM_DATA", { 17 }) },
+  { "GoldFlower", "MSGID_GOLDFLOWER_JOIN_ROOM", members("GoldFlower", "MSGID_GOLDFLOWER_JOIN_ROOM", { 1 }, "none") },
 }
 
 for _, case in ipairs(CASES) do
   local mode, name, bodies = table.unpack(case)
-  steps.enter_game(mode)
+  local function at_table()
+    steps.enter_game(mode)
+    wait(LAID)
+  end
+  at_table()
   for _, body in ipairs(bodies) do
-    if not connected(mode) then steps.back_to_lobby() steps.enter_game(mode) end
+    if not connected(mode) then steps.back_to_lobby() at_table() end
     push(mode, name, body)
     frames(30)
   end

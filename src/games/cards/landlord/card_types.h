@@ -60,6 +60,11 @@ class LandlordPlayPokerMgr {
   static bool SpecialForAAAABBBB(std::span<const int> poker);
   static int ArrayRepeatNum(std::span<const int> list, int check);
   static bool Holds(std::span<const int> list, int card) { return ArrayRepeatNum(list, card) > 0; }
+  // Whether `card` is one of the pack's 54: a server may send any number.
+  static constexpr bool IsCard(int card) {
+    const int suit = card / 100, value = card % 100;
+    return card == kSmallJoker || card == kBigJoker || (suit >= 1 && suit <= 4 && value >= 1 && value <= 13);
+  }
 
   // Whether `mine` may follow `last`; `leads` when nothing lies on the table.
   static bool Beats(const LandlordTypeResult& mine, const LandlordTypeResult& last);

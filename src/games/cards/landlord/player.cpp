@@ -217,7 +217,9 @@ void FightLandlordPlayer::SetPokerValue(Sprite& tex, int value) {
   tex.object().SetName(std::to_string(value));
   tex.SetColor(kWhite);
   tex.SetAlpha(1);
-  tex.SetPicture(Art(fmt::format("Art/Poker/LandlordPoker{}.png", value)));
+  // What is no card shows its back.
+  tex.SetPicture(Art(LandlordPlayPokerMgr::IsCard(value) ? fmt::format("Art/Poker/LandlordPoker{}.png", value)
+                                                         : "poker_bk"));
   tex.object().SetActive(true);
 }
 

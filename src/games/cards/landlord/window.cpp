@@ -117,7 +117,7 @@ void FightLandlordWindow::ShowBottomCards(bool faceUp, const std::vector<int>& c
   for (size_t i = 0; i < landlordPoker.size(); ++i) {
     Sprite* image = landlordPoker[i].get();
     if (!image) continue;
-    const bool face = faceUp && i < cards.size();
+    const bool face = faceUp && i < cards.size() && LandlordPlayPokerMgr::IsCard(cards[i]);
     image->SetPicture(Art(face ? fmt::format("LandlordPoker{}", cards[i]) : "poker_bk"));
     image->object().SetActive(true);
   }

@@ -26,6 +26,10 @@ local CASES = {
   { "FightLandlord", "MSGID_LANDLORDS_JOIN_ROOM", members("FightLandlord", "MSGID_LANDLORDS_JOIN_ROOM", { 1 }, "none") },
   { "FightLandlord", "MSGID_LANDLORDS_GET_ROOM_DATA", members("FightLandlord", "MSGID_LANDLORDS_GET_ROOM_DATA", { 17 }) },
   { "GoldFlower", "MSGID_GOLDFLOWER_JOIN_ROOM", members("GoldFlower", "MSGID_GOLDFLOWER_JOIN_ROOM", { 1 }, "none") },
+  { "GoldFlower", "MSGID_GOLDFLOWER_GAME_OVER", members("GoldFlower", "MSGID_GOLDFLOWER_GAME_OVER", { 108 }) },
+  -- Stakes on an area that no sum of chips could reach.
+  { "Baccarat", "MSGID_BJL_ROOM_PLAY_CHIPLIST", members("Baccarat", "MSGID_BJL_ROOM_PLAY_CHIPLIST",
+                                                        { 104, 105, 106, 109, 110, 111, 112, 113, 114 }) },
 }
 
 for _, case in ipairs(CASES) do

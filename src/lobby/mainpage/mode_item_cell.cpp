@@ -92,8 +92,8 @@ void ModeItemCell::OnCreate() {
   OnTap(*this, object(), [this] { OnClickItem(); });
 }
 
-// Disabling forgets how the game is entered; without this a game of one room would then offer a choice of
-// one.
+// Disabling forgets how a game's tile enters its game; without this a game of one room would then offer a
+// choice of one. A room's own tile stays its room's: the rooms of its game need not list it.
 void ModeItemCell::OnEnable() {
   if (astGameItems_) AdoptRooms();
 }
@@ -102,8 +102,7 @@ void ModeItemCell::OnDisable() {
   if (progressLabel_) progressLabel_->SetText("");
   SetProgressShown(false);
   ShowReady(false);
-  roomInfo_ = nullptr;
-  entergame_ = false;
+  if (!roomInfo_) entergame_ = false;
 }
 
 void ModeItemCell::SetModeData(GameRow row) {

@@ -37,6 +37,14 @@ sandbox.account { chips = 100000 * 1000 }
 in_client "Hall.PublicProxy.sendShortDataReq()"
 tap "MainPage/RoomsBack"
 wait_for_gone "MainPage/Rooms"
+-- The tiles of single rooms are still those rooms', and enter them straight: the slot machines' rooms are
+-- not all among their game's.
+for _, tile in ipairs(find_all "MainPage/Games/Icon") do
+  local cell = tile.parent:GetComponent "ModeItemCell"
+  if cell and cell.ModeInfo and cell.ModeInfo.szModeID == "Slots" then
+    expect(cell.RoomInfo ~= nil and cell.EnterGame, true, "the tile of a slot room")
+  end
+end
 
 -- The room chosen is the one joined, at the game's own server; nothing is fetched again.
 tap_game "CatchFish"

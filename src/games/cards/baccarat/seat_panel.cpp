@@ -3,6 +3,7 @@
 #include "core/base/offer.h"
 #include "engine/base/type.h"
 #include "engine/widgets/sprite.h"
+#include "games/cards/common/banker/banker_desk.h"
 #include "protocol/lobby/chat.pb.h"
 #include "resources/loaders/sync_load_manager.h"
 
@@ -52,7 +53,7 @@ void P_PlayerShortInfo::SetChipsCount(int64_t total) {
 
 void P_PlayerShortInfo::ChangeChipsCount(int64_t changes) {
   if (!data_) return;
-  const int64_t total = data_->stchips().ilongvalue() + changes;
+  const int64_t total = banker::Added(data_->stchips().ilongvalue(), changes);
   TableSeat::SetChipsCount(total);
   data_->mutable_stchips()->set_ilongvalue(total);
 }

@@ -13,6 +13,7 @@
 #include "games/cards/baccarat/proxy.h"
 #include "games/cards/baccarat/seat_panel.h"
 #include "games/cards/baccarat/window.h"
+#include "games/cards/common/banker/banker_desk.h"
 #include "games/cards/common/banker/rules/flights.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/rate_app_condition.h"
@@ -292,11 +293,11 @@ void BaccaratWindow::SetChipsIn(int userid, const pb::ChipItem& chipItem) {
 
 void BaccaratWindow::UpdateShowChipsNums(const pb::ChipItem& items, bool isAdd) {
   const int64_t amount = items.stchips().ilongvalue();
-  const int64_t change = isAdd ? amount : -amount;
+  const int64_t change = isAdd ? amount : banker::Negated(amount);
   const int owner = items.iplayerid();
   const bool own = owner == MyUserID();
   if (P_PlayerShortInfo* seat = GetPlayerInfo(owner)) {
-    seat->ChangeChipsCount(-change);
+    seat->ChangeChipsCount(banker::Negated(change));
     if (own) {
       if (BaccaratBG* ground = BaccaratBG::Instance()) ground->UpdateMyTotalChips(Mytotal(), false);
     }
@@ -313,11 +314,11 @@ void BaccaratWindow::ChangeAreaFigures(int area, int64_t change, bool own) {
   if (area < 1 || area > 5) return;
   int64_t& total = *figures[area - 1][0];
   int64_t& mine = *figures[area - 1][1];
-  total += change;
+  total = banker::Added(total, change);
   BaccaratBG* ground = BaccaratBG::Instance();
   if (ground) ground->SetTotal(area, total);
   if (!own) return;
-  mine += change;
+  mine = banker::Added(mine, change);
   if (ground) ground->SetMine(area, mine);
 }
 
@@ -326,7 +327,7 @@ void BaccaratWindow::UpdatePlayersChipDic(const pb::ChipItem& chipsitem, bool is
   const int area = chipsitem.ichipstype();
   if (amount == 0 || area < 1 || area > 5) return;
   int64_t& stake = StakesOf(chipsitem.iplayerid()).On(area);
-  stake += isAdd ? amount : -amount;
+  stake = banker::Added(stake, isAdd ? amount : banker::Negated(amount));
 }
 
 BaccaratWindow::playerChip& BaccaratWindow::StakesOf(int player) {

@@ -16,6 +16,7 @@ namespace hall {
 namespace {
 
 constexpr char kBundle[] = "goldflowerres";
+constexpr char kBack[] = "Art/BackImage1";
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr float kTurnHalf = 0.25f, kTipFade = 2, kFrameBeat = 1, kResultRise = 3, kWinShown = 3;
 constexpr float kCardsGo = 0.35f, kCardsBack = 0.5f, kBackAfter = 1.5f, kRestoreAfter = 1;
@@ -85,7 +86,10 @@ void GoldFlowerPlayer::UpdateHandPoker(std::vector<int> poker) {
   if (poker.size() != kCards) return;
   const std::vector<int> shown = gold_flower::DisplayOrder(poker);
   for (int i = 0; i < kCards && i < std::ssize(handPokers); ++i) {
-    if (handPokers[i]) handPokers[i]->SetPicture(Art(fmt::format("Art/CowPOKER{}", shown[i])));
+    // What is no card shows its back.
+    const std::string face =
+        gold_flower::IsCard(shown[i]) ? fmt::format("Art/CowPOKER{}", shown[i]) : std::string(kBack);
+    if (handPokers[i]) handPokers[i]->SetPicture(Art(face));
   }
 }
 
@@ -273,7 +277,7 @@ void GoldFlowerPlayer::ResetData() {
   Grey(false);
   for (const Ref<Sprite>& face : handPokers) {
     if (!face) continue;
-    face->SetPicture(Art("Art/BackImage1"));
+    face->SetPicture(Art(kBack));
     face->object().SetActive(false);
   }
   for (const Ref<Object>& back : bgs) Show(back, false);

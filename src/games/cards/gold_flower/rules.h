@@ -19,6 +19,8 @@ inline constexpr int64_t kChipsScale = 1000;
 // The largest stake the wire carries, in thousandths.
 inline constexpr int64_t kWireMax = INT32_MAX;
 
+// Whether `card` is one of the pack's 52 ids: a server may send any number.
+constexpr bool IsCard(int card) { return card >= 1 && card <= 52; }
 constexpr int CardValue(int card) { return card % 13; }
 // 0 to 3: the block of thirteen ids the card falls in.
 constexpr int CardSuit(int card) { return (card - 1) / 13; }

@@ -83,6 +83,11 @@ inline int64_t Added(int64_t a, int64_t b) {
   return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
+// An amount taken away rather than added: the lowest amount has no opposite, and takes the highest.
+inline int64_t Negated(int64_t a) {
+  return a == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -a;
+}
+
 // A seat's chips after a round: its stakes come back with its net result.
 inline int64_t Settled(int64_t chips, int64_t stakes, int64_t net) {
   return Added(Added(chips, stakes), net);

@@ -27,6 +27,10 @@ local CASES = {
   { "FightLandlord", "MSGID_LANDLORDS_GET_ROOM_DATA", members("FightLandlord", "MSGID_LANDLORDS_GET_ROOM_DATA", { 17 }) },
   { "GoldFlower", "MSGID_GOLDFLOWER_JOIN_ROOM", members("GoldFlower", "MSGID_GOLDFLOWER_JOIN_ROOM", { 1 }, "none") },
   { "GoldFlower", "MSGID_GOLDFLOWER_GAME_OVER", members("GoldFlower", "MSGID_GOLDFLOWER_GAME_OVER", { 108 }) },
+  -- A bid of points that the game has not; an ante with no chip of its own; a special prize that the machine has not.
+  { "FightLandlord", "MSGID_LANDLORDS_GET_ROOM_DATA", members("FightLandlord", "MSGID_LANDLORDS_GET_ROOM_DATA", { 134 }) },
+  { "GoldFlower", "MSGID_GOLDFLOWER_GAME_START", { { lCellScore = 0 }, { lCellScore = INT_MAX - 1 } } },
+  { "Sgju", "MSGID_FRUIT_GET_ROOM_DATA", members("Sgju", "MSGID_FRUIT_GET_ROOM_DATA", { 116, 131 }) },
   -- Stakes on an area that no sum of chips could reach.
   { "Baccarat", "MSGID_BJL_ROOM_PLAY_CHIPLIST", members("Baccarat", "MSGID_BJL_ROOM_PLAY_CHIPLIST",
                                                         { 104, 105, 106, 109, 110, 111, 112, 113, 114 }) },

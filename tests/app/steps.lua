@@ -6,7 +6,7 @@ local steps = {}
 local LEAVE = { "Back", "Return", "returnBtn", "ReturnBtn", "ExitButton", "ExitBtn" }
 -- What closes a window or answers a dialog without doing anything else; the first that can be touched wins.
 local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close", "*closeBtn", "Collect", "*RewardOk", "MainPage/RoomsBack",
-  "RateApp/Decline", "PlayerInfo/EditPanel/Return", "AvatarEditor/Cancel", "PhoneAutoUpdate/Back" }
+  "RateApp/Decline", "PlayerInfo/EditPanel/Return", "AvatarEditor/Cancel", "PhoneAutoUpdate/Back", "*ReturnButton" }
 -- What a table does by itself and refuses to let the player leave while it goes on: the mark that shows it is on
 -- (or what tells it), and the button that switches it off. CowBoy's repeat stakes the last round's bets again as
 -- each round begins, and a player with a stake this round stays at the table.
@@ -18,7 +18,9 @@ local HOLDS = { { on = "Skills/Auto/On", off = "Skills/Auto" }, { on = repeating
 local CONFIRM = { "OperaPopUp/Confirm", "ExitPanel/Sure" }
 local MOST_WINDOWS = 20
 local TRIES = 3
-local LEAVE_TRIES = 10 -- a race of the horses covers the button for some 25 s
+-- A race of the horses covers the button for some 25 s; one that a server sends with legs of years, until its
+-- next round begins (some 50 s).
+local LEAVE_TRIES = 20
 local ROUND = 15 -- seconds
 local COVERED = 3 -- seconds
 

@@ -125,8 +125,11 @@ void NewestFirst(std::vector<pb::FruitHistroyData>& history) {
 }
 
 std::string HistoryIcon(const pb::FruitHistroyData& record) {
-  if (record.prizetype() != kPlain) return fmt::format("Art/special{}", record.prizetype());
-  return fmt::format("Art/lottery{}", record.result().empty() ? 0 : record.result(0));
+  const int prize = record.prizetype();
+  if (prize != kPlain)
+    return prize >= kLuckyOne && prize <= kLastSpecial ? fmt::format("Art/special{}", prize) : "";
+  const int lamp = record.result().empty() ? 0 : record.result(0);
+  return lamp >= 0 && lamp < kLamps ? fmt::format("Art/lottery{}", lamp) : "";
 }
 
 BetBook::Refusal BetBook::Place(int area, int64_t chip, int64_t limit) {

@@ -61,7 +61,8 @@ bool HitsStake(std::span<const int> result, std::span<const std::pair<int, int64
 void AppendRound(std::vector<pb::FruitHistroyData>& history, const pb::FruitGameStartS2C& round);
 // The history newest first, as the strip shows it.
 void NewestFirst(std::vector<pb::FruitHistroyData>& history);
-// The picture of a past result: "Art/special<type>" for a special prize, else "Art/lottery<first lamp>".
+// The picture of a past result: "Art/special<type>" for a special prize, else "Art/lottery<first lamp>"; none
+// for a prize or a lamp that the machine has not.
 std::string HistoryIcon(const pb::FruitHistroyData& record);
 
 inline bool IsBig(int drawn) { return drawn >= kBigFrom; }

@@ -88,7 +88,8 @@ std::vector<Object*> ReadingOrder(const Object& cells) {
 PicturePtr Picture(const std::string& name) { return SyncLoadManager::Ins().LoadSprite(kSgjuBundle, name); }
 
 void SetPicture(Object* target, const std::string& name) {
-  if (Sprite* sprite = target ? target->GetComponent<Sprite>() : nullptr) sprite->SetPicture(Picture(name));
+  if (Sprite* sprite = target ? target->GetComponent<Sprite>() : nullptr)
+    sprite->SetPicture(name.empty() ? nullptr : Picture(name));
 }
 
 // The pictures of a button in the player's language: what it shows, and, where given, when it cannot be used

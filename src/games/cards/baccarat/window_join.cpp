@@ -11,6 +11,7 @@
 #include "games/cards/baccarat/proxy.h"
 #include "games/cards/baccarat/seat_panel.h"
 #include "games/cards/baccarat/window.h"
+#include "games/cards/common/banker/banker_desk.h"
 #include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
 #include "protocol/games/baccarat_squeeze.pb.h"
@@ -308,7 +309,8 @@ void BaccaratWindow::EndSendChips(const pb::BJL_WinChipsRes* res) {
   tempRes_ = *res;
   const int generation = ++settleGeneration_;
   ShowLevelUp(
-      *this, res->iusergrade(), [this](int chips) { UpdateMyTotalChipsShow(Mytotal() + chips); },
+      *this, res->iusergrade(),
+      [this](int chips) { UpdateMyTotalChipsShow(banker::Added(Mytotal(), chips)); },
       [this, generation] {
         if (generation == settleGeneration_) AchievementHandle();
       });

@@ -108,7 +108,7 @@ void GoldFlowerPlayer::RotatePoker(std::vector<int> poker) {
       Tween::ScaleX(*this, *holder, scale, kTurnHalf).Ease(Ease::Linear);
     });
   }
-  if (pokerName) {
+  if (pokerName && std::ranges::all_of(poker, gold_flower::IsCard)) {
     pokerName->SetPicture(
         Art(fmt::format("Art/card_type_{}", static_cast<int>(gold_flower::HandTypeOf(poker)))));
     if (Object* label = pokerName->object().parent()) label->SetActive(true);

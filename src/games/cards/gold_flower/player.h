@@ -41,7 +41,7 @@ class GoldFlowerPlayer : public SeatView {
   Ref<Object> result;  // the floating result, with WinBg, WinScore, LoseBg and LoseScore
   bool IsLeft = false;
 
-  int TotalBet = 0;  // the seat's stake of the game, in shown chips
+  int64_t TotalBet = 0;  // the seat's stake of the game, in shown chips
   int64_t userMoney = 0;
   bool isGiveUpPoker = false, isBeLook = false, isFail = false;
   bool left = false;

@@ -286,7 +286,7 @@ void GoldFlowerWindow::UpdateScore(
     }
     if (seat != seatID) continue;
     widget->CloseCountDown();
-    widget->TotalBet += static_cast<int>(score / gold_flower::kChipsScale);
+    widget->TotalBet += score / gold_flower::kChipsScale;
     widget->ShowTotalBet();
     FlyChip(score, widget->ChipStart());
   }

@@ -47,7 +47,7 @@ class GoldFlowerWindow : public SeatedTable {
   Ref<ClipPlayer> startAnim, vs;
   Ref<UGUICountDown> publicCountDown;
 
-  int totalBetNum = 0;
+  int64_t totalBetNum = 0;  // the pot, in shown chips
   std::map<int, Ref<GoldFlowerPlayer>> userIdForPlayer;
   std::map<int, Ref<GoldFlowerPlayer>> seatIdForPlayer;
   std::vector<std::pair<int, Ref<GoldFlowerPlayer>>> dealDic;  // the game's players in the order of the deal

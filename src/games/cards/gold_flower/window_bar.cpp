@@ -29,6 +29,13 @@ constexpr char kNoMoney[] = "金币不足,请充值";
 
 PicturePtr Art(const std::string& name) { return SyncLoadManager::Ins().LoadSprite("goldflowerres", name); }
 
+// The chip of a kind, or of an ante: a cell score that has no chip of its own goes on the smallest.
+PicturePtr ChipFace(const std::string& kind) {
+  if (PicturePtr face = SyncLoadManager::Ins().FindImage("goldflowerres", "Art/ui_chip_bet_" + kind))
+    return face;
+  return Art("Art/ui_chip_bet_1");
+}
+
 }  // namespace
 
 void GoldFlowerWindow::Enable(const Ref<Object>& button, bool enabled) {
@@ -305,7 +312,7 @@ void GoldFlowerWindow::CreateChips(Vec3 from, const std::string& path, const std
   if (!chipPrefab) return;
   Object& chip = chipPrefab->Clone(&object());
   if (Object* face = chip.Find("Face"))
-    if (auto* picture = face->GetComponent<Sprite>()) picture->SetPicture(Art("Art/ui_chip_bet_" + path));
+    if (auto* picture = face->GetComponent<Sprite>()) picture->SetPicture(ChipFace(path));
   if (Object* text = chip.Find("Text"))
     if (auto* label = text->GetComponent<Label>()) label->SetLiteral(num);
   chip.SetPosition(from);

@@ -29,6 +29,7 @@ constexpr float kDealWait = 0.015f, kDealStep = 0.01f, kCounterStep = 0.02f;
 constexpr int kCounterTop = 17;
 constexpr int kAlertAt = 3, kCountSoundAt = 2;
 constexpr int kJudgeBody = 3;
+constexpr int kTopBid = 3;  // points
 // The own seat's countdown by the turn's kind: bid, double, play. On a play turn it sits above the hand's
 // left end, beside the own seat, clear of the cards played in the middle.
 constexpr Vec3 kOwnClock[] = {{0, 450, 0}, {0, 300, 0}, {-460, 165, 0}};
@@ -371,6 +372,8 @@ void FightLandlordPlayer::ClearMyStatu() {
 
 void FightLandlordPlayer::SetStateTexture(bool iRob, int result) {
   if (!curStatu) return;
+  // A bid of points that the game has not shows nothing.
+  if (iRob && (result < 0 || result > kTopBid)) return curStatu->object().SetActive(false);
   const std::string name = iRob ? fmt::format("callfen{}", result) : result != 0 ? "double" : "nodouble";
   curStatu->SetPicture(Art("Art/" + name + ".png"));
   curStatu->SetNativeSize();

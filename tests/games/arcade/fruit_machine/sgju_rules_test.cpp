@@ -97,6 +97,14 @@ TEST(SgjuRulesTest, TheHistoryKeepsEightAndNumbersOnFromTheLast) {
   EXPECT_EQ(history.front().periods(), 37);
   EXPECT_EQ(HistoryIcon(history.front()), "Art/special5");
   EXPECT_EQ(HistoryIcon(record(4)), "Art/lottery4");
+  // What a server may send that the machine has not: no picture.
+  for (const auto& [prize, lamp] :
+       std::vector<std::pair<int, int>>{{12, 0}, {-1, 0}, {kPlain, 24}, {kPlain, -1}}) {
+    pb::FruitHistroyData odd;
+    odd.add_result(lamp);
+    odd.set_prizetype(prize);
+    EXPECT_EQ(HistoryIcon(odd), "") << prize << " " << lamp;
+  }
 }
 
 TEST(SgjuRulesTest, TheBookShowsTheServersBalanceLessWhatWasPlacedSinceTheStart) {

@@ -1,18 +1,14 @@
 // The parts of a template that a game or a window may leave out: showing or hiding one that is not there
-// passes it over.
+// passes it over. A part is an object, or a component, whose object is shown.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/object_arg.h"
 
 namespace hall {
 
-inline void ShowPart(Object* part, bool shown) {
+inline void ShowPart(ObjectArg part, bool shown) {
   if (part) part->SetActive(shown);
-}
-
-// The component's object.
-inline void ShowPart(Component* part, bool shown) {
-  if (part) part->object().SetActive(shown);
 }
 
 }  // namespace hall

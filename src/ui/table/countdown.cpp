@@ -1,6 +1,7 @@
 #include "ui/table/countdown.h"
 
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/table/ticks.h"
 
@@ -28,10 +29,6 @@ void PlaceDigits(const Countdown& clock, int seconds, const DigitPlaces& places)
 // A hundredth of a second above a whole number still shows that number.
 int ShownSecond(float remaining) { return WholeSeconds(remaining + 0.99f); }
 
-void SetShown(ObjectArg target, bool shown) {
-  if (target) target->SetActive(shown);
-}
-
 // A bundle that has not been loaded leaves the template's picture.
 void ShowIfLoaded(Sprite& sprite, PicturePtr picture) {
   if (picture) sprite.SetPicture(std::move(picture));
@@ -52,12 +49,12 @@ void Countdown::StartCountDownByTime(int total, float remaining, Callback endAct
   TotalTime = total;
   RemainderTime = remaining;
   CurrentRemainderSec = ShownSecond(remaining);
-  SetShown(framefx, false);
+  ShowPart(framefx, false);
   object().SetActive(true);
   Fade(0, 1);
   ShowRing();
   OnStarted();
-  SetShown(presonalFx, false);
+  ShowPart(presonalFx, false);
   ShowSecond();
 }
 
@@ -98,7 +95,7 @@ void Countdown::ShowSecond() {
     return OnUnshowable();
   } else {
     if (time_Shi && time_Ge) ShowDigits(second);
-    if (urgent) SetShown(framefx, true);
+    if (urgent) ShowPart(framefx, true);
   }
   PlayCountdownWarning(second);
 }
@@ -155,10 +152,10 @@ void CoutDown::OnStarted() {
 
 void CoutDown::OnStopped() {
   daojishiFX_.Cancel();
-  SetShown(presonalFx, false);
+  ShowPart(presonalFx, false);
 }
 
-void CoutDown::OnLastPersonalSeconds() { SetShown(presonalFx, true); }
+void CoutDown::OnLastPersonalSeconds() { ShowPart(presonalFx, true); }
 
 void CoutDown::OnUnshowable() { Log::Error("wrong time from server!"); }
 

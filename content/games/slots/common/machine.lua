@@ -145,6 +145,12 @@ function M.seats()
   return node { name = "Seats", seats }
 end
 
+-- The sign of a bet button, shown over a machine's own plate, which one picture dresses both buttons in.
+local function sign(glyph)
+  return kit.Image { { size = 70, svg.text { glyph, at = { 35, 50 }, size = 46, fill = "#ffffff", outline = "#00000066", outlineWidth = 2 } },
+                     name = "Sign", size = 70, active = false }
+end
+
 -- The control bar: the bet selector, the win and the chips, the pay table and the spin panel.
 function M.controls()
   local counts = { 10, 20, 50, 100, 500 }
@@ -155,14 +161,16 @@ function M.controls()
       kit.Text { tostring(count), name = "Count", style = "heading", fontSize = 28, width = 120, color = "brown" } })
   end
   return node { name = "Bottom",
-    kit.Image { "slot_bar", name = "Bar", size = { 1334, 118 }, anchor = "bottom", mode = "Sliced" },
+    -- The bar runs the screen's whole width, however wide.
+    kit.Image { "slot_bar", name = "Bar", size = { 1334, 118 }, mode = "Sliced",
+                Anchor { side = "Bottom", offset = { 0, 59 }, stretch = "Horizontal" } },
     kit.Group { name = "Controls", size = { 1334, 118 }, anchor = "bottom",
       node { name = "Bet", script = "SlotoBetSelect", bind = "BetNumber", at = { -360, -4 },
         kit.Image { "slot_bet_panel", name = "Panel", bind = "panelSprite", size = { 330, 84 } },
         kit.Text { text("TOTAL BET", "总下注"), name = "Caption", style = "caption", fontSize = 16, width = 160, at = { 0, 24 }, color = "gold" },
         kit.Text { name = "Total", bind = "totalBetCount", style = "amount", fontSize = 30, width = 170, at = { 0, -8 } },
-        kit.ImageButton { "slot_bet_minus", name = "Sub", bind = "subBtn", size = 70, at = { -128, 0 } },
-        kit.ImageButton { "slot_bet_plus", name = "Add", bind = "addBtn", size = 70, at = { 128, 0 } },
+        kit.ImageButton { "slot_bet_minus", name = "Sub", bind = "subBtn", size = 70, at = { -128, 0 }, sign("−") },
+        kit.ImageButton { "slot_bet_plus", name = "Add", bind = "addBtn", size = 70, at = { 128, 0 }, sign("+") },
         kit.ImageButton { "slot_bet_max", name = "Max", bind = "maxBtn", size = { 120, 70 }, at = { 250, 0 },
           kit.Text { text("MAX", "最大"), name = "Word", style = "heading", fontSize = 26, width = 100, color = "brown" } } },
       kit.Group { name = "Win", size = { 230, 84 }, at = { 90, -4 },

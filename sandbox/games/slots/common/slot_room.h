@@ -7,23 +7,26 @@
 //   sandbox.slots { room = "SLOTO_FRUIT", big = true }          -- flags over what the grid pays
 //   sandbox.slots { room = "SLOTO_FRUIT", clear = true }        -- forgets the outcomes still laid
 //   sandbox.slots { room = "OLSLOTO_NL", grid = { ...9 }, free = 7 }   -- the free spins it awards
-//   sandbox.slots { room = "OLSLOTO_ELM", grid = { ...15 }, refills = { { ...15 }, ... } }  -- a cascade's
-//   refills, each with the new tiles where they come to rest
-//   sandbox.slots { bets = { 100, 500 } }                      -- the bets the rooms offer from now on
-//   sandbox.slots_refuse { enter = true }, sandbox.slots_refuse { spin = 10321 }
-//   sandbox.slots_refuse { lose_reply = true }                   -- the next spin is played, its reply lost
-//   sandbox.slots_house { spin = true }                          -- plays the laid outcome
-//   sandbox.slots_house { quiet = true }                         -- no spins nor comings and goings of their
-//   own, sandbox.slots_house { leave = true }, sandbox.slots_house { join = true } sandbox.slots_guess { won
-//   = true }
+//   sandbox.slots { room = "OLSLOTO_ELM", grid = { ...15 }, refills = { { ...15 }, ... } }
+//       -- a cascade's refills, each with the new tiles where they come to rest
 //   sandbox.slots { room = "OLSLOTO_WSZB", grid = {...}, multiplier = 5 }   -- a free spin's multiplier
-//   sandbox.slots_choice { nothing = true }                      -- the next free-game choice grants nothing
-//   sandbox.shz { marquee = { 12, { 3, 3, 9, 2 }, exit = false } } -- Shz's next marquee round: its stop box,
-//   its four centre symbols and whether it ends the bonus (by default when no chance is left)
-//   sandbox.shz { dice = { 6, 1 } }                              -- Shz's next throw of the double-up
-//   sandbox.shz { lose_dice = true }                             -- the next throw is settled, its answer
-//   lost sandbox.slots { room = "SLOTO_FSZ", grid = {...}, elements = { { 8, 8, 8 }, ... } }  -- the steps of
-//   the bonus pushed after the spin, metal first; `elements = false` pushes none
+//   sandbox.slots { room = "SLOTO_FSZ", grid = {...}, elements = { { 8, 8, 8 }, ... } }
+//       -- the steps of the bonus pushed after the spin, metal first; `elements = false` pushes none
+//   sandbox.slots { bets = { 100, 500 } }                      -- the bets the rooms offer from now on
+//   sandbox.slots_refuse { enter = true }
+//   sandbox.slots_refuse { spin = 10321 }
+//   sandbox.slots_refuse { lose_reply = true }                 -- the next spin is played, its reply lost
+//   sandbox.slots_house { spin = true }                        -- plays the laid outcome
+//   sandbox.slots_house { quiet = true }                       -- no spins, comings or goings of their own
+//   sandbox.slots_house { leave = true }
+//   sandbox.slots_house { join = true }
+//   sandbox.slots_guess { won = true }
+//   sandbox.slots_choice { nothing = true }                    -- the next free-game choice grants nothing
+//   sandbox.shz { marquee = { 12, { 3, 3, 9, 2 }, exit = false } }
+//       -- Shz's next marquee round: its stop box, its four centre symbols and whether it ends the bonus
+//       (by default when no chance is left)
+//   sandbox.shz { dice = { 6, 1 } }                            -- Shz's next throw of the double-up
+//   sandbox.shz { lose_dice = true }                           -- the next throw settled, its answer lost
 #pragma once
 
 #include <array>

@@ -20,18 +20,14 @@
 #include "games/slots/csd/csd_controls.h"
 #include "games/slots/csd/csd_loader.h"
 #include "lobby/data/account_util.h"
-#include "lobby/mainpage/hall_pop_up_guid.h"
 #include "protocol/games/slots.pb.h"
 #include "protocol/result_code.h"
 #include "resources/loaders/sync_load_manager.h"
-#include "ui/language/lan_util.h"
 #include "ui/sprites/frame_sprites.h"
-#include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
 
-constexpr float kStakeRoll = 0.3f;
 constexpr float kChipsRoll = 0.3f;
 constexpr float kLabelRoll = 0.3f;
 constexpr float kFade = 0.3f;
@@ -273,30 +269,9 @@ void CsdSlotoWindow::SpinClick() {
     player->isFreeGame = util.TotalFreeSpin > 0;
   }
   const int64_t stake = TotalBet();
-  if (util.TotalFreeSpin < 1 && chips < stake) {
-    util.AutoCounts = 0;
-    ReadyforNext(false);
-    UIManager::Ins().ShowAlert(LanUtil::getValue(kTooPoorText));
-    HallPopUpGuid::Ins().MoneyNotEnough();
-    return;
-  }
+  if (CannotPay(stake)) return ReadyforNext(false);
   chipsBeforeSpin_ = chips;
-  switch (util.CurrentSpinModel) {
-    case SpinModel::FreeSpin:
-      if (util.CurrentFreeSpinState == FreeSpinState::None) {
-        util.CurrentFreeSpinCount = 0;
-        util.CurrentFreeSpinState = FreeSpinState::Freeing;
-      }
-      ++util.CurrentFreeSpinCount;
-      break;
-    case SpinModel::AutoSpin:
-      --util.AutoCounts;
-      if (totalMoney) totalMoney->ChangeDelta(-stake, kStakeRoll);
-      break;
-    case SpinModel::NormalSpin:
-      if (totalMoney) totalMoney->ChangeDelta(-stake, kStakeRoll);
-      break;
-  }
+  CountSpin(true, stake);
   if (coinShower_) coinShower_->Destroy();
   if (player && player->isExitFree) {
     EnterFreeGame(false);

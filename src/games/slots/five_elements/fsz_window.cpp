@@ -19,13 +19,10 @@
 #include "games/slots/five_elements/five_elements_rules.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
-#include "lobby/mainpage/hall_pop_up_guid.h"
 #include "protocol/games/slots.pb.h"
 #include "protocol/games/slots_bonus.pb.h"
 #include "protocol/lobby/player.pb.h"
 #include "protocol/result_code.h"
-#include "ui/language/lan_util.h"
-#include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
@@ -144,10 +141,7 @@ void FszWindow::SpinClick() {
   const int64_t chips = AccountUtil::PlayerChips();
   if (totalMoney) totalMoney->Change(chips);
   const int64_t stake = TotalBet();
-  if (util.TotalFreeSpin < 1 && chips < stake) {
-    util.AutoCounts = 0;
-    UIManager::Ins().ShowAlert(LanUtil::getValue(kTooPoorText));
-    HallPopUpGuid::Ins().MoneyNotEnough();
+  if (CannotPay(stake)) {
     if (util.CurrentSpinModel == SpinModel::AutoSpin) {
       SetSpinModel();
       SetButtonEnable();
@@ -156,25 +150,8 @@ void FszWindow::SpinClick() {
     return;
   }
   chipsBeforeSpin_ = chips;
-  switch (util.CurrentSpinModel) {
-    case SpinModel::AutoSpin:
-      util.eachSpinTime = 1.2f;
-      --util.AutoCounts;
-      if (totalMoney) totalMoney->ChangeDelta(-stake, kStakeRoll);
-      break;
-    case SpinModel::NormalSpin:
-      util.eachSpinTime = 0.2f;
-      if (totalMoney) totalMoney->ChangeDelta(-stake, kStakeRoll);
-      break;
-    case SpinModel::FreeSpin:
-      util.eachSpinTime = 1.2f;
-      if (util.CurrentFreeSpinState == FreeSpinState::None) {
-        util.CurrentFreeSpinCount = 0;
-        util.CurrentFreeSpinState = FreeSpinState::Freeing;
-      }
-      ++util.CurrentFreeSpinCount;
-      break;
-  }
+  util.eachSpinTime = util.CurrentSpinModel == SpinModel::NormalSpin ? 0.2f : 1.2f;
+  CountSpin(true, stake);
   // A bonus result of the last spin, or one pushed while none was due, is not this spin's.
   util.FsSpeciallAllResutl.reset();
   util.FiveElementsCount.clear();

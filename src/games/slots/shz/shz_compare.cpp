@@ -13,6 +13,7 @@
 #include "engine/base/registry.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/scene/parts.h"
 #include "games/slots/shz/shz_proxy.h"
 #include "games/slots/shz/shz_rules.h"
 #include "lobby/data/account_util.h"
@@ -32,10 +33,6 @@ constexpr char kRestartTalk[] = "RestartTalk";
 constexpr char kShakeDone[] = "ShakeDone";
 constexpr float kContinueShake = 2;
 
-void Show(const Ref<Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
-
 std::string Counter(int rounds) {
   return std::to_string(rounds) + "/" + std::to_string(ShzComparePanel::maxTime);
 }
@@ -51,8 +48,8 @@ void SetPicture(Sprite* sprite, const std::string& name) {
 
 void ShzBtn::SetOn(bool on) {
   iOn = on;
-  Show(textureOn, on);
-  Show(textureOff, !on);
+  ShowPart(textureOn, on);
+  ShowPart(textureOff, !on);
 }
 
 void ShzBtn::Describe(Type<ShzBtn>& type) {
@@ -62,19 +59,19 @@ void ShzBtn::Describe(Type<ShzBtn>& type) {
 }
 
 void ShzAreaBtn::Init() {
-  Show(lightTex, false);
-  for (const Ref<Object>& chip : chipIcons) Show(chip, false);
+  ShowPart(lightTex, false);
+  for (const Ref<Object>& chip : chipIcons) ShowPart(chip, false);
   for (const Ref<Sprite>& die : diceTexList) {
     if (die) die->object().SetActive(false);
   }
 }
 
 void ShzAreaBtn::BetEvent() {
-  if (!chipIcons.empty()) Show(chipIcons.front(), true);
+  if (!chipIcons.empty()) ShowPart(chipIcons.front(), true);
 }
 
 void ShzAreaBtn::ResultEvent(bool muil, const std::vector<int>& diceNum, bool iLose) {
-  Show(lightTex, true);
+  ShowPart(lightTex, true);
   for (size_t die = 0; die < diceTexList.size() && die < diceNum.size(); ++die) {
     if (!diceTexList[die]) continue;
     SetPicture(diceTexList[die].get(), "shaiziPic" + std::to_string(diceNum[die]));
@@ -82,7 +79,7 @@ void ShzAreaBtn::ResultEvent(bool muil, const std::vector<int>& diceNum, bool iL
   }
   if (iLose) return;
   const size_t chips = muil ? 4 : 2;
-  for (size_t at = 0; at < chipIcons.size(); ++at) Show(chipIcons[at], at < chips);
+  for (size_t at = 0; at < chipIcons.size(); ++at) ShowPart(chipIcons[at], at < chips);
 }
 
 int ShzAreaBtn::ChipsShown() const {
@@ -173,7 +170,7 @@ void ShzComparePanel::ReadyNext() {
       button->Init();
     }
   }
-  Show(resultPopUpObj, false);
+  ShowPart(resultPopUpObj, false);
   PlayPeopleRolAnim();
   if (addBtn) addBtn->SetOn(joinChips >= 2 * TotalScore);
   if (reduceBtn) reduceBtn->SetOn(TotalScore / 2 > 0);
@@ -182,7 +179,7 @@ void ShzComparePanel::ReadyNext() {
     arrow->object().SetActive(true);
     if (arrow->HasClip("newAnimation")) arrow->Play("newAnimation");
   }
-  for (const Ref<Object>& tip : areaTips) Show(tip, true);
+  for (const Ref<Object>& tip : areaTips) ShowPart(tip, true);
 }
 
 void ShzComparePanel::PlayPeopleRolAnim() {
@@ -238,7 +235,7 @@ void ShzComparePanel::DisableArrow() {
   for (ClipPlayer* arrow : arrows) {
     if (arrow) arrow->object().SetActive(false);
   }
-  for (const Ref<Object>& tip : areaTips) Show(tip, false);
+  for (const Ref<Object>& tip : areaTips) ShowPart(tip, false);
 }
 
 void ShzComparePanel::Bet(int area) {
@@ -285,7 +282,7 @@ void ShzComparePanel::ReceiveCompareRes(const pb::CompareRes* res) {
   SetPicture(resultPopTex.get(), won ? "images/bibei000/shz_sheng-1" : "images/bibei000/shz_bai-1");
   if (resultPopText)
     resultPopText->SetText(BaccaratUtil::FormatRealNums(won ? res->stcurrentwin() : -TotalScore));
-  Show(resultPopUpObj, true);
+  ShowPart(resultPopUpObj, true);
   const int sum = std::accumulate(dice.begin(), dice.end(), 0);
   AudioManager::Ins().play("shz_bibei_" + std::to_string(sum) + "dian");
   SpawnCard(sum);

@@ -7,6 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "games/slots/common/columns/shz_mary_box.h"
 #include "games/slots/common/columns/slot_line_panel.h"
 #include "games/slots/common/slot_util.h"
@@ -21,10 +22,6 @@ namespace {
 constexpr char kRun[] = "RunMarquee", kShrink[] = "Shrink", kRound[] = "Round";
 constexpr char kRunning[] = "shz_mary_xiaomali_zhuandong02";
 constexpr int kLines = 9;
-
-void Show(const Ref<Object>& object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 int64_t TotalBet() { return SlotUtil::Ins().CurrentBet * kLines; }
 
@@ -89,10 +86,10 @@ void ShzMarySlotPanel::RequestMartResult() {
   AllOff();
   for (int reel = 0; reel < slots::kMaryCentreReels; ++reel) {
     if (auto* list = ResultList(reel)) {
-      for (const Ref<Object>& light : *list) Show(light, false);
+      for (const Ref<Object>& light : *list) ShowPart(light, false);
     }
   }
-  for (const Ref<Object>& lamp : resultTipListAnim) Show(lamp, false);
+  for (const Ref<Object>& lamp : resultTipListAnim) ShowPart(lamp, false);
   pb::MarqueeSpinReQ request;
   request.set_stbetmoney(TotalBet());
   waiting_ = true;
@@ -166,12 +163,12 @@ void ShzMarySlotPanel::Settle() {
     for (int reel = 0; reel < std::ssize(centre) && reel < slots::kMaryCentreReels; ++reel) {
       if (centre[static_cast<size_t>(reel)] != symbol) continue;
       if (auto* list = ResultList(reel)) {
-        if (!list->empty()) Show(list->front(), true);
-        if (symbol - 1 < std::ssize(*list)) Show((*list)[static_cast<size_t>(symbol - 1)], true);
+        if (!list->empty()) ShowPart(list->front(), true);
+        if (symbol - 1 < std::ssize(*list)) ShowPart((*list)[static_cast<size_t>(symbol - 1)], true);
       }
     }
     if (symbol - 2 < std::ssize(resultTipListAnim))
-      Show(resultTipListAnim[static_cast<size_t>(symbol - 2)], true);
+      ShowPart(resultTipListAnim[static_cast<size_t>(symbol - 2)], true);
     curWinScor += slots::MarqueeWin(selectedIndex, centre, TotalBet());
     AudioManager::Ins().play("shz_mary_xiaomali_jiefen");
     if (winScoreTxt) winScoreTxt->SetText(BaccaratUtil::FormatRealNums(curWinScor));

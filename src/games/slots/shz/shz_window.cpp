@@ -13,6 +13,7 @@
 #include "engine/base/registry.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/scene/parts.h"
 #include "games/slots/common/columns/column_lines.h"
 #include "games/slots/common/columns/shz_game_loader.h"
 #include "games/slots/common/columns/slot_line_panel.h"
@@ -26,12 +27,9 @@
 #include "games/slots/shz/shz_proxy.h"
 #include "games/slots/shz/shz_rules.h"
 #include "lobby/data/account_util.h"
-#include "lobby/mainpage/hall_pop_up_guid.h"
 #include "protocol/games/slots.pb.h"
 #include "protocol/games/slots_bonus.pb.h"
 #include "protocol/result_code.h"
-#include "ui/language/lan_util.h"
-#include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
@@ -46,10 +44,6 @@ constexpr char kReady[] = "Ready", kStep[] = "Step", kAllSame[] = "AllSame", kRo
 constexpr float kAutoNextWithWin = 1, kAutoNext = 0.5f, kControlsBack = 2.2f, kBonusEntry = 0.5f;
 constexpr float kNothingToShow = 0.2f, kAllSameShown = 3.3f, kRoundTip = 2, kSummaryShown = 1.5f;
 constexpr std::array<int, 6> kAwards = slots::kShzFreeRollAwards;
-
-void SetShown(Object* object, bool on) {
-  if (object) object->SetActive(on);
-}
 
 // Fifteen symbols of 1 to 10, and counts that are no less than none.
 bool Showable(const pb::SlotoSpinRes& res) {
@@ -74,7 +68,7 @@ void ShzWindow::OnCreate() {
   SlotLinePanel::OnReelsDone([this] { RollingFinish(); });
   ShzGameLoader::OnExitComparePanel([this] {
     if (comparePanel) comparePanel->object().SetActive(false);
-    SetShown(normalPanel.get(), true);
+    ShowPart(normalPanel, true);
   });
   if (lineShow) {
     lineShow->Setup(slots::NineLinesA(), slots::ShzEdges());
@@ -100,8 +94,8 @@ void ShzWindow::OnCreate() {
   if (choiceWinTxt)
     choiceWinTxt->SetValue(NumberType::VALUE, UINumberChange::kGrouped, 0, kMostChipsShown, 0);
   HideTips();
-  SetShown(choicePanel.get(), false);
-  SetShown(maryJoinInAnim ? &maryJoinInAnim->object() : nullptr, false);
+  ShowPart(choicePanel, false);
+  ShowPart(maryJoinInAnim, false);
   for (const auto& [rolls, award] : freeRollAnims) {
     if (award) award->object().SetActive(false);
   }
@@ -220,9 +214,9 @@ void ShzWindow::ResetState() {
   if (freeRollAnimAny) freeRollAnimAny->Reset();
   DragonsAtRest();
   HideTips();
-  SetShown(choicePanel.get(), false);
+  ShowPart(choicePanel, false);
   if (comparePanel) comparePanel->object().SetActive(false);
-  SetShown(normalPanel.get(), true);
+  ShowPart(normalPanel, true);
   if (lineShow) {
     lineShow->Reset();
     lineShow->iCloseLineAnim = false;
@@ -239,7 +233,7 @@ void ShzWindow::ResetState() {
     util.CurrentSpinRollingState = SpinRollingState::RollingResult;
     SetSpinModel();
     updateSpinRollingState();
-    SetShown(normalPanel.get(), false);
+    ShowPart(normalPanel, false);
     marySlotPanel->object().SetActive(true);
     marySlotPanel->OnEnter(enteredMaryWin_);
     enteredMaryWin_ = 0;
@@ -256,20 +250,17 @@ void ShzWindow::SpinClick() {
   if (util.currentTypeBetList.empty()) return Log::Warn("no bets on offer: the machine does not spin");
   if (InBonus()) return;
   CancelCalls(kReady);
-  SetShown(choicePanel.get(), false);
+  ShowPart(choicePanel, false);
   if (lineShow) lineShow->Stop();
-  SetShown(closeEffectLine.get(), true);
+  ShowPart(closeEffectLine, true);
   HideAllLine();
   HideAllSlotEffect();
   HideTips();
   for (const char* sound : kCoinDrops) AudioManager::Ins().stop(sound);
   ShowChips();
   const int64_t stake = TotalBet();
-  if (util.TotalFreeSpin < 1 && AccountUtil::PlayerChips() < stake) {
-    util.AutoCounts = 0;
-    UIManager::Ins().ShowAlert(LanUtil::getValue(kTooPoorText));
-    HallPopUpGuid::Ins().MoneyNotEnough();
-    SetShown(closeEffectLine.get(), false);
+  if (CannotPay(stake)) {
+    ShowPart(closeEffectLine, false);
     util.CurrentSpinRollingState = SpinRollingState::Normal;
     SetSpinModel();
     SetButtonEnable();
@@ -278,16 +269,7 @@ void ShzWindow::SpinClick() {
   }
   AudioManager::Ins().play("shz_startRoll");
   chipsBeforeSpin_ = ShownChips();
-  switch (util.CurrentSpinModel) {
-    case SpinModel::FreeSpin: break;
-    case SpinModel::AutoSpin:
-      --util.AutoCounts;
-      if (totalMoney) totalMoney->ChangeDelta(-stake, kStakeRoll);
-      break;
-    case SpinModel::NormalSpin:
-      if (totalMoney) totalMoney->ChangeDelta(-stake, kStakeRoll);
-      break;
-  }
+  CountSpin(false, stake);
   util.SpinResult.reset();
   allSameShown_ = -1;
   PlaySpin();
@@ -366,7 +348,7 @@ void ShzWindow::RollingFinish() {
   iAllowFinish = false;
   util.CurrentSpinRollingState = SpinRollingState::RollingResult;
   facade().SendNotification(SlotNoti::updateSpinRollingState);
-  SetShown(closeEffectLine.get(), false);
+  ShowPart(closeEffectLine, false);
   const auto numbers = ResultNumbers(*util.SpinResult);
   const int code = slots::AllIdentical(numbers);
   ++judged_;
@@ -441,7 +423,7 @@ void ShzWindow::EnterCompare() {
     ShowChips();
     ShowCommonWin(win);
     After(kReady, kControlsBack, [this] { ReadyforNext(false); });
-    SetShown(choicePanel.get(), true);
+    ShowPart(choicePanel, true);
     return;
   }
   if (util.slotMaryTime >= 1) {
@@ -469,7 +451,7 @@ void ShzWindow::ShouFen() {
   const SlotUtil& util = SlotUtil::Ins();
   AudioManager::Ins().play(slots::ShzCoinDrop(util.SpinResult ? util.SpinResult->ibetcount() : 0));
   ShowChips();
-  SetShown(choicePanel.get(), false);
+  ShowPart(choicePanel, false);
   ShowCommonWin(Win());
   After(kReady, kControlsBack, [this] { ReadyforNext(false); });
 }
@@ -479,24 +461,24 @@ void ShzWindow::BiBei() {
   CancelCalls(kReady);
   SlotUtil::Ins().CurrentSpinRollingState = SpinRollingState::RollingResult;
   SetButtonEnable();
-  SetShown(choicePanel.get(), false);
+  ShowPart(choicePanel, false);
   ShowTip(commonWinTip.get(), 1, false);
-  SetShown(normalPanel.get(), false);
+  ShowPart(normalPanel, false);
   comparePanel->object().SetActive(true);
   comparePanel->Enter(Win());
 }
 
 void ShzWindow::MaryAnimComplete() {
   if (!marySlotPanel) return;
-  SetShown(normalPanel.get(), false);
+  ShowPart(normalPanel, false);
   marySlotPanel->object().SetActive(true);
   marySlotPanel->OnEnter(0);
 }
 
 void ShzWindow::ExitComparePanelHandler() {
   const SlotUtil& util = SlotUtil::Ins();
-  SetShown(choicePanel.get(), false);
-  SetShown(normalPanel.get(), true);
+  ShowPart(choicePanel, false);
+  ShowPart(normalPanel, true);
   if (lineShow) lineShow->iCloseLineAnim = false;
   LoopPlayLineAnim(false);
   if (maryJoinInAnim) maryJoinInAnim->object().SetActive(false);

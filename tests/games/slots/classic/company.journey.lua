@@ -6,7 +6,7 @@ local grid = steps.grid
 local W = steps.WINDOW
 
 steps.sit_down(steps.FRUIT)
--- A house player wins big.
+-- A house player wins big: the badges show one after another, and the last fades away.
 sandbox.slots { room = "SLOTO_FRUIT", grid = grid({ 1, 1, 1, 1, 1 }, { 1, 1, 1, 1, 1 }, { 1, 1, 1, 1, 1 }), big = true }
 sandbox.slots_house { spin = true }
 wait_until(function()
@@ -16,6 +16,12 @@ wait_until(function()
 end, "a house player's badge", 5)
 wait(0.3)
 shot "slots/fruit-house-win"
+wait_until(function()
+  for i = 1, 6 do
+    if shown(W .. "/Seats/Seat" .. i .. "/WinAt/Win") then return false end
+  end
+  return true
+end, "the badges gone", 8)
 -- One leaves and another sits down.
 sandbox.slots_house { leave = true }
 wait(1)

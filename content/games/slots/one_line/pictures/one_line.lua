@@ -45,7 +45,7 @@ for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
   for k, entry in ipairs { { 11, words.wild }, { 10, words.scatter } } do
     local x = 110 + (k - 1) * 480
     table.insert(page, paytable.tile(theme, entry[1], x, 470, 80))
-    table.insert(page, svg.text { entry[2], at = { x + 56, 480 }, size = 22, fill = "#fff4dc", align = "left", fit = 400 })
+    paytable.words_at(page, entry[2], { x + 56, 474 }, { size = 24, width = 390, fill = "#fff4dc", align = "left" })
   end
   table.insert(page, svg.text { words.foot, at = { paytable.W / 2, 560 }, size = 24, fill = "#fff4dc", fit = paytable.W - 80 })
   picture(("%s_%d"):format(theme.name, language), page)

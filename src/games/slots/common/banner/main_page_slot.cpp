@@ -91,17 +91,8 @@ void MainPageSlotAni::Describe(Type<MainPageSlotAni>& type) {
 
 void MainPageSlotReel::OnCreate() { EnsureCells(); }
 
-void MainPageSlotReel::EnsureCells() {
-  if (Symbols.size() < SymbolPos.size()) Symbols.resize(SymbolPos.size());
-}
-
-void MainPageSlotReel::RemoveTile(int cell) {
-  EnsureCells();
-  if (cell < 0 || cell >= static_cast<int>(Symbols.size()) || !Symbols[static_cast<size_t>(cell)]) return;
-  SlotsTile& tile = *Symbols[static_cast<size_t>(cell)];
-  tile.RemoveFormPanel();
-  SlotSymbolPool::instance().Unspawn(tile.object());
-  Symbols[static_cast<size_t>(cell)] = nullptr;
+const SlotsSymbol* MainPageSlotReel::SymbolOf(int value) const {
+  return game ? game->GetSymbol(value) : nullptr;
 }
 
 int MainPageSlotReel::GetRandom() const {
@@ -112,13 +103,12 @@ int MainPageSlotReel::GetRandom() const {
 void MainPageSlotReel::SetSymbol(int y, int value) {
   if (!game || y < 0 || y >= static_cast<int>(SymbolPos.size())) return;
   RemoveTile(y);
-  const SlotsSymbol* symbol = game->GetSymbol(value);
-  if (!symbol || !symbol->prfab) return;
-  Object& made =
-      SlotSymbolPool::instance().Spawn(*symbol->prfab, &object(), SymbolPos[static_cast<size_t>(y)]);
-  made.SetActive(false);
-  made.SetActive(true);
-  Symbols[static_cast<size_t>(y)] = made.GetComponent<SlotsTile>();
+  SlotsTile* tile = MakeTile(value, y);
+  if (tile) {
+    tile->object().SetActive(false);
+    tile->object().SetActive(true);
+  }
+  Symbols[static_cast<size_t>(y)] = tile;
 }
 
 void MainPageSlotReel::SetSymbolRandom() {
@@ -136,29 +126,12 @@ void MainPageSlotReel::Spin() {
   dt = 1.0f / static_cast<float>(std::max(1, Time::TargetFrameRate()));
 }
 
-void MainPageSlotReel::SymbolShiftDown(int addedValue) {
-  EnsureCells();
-  if (Symbols.size() <= kRows) return;
-  RemoveTile(0);
-  for (int cell = 0; cell < kRows; ++cell)
-    Symbols[static_cast<size_t>(cell)] = Symbols[static_cast<size_t>(cell) + 1];
-  Symbols[kRows] = nullptr;
-  SetSymbol(kRows, addedValue);
-  for (int cell = 0; cell <= kRows; ++cell) {
-    if (SlotsTile* tile = Symbols[static_cast<size_t>(cell)])
-      tile->object().SetLocalPosition(SymbolPos[static_cast<size_t>(cell)]);
-  }
-}
+void MainPageSlotReel::SymbolShiftDown(int addedValue) { ShiftDown(kRows, addedValue); }
 
 void MainPageSlotReel::ApplyResult(const std::vector<int>& values) {
-  const SlotUtil& util = SlotUtil::Ins();
-  for (size_t row = 0; row < FinalValues.size() && row < values.size(); ++row) {
-    FinalValues[row] = values[row];
-    const int number = values[row] + 1;
-    if (number == util.JackPotIndex) ++JackPotNum;
-    if (number == util.scatterIndex) ++ScatterNum;
-    if (number == util.wildIndex) ++WildNum;
-  }
+  const size_t rows = std::min(FinalValues.size(), values.size());
+  std::copy_n(values.begin(), rows, FinalValues.begin());
+  CountSpecials(std::span(values).first(rows));
 }
 
 void MainPageSlotReel::Stop() {
@@ -226,25 +199,12 @@ void MainPageSlotReel::OnUpdate() {
   object().SetLocalY(y);
 }
 
-std::vector<int> MainPageSlotReel::GetTypeIndex(int type) const {
-  std::vector<int> rows;
-  for (int row = 0; row < kRows && row < static_cast<int>(Symbols.size()); ++row) {
-    const SlotsTile* tile = Symbols[static_cast<size_t>(row)];
-    if (tile && (tile->TileType() == type || tile->TileType() == SlotUtil::Ins().wildIndex))
-      rows.push_back(row);
-  }
-  return rows;
-}
-
 void MainPageSlotReel::DoDrop(const std::vector<int>& newValues) {
   EnsureCells();
   newTiles.clear();
   RemoveTile(kRows);
   for (const int value : newValues) {
-    const SlotsSymbol* symbol = game ? game->GetSymbol(value) : nullptr;
-    if (!symbol || !symbol->prfab) continue;
-    Object& made = SlotSymbolPool::instance().Spawn(*symbol->prfab, &object(), SymbolPos[kRows]);
-    if (auto* tile = made.GetComponent<SlotsTile>()) newTiles.emplace_back(tile);
+    if (SlotsTile* tile = MakeTile(value, kRows)) newTiles.emplace_back(tile);
   }
   // The survivors settle at the bottom in their order, the new tiles fill the cells above in theirs.
   std::vector<Ref<SlotsTile>> settled;

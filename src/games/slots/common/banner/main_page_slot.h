@@ -8,6 +8,7 @@
 
 #include "engine/scene/component.h"
 #include "games/slots/common/reels/slot_tile.h"
+#include "games/slots/common/reels/tile_strip.h"
 
 namespace hall {
 
@@ -40,27 +41,23 @@ class MainPageSlotAni : public Component {
   void OnDestroy() override;
 };
 
-class MainPageSlotReel : public Component {
+class MainPageSlotReel : public TileStrip {
  public:
   static constexpr float MaxSpeedSpecial = 1333, MaxSpeedStop = 500, MaxSpeedNormal = 333;
   static constexpr float NextTimeNormal = 0.4f, NextTImeSpecial = 2.1f;
   static constexpr int downSpeedRowCount = 3;
 
-  std::vector<Vec3> SymbolPos;
-  std::vector<Ref<SlotsTile>> Symbols;
   Ref<MainPageSlotAni> game;
   int ID = 0;
   std::array<int, 3> FinalValues{};
-  int ScatterNum = 0, JackPotNum = 0, WildNum = 0;
   int gridCount = 0;
   bool InSpin = false, InStop = false, InDamping = false, stopSound = false;
   float Speed = 0, SpeedMax = 0, MinimumRotateDistance = 0;
   float dt = 1.0f / 60;
   float durlingTime = 0.3f;
-  std::vector<Ref<SlotsTile>> newTiles;
 
   void SetSymbolRandom();
-  void SetSymbol(int y, int value);
+  void SetSymbol(int y, int value) override;
   int GetRandom() const;
   int GetRandomNoWild() const { return GetRandom(); }
   void Spin();
@@ -68,7 +65,6 @@ class MainPageSlotReel : public Component {
   void ApplyResult(const std::vector<int>& values);
   void Stop();
   void SetRollingSpeed();
-  std::vector<int> GetTypeIndex(int type) const;
   void DoDrop(const std::vector<int>& newValues);
   void Dispose();
 
@@ -79,8 +75,7 @@ class MainPageSlotReel : public Component {
   void OnUpdate() override;
 
  private:
-  void EnsureCells();
-  void RemoveTile(int cell);
+  const SlotsSymbol* SymbolOf(int value) const override;
 
   float damping_ = 0, dampingFrom_ = 0;
 };

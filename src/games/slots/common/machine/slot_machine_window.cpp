@@ -224,26 +224,12 @@ void SlotMachineWindow::SpinClick() {
   SlotUtil& util = SlotUtil::Ins();
   ResetState();
   if (util.currentTypeBetList.empty()) return Log::Warn("no bets on offer: the machine does not spin");
-  if (util.TotalFreeSpin < 1 && AccountUtil::PlayerChips() < TotalBet()) {
-    util.AutoCounts = 0;
+  if (CannotPay(TotalBet())) {
     ResetState();
-    ReadyforNext(false);
-    UIManager::Ins().ShowAlert(LanUtil::getValue(kTooPoorText));
-    HallPopUpGuid::Ins().MoneyNotEnough();
-    return;
+    return ReadyforNext(false);
   }
   if (util.setup().Is("SLOTO_CS") || util.setup().Is("OLSLOTO_WLZB")) SetCaishenBtnActive(false);
-  switch (util.CurrentSpinModel) {
-    case SpinModel::AutoSpin: --util.AutoCounts; break;
-    case SpinModel::NormalSpin: break;
-    case SpinModel::FreeSpin:
-      if (util.CurrentFreeSpinState == FreeSpinState::None) {
-        util.CurrentFreeSpinState = FreeSpinState::Freeing;
-        util.CurrentFreeSpinCount = 0;
-      }
-      ++util.CurrentFreeSpinCount;
-      break;
-  }
+  CountSpin(true);
   util.SpinResult.reset();
   if (SlotsMusic* music = SlotsMusic::Ins()) music->PlaySpin();
   if (SlotGame* game = SlotGame::Ins()) game->Spin();
@@ -252,6 +238,32 @@ void SlotMachineWindow::SpinClick() {
   spinShown_ = false;
   SetButtonEnable();
   spinReq(true);
+}
+
+bool SlotMachineWindow::CannotPay(int64_t stake) {
+  SlotUtil& util = SlotUtil::Ins();
+  if (util.TotalFreeSpin >= 1 || AccountUtil::PlayerChips() >= stake) return false;
+  util.AutoCounts = 0;
+  UIManager::Ins().ShowAlert(LanUtil::getValue(kTooPoorText));
+  HallPopUpGuid::Ins().MoneyNotEnough();
+  return true;
+}
+
+void SlotMachineWindow::CountSpin(bool countsFree, int64_t stakeNow) {
+  SlotUtil& util = SlotUtil::Ins();
+  switch (util.CurrentSpinModel) {
+    case SpinModel::AutoSpin: --util.AutoCounts; break;
+    case SpinModel::NormalSpin: break;
+    case SpinModel::FreeSpin:
+      if (!countsFree) return;
+      if (util.CurrentFreeSpinState == FreeSpinState::None) {
+        util.CurrentFreeSpinState = FreeSpinState::Freeing;
+        util.CurrentFreeSpinCount = 0;
+      }
+      ++util.CurrentFreeSpinCount;
+      return;
+  }
+  if (stakeNow > 0 && totalMoney) totalMoney->ChangeDelta(-stakeNow, util.setup().stakeSeconds);
 }
 
 void SlotMachineWindow::spinReq(bool isNewSpin) {

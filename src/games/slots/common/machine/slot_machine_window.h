@@ -132,6 +132,13 @@ class SlotMachineWindow : public GameTable {
   virtual bool SendsOption() const { return true; }
   // The player's stop, while the reels may stop.
   virtual void StopReels();
+  // A spin the player cannot pay for (no free spin owed and fewer chips than `stake`): the auto spins end,
+  // and the player is told so and offered chips.
+  bool CannotPay(int64_t stake);
+  // Counts the spin about to start by its model: an auto spin off the count, a free spin into the series
+  // when `countsFree`. A machine that takes the stake at the press passes it as `stakeNow`: it leaves the
+  // shown chips, but not for a free spin.
+  void CountSpin(bool countsFree, int64_t stakeNow = 0);
   // Back to idle after a spin the server refused.
   void RefusedSpin();
   // Whether `res` is the own result of the spin under way and one that `showable` accepts: another player's

@@ -180,6 +180,8 @@ void SlotsPlayer::ShowBadge() {
   }
   if (!badge) return;
   badge->SetActive(true);
+  Tween::KillTarget(badge);  // the fading of an earlier result's last badge
+  if (Widget* face = badge->GetComponent<Widget>()) face->SetAlpha(1);
   badge->SetLocalPosition({0, 0, 0});
   badge->SetUniformScale(0.6f);
   Tween::Scale(*this, badge, 1, 0.3f).Ease(Ease::OutBack);
@@ -187,8 +189,11 @@ void SlotsPlayer::ShowBadge() {
   Tween::Sequence(*this).AppendInterval(kBadgeSeconds).AppendCallback([this, run] {
     if (run != badgeRun_ || winTypeList.empty()) return;
     winTypeList.erase(winTypeList.begin());
-    if (winTypeList.empty()) return;
-    ShowBadge();
+    if (!winTypeList.empty()) return ShowBadge();
+    // The last badge fades away rather than stay by the seat until the player's next result.
+    Tween::Fade(*this, badge, 0, kBadgeFade).OnComplete([this, run] {
+      if (run == badgeRun_ && badge) badge->SetActive(false);
+    });
   });
 }
 

@@ -37,7 +37,7 @@ class SlotoFlytext : public Component {
 
 class SlotsPlayer : public Component {
  public:
-  static constexpr float kBadgeSeconds = 1.4f;
+  static constexpr float kBadgeSeconds = 1.4f, kBadgeFade = 0.3f;
 
   struct winResult {
     std::string wintype;

@@ -219,7 +219,10 @@ void SlotoBetSelect::OnCreate() {
   const SpinPictures& pictures = SlotUtil::Ins().setup().spinPictures;
   Dress(panelSprite, pictures.betPanel);
   for (Object* button : {addBtn.get(), subBtn.get()}) {
-    if (button) Dress(button->GetComponentInChildren<Sprite>(), pictures.addSub);
+    if (!button || !*pictures.addSub) continue;
+    Dress(button->GetComponentInChildren<Sprite>(), pictures.addSub);
+    // One plate dresses both buttons, so their signs are drawn over it.
+    if (Object* sign = button->Find("Sign")) sign->SetActive(true);
   }
   if (maxBtn) Dress(maxBtn->GetComponentInChildren<Sprite>(), pictures.max);
 }

@@ -31,18 +31,12 @@ constexpr float kDampingShare = 0.08f;
 constexpr float kDropSeconds = 0.1f;
 constexpr int kNineLineCells = 8;
 constexpr int kNineLineRowsFed = 7;
-constexpr const char* kCellNames[] = {"SlotsSymbol0", "SlotsSymbol1", "SlotsSymbol2", "SlotsSymbol3",
-                                      "SlotsSymbol4", "SlotsSymbol5", "SlotsSymbol6", "SlotsSymbol7"};
 
 }  // namespace
 
 void SlotsReel::OnCreate() { EnsureCells(); }
 
-// The cells may be filled before the reel itself is made.
-void SlotsReel::EnsureCells() {
-  if (Symbols.size() < SymbolPos.size()) Symbols.resize(SymbolPos.size());
-  if (newTiles.capacity() < slots::kRows) newTiles.reserve(slots::kRows);
-}
+const SlotsSymbol* SlotsReel::SymbolOf(int value) const { return game ? game->GetSymbol(value) : nullptr; }
 
 bool SlotsReel::NineLine() const { return MachineSetup::Current().Is("OLSLOTO_NL"); }
 int SlotsReel::CellCount() const { return NineLine() ? kNineLineCells : slots::kRows + 1; }
@@ -75,23 +69,10 @@ int SlotsReel::GetNLAddValue(int rowNum) const {
   return shown[static_cast<size_t>(std::clamp(rowNum, 0, slots::kRows - 1))];
 }
 
-void SlotsReel::RemoveTile(int cell) {
-  EnsureCells();
-  if (cell < 0 || cell >= static_cast<int>(Symbols.size()) || !Symbols[static_cast<size_t>(cell)]) return;
-  SlotsTile& tile = *Symbols[static_cast<size_t>(cell)];
-  tile.RemoveFormPanel();
-  SlotSymbolPool::instance().Unspawn(tile.object());
-  Symbols[static_cast<size_t>(cell)] = nullptr;
-}
-
 void SlotsReel::SetSymbol(int y, int value) {
   if (!game || y < 0 || y >= static_cast<int>(SymbolPos.size())) return;
   RemoveTile(y);
-  const SlotsSymbol* symbol = game->GetSymbol(value);
-  if (!symbol || !symbol->prfab) return;
-  Object& made =
-      SlotSymbolPool::instance().Spawn(*symbol->prfab, &object(), SymbolPos[static_cast<size_t>(y)]);
-  auto* tile = made.GetComponent<SlotsTile>();
+  SlotsTile* tile = MakeTile(value, y);
   Symbols[static_cast<size_t>(y)] = tile;
   if (!tile) return;
   if (NineLine()) tile->SetReelForNL(ID, value);
@@ -123,13 +104,7 @@ void SlotsReel::Spin() {
 
 void SlotsReel::ApplyResult(const std::array<int, slots::kRows>& values) {
   FinalValues = values;
-  const SlotUtil& util = SlotUtil::Ins();
-  for (const int value : values) {
-    const int number = value + 1;
-    if (number == util.JackPotIndex) ++JackPotNum;
-    if (number == util.scatterIndex) ++ScatterNum;
-    if (number == util.wildIndex) ++WildNum;
-  }
+  CountSpecials(values);
 }
 
 void SlotsReel::Stop() {
@@ -194,21 +169,7 @@ void SlotsReel::Dispose() {
   StopAllRoutines();
 }
 
-void SlotsReel::SymbolShiftDown(int addedValue) {
-  EnsureCells();
-  if (Symbols.size() <= slots::kRows) return;
-  RemoveTile(0);
-  for (int cell = 0; cell < slots::kRows; ++cell)
-    Symbols[static_cast<size_t>(cell)] = Symbols[static_cast<size_t>(cell) + 1];
-  Symbols[slots::kRows] = nullptr;
-  SetSymbol(slots::kRows, addedValue);
-  for (int cell = 0; cell <= slots::kRows; ++cell) {
-    if (SlotsTile* tile = Symbols[static_cast<size_t>(cell)]) {
-      tile->object().SetLocalPosition(SymbolPos[static_cast<size_t>(cell)]);
-      tile->object().SetName(kCellNames[static_cast<size_t>(cell)]);
-    }
-  }
-}
+void SlotsReel::SymbolShiftDown(int addedValue) { ShiftDown(slots::kRows, addedValue); }
 
 void SlotsReel::SymbolShiftDown5(const std::array<int, 5>& addedValues) {
   if (SymbolPos.size() < kNineLineCells) return;
@@ -221,7 +182,7 @@ void SlotsReel::SymbolShiftDown5(const std::array<int, 5>& addedValues) {
   for (int cell = 0; cell < kNineLineCells; ++cell) {
     if (SlotsTile* tile = Symbols[static_cast<size_t>(cell)]) {
       tile->object().SetLocalPosition(SymbolPos[static_cast<size_t>(cell)]);
-      tile->object().SetName(kCellNames[static_cast<size_t>(cell)]);
+      tile->object().SetName(CellName(cell));
     }
   }
 }
@@ -332,24 +293,13 @@ void SlotsReel::DoDrop(const std::vector<int>& newValues) {
   newTiles.clear();
   RemoveTile(slots::kRows);
   for (const int value : newValues) {
-    const SlotsSymbol* symbol = game ? game->GetSymbol(value) : nullptr;
-    if (!symbol || !symbol->prfab) continue;
-    Object& made = SlotSymbolPool::instance().Spawn(*symbol->prfab, &object(), SymbolPos[slots::kRows]);
-    made.SetActive(false);
-    made.SetActive(true);
-    if (auto* tile = made.GetComponent<SlotsTile>()) newTiles.emplace_back(tile);
+    SlotsTile* tile = MakeTile(value, slots::kRows);
+    if (!tile) continue;
+    tile->object().SetActive(false);
+    tile->object().SetActive(true);
+    newTiles.emplace_back(tile);
   }
   StartRoutine(DropAni(), "DropAni");
-}
-
-std::vector<int> SlotsReel::GetTypeIndex(int type) const {
-  std::vector<int> rows;
-  for (int row = 0; row < slots::kRows; ++row) {
-    const SlotsTile* tile = Symbols[static_cast<size_t>(row)];
-    if (tile && (tile->TileType() == type || tile->TileType() == SlotUtil::Ins().wildIndex))
-      rows.push_back(row);
-  }
-  return rows;
 }
 
 std::vector<int> SlotsReel::GetTypeIndexNotWild(int type) const {

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "games/slots/common/reels/tile_strip.h"
 #include "games/slots/common/rules/slot_rules.h"
 
 namespace hall {
@@ -15,25 +15,21 @@ namespace hall {
 class SlotGame;
 class SlotsTile;
 
-class SlotsReel : public Component {
+class SlotsReel : public TileStrip {
  public:
   static constexpr float NextTImeSpecial = 2.1f;
   static constexpr float kSuspenseDistance = 14000;
 
-  // The cells' local positions, bottom first: three visible and one hidden above (five on the nine-line
+  // The cells (`SymbolPos`, bottom first): three visible and one hidden above (five on the nine-line
   // machine).
-  std::vector<Vec3> SymbolPos;
-  std::vector<Ref<SlotsTile>> Symbols;
   Ref<SlotGame> game;
   int ID = 0;
   std::array<int, slots::kRows> FinalValues{};
-  int ScatterNum = 0, JackPotNum = 0, WildNum = 0;
   int gridCount = 0;
   bool InSpin = false, InStop = false, InDamping = false, stopSound = false, reelStopMusic = false;
   float Speed = 0, SpeedMax = 0, MinimumRotateDistance = 0;
   float dt = 1.0f / 60;
   float durlingTime = 0.3f;
-  std::vector<Ref<SlotsTile>> newTiles;
 
   void Spin();
   void ApplyResult(const std::array<int, slots::kRows>& values);
@@ -42,7 +38,7 @@ class SlotsReel : public Component {
   void delayStop();
   void Dispose();
   void SetSymbolRandom();
-  void SetSymbol(int y, int value);
+  void SetSymbol(int y, int value) override;
   void SymbolShiftDown(int addedValue);
   void SymbolShiftDown5(const std::array<int, 5>& addedValues);
   int GetRandom() const;
@@ -50,10 +46,7 @@ class SlotsReel : public Component {
   int GetNLAddValue(int rowNum) const;
   // The elimination machine: new tiles drop into the emptied cells.
   void DoDrop(const std::vector<int>& newValues);
-  std::vector<int> GetTypeIndex(int type) const;
   std::vector<int> GetTypeIndexNotWild(int type) const;
-  // Empties a cell, giving its tile back to the pool.
-  void RemoveTile(int cell);
   bool Rests() const { return !InSpin; }
   slots::ReelCounts counts() const { return {ScatterNum, JackPotNum, WildNum}; }
 
@@ -64,7 +57,7 @@ class SlotsReel : public Component {
   void OnUpdate() override;
 
  private:
-  void EnsureCells();
+  const SlotsSymbol* SymbolOf(int value) const override;
   float SymbolSizePlusMargin() const;
   float DampingHeight() const;
   int CellCount() const;

@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/scene/parts.h"
 #include "games/wheels/common/wheel_rules.h"
 
 namespace hall {
@@ -141,13 +142,9 @@ Label* WheelAreas::TotalLabel(int area) const {
   return IsArea(area) ? At(totalAreaNumTxtArr, area) : nullptr;
 }
 
-void WheelAreas::ShowBets(bool shown) {
-  if (myBetPanel) myBetPanel->SetActive(shown);
-}
+void WheelAreas::ShowBets(bool shown) { ShowPart(myBetPanel, shown); }
 
-void WheelAreas::ShowTable(bool shown) {
-  if (tablePanel) tablePanel->SetActive(shown);
-}
+void WheelAreas::ShowTable(bool shown) { ShowPart(tablePanel, shown); }
 
 void WheelAreas::Describe(Type<WheelAreas>& type) {
   using Self = WheelAreas;

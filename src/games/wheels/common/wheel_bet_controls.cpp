@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "lobby/data/hall_data.h"
 #include "protocol/lobby/player.pb.h"
 #include "protocol/result_code.h"
@@ -18,10 +19,6 @@ AreaAmounts AmountsOf(const wheel::Bets& bets) {
   AreaAmounts amounts;
   for (const auto& [area, amount] : bets) amounts.push_back({area, amount});
   return amounts;
-}
-
-void SetActive(const Ref<Object>& object, bool active) {
-  if (object) object->SetActive(active);
 }
 
 }  // namespace
@@ -153,15 +150,13 @@ void WheelBetControls::SwitchAuto() {
 void WheelBetControls::ShowAutoButton() {
   // The button follows the count, whatever turned it.
   isAutoBet = proxy() && proxy()->autoBetResidueCount != 0;
-  SetActive(autoFg, isAutoBet);
-  SetActive(autoBg, !isAutoBet);
+  ShowPart(autoFg, isAutoBet);
+  ShowPart(autoBg, !isAutoBet);
 }
 
-void WheelBetControls::ToggleAutoChoices() {
-  if (choiceAutoPanel) choiceAutoPanel->SetActive(!choiceAutoPanel->activeSelf());
-}
+void WheelBetControls::ToggleAutoChoices() { ShowPart(choiceAutoPanel, !choiceAutoPanel->activeSelf()); }
 
-void WheelBetControls::HideAutoChoices() { SetActive(choiceAutoPanel, false); }
+void WheelBetControls::HideAutoChoices() { ShowPart(choiceAutoPanel, false); }
 
 void WheelBetControls::ChooseAuto(int count) {
   Log::Info("选择了自动下注：{}", count);
@@ -178,7 +173,7 @@ void WheelBetControls::SetTabs(bool on) {
 
 void WheelBetControls::Open() {
   // Whatever a draw with an unconfirmed double turned off comes back for the new round.
-  SetActive(autoBtn, true);
+  ShowPart(autoBtn, true);
   SetTabs(true);
   if (!proxy()) return;
   proxy()->playerBetSteps.clear();
@@ -199,7 +194,7 @@ bool WheelBetControls::DropPending() {
   // The double was never confirmed: the table shows what the server holds, and the controls wait for the
   // next round.
   steps.clear();
-  SetActive(autoBtn, false);
+  ShowPart(autoBtn, false);
   SetTabs(false);
   return true;
 }

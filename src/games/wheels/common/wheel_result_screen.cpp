@@ -2,21 +2,15 @@
 
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 
 namespace hall {
-namespace {
-
-void SetActive(const Ref<Object>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-}  // namespace
 
 void WheelResultScreen::Show(Component& owner, bool won, const std::string& amount) {
-  SetActive(resultPanel, true);
-  SetActive(winAnim, won);
-  SetActive(loseAnim, !won);
-  if (winResultTxt) winResultTxt->object().SetActive(won);
+  ShowPart(resultPanel, true);
+  ShowPart(winAnim, won);
+  ShowPart(loseAnim, !won);
+  ShowPart(winResultTxt, won);
   if (won) {
     if (winResultTxt) winResultTxt->SetText(amount);
   } else if (loseTitle) {
@@ -30,12 +24,12 @@ void WheelResultScreen::Show(Component& owner, bool won, const std::string& amou
   }
 }
 
-void WheelResultScreen::Hide() { SetActive(resultPanel, false); }
+void WheelResultScreen::Hide() { ShowPart(resultPanel, false); }
 
 void WheelResultScreen::Clear() {
-  SetActive(resultPanel, false);
-  SetActive(winAnim, false);
-  SetActive(loseAnim, false);
+  ShowPart(resultPanel, false);
+  ShowPart(winAnim, false);
+  ShowPart(loseAnim, false);
 }
 
 void WheelResultScreen::Describe(Type<WheelResultScreen>& type) {

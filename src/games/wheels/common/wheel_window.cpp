@@ -9,6 +9,7 @@
 #include "core/services/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
 #include "lobby/signin/public_proxy.h"
@@ -26,15 +27,6 @@ constexpr float kResultPanelDelay = 0.8f;
 constexpr Color kDimmed = Color::Bytes(92, 92, 92);
 constexpr const char* kLobbyWindowsClosedByTheDraw[] = {"Notice", "Task", "Service", "SystemSetting"};
 constexpr char kPlayResult[] = "PlayResult";
-
-void SetActive(const Ref<Object>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-  if (component) component->object().SetActive(active);
-}
 
 }  // namespace
 
@@ -86,13 +78,13 @@ void WheelWindow::PlayAlone(const char* sound) const {
   Play(sound);
 }
 
-void WheelWindow::ShowWaiting(bool shown) { SetActive(waitNextPanel_, shown); }
+void WheelWindow::ShowWaiting(bool shown) { ShowPart(waitNextPanel_, shown); }
 
 void WheelWindow::WaitFor(int seconds) {
   if (waitNextPanel_) waitNextPanel_->SetStateTime(static_cast<float>(seconds));
 }
 
-void WheelWindow::ShowBottom(bool shown) { SetActive(bottomPanel_, shown); }
+void WheelWindow::ShowBottom(bool shown) { ShowPart(bottomPanel_, shown); }
 
 // Entering and leaving
 
@@ -126,13 +118,13 @@ void WheelWindow::SetRoomCurrentData(const WheelRoomData& data) {
   if (!setup_.clearsOnJoin) ClearRoom();
   const bool canBet = data.canBet;
   PlayAlone(setup_.sounds.betting);
-  if (setup_.chatFollowsBetting) SetActive(chatBtn_, canBet);
+  if (setup_.chatFollowsBetting) ShowPart(chatBtn_, canBet);
   ShowWaiting(!canBet);
   if (standing_) standing_->ShowButton(canBet);
   areas_.ShowTable(canBet);
   areas_.ShowBets(canBet);
   if (!canBet) {
-    SetActive(topPanel_, false);
+    ShowPart(topPanel_, false);
     if (show()) show()->ClearPanel();
     WaitFor(data.lastTime);
     ShowBottom(false);
@@ -152,13 +144,13 @@ void WheelWindow::SetRoomCurrentData(const WheelRoomData& data) {
 }
 
 void WheelWindow::StartBetCountdown(int seconds) {
-  SetActive(topPanel_, true);
+  ShowPart(topPanel_, true);
   if (topBetTick_) topBetTick_->SetStateTime(static_cast<float>(seconds));
 }
 
 void WheelWindow::GameStartHandler(const WheelGameStart& start, bool iSendAuto) {
   PlayAlone(setup_.sounds.betting);
-  SetActive(chatBtn_, true);
+  ShowPart(chatBtn_, true);
   OnRoundStart();
   ClearRoom();
   StopRoutine(kPlayResult);
@@ -193,14 +185,14 @@ void WheelWindow::ClearRoom() {
 
 void WheelWindow::IsTheLotteryHandler(bool iSpecial) {
   controls_.ShowWin("0");
-  SetActive(helpPanel_, false);
+  ShowPart(helpPanel_, false);
   if (standing_) {
     standing_->HidePanel();
     standing_->ShowButton(false);
   }
   PlayAlone(iSpecial ? setup_.sounds.specialLottery : setup_.sounds.normalLottery);
   result_.Hide();
-  SetActive(topPanel_, false);
+  ShowPart(topPanel_, false);
   ShowBottom(false);
   areas_.ShowBets(false);
   if (setup_.drawClosesLobbyWindows) {
@@ -221,7 +213,7 @@ void WheelWindow::IsTheLotteryHandler(bool iSpecial) {
 void WheelWindow::LotteryResultHandler() {
   if (setup_.resultHidesBetting) {
     result_.Hide();
-    SetActive(topPanel_, false);
+    ShowPart(topPanel_, false);
     ShowBottom(false);
     areas_.ShowBets(false);
   }
@@ -240,7 +232,7 @@ void WheelWindow::ResultPanelOnShow() {
   if (standing_) standing_->ShowButton(true);
   Play(setup_.sounds.resultShow);
   if (show()) show()->ClearPanel();
-  SetActive(topPanel_, false);
+  ShowPart(topPanel_, false);
   ShowBottom(false);
   areas_.ShowBets(true);
   const WheelResult drawn = proxy() && proxy()->result ? *proxy()->result : WheelResult();
@@ -335,10 +327,10 @@ void WheelWindow::settingHandle() { UIManager::Ins().Show(NotiConst::M_SystemSet
 
 void WheelWindow::HelpBtnOnClick() {
   const bool open = !(setup_.helpButtonCloses && helpPanel_ && helpPanel_->activeSelf());
-  SetActive(helpPanel_, open);
+  ShowPart(helpPanel_, open);
 }
 
-void WheelWindow::HelpCloseBtnOnClick() { SetActive(helpPanel_, false); }
+void WheelWindow::HelpCloseBtnOnClick() { ShowPart(helpPanel_, false); }
 
 void WheelWindow::chatHandler() { LuaMgr::LuaShowUI("chatWorld"); }
 

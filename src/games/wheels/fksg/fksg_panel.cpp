@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "games/wheels/common/wheel_rules.h"
 #include "games/wheels/fksg/fksg.h"
 #include "games/wheels/fksg/fksg_lamps.h"
@@ -33,10 +34,6 @@ constexpr char kResultAnim[] = "PlayResultAnim";
 constexpr char kResultImage[] = "PlayResultImage";
 constexpr char kBankEnd[] = "BankEnd";
 
-void SetActive(const Ref<Object>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 Sprite* IconOf(Object& slot) {
   return slot.ChildCount() > 0 ? slot.Child(0).GetComponent<Sprite>() : nullptr;
 }
@@ -60,9 +57,7 @@ void FksgIsTheLotteryPanel::OnCreate() {
   if (startAnim) startAnim->onFinish.Add(*this, [this](const std::string&) { StartAnimOnComplete(); });
 }
 
-void FksgIsTheLotteryPanel::StartAnimOnComplete() {
-  if (startAnim) startAnim->object().SetActive(false);
-}
+void FksgIsTheLotteryPanel::StartAnimOnComplete() { ShowPart(startAnim, false); }
 
 void FksgIsTheLotteryPanel::PlayAnim(bool) {
   LampRing* const lamps = ring();
@@ -73,7 +68,7 @@ void FksgIsTheLotteryPanel::PlayAnim(bool) {
   StopRoutine(kBankEnd);
   if (lamps->running()) lamps->Stop();
   for (const Ref<Label>& marker : showResult) {
-    if (marker) marker->object().SetActive(false);
+    ShowPart(marker, false);
   }
   for (const Ref<Object>& slot : lamps->slots) {
     if (!slot) continue;
@@ -94,13 +89,13 @@ void FksgIsTheLotteryPanel::PlayAnim(bool) {
   }
   const int count = static_cast<int>(lamps->slots.size());
   lamps->Place([count](int k) { return k == 0 ? 0 : count - k; });
-  SetActive(anim02, true);
+  ShowPart(anim02, true);
   for (const Ref<Object>& part : {normalCaiDai, specialCaiDai, norFrameAnim, specialAnim})
-    SetActive(part, false);
-  if (specialLottery) specialLottery->object().SetActive(false);
-  for (const Ref<Object>& light : lineLight) SetActive(light, false);
-  if (!lineLight.empty()) SetActive(lineLight[0], true);
-  SetActive(betPanel, false);
+    ShowPart(part, false);
+  ShowPart(specialLottery, false);
+  for (const Ref<Object>& light : lineLight) ShowPart(light, false);
+  if (!lineLight.empty()) ShowPart(lineLight[0], true);
+  ShowPart(betPanel, false);
   if (startAnim) {
     startAnim->object().SetActive(true);
     startAnim->PlayOnce(kStartClip);
@@ -157,7 +152,7 @@ void FksgIsTheLotteryPanel::RunEnd(int slot, std::vector<int> ids) {
       StartRoutine(BankEnd(), kBankEnd);
       return;
     case wheel::FksgShape::Single:
-      SetActive(normalCaiDai, true);
+      ShowPart(normalCaiDai, true);
       StartRoutine(PlayResultAnim(slot, ids), kResultAnim);
       return;
     case wheel::FksgShape::Row:
@@ -167,15 +162,15 @@ void FksgIsTheLotteryPanel::RunEnd(int slot, std::vector<int> ids) {
     case wheel::FksgShape::Other: Log::Error("特殊开奖，{}个区域", ids.size()); break;
     case wheel::FksgShape::Nothing: return Post();
   }
-  SetActive(specialCaiDai, true);
+  ShowPart(specialCaiDai, true);
   StartRoutine(PlayResultAnim(slot, ids), kResultAnim);
 }
 
 void FksgIsTheLotteryPanel::LineLightShow(const std::vector<int>& ids) {
   const int light = wheel::FksgLineLight(ids);
   if (light == 0) return;
-  if (!lineLight.empty()) SetActive(lineLight[0], false);
-  if (light > 0 && light < std::ssize(lineLight)) SetActive(lineLight[static_cast<size_t>(light)], true);
+  if (!lineLight.empty()) ShowPart(lineLight[0], false);
+  if (light > 0 && light < std::ssize(lineLight)) ShowPart(lineLight[static_cast<size_t>(light)], true);
 }
 
 void FksgIsTheLotteryPanel::BankResult(bool takesAll) {
@@ -238,18 +233,18 @@ Routine FksgIsTheLotteryPanel::PlayResultAnim(int slot, std::vector<int> ids) {
   }
   co_await Seconds(kMarkersFor);
   for (const Ref<Label>& marker : showResult) {
-    if (marker) marker->object().SetActive(false);
+    ShowPart(marker, false);
   }
   for (Object* at : slots) {
     if (Sprite* icon = IconOf(*at)) Tween::Scale(*this, icon->object(), 1.0f, kShrinkSeconds);
   }
-  SetActive(betPanel, true);
+  ShowPart(betPanel, true);
   Post();
 }
 
 Routine FksgIsTheLotteryPanel::PlayResultImage(int code) {
-  SetActive(code == kAllSpecials ? specialAnim : norFrameAnim, true);
-  SetActive(anim02, false);
+  ShowPart(code == kAllSpecials ? specialAnim : norFrameAnim, true);
+  ShowPart(anim02, false);
   if (specialLottery) {
     specialLottery->object().SetActive(true);
     specialLottery->SetPicture(

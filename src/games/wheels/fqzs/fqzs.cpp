@@ -8,6 +8,7 @@
 #include "core/base/register.h"
 #include "core/services/audio_manager.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "games/wheels/common/wheel_lamps.h"
 #include "games/wheels/fqzs/register.h"
 #include "lobby/data/account_util.h"
@@ -50,15 +51,6 @@ constexpr int kWaitingTitle = 60118;
 
 constexpr char kBetMusic[] = "fqzs_Betbgm";
 constexpr char kDrawMusic[] = "fqzs_bgm_lottery_run";
-
-void SetActive(const Ref<Object>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-  if (component) component->object().SetActive(active);
-}
 
 void Play(const char* sound) { AudioManager::Ins().play(sound); }
 
@@ -151,7 +143,7 @@ void FqzsWaitNextPanel::Describe(Type<FqzsWaitNextPanel>& type) {
 void FqzsWindow::OnCreate() {
   WheelWindow::OnCreate();
   if (startBet) {
-    startBet->onFinish.Add(*this, [this](const std::string&) { SetActive(startBet, false); });
+    startBet->onFinish.Add(*this, [this](const std::string&) { ShowPart(startBet, false); });
   }
 }
 
@@ -200,7 +192,7 @@ void FqzsWindow::ResetRoom() {
   BetChipBtnOnClick(0);
   if (FqzsMidRotaAnim* ring = FqzsMidRotaAnim::Instance())
     ring->SetAnimStatu(FqzsMidRotaAnim::ModelStatu::Idle, -1);
-  SetActive(lightPanel, false);
+  ShowPart(lightPanel, false);
   ShowWaiting(false);
   if (lightPanel) {
     for (Object* light : lightPanel->Children()) light->SetActive(true);
@@ -265,7 +257,7 @@ void FqzsWindow::Blink() {
   Tween::Fade(*this, *lightPanel, 0, kBlinkLeg)
       .Ease(Ease::Linear)
       .Loops(kBlinkLegs, LoopMode::Yoyo)
-      .OnComplete([this] { SetActive(lightPanel, false); });
+      .OnComplete([this] { ShowPart(lightPanel, false); });
 }
 
 void FqzsWindow::GameStartHandler(const WheelGameStart& start, bool iSendAuto) {
@@ -278,7 +270,7 @@ void FqzsWindow::GameStartHandler(const WheelGameStart& start, bool iSendAuto) {
   }
   Slide(resultPanel, kAway, kSlideSeconds);
   Slide(betPanel, kShown, kSlideSeconds);
-  SetActive(continueFg, true);
+  ShowPart(continueFg, true);
   SetTitle(kBettingTitle);
   if (topDetail) topDetail->SetStateTime(static_cast<float>(start.time));
   Play("fqzs_startbet");
@@ -294,11 +286,11 @@ void FqzsWindow::GameStartHandler(const WheelGameStart& start, bool iSendAuto) {
     areas().ShowTable(false);
     Play("fqzs_stopBet");
     Play("fqzs_endlingdang");
-    SetActive(stopBanner, true);
+    ShowPart(stopBanner, true);
     if (!stopBet) return;
     Tween::LocalMoveX(*this, *stopBet, kStopBetX, 1).Ease(Ease::OutQuint).OnComplete([this] {
       if (stopBet) stopBet->SetLocalPosition(kStopBetRest);
-      SetActive(stopBanner, false);
+      ShowPart(stopBanner, false);
     });
   });
   ResetRoom();
@@ -338,7 +330,7 @@ void FqzsWindow::IsTheLotteryHandler(bool) {
   Slide(betPanel, kFolded, kQuickSlideSeconds);
   Slide(resultPanel, kAway, kQuickSlideSeconds);
   controls().ShowWin("0");
-  SetActive(continueFg, false);
+  ShowPart(continueFg, false);
   AudioManager::Ins().stop(kBetMusic);
   Play(kDrawMusic);
   if (textTime) {
@@ -374,10 +366,10 @@ void FqzsWindow::ResultPanelOnShow() {
   const WheelResult drawn = proxy()->result ? *proxy()->result : WheelResult();
   const wheel::FqzsResultShow shown =
       wheel::FqzsResultShowOf(drawn.results, drawn.multiple, proxy()->areaMultiple);
-  SetActive(sharkLottery, shown.layout == wheel::FqzsLayout::Shark);
+  ShowPart(sharkLottery, shown.layout == wheel::FqzsLayout::Shark);
   if (commonLottery) commonLottery->SetLocalX(shown.layout == wheel::FqzsLayout::Shark ? kBesideShark : 0);
-  SetActive(commonLottery, shown.layout != wheel::FqzsLayout::Special);
-  SetActive(specialLottery, shown.layout == wheel::FqzsLayout::Special);
+  ShowPart(commonLottery, shown.layout != wheel::FqzsLayout::Special);
+  ShowPart(specialLottery, shown.layout == wheel::FqzsLayout::Special);
   ShowPicture(specialIcon, shown.kindPicture);
   ShowPicture(sharkIcon, shown.sharkPicture);
   if (sharkFrame) sharkFrame->SetPicture(BundlePicture(shown.sharkFrame));

@@ -3,6 +3,7 @@
 #include "core/base/app_facade.h"
 #include "core/services/audio_manager.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "games/wheels/fqzs/fqzs.h"
 
 namespace hall {
@@ -13,10 +14,6 @@ constexpr float kFreeRunDelay = 0.5f;
 constexpr float kFollowUpWait = 0.1f, kFlyWait = 0.2f;
 constexpr float kFlySeconds = 0.5f, kFlyPause = 0.2f;
 constexpr Vec3 kFlownScale{2, 2, 1};
-
-void SetActive(const Ref<Object>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 }  // namespace
 
@@ -59,9 +56,9 @@ void FqzsIsTheLotteryPanel::Initial() {
     icon->SetUniformScale(1);
   }
   for (const Ref<LampNode>& lamp : turntableNodeList) {
-    if (lamp) lamp->object().SetActive(false);
+    ShowPart(lamp, false);
   }
-  for (const Ref<Object>& marker : resultIconAnim) SetActive(marker, false);
+  for (const Ref<Object>& marker : resultIconAnim) ShowPart(marker, false);
   for (int i = 0; i <= kHead && i < std::ssize(turntableNodeList); ++i) {
     if (turntableNodeList[static_cast<size_t>(i)])
       turntableNodeList[static_cast<size_t>(i)]->object().SetActive(true);

@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "games/wheels/jssk/jssk.h"
 #include "resources/loaders/sync_load_manager.h"
 
@@ -51,9 +52,7 @@ void IsTheLotteryPanel::OnCreate() {
   InitialPos();
 }
 
-void IsTheLotteryPanel::CaiQiAnimComplete() {
-  if (caiQiAnim) caiQiAnim->object().SetActive(false);
-}
+void IsTheLotteryPanel::CaiQiAnimComplete() { ShowPart(caiQiAnim, false); }
 
 void IsTheLotteryPanel::BigTubeDoScale() {
   const auto depth = static_cast<float>(The<Random>().Range(kTubeLeast, kTubeMost + 1));
@@ -83,19 +82,19 @@ void IsTheLotteryPanel::Turn() {
 
 void IsTheLotteryPanel::PlayAnim(bool iSpecial) {
   if (multipleUnderline) multipleUnderline->SetUniformScale(0);
-  if (multiple) multiple->SetActive(false);
+  ShowPart(multiple, false);
   if (leftHalf) leftHalf->object().SetLocalXY({-100, 78});
   if (rightHalf) rightHalf->object().SetLocalXY({232, 118});
   for (const Ref<Sprite>& part : {leftHalf, rightHalf, resultIcon}) {
-    if (part) part->object().SetActive(false);
+    ShowPart(part, false);
   }
   if (circle) {
     circle->SetUniformScale(0.5f);
     circle->SetActive(false);
   }
-  if (videoMask) videoMask->SetActive(false);
-  if (videoAnim) videoAnim->object().SetActive(false);
-  if (allLottery) allLottery->SetActive(false);
+  ShowPart(videoMask, false);
+  ShowPart(videoAnim, false);
+  ShowPart(allLottery, false);
   if (iPlayAnim_) return;
   iPlayAnim_ = true;
   iSpecial_ = iSpecial;
@@ -107,8 +106,8 @@ void IsTheLotteryPanel::PlayAnim(bool iSpecial) {
     caiQiAnim->object().SetActive(true);
     caiQiAnim->PlayOnce(kFlagsClip);
   }
-  if (normalAnim) normalAnim->SetActive(!iSpecial);
-  if (specialAnim) specialAnim->SetActive(iSpecial);
+  ShowPart(normalAnim, !iSpecial);
+  ShowPart(specialAnim, iSpecial);
   BigTubeDoScale();
   playAnim_ = StartRoutine(IconRun());
 }
@@ -146,8 +145,8 @@ void IsTheLotteryPanel::StopAnim() {
   dprSeq_.Kill();
   playAnim_.Stop();
   iSpecial_ = false;
-  if (normalAnim) normalAnim->SetActive(false);
-  if (specialAnim) specialAnim->SetActive(false);
+  ShowPart(normalAnim, false);
+  ShowPart(specialAnim, false);
   for (size_t lamp = 0; lamp < dprIconList.size() && lamp < kLampCount; ++lamp)
     dprIconList[lamp]->SetAlpha(0);
   const JsskProxy* proxy = JsskProxy::instance();
@@ -202,14 +201,14 @@ Routine IsTheLotteryPanel::Ending(wheel::Outcome outcome) {
   if (outcome.ending == wheel::Ending::Whole) {
     SetMasks(kDarkAlpha);
     const bool pays = outcome.wholeTable == wheel::kHousePaysAll;
-    if (takesAll) takesAll->SetActive(!pays);
-    if (paysAll) paysAll->SetActive(pays);
-    if (allLottery) allLottery->SetActive(true);
+    ShowPart(takesAll, !pays);
+    ShowPart(paysAll, pays);
+    ShowPart(allLottery, true);
     co_await Seconds(1);
     if (pays) SetMasks(0);
     co_await Seconds(4);
     Done();
-    if (allLottery) allLottery->SetActive(false);
+    ShowPart(allLottery, false);
     co_return;
   }
   co_await Seconds(1.5f);
@@ -275,7 +274,7 @@ void IsTheLotteryPanel::PlayOneResult(int areaID) {
     half->object().SetActive(true);
     half->SetPicture(Picture(colour));
   }
-  if (multiple) multiple->SetActive(true);
+  ShowPart(multiple, true);
   if (leftHalf) Tween::LocalMoveX(*this, leftHalf->object(), 0, 0.5f).Ease(Ease::InBack);
   if (rightHalf) Tween::LocalMoveX(*this, rightHalf->object(), 132, 0.5f).Ease(Ease::InBack);
   if (multipleUnderline) Tween::Scale(*this, multipleUnderline, 1.0f, 1).Ease(Ease::InQuint);
@@ -323,13 +322,13 @@ void IsTheLotteryPanel::Done() {
 }
 
 void IsTheLotteryPanel::ClearPanel() {
-  if (videoMask) videoMask->SetActive(false);
-  if (videoAnim) videoAnim->object().SetActive(false);
+  ShowPart(videoMask, false);
+  ShowPart(videoAnim, false);
   object().SetActive(false);
 }
 
 void IsTheLotteryPanel::HideMidIconAnim() {
-  if (midPicture) midPicture->object().SetActive(false);
+  ShowPart(midPicture, false);
   for (const Ref<Object>& icon : midIcons) icon->SetActive(false);
 }
 

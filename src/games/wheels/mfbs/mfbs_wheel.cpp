@@ -5,6 +5,7 @@
 #include "core/services/audio_manager.h"
 #include "engine/base/random.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "games/wheels/mfbs/mfbs.h"
 #include "games/wheels/mfbs/mfbs_board.h"
 #include "resources/loaders/sync_load_manager.h"
@@ -54,7 +55,7 @@ void MfbsResultEffect::Aim(Sprite& line, const Vec3& target, float width, Action
 }
 
 void MfbsResultEffect::Normal(const std::vector<Vec3>& targetTrans, bool isRealNormal, bool isTongPei) {
-  if (centerObj) centerObj->SetActive(true);
+  ShowPart(centerObj, true);
   const size_t lines = std::min(isRealNormal ? size_t{2} : normalParticle.size(), normalParticle.size());
   for (size_t i = 0; i < lines && i < targetTrans.size(); ++i) {
     Sprite& line = *normalParticle[i];
@@ -69,7 +70,7 @@ void MfbsResultEffect::Normal(const std::vector<Vec3>& targetTrans, bool isRealN
 }
 
 void MfbsResultEffect::Special(const std::vector<Vec3>& targetTrans) {
-  if (centerObj) centerObj->SetActive(true);
+  ShowPart(centerObj, true);
   for (size_t i = 0; i < targetTrans.size() && i < specialParticle.size(); ++i) {
     Aim(*specialParticle[i], targetTrans[i], 1.6f, [this, i, target = targetTrans[i]] {
       if (i >= pointParticle.size()) return;
@@ -81,7 +82,7 @@ void MfbsResultEffect::Special(const std::vector<Vec3>& targetTrans) {
 }
 
 void MfbsResultEffect::InitialParticle() {
-  if (centerObj) centerObj->SetActive(false);
+  ShowPart(centerObj, false);
   for (const auto& list : {normalParticle, specialParticle, pointParticle}) {
     for (const Ref<Sprite>& part : list) {
       Tween::KillTarget(part->object());
@@ -114,18 +115,18 @@ void MfbsIsTheLotteryPanel::PlayAnim(bool) {
   for (const Ref<Sprite>& picture : resultPictures) picture->object().SetActive(false);
   if (resultEffect) resultEffect->InitialParticle();
   iPlayAnim_ = true;
-  if (betPanel) betPanel->SetActive(false);
-  if (bottomPanel) bottomPanel->SetActive(false);
+  ShowPart(betPanel, false);
+  ShowPart(bottomPanel, false);
   start_.Stop();
   start_ = StartRoutine(StartTransitAnim());
 }
 
 Routine MfbsIsTheLotteryPanel::StartTransitAnim() {
   for (const Ref<Object>& effect : {startEffect, pinkPointPar, geminiAnim}) {
-    if (effect) effect->SetActive(true);
+    ShowPart(effect, true);
   }
   co_await Seconds(kStartSeconds);
-  if (startEffect) startEffect->SetActive(false);
+  ShowPart(startEffect, false);
   if (object().activeInHierarchy() && iPlayAnim_) playAnim_ = StartRoutine(IconRun());
 }
 
@@ -141,7 +142,7 @@ Routine MfbsIsTheLotteryPanel::IconRun() {
 
 void MfbsIsTheLotteryPanel::StopAnim() {
   start_.Stop();
-  if (startEffect) startEffect->SetActive(false);
+  ShowPart(startEffect, false);
   if (wheel) Tween::KillTarget(*wheel);
   const MfbsProxy* proxy = MfbsProxy::instance();
   std::vector<int> result = proxy && proxy->result ? proxy->result->results : std::vector<int>();
@@ -178,13 +179,11 @@ Routine MfbsIsTheLotteryPanel::TurntableRotaAtEulerAngles(std::vector<int> resul
   AudioManager::Ins().stop("mfbs_zhuanpan_start");
   AudioManager::Ins().play("mfbs_zhuanpan_end");
   for (const Ref<Object>& effect : {pinkPointPar, geminiAnim}) {
-    if (effect) effect->SetActive(false);
+    ShowPart(effect, false);
   }
   if (jewelryParticle) {
     jewelryParticle->SetActive(true);
-    CallLater("HideJewels", kJewelSeconds, [this] {
-      if (jewelryParticle) jewelryParticle->SetActive(false);
-    });
+    CallLater("HideJewels", kJewelSeconds, [this] { ShowPart(jewelryParticle, false); });
   }
   PlayResultImage(jewelryResult);
   co_await Seconds(kJewelSeconds);

@@ -6,6 +6,7 @@
 #include "core/services/game_settings.h"
 #include "engine/base/random.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "games/wheels/wxhh/wxhh.h"
 #include "resources/loaders/sync_load_manager.h"
 
@@ -60,7 +61,7 @@ void WxhhCountDown::StartCountDownByTime(int iTotalTime, float iRemainderTime, A
 
 void WxhhCountDown::Begin(int total, float remaining, Action callBack, CountDownType type) {
   type_ = type;
-  if (framefx) framefx->object().SetActive(false);
+  ShowPart(framefx, false);
   object().SetActive(true);
   DoTweenAlpha(true);
   endCallback_ = std::move(callBack);
@@ -69,7 +70,7 @@ void WxhhCountDown::Begin(int total, float remaining, Action callBack, CountDown
   remaining_ = std::isfinite(remaining) ? std::clamp(remaining, 0.0f, kLongestCountdown) : 0.0f;
   shownSecond_ = static_cast<int>(remaining_ + kShownRounding);
   if (type_ == CountDownType::Public_countdown) {
-    if (daojishiFX) daojishiFX->SetActive(true);
+    ShowPart(daojishiFX, true);
     SetFillFrame(total_ > 0 ? remaining_ / static_cast<float>(total_) : 0);
   }
   UpdateSecTime();
@@ -92,7 +93,7 @@ void WxhhCountDown::ShutCountDown() {
   if (!running_) return;
   running_ = false;
   DoTweenAlpha(false);
-  if (daojishiFX) daojishiFX->SetActive(false);
+  ShowPart(daojishiFX, false);
   if (Action callBack = std::exchange(endCallback_, nullptr)) {
     Log::Info("ShutCountDown");
     callBack();
@@ -128,7 +129,7 @@ void WxhhCountDown::UpdateSecTime() {
   time_Ge->SetPicture(Load(fmt::format("images/{}", s)));
   time_Ge->object().SetLocalXY({0, 0});
   if (s <= kUrgent) {
-    if (framefx) framefx->object().SetActive(true);
+    ShowPart(framefx, true);
     AudioManager::Ins().play("effect_daojishijieshu");
   } else if (s <= kWarning) {
     AudioManager::Ins().play("effect_daojishi");
@@ -221,7 +222,7 @@ Routine WxhhIsTheLotteryPanel::LotteryPokerRun(int card) {
   } else {
     AudioManager::Ins().play(card == wheel::kSmallJoker ? "wxhh_xiaowang" : "wxhh_dawang");
   }
-  if (lotteryPaiEffect) lotteryPaiEffect->SetActive(true);
+  ShowPart(lotteryPaiEffect, true);
   if (mBgLotteryPoker) {
     if (Object* poker = mBgLotteryPoker->object().Find("Poker")) poker->SetActive(!joker);
     mBgLotteryPoker->SetPicture(Load(fmt::format("images/Spirit_PuKe_0_{}", card)));
@@ -236,9 +237,7 @@ Routine WxhhIsTheLotteryPanel::LotteryPokerRun(int card) {
         0, Tween::Value(*this, 450.0f, 0.0f, kCloseSeconds,
                         [clipped, centreY](float height) { clipped->SetClipRegion(5, centreY, 300, height); })
                .Ease(Ease::Linear)
-               .OnComplete([this] {
-                 if (lotteryPaiEffect) lotteryPaiEffect->SetActive(false);
-               }));
+               .OnComplete([this] { ShowPart(lotteryPaiEffect, false); }));
   }
   co_await Seconds(kShowAfter);
   facade().SendNotification(WxhhSetup().names.resultShow);

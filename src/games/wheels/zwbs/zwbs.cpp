@@ -6,6 +6,7 @@
 #include "core/base/register.h"
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "games/wheels/common/wheel_rules.h"
 #include "games/wheels/zwbs/register.h"
 #include "games/wheels/zwbs/zwbs_board.h"
@@ -21,10 +22,6 @@ constexpr size_t kBoardLength = 10;
 constexpr float kSlideSeconds = 0.45f, kSlideFrom = -650;
 constexpr Color kDimmed = Color::Bytes(92, 92, 92);
 constexpr int kSimulatedLimit = 3000;
-
-void SetActive(const Ref<Object>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 }  // namespace
 
@@ -51,8 +48,8 @@ ZwbsProxy* ZwbsProxy::instance() { return dynamic_cast<ZwbsProxy*>(facade().Retr
 
 void ZwbsWindow::OnRoundStart() {
   controls().ShowWin("0");
-  SetActive(autoBetBtn, true);
-  SetActive(btnSetting, true);
+  ShowPart(autoBetBtn, true);
+  ShowPart(btnSetting, true);
 }
 
 void ZwbsWindow::OwnBetHandler(const WheelOwnBetReply& reply) {
@@ -78,8 +75,8 @@ void ZwbsWindow::ResultPanelOnShow() {
   if (show()) show()->HideMidIconAnim();
   areas().ShowBets(true);
   ShowBottom(true);
-  SetActive(btnSetting, false);
-  SetActive(autoBetBtn, false);
+  ShowPart(btnSetting, false);
+  ShowPart(autoBetBtn, false);
   areas().Colour(kDimmed);
   if (proxy() && proxy()->result) areas().Light(wheel::LitAreas(proxy()->result->results, areaCount()));
   if (Object* bets = areas().myBetPanel.get()) {

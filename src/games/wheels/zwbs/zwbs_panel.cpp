@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "games/wheels/common/wheel_rules.h"
 #include "games/wheels/zwbs/zwbs.h"
 #include "games/wheels/zwbs/zwbs_lamps.h"
@@ -23,10 +24,6 @@ constexpr int kCentreIcons = 3;
 constexpr char kPrize[] = "Prize";
 constexpr char kBattle[] = "Battle";
 constexpr char kPictures[] = "Pictures";
-
-void SetActive(const Ref<Object>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 PicturePtr Load(const std::string& name) {
   return SyncLoadManager::Ins().LoadImage(ZwbsSetup().bundle, name);
@@ -72,14 +69,14 @@ void ZwbsIsTheLotteryPanel::OnCreate() {
 }
 
 void ZwbsIsTheLotteryPanel::ClearPanel() {
-  SetActive(masks, false);
-  SetActive(anim01, false);
-  SetActive(anim02, false);
+  ShowPart(masks, false);
+  ShowPart(anim01, false);
+  ShowPart(anim02, false);
 }
 
 void ZwbsIsTheLotteryPanel::HideMidIconAnim() {
-  SetActive(anim01, false);
-  SetActive(anim02, false);
+  ShowPart(anim01, false);
+  ShowPart(anim02, false);
 }
 
 void ZwbsIsTheLotteryPanel::ShowHead(bool clear) {
@@ -117,15 +114,15 @@ void ZwbsIsTheLotteryPanel::PlayAnim(bool) {
   StopRoutine(kBattle);
   StopRoutine(kPictures);
   LowerAll();
-  SetActive(showResult0, false);
-  SetActive(showResult1, false);
+  ShowPart(showResult0, false);
+  ShowPart(showResult1, false);
   if (anim01) {
     for (int k = kFirstBattlePicture; k < anim01->ChildCount(); ++k) anim01->Child(k).SetActive(false);
   }
   if (lamps->running()) lamps->Stop();
-  SetActive(anim01, true);
-  SetActive(anim02, true);
-  SetActive(masks, true);
+  ShowPart(anim01, true);
+  ShowPart(anim02, true);
+  ShowPart(masks, true);
   lamps->Place([](int k) { return k; });
   for (const Ref<LampNode>& lamp : lamps->lamps) {
     if (auto* mask = dynamic_cast<ZwbsTurntableNode*>(lamp.get())) mask->Repicture();
@@ -220,7 +217,7 @@ Routine ZwbsIsTheLotteryPanel::Battle() {
 Routine ZwbsIsTheLotteryPanel::ShowCommonAnim(int type, std::vector<int> results) {
   if (results.empty()) co_return;
   const int area = results.front();
-  SetActive(showResult0, true);
+  ShowPart(showResult0, true);
   if (resultFrameBg) resultFrameBg->SetPicture(Load(FrameOf(area)));
   if (resultFrame) {
     Tween::KillTarget(*resultFrame);
@@ -238,11 +235,11 @@ Routine ZwbsIsTheLotteryPanel::ShowCommonAnim(int type, std::vector<int> results
   }
   // A pattern that is not known has no banner.
   const bool known = type >= 0 && type < wheel::kZwbsPrizeTypes;
-  SetActive(showResult1, known);
+  ShowPart(showResult1, known);
   if (rewardPicture && known) rewardPicture->SetPicture(Load("images/reward0" + std::to_string(type)));
   co_await Seconds(kPicturesSeconds);
-  SetActive(showResult0, false);
-  SetActive(showResult1, false);
+  ShowPart(showResult0, false);
+  ShowPart(showResult1, false);
 }
 
 void ZwbsIsTheLotteryPanel::Describe(Type<ZwbsIsTheLotteryPanel>& type) {

@@ -5,10 +5,33 @@ local FIGURES = require "games.wheels.fksg.figures"
 
 local gold = kit.gradient "gold"
 
-picture("bg_fengkuangshuiguo@2x", kit.art.background("rose", {
-  svg.circle { at = { 667, 375 }, radius = 420, fill = svg.radial { "#ffd25a38", "#ffd25a00" } },
-  svg.circle { at = { 180, 640 }, radius = 260, fill = svg.radial { "#7dea6f22", "#7dea6f00" } },
-  svg.circle { at = { 1160, 120 }, radius = 240, fill = svg.radial { "#ff6b6b26", "#ff6b6b00" } } }))
+-- The fruit stall's ground: a striped awning with a scalloped edge over the table, fruit heaped along both sides,
+-- and the stall's wooden counter under the table.
+local function stall_ground()
+  local shapes = { svg.circle { at = { 667, 375 }, radius = 420, fill = svg.radial { "#ffd25a30", "#ffd25a00" } } }
+  local STRIPE = 74
+  for i = 0, math.ceil(1334 / STRIPE) do
+    local x = i * STRIPE + STRIPE / 2
+    local colour = i % 2 == 0 and "#e8304a" or "#fff1d6"
+    table.insert(shapes, svg.rect { at = { x, 70 }, size = { STRIPE, 140 }, fill = colour, opacity = 0.34 })
+    table.insert(shapes, svg.circle { at = { x, 140 }, radius = STRIPE / 2, fill = colour, opacity = 0.34 })
+  end
+  table.insert(shapes, svg.rect { at = { 667, 620 }, size = { 1334, 76 }, opacity = 0.45,
+                                  fill = svg.linear { "#9a5a2a", "#5a2a10" } })
+  for i = 0, 8 do
+    table.insert(shapes, svg.line { { i * 160 + 40, 584 }, { i * 160 + 40, 658 }, stroke = "#2a1205", strokeWidth = 2, opacity = 0.35 })
+  end
+  local FRUIT = { "watermelon", "pineapple", "strawberry", "grapes", "lemon", "peach", "cherries", "banana", "tangerine" }
+  for n = 0, 9 do
+    local left = n % 2 == 0
+    local y = 250 + math.floor(n / 2) * 78
+    local x = left and 70 + (n * 23) % 30 or 1264 - (n * 23) % 30
+    table.insert(shapes, svg.figure { FRUIT[n % #FRUIT + 1], at = { x, y }, size = 72 + (n * 11) % 20,
+                                      rotate = (n * 47) % 50 - 25, opacity = 0.6 })
+  end
+  return shapes
+end
+picture("bg_fengkuangshuiguo@2x", kit.art.background("rose", stall_ground()))
 
 -- An area's badge; BAR is lettered, the rest are figures.
 local function badge_shapes(area, size, at)

@@ -3,8 +3,32 @@
 local art = require "games.wheels.common.art"
 local FIGURES = require "games.wheels.jssk.figures"
 
-picture("bg_result@2x", kit.art.background("ruby", {
-  svg.circle { at = { 667, 395 }, radius = 330, fill = svg.radial { "#ffcf6a40", "#ffcf6a00" } } }))
+-- The speed wheel's ground: streaks of speed along both sides, a chequered band under the table, and a stopwatch
+-- at either side.
+local function speed_ground()
+  local shapes = { svg.circle { at = { 667, 395 }, radius = 330, fill = svg.radial { "#ffcf6a40", "#ffcf6a00" } } }
+  for n = 0, 11 do
+    local left = n % 2 == 0
+    local length = 70 + (n * 37) % 60
+    local y = 150 + n * 36
+    local x = left and 20 + (n * 17) % 50 + length / 2 or 1314 - (n * 17) % 50 - length / 2
+    table.insert(shapes, svg.rect { at = { x, y }, size = { length, 3 + n % 3 }, radius = 2, opacity = 0.5,
+                                    fill = svg.linear { left and "#ffd9a000" or "#ffd9a0", left and "#ffd9a0" or "#ffd9a000", angle = 90 } })
+  end
+  local SQUARE = 18
+  for column = 0, math.ceil(1334 / SQUARE) do
+    for row = 0, 1 do
+      if (column + row) % 2 == 0 then
+        table.insert(shapes, svg.rect { at = { column * SQUARE + SQUARE / 2, 598 + row * SQUARE }, size = { SQUARE, SQUARE },
+                                        fill = "#fff3cf", opacity = 0.22 })
+      end
+    end
+  end
+  table.insert(shapes, svg.figure { "stopwatch", at = { 78, 380 }, size = 104, rotate = -14, opacity = 0.85 })
+  table.insert(shapes, svg.figure { "stopwatch", at = { 1256, 380 }, size = 104, rotate = 14, opacity = 0.85 })
+  return shapes
+end
+picture("bg_result@2x", kit.art.background("ruby", speed_ground()))
 
 for area = 0, 14 do
   picture("area_" .. area, art.area_badge(area, FIGURES, 96))

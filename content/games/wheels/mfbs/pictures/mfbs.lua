@@ -2,8 +2,32 @@
 local art = require "games.wheels.common.art"
 local FIGURES = require "games.wheels.mfbs.figures"
 
-picture("turntable@2x", kit.art.background("teal", {
-  svg.circle { at = { 667, 380 }, radius = 340, fill = svg.radial { "#7affe840", "#7affe800" } } }))
+-- The gem cave's ground: a magic circle behind the table, crystals rising from the corners, and gems that float
+-- along both sides.
+local function crystal(x, height, width, lean, colour)
+  return svg.polygon { { x - width / 2, 660 }, { x - width / 2 + lean, 660 - height * 0.82 }, { x + lean, 660 - height },
+                       { x + width / 2 + lean, 660 - height * 0.82 }, { x + width / 2, 660 },
+                       fill = svg.linear { svg.lighten(colour, 0.35), colour, svg.darken(colour, 0.4) }, opacity = 0.7,
+                       stroke = "#c8fff6", strokeWidth = 2 }
+end
+local function cave_ground()
+  local shapes = { svg.circle { at = { 667, 380 }, radius = 340, fill = svg.radial { "#7affe840", "#7affe800" } } }
+  for _, ring in ipairs { { 470, 3 }, { 440, 1.5 }, { 330, 1.5 } } do
+    table.insert(shapes, svg.circle { at = { 667, 390 }, radius = ring[1], fill = "none", stroke = "#9ffff0", strokeWidth = ring[2], opacity = 0.3 })
+  end
+  table.insert(shapes, svg.star { at = { 667, 390 }, points = 8, radius = 440, inner = 330, fill = "none", stroke = "#9ffff0",
+                                  strokeWidth = 1.5, opacity = 0.22 })
+  for _, c in ipairs { { 30, 210, 52, -8, "#5fd6c8" }, { 78, 150, 40, 6, "#9a6cff" }, { 124, 96, 30, 4, "#3fb0ff" },
+                       { 1304, 200, 50, 8, "#9a6cff" }, { 1258, 140, 40, -6, "#5fd6c8" }, { 1212, 92, 30, -4, "#3fb0ff" } } do
+    table.insert(shapes, crystal(table.unpack(c)))
+  end
+  for _, gem in ipairs { { "gem-stone", 76, 170 }, { "crystal-ball", 70, 272 }, { "sparkles", 84, 366 },
+                         { "crystal-ball", 1258, 170 }, { "sparkles", 1252, 272 }, { "gem-stone", 1262, 366 } } do
+    table.insert(shapes, svg.figure { gem[1], at = { gem[2], gem[3] }, size = 58, rotate = gem[2] < 667 and -10 or 10, opacity = 0.6 })
+  end
+  return shapes
+end
+picture("turntable@2x", kit.art.background("teal", cave_ground()))
 picture("bg_mofabaoshi@2x_1@2x", kit.art.background("midnight", {
   svg.figure { "gem-stone", at = { 667, 330 }, size = 260, glow = "#7affe8" },
   svg.text { "Magic Gems · 魔法宝石", at = { 667, 540 }, size = 56, fill = kit.gradient "gold", outline = "#0a1230" } }))

@@ -7,6 +7,7 @@
 #include "engine/base/type.h"
 #include "games/fishing/bncf/game.h"
 #include "games/fishing/bncf/seat.h"
+#include "games/fishing/bncf/sky.h"
 #include "games/fishing/bncf/window.h"
 
 namespace hall {

@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
 #include "games/fishing/bncf/game.h"
+#include "games/fishing/bncf/sky.h"
 #include "games/fishing/common/birds/game.h"
 #include "games/fishing/common/birds/seat.h"
 #include "games/fishing/common/view/plane.h"

@@ -1,11 +1,7 @@
 #include "games/fishing/newjinchan/game.h"
 
-#include "core/services/audio_manager.h"
-#include "engine/animation/tween.h"
-#include "engine/base/random.h"
 #include "engine/base/type.h"
-#include "engine/widgets/sprite.h"
-#include "games/fishing/common/actions/paths.h"
+#include "games/fishing/newjinchan/lagoon.h"
 #include "games/fishing/newjinchan/window.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "resources/tables/table_manager.h"
@@ -15,9 +11,7 @@ namespace {
 
 // The tide's banner is the twelfth.
 constexpr int kTideBanner = 12;
-constexpr int kTunes = 3;
 constexpr float kHitSeconds = 0.3f;
-constexpr float kChangeAfter = 1.8f, kSlideSeconds = 3, kWaveGone = -3000;
 
 constexpr HeldRule kHeldRules[] = {
     {.tag = 1, .stops = true, .tipTag = 1, .tippedAtFish = true},
@@ -116,9 +110,7 @@ FishManager& NewJinChanGame::AddFishManager(Object& holder) {
 // A tide is announced by its banner and its own music, and brings a new sea.
 void NewJinChanGame::OnTideWarning() {
   if (ui()) ui()->ShowFishAppearTip(kTideBanner);
-  AudioManager& audio = AudioManager::Ins();
-  audio.stopAll();
-  audio.play(fmt::format("newjinchan_fishbg0{}", The<Random>().Range(1, kTunes + 1)));
+  PlayLagoonMusic();
   if (NewJinChanBG* background = NewJinChanBG::Ins()) background->SwithBossBackGround(true);
 }
 
@@ -128,74 +120,6 @@ void NewJinChanGame::OnEventOver() {
 
 void NewJinChanGame::Describe(Type<NewJinChanGame>& type) {
   type.Base<BirdGame>().Static("instance", &NewJinChanGame::instance);
-}
-
-// The sea
-
-int NextSea(int count, std::optional<int> shown, Random& chance) {
-  if (count <= 1) return 0;
-  const int drawn = chance.Range(0, count - 1);
-  return shown && drawn >= *shown ? drawn + 1 : drawn;
-}
-
-void NewJinChanBG::OnStart() {
-  Log::Warn("NewJinChanBg start()");
-  // The wave waits out of sight for the first change.
-  if (bolang_) bolang_->SetLocalXY({kWaveGone, 0});
-  const FishingSetup setup = NewJinChanGame::Constants();
-  for (int n = 1; n <= seaCount_; ++n) {
-    auto picture = setup.LoadPicture(fmt::format("NewJinChanBg_{}", n));
-    Log::Warn("{}.................", picture ? "False" : "True");
-    if (picture) seas_.push_back(std::move(picture));
-  }
-  if (seas_.empty()) return;
-  bgIndex_ = NextSea(static_cast<int>(seas_.size()), std::nullopt, The<Random>());
-  for (const Ref<Sprite>& layer : {bg1_, bg2_, bg3_}) {
-    if (layer) layer->SetPicture(seas_[static_cast<size_t>(bgIndex_)]);
-  }
-}
-
-void NewJinChanBG::SwithBossBackGround(bool) {
-  Tween::After(*this, kChangeAfter, [this] { SwithBackGround(); });
-}
-
-// The sea below takes the one that showed, so that the new one slides in over it.
-void NewJinChanBG::SwithBackGround() {
-  Log::Error("切换背景");
-  if (!bg3_ || !bolang_) return;
-  Object& top = bg3_->object();
-  Tween::KillTarget(*bolang_);
-  Tween::KillTarget(top);
-  if (!seas_.empty()) {
-    if (bg2_) bg2_->SetPicture(seas_[static_cast<size_t>(bgIndex_)]);
-    bgIndex_ = NextSea(static_cast<int>(seas_.size()), bgIndex_, The<Random>());
-    bg3_->SetPicture(seas_[static_cast<size_t>(bgIndex_)]);
-  }
-  const float width = kSeaSize.x;
-  const float half = std::floor(width / 2);
-  const float onwards = (width - half + 900) / std::floor(width / 6);
-  bolang_->SetLocalXY({half, 0});
-  Tween::Sequence(*this)
-      .Append(Tween::LocalMoveX(*this, *bolang_, -half, kSlideSeconds).Ease(Ease::Linear))
-      .Append(Tween::LocalMoveX(*this, *bolang_, kWaveGone, onwards).Ease(Ease::Linear))
-      .Target(*bolang_);
-  top.SetLocalXY({width, 0});
-  Tween::LocalMoveX(*this, top, 0, kSlideSeconds).Ease(Ease::Linear);
-}
-
-void NewJinChanBG::playBgMusic() {
-  AudioManager& audio = AudioManager::Ins();
-  audio.stopAll();
-  audio.play(fmt::format("newjinchan_fishbg0{}", The<Random>().Range(1, kTunes + 1)));
-}
-
-void NewJinChanBG::Describe(Type<NewJinChanBG>& type) {
-  using Self = NewJinChanBG;
-  type.Base<HallBackdrop>().Field("bg1", &Self::bg1_).Field("bg2", &Self::bg2_).Field("bg3", &Self::bg3_);
-  type.Field("bolang", &Self::bolang_).Field("seas", &Self::seaCount_).Static("Ins", &Self::Ins);
-  type.Computed("bgIndex", &Self::bgIndex).Method("SwithBackGround", [](Self& self) {
-    self.SwithBackGround();
-  });
 }
 
 // The fish

@@ -14,8 +14,6 @@
 
 namespace hall {
 
-class Sprite;
-
 class NewJinChanGame : public BirdGame {
  public:
   // The running scene's, or null.
@@ -46,36 +44,6 @@ class NewJinChanGame : public BirdGame {
   void OnTideWarning() override;
   void OnEventOver() override;
 };
-
-// Three layers of one sea, of which the top one changes: a new sea slides in from the right behind a wave
-// that sweeps across the field.
-class NewJinChanBG : public HallBackdrop {
- public:
-  static NewJinChanBG* Ins() { return dynamic_cast<NewJinChanBG*>(HallBackdrop::Ins()); }
-
-  // A little later, whatever is asked.
-  void SwithBossBackGround(bool active) override;
-  void SwithBackGround();
-  void playBgMusic() override;
-  // The index of the sea that shows.
-  int bgIndex() const { return bgIndex_; }
-
-  static void Describe(Type<NewJinChanBG>& type);
-
- protected:
-  float FadeSeconds(bool) const override { return 0; }
-  void OnStart() override;
-
- private:
-  Ref<Sprite> bg1_, bg2_, bg3_;
-  Ref<Object> bolang_;
-  std::vector<std::shared_ptr<const Picture>> seas_;
-  int bgIndex_ = 0;
-  int seaCount_ = 4;
-};
-
-// Which sea a change takes: any but the one that shows, where there is another; `shown` is none at first.
-int NextSea(int count, std::optional<int> shown, Random& chance);
 
 class CNewJinChanFishMgr : public ModelFishManager {
  protected:

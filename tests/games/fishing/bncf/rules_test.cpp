@@ -4,6 +4,7 @@
 #include <array>
 
 #include "games/fishing/bncf/game.h"
+#include "games/fishing/bncf/sky.h"
 
 namespace hall {
 namespace {

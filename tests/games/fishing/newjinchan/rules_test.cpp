@@ -7,6 +7,7 @@
 #include "games/fishing/common/seat/seat.h"
 #include "games/fishing/newjinchan/coins.h"
 #include "games/fishing/newjinchan/game.h"
+#include "games/fishing/newjinchan/lagoon.h"
 #include "games/fishing/newjinchan/seat.h"
 
 namespace hall {

@@ -27,7 +27,7 @@ constexpr std::array<int64_t, lhdb::kGemKinds> kPays = {20, 30, 40, 60, 100};
 constexpr std::array<int64_t, lhdb::kJars> kJarStakes = {40, 8, 3, 8, 40};
 // A jar is drawn as often as paths lead into it.
 constexpr std::array<int, lhdb::kJars> kJarWeights = {1, 4, 6, 4, 1};
-constexpr int64_t kOpeningJackpot = 1'234'567 * 100 * kChip;
+constexpr int64_t kOpeningJackpot = 1'386'450 * 100 * kChip;
 // Of each stake, a share goes into the jackpot (which shows a hundredth of itself).
 constexpr int64_t kJackpotShare = 5;
 

@@ -19,7 +19,6 @@
 #include "games/arcade/common/arcade_texts.h"
 #include "games/arcade/fruit_machine/sgju_main_view.h"
 #include "games/arcade/fruit_machine/sgju_proxy.h"
-#include "games/common/join_request.h"
 #include "games/common/live.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
@@ -36,14 +35,6 @@
 
 namespace hall {
 namespace {
-
-constexpr ArcadeSetup kSetup = {
-    .bundle = kSgjuBundle,
-    .window = "SgjUWindow",
-    .background = "Art/SgjUBg",
-    .loadingLog = "加载水果机Window...",
-    .shownLog = "显示水果机游戏界面",
-};
 
 constexpr ArcadeWindowSetup kWindowSetup = {.mediator = "SgjUMediator"};
 
@@ -108,26 +99,6 @@ void LanguagePictures(Button* button, std::string_view prefix, std::string_view 
 }
 
 }  // namespace
-
-SgjUGame* SgjUGame::Instance() { return dynamic_cast<SgjUGame*>(ArcadeGame::Running()); }
-
-const ArcadeSetup& SgjUGame::setup() const { return kSetup; }
-
-void SgjUGame::JoinRoomRequest() {
-  SgjUProxy* proxy = SgjUProxy::instance();
-  if (!proxy) return Log::Error("no fruit machine proxy to join with");
-  const auto request = JoinRequest<pb::FruitJoinRoomC2S>();
-  proxy->OnJoinRoomReq(request);
-}
-
-void SgjUGame::Describe(Type<SgjUGame>& type) {
-  type.Base<ArcadeGame>();
-  type.Static("Instance", [] { return SgjUGame::Instance(); });
-}
-
-const ArcadeSetup& SgjUBg::setup() const { return kSetup; }
-
-void SgjUBg::Describe(Type<SgjUBg>& type) { type.Base<ArcadeBackground>(); }
 
 void SgjUCountDown::Describe(Type<SgjUCountDown>& type) { type.Base<CallbackCountDown>(); }
 

@@ -1,6 +1,6 @@
 // The fruit machine: chips on eight fruit areas, a spin of the lamp ring (once, or automatically 100 to 1000
-// times), the win, and a big-or-small guess on it; a strip of the recent results. `SgjUGame` loads the window
-// with its scene, `SgjUBg` lies under it, its mediator, "SgjUMediator", hands it the proxy's
+// times), the win, and a big-or-small guess on it; a strip of the recent results. `SgjUGame` (sgju_game.h)
+// loads the window with its scene, `SgjUBg` lies under it, its mediator, "SgjUMediator", hands it the proxy's
 // notifications.
 #pragma once
 
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "games/arcade/common/arcade_countdown.h"
-#include "games/arcade/common/arcade_game.h"
 #include "games/arcade/common/arcade_window.h"
+#include "games/arcade/fruit_machine/sgju_game.h"
 #include "games/arcade/fruit_machine/sgju_rules.h"
 
 namespace hall {
@@ -31,28 +31,6 @@ class Label;
 class SgjUMainView;
 class Sprite;
 class UINumberChange;
-
-inline constexpr char kSgjuBundle[] = "sgjugameres";
-
-class SgjUGame : public ArcadeGame {
- public:
-  static SgjUGame* Instance();
-
-  void JoinRoomRequest() override;
-
-  static void Describe(Type<SgjUGame>& type);
-
- protected:
-  const ArcadeSetup& setup() const override;
-};
-
-class SgjUBg : public ArcadeBackground {
- public:
-  static void Describe(Type<SgjUBg>& type);
-
- protected:
-  const ArcadeSetup& setup() const override;
-};
 
 class SgjUCountDown : public CallbackCountDown {
  public:

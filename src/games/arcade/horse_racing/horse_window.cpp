@@ -18,7 +18,6 @@
 #include "games/arcade/horse_racing/horse_proxy.h"
 #include "games/arcade/horse_racing/horse_util.h"
 #include "games/arcade/horse_racing/racetrack.h"
-#include "games/common/join_request.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
 #include "protocol/lobby/player.pb.h"
@@ -30,13 +29,6 @@
 
 namespace hall {
 namespace {
-
-constexpr ArcadeSetup kSetup = {
-    .bundle = kHorseBundle,
-    .window = "HorseRacingWindow",
-    .background = "BeiJing",
-    .fitsScreen = false,
-};
 
 constexpr ArcadeWindowSetup kWindowSetup = {
     .mediator = "HorseRacingMediator", .mediatorOnEnable = false, .joinsAfterPause = true};
@@ -90,26 +82,6 @@ void Blink(Tracked& owner, Label* label, Color color) {
 }
 
 }  // namespace
-
-HorseRacingGame* HorseRacingGame::Instance() { return dynamic_cast<HorseRacingGame*>(ArcadeGame::Running()); }
-
-const ArcadeSetup& HorseRacingGame::setup() const { return kSetup; }
-
-void HorseRacingGame::JoinRoomRequest() {
-  HorseRacingProxy* proxy = HorseRacingProxy::instance();
-  if (!proxy) return Log::Error("no horse racing proxy to join with");
-  const auto request = JoinRequest<pb::HorseJoinRoomC2S>();
-  proxy->OnJoinRoomReq(request);
-}
-
-void HorseRacingGame::Describe(Type<HorseRacingGame>& type) {
-  type.Base<ArcadeGame>();
-  type.Static("Instance", [] { return HorseRacingGame::Instance(); });
-}
-
-const ArcadeSetup& HorseRacingBG::setup() const { return kSetup; }
-
-void HorseRacingBG::Describe(Type<HorseRacingBG>& type) { type.Base<ArcadeBackground>(); }
 
 // The history places.
 

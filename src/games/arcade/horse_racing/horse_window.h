@@ -1,8 +1,8 @@
 // The horse race: stakes on fifteen pairs of horses while the countdown runs, the race of six horses on the
 // track, the winning pair and the win, and the five last races with the stakes of each. `HorseRacingGame`
-// loads the window with its scene, `HorseRacingBG` lies under it, and its mediator, "HorseRacingMediator",
-// hands it the proxy's notifications. The board slides out to the left for the race and, at the next round,
-// the cleared board pushes the old one out.
+// (horse_game.h) loads the window with its scene, `HorseRacingBG` lies under it, and its mediator,
+// "HorseRacingMediator", hands it the proxy's notifications. The board slides out to the left for the race
+// and, at the next round, the cleared board pushes the old one out.
 #pragma once
 
 #include <array>
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "games/arcade/common/arcade_game.h"
 #include "games/arcade/common/arcade_window.h"
+#include "games/arcade/horse_racing/horse_game.h"
 #include "protocol/games/horse_racing.pb.h"
 
 namespace hall {
@@ -24,28 +24,6 @@ class RacetrackPanel;
 class UINumberChange;
 class UGUITick;
 class Widget;
-
-inline constexpr char kHorseBundle[] = "horseracingres";
-
-class HorseRacingGame : public ArcadeGame {
- public:
-  static HorseRacingGame* Instance();
-
-  void JoinRoomRequest() override;
-
-  static void Describe(Type<HorseRacingGame>& type);
-
- protected:
-  const ArcadeSetup& setup() const override;
-};
-
-class HorseRacingBG : public ArcadeBackground {
- public:
-  static void Describe(Type<HorseRacingBG>& type);
-
- protected:
-  const ArcadeSetup& setup() const override;
-};
 
 // A place of the history: the winning pair of one race and its multiple; its button asks for the race's
 // stakes.

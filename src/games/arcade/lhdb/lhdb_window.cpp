@@ -19,7 +19,6 @@
 #include "games/arcade/lhdb/gem_piece.h"
 #include "games/arcade/lhdb/lhdb_proxy.h"
 #include "games/arcade/lhdb/lhdb_rules.h"
-#include "games/common/join_request.h"
 #include "lobby/data/account_util.h"
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/player.pb.h"
@@ -29,14 +28,6 @@
 
 namespace hall {
 namespace {
-
-constexpr ArcadeSetup kSetup = {
-    .bundle = kLhdbBundle,
-    .window = "LhdbWindow",
-    .background = "/Art/LHDB/LhdbBg",
-    .loadingLog = "加载连环夺宝Window...",
-    .shownLog = "显示连环夺宝游戏界面",
-};
 
 constexpr ArcadeWindowSetup kWindowSetup = {.mediator = "LhdbMediator", .joinsAfterPause = true};
 
@@ -91,26 +82,6 @@ void LanguagePicture(const Ref<Button>& button, std::string_view prefix) {
 }
 
 }  // namespace
-
-LhdbGame* LhdbGame::Instance() { return dynamic_cast<LhdbGame*>(ArcadeGame::Running()); }
-
-const ArcadeSetup& LhdbGame::setup() const { return kSetup; }
-
-void LhdbGame::JoinRoomRequest() {
-  LhdbProxy* proxy = LhdbProxy::instance();
-  if (!proxy) return Log::Error("no Lhdb proxy to join with");
-  const auto request = JoinRequest<pb::LhdbJoinRoomC2S>();
-  proxy->JionRoomReq(request);
-}
-
-void LhdbGame::Describe(Type<LhdbGame>& type) {
-  type.Base<ArcadeGame>();
-  type.Static("Instance", [] { return LhdbGame::Instance(); });
-}
-
-const ArcadeSetup& LhdbBg::setup() const { return kSetup; }
-
-void LhdbBg::Describe(Type<LhdbBg>& type) { type.Base<ArcadeBackground>(); }
 
 LhdbCountDown::LhdbCountDown() {
   showsParent = true;

@@ -2,8 +2,8 @@
 // the window lets its gems fall onto the board, destroys each match, drops the survivors and refills the
 // board from the waiting rows, step by step, breaks a brick of the drill track for every drill gem and ends
 // with a scatter. Fifteen bricks finish a level; after the third the bonus drop runs a ball through ten pegs
-// into one of five jars. Auto play starts round after round. `LhdbGame` loads the window with its scene,
-// `LhdbBg` lies under it, and its mediator, "LhdbMediator", hands it the proxy's notifications.
+// into one of five jars. Auto play starts round after round. `LhdbGame` (lhdb_game.h) loads the window with
+// its scene, `LhdbBg` lies under it, and its mediator, "LhdbMediator", hands it the proxy's notifications.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,8 @@
 #include "engine/animation/tween.h"
 #include "engine/time/routine.h"
 #include "games/arcade/common/arcade_countdown.h"
-#include "games/arcade/common/arcade_game.h"
 #include "games/arcade/common/arcade_window.h"
+#include "games/arcade/lhdb/lhdb_game.h"
 #include "protocol/games/lhdb.pb.h"
 
 namespace hall {
@@ -31,26 +31,6 @@ class Label;
 class LhdbBoom;
 class Panel;
 class Sprite;
-
-class LhdbGame : public ArcadeGame {
- public:
-  static LhdbGame* Instance();
-
-  void JoinRoomRequest() override;
-
-  static void Describe(Type<LhdbGame>& type);
-
- protected:
-  const ArcadeSetup& setup() const override;
-};
-
-class LhdbBg : public ArcadeBackground {
- public:
-  static void Describe(Type<LhdbBg>& type);
-
- protected:
-  const ArcadeSetup& setup() const override;
-};
 
 // The bonus drop's countdown: shown on its parent with two digits; at zero it asks for the drop by itself,
 // unless the player has asked first.

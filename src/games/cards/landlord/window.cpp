@@ -20,6 +20,7 @@
 #include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
 #include "resources/loaders/sync_load_manager.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -33,6 +34,7 @@ constexpr int kBidTurn = 1, kDoubleTurn = 2, kPlayTurn = 3;
 constexpr int kFullLandlordHand = 20;
 constexpr float kDealtAfter = 2, kSortAfter = 2.5f, kSpringDelay = 1;
 constexpr int kSpringEffect = static_cast<int>(LandlordPokerType::Spring);
+constexpr int kBaseBetText = 210102;  // {0} the room's base stake
 
 const CardTableSetup kSetup{.mediator = "FightLandlordMediator", .music = "landlordBg"};
 
@@ -163,6 +165,16 @@ void FightLandlordWindow::SeatWidget(int index, const pb::LandlordsPlayerData& r
   seat.UpdatePlayerData(record, running);
 }
 
+void FightLandlordWindow::ShowBaseBet() {
+  if (baseScoreTxt)
+    baseScoreTxt->SetLiteral(baseBet_.empty() ? "" : LanUtil::getValue(kBaseBetText, baseBet_));
+}
+
+void FightLandlordWindow::RefreshLanguage() {
+  SeatedTable::RefreshLanguage();
+  ShowBaseBet();
+}
+
 void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* data) {
   if (!data) return;
   JoinAnswered();
@@ -172,7 +184,8 @@ void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* da
   if (proxy) proxy->RestoreDeal(*data);
   const bool running = data->igamestart();
   if (waittingObj) waittingObj->SetActive(!running);
-  if (baseScoreTxt) baseScoreTxt->SetLiteral("底注：" + data->basebet());
+  baseBet_ = data->basebet();
+  ShowBaseBet();
   int mine = -1;
   const pb::LandlordsPlayerData* ownRecord = nullptr;
   for (const pb::LandlordsPlayerData& record : data->playerdataarr()) {

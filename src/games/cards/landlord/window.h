@@ -96,9 +96,12 @@ class FightLandlordWindow : public SeatedTable {
   void AddProxies() override;
   void ListenTo(CardMediator& mediator) override;
   void OnCreate() override;
+  void RefreshLanguage() override;
 
  private:
   FightLandlordPlayer* SeatOf(int userId) const;
+  // The room's base stake, after its label in the player's language.
+  void ShowBaseBet();
   void SeatWidget(int index, const pb::LandlordsPlayerData& record, bool running);
   void ShowBottomCards(bool faceUp, const std::vector<int>& cards);
   void PlayEffect(int key);
@@ -106,6 +109,7 @@ class FightLandlordWindow : public SeatedTable {
 
   LandlordPlayPokerMgr hints_;
   std::vector<HeldEffect> gleams_;
+  std::string baseBet_;
 };
 
 }  // namespace hall

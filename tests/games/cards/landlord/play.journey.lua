@@ -12,6 +12,16 @@ local before = steps.chips_of_the_sandbox()
 steps.wait_for_bid()
 wait(2.6)
 shot "landlord/bidding"
+-- The base stake's label is in the player's language, and follows a switch at the table.
+wait_for_text("Stake/Base", "Base bet: 0.5")
+local function switch_language(number)
+  in_client(("Hall.LanguageSetting.LanguageSelect = %d\nHall.AppFacade.SendNotification('TAB_LANGUAGE')"):format(number))
+  frames(2)
+end
+switch_language(40)
+wait_for_text("Stake/Base", "底注：0.5")
+switch_language(10)
+wait_for_text("Stake/Base", "Base bet: 0.5")
 tap "BidBar/Bid3"
 expect(wait_for_sent(steps.OPERATE), { robOperate = 3 })
 wait_for("DoubleBar/Double", 10)

@@ -35,8 +35,10 @@ PicturePtr LobbyPicture(const std::string& path) {
 }  // namespace
 
 void TableSeat::OnCreate() {
+  // The glows ring the avatar, which stands above the seat's middle.
+  Object* avatar = headImage && headImage->object().parent() ? headImage->object().parent() : &object();
   for (Ref<Object>* effect : {&headFX, &starFx}) {
-    if (!*effect) *effect = AUIFxManager::PlayUIFx(effect == &headFX ? kHeadEffect : kStarEffect, object());
+    if (!*effect) *effect = AUIFxManager::PlayUIFx(effect == &headFX ? kHeadEffect : kStarEffect, *avatar);
     if (*effect) {
       (*effect)->SetUniformScale(1);
       (*effect)->SetActive(false);

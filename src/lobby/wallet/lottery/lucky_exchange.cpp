@@ -5,6 +5,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/offer.h"
+#include "engine/scene/parts.h"
 #include "engine/time/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -133,7 +134,7 @@ void LuckyExchange::DrawLights() {
 
 void LuckyExchange::EnableStart(bool enabled) {
   if (btnStartSprite_) btnStartSprite_->SetColor(enabled ? kLit : kDimmed);
-  if (auto* button = btnStart_->GetComponent<Button>()) button->SetInteractable(enabled);
+  EnablePart(btnStart_, enabled);
 }
 
 void LuckyExchange::StartRoll() {

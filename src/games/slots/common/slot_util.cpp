@@ -74,6 +74,16 @@ void SlotUtil::ClearAll() {
   JackPotIndex = specials.jackpot;
 }
 
+void SlotUtil::EndFreeSeries() {
+  CurrentFreeWin = 0;
+  TotalFreeSpin = 0;
+  CurrentFreeSpinCount = 0;
+  if (!SpinResult) return;
+  auto cleared = std::make_shared<pb::SlotoSpinRes>(*SpinResult);
+  cleared->mutable_stcurrentwin()->set_ilongvalue(0);
+  SpinResult = cleared;
+}
+
 void SlotUtil::setJSCharmMultiple() {
   JSCharmMultiple.clear();
   const int language = LanUtil::CurrentLanguage();

@@ -93,6 +93,9 @@ class SlotUtil {
   void SetSpinID(int id);
 
   void ClearAll();
+  // A free series is over and its total shown: nothing is owed or won of it any more, not even by the last
+  // result.
+  void EndFreeSeries();
   void setJSCharmMultiple();
   std::string GetSlotsSpinMusicName() const;
   std::string GetSlotsFreeMusicName() const;

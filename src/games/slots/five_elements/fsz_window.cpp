@@ -43,23 +43,9 @@ bool Showable(const pb::SlotoSpinRes& res) {
 
 }  // namespace
 
-const std::vector<Ref<SlotLinePanel>>& FszWindow::Columns() const {
-  static const std::vector<Ref<SlotLinePanel>> none;
-  return lineShow ? lineShow->slotPanel : none;
-}
-
-int FszWindow::LinesWon() const { return lineShow ? static_cast<int>(lineShow->lineResult.size()) : 0; }
-
 void FszWindow::OnCreate() {
-  SlotMachineWindow::OnCreate();
+  ColumnMachineWindow::OnCreate();
   if (lineShow) lineShow->Setup(slots::NineLinesB(), slots::FiveElementsEdges());
-  const auto& columns = Columns();
-  for (size_t c = 0; c < columns.size(); ++c) {
-    if (!columns[c]) continue;
-    columns[c]->isEndLine = c + 1 == columns.size();
-    columns[c]->normalStatus = true;
-  }
-  SlotLinePanel::OnReelsDone([this] { RollingFinish(); });
   if (closeEffectLine) closeEffectLine->SetActive(false);
   if (choicePanel) choicePanel->SetActive(false);
   if (fePanel) fePanel->object().SetActive(false);
@@ -68,9 +54,8 @@ void FszWindow::OnCreate() {
 }
 
 void FszWindow::OnDestroy() {
-  SlotLinePanel::OnReelsDone({});
   StopShow();
-  SlotMachineWindow::OnDestroy();
+  ColumnMachineWindow::OnDestroy();
 }
 
 void FszWindow::AddMediator() { roles().AddMediator<FszMediator>(*this); }
@@ -181,31 +166,7 @@ void FszWindow::spinRes(const pb::SlotoSpinRes* res) {
 }
 
 // Column c shows entries c, c + 5 and c + 10, c × 0.3 s after the result; the last one reports the end.
-void FszWindow::ApplyResult() {
-  const auto& res = SlotUtil::Ins().SpinResult;
-  if (!res) return;
-  const auto& columns = Columns();
-  for (size_t c = 0; c < columns.size() && c < slots::kEdgeColumns; ++c) {
-    SlotLinePanel* column = columns[c].get();
-    if (!column) continue;
-    std::vector<int> symbols;
-    for (int row = 0; row < slots::kRows; ++row)
-      symbols.push_back(res->result(static_cast<int>(c) + slots::kEdgeColumns * row));
-    column->ApplyResult(std::move(symbols));
-    column->ShowSpinResult(static_cast<float>(c) * kColumnGap);
-  }
-}
-
-void FszWindow::StopRolling() {
-  SlotUtil& util = SlotUtil::Ins();
-  if (util.CurrentSpinRollingState == SpinRollingState::RollingStop)
-    return facade().SendNotification(SlotNoti::updateSpinRollingState);
-  util.CurrentSpinRollingState = SpinRollingState::RollingStop;
-  for (SlotLinePanel* column : Columns()) {
-    if (column) column->StopRolling();
-  }
-  RollingFinish();
-}
+void FszWindow::ApplyResult() { LayResult(kColumnGap); }
 
 // Once a result: both the last column and a stop report.
 void FszWindow::RollingFinish() {
@@ -329,14 +290,6 @@ void FszWindow::ExitComparePanelHandler() {
   ReadyforNext(SlotUtil::Ins().ifContiniuNext());
   AudioManager::Ins().stopAll();
   AudioManager::Ins().play(kRoomMusic);
-}
-
-void FszWindow::HideAllLine() {
-  if (lineShow) lineShow->HideAllLine();
-}
-
-void FszWindow::HideAllSlotEffect() {
-  if (lineShow) lineShow->HideAllSlotEffect();
 }
 
 void FszWindow::QuitRoomReq() {

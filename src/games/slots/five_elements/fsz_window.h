@@ -9,17 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "games/slots/common/machine/slot_machine_window.h"
+#include "games/slots/common/columns/column_machine_window.h"
 #include "games/slots/common/machine/slot_mediator.h"
 #include "games/slots/common/rules/edge_runs.h"
 
 namespace hall {
 
-class ColumnLines;
-class SlotLinePanel;
 class FiveElementsPanel;
 
-class FszWindow : public SlotMachineWindow {
+class FszWindow : public ColumnMachineWindow {
  public:
   static constexpr char kKey[] = "FszWindow";
   static constexpr char kRoomType[] = "SLOTO_FSZ";
@@ -27,12 +25,7 @@ class FszWindow : public SlotMachineWindow {
   static constexpr char kCellFrame[] = "FSZRes/prefab/ziKuang";
   static constexpr float kColumnGap = 0.3f, kLineSeconds = 0.8f, kBonusOpens = 1, kStakeRoll = 0.3f;
 
-  Ref<Object> closeEffectLine, choicePanel;
-  Ref<UINumberChange> choiceWinTxt;
-  // The reels' area: the columns, the lines' number boxes and pictures, and their display.
-  Ref<ColumnLines> lineShow;
   Ref<FiveElementsPanel> fePanel;
-  bool iAllowFinish = false;
 
   void enterSlotoGame(const pb::EnterSlotoRes* res) override;
   void SpinClick() override;
@@ -43,8 +36,7 @@ class FszWindow : public SlotMachineWindow {
   void QuitRoomReq() override;
 
   void ApplyResult();
-  void StopRolling();
-  void RollingFinish();
+  void RollingFinish() override;
   void LineJudge();
   void FiveElementsJudge();
   void ShowLine(bool iFirst);
@@ -52,13 +44,9 @@ class FszWindow : public SlotMachineWindow {
   void JoinInFiveElementsGame();
   void FiveElementHandler();
   void ExitComparePanelHandler();
-  void HideAllLine();
-  void HideAllSlotEffect();
   void SetRandomSymbolToReel();
 
-  // What journeys and tests read: how many times the lines were judged, the lines won, the bonus played.
-  int Judged() const { return judged_; }
-  int LinesWon() const;
+  // What journeys and tests read besides the lines: the bonuses played.
   int BonusesPlayed() const { return bonuses_; }
 
   static void Describe(Type<FszWindow>& type);
@@ -67,16 +55,13 @@ class FszWindow : public SlotMachineWindow {
   void OnCreate() override;
   void OnDestroy() override;
   void AddMediator() override;
-  bool SendsOption() const override { return false; }
-  void StopReels() override { StopRolling(); }
 
  private:
-  const std::vector<Ref<SlotLinePanel>>& Columns() const;
   void ShowChips();
   void EnterBonus();
   void StopShow();
 
-  int judged_ = 0, bonuses_ = 0;
+  int bonuses_ = 0;
   bool bonusDue_ = false;      // the bonus's entry has come for this spin
   bool bonusStarted_ = false;  // and it is played, once a spin
 };

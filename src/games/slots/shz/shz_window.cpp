@@ -57,15 +57,9 @@ bool Showable(const pb::SlotoSpinRes& res) {
 
 // Creation
 
-SlotLinePanel* ShzWindow::Column(int column) const {
-  if (!lineShow || column < 0 || column >= std::ssize(lineShow->slotPanel)) return nullptr;
-  return lineShow->slotPanel[static_cast<size_t>(column)].get();
-}
-
 void ShzWindow::OnCreate() {
-  SlotMachineWindow::OnCreate();
+  ColumnMachineWindow::OnCreate();
   SlotUtil::Ins().verticalCount = 5;
-  SlotLinePanel::OnReelsDone([this] { RollingFinish(); });
   ShzGameLoader::OnExitComparePanel([this] {
     if (comparePanel) comparePanel->object().SetActive(false);
     ShowPart(normalPanel, true);
@@ -76,12 +70,8 @@ void ShzWindow::OnCreate() {
     lineShow->frameBundle = kFrameBundle;
     lineShow->framePath = kFramePath;
     lineShow->greysOthers = true;
-    for (size_t column = 0; column < lineShow->slotPanel.size(); ++column) {
-      SlotLinePanel* panel = lineShow->slotPanel[column].get();
-      if (!panel) continue;
-      panel->normalStatus = true;
-      panel->isEndLine = column + 1 == lineShow->slotPanel.size();
-      panel->SetSymbolRandom();
+    for (SlotLinePanel* panel : Columns()) {
+      if (panel) panel->SetSymbolRandom();
     }
   }
   OnTap(*this, shouFenBtn, [this] { ShouFen(); });
@@ -106,13 +96,12 @@ void ShzWindow::OnCreate() {
 }
 
 void ShzWindow::OnDestroy() {
-  SlotLinePanel::OnReelsDone({});
   ShzGameLoader::OnExitComparePanel({});
   CancelCalls();
   Tween::KillOwnedBy(*this);
   AudioManager::Ins().stop(kRoomMusic);
   AudioManager::Ins().stop(kFreeMusic);
-  SlotMachineWindow::OnDestroy();
+  ColumnMachineWindow::OnDestroy();
 }
 
 void ShzWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
@@ -162,7 +151,6 @@ void ShzWindow::DragonsAtRest() {
   if (freeDragonAnimTwo && freeDragonAnimTwo->HasClip("idel")) freeDragonAnimTwo->PlayLoop("idel");
 }
 
-int ShzWindow::LinesWon() const { return lineShow ? static_cast<int>(lineShow->lineResult.size()) : 0; }
 bool ShzWindow::ChoiceShown() const { return choicePanel && choicePanel->activeSelf(); }
 
 bool ShzWindow::InBonus() const {
@@ -309,35 +297,11 @@ void ShzWindow::spinRes(const pb::SlotoSpinRes* res) {
 }
 
 // Column c shows the entries c, c + 5 and c + 10, 0.3 s after the column before it.
-void ShzWindow::ApplyResult() {
-  const auto& util = SlotUtil::Ins();
-  if (!util.SpinResult) return;
-  const auto numbers = ResultNumbers(*util.SpinResult);
-  for (int column = 0; column < 5; ++column) {
-    SlotLinePanel* panel = Column(column);
-    if (!panel) continue;
-    std::vector<int> cells;
-    for (int row = 0; row < SlotUtil::RowCount; ++row)
-      cells.push_back(numbers[static_cast<size_t>(column + 5 * row)]);
-    panel->ApplyResult(std::move(cells));
-    panel->ShowSpinResult(kColumnStagger * static_cast<float>(column));
-  }
-}
+void ShzWindow::ApplyResult() { LayResult(kColumnStagger); }
 
 void ShzWindow::SpinStop() {
   AudioManager::Ins().play("shz_stopRoll");
   SlotMachineWindow::SpinStop();
-}
-
-void ShzWindow::StopRolling() {
-  SlotUtil& util = SlotUtil::Ins();
-  if (util.CurrentSpinRollingState == SpinRollingState::RollingStop)
-    return facade().SendNotification(SlotNoti::updateSpinRollingState);
-  util.CurrentSpinRollingState = SpinRollingState::RollingStop;
-  for (int column = 0; column < 5; ++column) {
-    if (SlotLinePanel* panel = Column(column)) panel->StopRolling();
-  }
-  RollingFinish();
 }
 
 // The judge
@@ -394,14 +358,6 @@ void ShzWindow::LoopPlayLineAnim(bool iFirst) {
     };
   }
   lineShow->ShowLine(iFirst, std::move(firstPass));
-}
-
-void ShzWindow::HideAllLine() {
-  if (lineShow) lineShow->HideAllLine();
-}
-
-void ShzWindow::HideAllSlotEffect() {
-  if (lineShow) lineShow->HideAllSlotEffect();
 }
 
 // The decision after a spin

@@ -12,31 +12,25 @@
 #include <string>
 
 #include "engine/widgets/label.h"
-#include "games/slots/common/machine/slot_machine_window.h"
+#include "games/slots/common/columns/column_machine_window.h"
 #include "games/slots/common/machine/slot_mediator.h"
 #include "ui/labels/number_change.h"
 
 namespace hall {
 
 class ClipPlayer;
-class ColumnLines;
 class ShzComparePanel;
 class ShzFreeRollAnimCtrl;
 class ShzMarySlotPanel;
 class ShzQuanTongPanel;
 class ShzSingleFreeEnd;
-class SlotLinePanel;
-
-class ShzWindow : public SlotMachineWindow {
+class ShzWindow : public ColumnMachineWindow {
  public:
   static constexpr char kKey[] = "SHZWindow";
   static constexpr int kLines = 9;
   static constexpr float kStakeRoll = 0.3f, kLabelRoll = 0.3f, kColumnStagger = 0.3f;
 
-  Ref<ColumnLines> lineShow;  // the columns, the badges, the line pictures and the runs of the last spin
-  Ref<Object> closeEffectLine;
-  Ref<Object> choicePanel, shouFenBtn, biBeiBtn;
-  Ref<UINumberChange> choiceWinTxt;
+  Ref<Object> shouFenBtn, biBeiBtn;
   Ref<Object> normalPanel;
   Ref<ClipPlayer> freeDragonAnimOne, freeDragonAnimTwo, maryJoinInAnim;
   Ref<ShzMarySlotPanel> marySlotPanel;
@@ -47,9 +41,6 @@ class ShzWindow : public SlotMachineWindow {
   Ref<Label> curFreeRoundTip, freeAllEndTip, commonWinTip;
   Ref<ShzSingleFreeEnd> freeSingleEndTip;
   Ref<ShzQuanTongPanel> quantongPanel;
-  bool iAllowFinish = false;
-
-  SlotLinePanel* Column(int column) const;
 
   void Show(const std::string& key, const Value& openParam, const Action& callBack) override;
   void enterSlotoGame(const pb::EnterSlotoRes* res) override;
@@ -62,11 +53,8 @@ class ShzWindow : public SlotMachineWindow {
 
   void ApplyResult();
   void PlaySpin();
-  void StopRolling();
-  void RollingFinish();
+  void RollingFinish() override;
   void LoopPlayLineAnim(bool iFirst);
-  void HideAllLine();
-  void HideAllSlotEffect();
   void EnterCompare();
   void ShouFen();
   void BiBei();
@@ -75,9 +63,7 @@ class ShzWindow : public SlotMachineWindow {
   void EnterFreeRoll(bool iAuto);
   void FreeDragonAnimComplete(const std::string& animation);
 
-  // For journeys: what the screen shows.
-  int LinesWon() const;
-  int Judged() const { return judged_; }
+  // For journeys: what the screen shows besides the lines.
   bool ChoiceShown() const;
   bool InBonus() const;
   std::string RoundTip() const;
@@ -89,8 +75,6 @@ class ShzWindow : public SlotMachineWindow {
   void OnCreate() override;
   void OnDestroy() override;
   void AddMediator() override;
-  bool SendsOption() const override { return false; }
-  void StopReels() override { StopRolling(); }
 
  private:
   void ShowChips();
@@ -104,7 +88,6 @@ class ShzWindow : public SlotMachineWindow {
   int64_t Win() const;
 
   int64_t enteredMaryWin_ = 0;
-  int judged_ = 0;
   int allSameShown_ = -1;
 };
 

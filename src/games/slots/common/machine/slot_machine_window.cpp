@@ -156,15 +156,7 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   }
   SlotUtil& util = SlotUtil::Ins();
   roomPlayerDic.clear();
-  for (const pb::Slots_PlayerData& player : res->astroomplayers()) {
-    const auto known = std::ranges::find_if(
-        roomPlayerDic, [&](const auto& p) { return p->iplayerid() == player.iplayerid(); });
-    if (known != roomPlayerDic.end()) {
-      **known = player;
-    } else {
-      roomPlayerDic.push_back(std::make_shared<pb::Slots_PlayerData>(player));
-    }
-  }
+  for (const pb::Slots_PlayerData& player : res->astroomplayers()) KeepPlayer(player);
   if (FillsSeats()) ShowRoomPlayerInfo();
   util.SetSpinID(res->ilastspinid());
   util.TotalFreeSpin = res->itotalfreespin();
@@ -461,17 +453,22 @@ void SlotMachineWindow::ShowRoomPlayerInfo() {
   }
 }
 
+// The room's record of a player: the one kept is brought up to date, or the player is added.
+void SlotMachineWindow::KeepPlayer(const pb::Slots_PlayerData& player) {
+  const auto known = std::ranges::find_if(
+      roomPlayerDic, [&](const auto& kept) { return kept->iplayerid() == player.iplayerid(); });
+  if (known != roomPlayerDic.end()) {
+    **known = player;
+  } else {
+    roomPlayerDic.push_back(std::make_shared<pb::Slots_PlayerData>(player));
+  }
+}
+
 void SlotMachineWindow::UpdateRoomPlayer(const pb::UpdateSlotsRoomMenberRes* res) {
   if (!res) return;
   if (res->ijoin() == 1) {
     for (const pb::Slots_PlayerData& player : res->astroomplayers()) {
-      const auto known = std::ranges::find_if(
-          roomPlayerDic, [&](const auto& p) { return p->iplayerid() == player.iplayerid(); });
-      if (known != roomPlayerDic.end()) {
-        **known = player;
-      } else {
-        roomPlayerDic.push_back(std::make_shared<pb::Slots_PlayerData>(player));
-      }
+      KeepPlayer(player);
       if (!FillsSeats()) continue;
       SlotsPlayer* seat = SeatOf(player.iplayerid());
       if (!seat) seat = FreeSeat();

@@ -149,6 +149,7 @@ class SlotMachineWindow : public GameTable {
   void OwnResultLaid(const pb::SlotoSpinRes& res);
   void Leave();
   SlotsPlayer* SeatOf(int playerId) const;
+  void KeepPlayer(const pb::Slots_PlayerData& player);
   SlotsPlayer* FreeSeat() const;
 
   int64_t chipsBeforeSpin_ = 0;  // what the chips showed when the spin began, restored on a refusal

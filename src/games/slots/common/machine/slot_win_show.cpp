@@ -518,14 +518,7 @@ void SlotWinShow::UpdateFreenSpinInfo() {
       UIManager::Ins().Show("overFreeSpin");
       return;
     }
-    util.CurrentFreeWin = 0;
-    util.TotalFreeSpin = 0;
-    util.CurrentFreeSpinCount = 0;
-    if (util.SpinResult) {
-      auto cleared = std::make_shared<pb::SlotoSpinRes>(*util.SpinResult);
-      cleared->mutable_stcurrentwin()->set_ilongvalue(0);
-      util.SpinResult = cleared;
-    }
+    util.EndFreeSeries();
     facade().SendNotification(slotsReadyforNext, Value(util.ifContiniuNext()));
     return;
   }

@@ -158,15 +158,7 @@ void SlotPopup::closeHandler() {
   if (setup.shows == S::FreeTotal) {
     UIManager::Ins().Hide(setup.key, true);
     AudioManager::Ins().stop(setup.sound);
-    SlotUtil& util = SlotUtil::Ins();
-    util.CurrentFreeWin = 0;
-    util.TotalFreeSpin = 0;
-    util.CurrentFreeSpinCount = 0;
-    if (util.SpinResult) {
-      auto cleared = std::make_shared<pb::SlotoSpinRes>(*util.SpinResult);
-      cleared->mutable_stcurrentwin()->set_ilongvalue(0);
-      util.SpinResult = cleared;
-    }
+    SlotUtil::Ins().EndFreeSeries();
     return facade().SendNotification(setup.posts);
   }
   AudioManager::Ins().stop(setup.sound);

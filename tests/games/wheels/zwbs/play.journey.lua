@@ -45,6 +45,8 @@ expect(shown "TotalBetPanel/Down1", true)
 tap "TableChipsPanel/7"
 wait_for_text("MyBetPanel/7/Mynum", "1000")
 tap "ZwbsWindow/AutoChoice"
+-- The counts open above the track.
+shot "wheels/zwbs-auto-counts"
 tap "AutoPanel/10"
 expect(wait_for_sent "MSGID_ZWBS_AUTO_BET", { autoCount = 10, betData = { { areaId = 7, data = 1000000 } } })
 wait_for "AutoBtn/FG"

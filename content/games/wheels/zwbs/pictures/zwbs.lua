@@ -34,12 +34,14 @@ picture("slot_hole", { size = { 320, 140 },
   svg.rect { inset = 4, radius = 60, fill = svg.linear { "#5a6a7a", "#2a3440" }, stroke = gold, strokeWidth = 4 },
   svg.path { "M70 130 Q70 30 160 26 Q250 30 250 130 Z", fill = "#0a0a14" },
   svg.rect { at = { 160, 76 }, size = { 60, 104 }, fill = svg.linear { "#bfe8ffc0", "#5fb0ff40" } },
+  svg.text { "Water Curtain Cave", at = { 160, 104 }, size = 20, fill = gold, outline = "#1a0a00", outlineWidth = 3, fit = 220 },
   svg.text { "水帘洞", at = { 160, 128 }, size = 22, fill = gold, outline = "#1a0a00", outlineWidth = 2 } })
 picture("slot_door", { size = { 320, 140 },
   svg.rect { inset = 4, radius = 18, fill = svg.linear { "#fff3d0", "#c9d8ff" }, stroke = gold, strokeWidth = 4 },
   svg.rect { at = { 160, 82 }, size = { 150, 96 }, radius = 8, fill = svg.linear { "#e0303a", "#8a0a1a" }, stroke = gold, strokeWidth = 3 },
   svg.line { { 160, 36 }, { 160, 130 }, stroke = gold, strokeWidth = 3 },
-  svg.text { "南天门", at = { 160, 24 }, size = 22, fill = "#8a0a1a" } })
+  svg.text { "南天门", at = { 160, 24 }, size = 22, fill = "#8a0a1a" },
+  svg.text { "Gate of Heaven", at = { 160, 84 }, size = 22, fill = gold, outline = "#4a0008", outlineWidth = 2, fit = 136 } })
 picture("slot_frame", { size = { 125, 125 },
   svg.rect { inset = 4, radius = 22, fill = svg.radial { "#3a2a7a", "#140a30" }, stroke = "#ffdf7e", strokeWidth = 3 } })
 picture("slot_glow", { size = { 150, 150 },

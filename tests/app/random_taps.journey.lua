@@ -23,6 +23,15 @@ end
 
 local function background_trip() background(math.random(1, 6)) end
 
+-- Taps may have put every chip away (into the safe box, on a bet), and a room lets in only a player with its
+-- entry: before each table the wallet holds what the player began with.
+local WALLET = 100000 * 1000
+local function topped_up()
+  sandbox.account { chips = WALLET }
+  in_client "Hall.PublicProxy.sendShortDataReq()"
+  frames(10)
+end
+
 -- A tap at random, or now and then a cut or a trip to the background; or `planned`, once, in its place.
 local function one_step(planned)
   local roll = math.random()
@@ -65,6 +74,7 @@ local first = SEED % #tables
 for turn = 0, #tables - 1 do
   local tile = tables[(first + turn) % #tables + 1]
   back_to_lobby()
+  topped_up()
   steps.enter_game(tile)
   local cut_at, away_at = math.random(1, AT_A_TABLE), math.random(1, AT_A_TABLE - 1)
   if away_at >= cut_at then away_at = away_at + 1 end

@@ -13,6 +13,7 @@ local function members(mode, name, seeds, kind)
 end
 
 sign_in_as_guest()
+local ME = sandbox.account {}.id
 local CASES = {
   -- A room's countdown and a round's start far below zero.
   { "Fqzs", "MSGID_FQZS_GET_ROOM_DATA", { { iCanBet = false, iLastTime = INT_MIN + 1 },
@@ -34,7 +35,21 @@ local CASES = {
   -- Stakes on an area that no sum of chips could reach.
   { "Baccarat", "MSGID_BJL_ROOM_PLAY_CHIPLIST", members("Baccarat", "MSGID_BJL_ROOM_PLAY_CHIPLIST",
                                                         { 104, 105, 106, 109, 110, 111, 112, 113, 114 }) },
+  -- A level's reward on top of the most chips there are, once the level's window is closed: one after another.
+  { "Baccarat", {
+    { "MSGID_JOIN_ROOM_RES", { iResultId = 10000, astPlayers = { { iPlayerID = ME, iSeat = 1,
+                                                                   stChips = { iLongValue = math.maxinteger } } } } },
+    { "MSGID_BJL_ROOM_WINCHIPS_RES", { iUserGrade = 30 } } }, after = steps.dismiss_windows },
 }
+
+-- A case sends its bodies under its id, or each under its own: a list of { id, body } in place of the id; then
+-- does what its `after` says.
+local function sends(name, bodies)
+  if type(name) == "table" then return name end
+  local list = {}
+  for _, body in ipairs(bodies) do list[#list + 1] = { name, body } end
+  return list
+end
 
 for _, case in ipairs(CASES) do
   local mode, name, bodies = table.unpack(case)
@@ -43,10 +58,11 @@ for _, case in ipairs(CASES) do
     wait(LAID)
   end
   at_table()
-  for _, body in ipairs(bodies) do
+  for _, send in ipairs(sends(name, bodies)) do
     if not connected(mode) then steps.back_to_lobby() at_table() end
-    push(mode, name, body)
+    push(mode, send[1], send[2])
     frames(30)
   end
+  if case.after then case.after() end
   steps.back_to_lobby()
 end

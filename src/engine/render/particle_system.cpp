@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/base/random.h"
 #include "engine/base/registry.h"
 #include "engine/base/type.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 
 namespace hall {
@@ -16,10 +19,23 @@ constexpr float kLongestPrewarm = 30;
 constexpr float kShortestTime = 0.01f;
 constexpr float kLeastDrag = 0.01f;
 
-// Particles draw on chance of their own, so that decoration never shifts the game's random numbers.
-struct ParticleSeeds {
-  uint32_t Next() { return last += 0x9E3779B9u; }
+// Particles draw on chance of their own, so that decoration never shifts the game's random numbers. Each
+// scene starts the systems' seeds again, from its name, and systems that outlive a scene take a new one, so
+// that what an earlier scene held (a lobby with one more tile) never moves a later one's particles.
+struct ParticleSeeds : Tracked {
+  ParticleSeeds() {
+    The<Scenes>().unloading.Add(*this, [this] { ++scene; });
+  }
 
+  uint32_t Next() {
+    if (std::exchange(seeded, scene) != scene) {
+      last = static_cast<uint32_t>(Random::StreamSeed(0, The<Scenes>().current()));
+    }
+    return last += 0x9E3779B9u;
+  }
+
+  uint32_t scene = 0;  // counts the scenes that have ended
+  uint32_t seeded = 0;
   uint32_t last = 0;
 };
 
@@ -111,6 +127,9 @@ void ParticleSystem::EmitDue(float seconds) {
 }
 
 ParticleSystem::Particle ParticleSystem::NewParticle() {
+  ParticleSeeds& seeds = The<ParticleSeeds>();
+  if (std::exchange(scene_, seeds.scene) != seeds.scene) chance_ = 0;
+  while (chance_ == 0) chance_ = seeds.Next();
   const Vec2 place = BirthPlace();
   const float heading =
       outward && place != Vec2(0) ? DegreesOf(place) : direction + Between(Vec2(-0.5f, 0.5f) * spread);
@@ -143,7 +162,6 @@ Vec2 ParticleSystem::BirthPlace() {
 }
 
 float ParticleSystem::Between(Vec2 range) {
-  while (chance_ == 0) chance_ = The<ParticleSeeds>().Next();
   chance_ ^= chance_ << 13;
   chance_ ^= chance_ >> 17;
   chance_ ^= chance_ << 5;

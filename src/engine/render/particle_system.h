@@ -92,6 +92,7 @@ class ParticleSystem : public Drawable {
   float time_ = 0;  // in the round; negative during the delay
   float owed_ = 0;  // the fraction of a particle that the rate has earned
   uint32_t chance_ = 0;
+  uint32_t scene_ = 0;  // the scene in which `chance_` was seeded
 };
 
 }  // namespace hall

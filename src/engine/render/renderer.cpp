@@ -10,6 +10,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_painter.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time.h"
 
 namespace hall {
@@ -18,6 +19,12 @@ namespace {
 PixelSize ScreenSize() { return {The<Screen>().width(), The<Screen>().height()}; }
 
 int Rounded(float value) { return static_cast<int>(std::lround(value)); }
+
+// The painter's effects (the ripple of water) keep to the scene's clock.
+float EffectSeconds() {
+  const Scenes* scenes = Existing<Scenes>();
+  return static_cast<float>(scenes ? scenes->Elapsed() : Time::PreciseNow());
+}
 
 }  // namespace
 
@@ -49,13 +56,14 @@ FrameStats Renderer::Prepare() {
 void Renderer::Draw() {
   GlPainter& painter = Painter();
   Prepare();
-  painter.PaintWindow(list_->batcher().frame(), list_->batcher().sheet(), ScreenSize(), Time::Now());
+  painter.PaintWindow(list_->batcher().frame(), list_->batcher().sheet(), ScreenSize(), EffectSeconds());
 }
 
 Image Renderer::Capture() {
   GlPainter& painter = Painter();
   Prepare();
-  return painter.PaintImage(list_->batcher().frame(), list_->batcher().sheet(), ScreenSize(), Time::Now());
+  return painter.PaintImage(list_->batcher().frame(), list_->batcher().sheet(), ScreenSize(),
+                            EffectSeconds());
 }
 
 Image Renderer::Capture(const Rect& area) {

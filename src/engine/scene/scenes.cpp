@@ -3,6 +3,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/tree_builder.h"
 #include "engine/scene/world.h"
+#include "engine/time/time.h"
 
 namespace hall {
 
@@ -20,6 +21,8 @@ std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) {
   pending_->inBackground_ = true;
   return pending_;
 }
+
+double Scenes::Elapsed() const { return Time::PreciseNow() - began_; }
 
 void Scenes::Advance() {
   const auto load = pending_;
@@ -48,6 +51,7 @@ void Scenes::Activate(SceneLoad& load) {
   unloading.Emit();
   world.ClearScene();
   current_ = load.name_;
+  began_ = Time::PreciseNow();
   TreeBuilder::MoveChildren(*load.built_, world.top());
   load.built_->Destroy();
   load.progress_ = 1;

@@ -45,6 +45,9 @@ class Scenes : public Tracked {
   std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
 
   const std::string& current() const { return current_; }
+  // Seconds of the frame clock since the current scene came: what moves by itself with time (water, waves)
+  // follows it, so that a scene looks the same however long the scenes before it lasted.
+  double Elapsed() const;
 
   Event<> unloading;  // The old scene's objects are still there.
   Event<const std::string&> loaded;
@@ -56,6 +59,7 @@ class Scenes : public Tracked {
 
   std::shared_ptr<SceneLoad> pending_;
   std::string current_;
+  double began_ = 0;
 };
 
 }  // namespace hall

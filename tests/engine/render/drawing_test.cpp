@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/base/type.h"
+#include "engine/engine.h"
 #include "engine/render/camera_shake.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "stage.h"
 #include "tests/support/faults.h"
 
@@ -402,6 +406,45 @@ TEST_F(Drawing, ATrailFollowsAndAShakeReturns) {
   Step(30);
   EXPECT_LT(glm::distance(shake.object().localPosition(), Vec3(7, 8, 9)), 0.001f);
   EXPECT_EQ(The<Renderer>().Prepare().triangles, 0);
+}
+
+// A scene's sparks, as drawn some frames after it came, after a first scene that held `before` systems and
+// lasted `frames` frames.
+Image SparksOfTheSecondScene(int before, int frames) {
+  Registry registry;
+  RegisterScene(The<Types>());
+  The<TemplateLibrary>().source = [](std::string_view) {
+    return std::optional<std::string>(R"({"children": []})");
+  };
+  const auto sparks = [](int count, Object* parent = nullptr) {
+    ParticleSystem& system = Object::Create("Sparks", parent).AddComponent<ParticleSystem>();
+    system.rate = 0;
+    system.burst = count;
+    system.area = {600, 600};
+    system.speed = {0, 0};
+    system.life = {100, 100};
+    system.size = {12, 12};
+    system.fadeOut = 0;
+    return &system;
+  };
+  The<Scenes>().Load("first");
+  The<World>().Step(0.02f);
+  for (int i = 0; i < before; ++i) sparks(5);
+  for (int i = 0; i < frames; ++i) The<World>().Step(0.02f);
+  The<Scenes>().Load("second");
+  The<World>().Step(0.02f);
+  Object& root = Object::Create("Root");
+  root.AddComponent<UiRoot>();
+  sparks(40, &root);
+  for (int i = 0; i < 3; ++i) The<World>().Step(0.02f);
+  EXPECT_NEAR(The<Scenes>().Elapsed(), 0.06, 1e-6);
+  return The<Renderer>().Capture();
+}
+
+TEST(SceneParticles, DoNotDependOnWhatEarlierScenesHeldOrHowLongTheyLasted) {
+  const Image calm = SparksOfTheSecondScene(1, 10);
+  EXPECT_TRUE(std::ranges::any_of(calm.pixels(), [](Color32 pixel) { return pixel == kWhite; }));
+  EXPECT_TRUE(std::ranges::equal(calm.pixels(), SparksOfTheSecondScene(6, 47).pixels()));
 }
 
 }  // namespace

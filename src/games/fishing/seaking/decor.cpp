@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/widgets/sprite.h"
 #include "games/fishing/common/actions/paths.h"
 #include "games/fishing/common/room/fishing_game.h"
@@ -32,7 +33,7 @@ void SeaWaveEffect::OnStart() {
 
 void SeaWaveEffect::OnUpdate() {
   if (!mesh_ || baseVertex_.empty()) return;
-  const auto t = static_cast<float>(Time::PreciseNow());
+  const auto t = static_cast<float>(The<Scenes>().Elapsed());
   nowVertex_ = baseVertex_;
   for (size_t i = 0; i < std::min(kWavingVertices, nowVertex_.size()); ++i) {
     nowVertex_[i].y = WaveHeight(effectType, baseVertex_[i], t, speed, amplitude);

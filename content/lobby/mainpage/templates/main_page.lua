@@ -32,7 +32,7 @@ local function tile()
 end
 
 local function arrow(name, glyph, edge)
-  return kit.RoundButton { glyph, name = name, bind = glyph .. "Arrow", size = 56, anchor = edge, margin = -12,
+  return kit.RoundButton { glyph, name = name, bind = glyph .. "Arrow", size = 56, anchor = edge, margin = 6,
                            active = false, Panel { depth = 2 } }
 end
 

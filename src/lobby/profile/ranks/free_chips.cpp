@@ -2,18 +2,25 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/base/offer.h"
 #include "core/services/baccarat_util.h"
 #include "engine/animation/tween_components.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/time/time.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
 #include "lobby/profile/pictures.h"
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/reward.pb.h"
 #include "ui/language/lan_util.h"
 #include "ui/windows/prompts.h"
+#include "ui/windows/ui_manager.h"
+#include "ui/windows/ui_utility.h"
+#include "ui/windows/window_templates.h"
 
 namespace hall {
 namespace {
@@ -25,6 +32,25 @@ constexpr int kNoneLeftText = 2124;
 constexpr int kReadyText = 33025;
 constexpr int kWaitText = 21000;
 constexpr Vec3 kOutOfView{-500, 0, 0};
+
+int DepthOf(const Panel& panel) {
+  int depth = 0;
+  for (const Object* object = &panel.object(); object; object = object->parent()) {
+    if (const Panel* above = object->GetComponent<Panel>()) depth += above->depth();
+  }
+  return depth;
+}
+
+// The offer belongs to the main page: it lies over the page, but under the page's own dialogs (its topmost
+// layers) and under every window shown over the page, before it or after it, so that their dimmers cover it.
+void LieUnderDialogs(Object& offer) {
+  const BaseWindow* page = UIManager::Ins().GetUI(WindowKey::kMainPage);
+  if (!page) return;
+  int top = std::numeric_limits<int>::min();
+  for (const Panel* panel : UIUtility::GetPanelSorted(page->object(), true))
+    top = std::max(top, DepthOf(*panel));
+  if (top != std::numeric_limits<int>::min()) UIUtility::SetTargetPanel(offer, top - 1);
+}
 
 }  // namespace
 
@@ -76,6 +102,7 @@ void FreeChipPopWindow::ShowFreePopWindow() {
 
 void FreeChipPopWindow::WindowFadeIn() {
   object().SetActive(true);
+  LieUnderDialogs(object());
   // In the same units as the panel.
   chipsCount->SetText(BaccaratUtil::FormatNumsWithComma(FreeChipUtil::Ins().chips_Count));
   tp->from = {-158, 0, 0};

@@ -25,6 +25,14 @@ expect(field("FreeChips/Claim", "Sprite", "spriteName"), "but_freechips_o")
 wait_for "CanGetFreeChips/Offer"
 expect(text "CanGetFreeChips/Word", "FREE")
 look "free-chips-offer"
+-- It belongs to the page: over the page it takes a tap, and a window opened over the page covers it.
+tap "FreeChips/Close"
+wait_until(function() return touchable "CanGetFreeChips/Offer" end, "the offer to take a tap", 5)
+tap "MainPage/More"
+wait_for "MoreMenu/FreeChips"
+assert(not touchable "CanGetFreeChips/Offer", "the offer lies over the menu opened after it")
+tap "MoreMenu/FreeChips"
+wait_for_text("FreeChips/Time", "Ready to collect", 5)
 local before = sandbox.account {}.chips
 tap "FreeChips/Claim"
 wait_for "GetChip"

@@ -43,6 +43,8 @@ wait_for "GetChip"
 expect(sandbox.account {}.chips, me.chips + 2000 * 1000)
 expect(#records(), 0)
 wait_for_gone "GetChip"
+-- The balance in the top bar follows.
+wait_for_text("MainPage/Chips/Value", "102,000.00", 5)
 dot("MainPage/Mail/Point", true)
 tap "EmailItem1/Collect"
 dot("MainPage/Mail/Point", false)

@@ -67,6 +67,8 @@ void EmailProxy::emailDataRes(const pb::EmailDataListRes* reply) {
 void EmailProxy::emailOperateeRes(const pb::OperateMailRes& reply) {
   if (!CheckResult(reply.iresultid())) return;
   facade().SendNotification(EMAIL_OPERATEEMAIL_RES, reply);
+  // A collected attachment changes the balances, which the lobby shows from the short data.
+  if (reply.ioperatetype() == pb::GETREWARDS) PublicProxy::Ins().sendShortDataReq();
   if (!IsCollectedTransfer(reply)) return;
   AddTransferRecord({.sendId = reply.strsendplayerid(),
                      .tarId = AccountUtil::UserID(),

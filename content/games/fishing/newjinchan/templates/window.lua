@@ -50,8 +50,8 @@ end
 
 -- Name and chips on a narrow plate beside the cannon, outwards, or to the right of a seat in the middle.
 local function plate(inward, outward)
-  return node { name = "Player", at = { outward * 182, -inward * 10 }, scale = 0.78,
-    kit.Player { width = 210, flip = outward > 0, parts = { Head = "head", Frame = "vip", Name = "txt_name", Chips = "txt_Chip" } } }
+  return node { name = "Player", at = { outward * 180, -inward * 10 }, scale = 0.72,
+    kit.Player { flip = outward > 0, parts = { Head = "head", Frame = "vip", Name = "txt_name", Chips = "txt_Chip" } } }
 end
 
 local function menu()

@@ -71,16 +71,17 @@ local function pays_page(theme, words)
 end
 
 -- Words laid in lines no wider than `width` at `size`, broken at spaces or between Chinese characters, so
--- that every line keeps the size (a line that `fit` shrinks reads smaller than its neighbours). A letter is
--- reckoned 0.56 of the size, a little wider than the font's, a Chinese character a whole one.
-local NARROW, WIDE = 0.56, 1.0
+-- that every line keeps the size (a line that `fit` shrinks reads smaller than its neighbours). The lines
+-- are evened out: as narrow as they can be without needing one more, so that no word is left alone on the
+-- last. A letter is reckoned 0.52 of the size, about the font's, a Chinese character a whole one.
+local NARROW, WIDE = 0.52, 1.0
 local NO_LINE_START = { ["，"] = true, ["。"] = true, ["、"] = true, ["；"] = true, ["："] = true, ["！"] = true, ["？"] = true }
 local function ems(text)
   local width = 0
   for _, code in utf8.codes(text) do width = width + (code < 0x2000 and NARROW or WIDE) end
   return width
 end
-local function wrap(text, size, width)
+local function pieces_of(text)
   local pieces, word = {}, ""
   for _, code in utf8.codes(text) do
     local character = utf8.char(code)
@@ -96,6 +97,9 @@ local function wrap(text, size, width)
     end
   end
   if word ~= "" then table.insert(pieces, word) end
+  return pieces
+end
+local function fill(pieces, size, width)
   local lines, line = {}, ""
   for _, piece in ipairs(pieces) do
     local longer = line .. piece
@@ -108,6 +112,17 @@ local function wrap(text, size, width)
   end
   if line ~= "" then table.insert(lines, (line:gsub(" +$", ""))) end
   return lines
+end
+local function wrap(text, size, width)
+  local pieces = pieces_of(text)
+  local count = #fill(pieces, size, width)
+  if count < 2 then return fill(pieces, size, width) end
+  local narrow, wide = 0, width
+  for _ = 1, 16 do
+    local middle = (narrow + wide) / 2
+    if #fill(pieces, size, middle) <= count then wide = middle else narrow = middle end
+  end
+  return fill(pieces, size, wide)
 end
 
 -- Adds `text` to `page` in as many lines as it needs, centred in height on `at`; `spec` gives `size`,

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/scene/parts.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -32,10 +33,6 @@ void ShowMark(Sprite* sprite, const char* name) {
     sprite->SetPicture(std::move(picture));
     sprite->SetNativeSize();
   }
-}
-
-void ShowIf(Object* object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 bool Holds(const std::vector<int>& group, int code) { return std::ranges::find(group, code) != group.end(); }
@@ -69,7 +66,7 @@ void BigRoadPoint::SetSmallPointPos() {
 
 void BigRoadPoint::SetBigRoadIcon() {
   ShowMark(poinIcon.get(), type == kBanker ? "ico_waybill_6b" : type == kPlayer ? "ico_waybill_6p" : nullptr);
-  ShowIf(tieSign.get(), ties > 0);
+  ShowPart(tieSign.get(), ties > 0);
   if (tieNums) {
     tieNums->object().SetActive(ties > 0);
     tieNums->SetText(std::to_string(ties));
@@ -78,7 +75,7 @@ void BigRoadPoint::SetBigRoadIcon() {
 
 void BigRoadPoint::SetDerivedIcon(const char* banker, const char* player) {
   ShowMark(poinIcon.get(), type == kBanker ? banker : player);
-  ShowIf(tieSign.get(), false);
+  ShowPart(tieSign.get(), false);
   if (tieNums) tieNums->object().SetActive(false);
 }
 
@@ -89,9 +86,9 @@ void BigRoadPoint::SetCockRoachIcon() { SetDerivedIcon("ico_waybill_4b", "ico_wa
 void BigRoadPoint::SetBeadroadIcon(const std::vector<int>& group) {
   if (group.empty()) return;
   ShowMark(poinIcon.get(), RoundPicture(group, "ico_waybill_b", "ico_waybill_p", "ico_waybill_t"));
-  ShowIf(bankpairSign.get(), Holds(group, kBankerPair));
-  ShowIf(playerpairSign.get(), Holds(group, kPlayerPair));
-  ShowIf(tieSign.get(), false);
+  ShowPart(bankpairSign.get(), Holds(group, kBankerPair));
+  ShowPart(playerpairSign.get(), Holds(group, kPlayerPair));
+  ShowPart(tieSign.get(), false);
   if (tieNums) tieNums->object().SetActive(false);
 }
 
@@ -298,8 +295,8 @@ void CardRoadWindow::Describe(Type<CardRoadWindow>& type) {
 void BeadRoadPoint::SetPointInfo(const std::vector<int>& group) {
   if (group.empty()) return;
   ShowMark(poinIcon.get(), RoundPicture(group, "ico_waybill_2b", "ico_waybill_2p", "ico_waybill_2t"));
-  ShowIf(bankpairSign.get(), Holds(group, kBankerPair));
-  ShowIf(playerpairSign.get(), Holds(group, kPlayerPair));
+  ShowPart(bankpairSign.get(), Holds(group, kBankerPair));
+  ShowPart(playerpairSign.get(), Holds(group, kPlayerPair));
 }
 
 int BeadRoadPoint::GetTieNums(const std::vector<int>& data) {

@@ -5,6 +5,7 @@
 #include "core/base/offer.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/scene/parts.h"
 #include "engine/widgets/sprite.h"
 #include "games/cards/cowboy/cowboy_cards.h"
 #include "games/cards/cowboy/cowboy_setup.h"
@@ -19,14 +20,6 @@ void Paint(Sprite* sprite, std::string_view name) {
   if (sprite) sprite->SetSpriteName(fmt::format("image/cowboy/{}", name));
 }
 
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void Show(const Ref<Sprite>& sprite, bool shown) {
-  if (sprite) sprite->object().SetActive(shown);
-}
-
 }  // namespace
 
 void CowBoyGame::OnCreate() { UIManager::Ins().Show(kCowBoySetup.window); }
@@ -39,8 +32,8 @@ void CowBoyBG::OnCreate() {
   Paint(bg_bottom.get(), "tab_xzdb");
   Paint(bg_cowboybg.get(), "img_qz_hong");
   Paint(bg_cowbg.get(), "img_qz_lan");
-  Show(bg_cowWinEffect, false);
-  Show(bg_boyWinEffect, false);
+  ShowPart(bg_cowWinEffect, false);
+  ShowPart(bg_boyWinEffect, false);
 }
 
 // The faces are looked up once, when the table opens, so that no turn waits for its picture.
@@ -51,23 +44,23 @@ void CowBoyBG::preLoadPokerImg() {
 }
 
 void CowBoyBG::ShowResults(bool cowWon, bool boyWon, bool cowEffect, bool boyEffect) {
-  Show(bg_cow, false);
-  Show(bg_boy, false);
-  Show(bg_cowbgWL, true);
-  Show(bg_cowboybgWL, true);
+  ShowPart(bg_cow, false);
+  ShowPart(bg_boy, false);
+  ShowPart(bg_cowbgWL, true);
+  ShowPart(bg_cowboybgWL, true);
   Paint(bg_cowbgWL.get(), cowWon ? "B_bull_win" : "B_bull_lose");
   Paint(bg_cowboybgWL.get(), boyWon ? "B_cowboy_win" : "B_cowboy_lose");
-  Show(bg_cowWinEffect, cowEffect);
-  Show(bg_boyWinEffect, boyEffect);
+  ShowPart(bg_cowWinEffect, cowEffect);
+  ShowPart(bg_boyWinEffect, boyEffect);
 }
 
 void CowBoyBG::ReturnDefault() {
-  Show(bg_cow, true);
-  Show(bg_boy, true);
-  Show(bg_cowbgWL, false);
-  Show(bg_cowboybgWL, false);
-  Show(bg_cowWinEffect, false);
-  Show(bg_boyWinEffect, false);
+  ShowPart(bg_cow, true);
+  ShowPart(bg_boy, true);
+  ShowPart(bg_cowbgWL, false);
+  ShowPart(bg_cowboybgWL, false);
+  ShowPart(bg_cowWinEffect, false);
+  ShowPart(bg_boyWinEffect, false);
 }
 
 void CowBoyBG::CowWinEffect() { ShowResults(true, false, true, false); }
@@ -145,27 +138,27 @@ void CowBoyBG::Describe(Type<CowBoyBG>& type) {
 // The help's content is its own object unless the scene names another.
 void CowBoyHelp::OnCreate() {
   if (!descObj) descObj = &object();
-  Show(descObj, false);
+  ShowPart(descObj, false);
   OnTap(*this, closeBtn.get(), [this] { closeHandler(); });
   OnTap(*this, descTexBtn ? &descTexBtn->object() : nullptr, [this] { TexHandler(); });
   OnTap(*this, descLabBtn ? &descLabBtn->object() : nullptr, [this] { LabHandler(); });
 }
 
 void CowBoyHelp::TexHandler() {
-  Show(descTex, true);
-  Show(descLab, false);
+  ShowPart(descTex, true);
+  ShowPart(descLab, false);
   Paint(descTexBtn.get(), "btn_yxjs_p");
   Paint(descLabBtn.get(), "btn_yxgz_n");
 }
 
 void CowBoyHelp::LabHandler() {
-  Show(descTex, false);
-  Show(descLab, true);
+  ShowPart(descTex, false);
+  ShowPart(descLab, true);
   Paint(descTexBtn.get(), "btn_yxjs_n");
   Paint(descLabBtn.get(), "btn_yxgz_p");
 }
 
-void CowBoyHelp::closeHandler() { Show(descObj, false); }
+void CowBoyHelp::closeHandler() { ShowPart(descObj, false); }
 
 void CowBoyHelp::Describe(Type<CowBoyHelp>& type) {
   using Self = CowBoyHelp;

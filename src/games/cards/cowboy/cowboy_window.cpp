@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/scene/parts.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/sprite.h"
@@ -91,15 +92,6 @@ std::vector<int64_t> WinIndexMoney(const pb::SQCowBoyOverGame& over) {
   std::vector<int64_t> results;
   for (const pb::PosData& position : over.posdata()) results.push_back(position.winindexmoney());
   return results;
-}
-
-void Shown(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-template <class Part>
-void Shown(const Ref<Part>& part, bool shown) {
-  if (part) part->object().SetActive(shown);
 }
 
 void Say(const Ref<Label>& label, const std::string& text) {
@@ -209,11 +201,11 @@ void CowBoyWindow::OnCreate() {
   BankerTable::OnCreate();
   OnTap(*this, btn_AutoBetting ? &btn_AutoBetting->object() : nullptr, [this] { chipRepeated(); });
   OnTap(*this, btn_Help, [this] { OpenHelpHandler(); });
-  for (const auto& sprite : cardTypes) Shown(sprite, false);
-  for (const Ref<Sprite>& item : TrandItemList) Shown(item, false);
-  Shown(winRecordItem, false);
-  Shown(startRoundFx, false);
-  Shown(bigwinFX, false);
+  for (const auto& sprite : cardTypes) ShowPart(sprite, false);
+  for (const Ref<Sprite>& item : TrandItemList) ShowPart(item, false);
+  ShowPart(winRecordItem, false);
+  ShowPart(startRoundFx, false);
+  ShowPart(bigwinFX, false);
   for (const Ref<Object>& banner : {tip_Start, tip_overing}) {
     if (banner) banner->SetLocalPosition(Vec3(kBannerOut, banner->localPosition().y, 0));
   }
@@ -279,8 +271,8 @@ void CowBoyWindow::startGame(const pb::SQStartCowBoyGame& start) {
   if (over_) RecordRound(*over_);
   BeginRound();
   over_.reset();
-  Shown(startRoundFx, true);
-  Shown(bigwinFX, false);
+  ShowPart(startRoundFx, true);
+  ShowPart(bigwinFX, false);
   AudioManager::Ins().play("hhdz_start");
   if (CowBoyBG* table = CowBoyBG::Ins()) {
     table->ReturnDefault();
@@ -288,7 +280,7 @@ void CowBoyWindow::startGame(const pb::SQStartCowBoyGame& start) {
     table->FaPai();
   }
   steps().Do(kBanner, [this] {
-    Shown(startRoundFx, false);
+    ShowPart(startRoundFx, false);
     Slide(tip_Start, kBettingOpens - kBanner);
   });
   const std::vector<int> board(start.pubiccarddata().begin(), start.pubiccarddata().end());
@@ -307,7 +299,7 @@ void CowBoyWindow::startGame(const pb::SQStartCowBoyGame& start) {
 // the winner's show are the table's own.
 void CowBoyWindow::ShowOverAni(const pb::SQCowBoyOverGame& over) {
   Log::Info("游戏结束....");
-  Shown(bigwinFX, false);
+  ShowPart(bigwinFX, false);
   if (over_) RecordRound(*over_);
   over_ = over;
   recorded_ = false;
@@ -323,7 +315,7 @@ void CowBoyWindow::OnRoundResult() {
 }
 
 void CowBoyWindow::ClearHands() {
-  for (const auto& sprite : cardTypes) Shown(sprite, false);
+  for (const auto& sprite : cardTypes) ShowPart(sprite, false);
 }
 
 void CowBoyWindow::OpenHands(const std::vector<banker::Hand>&) {
@@ -411,8 +403,8 @@ void CowBoyWindow::Collect(const pb::SQCowBoyOverGame& over) {
     if (areas[area] > 0 && areaWins[area]) Tween::PunchScale(*this, *areaWins[area], Vec3(1.3f), 0.6f, 10, 1);
   }
   if (!cowboy::IsBigWin(Amounts(over.betting()))) return;
-  Shown(bigwinFX, true);
-  steps().Do(kBigWinShown, [this] { Shown(bigwinFX, false); });
+  ShowPart(bigwinFX, true);
+  steps().Do(kBigWinShown, [this] { ShowPart(bigwinFX, false); });
 }
 
 // The player's settlement by the three ranges; the panel shows when he had a stake. The core has settled
@@ -427,8 +419,8 @@ void CowBoyWindow::ShowRoundEnd(const banker::RoundResult& result, int64_t stake
   AudioManager::Ins().play(won ? kCowBoySetup.sounds.won : kCowBoySetup.sounds.lost);
   if (overBgImage)
     overBgImage->SetSpriteName(won ? "image/cowboy/cow_bar_yingdiban" : "image/cowboy/cow_bar_shudiban");
-  Shown(BalanceWinFxObj, won);
-  Shown(BalanceLossFxObj, !won);
+  ShowPart(BalanceWinFxObj, won);
+  ShowPart(BalanceLossFxObj, !won);
   for (size_t r = 0; r < cowboy::kRanges; ++r) {
     if (r < txt_myBalance.size()) Say(txt_myBalance[r], Signed(settlement.ranges[r].net));
     if (r < txt_BalanceChip.size()) Say(txt_BalanceChip[r], Signed(settlement.ranges[r].stake));
@@ -457,7 +449,7 @@ void CowBoyWindow::chipRepeated() {
   AudioManager::Ins().play("effect_cowboychouma");
 }
 
-void CowBoyWindow::OpenHelpHandler() { Shown(panel_Help, true); }
+void CowBoyWindow::OpenHelpHandler() { ShowPart(panel_Help, true); }
 
 // The record
 
@@ -483,12 +475,12 @@ void CowBoyWindow::UpdateTrandWindow() {
 }
 
 void CowBoyWindow::OpenTrandHandler() {
-  Shown(TrandUI, true);
+  ShowPart(TrandUI, true);
   winTrendHandler();
 }
 
 void CowBoyWindow::CloseTrandHandler() {
-  Shown(TrandUI, false);
+  ShowPart(TrandUI, false);
   ui_TrandState = TrandUIState::Trand_None;
 }
 
@@ -501,8 +493,8 @@ void CowBoyWindow::SetTabs(int lit) {
       tabs[i].first->SetSpriteName(
           fmt::format("image/cowboy/{}_{}", tabs[i].second, i == lit ? "on" : "off"));
   }
-  Shown(winTrendPanel, lit == 0);
-  Shown(winRecordPanel, lit != 0);
+  ShowPart(winTrendPanel, lit == 0);
+  ShowPart(winRecordPanel, lit != 0);
   facade().SendNotification(TREND_REQ, Value(pb::SQGetCowBoyCompleteTrend()));
 }
 
@@ -550,7 +542,7 @@ void CowBoyWindow::ShowRecordView(bool byHoleCards) {
   if (headRecordInfo)
     headRecordInfo->SetSpriteName(byHoleCards ? "image/cowboy/img_bg_zjsp" : "image/cowboy/img_bg_zjpx");
   Say(recordTitle, LanUtil::getValue(byHoleCards ? kHoleTitle : kBestTitle));
-  Shown(recordEmpty, view.empty);
+  ShowPart(recordEmpty, view.empty);
   if (recordEmpty) {
     if (Label* words = recordEmpty->GetComponent<Label>()) words->SetText(LanUtil::getValue(kNoRecord));
   }
@@ -571,7 +563,7 @@ void CowBoyWindow::ShowRecordView(bool byHoleCards) {
     row->object().SetActive(filled);
     if (filled) row->SetRecordData(*view.rows[i]);
   }
-  Shown(recordWon, !view.empty);
+  ShowPart(recordWon, !view.empty);
   Say(hand_total_win, view.empty ? "" : BaccaratUtil::FormatNumsWithComma(view.total));
   if (hand_win_time) hand_win_time->SetLiteral(view.time);
 }

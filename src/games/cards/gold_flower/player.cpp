@@ -6,6 +6,7 @@
 
 #include "core/services/baccarat_util.h"
 #include "engine/base/type.h"
+#include "engine/scene/parts.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -26,15 +27,6 @@ constexpr float kOwnInPanel = 0.8f;
 constexpr float kResultTop = 103;
 
 PicturePtr Art(const std::string& name) { return SyncLoadManager::Ins().LoadSprite(kBundle, name); }
-
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void Enable(const Ref<Object>& button, bool enabled) {
-  if (!button) return;
-  if (auto* tap = button->GetComponent<Button>()) tap->SetInteractable(enabled);
-}
 
 }  // namespace
 
@@ -74,7 +66,7 @@ void GoldFlowerPlayer::HideMoney() {
 }
 
 void GoldFlowerPlayer::ShowPokerAndScore() {
-  Show(scoreAndPoker, true);
+  ShowPart(scoreAndPoker, true);
   ShowTotalBet();
 }
 
@@ -103,7 +95,7 @@ void GoldFlowerPlayer::RotatePoker(std::vector<int> poker) {
     holder->SetActive(true);
     const float scale = holder->localScale().y;
     Tween::ScaleX(*this, *holder, 0, kTurnHalf).Ease(Ease::Linear).OnComplete([this, i, holder, scale] {
-      if (i < std::ssize(bgs)) Show(bgs[i], false);
+      if (i < std::ssize(bgs)) ShowPart(bgs[i], false);
       if (i < std::ssize(handPokers) && handPokers[i]) handPokers[i]->object().SetActive(true);
       Tween::ScaleX(*this, *holder, scale, kTurnHalf).Ease(Ease::Linear);
     });
@@ -116,19 +108,19 @@ void GoldFlowerPlayer::RotatePoker(std::vector<int> poker) {
 }
 
 void GoldFlowerPlayer::ShowBgPoker() {
-  for (const Ref<Object>& back : bgs) Show(back, true);
+  for (const Ref<Object>& back : bgs) ShowPart(back, true);
 }
 
 void GoldFlowerPlayer::LookPoker() {
   TipAnim("tip_lookcard");
-  Show(lab_be_look, true);
-  Show(lab_give_up, false);
+  ShowPart(lab_be_look, true);
+  ShowPart(lab_give_up, false);
 }
 
 void GoldFlowerPlayer::GiveUpPoker() {
   TipAnim("tip_giveup");
-  Show(lab_give_up, true);
-  Show(lab_be_look, false);
+  ShowPart(lab_give_up, true);
+  ShowPart(lab_be_look, false);
 }
 
 void GoldFlowerPlayer::AddBet(int sign) {
@@ -156,7 +148,7 @@ void GoldFlowerPlayer::TipAnim(const std::string& operate) {
   }
 }
 
-void GoldFlowerPlayer::IsBanker() { Show(banker, true); }
+void GoldFlowerPlayer::IsBanker() { ShowPart(banker, true); }
 
 void GoldFlowerPlayer::Grey(bool grey) {
   for (const Ref<Sprite>& face : handPokers) {
@@ -202,8 +194,8 @@ void GoldFlowerPlayer::ComparePokerBack() {
 void GoldFlowerPlayer::CompareFrameChange() {
   se_.Kill();
   if (isGiveUpPoker || isFail || own()) return;
-  Enable(sendCompareBtn, true);
-  Show(sendCompareBtn, true);
+  EnablePart(sendCompareBtn, true);
+  ShowPart(sendCompareBtn, true);
   if (!compareFrame) return;
   Object& frame = compareFrame->object();
   compareFrame->SetColor(kWhite);
@@ -217,8 +209,8 @@ void GoldFlowerPlayer::CompareFrameChange() {
 
 void GoldFlowerPlayer::CompareFrameStopChange() {
   if (own()) return;
-  Enable(sendCompareBtn, false);
-  Show(sendCompareBtn, false);
+  EnablePart(sendCompareBtn, false);
+  ShowPart(sendCompareBtn, false);
   se_.Kill();
   if (!compareFrame) return;
   compareFrame->object().SetActive(false);
@@ -228,16 +220,16 @@ void GoldFlowerPlayer::CompareFrameStopChange() {
 }
 
 void GoldFlowerPlayer::Fail() {
-  Show(fail, true);
-  Show(lab_give_up, false);
-  Show(lab_be_look, false);
+  ShowPart(fail, true);
+  ShowPart(lab_give_up, false);
+  ShowPart(lab_be_look, false);
 }
 
-void GoldFlowerPlayer::HideFailPictrue() { Show(fail, false); }
+void GoldFlowerPlayer::HideFailPictrue() { ShowPart(fail, false); }
 
 void GoldFlowerPlayer::Win() {
-  Show(win, true);
-  CallLater("win", kWinShown, [this] { Show(win, false); });
+  ShowPart(win, true);
+  CallLater("win", kWinShown, [this] { ShowPart(win, false); });
 }
 
 void GoldFlowerPlayer::ShowScore(const std::string& num) {
@@ -264,7 +256,7 @@ void GoldFlowerPlayer::ShowScore(const std::string& num) {
 }
 
 void GoldFlowerPlayer::ResetData() {
-  Show(scoreAndPoker, false);
+  ShowPart(scoreAndPoker, false);
   // Cards still on their way back from a comparison come home at once.
   CancelCalls("compareBack");
   fly_.Kill();
@@ -280,7 +272,7 @@ void GoldFlowerPlayer::ResetData() {
     face->SetPicture(Art(kBack));
     face->object().SetActive(false);
   }
-  for (const Ref<Object>& back : bgs) Show(back, false);
+  for (const Ref<Object>& back : bgs) ShowPart(back, false);
   for (const Ref<Object>& holder : pokers) {
     if (!holder) continue;
     holder->SetLocalEulerAngles({0, 0, 0});
@@ -288,10 +280,10 @@ void GoldFlowerPlayer::ResetData() {
     holder->SetActive(false);
   }
   turned_ = false;
-  Show(lab_give_up, false);
-  Show(lab_be_look, false);
-  Show(banker, false);
-  Show(fail, false);
+  ShowPart(lab_give_up, false);
+  ShowPart(lab_be_look, false);
+  ShowPart(banker, false);
+  ShowPart(fail, false);
   if (userTotalMoney) userTotalMoney->SetLiteral("");
   isGiveUpPoker = isBeLook = isFail = false;
   if (pokerName && pokerName->object().parent()) pokerName->object().parent()->SetActive(false);

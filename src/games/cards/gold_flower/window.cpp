@@ -11,6 +11,7 @@
 #include "engine/base/random.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/scene/parts.h"
 #include "engine/time/time.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -114,7 +115,7 @@ void GoldFlowerWindow::OnCreate() {
     if (!seat || !seat->sendCompareBtn) continue;
     GoldFlowerPlayer* target = seat.get();
     OnTap(*this, *seat->sendCompareBtn, [this, target] { OnClickSendComparePoker(*target); });
-    Enable(seat->sendCompareBtn, false);
+    EnablePart(seat->sendCompareBtn, false);
   }
   if (startAnim)
     startAnim->onFinish.Add(*this, [this](const std::string&) { startAnim->object().SetActive(false); });
@@ -215,7 +216,7 @@ void GoldFlowerWindow::ResetRoom() {
   StopRoutine("deal");
   BtnMoveAnimDown(false, 0);
   for (const Ref<Object>& button : {giveUpBtn, followBtn, seePokerBtn, comparePokerBtn, allBetsBtn})
-    Enable(button, true);
+    EnablePart(button, true);
   GoldFlowerProxy* proxy = GoldFlowerProxy::instance();
   if (bottomBet && proxy) bottomBet->SetLiteral(std::to_string(proxy->bottomBet));
   SetRound(0);
@@ -232,7 +233,7 @@ void GoldFlowerWindow::ResetRoom() {
   }
   chipObjs.clear();
   for (const Ref<Object>& chip : chipBtns) {
-    Enable(chip, true);
+    EnablePart(chip, true);
     if (Sprite* picture = chip ? chip->GetComponent<Sprite>() : nullptr) picture->SetColor(Color{1, 1, 1, 1});
   }
   VsAnimHide();
@@ -363,9 +364,9 @@ void GoldFlowerWindow::GameStartHandler(const pb::CMD_S2C_GameStart* start) {
       Slide(chipHolder, 55);
       Slide(followBtn, 22);
       Slide(giveUpBtn, 22);
-      for (int chip = 0; chip < std::ssize(chipBtns); ++chip) Enable(chipBtns[chip], chip >= chipCount);
-      Enable(followBtn, true);
-      Enable(giveUpBtn, true);
+      for (int chip = 0; chip < std::ssize(chipBtns); ++chip) EnablePart(chipBtns[chip], chip >= chipCount);
+      EnablePart(followBtn, true);
+      EnablePart(giveUpBtn, true);
       ShowPart("LiuGuang", true);
       StartOrStopGiveUp(false);
     } else if (MySeat() >= 0 && !isGiveUp) {
@@ -406,7 +407,7 @@ void GoldFlowerWindow::AddScoreHandler(const pb::GoldFlowerUserAddScoreS2C* push
     chipCount = gold_flower::LockCount(push->lscore(), widget->isBeLook, isMyLookPoker,
                                        proxy ? proxy->bottomBet : 1, chipCount);
     for (int chip = 0; chip < chipCount && chip < std::ssize(chipBtns); ++chip) {
-      Enable(chipBtns[chip], false);
+      EnablePart(chipBtns[chip], false);
       if (Sprite* picture = chipBtns[chip] ? chipBtns[chip]->GetComponent<Sprite>() : nullptr)
         picture->SetColor(Color::Bytes(48, 48, 48));
     }

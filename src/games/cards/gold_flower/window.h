@@ -139,7 +139,6 @@ class GoldFlowerWindow : public SeatedTable {
   int InPlay() const;
   void Slide(Object* button, float y) const;
   void Slide(const Ref<Object>& button, float y) const { Slide(button.get(), y); }
-  static void Enable(const Ref<Object>& button, bool enabled);
   void EndTurn();
   void SendAddScore(int64_t score, int tag);
   void SendForcedCompare();

@@ -6,6 +6,7 @@
 #include "core/services/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
+#include "engine/scene/parts.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -37,11 +38,6 @@ PicturePtr ChipFace(const std::string& kind) {
 }
 
 }  // namespace
-
-void GoldFlowerWindow::Enable(const Ref<Object>& button, bool enabled) {
-  if (!button) return;
-  if (auto* tap = button->GetComponent<Button>()) tap->SetInteractable(enabled);
-}
 
 void GoldFlowerWindow::Slide(Object* button, float y) const {
   if (!button) return;
@@ -116,33 +112,33 @@ void GoldFlowerWindow::MyOperate(int round) {
   BtnMoveAnimUp();
   // An action whose amount the wire cannot carry is not offered.
   const int64_t follow = gold_flower::FollowAmount(proxy->currentTimes, isMyLookPoker);
-  if (!gold_flower::FitsWire(follow)) Enable(followBtn, false);
+  if (!gold_flower::FitsWire(follow)) EnablePart(followBtn, false);
   for (int chip = 0; chip < std::ssize(chipBtns) && chip < 4; ++chip) {
     if (!gold_flower::FitsWire(gold_flower::RaiseAmount(chip, proxy->bottomBet, isMyLookPoker)))
-      Enable(chipBtns[chip], false);
+      EnablePart(chipBtns[chip], false);
   }
   if (round < 2) return;
   if (!isMyLookPoker) {
     Slide(seePokerBtn, kShown);
-    Enable(seePokerBtn, true);
+    EnablePart(seePokerBtn, true);
   }
   if (round < 3) return;
   Slide(comparePokerBtn, kShown);
-  Enable(comparePokerBtn, gold_flower::FitsWire(follow));
+  EnablePart(comparePokerBtn, gold_flower::FitsWire(follow));
   if (InPlay() <= 2) {
     Slide(allBetsBtn, kShown);
-    Enable(allBetsBtn, true);
+    EnablePart(allBetsBtn, true);
   }
 }
 
 void GoldFlowerWindow::BtnMoveAnimUp() {
   Slide(chipHolder, kChipsShown);
   for (int chip = 0; chip < std::ssize(chipBtns); ++chip) {
-    if (chip >= chipCount) Enable(chipBtns[chip], true);
+    if (chip >= chipCount) EnablePart(chipBtns[chip], true);
   }
   Slide(giveUpBtn, kShown);
   Slide(followBtn, kShown);
-  Enable(followBtn, true);
+  EnablePart(followBtn, true);
   Slide(alwaysFollowBtn, kHidden);
 }
 
@@ -173,7 +169,7 @@ void GoldFlowerWindow::AllBetOperate(int tag, int64_t score, int seatID) {
 void GoldFlowerWindow::CloseCompareChooseAnim() {
   ShowPart("ComparePanel/TipBoard", false);
   for (const Ref<GoldFlowerPlayer>& seat : players) {
-    if (seat) Enable(seat->sendCompareBtn, false);
+    if (seat) EnablePart(seat->sendCompareBtn, false);
   }
   for (auto& [user, widget] : userIdForPlayer) {
     if (widget) widget->CompareFrameStopChange();
@@ -189,7 +185,7 @@ void GoldFlowerWindow::OnClickChip(int chip) {
   const int64_t amount = gold_flower::RaiseAmount(chip, proxy->bottomBet, isMyLookPoker);
   // The third chip asks for the chips to cover it, as the server last counted them.
   if (chip == 2 && !gold_flower::Affords(totalMoney, amount)) return UIManager::Ins().ShowAlert(kNoMoney);
-  Enable(chipBtns[chip], false);
+  EnablePart(chipBtns[chip], false);
   SendAddScore(amount, kRaise);
   CloseCompareChooseAnim();
   EndTurn();
@@ -202,7 +198,7 @@ void GoldFlowerWindow::OnClickFollow() {
   const GoldFlowerProxy* proxy = GoldFlowerProxy::instance();
   if (!proxy || MySeat() < 0) return;
   SendAddScore(gold_flower::FollowAmount(proxy->currentTimes, isMyLookPoker), kFollow);
-  Enable(followBtn, false);
+  EnablePart(followBtn, false);
   EndTurn();
   CloseCompareChooseAnim();
 }
@@ -215,7 +211,7 @@ void GoldFlowerWindow::OnClickGiveUp() {
   followStep_.NewRound();
   steps().Do(kVoiceAfter,
              [] { AudioManager::Ins().play("GFgiveup_voice" + std::to_string(The<Random>().Range(1, 4))); });
-  Enable(giveUpBtn, false);
+  EnablePart(giveUpBtn, false);
   pb::GoldFlowerUserGiveUpC2S request;
   request.set_iseatid(MySeat());
   proxy->GiveUpReq(request);
@@ -231,7 +227,7 @@ void GoldFlowerWindow::OnClickSeePoker() {
              [] { AudioManager::Ins().play("GFlookcard" + std::to_string(The<Random>().Range(1, 4))); });
   GoldFlowerProxy* proxy = GoldFlowerProxy::instance();
   if (!proxy || MySeat() < 0) return;
-  Enable(seePokerBtn, false);
+  EnablePart(seePokerBtn, false);
   pb::GoldFlowerUserLookC2S request;
   request.set_currentuserseatid(MySeat());
   proxy->LookPokerReq(request);
@@ -247,7 +243,7 @@ void GoldFlowerWindow::OnClickAllBets() {
       inGame.push_back({widget->userMoney, widget->isBeLook});
   }
   SendAddScore(gold_flower::AllInAmount(inGame, allBet, isMyLookPoker), kAllIn);
-  Enable(allBetsBtn, false);
+  EnablePart(allBetsBtn, false);
   EndTurn();
   isAllBet = true;
   CloseCompareChooseAnim();
@@ -265,7 +261,7 @@ void GoldFlowerWindow::OnClickAlwaysFollow() {
 void GoldFlowerWindow::OnClickComparePoker() {
   AudioManager::Ins().play("click_buttons");
   steps().Do(kVoiceAfter, [] { AudioManager::Ins().play("GFbipai"); });
-  Enable(comparePokerBtn, false);
+  EnablePart(comparePokerBtn, false);
   for (auto& [seat, widget] : seatIdForPlayer) {
     if (widget) widget->CompareFrameChange();
   }

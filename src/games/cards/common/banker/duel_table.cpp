@@ -11,6 +11,7 @@
 #include "engine/animation/tween_components.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/scene/parts.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "games/cards/common/banker/banker_wire.h"
@@ -49,10 +50,6 @@ void Route(Mediator& mediator, std::string_view name, DuelTable& window, Form fo
   });
 }
 
-void SetShown(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 // Two-three-five is a high card against anything but three of a kind, and is named as one.
@@ -88,9 +85,9 @@ void DuelTable::OnCreate() {
   for (Object* banner : {tip_Start.get(), tip_overing.get()}) {
     if (banner) banner->SetLocalPosition(Vec3(kBannerOut, 0, 0));
   }
-  SetShown(startRoundFx, false);
-  SetShown(winAni, false);
-  SetShown(bigwinFX, false);
+  ShowPart(startRoundFx, false);
+  ShowPart(winAni, false);
+  ShowPart(bigwinFX, false);
   if (txt_multipleInfo) txt_multipleInfo->SetText("");
   GetCompleteTrand();
 }
@@ -168,7 +165,7 @@ void DuelTable::ShowRoom(const pb::SAHHDZGetRoomData& room) {
     txt_multipleInfo->SetLiteral(info);
   }
   // A snapshot cancels the round's steps: what they would have put away goes now.
-  SetShown(startRoundFx, false);
+  ShowPart(startRoundFx, false);
   for (Object* banner : {tip_Start.get(), tip_overing.get()}) {
     if (banner) banner->SetLocalPosition(Vec3(kBannerOut, 0, 0));
   }
@@ -178,12 +175,12 @@ void DuelTable::ShowRoom(const pb::SAHHDZGetRoomData& room) {
 
 void DuelTable::OnRoundStarted() {
   awaitingWinner_ = false;
-  SetShown(winAni, false);
-  SetShown(bigwinFX, false);
-  SetShown(startRoundFx, true);
+  ShowPart(winAni, false);
+  ShowPart(bigwinFX, false);
+  ShowPart(startRoundFx, true);
   AudioManager::Ins().play(duel_.sounds.start);
   steps().Do(kStartBanner, [this] {
-    SetShown(startRoundFx, false);
+    ShowPart(startRoundFx, false);
     Slide(tip_Start.get(), kStartBannerHold);
   });
   DealFaceDown();
@@ -231,16 +228,16 @@ void DuelTable::ShowWinner() {
   const int winner = readable.results.back();
   if (winner >= 0 && winner < std::ssize(duel_.sounds.won) && duel_.sounds.won[static_cast<size_t>(winner)])
     AudioManager::Ins().play(duel_.sounds.won[static_cast<size_t>(winner)]);
-  SetShown(blankWinCardFx, winner == banker::trend::kFirst);
-  SetShown(blankWinDeskFx, winner == banker::trend::kFirst);
-  SetShown(redWinCardFx, winner == banker::trend::kSecond);
-  SetShown(redWinDestFx, winner == banker::trend::kSecond);
-  SetShown(heWinDestFx, luckyLit_ || (duel_.trend.ties && winner == banker::trend::kTie));
+  ShowPart(blankWinCardFx, winner == banker::trend::kFirst);
+  ShowPart(blankWinDeskFx, winner == banker::trend::kFirst);
+  ShowPart(redWinCardFx, winner == banker::trend::kSecond);
+  ShowPart(redWinDestFx, winner == banker::trend::kSecond);
+  ShowPart(heWinDestFx, luckyLit_ || (duel_.trend.ties && winner == banker::trend::kTie));
 }
 
 void DuelTable::ShowEffects(bool shown) {
   for (const Ref<Object>& effect : {blankWinCardFx, redWinCardFx, blankWinDeskFx, redWinDestFx, heWinDestFx})
-    SetShown(effect, shown);
+    ShowPart(effect, shown);
 }
 
 // The hands
@@ -290,9 +287,9 @@ void DuelTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked, 
     UIManager::Ins().Show("GetChip", getChips{won, getChips::kWin, 0, 0});
     // The win takes the tip line's place.
     if (tip) tip->SetText("");
-    SetShown(winAni, true);
+    ShowPart(winAni, true);
   }
-  SetShown(bigwinFX, !result.ownNet.empty() && result.ownNet[kLuckyArea] > 0);
+  ShowPart(bigwinFX, !result.ownNet.empty() && result.ownNet[kLuckyArea] > 0);
 }
 
 // The record

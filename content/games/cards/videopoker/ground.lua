@@ -1,6 +1,6 @@
 -- The machine's ground: the picture, the pay table for the bet, and the player's chips and bet.
 local HANDS = {
-  { "Five of a Kind" }, { "Royal Flush", "皇家同花顺" }, { "Straight Flush", "同花顺" },
+  { "Five of a Kind", "五条" }, { "Royal Flush", "皇家同花顺" }, { "Straight Flush", "同花顺" },
   { "Four of a Kind", "四条" }, { "Full House", "葫芦" }, { "Flush", "同花" }, { "Straight", "顺子" },
   { "Three of a Kind", "三条" }, { "Two Pairs", "两对" }, { "Jacks or Better", "一对J以上" },
 }

@@ -30,8 +30,8 @@ struct PayRow {
   int text;
   int odds;
 };
-constexpr PayRow kPayTable[] = {{0, 1000},  {33114, 800}, {33115, 50}, {33116, 25}, {33117, 9},
-                                {33118, 6}, {33119, 4},   {33120, 3},  {33121, 2},  {33122, 1}};
+constexpr PayRow kPayTable[] = {{33113, 1000}, {33114, 800}, {33115, 50}, {33116, 25}, {33117, 9},
+                                {33118, 6},    {33119, 4},   {33120, 3},  {33121, 2},  {33122, 1}};
 
 PicturePtr CardPicture(const std::string& name) {
   return SyncLoadManager::Ins().FindImage(kCardBundle, "image/papercard/" + name + ".png");
@@ -52,7 +52,7 @@ std::string RoomBundle() {
 VPResut VideoPokerUtil::GetResultInfo(int type) {
   if (type < 1 || type > kResultTypes) return {};
   const PayRow& row = kPayTable[type - 1];
-  return {row.text == 0 ? std::string("Five of a Kind") : LanUtil::getValue(row.text), row.odds};
+  return {LanUtil::getValue(row.text), row.odds};
 }
 
 void VideoPokerUtil::Describe(Type<VideoPokerUtil>& type) {

@@ -11,6 +11,8 @@ sandbox.videopoker_double { wins = { true } }
 enter_game "VideoPoker"
 wait_for("Videopoker/Deal", 20)
 wait_for("Videopoker/Deal/=发牌")
+-- Every row of the pay table is Chinese, five of a kind too.
+wait_for_text("PayTable/Odds_WuMei/Hand", "五条")
 wait(2)
 shot "videopoker/chinese-ready"
 tap "Videopoker/Chip1"

@@ -95,10 +95,15 @@ local function banner(name, bind, words, fill)
     kit.Text { words, name = "Label", style = "display", fontSize = 46, width = 660 } }
 end
 
--- The strip of the newest ten results, and the button of the trend window.
+-- The strip of the newest ten results over their empty places, and the button of the trend window.
 local function strip()
   return node { name = "Strip", at = { -20, 330 },
     kit.Box { style = "pill", size = { 360, 40 }, fill = "#0e0604c0", stroke = "#f5c95a66" },
+    node { name = "Places",
+      each(10, function(i)
+        return kit.Box { name = "Place" .. (i - 1), size = { 24, 24 }, radius = 12, fill = "#ffffff0d", stroke = "#f5c95a59",
+                         strokeWidth = 1.5, at = { -148 + (i - 1) * 32.8, 0 } }
+      end) },
     each(10, function(i)
       return kit.Image { name = "Color" .. (i - 1), bind = "TrandItemList[]", atlas = BUNDLE, size = 28,
                          at = { -148 + (i - 1) * 32.8, 0 }, active = false }

@@ -3,8 +3,8 @@
 // camera draws it, and joins the room; the window registers the game's proxy and mediator itself
 // (arcade_window.h). The background covers the screen under the window.
 //
-// A game gives:
-//   ArcadeSetup            its bundle, window, background and log lines, from `setup()`;
+// A game derives `ArcadeGameOf<Self, setup>` and `ArcadeBackgroundOf<setup>` (below), and gives:
+//   ArcadeSetup            its bundle, window, background and log lines;
 //   JoinRoomRequest()      builds its join request from the account and the room, and hands it to its proxy.
 // The order of the calls: OnCreate (the running controller), OnStart, LoadWindow, the window is made (proxy,
 // mediator), OnUIShow, the window's RequestJoinGame, which calls JoinRoomRequest now and until answered.
@@ -67,6 +67,23 @@ class ArcadeBackground : public ScreenBackground {
   std::string bundle() const override { return std::string(setup().bundle); }
   std::string picture() const override { return std::string(setup().background); }
   bool fitsScreen() const override { return setup().fitsScreen; }
+};
+
+// A game's controller and background, given the game's setup. What is left to a game is its join request and
+// the names it gives to scripts.
+template <class Self, const ArcadeSetup& kSetup>
+class ArcadeGameOf : public ArcadeGame {
+ public:
+  static Self* Instance() { return dynamic_cast<Self*>(ArcadeGame::Running()); }
+
+ protected:
+  const ArcadeSetup& setup() const override { return kSetup; }
+};
+
+template <const ArcadeSetup& kSetup>
+class ArcadeBackgroundOf : public ArcadeBackground {
+ protected:
+  const ArcadeSetup& setup() const override { return kSetup; }
 };
 
 }  // namespace hall

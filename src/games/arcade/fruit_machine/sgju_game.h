@@ -8,24 +8,21 @@ namespace hall {
 
 inline constexpr char kSgjuBundle[] = "sgjugameres";
 
-class SgjUGame : public ArcadeGame {
- public:
-  static SgjUGame* Instance();
+inline constexpr ArcadeSetup kSgjuSetup = {
+    .bundle = kSgjuBundle,
+    .window = "SgjUWindow",
+    .background = "Art/SgjUBg",
+    .loadingLog = "加载水果机Window...",
+    .shownLog = "显示水果机游戏界面",
+};
 
+class SgjUGame : public ArcadeGameOf<SgjUGame, kSgjuSetup> {
+ public:
   void JoinRoomRequest() override;
 
   static void Describe(Type<SgjUGame>& type);
-
- protected:
-  const ArcadeSetup& setup() const override;
 };
 
-class SgjUBg : public ArcadeBackground {
- public:
-  static void Describe(Type<SgjUBg>& type);
-
- protected:
-  const ArcadeSetup& setup() const override;
-};
+class SgjUBg : public ArcadeBackgroundOf<kSgjuSetup> {};
 
 }  // namespace hall

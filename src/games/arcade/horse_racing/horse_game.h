@@ -8,24 +8,20 @@ namespace hall {
 
 inline constexpr char kHorseBundle[] = "horseracingres";
 
-class HorseRacingGame : public ArcadeGame {
- public:
-  static HorseRacingGame* Instance();
+inline constexpr ArcadeSetup kHorseSetup = {
+    .bundle = kHorseBundle,
+    .window = "HorseRacingWindow",
+    .background = "BeiJing",
+    .fitsScreen = false,
+};
 
+class HorseRacingGame : public ArcadeGameOf<HorseRacingGame, kHorseSetup> {
+ public:
   void JoinRoomRequest() override;
 
   static void Describe(Type<HorseRacingGame>& type);
-
- protected:
-  const ArcadeSetup& setup() const override;
 };
 
-class HorseRacingBG : public ArcadeBackground {
- public:
-  static void Describe(Type<HorseRacingBG>& type);
-
- protected:
-  const ArcadeSetup& setup() const override;
-};
+class HorseRacingBG : public ArcadeBackgroundOf<kHorseSetup> {};
 
 }  // namespace hall

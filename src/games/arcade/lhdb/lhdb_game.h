@@ -3,27 +3,25 @@
 #pragma once
 
 #include "games/arcade/common/arcade_game.h"
+#include "games/arcade/lhdb/gem_piece.h"
 
 namespace hall {
 
-class LhdbGame : public ArcadeGame {
- public:
-  static LhdbGame* Instance();
+inline constexpr ArcadeSetup kLhdbSetup = {
+    .bundle = kLhdbBundle,
+    .window = "LhdbWindow",
+    .background = "/Art/LHDB/LhdbBg",
+    .loadingLog = "加载连环夺宝Window...",
+    .shownLog = "显示连环夺宝游戏界面",
+};
 
+class LhdbGame : public ArcadeGameOf<LhdbGame, kLhdbSetup> {
+ public:
   void JoinRoomRequest() override;
 
   static void Describe(Type<LhdbGame>& type);
-
- protected:
-  const ArcadeSetup& setup() const override;
 };
 
-class LhdbBg : public ArcadeBackground {
- public:
-  static void Describe(Type<LhdbBg>& type);
-
- protected:
-  const ArcadeSetup& setup() const override;
-};
+class LhdbBg : public ArcadeBackgroundOf<kLhdbSetup> {};
 
 }  // namespace hall

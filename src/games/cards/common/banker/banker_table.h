@@ -1,8 +1,31 @@
-// The window of a hundred-player banker table, on which each game's window is a thin layer: the player's
-// bets on the areas and their checks, the chips on the table and their flights, the snapshot of a room, a
-// round's start and its timed settlement, and leaving. The game's window turns its messages into the
-// family's form (banker_types.h) and hands them to the On… members, and sends what the Send… members ask.
-// Every timed step of a round is one of `steps_`, which a new round, a snapshot or leaving cancels whole.
+// The window of a hundred-player banker table, on which each game's window is a thin layer.
+//
+// What a game gives: a `BankerSetup` (its layout, texts, times, sounds and badges), the parts below bound
+// from its template, its messages turned into the family's form (banker_types.h) and handed to the On…
+// members, and the four Send… members, which put the table's requests on its wire.
+//
+// What it may override: the hooks under "protected", each with its default: the banker's seat changing hands,
+// the queue asked for, a round started, a result come; the hands (`ClearHands`, `ShowHands`, `OpenHands`,
+// `ShowBadge`) where the rows of `hands` do not fit; the round's end as the player sees it (`ShowRoundEnd`,
+// the balance popup by default); where the bets of a player without a seat start; and another player's
+// repeat.
+//
+// The order of the calls:
+// - `OnCreate` binds the taps and clears the table; `OnStart` asks to join.
+// - `OnRoom` (the snapshot) cancels whatever was timed, clears the desk, seats the banker then the players,
+//   and shows either the round's hands (`ShowHands`) or the chips on the areas, as betting stands.
+// - `OnStart(seconds)` is `BeginRound` (a result not yet balanced is settled, `ClearHands`, then
+//   `OnRoundStarted`) and `OpenBetting`; a table that times its own opening calls the two itself.
+// - The player's taps send `SendBets` and fly the chips at once; `OnBetReply` confirms or takes them back.
+// - `OnResult` is `CloseBetting`, `OpenHands`, then `OnRoundResult`; at `times.collect` the chips settle
+//   (`SettleChips`) and at `times.balance` the player's figure settles and `ShowRoundEnd` shows it.
+// - `Leave` refuses while the player has a bet down, else `SendExit` and, `times.leave` later, the lobby.
+// Every timed step of a round is one of `steps()`, which a new round, a snapshot or leaving cancels whole.
+//
+// Its parts have a file each: the player's bets on the areas and their checks (banker_bets.cpp); the chips on
+// the table and their flights (banker_chips.cpp); a room's snapshot and its seats (banker_room.cpp); a
+// round's start and its timed settlement (banker_round.cpp), with its hands (banker_hands.cpp); the balance
+// popup (banker_balance.cpp); leaving (banker_leaving.cpp); and the table's making (banker_table.cpp).
 #pragma once
 
 #include <array>
@@ -171,62 +194,79 @@ class BankerTable : public CardTable {
  private:
   using Chips = ChipMaps<TableChip>;
 
-  void PlaceBet(int area);
-  void PickChip(int index);
-  void SetUpPicker(int room);
-  void ResetDesk();
-  void ShowFigures();
-  void ShowMine(int64_t chips);
+  // The table's making (banker_table.cpp).
   // The dealer says the text, or the tip line shows it at a table without a dealer figure.
   void Tell(int textId);
   void Flash(Object* banner);
+
+  // The player's bets and their checks (banker_bets.cpp).
+  void SetUpPicker(int room);
+  void PickChip(int index);
+  void PlaceBet(int area);
   void EnableRepeat(bool enabled);
+  void ShowFigures();
+  void ShowMine(int64_t chips);
+  void ShowSeatChips(int player);
+
+  // The chips on the table and their flights (banker_chips.cpp).
   void FlyOut(const banker::Bet& bet, float delay, bool needConfirm);
   void FlyHome(int player);
-  void SettleSeats(const banker::RoundResult& result);
-  void ReturnStakes(int area);
-  // The last result's figures, when a new round comes before its balance showed them.
-  void FinishRound();
-  // The player's stakes and net of a round; the banker's are 0 and the banker's net.
-  std::pair<int64_t, int64_t> OwnOutcome(const banker::RoundResult& result) const;
-  Vec3 CardSlot(int hand, size_t card) const;
-  void ShowBalance(const banker::RoundResult& result);
-  void ShowBankerLine(const banker::RoundResult& result);
-  void ShowRows(const std::vector<std::array<int64_t, 3>>& rows, int64_t total);
-  void SitDownHandler(TableSeat& seat);
-  void ShowSeatChips(int player);
-  void ClearSeats();
-  void SeatBanker(const banker::SeatRecord& record);
-  void UnseatBanker();
-  void Seat(TableSeat& seat, banker::SeatRecord record);
   void FlyAway(TableChip* chip, int area, Vec3 to, float delay, bool sound);
-  void PayAreas(const banker::RoundResult& result, const std::vector<int>& won);
-  void PayWinners(const banker::RoundResult& result, const std::vector<int>& won);
+  void Free(TableChip& chip);
   Vec3 AreaPoint(int area) const;
   // Where the picker's button of that value lies, if it has one.
   std::optional<Vec3> PickerPoint(int64_t price) const;
   Vec3 DealerPoint() const;
-  void Free(TableChip& chip);
+
+  // The room's seats (banker_room.cpp).
+  void SitDownHandler(TableSeat& seat);
+  void ClearSeats();
+  void SeatBanker(const banker::SeatRecord& record);
+  void UnseatBanker();
+  void Seat(TableSeat& seat, banker::SeatRecord record);
+
+  // A round and its settlement (banker_round.cpp).
+  void ResetDesk();
+  // The last result's figures, when a new round comes before its balance showed them.
+  void FinishRound();
+  void SettleSeats(const banker::RoundResult& result);
+  void ReturnStakes(int area);
+  void PayAreas(const banker::RoundResult& result, const std::vector<int>& won);
+  void PayWinners(const banker::RoundResult& result, const std::vector<int>& won);
+  // The player's stakes and net of a round; the banker's are 0 and the banker's net.
+  std::pair<int64_t, int64_t> OwnOutcome(const banker::RoundResult& result) const;
+
+  // The hands (banker_hands.cpp).
+  Vec3 CardSlot(int hand, size_t card) const;
+
+  // The balance popup (banker_balance.cpp).
+  void ShowBalance(const banker::RoundResult& result);
+  void ShowBankerLine(const banker::RoundResult& result);
+  void ShowRows(const std::vector<std::array<int64_t, 3>>& rows, int64_t total);
 
   const BankerSetup& setup_;
   banker::BankerDesk desk_;
   RoundSteps steps_{*this, "bankerStep"};
+  // The bets: the room's chips, the one picked, the limits and the multiple that bound them.
   std::vector<int> roomChips_;
-  std::list<TableChip> chipSlots_;  // the chips that the maps name, each until it goes back to the pool
-  Chips chips_;
+  int picked_ = 0;
   int64_t areaLimit_ = 0;
   std::map<int, int64_t> areaLimits_;
   int multiple_ = 0;
-  int picked_ = 0;
-  int seed_ = 0;
   bool betting_ = false;
+  // The chips on the table.
+  const Object* flyPrototype_ = nullptr;
+  std::list<TableChip> chipSlots_;  // the chips that the maps name, each until it goes back to the pool
+  Chips chips_;
+  int seed_ = 0;
+  // The room.
+  std::map<int, banker::SeatRecord> roomPlayers_;  // every player the table was told of, by id
+  int bankerRound_ = 1, bankerRoundsMost_ = 10;    // a player banker's round and his most
+  // The round.
   bool serverFigure_ = false;                     // the server's own figure has come since the last result
   std::optional<banker::RoundResult> unsettled_;  // the last result, until its balance settles the figures
   bool seatsSettled_ = false;
-  const Object* flyPrototype_ = nullptr;
-  std::map<int, banker::SeatRecord> roomPlayers_;    // every player the table was told of, by id
   std::array<std::vector<Vec3>, kHands> cardSlots_;  // where each card of each hand lies when dealt
-  int bankerRound_ = 1, bankerRoundsMost_ = 10;      // a player banker's round and his most
 };
 
 }  // namespace hall

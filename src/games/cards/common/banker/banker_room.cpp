@@ -1,0 +1,226 @@
+#include "games/cards/common/banker/banker_table.h"
+
+#include <algorithm>
+
+#include "core/base/global_variable.h"
+#include "games/cards/common/banker/rules/chips.h"
+#include "games/cards/common/banker/rules/seats.h"
+#include "games/cards/common/banker/table_seat.h"
+#include "lobby/social/chat/baccaret_chat_item.h"
+#include "ui/language/lan_util.h"
+#include "ui/table/standing_list.h"
+#include "ui/table/ticks.h"
+#include "ui/windows/ui_manager.h"
+
+// A room's snapshot, and the players in the room: the seats, the banker's seat, the standing players and what
+// they say.
+
+namespace hall {
+namespace {
+
+constexpr int kStillBanker = 60020, kOutOfQueue = 60027;
+constexpr int kQueued = 60021;
+
+}  // namespace
+
+void BankerTable::OnRoom(const banker::RoomData& room) {
+  JoinAnswered();
+  // The snapshot's figures are the server's: a round not yet settled is over.
+  unsettled_.reset();
+  steps_.NewRound();
+  ResetDesk();
+  betting_ = room.betting;
+  multiple_ = room.multiple;
+  // The snapshot says who sits where: each player once, whoever sat before the connection went down.
+  ClearSeats();
+  desk_.SetMine(room.chips);
+  for (const banker::SeatRecord& record : room.seats) {
+    if (record.player != 0 && setup_.layout.bankerSeat >= 0 && record.seat == setup_.layout.bankerSeat)
+      OnSeat(record);
+  }
+  for (const banker::SeatRecord& record :
+       banker::SeatsOf(room.seats, setup_.layout.firstSeat, setup_.layout.lastSeat)) {
+    if (record.player != 0) OnSeat(record);
+  }
+  ShowMine(desk_.Mine());
+  EnableRepeat(betting_);
+  if (tick_State)
+    tick_State->setStateTime(betting_ ? setup_.bettingBadge : setup_.settlingBadge, room.secondsLeft);
+  if (!betting_) {
+    Flash(tip_overing);
+    ShowHands(room.hands);
+    return ShowFigures();
+  }
+  for (int slot = 0; slot < setup_.layout.areas; ++slot) {
+    const int area = setup_.layout.firstArea + slot;
+    const banker::Hand* entry = EntryOf(room.hands, area);
+    if (!entry) continue;
+    const int64_t total = entry->bets;
+    const int64_t own =
+        static_cast<size_t>(slot) < room.ownBets.size()
+            ? std::clamp<int64_t>(room.ownBets[static_cast<size_t>(slot)], 0, std::max<int64_t>(total, 0))
+            : 0;
+    int seed = 0;
+    const auto lay = [&](int64_t amount, int player) {
+      std::vector<int64_t> laid;
+      for (const int chip : banker::LayOut(amount, roomChips_)) {
+        seed_ = seed++ % setup_.layout.scatter.seeds;
+        FlyOut({.area = area, .amount = chip, .player = player}, -1, false);
+        laid.push_back(chip);
+      }
+      return laid;
+    };
+    if (setup_.countSnapshotOwn && own > 0) {
+      lay(total - own, 0);
+      desk_.RestoreOwn(area, lay(own, desk_.me()));
+    } else {
+      lay(total, 0);
+      if (static_cast<size_t>(slot) < room.ownBets.size())
+        desk_.ShowOwn(area, room.ownBets[static_cast<size_t>(slot)]);
+    }
+    desk_.ShowTotal(area, total);  // the whole total, a remainder below the cheapest chip included
+  }
+  ShowFigures();
+}
+
+const banker::Hand* BankerTable::EntryOf(const std::vector<banker::Hand>& entries, int area) {
+  return area >= 0 && area < std::ssize(entries) ? &entries[static_cast<size_t>(area)] : nullptr;
+}
+
+TableSeat* BankerTable::GetPlayerInfo(int player) const {
+  if (player <= 0) return nullptr;
+  if (zhuangplayer && zhuangplayer->userID() == player) return zhuangplayer.get();
+  for (const Ref<TableSeat>& seat : players) {
+    if (seat && seat->userID() == player) return seat.get();
+  }
+  return nullptr;
+}
+
+Vec3 BankerTable::GetSeatPosByID(int player) const {
+  if (player > 0) {
+    for (const Ref<TableSeat>& seat : players) {
+      if (seat && seat->userID() == player)
+        return TablePoint(seat->object()) + Vec3(TableSeat::kChipPoint, 0);
+    }
+  }
+  return StandingPoint();
+}
+
+bool BankerTable::IsBanker(int player) const {
+  return player > 0 && zhuangplayer && zhuangplayer->userID() == player;
+}
+
+void BankerTable::ClearSeats() {
+  for (const Ref<TableSeat>& seat : players) {
+    if (!seat) continue;
+    desk_.Unseat(seat->userID());
+    seat->ClearUserInfo();
+  }
+  if (zhuangplayer && zhuangplayer->userID() != 0) {
+    desk_.Unseat(zhuangplayer->userID());
+    zhuangplayer->ClearZhuangInfo();
+  }
+  roomPlayers_.clear();
+}
+
+void BankerTable::Seat(TableSeat& seat, banker::SeatRecord record) {
+  if (record.player == desk_.me() && record.chips != desk_.Mine()) record.chips = desk_.Mine();
+  seat.setPlayerInfo(record);
+  desk_.Seat(record.player, record.chips);
+}
+
+void BankerTable::OnSeat(const banker::SeatRecord& record) {
+  if (record.player == 0) return;
+  if (setup_.layout.bankerSeat >= 0 && record.seat == setup_.layout.bankerSeat) {
+    if (banker::BankerNewsOf(record) == banker::BankerNews::NewBanker) {
+      SeatBanker(record);
+    } else if (record.player == desk_.me()) {
+      // Only the queue took the player.
+      AskQueue();
+      return UIManager::Ins().ShowAlert(LanUtil::getValue(kQueued));
+    }
+    roomPlayers_[record.player] = record;
+    return;
+  }
+  roomPlayers_[record.player] = record;
+  // A player who moves leaves his old seat first.
+  for (const Ref<TableSeat>& seat : players) {
+    if (seat && seat->userID() == record.player && seat->seatIndex != record.seat) seat->ClearUserInfo();
+  }
+  for (const Ref<TableSeat>& seat : players) {
+    if (!seat || seat->seatIndex != record.seat) continue;
+    if (seat->userID() != 0 && seat->userID() != record.player) break;
+    return Seat(*seat, record);
+  }
+  if (standing) standing->watchNum += 1;
+}
+
+void BankerTable::SeatBanker(const banker::SeatRecord& record) {
+  if (!zhuangplayer) return;
+  for (const Ref<TableSeat>& seat : players) {
+    if (seat && seat->userID() == record.player) seat->ClearUserInfo();
+  }
+  if (zhuangplayer->userID() != 0 && zhuangplayer->userID() != record.player)
+    desk_.Unseat(zhuangplayer->userID());
+  Seat(*zhuangplayer, record);
+  // The record counts the rounds banked so far; each round's start adds the one that begins.
+  bankerRound_ = std::max(0, record.bankerRounds);
+  if (record.bankerRoundsMost > 0) bankerRoundsMost_ = record.bankerRoundsMost;
+  zhuangplayer->SetZhuangProgress(std::max(1, bankerRound_), bankerRoundsMost_);
+  if (standing) standing->watchNum -= 1;
+  OnBankerChanged();
+}
+
+void BankerTable::UnseatBanker() {
+  if (!zhuangplayer) return;
+  desk_.Unseat(zhuangplayer->userID());
+  zhuangplayer->ClearZhuangInfo();
+  if (standing) standing->watchNum += 1;
+  OnBankerChanged();
+}
+
+void BankerTable::OnStandUp(int seat, int code) {
+  if (setup_.layout.bankerSeat >= 0 && seat == setup_.layout.bankerSeat) {
+    if (code == kStillBanker) return UIManager::Ins().ShowAlert(LanUtil::getValue(kStillBanker));
+    if (code == kOutOfQueue) {
+      UIManager::Ins().ShowAlert(LanUtil::getValue(kOutOfQueue));
+      return AskQueue();
+    }
+    if (IsBanker(desk_.me())) UIManager::Ins().ShowAlert(LanUtil::getValue(code));
+    return UnseatBanker();
+  }
+  for (const Ref<TableSeat>& widget : players) {
+    if (!widget || widget->seatIndex != seat) continue;
+    desk_.Unseat(widget->userID());
+    widget->ClearUserInfo();
+  }
+}
+
+void BankerTable::SitDownHandler(TableSeat& seat) {
+  if (seat.userID() != 0) {
+    if (!setup_.seatCards) return;
+    globals().current_playersID = seat.userID();
+    return UIManager::Ins().Show("PlayerInfo");
+  }
+  if (GetPlayerInfo(desk_.me()) || seat.seatIndex == setup_.layout.bankerSeat) return;
+  SendSit(seat.seatIndex);
+}
+
+void BankerTable::OnStanding(const std::vector<banker::SeatRecord>& players) {
+  std::vector<StandingPlayer> shown;
+  for (const banker::SeatRecord& player : players) shown.push_back({player.name, player.face, player.chips});
+  if (standing) standing->Show(shown);
+}
+
+void BankerTable::CloseUnSit() {
+  if (standing) standing->CloseUnSit();
+}
+
+void BankerTable::OnChat(int player, const std::string& text) {
+  if (TableSeat* seat = GetPlayerInfo(player)) return seat->SaySomeThing(text);
+  if (!chatItem) return;
+  chatItem->object().SetActive(true);
+  chatItem->Show(text);
+}
+
+}  // namespace hall

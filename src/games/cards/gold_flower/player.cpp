@@ -242,7 +242,7 @@ void GoldFlowerPlayer::ShowScore(const std::string& num) {
     if (Object* piece = result->Find(part)) piece->SetActive(shown);
   }
   if (Object* score = result->Find(won ? "WinScore" : "LoseScore"))
-    if (auto* label = score->GetComponent<Label>()) label->SetLiteral(won ? "+" + num : num);
+    if (auto* label = score->GetComponent<Label>()) label->SetLiteral(num);
   result->SetActive(true);
   const Vec3 home = result->localPosition();
   Tween::LocalMoveY(*this, *result, home.y + kResultTop, kResultRise)

@@ -11,6 +11,9 @@ shot "gold_flower/wait"
 steps.wait_for_turn(20)
 shot "gold_flower/turn"
 steps.follow(1000)
+-- The seat's result is the server's text as it stands, with no sign put before a win.
+wait_for("PlayerPanel/Player4/Result/WinScore", 30)
+expect(text "PlayerPanel/Player4/Result/WinScore", "2")
 steps.wait_for_game_over(30)
 wait(0.5)
 shot "gold_flower/game-over"

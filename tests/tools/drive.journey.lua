@@ -18,6 +18,11 @@ fails("is inactive", tap, "Dialog/=1 / 12", 0.1)
 fails("nothing has that path", tap, "Dialog/Nonsense", 0.1)
 fails('it says {"Li Wei 张"}', wait_for_text, "Account", "Mara", 0.1)
 
+-- A read looks at the client as it is: it lets no time pass, even for a target that is not there.
+local before = now()
+fails("nothing has that path", field, "Dialog/Nonsense", "InputField", "text")
+expect(now(), before)
+
 local lid = Hall.Object.Create("Lid", find "Preview")
 lid:AddComponent("Panel").depth = 1000
 lid:AddComponent("BoxCollider").size = { 4000, 4000, 0 }

@@ -66,8 +66,13 @@ function wait_for_text_containing(target, wanted, seconds)
   wait_for_label(target, tostring(wanted), seconds, function(said, part) return said:find(part, 1, true) end)
 end
 
--- A field that the component's Describe declares.
-function field(target, component, name) return driver.field(wait_for(target), component, name) end
+-- A field that the component's Describe declares, as it is now. A read lets no time pass, so that reading
+-- every frame watches the client without holding it up; a target that is not there fails at once.
+function field(target, component, name)
+  local found, why = find(target)
+  if not found then error(("no %s.%s to read on %s: %s"):format(component, name, name_of(target), why), 2) end
+  return driver.field(found, component, name)
+end
 
 -- The active objects below the target, or everywhere, as indented text for print().
 function tree(target)

@@ -1,0 +1,16 @@
+-- The scenes that show a rolling figure as whole chips, against what the games have registered: the five
+-- fishing tables and Treasure Cave drop the fraction, every other scene keeps it.
+start_bare()
+
+local function shown_in(scene)
+  Hall.GlobalVariable.CurrentScene = scene
+  return Hall.CatchFishUtils.ConvertFloatNum("98765.40", "")
+end
+
+for _, scene in ipairs { "Game_SeaKing", "Game_Bncf", "Game_CatchBird", "Game_CatchFish", "Game_NewJinChan",
+                         "Game_Lhdb" } do
+  expect({ scene, shown_in(scene) }, { scene, "98,765" })
+end
+for _, scene in ipairs { "Lobby_Scene", "Update_Scene", "Game_Jssk", "Game_Fqzs", "Game_Baccarat", "Game_Slots" } do
+  expect({ scene, shown_in(scene) }, { scene, "98,765.40" })
+end

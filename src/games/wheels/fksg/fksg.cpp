@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kBundle[] = "fksggameres";
 constexpr size_t kBoardLength = 10;
+constexpr char kUpGround[] = "images/Upblue";
 
 }  // namespace
 
@@ -49,14 +50,26 @@ FksgProxy* FksgProxy::instance() { return dynamic_cast<FksgProxy*>(facade().Retr
 void FksgWindow::ShowResultPanel() {
   if (!proxy()) return;
   const auto entries = wheel::NewestFirst(proxy()->historyResultList, kBoardLength);
-  const auto show = [](const std::vector<Ref<Sprite>>& row, size_t i, const std::string& name) {
+  const auto paint = [](Sprite* sprite, const std::string& name) {
+    if (sprite) sprite->SetPicture(SyncLoadManager::Ins().LoadImage(kBundle, name));
+  };
+  const auto show = [&paint](const std::vector<Ref<Sprite>>& row, size_t i, const std::string& name) {
     if (i >= row.size() || !row[i]) return;
     row[i]->object().SetActive(!name.empty());
-    if (!name.empty()) row[i]->SetPicture(SyncLoadManager::Ins().LoadImage(kBundle, name));
+    if (!name.empty()) paint(row[i].get(), name);
+  };
+  const auto spriteOf = [](Object& up, int child) {
+    return child < up.ChildCount() ? up.Child(child).GetComponent<Sprite>() : nullptr;
   };
   for (size_t i = 0; i < entries.size(); ++i) {
     const wheel::FksgBoardEntry entry = wheel::FksgBoardOf(entries[i]->results);
-    show(historyUp, i, entry.up);
+    if (Object* up = i < historyUp.size() ? historyUp[i].get() : nullptr) {
+      up->SetActive(!entry.up.empty());
+      if (!entry.up.empty()) {
+        paint(spriteOf(*up, 0), kUpGround);
+        paint(spriteOf(*up, 1), entry.up);
+      }
+    }
     show(historyDown, i, entry.down);
     show(historyIcons, i, entry.icon);
   }

@@ -34,9 +34,10 @@ class FksgWindow : public WheelWindow {
  public:
   FksgWindow() : WheelWindow(FksgSetup()) {}
 
-  // The last ten rounds, newest first: the specials' mark above; below, the drawn shape, and for a single
-  // its area's icon on it.
-  std::vector<Ref<Sprite>> historyUp, historyDown, historyIcons;
+  // The last ten rounds, newest first: above, the specials' mark over its blue ground (an entry's children
+  // 0 and 1); below, the drawn shape, and for a single its area's icon on it.
+  std::vector<Ref<Object>> historyUp;
+  std::vector<Ref<Sprite>> historyDown, historyIcons;
 
   static void Describe(Type<FksgWindow>& type);
 

@@ -28,6 +28,10 @@ steps.expect_chips_of_the_sandbox "FksgWindow"
 -- The strip shows the row, under the star's mark.
 expect(shown "TotalBetPanel/Down/Down1/Icon", false)
 expect(shown "TotalBetPanel/Up/Up1", true)
+-- The mark lies over the blue ground.
+for _, part in ipairs { "Ground", "Mark" } do
+  assert(field("TotalBetPanel/Up/Up1/" .. part, "Sprite", "picture"), "the strip's upper " .. part .. " has a picture")
+end
 
 -- A column: three slots side by side.
 sandbox.fksg { results = { 2, 7, 12 } }

@@ -117,6 +117,10 @@ for _, sum in ipairs(art.special_sums()) do
   picture("images/Icon" .. sum, { size = { 160, 160 }, table.unpack(shapes) })
 end
 
+-- The ground of the strip's upper mark: a blue disc in a gold rim, that the mark sits on.
+picture("images/Upblue", { size = { 64, 64 },
+  svg.circle { inset = 2, fill = svg.radial { "#5ab4ff", "#0c2c86" }, stroke = gold, strokeWidth = 3 } })
+
 -- The ring: a slot's frame glows in the row colour of the area it carries; a lamp is a ring of light round a
 -- slot, brightest at the head.
 for i, colours in ipairs(art.rows) do

@@ -113,11 +113,14 @@ local function ring()
     node { name = "Markers", markers() } }
 end
 
--- Ten entries, newest on the left: the specials' mark above; below, the drawn shape, with a single's icon on it.
+-- Ten entries, newest on the left: the specials' mark above, on its blue ground; below, the drawn shape, with a
+-- single's icon on it.
 local function board()
   return {
     node { name = "Up", each(10, function(i)
-      return kit.Image { name = "Up" .. i, bind = "historyUp[]", size = 36, at = { (i - 5.5) * 50, 24 }, active = false }
+      return node { name = "Up" .. i, bind = "historyUp[]", at = { (i - 5.5) * 50, 24 }, active = false,
+        kit.Image { name = "Ground", size = 40 },
+        kit.Image { name = "Mark", size = 30 } }
     end) },
     node { name = "Down", each(10, function(i)
       return kit.Image { name = "Down" .. i, bind = "historyDown[]", size = 42, at = { (i - 5.5) * 50, -22 }, active = false,

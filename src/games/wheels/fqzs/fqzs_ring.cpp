@@ -30,6 +30,10 @@ constexpr float kDesignFrames = 60;
 constexpr Color kDimmed = Color::Bytes(120, 120, 120);
 
 constexpr int kStand = 0, kHighlight = 2, kHundredMark = 3;
+// A model's place on the ring is counted from five spacings round, with 3.14 for pi, as on the wheel of the
+// speed game; the ring's turn is a true angle.
+constexpr int kPlacementLead = 5;
+constexpr float kPlacementPi = 3.14f;
 
 Ref<FqzsMidRotaAnim>& TheRing() {
   static Ref<FqzsMidRotaAnim> ring;
@@ -86,9 +90,10 @@ void FqzsMidRotaAnim::SetTurn(float degrees) {
   for (int i = 0; i < std::ssize(modelObj); ++i) {
     Object* model = modelObj[static_cast<size_t>(i)].get();
     if (!model) continue;
-    const float a = TargetForSixOClockAngle(i) * std::numbers::pi_v<float> / 180;
+    const float placed = static_cast<float>(i + kPlacementLead) * angle * -kPlacementPi / 180;
+    const float a = placed - turn_ * std::numbers::pi_v<float> / 180;
     const Vec3 at = model->localPosition();
-    model->SetLocalPosition({zeroPos.x - r * std::sin(a), at.y, zeroPos.y - r * std::cos(a)});
+    model->SetLocalPosition({zeroPos.x + r * std::cos(a), at.y, zeroPos.y + r * std::sin(a)});
   }
   LookAtForward();
 }

@@ -52,6 +52,20 @@ wait_for_log("最终计算值", 20)
 expect(in_client "return Hall.FqzsMidRotaAnim.Instance().stopResult", 5)
 wait(1)
 shot "wheels/fqzs-parked"
+-- Each model stands where the ring's placement puts it: five spacings on from its index, counted with 3.14
+-- for pi, then turned with the ring.
+do
+  local ring = Hall.FqzsMidRotaAnim.Instance()
+  local turn, r, zero = ring.turn, ring.r, ring.zeroPos
+  for i, model in ipairs(ring.modelObj) do
+    local a = (i - 1 + 5) * ring.angle * -3.14 / 180 - turn * math.pi / 180
+    local at = model.localPosition
+    local x, z = (zero.x or zero[1]) + r * math.cos(a), (zero.y or zero[2]) + r * math.sin(a)
+    local ax, az = at.x or at[1], at.z or at[3]
+    assert(math.abs(ax - x) < 0.05 and math.abs(az - z) < 0.05,
+           ("model %d stands at %g, %g rather than %g, %g"):format(i - 1, ax, az, x, z))
+  end
+end
 -- The player's chips fall to 800 before the panel asks for them.
 sandbox.account { chips = 800 * 1000 }
 wait_for_result_panel()

@@ -62,10 +62,10 @@ void LampRing::Move() {
   if (onMoved) onMoved();
 }
 
-void LampRing::FreeRun(float period) {
+void LampRing::FreeRun(float period, float firstAfter) {
   if (mode_ == Mode::Counted) return;
   period_ = period > 0 ? period : kFastSeconds;
-  if (mode_ != Mode::Free) wait_ = period_;
+  if (mode_ != Mode::Free) wait_ = firstAfter > 0 ? firstAfter : period_;
   mode_ = Mode::Free;
 }
 

@@ -3,6 +3,7 @@
 // one slot, and the head counts its moves. `LampRing` drives the chain on the clock, not per frame:
 //
 //   ring.FreeRun(0.02f);                      one move per 0.02 s until `Stop` or `Run`
+//   ring.FreeRun(0.02f, 0.5f);                the same, the first move 0.5 s from now
 //   ring.Run(16, [this] { ShowResult(); });   12 moves 0.02 s apart, the first at once, then four slowing
 //                                             ones followed by 0.2, 0.4, 0.6 and 0.8 s, then the call
 //
@@ -70,7 +71,8 @@ class LampRing : public Component {
   }
 
   void Move();
-  void FreeRun(float period);
+  // The first move comes after `firstAfter` seconds, or after one period when that is not above 0.
+  void FreeRun(float period, float firstAfter = 0);
   bool freeRunning() const { return mode_ == Mode::Free; }
   // Ends the free run; a run keeps going.
   void EndFreeRun();

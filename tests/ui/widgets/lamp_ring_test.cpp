@@ -96,6 +96,29 @@ TEST_F(LampRingStage, ARunMakesItsFastMovesAtOnceThenFourSlowingOnesThenCallsBac
   EXPECT_FALSE(ring.running() || ring.freeRunning());
 }
 
+TEST_F(LampRingStage, AFreeRunThatWaitsAndAStopRunKeepTheirTimingAtAnyFrameRate) {
+  for (const int rate : {30, 60, 144}) {
+    const float frame = 1.0f / static_cast<float>(rate);
+    LampRing& ring = MakeRing(28);
+    ring.FreeRun(LampRing::kFastSeconds, 0.5f);
+    Run(0.45f, frame);
+    EXPECT_EQ(ring.steps(), 0) << rate;
+    Run(0.55f, frame);
+    EXPECT_NEAR(ring.steps(), 26, 1) << rate;  // at 0.5 s, then every 0.02 s
+    ring.EndFreeRun();
+    const int before = ring.steps();
+    // 28 fast moves and four slowing ones: 0.56 s and 2 s.
+    float called = -1;
+    const float start = clock;
+    ring.Run(32, [&] { called = clock; });
+    Run(4, frame);
+    EXPECT_EQ(ring.steps(), before + 32) << rate;
+    EXPECT_GE(called - start, 2.56f - 1e-3f) << rate;
+    EXPECT_LT(called - start, 2.56f + frame + 1e-3f) << rate;
+    ring.object().Destroy();
+  }
+}
+
 TEST_F(LampRingStage, AShortRunStillSlowsFourTimesAndAStoppedRunNeverCallsBack) {
   LampRing& ring = MakeRing(24);
   int calls = 0;

@@ -167,15 +167,15 @@ class FqzsIsTheLotteryPanel : public Component {
   void OnCreate() override;
 
  private:
-  Routine IconRun();
-  Routine TurntableMoveAtPos(std::vector<wheel::FqzsLampRun> runs);
+  // Run k of the round's runs on the ring, then what follows its stop.
+  void TurntableMoveAtPos(std::vector<wheel::FqzsLampRun> runs, size_t k);
+  void Stopped(const std::vector<wheel::FqzsLampRun>& runs, size_t k, Object* slot);
+  Routine AfterStop(std::vector<wheel::FqzsLampRun> runs, size_t k);
   Routine FlyIcon();
-  LampNode* head() const;
+  void Finish();
+  LampRing* ring() const;
   int steps() const;
-  void Move();
   std::vector<int> SlotIds() const;
-
-  RoutineHandle playAnim_;
 };
 
 class FqzsWindow : public WheelWindow {

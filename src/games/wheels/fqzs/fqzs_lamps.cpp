@@ -5,6 +5,7 @@
 #include "engine/base/type.h"
 #include "engine/scene/parts.h"
 #include "games/wheels/fqzs/fqzs.h"
+#include "ui/table/lamp_ring.h"
 
 namespace hall {
 namespace {
@@ -26,16 +27,19 @@ void FqzsIsTheLotteryPanel::OnCreate() {
   for (Object* slot : Children("Turntable")) iconPos.push_back(slot);
   for (Object* lamp : Children("TurntableMask")) turntableNodeList.push_back(lamp->GetComponent<LampNode>());
   for (Object* marker : Children("Result")) resultIconAnim.push_back(marker);
+  if (LampRing* const lamps = ring()) {
+    lamps->slots = iconPos;
+    lamps->lamps = turntableNodeList;
+  }
 }
 
-LampNode* FqzsIsTheLotteryPanel::head() const {
-  return kHead < std::ssize(turntableNodeList) ? turntableNodeList[kHead].get() : nullptr;
-}
+// The light moves on the ring's clock, so that its timing is the same at any frame rate.
+LampRing* FqzsIsTheLotteryPanel::ring() const { return object().GetComponent<LampRing>(); }
 
-int FqzsIsTheLotteryPanel::steps() const { return head() ? head()->curStep : 0; }
-
-void FqzsIsTheLotteryPanel::Move() {
-  if (LampNode* lamp = head()) lamp->NodeMove();
+int FqzsIsTheLotteryPanel::steps() const {
+  const LampNode* const lamp =
+      kHead < std::ssize(turntableNodeList) ? turntableNodeList[kHead].get() : nullptr;
+  return lamp ? lamp->curStep : 0;
 }
 
 std::vector<int> FqzsIsTheLotteryPanel::SlotIds() const { return RingIds(iconPos); }
@@ -67,29 +71,17 @@ void FqzsIsTheLotteryPanel::Initial() {
 
 void FqzsIsTheLotteryPanel::PlayAnim() {
   Log::Info("开始转盘动画");
-  for (size_t i = 0; i < turntableNodeList.size(); ++i) {
-    LampNode* lamp = turntableNodeList[i].get();
-    if (!lamp) continue;
-    lamp->object().SetActive(true);
-    if (i < iconPos.size() && iconPos[i]) lamp->object().SetPosition(iconPos[i]->position());
-    lamp->InitialNode();
-  }
-  if (!playAnim_.IsDone()) return;
+  LampRing* const lamps = ring();
+  if (!lamps) return;
+  lamps->Place([this](int k) { return k < std::ssize(iconPos) ? k : -1; });
+  if (lamps->freeRunning()) return;
   iPlayAnim = true;
-  playAnim_ = StartRoutine(IconRun());
-}
-
-Routine FqzsIsTheLotteryPanel::IconRun() {
-  co_await Seconds(kFreeRunDelay);
-  while (iPlayAnim) {
-    Move();
-    co_await Seconds(LampRing::kFastSeconds);
-  }
+  lamps->FreeRun(LampRing::kFastSeconds, kFreeRunDelay);
 }
 
 void FqzsIsTheLotteryPanel::StopAnim() {
   iPlayAnim = false;
-  playAnim_.Stop();
+  if (LampRing* const lamps = ring()) lamps->EndFreeRun();
   const FqzsProxy* proxy = FqzsProxy::instance();
   const std::vector<int> results = proxy && proxy->result ? proxy->result->results : std::vector<int>();
   const int multiple = proxy ? std::max(proxy->goldSharkMultiple, 0) : 0;
@@ -100,60 +92,68 @@ void FqzsIsTheLotteryPanel::StopAnim() {
   } else if (std::ranges::find(results, wheel::kFqzsShark) != results.end()) {
     Log::Info("金鲨，银鲨");
   }
-  StartRoutine(TurntableMoveAtPos(wheel::FqzsLampRuns(results, multiple)), "TurntableMoveAtPos");
+  std::vector<wheel::FqzsLampRun> runs = wheel::FqzsLampRuns(results, multiple);
+  if (runs.empty()) {
+    StartRoutine(FlyIcon(), "AfterStop");
+    return;
+  }
+  TurntableMoveAtPos(std::move(runs), 0);
 }
 
-Routine FqzsIsTheLotteryPanel::TurntableMoveAtPos(std::vector<wheel::FqzsLampRun> runs) {
-  auto Finish = [this] {
-    if (LampNode* lamp = head()) lamp->object().SetActive(false);
-    facade().SendNotification("Fqzs_Show_Result_Score");
-  };
-  for (size_t k = 0; k < runs.size(); ++k) {
-    const wheel::FqzsLampRun& run = runs[k];
-    Log::Info("查询：{}", run.target);
-    const std::optional<LampStop> stop = ReturnStep(run.target, run.extraTurn);
-    if (!stop) {
-      // No slot carries the id: the light stays where it stands and the round's display ends.
-      Finish();
-      facade().SendNotification("Fqzs_ShowHistoryResultPanel");
-      facade().SendNotification(FqzsSetup().names.resultShow);
-      co_return;
-    }
-    Object* slot = iconPos[static_cast<size_t>(stop->slot)].get();
-    if (run.flyingIcon && slot) {
-      Object* icon = slot->Find("Icon");
-      finalOutoutIcon = icon ? icon->GetComponent<Sprite>() : nullptr;
-    }
-    for (int i = 0; i < stop->moves - LampRing::kSlowMoves; ++i) {
-      Move();
-      co_await Seconds(LampRing::kFastSeconds);
-    }
-    for (int i = 1; i <= LampRing::kSlowMoves; ++i) {
-      Move();
-      co_await Seconds(LampRing::kSlowSeconds * static_cast<float>(i));
-    }
-    if (!run.sound.empty()) AudioManager::Ins().play(run.sound);
-    for (int i = 0; i < kHead && i < std::ssize(turntableNodeList); ++i) {
-      if (turntableNodeList[static_cast<size_t>(i)])
-        turntableNodeList[static_cast<size_t>(i)]->object().SetActive(false);
-    }
-    for (const Ref<Object>& marker : resultIconAnim) {
-      if (!marker || marker->activeSelf()) continue;
-      marker->SetActive(true);
-      if (slot) marker->SetPosition(slot->position());
-      Log::Info("显示黄色的图标的位置：{}", marker->position().x);
-      break;
-    }
-    const bool secondShown =
-        resultIconAnim.size() > 1 && resultIconAnim[1] && resultIconAnim[1]->activeSelf();
-    const bool last = k + 1 == runs.size();
-    if (last || secondShown) Finish();
-    if (!last) {
-      co_await Seconds(kFollowUpWait);
-      continue;
-    }
-    co_await Seconds(kFlyWait);
+void FqzsIsTheLotteryPanel::Finish() {
+  if (kHead < std::ssize(turntableNodeList)) ShowPart(turntableNodeList[kHead], false);
+  facade().SendNotification("Fqzs_Show_Result_Score");
+}
+
+void FqzsIsTheLotteryPanel::TurntableMoveAtPos(std::vector<wheel::FqzsLampRun> runs, size_t k) {
+  const wheel::FqzsLampRun& run = runs[k];
+  Log::Info("查询：{}", run.target);
+  const std::optional<LampStop> stop = ReturnStep(run.target, run.extraTurn);
+  LampRing* const lamps = ring();
+  if (!stop || !lamps) {
+    // No slot carries the id: the light stays where it stands and the round's display ends.
+    Finish();
+    facade().SendNotification("Fqzs_ShowHistoryResultPanel");
+    facade().SendNotification(FqzsSetup().names.resultShow);
+    return;
   }
+  Object* slot = iconPos[static_cast<size_t>(stop->slot)].get();
+  if (run.flyingIcon && slot) {
+    Object* icon = slot->Find("Icon");
+    finalOutoutIcon = icon ? icon->GetComponent<Sprite>() : nullptr;
+  }
+  // The fast moves 0.02 s apart, the four slowing ones, then the stop.
+  lamps->Run(stop->moves, [this, runs = std::move(runs), k, target = Ref<Object>(slot)] {
+    Stopped(runs, k, target.get());
+  });
+}
+
+void FqzsIsTheLotteryPanel::Stopped(const std::vector<wheel::FqzsLampRun>& runs, size_t k, Object* slot) {
+  if (!runs[k].sound.empty()) AudioManager::Ins().play(runs[k].sound);
+  for (int i = 0; i < kHead && i < std::ssize(turntableNodeList); ++i) {
+    if (turntableNodeList[static_cast<size_t>(i)])
+      turntableNodeList[static_cast<size_t>(i)]->object().SetActive(false);
+  }
+  for (const Ref<Object>& marker : resultIconAnim) {
+    if (!marker || marker->activeSelf()) continue;
+    marker->SetActive(true);
+    if (slot) marker->SetPosition(slot->position());
+    Log::Info("显示黄色的图标的位置：{}", marker->position().x);
+    break;
+  }
+  const bool secondShown = resultIconAnim.size() > 1 && resultIconAnim[1] && resultIconAnim[1]->activeSelf();
+  const bool last = k + 1 == runs.size();
+  if (last || secondShown) Finish();
+  StartRoutine(AfterStop(runs, k), "AfterStop");
+}
+
+Routine FqzsIsTheLotteryPanel::AfterStop(std::vector<wheel::FqzsLampRun> runs, size_t k) {
+  if (k + 1 < runs.size()) {
+    co_await Seconds(kFollowUpWait);
+    TurntableMoveAtPos(std::move(runs), k + 1);
+    co_return;
+  }
+  co_await Seconds(kFlyWait);
   co_await FlyIcon();
 }
 

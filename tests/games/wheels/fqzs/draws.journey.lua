@@ -67,6 +67,26 @@ wait_for_log("匹配结果：6", 10)
 wait_for("LampPanel/Result/Marker2", 10)
 shot "wheels/fqzs-lamp-ring"
 wait_for_log("更新历史结果", 10)
+-- The light keeps to the clock whatever the frame rate: a stop of n moves shows its marker (n - 4) × 0.02 s
+-- plus the slowing's 2 s after the call, within a frame.
+for _, rate in ipairs { 30, 60, 144 } do
+  local frame = 1 / rate
+  lamps:Initial()
+  lamps:PlayAnim()
+  for _ = 1, rate do driver.step(frame) end
+  local before, start = lamps.steps, now()
+  lamps:StopAnim()
+  while not shown "LampPanel/Result/Marker1" do
+    driver.step(frame)
+    assert(now() - start < 10, "the light stops")
+  end
+  local moves, took = lamps.steps - before, now() - start
+  local due = math.max(moves - 4, 0) * 0.02 + 2
+  assert(took >= due - 1e-3 and took < due + frame + 1e-3,
+         ("%d moves at %d frames a second took %.3f s, not %.3f s"):format(moves, rate, took, due))
+  local flown = #logged "更新历史结果"
+  wait_until(function() return #logged "更新历史结果" > flown end, "the icon flown", 10)
+end
 panel:SetActive(false)
 
 -- The house takes all: the special layout, and nothing won.

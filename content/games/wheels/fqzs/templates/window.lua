@@ -213,7 +213,7 @@ local function lamp_panel()
     table.insert(lamps, lamp(k))
   end
   return node { name = "LampPanel", at = { 0, -10 }, active = false,
-    FqzsIsTheLotteryPanel { flyEnd = { 0, 330, 0 } },
+    FqzsIsTheLotteryPanel { flyEnd = { 0, 330, 0 } }, LampRing {},
     kit.Box { name = "Board", size = { COLUMNS * PITCH + 30, ROWS * PITCH + 30 }, radius = 30,
               fill = svg.linear { "#1f6a30", "#0c3a18" }, stroke = "#ffdf7e" },
     node { name = "Turntable", slots },

@@ -82,11 +82,11 @@ void Measure(drive::Driver& driver) {
   The<Renderer>().Capture();
   fmt::print("arcade.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
 
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   std::vector<double> counts;
   for (int round = 0; round < kRounds; ++round) {
     show();
-    double total = 0;
+    bench::Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) {
       const size_t before = bench::HeapAllocations();
       total += Milliseconds([&] { ClientFrame(driver.stage()); });
@@ -94,7 +94,7 @@ void Measure(drive::Driver& driver) {
     }
     least = std::min(least, total / kFrames);
   }
-  fmt::print("arcade.frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("arcade.frame", least);
   fmt::print("arcade.allocs_per_frame {:g}\n", bench::Median(counts));
 }
 
@@ -126,14 +126,14 @@ void MeasureRace(drive::Driver& driver) {
   for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
   if (!window->runPanel->iRuning) throw std::runtime_error("the race did not start");
 
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   for (int round = 0; round < kRounds; ++round) {
     window->runPanel->StartAnim();
-    double total = 0;
+    bench::Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) total += Milliseconds([&] { ClientFrame(driver.stage()); });
     least = std::min(least, total / kFrames);
   }
-  fmt::print("arcade.race_frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("arcade.race_frame", least);
 }
 
 }  // namespace

@@ -70,11 +70,11 @@ void Measure() {
     window->GameStartHandle(&round);
   };
 
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   size_t drawCalls = 0;
   for (int pass = 0; pass <= kRounds; ++pass) {
     begin();
-    double total = 0;
+    bench::Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) {
       total += Milliseconds([&] { ClientFrame(driver.stage()); });
       if (pass == 0 && frame == kDrawnAt) {
@@ -84,7 +84,7 @@ void Measure() {
     }
     if (pass > 0) least = std::min(least, total / kFrames);
   }
-  fmt::print("arcade.lhdb_frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("arcade.lhdb_frame", least);
   fmt::print("arcade.lhdb_draw_calls {}\n", drawCalls);
 }
 

@@ -38,19 +38,19 @@ void MeasureBend() {
   const Mesh card = Mesh::Card(Vec2(240, 336), 29, 39);
   if (card.positions.size() != 2400) throw std::runtime_error("the card has not 2,400 vertices");
   baccarat::SqueezeCurve squeeze(card.positions);
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   size_t allocations = 0;
   for (int round = 0; round < kRounds; ++round) {
     squeeze.ResetDelta();
     squeeze.SetTouchPointRes(Vec2(0));
     const size_t before = bench::HeapAllocations();
-    const double total = Milliseconds([&] {
+    const bench::Clocked total = Milliseconds([&] {
       for (int k = 1; k <= kBends; ++k) squeeze.UpdateCurveRes(Vec2(k % 97 * 0.5f, k % 331 * 0.9f));
     });
     allocations = std::max(allocations, bench::HeapAllocations() - before);
     least = std::min(least, total / kBends);
   }
-  fmt::print("baccarat.bend_us {:.1f}\n", least * 1000);
+  fmt::print("baccarat.bend_us {:.1f}\nbaccarat.bend_wall_us {:.1f}\n", least.cpu * 1000, least.wall * 1000);
   fmt::print("baccarat.bend_allocs {}\n", allocations);
 }
 
@@ -124,13 +124,13 @@ void MeasureFrame() {
   for (int k = 0; k < kWarmFrames; ++k) frame();
   The<Renderer>().Capture();
   fmt::print("baccarat.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   for (int round = 0; round < kRounds; ++round) {
-    double total = 0;
+    bench::Clocked total;
     for (int k = 0; k < kFrames; ++k) total += Milliseconds(frame);
     least = std::min(least, total / kFrames);
   }
-  fmt::print("baccarat.frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("baccarat.frame", least);
 }
 
 }  // namespace

@@ -89,10 +89,10 @@ inline void MeasureBankerFrame(const BankerFrame& spec) {
   The<Renderer>().Capture();
   fmt::print("{}.draw_calls {}\n", spec.name, The<Renderer>().Prepare().drawCalls);
 
-  double least = std::numeric_limits<double>::max();
+  Clocked least = Clocked::Longest();
   std::vector<double> counts;
   for (int round = 0; round < kRounds; ++round) {
-    double total = 0;
+    Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) {
       const size_t before = HeapAllocations();
       total += Milliseconds([&] { ClientFrame(driver.stage()); });
@@ -100,7 +100,7 @@ inline void MeasureBankerFrame(const BankerFrame& spec) {
     }
     least = std::min(least, total / kFrames);
   }
-  fmt::print("{}.frame_cpu_ms {:.3f}\n", spec.name, least);
+  PrintMilliseconds(fmt::format("{}.frame", spec.name), least);
   // The frames in which the connection's heartbeat comes and goes allocate for it; the median is the table's.
   fmt::print("{}.allocs_per_frame {:g}\n", spec.name, Median(counts));
 }

@@ -39,11 +39,11 @@ inline void MeasureBirds(const std::string& game, const std::string& mode) {
                return bolt->object().activeInHierarchy();
              }));
 
-  double least = std::numeric_limits<double>::max();
+  Clocked least = Clocked::Longest();
   size_t fewestBirds = table->sea().fishes().size();
   for (int round = 0; round < kRounds; ++round) {
     LockFourFish(*table, kMargin);
-    double total = 0;
+    Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) {
       TopUpBullets(*table, kBullets, weapons);
       total += Milliseconds([&] { ClientFrame(driver.stage()); });
@@ -54,7 +54,7 @@ inline void MeasureBirds(const std::string& game, const std::string& mode) {
   }
   fmt::print("{}.fewest_birds {}\n", game, fewestBirds);
   fmt::print("{}.bullets_in_flight {}\n", game, table->bulletMgr().volley().bullets().size());
-  fmt::print("{}.frame_cpu_ms {:.3f}\n", game, least);
+  PrintMilliseconds(fmt::format("{}.frame", game), least);
 }
 
 }  // namespace hall::bench

@@ -73,14 +73,14 @@ void Measure() {
   for (int frame = 0; frame < 30; ++frame) ClientFrame(driver.stage());
   The<Renderer>().Capture();
   fmt::print("csd.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   for (int round = 0; round < kRounds; ++round) {
     Show(*loader, window);
-    double total = 0;
+    bench::Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) total += Milliseconds([&] { ClientFrame(driver.stage()); });
     least = std::min(least, total / kFrames);
   }
-  fmt::print("csd.frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("csd.frame", least);
 }
 
 }  // namespace

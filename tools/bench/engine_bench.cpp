@@ -233,13 +233,13 @@ class FlatLoop {
 };
 
 struct CpuCost {
-  double milliseconds;
+  bench::Clocked milliseconds;
   double allocations;
 };
 
 struct Round {
   CpuCost engine;
-  double flatMilliseconds = 0;
+  bench::Clocked flatMilliseconds;
 };
 
 // One scene's frames and, at the first size, the flat loop's: the two take turns in short runs, so that a
@@ -261,7 +261,7 @@ Round MeasureRound(int times) {
     flat.emplace(root);
     for (int i = 0; i < kWarmFrames; ++i) flat->Frame();
   }
-  std::vector<double> engine, bare;
+  std::vector<bench::Clocked> engine, bare;
   engine.reserve(kFrames);
   bare.reserve(kFrames);
   size_t made = 0;
@@ -285,28 +285,33 @@ Round MeasureRound(int times) {
 
 struct CpuFigures {
   CpuCost once, fourfold;
-  double againstFlatLoop;
+  bench::Clocked againstFlatLoop;  // a ratio by each clock
 };
+
+bench::Clocked Ratio(bench::Clocked one, bench::Clocked other) {
+  return {one.cpu / other.cpu, one.wall / other.wall};
+}
 
 // Other load on the machine only ever adds time, so each size counts by its best median. The sizes take
 // turns, and each round sets the scene against the flat loop; the ratio is the median of the rounds'.
 CpuFigures QuietestRounds() {
-  CpuFigures figures{{1e9, 0}, {1e9, 0}, 0};
-  std::vector<double> ratios;
+  CpuFigures figures{{bench::Clocked::Longest(), 0}, {bench::Clocked::Longest(), 0}, {}};
+  std::vector<bench::Clocked> ratios;
   for (int round = 0; round < kRounds; ++round) {
     for (const auto& [cost, times] : {std::pair{&figures.once, 1}, {&figures.fourfold, 4}}) {
       const Round next = MeasureRound(times);
       *cost = {std::min(cost->milliseconds, next.engine.milliseconds),
                std::max(cost->allocations, next.engine.allocations)};
-      if (times == 1) ratios.push_back(next.engine.milliseconds / next.flatMilliseconds);
+      if (times == 1) ratios.push_back(Ratio(next.engine.milliseconds, next.flatMilliseconds));
     }
   }
   figures.againstFlatLoop = Median(ratios);
   return figures;
 }
 
-// The two take turns, so that other load on the machine weighs on both alike.
-double MeasureAgainstBareGl() {
+// The two take turns, so that other load on the machine weighs on both alike. The software GL draws on
+// threads of its own, so these count by the process's CPU clock.
+bench::Clocked MeasureAgainstBareGl() {
   const auto display = Display::OpenHidden();
   Registry registry;
   const Object& root = BuildScene(1);
@@ -317,16 +322,18 @@ double MeasureAgainstBareGl() {
   };
   for (int i = 0; i < kWarmFrames; ++i) engineFrame();
   BareLoop loop(root);
-  std::vector<double> engine, bare;
+  std::vector<bench::Clocked> engine, bare;
   for (int i = 0; i < kFrames; ++i) {
-    engine.push_back(Milliseconds(engineFrame));
-    bare.push_back(Milliseconds([&] {
-      loop.Frame();
-      glFinish();
-    }));
+    engine.push_back(Milliseconds(engineFrame, CLOCK_PROCESS_CPUTIME_ID));
+    bare.push_back(Milliseconds(
+        [&] {
+          loop.Frame();
+          glFinish();
+        },
+        CLOCK_PROCESS_CPUTIME_ID));
   }
   if (glGetError() != GL_NO_ERROR) throw DisplayError("GL reported an error, so the times mean nothing");
-  return Median(engine) / Median(bare);
+  return Ratio(Median(engine), Median(bare));
 }
 
 void Frames(int count) {
@@ -357,9 +364,13 @@ int main(int argc, char** argv) {
   const hall::Registry registry;
   if (argc == 3 && std::string_view(argv[1]) == "--frames") return hall::Profile(std::atoi(argv[2]));
   const auto [once, fourfold, againstFlatLoop] = hall::QuietestRounds();
-  fmt::print("engine.frame_cpu_ms {:.3f}\n", once.milliseconds);
-  fmt::print("engine.scene_vs_flat_loop {:.2f}\n", againstFlatLoop);
+  // Each ratio by the CPU clocks, and by the wall clock beside it.
+  const auto printRatio = [](std::string_view name, hall::bench::Clocked ratio) {
+    fmt::print("engine.{} {:.2f}\nengine.{}_wall {:.2f}\n", name, ratio.cpu, name, ratio.wall);
+  };
+  hall::bench::PrintMilliseconds("engine.frame", once.milliseconds);
+  printRatio("scene_vs_flat_loop", againstFlatLoop);
   fmt::print("engine.allocs_per_frame {:g}\n", once.allocations);
-  fmt::print("engine.growth_4x {:.2f}\n", fourfold.milliseconds / once.milliseconds);
-  fmt::print("engine.draw_vs_bare_gl {:.2f}\n", hall::MeasureAgainstBareGl());
+  printRatio("growth_4x", hall::Ratio(fourfold.milliseconds, once.milliseconds));
+  printRatio("draw_vs_bare_gl", hall::MeasureAgainstBareGl());
 }

@@ -44,10 +44,10 @@ void Measure() {
   The<Renderer>().Capture();
   fmt::print("fishing.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
 
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   size_t fewestBullets = kBullets;
   for (int round = 0; round < kRounds; ++round) {
-    double total = 0;
+    bench::Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) {
       Volley& volley = game->bulletMgr().volley();
       if (frame % kFramesPerNet == 0 && !volley.bullets().empty()) volley.Explode(*volley.bullets().front());
@@ -60,7 +60,7 @@ void Measure() {
   }
   fmt::print("fishing.fish {}\n", game->sea().fishes().size());
   fmt::print("fishing.fewest_bullets_in_flight {}\n", fewestBullets);
-  fmt::print("fishing.frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("fishing.frame", least);
 }
 
 }  // namespace

@@ -72,11 +72,11 @@ void Measure() {
   The<Renderer>().Capture();
   fmt::print("jinchan.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
 
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   size_t fewestFish = game->sea().fishes().size();
   for (int round = 0; round < kRounds; ++round) {
     locked = LockFish(*game);
-    double total = 0;
+    bench::Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) {
       KeepLocked(*game, locked, weapons);
       total += Milliseconds([&] { bench::ClientFrame(driver.stage()); });
@@ -91,7 +91,7 @@ void Measure() {
   fmt::print("jinchan.locked_bullets {}\n", std::ranges::count_if(bullets, [](const auto& bullet) {
                return bullet->lockFishGID() != kNoFish;
              }));
-  fmt::print("jinchan.frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("jinchan.frame", least);
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ void ClientFrame(drive::Stage& stage) {
   The<Renderer>().Prepare();
 }
 
-double FrameMilliseconds(drive::Stage& stage) {
-  double least = std::numeric_limits<double>::max();
+bench::Clocked FrameMilliseconds(drive::Stage& stage) {
+  bench::Clocked least = bench::Clocked::Longest();
   for (int round = 0; round < kRounds; ++round) {
     least = std::min(least, Milliseconds([&] {
                        for (int frame = 0; frame < kFrames; ++frame) ClientFrame(stage);
@@ -75,15 +75,15 @@ double EmptyWindowMegabytes() {
 }
 
 // From the call to the end of the window's first frame, the first time that it opens after a start.
-void TimeOpenings(drive::Driver& driver, std::map<std::string, double>& least) {
+void TimeOpenings(drive::Driver& driver, std::map<std::string, bench::Clocked>& least) {
   for (const char* key : kWindows) {
     if (std::ranges::count(tables().a_openModule.getLstItems(), key, &rows::OpenModule::szmodulekey) == 0)
       continue;
-    const double time = Milliseconds([&] {
+    const bench::Clocked time = Milliseconds([&] {
       UIManager::Ins().Show(key);
       ClientFrame(driver.stage());
     });
-    double& known = least.try_emplace(key, time).first->second;
+    bench::Clocked& known = least.try_emplace(key, time).first->second;
     known = std::min(known, time);
     driver.Run("wait(0.5)");
     UIManager::Ins().Hide(key, true);
@@ -92,7 +92,7 @@ void TimeOpenings(drive::Driver& driver, std::map<std::string, double>& least) {
 
 void Measure() {
   const double empty = EmptyWindowMegabytes();
-  std::map<std::string, double> openings;
+  std::map<std::string, bench::Clocked> openings;
   for (int round = 0; round < kOpeningRounds; ++round) {
     drive::Driver driver;
     driver.Run("sign_in_as_guest() wait(2)");
@@ -101,14 +101,15 @@ void Measure() {
       The<Renderer>().Capture();
       fmt::print("lobby.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
       fmt::print("lobby.rss_over_empty_mb {:.1f}\n", ResidentMegabytes() - empty);
-      fmt::print("lobby.frame_cpu_ms {:.3f}\n", FrameMilliseconds(driver.stage()));
+      bench::PrintMilliseconds("lobby.frame", FrameMilliseconds(driver.stage()));
     }
     TimeOpenings(driver, openings);
   }
-  double slowest = 0;
+  bench::Clocked slowest;
   for (const auto& [key, time] : openings) slowest = std::max(slowest, time);
   fmt::print("lobby.windows_opened {}\n", openings.size());
-  fmt::print("lobby.slowest_window_open_ms {:.2f}\n", slowest);
+  fmt::print("lobby.slowest_window_open_ms {:.2f}\nlobby.slowest_window_open_wall_ms {:.2f}\n", slowest.cpu,
+             slowest.wall);
 }
 
 }  // namespace

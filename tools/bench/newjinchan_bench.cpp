@@ -64,7 +64,7 @@ void Measure() {
       [&] { bench::TopUpBullets(*game, kBullets, weapons); });
   fmt::print("newjinchan.fewest_fish {}\n", least.fewestFish);
   fmt::print("newjinchan.bullets_in_flight {}\n", game->bulletMgr().volley().bullets().size());
-  fmt::print("newjinchan.frame_cpu_ms {:.3f}\n", least.milliseconds);
+  bench::PrintMilliseconds("newjinchan.frame", least.milliseconds);
 }
 
 }  // namespace

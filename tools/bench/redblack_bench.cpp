@@ -93,10 +93,10 @@ void Measure() {
   The<Renderer>().Capture();
   fmt::print("redblack.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
 
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   std::vector<double> counts;
   for (int round = 0; round < kRounds; ++round) {
-    double total = 0;
+    bench::Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) {
       const size_t before = bench::HeapAllocations();
       total += Milliseconds([&] { ClientFrame(driver.stage()); });
@@ -104,7 +104,7 @@ void Measure() {
     }
     least = std::min(least, total / kFrames);
   }
-  fmt::print("redblack.frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("redblack.frame", least);
   // The frames in which the connection's heartbeat comes and goes allocate for it; the median is the table's.
   fmt::print("redblack.allocs_per_frame {:g}\n", bench::Median(counts));
 }

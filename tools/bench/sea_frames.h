@@ -122,7 +122,7 @@ inline void ClientFrame(drive::Stage& stage) {
 // The least of several rounds' mean time of a client frame, in milliseconds: `round` begins each round and
 // `frame` comes before every frame, untimed. Gives it with the fewest fish that a round ended with.
 struct LeastFrame {
-  double milliseconds = std::numeric_limits<double>::max();
+  Clocked milliseconds = Clocked::Longest();
   size_t fewestFish = std::numeric_limits<size_t>::max();
 };
 inline LeastFrame MeasureRounds(drive::Driver& driver, FishingGame& game, int rounds, int frames,
@@ -130,7 +130,7 @@ inline LeastFrame MeasureRounds(drive::Driver& driver, FishingGame& game, int ro
   LeastFrame least;
   for (int n = 0; n < rounds; ++n) {
     round();
-    double total = 0;
+    Clocked total;
     for (int f = 0; f < frames; ++f) {
       frame();
       total += Milliseconds([&] { ClientFrame(driver.stage()); });

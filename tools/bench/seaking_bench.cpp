@@ -75,12 +75,12 @@ void Measure() {
                return line->object().activeInHierarchy();
              }));
 
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   size_t fewestFish = game->sea().fishes().size();
   for (int round = 0; round < kRounds; ++round) {
     LockFourFish(*game);
     StrikeWide(*game);
-    double total = 0;
+    bench::Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) {
       bench::TopUpBullets(*game, kBullets, weapons);
       total += Milliseconds([&] { bench::ClientFrame(driver.stage()); });
@@ -91,7 +91,7 @@ void Measure() {
   }
   fmt::print("seaking.fewest_fish {}\n", fewestFish);
   fmt::print("seaking.bullets_in_flight {}\n", game->bulletMgr().volley().bullets().size());
-  fmt::print("seaking.frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("seaking.frame", least);
 }
 
 }  // namespace

@@ -99,10 +99,10 @@ void Measure() {
   The<Renderer>().Capture();
   fmt::print("slots.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
 
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   std::vector<double> counts;
   for (int round = 0; round < kRounds; ++round) {
-    double total = 0;
+    bench::Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) {
       Flash(*game);
       const size_t before = bench::HeapAllocations();
@@ -111,7 +111,7 @@ void Measure() {
     }
     least = std::min(least, total / kFrames);
   }
-  fmt::print("slots.frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("slots.frame", least);
   // The frames in which the connection's heartbeat comes and goes allocate for it; the median is the
   // machine's.
   const auto allocating = std::ranges::count_if(counts, [](double n) { return n > 0; });
@@ -133,13 +133,13 @@ void MeasureLion() {
   scene->PlayDlAnim(8);
   for (int position = 0; position < 15; ++position) effects->ShowWSSymbol(position, position % 13 + 1);
   for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   for (int round = 0; round < kRounds; ++round) {
-    double total = 0;
+    bench::Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) total += Milliseconds([&] { ClientFrame(driver.stage()); });
     least = std::min(least, total / kFrames);
   }
-  fmt::print("slots.lion_frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("slots.lion_frame", least);
 }
 
 }  // namespace

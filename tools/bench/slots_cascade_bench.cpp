@@ -45,7 +45,8 @@ void ClientFrame(drive::Stage& stage) {
 
 // Every tile bursts; as each burst ends its cell empties, and once all have, three new tiles drop into
 // every reel.
-void Step(SlotGame& game, drive::Stage& stage, std::vector<double>* times, std::vector<double>* counts) {
+void Step(SlotGame& game, drive::Stage& stage, std::vector<bench::Clocked>* times,
+          std::vector<double>* counts) {
   static const std::vector<int> kNew[] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {1, 3, 5}, {2, 4, 6}};
   for (SlotsReel* reel : game.Reels) {
     for (int row = 0; row < 3; ++row) {
@@ -62,7 +63,7 @@ void Step(SlotGame& game, drive::Stage& stage, std::vector<double>* times, std::
       dropped = true;
     }
     const size_t before = bench::HeapAllocations();
-    const double ms = Milliseconds([&] { ClientFrame(stage); });
+    const bench::Clocked ms = Milliseconds([&] { ClientFrame(stage); });
     if (times) times->push_back(ms);
     if (counts) counts->push_back(static_cast<double>(bench::HeapAllocations() - before));
   }
@@ -75,16 +76,17 @@ void Measure() {
   SlotGame* game = SlotGame::Ins();
   if (!game || game->Reels.size() != 5) throw std::runtime_error("the elimination machine did not open");
   for (int step = 0; step < kWarmSteps; ++step) Step(*game, driver.stage(), nullptr, nullptr);
-  std::vector<double> times, counts;
+  std::vector<bench::Clocked> times;
+  std::vector<double> counts;
   for (int step = 0; step < kSteps; ++step) Step(*game, driver.stage(), &times, &counts);
   // The least of the steps' mean frames.
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   for (size_t at = 0; at + kStepFrames <= times.size(); at += kStepFrames) {
-    double total = 0;
+    bench::Clocked total;
     for (size_t k = at; k < at + kStepFrames; ++k) total += times[k];
     least = std::min(least, total / kStepFrames);
   }
-  fmt::print("slots.cascade_frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("slots.cascade_frame", least);
   fmt::print("slots.cascade_allocs_per_frame {:g}\n", bench::Median(counts));
 }
 

@@ -2,7 +2,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 #include <ranges>
 #include <stdexcept>
@@ -15,6 +14,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_root.h"
+#include "measures.h"
 #include "ui/lists/loop_scroll_view.h"
 
 namespace hall {
@@ -59,17 +59,18 @@ void Scroll(LoopScrollView& list, float unitsPerFrame) {
 }
 
 // Down the list and up again.
-double FrameMicroseconds(LoopScrollView& list) {
+bench::Clocked FrameMicroseconds(LoopScrollView& list) {
   list.object().SetActive(true);
   Scroll(list, 0);
-  const auto start = std::chrono::steady_clock::now();
-  Scroll(list, kUnitsPerFrame);
-  const int reached = list.itemsList().front().dataIndex;
-  Scroll(list, -kUnitsPerFrame);
-  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+  int reached = 0;
+  const bench::Clocked spent = bench::Milliseconds([&] {
+    Scroll(list, kUnitsPerFrame);
+    reached = list.itemsList().front().dataIndex;
+    Scroll(list, -kUnitsPerFrame);
+  });
   list.object().SetActive(false);
   if (reached < kFew / 2) throw std::runtime_error("The list did not follow the scrolling");
-  return spent.count() / (2 * kFramesEachWay);
+  return spent / (2 * kFramesEachWay) * 1000;
 }
 
 }  // namespace
@@ -83,11 +84,11 @@ int main() {
   root.AddComponent<UiRoot>();
   LoopScrollView &few = MakeList(root, kFew), &many = MakeList(root, kMany);
   // The two take turns, and the quietest round of each counts, so that other work on the machine does not.
-  double fewCost = std::numeric_limits<double>::max(), manyCost = fewCost;
+  bench::Clocked fewCost = bench::Clocked::Longest(), manyCost = fewCost;
   for (int round = 0; round < kRounds; ++round) {
     fewCost = std::min(fewCost, FrameMicroseconds(few));
     manyCost = std::min(manyCost, FrameMicroseconds(many));
   }
-  fmt::print("ui.list_frame_us {:.1f}\n", manyCost);
-  fmt::print("ui.list_100k_vs_100 {:.2f}\n", manyCost / fewCost);
+  fmt::print("ui.list_frame_us {:.1f}\nui.list_frame_wall_us {:.1f}\n", manyCost.cpu, manyCost.wall);
+  fmt::print("ui.list_100k_vs_100 {:.2f}\n", manyCost.cpu / fewCost.cpu);
 }

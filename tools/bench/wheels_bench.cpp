@@ -59,12 +59,12 @@ void Measure() {
   panel->PlayResultImage();
   for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
 
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   std::vector<double> counts;
   for (int round = 0; round < kRounds; ++round) {
     // The battle lasts 10 s; each round shows it again.
     panel->PlayResultImage();
-    double total = 0;
+    bench::Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) {
       const size_t before = bench::HeapAllocations();
       total += Milliseconds([&] { ClientFrame(driver.stage()); });
@@ -72,7 +72,7 @@ void Measure() {
     }
     least = std::min(least, total / kFrames);
   }
-  fmt::print("wheels.lamp_frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("wheels.lamp_frame", least);
   // The frames in which the connection's heartbeat comes and goes allocate for it; the median is the ring's.
   fmt::print("wheels.lamp_allocs_per_frame {:g}\n", bench::Median(counts));
   MeasureRing(driver);
@@ -95,13 +95,13 @@ void MeasureRing(drive::Driver& driver) {
   ring->SetAnimStatu(FqzsMidRotaAnim::ModelStatu::Start, -1);
   for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
 
-  double least = std::numeric_limits<double>::max();
+  bench::Clocked least = bench::Clocked::Longest();
   for (int round = 0; round < kRounds; ++round) {
-    double total = 0;
+    bench::Clocked total;
     for (int frame = 0; frame < kFrames; ++frame) total += Milliseconds([&] { ClientFrame(driver.stage()); });
     least = std::min(least, total / kFrames);
   }
-  fmt::print("wheels.ring_frame_cpu_ms {:.3f}\n", least);
+  bench::PrintMilliseconds("wheels.ring_frame", least);
   fmt::print("wheels.ring_draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
 }
 

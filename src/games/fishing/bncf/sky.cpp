@@ -57,16 +57,30 @@ void BncfBG::SetBackGroundAnim() {
 // Every panel's place follows from how far the sky has drifted, so that rounding never opens a gap between
 // two of them.
 void BncfBG::OnUpdate() {
-  if (singScreenTime_ > 0) travelled_ += static_cast<double>(kSeaSize.x / singScreenTime_ * Time::Delta());
+  if (singScreenTime_ > 0) travelled_ += static_cast<double>(PanelSize().x / singScreenTime_ * Time::Delta());
   PlacePanels();
+}
+
+// Each panel is as large as the rectangle that holds them, which covers the screen at every shape, and a
+// pixel taller, so that no band shows above or below it.
+Vec2 BncfBG::PanelSize() const {
+  for (const Ref<Object>& panel : panels_) {
+    if (const Object* holder = panel ? panel->parent() : nullptr) {
+      if (const Widget* widget = holder->GetComponent<Widget>()) return widget->size() + Vec2(0, 2);
+    }
+  }
+  return kSeaSize + Vec2(0, 2);
 }
 
 void BncfBG::PlacePanels() {
   const int count = static_cast<int>(panels_.size());
+  const Vec2 size = PanelSize();
   for (int n = 0; n < count; ++n) {
     if (!panels_[static_cast<size_t>(n)]) continue;
     Object& panel = *panels_[static_cast<size_t>(n)];
-    const SkyPanelPlace place = SkyPanelAt(n, count, kSeaSize.x - offset_, travelled_);
+    if (Sprite* sprite = panel.GetComponent<Sprite>(); sprite && sprite->size() != size)
+      sprite->SetSize(size);
+    const SkyPanelPlace place = SkyPanelAt(n, count, size.x - offset_, travelled_);
     panel.SetLocalXY({place.x, panel.localPosition().y});
     panel.SetLocalScale({place.mirrored ? -1.0f : 1.0f, 1, 1});
   }

@@ -41,6 +41,7 @@ class BncfBG : public HallBackdrop {
   void SwithBackGround(bool iBoss);
   void SetBackGroundAnim();
   void PlacePanels();
+  Vec2 PanelSize() const;
 
   std::vector<Ref<Object>> panels_;
   std::vector<std::shared_ptr<const Picture>> skies_;

@@ -52,32 +52,41 @@ local function board()
     history() }
 end
 
+-- The bar and the title keep to the foot and the head of the screen at every shape, as the buttons in its
+-- corners do: each stands where the 1334 x 750 design puts it, measured from that edge.
+local function edge(item, side)
+  local at = item.at or { 0, 0 }
+  return item:add(Anchor { side = side, offset = { at[1], at[2] + (side == "Bottom" and 375 or -375) } })
+end
+local function foot(item) return edge(item, "Bottom") end
+
 -- A figure's plate, and its value, which the code finds right under the bottom panel.
 local function figure(caption, name, at, color)
   return kit.Spread(node {
-    kit.Box { name = name .. "Plate", style = "pill", size = { 200, 58 }, at = at, fill = "#0a1a2ae0", stroke = "#ffdf7e",
-      kit.Text { caption, style = "caption", fontSize = 14, width = 150, at = { 0, 14 }, color = "gold" } },
-    kit.Text { "", name = name, style = "amount", fontSize = 24, width = 180, at = { at[1], at[2] - 8 }, color = color } })
+    foot(kit.Box { name = name .. "Plate", style = "pill", size = { 200, 58 }, at = at, fill = "#0a1a2ae0", stroke = "#ffdf7e",
+      kit.Text { caption, style = "caption", fontSize = 14, width = 150, at = { 0, 14 }, color = "gold" } }),
+    foot(kit.Text { "", name = name, style = "amount", fontSize = 24, width = 180, at = { at[1], at[2] - 8 }, color = color }) })
 end
 
 local function bottom()
   return node { name = "BottomPanel",
     kit.RoundButton { "help", name = "HelpButton", silent = true, anchor = "bottom-left", margin = { 24, 18 } },
-    kit.Box { name = "Me", style = "pill", size = { 300, 62 }, at = { -380, -332 }, fill = "#0a1a2ae0", stroke = "#ffdf7e",
-      kit.Icon { "horse-face", size = 48, at = { -120, 0 } } },
-    kit.Number { name = "AllScoreText", style = "amount", fontSize = 26, width = 210, at = { -360, -332 } },
+    foot(kit.Box { name = "Me", style = "pill", size = { 300, 62 }, at = { -380, -332 }, fill = "#0a1a2ae0", stroke = "#ffdf7e",
+      kit.Icon { "horse-face", size = 48, at = { -120, 0 } } }),
+    foot(kit.Number { name = "AllScoreText", style = "amount", fontSize = 26, width = 210, at = { -360, -332 } }),
     figure(text("BET", "押注"), "CurBetText", { -110, -332 }),
     figure(text("WIN", "赢分"), "CurWinText", { 110, -332 }, "#7cff7c"),
-    kit.ImageButton { "chip_button", name = "TabChipButton", size = 92, silent = true, at = { 330, -318 } },
-    kit.Text { "", name = "CurChipText", style = "amount", fontSize = 26, width = 52, at = { 330, -318 }, color = "#5a2a00" },
-    kit.Text { text("Tap to change the chip", "点击切换筹码"), name = "ChipHint", style = "caption", fontSize = 14, width = 180,
-               at = { 470, -318 }, color = "soft" } }
+    foot(kit.ImageButton { "chip_button", name = "TabChipButton", size = 92, silent = true, at = { 330, -318 } }),
+    foot(kit.Text { "", name = "CurChipText", style = "amount", fontSize = 26, width = 52, at = { 330, -318 }, color = "#5a2a00" }),
+    foot(kit.Text { text("Tap to change the chip", "点击切换筹码"), name = "ChipHint", style = "caption", fontSize = 14,
+                    width = 180, at = { 470, -318 }, color = "soft" }) }
 end
 
 local function top()
   return node { name = "TopPanel",
     kit.RoundButton { "left", name = "ExitButton", silent = true, anchor = "top-left", margin = { 24, 18 } },
-    kit.Text { text("HORSE RACING", "赛马"), name = "Title", style = "display", fontSize = 40, width = 420, at = { 0, 326 } },
+    edge(kit.Text { text("HORSE RACING", "赛马"), name = "Title", style = "display", fontSize = 40, width = 420,
+                    at = { 0, 326 } }, "Top"),
     kit.RoundButton { "gear", name = "SettingButton", silent = true, anchor = "top-right", margin = { 24, 18 },
       kit.Badge { name = "RedDot", bind = "settingRedPoint", at = { 22, 22 }, active = false } } }
 end

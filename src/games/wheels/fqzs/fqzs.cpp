@@ -8,6 +8,7 @@
 #include "core/base/register.h"
 #include "core/services/audio_manager.h"
 #include "engine/base/type.h"
+#include "engine/render/screen.h"
 #include "engine/scene/parts.h"
 #include "games/wheels/common/wheel_lamps.h"
 #include "games/wheels/fqzs/register.h"
@@ -161,10 +162,17 @@ void FqzsWindow::SetTitle(int text) {
   if (timeTxt) timeTxt->SetText(LanUtil::getValue(text));
 }
 
+// The panels' places are those of a screen 750 high; on a taller one, such as a 4:3 tablet's, a panel folded
+// below or put away above goes as much further as the screen is taller, so that the same part of it shows.
+float FqzsWindow::OnScreen(float y) {
+  const float taller = std::max(0.0f, The<Screen>().SizeInUnits().y / 2 - kDesignHeight / 2);
+  return y > 0 ? y + taller : y < 0 ? y - taller : y;
+}
+
 void FqzsWindow::Slide(const Ref<Object>& panel, float y, float seconds) {
   if (!panel) return;
   Tween::KillTarget(*panel);
-  Tween::LocalMoveY(*this, *panel, y, seconds).Ease(Ease::Linear);
+  Tween::LocalMoveY(*this, *panel, OnScreen(y), seconds).Ease(Ease::Linear);
 }
 
 void FqzsWindow::LiftChip(int index) {
@@ -226,7 +234,7 @@ void FqzsWindow::SyncRoomData(const WheelRoomData& data) {
     if (waitTick) waitTick->setStateTime("", static_cast<float>(data.lastTime) - 3, -1);
     if (betPanel) {
       Tween::KillTarget(*betPanel);
-      betPanel->SetLocalY(kAway);
+      betPanel->SetLocalY(OnScreen(kAway));
     }
     SetTitle(kWaitingTitle);
     if (topDetail) topDetail->SetStateTime(static_cast<float>(data.lastTime));

@@ -182,7 +182,8 @@ class FqzsWindow : public WheelWindow {
  public:
   FqzsWindow() : WheelWindow(FqzsSetup()) {}
 
-  static constexpr float kShown = 0, kFolded = -600, kAway = 750;
+  static constexpr float kShown = 0, kFolded = -600, kAway = 750, kDesignHeight = 750;
+  static float OnScreen(float y);
 
   // The layout
   Ref<Object> betPanel;

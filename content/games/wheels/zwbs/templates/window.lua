@@ -139,7 +139,7 @@ end
 window("ZwbsWindow", tables.window {
   script = "ZwbsWindow",
   few = true,
-  table_scale = 0.72,
+  table_scale = 0.66,
   show = ring(),
   board = board(),
   waiting = text("The legends are drawing. Your seat waits for the next round.", "开奖中，请等待下一局"),

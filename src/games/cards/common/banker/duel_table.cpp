@@ -8,6 +8,7 @@
 #include "core/base/offer.h"
 #include "core/services/audio_manager.h"
 #include "core/services/baccarat_util.h"
+#include "engine/animation/tween.h"
 #include "engine/animation/tween_components.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
@@ -33,6 +34,9 @@
 
 namespace hall {
 namespace {
+
+// How long the win animation has the middle of the table before the gain window takes it.
+constexpr float kWinBeforeGain = 1.2f;
 
 using namespace DuelNoti;
 
@@ -277,17 +281,21 @@ void DuelTable::ShowBadge(int hand, int type) {
   if (!name.empty()) picture->SetSpriteName(name);
 }
 
-// A win is celebrated: the amount rises from the own seat, the gain window counts it, and the win animation
-// plays; a win on area 0 adds the big win.
+// A win is celebrated: the amount rises from the own seat and the win animation plays; then the animation
+// gives its place in the middle of the table to the gain window, which counts the amount. A win on area 0
+// adds the big win.
 void DuelTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked, int64_t net) {
   if (net != 0) AudioManager::Ins().play(net > 0 ? "compare_victory" : "compare_failure");
   const int64_t won = duel_.celebrateReturn ? staked + net : net;
   if (won > 0) {
     if (TableSeat* seat = GetPlayerInfo(desk().me())) seat->ShowFlyText(won);
-    UIManager::Ins().Show("GetChip", getChips{won, getChips::kWin, 0, 0});
     // The win takes the tip line's place.
     if (tip) tip->SetText("");
     ShowPart(winAni, true);
+    Tween::After(*this, kWinBeforeGain, [this, won] {
+      ShowPart(winAni, false);
+      UIManager::Ins().Show("GetChip", getChips{won, getChips::kWin, 0, 0});
+    });
   }
   ShowPart(bigwinFX, !result.ownNet.empty() && result.ownNet[kLuckyArea] > 0);
 }

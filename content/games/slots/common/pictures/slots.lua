@@ -39,16 +39,17 @@ picture("slot_guess_entry", { size = 110,
   svg.circle { radius = 52, fill = svg.radial { "#fff08a", "#e69a00" }, stroke = "#fff7d0", strokeWidth = 4, shadow = true },
   svg.figure { "joker", at = { 55, 55 }, size = 64 } })
 
--- The spin panel's faces: the spin, the stop and the free spin.
+-- The spin panel's faces: the spin, the stop and the free spin. A face with words leaves its foot clear for
+-- the count of spins that the button prints there.
 local function spinner(name, colours, glyph, words)
   picture(name, { size = { 210, 140 },
     svg.ellipse { at = { 105, 74 }, size = { 200, 130 }, fill = "#00000066", blur = 4 },
     svg.ellipse { at = { 105, 68 }, size = { 196, 126 }, fill = svg.radial { colours[1], { 0.6, colours[2] }, colours[3], at = { 0.5, 0.3 } },
                   stroke = gold, strokeWidth = 6 },
     svg.ellipse { at = { 105, 42 }, size = { 150, 50 }, fill = svg.linear { "#ffffff80", "#ffffff00" } },
-    svg.text { glyph, at = { 105, words and 64 or 80 }, size = words and 40 or 58, fill = "#ffffff", outline = "#00000088",
+    svg.text { glyph, at = { 105, words and 48 or 80 }, size = words and 36 or 58, fill = "#ffffff", outline = "#00000088",
                outlineWidth = 3 },
-    words and svg.text { words, at = { 105, 100 }, size = 26, fill = "#fff4c4", outline = "#00000088", outlineWidth = 2 } or svg.group {} })
+    words and svg.text { words, at = { 105, 82 }, size = 26, fill = "#fff4c4", outline = "#00000088", outlineWidth = 2 } or svg.group {} })
 end
 spinner("ico_spin", { "#ff8a8a", "#e0102c", "#6e0010" }, "SPIN")
 spinner("ico_stop", { "#ffd27a", "#f08a00", "#7a3a00" }, "■", "STOP")

@@ -55,7 +55,11 @@ void SlotoSpinBtn::OnCreate() {
     if (button) OnTap(*this, button, [this, button] { AutoSettingHandler(*button); });
   }
   if (CloseBtn) CloseBtn->SetActive(false);
-  if (autoPostion) autoPostion->SetLocalXY({kListX, kListClosedY});
+  // Closed, the list waits below the screen; its top would show under the spin button on a short screen.
+  if (autoPostion) {
+    autoPostion->SetLocalXY({kListX, kListClosedY});
+    autoPostion->SetActive(false);
+  }
   const SpinPictures& pictures = SlotUtil::Ins().setup().spinPictures;
   for (Object* button : autoButtons) {
     if (button) Dress(button->GetComponentInChildren<Sprite>(), pictures.autoButtons);
@@ -107,6 +111,7 @@ void SlotoSpinBtn::ShowList() {
   AudioManager::Ins().play("autospin");
   if (autoPostion) {
     autoPostion->SetLocalXY({kListX, kListClosedY});
+    autoPostion->SetActive(true);
     Tween::LocalMove(*this, autoPostion, {kListX, kListOpenY, 0}, kOpenSeconds).Ease(Ease::OutQuad);
   }
   // The release of the long press must not spin.
@@ -117,7 +122,11 @@ void SlotoSpinBtn::HideList() {
   if (!ListOpen()) return;
   if (CloseBtn) CloseBtn->SetActive(false);
   isShowing = false;
-  Tween::LocalMove(*this, autoPostion, {kListX, kListClosedY, 0}, kCloseSeconds).Ease(Ease::InQuad);
+  Tween::LocalMove(*this, autoPostion, {kListX, kListClosedY, 0}, kCloseSeconds)
+      .Ease(Ease::InQuad)
+      .OnComplete([list = autoPostion] {
+        if (list && list->localPosition().y <= kListOpenLine) list->SetActive(false);
+      });
   _lastPress = 0;
   if (SpinBtn) SpinBtn->SetInteractable(true);
 }

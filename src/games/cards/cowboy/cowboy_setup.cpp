@@ -24,6 +24,7 @@ const BankerSetup kCowBoySetup{
     .seatCards = false,
     .rowLimitBoundsRepeat = true,
     .countSnapshotOwn = true,
+    .poorRepeatGuides = true,
     .texts = {},
     .sounds = {.music = "bgm_cowboy", .won = "niu_win", .lost = "niu_lose"},
     .times = {.collect = 3.1f, .balance = 6.1f, .settling = 0, .leave = 0, .ownLeft = 1},

@@ -9,6 +9,7 @@ const BankerSetup kDragonTigerSetup{
     .chipPreference = "DragonTiger_SelectedChips",
     .bundle = "dragontigerres",
     .layout = kDuelLayout,
+    .poorRepeatGuides = true,
     .texts = {.rules = 10007},
     .sounds = {.music = "BJ", .won = "compare_victory", .lost = "compare_failure", .chipOut = "Btn"},
     .times = DuelTimes(),

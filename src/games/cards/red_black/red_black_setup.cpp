@@ -10,6 +10,7 @@ const BankerSetup kRedBlackSetup{
     .bundle = "hhdzres",
     .layout = kDuelLayout,
     .seatCards = false,
+    .poorRepeatGuides = true,
     .texts = {.rules = 10006},
     .sounds = {.music = "hhdzbg", .won = "compare_victory", .lost = "compare_failure"},
     // The player goes back to the lobby as soon as he leaves.

@@ -71,14 +71,21 @@ steps.expect_wallet()
 
 -- With 260 chips: the chip of 500 is dearer than them, and a bet may not take the stakes past a fifth.
 steps.wait_for_next_round()
-tap "Niuniu/Rail/Picker/Chip5"
-tap "Niuniu/Area1/Tap"
-wait_for_text_containing("OperaAlert", "enough chips")
+-- Both refusals send nothing and open the way to more chips.
+local function refused(chip, area, words)
+  local bets = #sent(steps.BET)
+  tap("Niuniu/Rail/Picker/Chip" .. chip)
+  tap("Niuniu/Area" .. area .. "/Tap")
+  wait_for_text_containing("OperaAlert", words)
+  wait_for("Recharge/Close", 5)
+  expect(#sent(steps.BET), bets)
+  tap "Recharge/Close"
+  wait_for_gone("Recharge/Close", 5)
+end
+refused(5, 1, "enough chips")
 steps.bet(3, 1)
 wait_for_text("Niuniu/Area1/Mine", "50.0")
-tap "Niuniu/Rail/Picker/Chip2"
-tap "Niuniu/Area2/Tap"
-wait_for_text_containing("OperaAlert", "5th")
+refused(2, 2, "5th")
 steps.wait_for_balance()
 steps.expect_wallet()
 

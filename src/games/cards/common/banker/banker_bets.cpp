@@ -14,6 +14,7 @@
 #include "games/cards/common/banker/rules/flights.h"
 #include "games/cards/common/banker/table_seat.h"
 #include "lobby/data/account_util.h"
+#include "lobby/mainpage/hall_pop_up_guid.h"
 #include "protocol/result_code.h"
 #include "ui/chips/chips.h"
 #include "ui/chips/fly_chips.h"
@@ -63,11 +64,15 @@ void BankerTable::PlaceBet(int area) {
   const auto refusal =
       banker::CheckBet(betting_, desk_.round(), desk_.Limits(AreaLimit(area), multiple_), area, amount);
   if (refusal == banker::Refusal::Closed) return Log::Error("you can not chips in at this moment!");
-  if (refusal == banker::Refusal::TooPoor)
-    return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.tooPoor));
-  if (refusal == banker::Refusal::OverMultiple)
-    return UIManager::Ins().ShowAlert(
-        LanUtil::getValue(setup_.texts.overMultiple, std::to_string(multiple_)));
+  // A chip that the player's chips or the room's multiple refuse offers the way to more chips.
+  if (refusal == banker::Refusal::TooPoor) {
+    UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.tooPoor));
+    return HallPopUpGuid::Ins().MoneyNotEnough();
+  }
+  if (refusal == banker::Refusal::OverMultiple) {
+    UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.overMultiple, std::to_string(multiple_)));
+    return HallPopUpGuid::Ins().MoneyNotEnough();
+  }
   if (refusal == banker::Refusal::OverLimit)
     return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.overLimit));
   const banker::Bet bet{.area = area, .amount = amount, .player = desk_.me()};
@@ -85,8 +90,11 @@ void BankerTable::Repeat() {
   if (setup_.rowLimitBoundsRepeat && desk_.last().Total() > areaLimit_)
     return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.overLimit));
   EnableRepeat(false);
-  if (refusal == banker::Refusal::TooPoor)
-    return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.tooPoor));
+  if (refusal == banker::Refusal::TooPoor) {
+    UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.tooPoor));
+    if (setup_.poorRepeatGuides) HallPopUpGuid::Ins().MoneyNotEnough();
+    return;
+  }
   if (refusal == banker::Refusal::OverMultiple)
     return UIManager::Ins().ShowAlert(
         LanUtil::getValue(setup_.texts.overMultiple, std::to_string(multiple_)));

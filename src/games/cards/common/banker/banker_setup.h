@@ -77,6 +77,8 @@ struct BankerSetup {
   bool rowLimitBoundsRepeat = false;
   // A snapshot's own bets lie as the player's chips and count for the checks and the repeat.
   bool countSnapshotOwn = false;
+  // A repeat that the player's chips cannot cover opens the not-enough-money guide after its toast.
+  bool poorRepeatGuides = false;
   BankerTexts texts;
   BankerSounds sounds;
   BankerTimes times;

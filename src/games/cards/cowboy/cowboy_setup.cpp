@@ -24,9 +24,11 @@ const BankerSetup kCowBoySetup{
     .seatCards = false,
     .rowLimitBoundsRepeat = true,
     .countSnapshotOwn = true,
+    .snapshotCountdownAfter = 2,
     .poorRepeatGuides = true,
     .texts = {},
-    .sounds = {.music = "bgm_cowboy", .won = "niu_win", .lost = "niu_lose"},
+    // The start banner says that betting opens.
+    .sounds = {.music = "bgm_cowboy", .won = "niu_win", .lost = "niu_lose", .bettingOpens = nullptr},
     .times = {.collect = 3.1f, .balance = 6.1f, .settling = 0, .leave = 0, .ownLeft = 1},
 };
 

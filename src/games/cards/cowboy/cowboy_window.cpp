@@ -282,6 +282,7 @@ void CowBoyWindow::startGame(const pb::SQStartCowBoyGame& start) {
   steps().Do(kBanner, [this] {
     ShowPart(startRoundFx, false);
     Slide(tip_Start, kBettingOpens - kBanner);
+    AudioManager::Ins().play("voice_kaishixiazhu");
   });
   const std::vector<int> board(start.pubiccarddata().begin(), start.pubiccarddata().end());
   steps().Do(kFirstCard, [board] {

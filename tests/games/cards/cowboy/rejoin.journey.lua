@@ -17,6 +17,9 @@ steps.bet(2, 1)
 steps.bet(3, 7)
 wait_for_text("CowBoy/Area7/Mine", "100.0")
 rejoined(function() cut "CowBoy" end)
+-- The snapshot's countdown starts 2 s after it, with 2 s less, as the table turns the board.
+expect(shown "CowBoy/Phase", false)
+wait_for("CowBoy/Phase", 2)
 wait_for_text("CowBoy/Area7/Mine", "100.0", 5)
 wait_for_text("CowBoy/Area1/Mine", "50.0", 5)
 shot "cards/cowboy/rejoin-betting"
@@ -37,7 +40,17 @@ steps.expect_wallet()
 -- Three seconds between a result and the next round: the new round settles the last before it clears it.
 sandbox.cowboy { rest = 3 }
 sandbox.cowboy(steps.BULL_WINS)
-steps.wait_for_next_round()
+-- The next round hides the settling countdown as it starts; its start banner says that betting opens, a
+-- second before betting does.
+local starts = #logged "游戏开始"
+wait_until(function() return #logged "游戏开始" > starts end, "the next round", 40)
+expect(shown "CowBoy/Phase", false)
+wait(1.55)
+local voice = Hall.AudioManager.Find("voice_kaishixiazhu")
+assert(voice and voice.Source and voice.Source.isPlaying and voice.Source.time < 0.2, "the voice with the banner")
+expect(shown "CowBoy/Phase", false)
+wait(1)
+expect(shown "CowBoy/Phase", true)
 steps.bet(3, 2)
 wait_for_text("CowBoy/Area2/Mine", "100.0")
 local staked = sandbox.account {}.chips

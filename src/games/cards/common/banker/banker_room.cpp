@@ -44,8 +44,14 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
   }
   ShowMine(desk_.Mine());
   EnableRepeat(betting_);
-  if (tick_State)
+  if (tick_State && betting_ && setup_.snapshotCountdownAfter > 0) {
+    const float after = setup_.snapshotCountdownAfter;
+    steps_.Do(after, [this, left = room.secondsLeft - after] {
+      if (tick_State) tick_State->setStateTime(setup_.bettingBadge, left);
+    });
+  } else if (tick_State) {
     tick_State->setStateTime(betting_ ? setup_.bettingBadge : setup_.settlingBadge, room.secondsLeft);
+  }
   if (!betting_) {
     Flash(tip_overing);
     ShowHands(room.hands);

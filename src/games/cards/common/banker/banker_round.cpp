@@ -57,11 +57,16 @@ void BankerTable::OpenBetting(float seconds) {
   // The stop banner flashes a second before betting closes.
   if (tip_Stop) tip_Stop->SetActive(false);
   steps_.Do(std::max(0.0f, seconds - 1), [this] { Flash(tip_Stop); });
-  AudioManager::Ins().play("voice_kaishixiazhu");
+  if (setup_.sounds.bettingOpens) AudioManager::Ins().play(setup_.sounds.bettingOpens);
 }
 
 void BankerTable::ResetDesk() {
   desk_.Reset();
+  // The last phase's countdown goes with the desk; the next phase shows its own.
+  if (tick_State) {
+    tick_State->closeTick();
+    tick_State->object().SetActive(false);
+  }
   chips_.ClearConfirmed([this](TableChip& chip) { Free(chip); });
   chips_.ClearWaiting([this](TableChip& chip) { Free(chip); });
   ClearHands();

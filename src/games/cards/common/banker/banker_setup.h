@@ -28,6 +28,8 @@ struct BankerSounds {
   const char* lost;
   const char* deal = "effect_fapai";
   const char* chipOut = nullptr;  // what every chip flying onto an area plays; none for the chip's own
+  // What betting's opening says; none at a table whose start banner says it.
+  const char* bettingOpens = "voice_kaishixiazhu";
 };
 
 // When the steps of a settlement come, in seconds from the result.
@@ -77,6 +79,8 @@ struct BankerSetup {
   bool rowLimitBoundsRepeat = false;
   // A snapshot's own bets lie as the player's chips and count for the checks and the repeat.
   bool countSnapshotOwn = false;
+  // A snapshot taken while betting starts its countdown this many seconds later, that much shorter.
+  float snapshotCountdownAfter = 0;
   // A repeat that the player's chips cannot cover opens the not-enough-money guide after its toast.
   bool poorRepeatGuides = false;
   BankerTexts texts;

@@ -18,6 +18,7 @@ function steps.enter(options)
   options = options or {}
   preferences { DragonTigerDesc = 1 }
   sign_in_as_guest()
+  if options.chips then sandbox.account { chips = options.chips } end
   if options.dragon then sandbox.dragontiger { dragon = options.dragon, tiger = options.tiger } end
   if options.record then sandbox.dragontiger { record = options.record } end
   local before = sandbox.account {}.chips

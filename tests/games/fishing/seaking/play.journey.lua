@@ -25,12 +25,6 @@ wait(0.5)
 
 sandbox.seaking { luck = 10000 }
 tap_at(399, 600)
-for i = 1, 30 do
-  frames(2)
-  local b = find_all("Bullets/Bullets_*")
-  local f = find(fish)
-  print("DBG", i, #b, b[1] and describe(b[1].localPosition) or "-", f and describe(f.localPosition) or "gone", #sent(FIRE), b[1] and b[1].name)
-end
 wait_for "Catches/=800"
 wait(0.3)
 shot "seaking/catch"

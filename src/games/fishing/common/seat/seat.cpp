@@ -87,6 +87,12 @@ void FishingSeat::refreshPlayerInfo(const pb::CatchFish_PlayerData& data) {
   AvatarView::Of(head_).Show(player_->szuserhead());
 }
 
+void FishingSeat::Rejoined(const pb::CatchFish_PlayerData& data) {
+  chipsWhileHeld_.reset();
+  canUpdateChips = true;
+  refreshPlayerInfo(data);
+}
+
 void FishingSeat::refreshChip(int64_t chips) {
   chipLabel_->SetText(std::to_string(chips));
   if (player_) player_->mutable_stchips()->set_ilongvalue(chips);

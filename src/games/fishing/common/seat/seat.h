@@ -47,6 +47,9 @@ class FishingSeat : public Component {
   Vec2 AimOrigin() const;
 
   void refreshPlayerInfo(const pb::CatchFish_PlayerData& data);
+  // A rejoin's record of the player who sits here: it is newer than any balance held back for a catch's
+  // chips in flight. The cannon keeps its weapon.
+  void Rejoined(const pb::CatchFish_PlayerData& data);
   void refreshChip(int64_t chips);
   void SetWeapon(int weaponID);
   bool HasEnoughMoney() const;

@@ -1,5 +1,7 @@
 #include "games/fishing/common/window/fishing_window.h"
 
+#include <algorithm>
+
 #include "core/services/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
@@ -73,13 +75,28 @@ void FishingWindow::SeatPlayers(const Value& players) {
   if (SeaKingPlayerSeat* mirror = SeaKingPlayerSeat::Ins()) {
     for (const auto& record : records) mirror->CheckSeat(record.iplayerid(), record.iseat());
   }
+  // The own seat first: its chips are what the player stakes.
+  const auto own = std::ranges::find(records, AccountUtil::UserID(), &pb::CatchFish_PlayerData::iplayerid);
+  if (own != records.end()) std::rotate(records.begin(), own, own + 1);
+  // Whoever the server no longer lists left while the connection was down.
+  for (FishingSeat* seat : seats_) {
+    if (seat && seat->playerData() &&
+        std::ranges::none_of(records, [&](const pb::CatchFish_PlayerData& record) {
+          return record.iplayerid() == seat->playerId();
+        }))
+      seat->QuitGame();
+  }
   for (const auto& record : records) PlayerJoinRoom(record);
 }
 
 void FishingWindow::PlayerJoinRoom(pb::CatchFish_PlayerData data) {
-  if (data.iseat() < 0 || data.iseat() >= std::ssize(seats_) || GetPlayerById(data.iplayerid())) return;
+  if (data.iseat() < 0 || data.iseat() >= std::ssize(seats_)) return;
   if (!data.has_stchips()) return Log::Warn("player {} comes without chips", data.iplayerid());
   if (SeaKingPlayerSeat* mirror = SeaKingPlayerSeat::Ins()) mirror->UpdateSeat(data);
+  if (FishingSeat* seated = GetPlayerById(data.iplayerid())) {
+    if (seated->number() == data.iseat()) return seated->Rejoined(data);
+    seated->QuitGame();
+  }
   FishingSeat& seat = *seats_[static_cast<size_t>(data.iseat())];
   // Whoever sat here left while the connection was down.
   if (seat.playerData()) seat.QuitGame();

@@ -28,7 +28,8 @@ class FishingWindow : public BaseWindow {
   void UpdatePlayers(const pb::CatchFish_UpdatePlayer& push);
   // A list of `CatchFish_PlayerData`, as the join reply gives it.
   void SeatPlayers(const Value& players);
-  // One who is seated already stays where they are.
+  // One who is seated already keeps the seat's cannon and takes the record's chips and level; one whom the
+  // server has moved to another seat while the connection was down moves there.
   void PlayerJoinRoom(pb::CatchFish_PlayerData data);
   void PlayerQuitRoom(int playerID);
   void PlayerChangeWeapon(int playerID, int weaponID);

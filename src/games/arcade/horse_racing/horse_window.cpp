@@ -20,6 +20,7 @@
 #include "games/arcade/horse_racing/racetrack.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/hall_data.h"
+#include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/player.pb.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/labels/number_change.h"
@@ -139,6 +140,7 @@ void HorseRacingWindow::ListenTo(ArcadeMediator& mediator) {
                     [this, reaction](const Value& body) { (this->*reaction)(body.Get<Message>()); });
   };
   route(HorseNoti::GetRoomData, &Self::InitialRoom);
+  route("USER_NEWSHORTDATA_RES", &Self::UpdateUserData);
   mediator.Listen(HorseNoti::GameStart, *this, [this](const Value& body) {
     GameStartHandler(body.IsNil() ? 0 : static_cast<int>(body.AsInt()));
   });
@@ -389,6 +391,14 @@ void HorseRacingWindow::InitialRoom(const pb::HorseGetRoomDataS2C* data) {
   UpdateHistroyShow();
   const auto& player = HallData::Ins().UserBaseData;
   UpdateMyTotalChipsShow(player ? player->stuserchips().ilongvalue() : AccountUtil::PlayerChips());
+  // The room's data tells no balance, and a join after a cut may follow rounds that the server settled
+  // meanwhile: the lobby's short data has the balance.
+  PublicProxy::Ins().sendShortDataReq();
+}
+
+void HorseRacingWindow::UpdateUserData(const pb::CGameShortDataRes* data) {
+  if (data && data->iuserid() == AccountUtil::UserID())
+    UpdateMyTotalChipsShow(data->stuserchips().ilongvalue());
 }
 
 void HorseRacingWindow::GameStartHandler(int time) {

@@ -17,6 +17,10 @@
 
 namespace hall {
 
+namespace pb {
+class CGameShortDataRes;
+}
+
 class Button;
 class Label;
 class Sprite;
@@ -74,6 +78,7 @@ class HorseRacingWindow : public ArcadeWindow {
   Ref<Object> tempMidObj;
 
   void InitialRoom(const pb::HorseGetRoomDataS2C* data);
+  void UpdateUserData(const pb::CGameShortDataRes* data);
   void GameStartHandler(int time);
   void OwnBetHandler();
   void AllBetHandler(const pb::HorseAllBetS2C* push);

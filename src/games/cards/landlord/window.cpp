@@ -19,6 +19,7 @@
 #include "games/cards/landlord/roles.h"
 #include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
+#include "protocol/lobby/player.pb.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
@@ -109,6 +110,17 @@ void FightLandlordWindow::JoinRoomRequest() {
 }
 
 FightLandlordPlayer* FightLandlordWindow::own() const { return players.empty() ? nullptr : players[0].get(); }
+
+// The gate's short data after its reconnection has the balance of deals that the server settled meanwhile;
+// the next deal's result counts on top of it.
+void FightLandlordWindow::ShowUserData(const pb::CGameShortDataRes& data) {
+  FightLandlordProxy* proxy = FightLandlordProxy::instance();
+  if (data.iuserid() != AccountUtil::UserID() || !proxy) return;
+  const auto record = proxy->userIdForPlayer.find(data.iuserid());
+  if (record == proxy->userIdForPlayer.end()) return;
+  record->second.set_usergoldnum(data.stuserchips().ilongvalue());
+  if (FightLandlordPlayer* mine = own()) mine->UpdateMyTotalChipsShow(record->second.usergoldnum());
+}
 
 FightLandlordPlayer* FightLandlordWindow::SeatOf(int userId) const {
   const auto found = userIdForPlayer.find(userId);

@@ -93,6 +93,7 @@ class FightLandlordWindow : public SeatedTable {
 
  protected:
   void SendJoinRequest() override;
+  void ShowUserData(const pb::CGameShortDataRes& data) override;
   void AddProxies() override;
   void ListenTo(CardMediator& mediator) override;
   void OnCreate() override;

@@ -302,8 +302,13 @@ bool SlotMachineWindow::OwnResultToShow(const pb::SlotoSpinRes* res,
   return false;
 }
 
+void SlotMachineWindow::TakeBalance(const pb::SlotoSpinRes& res) {
+  if (res.has_stplayermoney()) AccountUtil::SetPlayerChips(res.stplayermoney().ilongvalue());
+}
+
 void SlotMachineWindow::OwnResultLaid(const pb::SlotoSpinRes& res) {
   SlotUtil& util = SlotUtil::Ins();
+  TakeBalance(res);
   AccountUtil::SetPlayerLottery(res.itotallottery());
   util.CurrentSpinRollingState = SpinRollingState::RollingCanStop;
   SetButtonEnable();
@@ -336,6 +341,7 @@ void SlotMachineWindow::spinRes(const pb::SlotoSpinRes* res) {
     return RefusedSpin();
   }
   util.SetSpinID(res->ispinid());
+  TakeBalance(*res);
   AccountUtil::SetPlayerLottery(res->itotallottery());
   util.CurrentSpinRollingState = SpinRollingState::RollingCanStop;
   SetButtonEnable();

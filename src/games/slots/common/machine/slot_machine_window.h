@@ -147,6 +147,8 @@ class SlotMachineWindow : public GameTable {
   bool OwnResultToShow(const pb::SlotoSpinRes* res, bool (*showable)(const pb::SlotoSpinRes&));
   // Once such a result is laid on the reels: the player may stop them, and the own seat shows the spin.
   void OwnResultLaid(const pb::SlotoSpinRes& res);
+  // The player's chips after a result that the machine has taken.
+  static void TakeBalance(const pb::SlotoSpinRes& res);
   void Leave();
   SlotsPlayer* SeatOf(int playerId) const;
   void KeepPlayer(const pb::Slots_PlayerData& player);

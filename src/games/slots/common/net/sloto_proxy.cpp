@@ -73,8 +73,8 @@ bool SlotoProxy::slotoSpinRes(std::shared_ptr<const pb::SlotoSpinRes> reply) {
       facade().SendNotification(SlotNoti::slotoSpinRes, Value(reply));
     return false;
   }
-  if (reply->iplayerid() == AccountUtil::UserID() && reply->has_stplayermoney())
-    AccountUtil::SetPlayerChips(reply->stplayermoney().ilongvalue());
+  // The balance is the window's to take, once it has judged the result: one that it refuses, or did not ask
+  // for, changes nothing.
   facade().SendNotification(SlotNoti::slotoSpinRes, Value(reply));
   return true;
 }

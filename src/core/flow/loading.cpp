@@ -84,12 +84,16 @@ Routine Loading::WaitForBundles() {
     return downloads.GetAssetBundle(bundle) != nullptr;
   };
   const auto isFailed = [&](const std::string& bundle) { return downloads.IsBundleFailed(bundle); };
+  const auto isSettled = [&](const std::string& bundle) { return downloads.IsBundleSettled(bundle); };
+  const auto isDamaged = [&](const std::string& bundle) { return downloads.IsBundleDamaged(bundle); };
   for (bool loaded = false; !loaded;) {
     co_await EndOfFrame();
     if (std::ranges::any_of(bundles, isFailed)) {
       // Start-up needs none of them, and fetches its own.
       if (globals().targetSceneName == Update_Scene) co_return;
-      co_await OfferRetryOrLeave();
+      // The others may still be in their own retries: one answer covers them all once they are done.
+      if (!std::ranges::all_of(bundles, isSettled)) continue;
+      co_await OfferRetryOrLeave(std::ranges::any_of(bundles, isDamaged));
       downloads.Refetch(bundles);
       continue;
     }
@@ -100,14 +104,16 @@ Routine Loading::WaitForBundles() {
   }
 }
 
-// A bundle that stays damaged after its retries: the player tries again, or leaves the game for the lobby.
-Routine Loading::OfferRetryOrLeave() {
+// A bundle that stays unfetched or damaged after its retries: the player tries again, or leaves the game for
+// the lobby.
+Routine Loading::OfferRetryOrLeave(bool damaged) {
   retryChosen_ = false;
   const auto leave = [] {
     facade().SendNotification(fightendEvent);
     SceneChange::Ins().GameToLobbyScene();
   };
-  UIManager::Ins().ShowPopUp(TextOf(StartUpText::Title), TextOf(StartUpText::CannotConnect),
+  UIManager::Ins().ShowPopUp(TextOf(StartUpText::Title),
+                             TextOf(damaged ? StartUpText::DamagedDownload : StartUpText::CannotConnect),
                              TextOf(StartUpText::Sure), LanUtil::getValue(kBackText),
                              {*this, [this] { retryChosen_ = true; }}, {*this, leave});
   while (!retryChosen_) co_await NextFrame();

@@ -27,7 +27,7 @@ class Loading : public Component {
   void ShowTip();
   Routine LoadTarget();
   Routine WaitForBundles();
-  Routine OfferRetryOrLeave();
+  Routine OfferRetryOrLeave(bool damaged);
   void ShowShare(float share);
 
   Ref<Label> LoadingTips_;

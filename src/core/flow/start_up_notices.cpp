@@ -31,6 +31,8 @@ constexpr BuiltInText kBuiltInTexts[] = {
      "当前版本已过期，请更新后继续游戏。"},
     {StartUpText::LineFailed, "Line {0} cannot be reached...", "{0}号热更新线路连接失败..."},
     {StartUpText::TapToUpdate, "Update now", "点击更新"},
+    {StartUpText::DamagedDownload, "A download arrived damaged. Try again to fetch it anew.",
+     "下载的内容已损坏，请重试以重新下载。"},
 };
 
 bool PlayerReadsChinese() {

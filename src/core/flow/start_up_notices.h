@@ -21,6 +21,7 @@ enum class StartUpText {
   WrongVersion = 10003,
   LineFailed = 900510,  // {0}: the line's number, from 1
   TapToUpdate = 900511,
+  DamagedDownload = 900512,
 };
 
 // From the loaded language if it has the text, else built in.

@@ -270,16 +270,38 @@ bool DownloadManager::IsBundleFailed(const std::string& bundleName) const {
                              [this](const auto& name) { return HasFailed(name); });
 }
 
+bool DownloadManager::IsBundleDamaged(const std::string& bundleName) const {
+  if (!ready_ || !ready_->index.Has(bundleName)) return false;
+  return std::ranges::any_of(ready_->index.Closure(bundleName),
+                             [this](const auto& name) { return HasFailed(name) && WasDamaged(name); });
+}
+
+bool DownloadManager::IsBundleSettled(const std::string& bundleName) const {
+  if (!ready_ || !ready_->index.Has(bundleName)) return true;
+  const DownloadQueue& queue = ready_->queue;
+  return std::ranges::none_of(ready_->index.Closure(bundleName), [&](const std::string& name) {
+    return ready_->loaded.IsLoading(name) || queue.IsDownloading(queue.BundleFile(name));
+  });
+}
+
+// Its loads failed more often than it may be fetched again.
+bool DownloadManager::WasDamaged(const std::string& name) const {
+  const auto loads = failedLoads_.find(name);
+  return loads != failedLoads_.end() && loads->second > ready_->index.configer().downloadRetryTime;
+}
+
 void DownloadManager::Refetch(const Names& bundleNames) {
   if (!ready_) return;
   DownloadQueue& queue = ready_->queue;
   for (const std::string& asked : bundleNames) {
     if (!ready_->index.Has(asked)) continue;
     for (const std::string& name : ready_->index.Closure(asked)) {
-      if (ready_->loaded.Find(name) || ready_->loaded.IsLoading(name) || queue.IsCurrent(name) ||
+      if (ready_->loaded.Find(name)) continue;
+      // One still loading, or a copy not yet loaded, that turns out damaged gets its own tries anew too.
+      failedLoads_.erase(name);
+      if (ready_->loaded.IsLoading(name) || queue.IsCurrent(name) ||
           queue.IsDownloading(queue.BundleFile(name)))
         continue;
-      failedLoads_.erase(name);
       FetchAgain(name);
     }
   }

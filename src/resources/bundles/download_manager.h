@@ -71,6 +71,10 @@ class DownloadManager : public Component {
 
   // Whether the bundle, or one that it brings along, has finally failed to download or to load.
   bool IsBundleFailed(const std::string& bundleName) const;
+  // Whether one that has failed arrived whole and was damaged, rather than not arriving.
+  bool IsBundleDamaged(const std::string& bundleName) const;
+  // Whether neither the bundle nor one that it brings along is still downloading, loading or in a retry.
+  bool IsBundleSettled(const std::string& bundleName) const;
   // Fetches anew those of the bundles, and of what they bring along, that have failed or been discarded, so
   // that a retry reaches the server's mended copy without a restart.
   void Refetch(const Names& bundleNames);
@@ -109,6 +113,7 @@ class DownloadManager : public Component {
   void AddToTask(Task& task, const std::string& name);
   void CompleteTask(Task& task);
   bool HasFailed(const std::string& name) const;
+  bool WasDamaged(const std::string& name) const;
   void BringIn(const std::string& name);
   void FetchAgain(const std::string& name);
   void OnLoadFailed(const std::string& name, const std::string& error);

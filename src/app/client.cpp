@@ -5,16 +5,24 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "lobby/profile/avatar/up_load_mgr.h"
+#include "ui/avatars/save_image_to_local.h"
 
 namespace hall {
 
 Client::Client(Deployment settings) {
   deployment() = std::move(settings);
   Device& device = The<Device>();
-  // What a kill left between writing a file and putting it in place, whole bundles among it.
-  if (const size_t left = RemoveReplacementLeftovers(device.DataFolder()))
+  // What a kill left between writing a file and putting it in place, whole bundles among it; the bundles that
+  // were never finished go once the index names them.
+  const auto isOwn = [](const std::filesystem::path& file) {
+    return PreferenceStore::IsStoreFile(file) || SaveImageToLocal::IsCachedPicture(file) ||
+           file == UpLoadMgr::LocalCopy();
+  };
+  if (const size_t left = RemoveReplacementLeftovers(device.DataFolder(), isOwn))
     Log::Info("removed {} unfinished replacements of files", left);
   if (device.builtinFolder.empty()) device.builtinFolder = ContentFolder() / "builtin";
   The<Assets>().AddFolder(device.builtinFolder);

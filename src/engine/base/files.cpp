@@ -64,7 +64,7 @@ bool IsReplacementLeftover(std::string_view name) {
          });
 }
 
-size_t RemoveReplacementLeftovers(const fs::path& folder) {
+size_t RemoveReplacementLeftovers(const fs::path& folder, const OwnFile& isOwn) {
   size_t removed = 0;
   std::error_code walking;
   for (auto entry = fs::recursive_directory_iterator(folder, walking); !walking && entry != fs::end(entry);
@@ -73,11 +73,12 @@ size_t RemoveReplacementLeftovers(const fs::path& folder) {
     const std::string name = entry->path().filename().string();
     if (entry->symlink_status(ignored).type() != fs::file_type::regular || !IsReplacementLeftover(name))
       continue;
-    // A name such as "preferences.sealed" fits the pattern too; beside the file that it replaces, it cannot
-    // be anything else.
+    // A name such as "preferences.sealed" fits the pattern too; beside the file that it replaces, or named
+    // by the owner as one of its files, it cannot be anything else.
     const fs::path replaced =
         entry->path().parent_path() / name.substr(0, name.size() - kTemporarySuffix.size());
-    if (fs::symlink_status(replaced, ignored).type() == fs::file_type::regular &&
+    const bool beside = fs::symlink_status(replaced, ignored).type() == fs::file_type::regular;
+    if ((beside || (isOwn && isOwn(replaced.lexically_relative(folder)))) &&
         fs::remove(entry->path(), ignored))
       ++removed;
   }

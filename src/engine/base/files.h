@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +18,14 @@ enum class FileAccess { Shared, OwnerOnly };
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
                  FileAccess access = FileAccess::Shared);
 
+// Whether `finished`, a path below the folder being cleaned, is a file that its owner writes there.
+using OwnFile = std::function<bool(const std::filesystem::path& finished)>;
+
 // Removes from `folder` and the folders below it the temporary files of replacements that never reached their
 // rename, as after a kill: regular files named like the replaced one, a point and six letters or digits, that
-// lie beside that file. Follows no link. Says how many it removed.
-size_t RemoveReplacementLeftovers(const std::filesystem::path& folder);
+// lie beside that file, or whose replaced file `isOwn` names even though a first write never finished it.
+// Follows no link. Says how many it removed.
+size_t RemoveReplacementLeftovers(const std::filesystem::path& folder, const OwnFile& isOwn = nullptr);
 bool IsReplacementLeftover(std::string_view name);
 
 // folder/name, or nothing when the name is empty, absolute or climbs with "..".

@@ -39,6 +39,10 @@ std::string InstallKey() {
 
 PreferenceStore::PreferenceStore(std::string_view fileName) : file_(The<Device>().DataFolder() / fileName) {}
 
+bool PreferenceStore::IsStoreFile(const std::filesystem::path& file) {
+  return file == kPlainFile || file == kSealedFile || file == kKeyFile;
+}
+
 template <class T>
 T PreferenceStore::Get(std::string_view key, T fallback) const {
   const auto found = values_.find(key);

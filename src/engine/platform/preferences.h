@@ -27,6 +27,9 @@ class PreferenceStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // Whether `file`, relative to the data folder, is one of the files that the stores write there.
+  static bool IsStoreFile(const std::filesystem::path& file);
+
  protected:
   explicit PreferenceStore(std::string_view fileName);
 

@@ -15,6 +15,15 @@ constexpr const char* kManifestFile = "BuildStates.Txt";
 
 BundleCache::BundleCache(std::filesystem::path folder, const BundleIndex& index)
     : folder_(std::move(folder)) {
+  // A kill during a bundle's first write leaves its temporary copy alone, with no finished file beside it.
+  const auto isOwn = [&index](const std::filesystem::path& file) {
+    const std::string name = file.generic_string();
+    const std::string_view extension = kBundleExtension;
+    return name == kManifestFile || (name.ends_with(extension) && index.Has(std::string_view(name).substr(
+                                                                      0, name.size() - extension.size())));
+  };
+  if (const size_t left = RemoveReplacementLeftovers(folder_, isOwn))
+    Log::Info("removed {} unfinished bundles", left);
   const std::optional<std::string> text = ReadFile(folder_ / kManifestFile);
   if (!text) {
     for (const BundleBuildState& state : index.buildStates()) manifest_.Set(state.bundleName, state.version);

@@ -1,5 +1,7 @@
 #include "ui/avatars/save_image_to_local.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "core/base/digests.h"
@@ -74,6 +76,15 @@ void SaveImageToLocal::Store(const PicturePtr& picture, const std::string& cache
   // All who joined one download come here; the first has saved it.
   if (marks.HasKey(cacheName)) return;
   if (SaveImage(picture, cacheName, kCacheFolder)) marks.SetString(cacheName, kCacheMark);
+}
+
+// The cache names a picture by the digest of its address: 32 hexadecimal digits.
+bool SaveImageToLocal::IsCachedPicture(const std::filesystem::path& file) {
+  constexpr size_t kDigestDigits = 32;
+  const std::string name = file.filename().string();
+  return (file.parent_path() / "").string() == std::string_view(kCacheFolder).substr(1) &&
+         name.size() == kDigestDigits &&
+         std::ranges::all_of(name, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 void SaveImageToLocal::removeHeadimgKey(const std::string& userHead) {

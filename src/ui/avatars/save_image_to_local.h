@@ -2,6 +2,7 @@
 // registry. To show one, use `AvatarView`, which also copes with reused cells.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/base/event.h"
@@ -27,6 +28,8 @@ class SaveImageToLocal : public Tracked {
   const rows::PlayerHead* GetHeadInfo(const std::string& key) const;
   // Makes the next request for this address download it again.
   void removeHeadimgKey(const std::string& userHead);
+  // Whether `file`, relative to the data folder, is a picture that the cache writes there.
+  static bool IsCachedPicture(const std::filesystem::path& file);
 
   // Writes a PNG into `folder` ("/HeadImageCache/") of the data folder. False when that fails, when `name` is
   // no plain file name, or when the folder lies elsewhere.

@@ -32,6 +32,8 @@ void UpLoadMgr::OnStart() { object().KeepAcrossScenes(); }
 
 std::string UpLoadMgr::UploadAddress() { return AvatarServer() + "/upload"; }
 
+std::filesystem::path UpLoadMgr::LocalCopy() { return kLocalCopy; }
+
 std::string UpLoadMgr::AvatarAddress(int userId) {
   return AvatarServer() + "/Avatar/" + std::to_string(userId) + ".png";
 }
@@ -50,7 +52,7 @@ Routine UpLoadMgr::Upload(std::shared_ptr<const Picture> picture, std::string na
   } catch (const ImageError& error) {
     Log::Error("the avatar could not be encoded: {}", error.what());
   }
-  if (png.empty() || !ReplaceFile(The<Device>().DataFolder() / kLocalCopy, png)) {
+  if (png.empty() || !ReplaceFile(The<Device>().DataFolder() / LocalCopy(), png)) {
     if (onFailure) onFailure();
     co_return;
   }

@@ -2,6 +2,7 @@
 // of the run, made by the first upload; it holds the action that follows the next successful upload.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@ class UpLoadMgr : public Component {
   // The address that takes the pictures, and the one that serves a player's.
   static std::string UploadAddress();
   static std::string AvatarAddress(int userId);
+  // The data folder's copy of the picture being uploaded, relative to it.
+  static std::filesystem::path LocalCopy();
 
   // Replaces the action of an earlier call. `onFailure` runs when the picture could not be sent.
   void UpLoadhead(std::shared_ptr<const Picture> picture, const std::string& name, Action callback,

@@ -163,8 +163,9 @@ void GameConnectionManager::Disconnect() {
 
 void GameConnectionManager::Route(const Packet& packet) {
   if (IsConnected()) {
+    // A join carries the player's token to the game's server: no line of the log shows it, masked or not.
     if (packet.Cmd != MsgID::MSGID_PING && packet.Cmd != MsgID::MSGID_CATCHFISH_PLAYER_FIRE_REQ)
-      LogSent(packet);
+      LogSent(packet, Secrets::LeftOut);
     return transport().SendPacket(packet);
   }
   connections().gameSendMsgObjList.push_back(packet);

@@ -14,7 +14,9 @@ namespace {
 // They come many times a minute and would drown the rest.
 constexpr int kUnloggedIds[] = {42, 60004, 64107};
 
-std::string BodyText(const Packet& packet) { return packet.Msg ? MaskedText(*packet.Msg) : "null"; }
+std::string BodyText(const Packet& packet, Secrets secrets = Secrets::Masked) {
+  return packet.Msg ? MaskedText(*packet.Msg, secrets) : "null";
+}
 
 void LogRemark(google::protobuf::LogLevel level, const char* file, int line, const std::string& message) {
   using enum google::protobuf::LogLevel;
@@ -41,10 +43,10 @@ void LogReceived(const Packet& packet) {
 
 void LogLibraryRemarks() { google::protobuf::SetLogHandler(&LogRemark); }
 
-void LogSent(const Packet& packet) {
+void LogSent(const Packet& packet, Secrets secrets) {
   if (!Log::Enabled(LogLevel::Info)) return;
   Log::Info("<color=#1e90ff> {}  发送信息  协议号：{}，包体：{}</color>", LogTime(packet.Now),
-            ToInt(packet.Cmd), BodyText(packet));
+            ToInt(packet.Cmd), BodyText(packet, secrets));
 }
 
 }  // namespace hall

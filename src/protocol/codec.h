@@ -30,8 +30,12 @@ void DecodeMessage(std::string_view bytes, pb::Message& message);
 // The same for a message that is still empty, which saves clearing it: a quarter of the work.
 void DecodeIntoEmpty(std::string_view bytes, pb::Message& message);
 
-// The message as one line of JSON for the log, with passwords, tokens, keys and verification codes masked.
-std::string MaskedText(const pb::Message& message);
+// How a log line shows a secret member: as a mask, or not at all.
+enum class Secrets { Masked, LeftOut };
+
+// The message as one line of JSON for the log, with passwords, tokens, keys and verification codes masked or
+// left out.
+std::string MaskedText(const pb::Message& message, Secrets secrets = Secrets::Masked);
 
 // A new message of the class with this name ("SQLoginCheck"), or null when there is none.
 std::unique_ptr<pb::Message> NewMessage(std::string_view name);

@@ -34,10 +34,10 @@ bool IsSecret(const FieldDescriptor& field) {
                              [&](std::string_view word) { return lower.find(word) != lower.npos; });
 }
 
-Json Render(const pb::Message& message);
+Json Render(const pb::Message& message, Secrets secrets);
 
 // `index` picks the element of a repeated member, and means nothing for any other.
-Json RenderValue(const pb::Message& message, const FieldDescriptor* field, int index) {
+Json RenderValue(const pb::Message& message, const FieldDescriptor* field, int index, Secrets secrets) {
   const auto& r = *message.GetReflection();
   const bool list = field->is_repeated();
   switch (field->cpp_type()) {
@@ -56,34 +56,39 @@ Json RenderValue(const pb::Message& message, const FieldDescriptor* field, int i
     case FieldDescriptor::CPPTYPE_STRING:
       return list ? r.GetRepeatedString(message, field, index) : r.GetString(message, field);
     case FieldDescriptor::CPPTYPE_MESSAGE:
-      return Render(list ? r.GetRepeatedMessage(message, field, index) : r.GetMessage(message, field));
+      return Render(list ? r.GetRepeatedMessage(message, field, index) : r.GetMessage(message, field),
+                    secrets);
     default: return nullptr;  // The schema has no other types.
   }
 }
 
-Json RenderMember(const pb::Message& message, const FieldDescriptor* field) {
-  if (IsSecret(*field)) return kMask;
-  if (!field->is_repeated()) return RenderValue(message, field, 0);
+Json RenderMember(const pb::Message& message, const FieldDescriptor* field, Secrets secrets) {
+  if (!field->is_repeated()) return RenderValue(message, field, 0, secrets);
   Json list = Json::array();
   for (int i = 0; i < message.GetReflection()->FieldSize(message, field); ++i) {
-    list.push_back(RenderValue(message, field, i));
+    list.push_back(RenderValue(message, field, i, secrets));
   }
   return list;
 }
 
 // Undeclared fields are left out, since nothing says whether they are secret.
-Json Render(const pb::Message& message) {
+Json Render(const pb::Message& message, Secrets secrets) {
   std::vector<const FieldDescriptor*> present;
   message.GetReflection()->ListFields(message, &present);
   Json members = Json::object();
-  for (const FieldDescriptor* field : present) members[field->name()] = RenderMember(message, field);
+  for (const FieldDescriptor* field : present) {
+    if (!IsSecret(*field))
+      members[field->name()] = RenderMember(message, field, secrets);
+    else if (secrets == Secrets::Masked)
+      members[field->name()] = kMask;
+  }
   return members;
 }
 
 }  // namespace
 
-std::string MaskedText(const pb::Message& message) {
-  return Render(message).dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string MaskedText(const pb::Message& message, Secrets secrets) {
+  return Render(message, secrets).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace hall

@@ -160,7 +160,14 @@ TEST(MaskedText, HidesEverySecret) {
     const std::string text = MaskedText(*FromText(each));
     EXPECT_EQ(text.find("S3"), text.npos) << text;
     EXPECT_NE(text.find("***"), text.npos) << text;
+    // Left out, a secret leaves not even its name; the rest stays.
+    const std::string without = MaskedText(*FromText(each), Secrets::LeftOut);
+    EXPECT_EQ(without.find("S3"), without.npos) << without;
+    EXPECT_EQ(without.find("***"), without.npos) << without;
   }
+  const std::string join =
+      MaskedText(*FromText({"CatchFish_JoinRoomReq", "iPlayerID: 7 szToken: 'S3'"}), Secrets::LeftOut);
+  EXPECT_EQ(join, R"({"iPlayerID":7})");
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ expect(text "Seat0/Cannon/Price/Value", price)
 wait(1)
 expect(count "Fishes/*_*", 1)
 expect(count "CatchFish/Seat*/Player", 3)
+-- The joins carry the player's token, and no line of the log shows it, masked or not.
+local joins_logged = logged "协议号：60001，"
+expect(#joins_logged >= 2, true, "the joins in the log")
+for _, line in ipairs(joins_logged) do expect(line:find("szToken", 1, true), nil, line) end
 sandbox.catchfish { luck = 10000 }
 steps.shoot(399, 600)
 wait_for_gone(fish, 3)

@@ -43,7 +43,8 @@ FishingSetup CatchFishGame::Constants() {
           .weapons = &tables().catchFishWeaponList,
           .skills = &tables().catchFishSkillList,
           .buffs = &tables().catchFishBuffList,
-          .lockedHit = Volley::LockedHit::FlyOn};
+          .lockedHit = Volley::LockedHit::FlyOn,
+          .lockedReach = Volley::LockedReach::AsAnyBullet};
 }
 
 FishManager& CatchFishGame::AddFishManager(Object& holder) { return holder.AddComponent<CFFishMgr>(); }

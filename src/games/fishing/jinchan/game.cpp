@@ -42,6 +42,7 @@ FishingSetup JinChanGame::Constants() {
           .skills = &tables().jinChanSkillList,
           .buffs = &tables().jinChanBuffList,
           .lockedHit = Volley::LockedHit::Explode,
+          .lockedReach = Volley::LockedReach::AsAnyBullet,
           .priceInWholeChips = true,
           .holdsBuffCatches = true,
           .leavesInBackground = false,

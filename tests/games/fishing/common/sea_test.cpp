@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "engine/base/random.h"
+#include "games/fishing/common/sea/sea_grid.h"
 #include "games/fishing/common/sea/volley.h"
 #include "protocol/games/fishing.pb.h"
 #include "resources/tables/fishing_rows.pb.h"
@@ -213,6 +215,88 @@ TEST_F(SeaTest, ABulletThatHasFlownTwentySecondsNoLongerCountsForItsPlayer) {
   Play(0.2f);
   EXPECT_EQ(volley.CountOf(7), 0);
   EXPECT_EQ(volley.bullets().size(), 1u) << "it flies on";
+}
+
+}  // namespace
+}  // namespace hall
+
+namespace hall {
+namespace {
+
+// A locked bullet meets its fish at its own radius from a circle's centre where the game says so, else as any
+// bullet does, at the circle's radius and its own.
+TEST_F(SeaTest, ALockedBulletTouchesAsItsGameSays) {
+  // Three circles of 20 at x 460, 500 and 540, that all but keep still.
+  SeaFish& fish = *Spawn(1, "movePoints { x: 500 y: 300 } movePoints { x: 1500 y: 300 } moveSpeed: 1");
+  EXPECT_TRUE(fish.CollisionTest({570, 300}, 10));
+  EXPECT_FALSE(fish.CollisionTest({570, 300}, 10, true));
+  EXPECT_TRUE(fish.CollisionTest({550, 300}, 10, true));
+  EXPECT_FALSE(fish.CollisionTest({551, 300}, 10, true));
+
+  // From below the middle circle, 10 a frame: within 30 of its centre in the seventh frame, within 10 in the
+  // ninth.
+  for (const auto& [reach, frames] :
+       {std::pair{Volley::LockedReach::AsAnyBullet, 7}, std::pair{Volley::LockedReach::BoundAlone, 9}}) {
+    Volley volley(sea, Volley::LockedHit::Explode, reach);
+    int hitIn = 0;
+    volley.Fire({.start = {500, 205}, .angle = kUp, .speed = 600, .boundRadius = 10, .lockFishGID = 1}, 0);
+    for (int frame = 1; frame <= 12 && hitIn == 0; ++frame) {
+      volley.Update(kFrame);
+      if (volley.bullets().front()->status() == CFBulletStatus::EXPLODE) hitIn = frame;
+    }
+    EXPECT_EQ(hitIn, frames);
+  }
+}
+
+// Over seeded seas of fish of every size, heading every way, some of them out of reach, the squares give
+// every fish that a point touches, in the sea's order, for free and locked bullets alike.
+TEST(SeaGrid, FindsWhatEveryFishFindsOverSeededSeas) {
+  std::vector<rows::FishRow> table;
+  for (const auto& [count, radius] :
+       std::vector<std::pair<int, float>>{{1, 12}, {3, 20}, {4, 30}, {1, 300}, {0, 9}}) {
+    rows::FishRow row;
+    row.set_iboundcount(count);
+    row.set_fboundradius(radius);
+    row.set_ikind(1);
+    table.push_back(row);
+  }
+  for (const uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    Random chance(seed);
+    Sea sea([&](int id) { return id >= 0 && id < std::ssize(table) ? &table[id] : nullptr; });
+    for (int64_t gid = 1; gid <= 150; ++gid) {
+      pb::CatchFish_SpawnFish record;
+      record.set_ifishgid(gid);
+      record.set_ifishid(chance.Range(0, static_cast<int>(table.size()) - (gid % 30 == 0 ? 0 : 1)));
+      record.set_movespeed(50);
+      record.set_playspeed(gid % 17 == 0 ? 2 : 1);
+      for (int point = 0; point < 2; ++point) {
+        auto& where = *record.add_movepoints();
+        where.set_x(chance.Range(-400.0f, 1700.0f));
+        where.set_y(chance.Range(-300.0f, 1000.0f));
+      }
+      sea.SpawnFish(record, chance.Range(0.0f, 20.0f));
+    }
+    if (seed % 2 == 0) sea.CatchedFish(sea.fishes().front()->gid(), 0);
+    constexpr float kWidest = 16;
+    SeaGrid grid;
+    grid.Lay(sea.fishes(), kWidest);
+    int touches = 0;
+    for (int point = 0; point < 4000; ++point) {
+      const Vec2 at{chance.Range(-20.0f, 1354.0f), chance.Range(-20.0f, 770.0f)};
+      const float radius = chance.Range(2.0f, kWidest);
+      const bool boundAlone = point % 3 == 0;
+      std::vector<SeaFish*> everyFish, nearOnes;
+      for (const auto& fish : sea.fishes()) {
+        if (fish->CollisionTest(at, radius, boundAlone)) everyFish.push_back(fish.get());
+      }
+      for (SeaFish* fish : grid.Near(at)) {
+        if (fish->CollisionTest(at, radius, boundAlone)) nearOnes.push_back(fish);
+      }
+      ASSERT_EQ(nearOnes, everyFish) << "seed " << seed << " at " << at.x << ", " << at.y;
+      touches += static_cast<int>(everyFish.size());
+    }
+    EXPECT_GT(touches, 100) << "the seas are crowded enough to tell";
+  }
 }
 
 }  // namespace

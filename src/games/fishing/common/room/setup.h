@@ -30,6 +30,9 @@ struct FishingSetup {
   const rows::BuffRow* BuffRow(int id) const;
   const rows::BuffRow* BuffRowOfType(int type) const;
   bool IsStageBoss(int fishId) const;
+  // How long a caught fish that wears its model stays, given the length of the model's death clip (0 for
+  // none).
+  float DeathSeconds(float clip) const { return clip < briefestDeath ? deathInstead : clip; }
   // From the game's bundle; null for an empty path, or one that is no bundle name.
   std::shared_ptr<const Picture> LoadPicture(const std::string& path) const;
 
@@ -47,10 +50,16 @@ struct FishingSetup {
   const AGame_RecordTable<rows::SkillRow>* skills = nullptr;
   const AGame_RecordTable<rows::BuffRow>* buffs = nullptr;
   Volley::LockedHit lockedHit = Volley::LockedHit::Explode;
+  Volley::LockedReach lockedReach = Volley::LockedReach::BoundAlone;
   // Where a game gives them by seat, the effect of a bullet's hit (0: the weapon's own), and how long it
   // shows.
   std::function<int(int seat)> seatHitEffect;
   float hitEffectSeconds = 1;
+  // A caught fish whose model's death clip is shorter than this, or that has none, stays `deathInstead`
+  // seconds; with 0 a fish stays as long as its clip, or goes at once without one. A fish caught before its
+  // model came goes at once in any case.
+  float briefestDeath = 0;
+  float deathInstead = 0;
   // Whether a shot's price is shown in whole chips, rather than in the thousandths that travel.
   bool priceInWholeChips = false;
   // A shot at a locked fish makes no bullet: the cannon strikes it with a line instead.

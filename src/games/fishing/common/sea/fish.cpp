@@ -87,12 +87,16 @@ bool SeaFish::IsFinished() const {
   return !action_ || action_->IsDone() || (tag_ != FishTag::kCentre && status_ == CFFishStatus::DESTROY);
 }
 
-bool SeaFish::CollisionTest(Vec2 point, float radius) const {
+bool SeaFish::CanBeHit() const {
+  return IsMoving() && !held_ && action_ && action_->playSpeed <= 1 && action_->playSpeed >= 0;
+}
+
+bool SeaFish::CollisionTest(Vec2 point, float radius, bool boundAlone) const {
   const float dx = point.x - position_.x, dy = point.y - position_.y;
-  const float reach = boundRadius_ + radius;
+  const float reach = boundAlone ? radius : boundRadius_ + radius;
   const float halfChain = static_cast<float>(boundCount_ - 1) * boundRadius_;
   if (dx * dx + dy * dy > (halfChain + reach) * (halfChain + reach)) return false;
-  if (!IsMoving() || held_ || !action_ || action_->playSpeed > 1 || action_->playSpeed < 0) return false;
+  if (!CanBeHit()) return false;
   const float cos = std::cos(heading_), sin = std::sin(heading_);
   for (int circle = 0; circle < boundCount_; ++circle) {
     const float along = halfChain - 2 * static_cast<float>(circle) * boundRadius_;

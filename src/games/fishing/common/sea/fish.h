@@ -2,6 +2,7 @@
 // another fish, so whatever holds a `Ref` to it, or counts down in it, ends with it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -64,8 +65,16 @@ class SeaFish : public Traveller {
   bool UpdateFish(float dt);
   // Whether the sea has no more use for it.
   bool IsFinished() const;
-  // The fish is a chain of circles along its heading. One that is dying or hurried cannot be hit.
-  bool CollisionTest(Vec2 point, float radius) const;
+  // The fish is a chain of circles along its heading; a bullet of that radius touches one when its centre
+  // comes within the circle's radius and its own, or with `boundAlone` within its own radius of the circle's
+  // centre.
+  bool CollisionTest(Vec2 point, float radius, bool boundAlone = false) const;
+  // One that is dying, held or hurried cannot be hit.
+  bool CanBeHit() const;
+  // How far its farthest circle's edge lies from its position.
+  float Reach() const {
+    return static_cast<float>(std::max(boundCount_, 1) - 1) * boundRadius_ + boundRadius_;
+  }
   void OnDead();
   // Over its death it is drawn to that point, heading as it was; one without a death to play goes at once.
   void DrawTo(Vec2 point);

@@ -63,6 +63,9 @@ SeaBullet& Volley::Fire(const Shot& shot, float lateness) {
 }
 
 void Volley::Update(float dt) {
+  float widest = 0;
+  for (const auto& bullet : bullets_) widest = std::max(widest, bullet->shot_.boundRadius);
+  grid_.Lay(sea_.fishes(), widest);
   for (auto& bullet : bullets_) {
     if (bullet->status_ == CFBulletStatus::DESTROY) {
       retired.Emit(*bullet);
@@ -82,7 +85,7 @@ void Volley::Step(SeaBullet& bullet, float dt) {
   bullet.Advance(dt);
   if (bullet.status_ == CFBulletStatus::CONTINEMOVE) {
     if (bullet.HasReachedItsFish()) Explode(bullet);
-  } else if (FishCatchTest(bullet)) {
+  } else if (Touch(bullet, &grid_)) {
     if (bullet.lockFishGID_ != kNoFish && lockedHit_ == LockedHit::FlyOn) {
       bullet.status_ = CFBulletStatus::CONTINEMOVE;
     } else {
@@ -91,15 +94,32 @@ void Volley::Step(SeaBullet& bullet, float dt) {
   }
 }
 
-SeaFish* Volley::FishCatchTest(SeaBullet& bullet) {
-  if (bullet.lockFishGID_ != kNoFish && !sea_.GetFish(bullet.lockFishGID_)) bullet.CancelLockFish();
+SeaFish* Volley::Touch(SeaBullet& bullet, const SeaGrid* grid) {
   const Vec2 point = bullet.position();
+  const float radius = bullet.shot_.boundRadius;
+  if (bullet.lockFishGID_ != kNoFish) {
+    SeaFish* fish = sea_.GetFish(bullet.lockFishGID_);
+    if (!fish) {
+      // One that flies on towards its fish keeps its lock, and hits nothing else.
+      bullet.CancelLockFish();
+      if (bullet.lockFishGID_ != kNoFish) return nullptr;
+    } else {
+      if (!fish->CollisionTest(point, radius, lockedReach_ == LockedReach::BoundAlone)) return nullptr;
+      bullet.fireFish_ = fish;
+      hit.Emit(bullet, *fish);
+      return fish;
+    }
+  }
   SeaFish* last = nullptr;
-  for (const auto& fish : sea_.fishes()) {
-    if (bullet.lockFishGID_ != kNoFish && fish->gid() != bullet.lockFishGID_) continue;
-    if (!fish->CollisionTest(point, bullet.shot_.boundRadius)) continue;
-    bullet.fireFish_ = last = fish.get();
-    hit.Emit(bullet, *fish);
+  const auto test = [&](SeaFish& fish) {
+    if (!fish.CollisionTest(point, radius)) return;
+    bullet.fireFish_ = last = &fish;
+    hit.Emit(bullet, fish);
+  };
+  if (grid) {
+    for (SeaFish* fish : grid->Near(point)) test(*fish);
+  } else {
+    for (const auto& fish : sea_.fishes()) test(*fish);
   }
   return last;
 }

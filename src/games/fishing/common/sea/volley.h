@@ -7,6 +7,7 @@
 
 #include "engine/base/event.h"
 #include "games/fishing/common/sea/sea.h"
+#include "games/fishing/common/sea/sea_grid.h"
 
 namespace hall {
 
@@ -65,15 +66,19 @@ class Volley {
  public:
   // What a locked bullet does when it touches its fish.
   enum class LockedHit { Explode, FlyOn };
+  // How near a locked bullet must come to its fish: as near as any other, or with its own radius alone to the
+  // centre of one of the fish's circles.
+  enum class LockedReach { AsAnyBullet, BoundAlone };
 
-  Volley(const Sea& sea, LockedHit lockedHit) : sea_(sea), lockedHit_(lockedHit) {}
+  Volley(const Sea& sea, LockedHit lockedHit, LockedReach lockedReach = LockedReach::AsAnyBullet)
+      : sea_(sea), lockedHit_(lockedHit), lockedReach_(lockedReach) {}
 
   // The bullet starts `lateness` seconds along its flight.
   SeaBullet& Fire(const Shot& shot, float lateness);
   // After the fish have moved.
   void Update(float dt);
   // Every fish that the bullet touches, or its locked one alone, takes the hit. Gives the last of them.
-  SeaFish* FishCatchTest(SeaBullet& bullet);
+  SeaFish* FishCatchTest(SeaBullet& bullet) { return Touch(bullet, nullptr); }
   // Does nothing to one that has exploded already.
   void Explode(SeaBullet& bullet);
   void DeleteAllBullets();
@@ -90,9 +95,14 @@ class Volley {
 
  private:
   void Step(SeaBullet& bullet, float dt);
+  // As `FishCatchTest`, looking only at the fish that the grid gives, when there is one.
+  SeaFish* Touch(SeaBullet& bullet, const SeaGrid* grid);
 
   const Sea& sea_;
   LockedHit lockedHit_;
+  LockedReach lockedReach_;
+  // Laid at each update, for that update's tests.
+  SeaGrid grid_;
   std::vector<std::unique_ptr<SeaBullet>> bullets_;
 };
 

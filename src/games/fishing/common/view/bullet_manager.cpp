@@ -24,7 +24,7 @@ CFBulletMgr::CFBulletMgr(FishingGame& controller, Object& root)
     : controller_(controller),
       root_(root),
       store_(Object::Create("Spare", &root)),
-      volley_(controller.sea(), controller.setup().lockedHit) {
+      volley_(controller.sea(), controller.setup().lockedHit, controller.setup().lockedReach) {
   store_->SetActive(false);
   volley_.hit.Add(*this, [this](SeaBullet&, SeaFish& fish) { controller_.fishMgr().ShowHit(fish); });
   volley_.exploded.Add(*this, &CFBulletMgr::showHitFx);

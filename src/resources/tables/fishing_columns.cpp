@@ -18,6 +18,11 @@ std::string MultipleText(const rows::FishRow& fish) {
   return ends[0] + "-" + ends[1];
 }
 
+std::optional<std::string> MultipleRange(const rows::FishRow& fish) {
+  if (SplitText(fish.szmultiple(), kSeparator).size() < 2) return std::nullopt;
+  return MultipleText(fish);
+}
+
 std::optional<std::array<int, 4>> HitTint(const rows::FishRow& fish) {
   const auto fields = SplitText(fish.szhitcolor(), kSeparator);
   std::array<int, 4> tint{};

@@ -11,8 +11,10 @@
 
 namespace hall {
 
-// "20-80" for the range 20|80, and "50" for 50|50.
+// "20-80" for the range 20|80, and "50" for 50|50; a single value as it stands.
 std::string MultipleText(const rows::FishRow& fish);
+// The same, but none for a column that holds no range.
+std::optional<std::string> MultipleRange(const rows::FishRow& fish);
 
 // Red, green, blue and alpha of the hit flash; none unless the column holds exactly four numbers.
 std::optional<std::array<int, 4>> HitTint(const rows::FishRow& fish);

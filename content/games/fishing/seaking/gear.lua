@@ -28,6 +28,8 @@ return {
   },
   -- Buffs 1 to this have a tip when their fish swims in.
   appear_tips = 7,
+  -- The figures of big tips and of the mega-win show two decimals, whatever the scene does with chips.
+  plain_prizes = true,
   catch_effect = 920020,
   grand_catch_effect = 1118,
 }

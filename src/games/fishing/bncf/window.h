@@ -32,7 +32,7 @@ class BncfHelpWindow : public LineageHelpWindow {
   bool ListsMarkedBuffsOnly() const override { return false; }
 };
 
-class BncfFishItem : public FishHelpItem {};
+class BncfFishItem : public LineageFishItem {};
 
 class BncfBuffItem : public LineageInfoItem {};
 

@@ -19,7 +19,7 @@ class CatchBirdHelpWindow : public LineageHelpWindow {
   bool ListsMarkedBuffsOnly() const override { return false; }
 };
 
-class CatchBirdFishItem : public FishHelpItem {};
+class CatchBirdFishItem : public LineageFishItem {};
 
 class CatchBirdBuffItem : public LineageInfoItem {};
 

@@ -23,7 +23,7 @@ class JinChanHelpWindow : public LineageHelpWindow {
   bool ListsMarkedBuffsOnly() const override { return false; }
 };
 
-class JinChanFishItem : public FishHelpItem {};
+class JinChanFishItem : public LineageFishItem {};
 
 class JinChanBuffItem : public LineageInfoItem {};
 

@@ -36,7 +36,7 @@ class NewJinChanHelpWindow : public LineageHelpWindow {
   bool ListsMarkedBuffsOnly() const override { return false; }
 };
 
-class NewJinChanFishItem : public FishHelpItem {};
+class NewJinChanFishItem : public LineageFishItem {};
 
 class NewJinChanBuffItem : public LineageInfoItem {};
 

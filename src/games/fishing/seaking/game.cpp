@@ -55,7 +55,8 @@ constexpr Lineage kLineage{.windowKey = "SeaKingWindow",
                            .centreTag = BuffTag::kAtCentre,
                            .bombTags = kBombTags,
                            .tagTipTags = kTagTipTags,
-                           .bigTipAfter = 0.5f};
+                           .bigTipAfter = 0.5f,
+                           .turnedFigureRisesPast = true};
 
 bool IsSecondSet(int roomId) { return roomId >= kFirstSecondSetRoom && roomId <= kLastSecondSetRoom; }
 
@@ -67,6 +68,8 @@ FishingSetup SeaKingGame::Constants() {
           .skills = &tables().seaFishSkillList,
           .buffs = &tables().seaFishBuffList,
           .lockedHit = Volley::LockedHit::Explode,
+          .briefestDeath = 0.5f,
+          .deathInstead = 2,
           .lockedShotIsLine = true,
           .holdsBuffCatches = true,
           .specialWeapons = true,

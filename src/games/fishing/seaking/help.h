@@ -5,14 +5,16 @@
 
 namespace hall {
 
-// The buffs that it lists are those marked for it.
+// The buffs that it lists are those marked for it, and a fish is listed once however many rows share its
+// name.
 class SeaKingHelpWindow : public LineageHelpWindow {
  protected:
   bool HasSkillsPage() const override { return true; }
   bool ListsMarkedBuffsOnly() const override { return true; }
+  bool ListsEachNameOnce() const override { return true; }
 };
 
-class SeaKingFishItem : public FishHelpItem {};
+class SeaKingFishItem : public LineageFishItem {};
 
 class SeaKingInfoItem : public LineageInfoItem {};
 

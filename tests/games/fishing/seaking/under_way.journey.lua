@@ -52,6 +52,8 @@ end
 local grouper = steps.place(steps.GROUPER, 400, 260)
 steps.shoot(400, 260)
 wait_for "SeaKingWindow/Seat0/BigTips/Plate"
+-- A big tip and the mega-win show their figures with two decimals, the mega-win's in thousands.
+wait_for_text("SeaKingWindow/Seat0/BigTips/Prize", "1000.00")
 wait(0.3)
 shot "seaking/big-tip"
 wait_for_gone(grouper)
@@ -61,6 +63,9 @@ wait_for("SKMegaWin", 20)
 wait(1)
 shot "seaking/mega-win"
 tap "Skills/Auto"
+wait(2.2)
+local mega = text "SKMegaWin/Prize"
+assert(mega:match "^%d+%.%d%d$" and mega ~= "0.00", "the mega-win shows " .. mega)
 hold("Skills/Lock", 1.2)
 wait_for_gone("SKMegaWin", 8)
 wait(1)

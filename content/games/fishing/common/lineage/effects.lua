@@ -57,7 +57,8 @@ effect(1119, "SKMegaWin", node { Widget { depth = OVER_CATCHES + 2 },
   banner("#5a1a04", 200, {
     kit.Icon { "trophy", size = 200, at = { 0, 190 } },
     kit.Text { text("MEGA WIN", "超级大奖"), style = "display", fontSize = 60, width = 600, at = { 0, 50 } },
-    kit.Number { name = "Prize", style = "win", fontSize = 76, width = 640, at = { 0, -36 } } }) })
+    kit.Number { name = "Prize", style = "win", fontSize = 76, width = 640, at = { 0, -36 },
+                 plain = gear.plain_prizes } }) })
 
 -- A lightning line: code places the bolt's start and its end.
 local line_end = kit.Image { "kit/glow", name = "End", size = 46, color = "#b9b0ff", additive = true }

@@ -17,7 +17,8 @@ models.coins()
 -- A big tip: its picture and the amount that rolls on it.
 local function big_tip(name, picture, size)
   template(name, node { Widget { depth = 30 }, kit.Image { picture, name = "Plate", size = size },
-    kit.Number { name = "Prize", style = "win", fontSize = 30, width = size[1] - 30, at = { 0, -size[2] * 0.36 } } })
+    kit.Number { name = "Prize", style = "win", fontSize = 30, width = size[1] - 30, at = { 0, -size[2] * 0.36 },
+                 plain = gear.plain_prizes } })
 end
 
 for _, fish in ipairs(species) do big_tip("tip_" .. fish.name, "tip_" .. fish.name, { 220, 150 }) end

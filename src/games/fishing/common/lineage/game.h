@@ -78,6 +78,12 @@ struct Lineage {
   std::span<const int> tagTipTags;
   // The big tip of a buff follows the end of its show by this.
   float bigTipAfter = 0;
+  // A buff's voice follows the beginning of its show by this.
+  float buffVoiceAfter = 0;
+  // A buff whose catch is released that long after its show begins, rather than when the show ends; 0 for
+  // none.
+  int earlyReleaseTag = 0;
+  float earlyReleaseAfter = 0;
   // Whether a seat's big tips stand apart, or lie on top of each other.
   bool stacksBigTips = true;
   // Whether a big tip's figure is the amount times the chip scale, or the amount.
@@ -86,6 +92,9 @@ struct Lineage {
   bool showsBigTips = true;
   bool hitCountTip = true;
   bool megaWinFlicker = true;
+  // Whether, on a turned table, a catch's figure starts below the fish and rises past it to where it ends on
+  // a table that is not turned.
+  bool turnedFigureRisesPast = false;
   // Whether the tip of a small catch names its amount.
   bool smallTipShowsChips = true;
   // The buffs' catches, where they are not simply tags 1 to `lastBuffTag`.

@@ -1,9 +1,12 @@
 #include "games/fishing/common/lineage/help.h"
 
+#include <set>
+
 #include "engine/base/type.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "games/fishing/common/lineage/game.h"
+#include "resources/tables/fishing_columns.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "ui/language/lan_util.h"
 
@@ -26,12 +29,19 @@ void ShowWords(Label& label, int textId, const std::string& words) {
 
 }  // namespace
 
-std::vector<rows::FishRow> FishOfPage(const FishingSetup& setup, LineageHelpPage page) {
-  std::vector<rows::FishRow> fish;
+std::vector<rows::FishRow> FishOfPage(const FishingSetup& setup, LineageHelpPage page, bool namesOnce) {
+  std::vector<rows::FishRow> shown;
+  std::set<std::string> names;
   for (const rows::FishRow& row : setup.fishes->getLstItems()) {
-    const bool boss = row.ikind() == FishKind::kBoss;
-    if ((page == LineageHelpPage::Boss && boss) || (page == LineageHelpPage::Normal && !boss))
-      fish.push_back(row);
+    if (!namesOnce || names.insert(row.szname()).second) shown.push_back(row);
+  }
+  std::vector<int> kinds;
+  if (page == LineageHelpPage::Normal) kinds = {FishKind::kSmall, FishKind::kBig};
+  if (page == LineageHelpPage::Boss) kinds = {FishKind::kBoss};
+  std::vector<rows::FishRow> fish;
+  for (const int kind : kinds) {
+    std::ranges::copy_if(shown, std::back_inserter(fish),
+                         [kind](const auto& row) { return row.ikind() == kind; });
   }
   return fish;
 }
@@ -46,11 +56,32 @@ std::vector<rows::BuffRow> ListedBuffs(const FishingSetup& setup, bool markedOnl
 std::vector<LoopItems> LineageHelpWindow::InitScrollData() const {
   const FishingSetup* setup = RunningSetup();
   if (!setup) return {};
-  std::vector<LoopItems> pages{LoopItemsOf<FishHelpItem::Data>(FishOfPage(*setup, LineageHelpPage::Normal)),
-                               LoopItemsOf<FishHelpItem::Data>(FishOfPage(*setup, LineageHelpPage::Boss)),
-                               LoopItemsOf<BuffData>(ListedBuffs(*setup, ListsMarkedBuffsOnly()))};
+  const bool once = ListsEachNameOnce();
+  std::vector<LoopItems> pages{
+      LoopItemsOf<FishHelpItem::Data>(FishOfPage(*setup, LineageHelpPage::Normal, once)),
+      LoopItemsOf<FishHelpItem::Data>(FishOfPage(*setup, LineageHelpPage::Boss, once)),
+      LoopItemsOf<BuffData>(ListedBuffs(*setup, ListsMarkedBuffsOnly()))};
   if (HasSkillsPage()) pages.push_back(LoopItemsOf<SkillData>(setup->skills->getLstItems()));
   return pages;
+}
+
+void LineageFishItem::SetItemInfo(LoopItemData& data) {
+  const rows::FishRow& fish = data.As<FishHelpItem::Data>().data;
+  // A cell shows other fish as the list scrolls, so it keeps what its template said.
+  if (!templateWords_) templateWords_.emplace(multiple_->text(), name_->text());
+  if (const FishingSetup* setup = RunningSetup()) icon_->SetPicture(setup->LoadPicture(fish.sziconpath()));
+  if (const auto range = MultipleRange(fish)) {
+    multiple_->SetLiteral(*range);
+    name_->SetLiteral(fish.szname());
+  } else {
+    multiple_->SetText(templateWords_->first);
+    name_->SetText(templateWords_->second);
+  }
+}
+
+void LineageFishItem::Describe(Type<LineageFishItem>& type) {
+  type.Field("img_Icon", &LineageFishItem::icon_).Field("txt_Multip", &LineageFishItem::multiple_);
+  type.Field("txt_Name", &LineageFishItem::name_);
 }
 
 void LineageInfoItem::SetItemInfo(LoopItemData& data) {

@@ -47,6 +47,11 @@ void Roll(UINumberChange& number, int64_t target, float seconds) {
 
 }  // namespace
 
+FigureCourse CatchFigureCourse(const Lineage& rules, bool turned) {
+  if (rules.turnedFigureRisesPast && turned) return {-kTextAbove, kTextAbove + kTextAbove + kTextRise};
+  return {kTextAbove, kTextRise};
+}
+
 Vec2 BigTipPlace(int seat, int k) {
   const float away = SeaKingPlayerSeat::IsTopSeat(seat) ? -1 : 1;
   return {0, away * (kFirstTip + kTipStep * static_cast<float>(k))};
@@ -130,10 +135,19 @@ bool LineageWindow::ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 positi
   const Vec2 place = rules.centreTag != 0 && tag == rules.centreTag ? Vec2(0) : ToWindow(Turned(position));
   PlayBriefEffect(controller(), row->ifxid(), catchLayer_->object(), seconds, place);
   if (rules.IsLasting(tag)) return false;
-  if (!row->szvoicename().empty()) AudioManager::Ins().play(row->szvoicename());
+  if (const std::string voice = row->szvoicename(); !voice.empty()) {
+    const auto say = [voice] { AudioManager::Ins().play(voice); };
+    rules.buffVoiceAfter > 0 ? void(Tween::After(*this, rules.buffVoiceAfter, say)) : say();
+  }
   LineageSeat* seat = SeatOf(playerid);
   if (!seat) return false;
   seat->HoldChips();
+  const bool early = rules.earlyReleaseTag != 0 && tag == rules.earlyReleaseTag;
+  if (early) {
+    Tween::After(*this, rules.earlyReleaseAfter, [ticket] {
+      if (LineageGame* running = LineageGame::instance()) running->ReleaseCatch(ticket);
+    });
+  }
   const std::string tipName = row->sztipimgpath();
   const bool bomb = std::ranges::count(rules.bombTags, tag) > 0;
   const float bigTipAfter = rules.bigTipAfter;
@@ -147,7 +161,7 @@ bool LineageWindow::ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 positi
     }
     AudioManager::Ins().play(endSound);
     if (bomb) AudioManager::Ins().play("seaking_bombcrab_bomb");
-    if (LineageGame* running = LineageGame::instance()) running->ReleaseCatch(ticket);
+    if (LineageGame* running = LineageGame::instance(); running && !early) running->ReleaseCatch(ticket);
     if (seat) seat->ReleaseChips();
   });
   return true;
@@ -217,9 +231,12 @@ void LineageWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data
 void LineageWindow::showFlyText(int64_t chip, Vec2 point) {
   Object& text = flyTxt_->Clone(&catchLayer_->object());
   text.Get<Label>().SetText(std::to_string(chip));
-  text.SetLocalXY(ToWindow(Turned(point)) + Vec2(0, kTextAbove));
+  const FigureCourse course = CatchFigureCourse(lineage(), TableTurned());
+  text.SetLocalXY(ToWindow(Turned(point)) + Vec2(0, course.start));
   text.SetActive(true);
-  Tween::LocalMoveY(*this, text, kTextRise, kTextSeconds).Relative().OnComplete([&text] { text.Destroy(); });
+  Tween::LocalMoveY(*this, text, course.rise, kTextSeconds).Relative().OnComplete([&text] {
+    text.Destroy();
+  });
 }
 
 void LineageWindow::showGetFishFx(int fxid, Vec2 point) {

@@ -19,6 +19,12 @@ struct Lineage;
 class SeaFish;
 class Widget;
 
+// Where a catch's figure starts, above the fish, and how far it rises.
+struct FigureCourse {
+  float start, rise;
+};
+FigureCourse CatchFigureCourse(const Lineage& rules, bool turned);
+
 // Where the k-th of a seat's big tips lies: away from its edge, towards the middle of the table.
 Vec2 BigTipPlace(int seat, int k);
 

@@ -121,7 +121,9 @@ void FishingSeat::OnUpdate() {
   }
   FollowMoney();
   if (mainPlayer_) {
-    if (chips() < weapon_->getData()->ibulletcost()) return;
+    // Short of a shot's price the player's input waits without a word, as the no-money sign shows; a fire
+    // storm's shots are free.
+    if (!HasEnoughMoney()) return DrawLineToLockFish();
     FollowPointer();
   }
   DrawLineToLockFish();

@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/drawable.h"
+#include "games/fishing/common/room/setup.h"
 #include "games/fishing/common/view/plane.h"
 #include "resources/loaders/k_resource_manager.h"
 #include "resources/tables/fishing_columns.h"
@@ -70,8 +71,10 @@ void ModelFishView::StartSwimming() {
   const float thickness = BoxCollider::Ensure(*mesh_).size.z * mesh_->localScale().z;
   const float depth = manager().setFishForword(fish()->data(), thickness);
   if (renderer_) renderer_->SetDepth(kSurfaceDepth - static_cast<int>(depth));
-  if (!anim_ || !fish()->IsMoving()) return;
-  fish()->deathSeconds = anim_->Length(kDead);
+  if (!fish()->IsMoving()) return;
+  const float clip = anim_ ? anim_->Length(kDead) : 0;
+  fish()->deathSeconds = manager().setup().DeathSeconds(clip);
+  if (!anim_) return;
   anim_->speed = 1;
   anim_->Play(kSwim);
   // Or a whole school would beat its tails in step.

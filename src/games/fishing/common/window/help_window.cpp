@@ -1,7 +1,9 @@
 #include "games/fishing/common/window/help_window.h"
 
 #include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/widget.h"
 #include "games/fishing/common/room/fishing_game.h"
 #include "resources/tables/fishing_columns.h"
 #include "resources/tables/fishing_rows.pb.h"
@@ -18,6 +20,33 @@ void FishingHelpWindow::OnCreate() {
   records_ = InitScrollData();
   for (int page = 0; const Ref<Object>& button : buttons_)
     OnTap(*this, button, [this, page = page++] { ShowPage(page); });
+}
+
+namespace {
+
+constexpr char kMoreHint[] = "More";
+
+// Whether the list has more lines than its view holds.
+bool HoldsMoreThanShows(const LoopScrollView& list) {
+  const auto* cell = list.itemPrefab ? list.itemPrefab->GetComponent<Widget>() : nullptr;
+  if (!cell || !list.scrollView || list.datasList.empty()) return false;
+  const int columns = std::max(list.columns, 1);
+  const int lines = (static_cast<int>(list.datasList.size()) + columns - 1) / columns;
+  const float step = cell->size().y + static_cast<float>(list.gapDisy);
+  const float view = list.scrollView->panel().clipSize.y;
+  const int fits = step > 0 ? static_cast<int>((view + static_cast<float>(list.gapDisy)) / step) : lines;
+  return lines > fits;
+}
+
+}  // namespace
+
+void FishingHelpWindow::OnUpdate() {
+  BaseWindow::OnUpdate();
+  for (const Ref<Object>& page : pages_) {
+    Object* hint = page ? page->FindDescendant(kMoreHint) : nullptr;
+    const auto* list = hint ? page->GetComponentInChildren<LoopScrollView>() : nullptr;
+    if (list) hint->SetActive(HoldsMoreThanShows(*list));
+  }
 }
 
 void FishingHelpWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {

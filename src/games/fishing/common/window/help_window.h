@@ -1,5 +1,6 @@
-// A pop-up that explains a game from its tables: each page is a button, a mark and a recycling list. A game
-// says what the pages hold. The parameter of `Show` is the page to open.
+// A pop-up that explains a game from its tables: each page is a button, a mark and a recycling list, whose
+// part "More", where it has one, shows while the list holds more than is in sight. A game says what the pages
+// hold. The parameter of `Show` is the page to open.
 #pragma once
 
 #include <vector>
@@ -51,6 +52,7 @@ class FishingHelpWindow : public BaseWindow {
   virtual std::vector<LoopItems> InitScrollData() const = 0;
 
   void OnCreate() override;
+  void OnUpdate() override;
 
  private:
   std::vector<Ref<Object>> buttons_, marks_, pages_;

@@ -87,6 +87,14 @@ BaseWindow* UIManager::Open(const std::string& key) {
   return window;
 }
 
+bool UIManager::PopUpShown() const {
+  return std::ranges::any_of(showWindows_, [](const Entry& entry) {
+    const BaseWindow* window = entry.window.get();
+    return window && window->uitype == UIType::PopUp && window->uicollidertype == UIColliderType::Normal &&
+           window->object().activeInHierarchy();
+  });
+}
+
 // A pop-up shown again keeps the depths it was given, which may lie below one opened since; and closing a
 // pop-up that is not the newest lowers the counter below depths that are still in use. Either way the one
 // shown last must lie above the others on screen.

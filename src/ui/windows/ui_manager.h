@@ -51,6 +51,9 @@ class UIManager : public Tracked {
   void HideWaitting();
   void ShowAlert(std::string msg);
 
+  // Whether a pop-up that veils the screen (one with a collider) is shown: what lies under it gives way.
+  bool PopUpShown() const;
+
   const std::string& CurrentOpenWinName() const { return currentOpenWinName_; }
   WindowCollider* GetWinCollider() const;
   // The stack of normal windows, oldest first.

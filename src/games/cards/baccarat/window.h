@@ -254,6 +254,7 @@ class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
   void EndTable() override;
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -308,6 +309,7 @@ class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
   std::set<const TableChip*> crowdChips_;
   int settleGeneration_ = 0;
   bool popupShown_ = false;
+  bool popUpLayer_ = false;
 };
 
 }  // namespace hall

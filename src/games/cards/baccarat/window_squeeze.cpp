@@ -380,7 +380,16 @@ void BaccaratWindow::UpdateCardCamera() {
   if (!camera) return;
   const CardRoadWindow* roads = cardRoadWindow.get();
   const bool roadsOver = roads && roads->object().activeSelf() && !maskOpened;
-  camera->SetEnabled(!popupShown_ && !roadsOver);
+  camera->SetEnabled(!popupShown_ && !popUpLayer_ && !roadsOver);
+}
+
+// The card camera draws over every window, so it gives way to any pop-up that veils the screen, whether or
+// not the pop-up says so when it opens.
+void BaccaratWindow::OnUpdate() {
+  if (const bool shown = UIManager::Ins().PopUpShown(); shown != popUpLayer_) {
+    popUpLayer_ = shown;
+    UpdateCardCamera();
+  }
 }
 
 }  // namespace hall

@@ -19,6 +19,8 @@ wait_for("LevelUp/Collect", 60)
 expect(steps.table_says "currentResult", { 2 })
 wait_for_text("LevelUp/Reward", "100.00", 5)
 shot "baccarat/level-up"
+-- The table's cards, which a camera of their own draws over every window, give way to the pop-up.
+expect(field("CardTable/CardCamera", "Camera", "enabled"), false)
 tap "LevelUp/Collect"
 wait_for_text_containing("AchievementGet/Line", "Winner", 10)
 tap "AchievementGet/Anywhere"
@@ -26,6 +28,7 @@ wait_for_text_containing("AchievementGet/Line", "Companion", 10)
 tap "AchievementGet/Anywhere"
 wait_for_gone("AchievementGet/Line", 10)
 wait(2)
+expect(field("CardTable/CardCamera", "Camera", "enabled"), true)
 steps.expect_chips_on_screen()
 
 -- The next level comes with the next payout; the pop-ups stay open past the next round's start.

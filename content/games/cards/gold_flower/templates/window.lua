@@ -21,9 +21,11 @@ local function hand(size, step)
   end)
 end
 
--- The cards, the hand's name, the seat's stake and its marks.
-local function score_and_poker(at, size, step, bet_at)
+-- The cards, the hand's name, the seat's stake and its marks. A mark (gave up, looked, lost) stands clear of
+-- the cards, whose faces show when the game is over: at `mark_at`, off the hand's name below them.
+local function score_and_poker(at, size, step, bet_at, mark_at)
   local width = size[1] + 2 * step
+  local function marked(item) return item:set { at = mark_at } end
   return node { name = "ScoreAndPoker", bind = "scoreAndPoker", at = at, active = false,
     kit.Rays { name = "LotteryEffect", bind = "win", size = width * 2.2, color = "#ffd24a", alpha = 0.45, active = false },
     kit.Image { "gf_compare_frame", name = "CompareFrame", bind = "compareFrame", size = { width + 40, size[2] + 40 },
@@ -32,9 +34,9 @@ local function score_and_poker(at, size, step, bet_at)
     node { name = "Lab",
       node { name = "PokerName", at = { 0, -size[2] / 2 - 8 }, active = false,
         kit.Image { "Art/card_type_0", name = "Name", bind = "pokerName", size = { 150, 38 } } },
-      stamp("GiveUp", "lab_give_up", "gf_gave_up", { 104, 40 }),
-      stamp("BeLook", "lab_be_look", "gf_looked", { 104, 40 }),
-      stamp("BeFailed", "fail", "gf_failed", { 104, 40 }) },
+      marked(stamp("GiveUp", "lab_give_up", "gf_gave_up", { 104, 40 })),
+      marked(stamp("BeLook", "lab_be_look", "gf_looked", { 104, 40 })),
+      marked(stamp("BeFailed", "fail", "gf_failed", { 104, 40 })) },
     kit.Box { name = "Score", style = "pill", size = { 104, 34 }, at = bet_at, fill = "#06121ccc",
       kit.Icon { "coin", size = 24, at = { -34, 0 } },
       kit.Text { "0", name = "Num", bind = "allBet", style = "amount", fontSize = 18, width = 64, at = { 12, 0 } } } }
@@ -73,7 +75,10 @@ local function other_seat(number, place)
     kit.Text { "0", name = "Money", bind = "userTotalMoney", style = "amount", fontSize = 18, width = 150, at = { 0, -13 } } }
   return node { name = "Player" .. number, script = "GoldFlowerPlayer", bind = "players[]", at = { x, y }, active = false,
     fields = { IsLeft = side > 0, parent = compare_cards },
-    score_and_poker({ side * 172, 8 }, CARD, 32, { 0, y > 0 and 76 or -86 }),
+    -- A seat above the middle has its stake over its cards and its marks under the hand's name; one below,
+    -- its stake under the hand's name and its marks over its cards.
+    score_and_poker({ side * 172, 8 }, CARD, 32, { 0, y > 0 and 76 or -100 },
+                    { 0, y > 0 and -CARD[2] / 2 - 50 or CARD[2] / 2 + 24 }),
     kit.Avatar { size = 84, name = "HeadMask", at = { 0, 26 }, parts = { Head = "headIcon" } },
     plate(0, -40, money),
     seat_parts({ 0, 26 }),
@@ -86,7 +91,7 @@ local function own_seat()
                              width = 150, at = { 0, -13 } }
   return node { name = "Player4", script = "GoldFlowerPlayer", bind = "players[]", at = { 0, -300 }, active = false,
     fields = { IsLeft = true, parent = compare_cards },
-    score_and_poker({ 0, 52 }, OWN_CARD, 50, { 160, 0 }),
+    score_and_poker({ 0, 52 }, OWN_CARD, 50, { 160, 0 }, { 0, OWN_CARD[2] / 2 + 24 }),
     kit.Avatar { size = 84, name = "HeadMask", at = { -560, 80 }, parts = { Head = "headIcon" } },
     plate(-410, 80, money),
     seat_parts({ -560, 80 }) }

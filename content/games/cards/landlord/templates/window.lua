@@ -1,7 +1,8 @@
 -- The landlord table's window, which its scene loads from the bundle: three seats, the bottom cards, the bars
 -- of the bid, the double and the play, the effects of the big plays, the dealing stack and the settlement.
 local HAND_Y, HAND_STEP, HAND_CARD = -292, 46, { 100, 140 }
-local THROWN_CARD, THROWN_STEP = { 72, 101 }, 26
+-- A played card shows enough of itself beside the next for a two-figure index such as "10".
+local THROWN_CARD, THROWN_STEP = { 72, 101 }, 32
 local BARS_Y = -142
 
 local function card(name, size, extra)

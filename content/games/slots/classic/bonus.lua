@@ -73,7 +73,8 @@ function M.guess(options)
         node { name = "Hidden", bind = "leftPoker", at = { 350, 0 },
           kit.TurningCard { name = "Face", width = 230, rotation = { 0, 180, 0 } } },
         node { name = "Row", bind = "rightPokerRoot", at = { -140, 0 } } },
-      kit.Box { name = "Stake", style = "pill", size = { 360, 70 }, at = { -150, -112 },
+      -- The stake and the way out keep left of the hidden card.
+      kit.Box { name = "Stake", style = "pill", size = { 360, 70 }, at = { -250, -112 },
         kit.Text { text("AT STAKE", "押注"), style = "caption", fontSize = 18, width = 120, at = { -110, 0 }, color = "soft" },
         kit.Number { name = "Amount", bind = "txt_curWin", fontSize = 30, width = 200, at = { 50, 0 } } },
       node { name = "Colours", at = { -310, -200 },
@@ -84,7 +85,7 @@ function M.guess(options)
         kit.Text { name = "Next", bind = "txt_nextWin2", style = "outlined", fontSize = 24, width = 300, at = { 298, -62 },
                    color = "gold" } },
       node { name = "FxAt", bind = "winFxParent", at = { 0, 70 } },
-      kit.Button { text("COLLECT", "收取"), name = "Close", bind = "Btn_Close", style = "gold", width = 220, at = { 250, -112 } } } }
+      kit.Button { text("COLLECT", "收取"), name = "Close", bind = "Btn_Close", style = "gold", width = 220, at = { 60, -112 } } } }
 end
 
 return M

@@ -29,12 +29,12 @@ local function special(prize)
     ClipPlayer { playOnEnable = false, clips = { newAnimation = clip { length = 2.6, tracks = {
       { path = "Banner", field = "scale", times = { 0, 0.35, 0.6 }, values = { 0.2, 1.15, 1 }, eases = { "OutBack" } },
       { path = "Banner", field = "alpha", times = { 0, 2.2, 2.6 }, values = { 1, 1, 0 } } } } } },
-    node { name = "Banner", at = { 0, 120 },
-      kit.Rays { size = 440, color = "#ffd24a", alpha = 0.45 },
-      kit.Box { size = { 340, 120 }, radius = 30, fill = "#7a1fa8f0", stroke = "#ffdf7e" },
-      kit.Text { text("Special prize", "特别奖"), style = "caption", fontSize = 22, width = 300, at = { 0, 30 }, color = "gold" },
-      kit.Text { text(words[1], words[2]), style = "display", fontSize = 44, width = 310, at = { 0, -14 } },
-      kit.Burst { size = { 300, 200 } } } }
+    -- In the title's place, solid, so that nothing shows through it, and clear of the win and of the guess below.
+    node { name = "Banner", at = { 0, 158 },
+      kit.Box { size = { 340, 80 }, radius = 24, fill = "#7a1fa8", stroke = "#ffdf7e" },
+      kit.Text { text("Special prize", "特别奖"), style = "caption", fontSize = 18, width = 300, at = { 0, 22 }, color = "gold" },
+      kit.Text { text(words[1], words[2]), style = "display", fontSize = 36, width = 310, at = { 0, -10 } },
+      kit.Burst { size = { 340, 90 } } } }
 end
 
 local function guess_side(side, words, range, x)

@@ -18,6 +18,9 @@
 // `OwnBetHandler` and `AllBetHandler` while betting is open, `IsTheLotteryHandler` when the draw starts,
 // `LotteryResultHandler` when the result comes (the show stops on it and then posts the result-show
 // notification), `ResultPanelOnShow`. `Hide` and disabling the window remove the proxy and the mediator.
+//
+// The phases of a round, with the bets and chips they show, are in wheel_phases.cpp; the window's making,
+// entering and leaving, the player's figure and the side buttons in wheel_window.cpp.
 #pragma once
 
 #include <cstdint>

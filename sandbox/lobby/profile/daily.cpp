@@ -1,5 +1,6 @@
 #include "sandbox/lobby/profile/daily.h"
 
+#include <algorithm>
 #include <array>
 
 #include "protocol/lobby/result.pb.h"
@@ -8,6 +9,7 @@
 #include "protocol/result_code.h"
 #include "resources/tables/player_rows.pb.h"
 #include "sandbox/lobby/signin/players.h"
+#include "sandbox/lobby/social/red_dots.h"
 #include "sandbox/tables.h"
 
 namespace hall::sandbox {
@@ -51,7 +53,10 @@ Daily::Daily(Sandbox& sandbox) : Feature(sandbox, "daily") {
   Handle(gate(), MsgID::MSGID_SevenDay_TURNTABLE_REQ, &Daily::OnCarnival);
   Handle(gate(), MsgID::MSGID_SevenDay_ROTATE_REQ, &Daily::OnSpin);
   Handle(gate(), MsgID::MSGID_SevenDay_HongBao_REQ, &Daily::OnRedPacket);
-  sandbox.Get<Players>().OnArrival([this](Client& client) { PushStreak(client); });
+  sandbox.Get<Players>().OnArrival([this](Client& client) {
+    PushStreak(client);
+    LightTaskDot(client.account());
+  });
   // sandbox.login_streak{ day = 3 }: the player's next arrival announces that day's gift.
   Control("login_streak", [this](const Value& given) {
     streaks_[this->sandbox().player().id] = {.day = given["day"].As<int>()};
@@ -98,6 +103,15 @@ void Daily::OnTaskAward(Client& client, const pb::TaskGetAwardReq& request) {
     reply.set_iresultid(kResultSuccess);
   }
   client.Send(MsgID::MSGID_GETTASKAWARD_RES, reply);
+  LightTaskDot(account);
+}
+
+// The tasks' dot is lit while a finished task's reward waits.
+void Daily::LightTaskDot(const Account& account) {
+  const bool waiting = std::ranges::any_of(Tasks(account), [](const pb::TaskItem& task) {
+    return task.itaskstate() == kFinished;
+  });
+  sandbox().Get<RedDots>().Light(account, Dot::Task, waiting);
 }
 
 void Daily::PushStreak(Client& client) {

@@ -20,7 +20,11 @@ expect(text(PACK .. "Base"), "60,000")
 wait_for(PACK .. "Badge")
 expect(text(PACK .. "Badge/Word"), "FIRST")
 expect(text "Recharge/Packs/Pack3/Badge/Word", "BEST")
-expect(text "Recharge/Packs/Pack3/Sell", "18")
+-- The best value is the pack that gives the most over its price.
+expect(text "Recharge/Packs/Pack3/Sell", "22")
+for id = 1, 6 do
+  if id ~= 3 then expect(tonumber(text("Recharge/Packs/Pack" .. id .. "/Sell")) < 22, true) end
+end
 look "shop"
 
 -- WeChat copies the shop's account; Alipay posts the order to its page.
@@ -45,8 +49,14 @@ device { payment = "Success" }
 buy_first_pack()
 tap "RechargePayType/Store"
 expect(wait_for_sent "MSGID_RECHARGEVER_REQ", { szpayReceipt = "sandbox-receipt-order-2", szpayOrder = "order-2" })
+-- The player is told what came in, and the first purchase's offer is gone from the packs.
+wait_for_text("GetChip/Total", "66000")
 wait_for_text("Recharge/Chips", steps.shown_chips(me.chips + 66000 * 1000))
 expect(sandbox.account {}.chips, me.chips + 66000 * 1000)
+expect(wait_for_sent "MSGID_STOREDATA_REQ", { ipayType = 2 })
+wait_for_gone(PACK .. "Badge")
+expect(text "Recharge/Packs/Pack3/Badge/Word", "BEST")
+wait_for_gone "GetChip"
 
 -- A paid order whose verification is lost is verified at the next sign-in.
 drop_next("MSGID_RECHARGEVER_REQ", 1)

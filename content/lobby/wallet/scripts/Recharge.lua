@@ -40,13 +40,29 @@ local function on_order(_, order)
   end
 end
 
+local function ask_for_packs() Hall.AppFacade.SendNotification("RECHARGE_ITEMLIST_REQ", { ipayType = CHIP_PACKS }) end
+
+-- A purchase that went through: the player sees what came in, and the packs as they stand now (a first
+-- purchase's offer is gone).
+local function on_bought(reply)
+  show_chips()
+  local got = reply and reply.stGetChips and reply.stGetChips.iLongValue or 0
+  if got > 0 then
+    local gain = Hall.getChips()
+    gain.Basechips = got
+    gain.chipsType = "get"
+    Hall.UIManager.Show("GetChip", gain)
+  end
+  ask_for_packs()
+end
+
 function Show()
   Hall.RechargeProxy.Create()
   ShopList.fill = fill
-  Hall.AppFacade.RegisterMediator(MEDIATOR, { USER_NEWSHORTDATA_RES = show_chips, RECHARGE_VERFY_SUCCESS = show_chips })
+  Hall.AppFacade.RegisterMediator(MEDIATOR, { USER_NEWSHORTDATA_RES = show_chips, RECHARGE_VERFY_SUCCESS = on_bought })
   gate = Hall.CoreManager.Instance().mGateConManager
   gate:RegisterMsgHandler(ORDER_REPLY, on_order)
-  Hall.AppFacade.SendNotification("RECHARGE_ITEMLIST_REQ", { ipayType = CHIP_PACKS })
+  ask_for_packs()
   show_chips()
 end
 

@@ -17,6 +17,7 @@
 #include "lobby/data/account_util.h"
 #include "lobby/data/red_point_util.h"
 #include "lobby/data/window_params.h"
+#include "lobby/signin/public_proxy.h"
 #include "resources/tables/player_rows.pb.h"
 #include "resources/tables/table_manager.h"
 #include "ui/language/lan_util.h"
@@ -231,6 +232,8 @@ void TaskWindow::GetAwake(int taskID) {
       RedPointUtil::Ins().taskPoint = RedPointUtil::kLit;
   }
   RedPointUtil::Announce();
+  // The gate pushes no figure after a reward: the balance follows from a fresh record.
+  PublicProxy::Ins().sendShortDataReq();
 }
 
 // The rows' words are the code's.

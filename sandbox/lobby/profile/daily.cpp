@@ -108,9 +108,8 @@ void Daily::OnTaskAward(Client& client, const pb::TaskGetAwardReq& request) {
 
 // The tasks' dot is lit while a finished task's reward waits.
 void Daily::LightTaskDot(const Account& account) {
-  const bool waiting = std::ranges::any_of(Tasks(account), [](const pb::TaskItem& task) {
-    return task.itaskstate() == kFinished;
-  });
+  const bool waiting = std::ranges::any_of(
+      Tasks(account), [](const pb::TaskItem& task) { return task.itaskstate() == kFinished; });
   sandbox().Get<RedDots>().Light(account, Dot::Task, waiting);
 }
 

@@ -59,17 +59,21 @@ messages(3)
 tap "FriendMsgItem0/Collect"
 wait_for "GetChip"
 expect(sandbox.account {}.chips, me.chips + 100 * 1000)
-expect(shown "FriendMsgItem0/Collect", false)
+-- The collected gift leaves the messages; what is left are the two applications.
+messages(2)
+expect({ user_of "FriendMsgItem0", user_of "FriendMsgItem1" }, { RUBY, NADIA })
 wait_for_gone "GetChip"
 reply_next(1241, 1242, { iResultId = 10001 })
-tap "FriendMsgItem1/Accept"
+tap "FriendMsgItem0/Accept"
 toast "did not get through"
-tap "FriendMsgItem1/Accept"
-messages(2)
-expect(last(1241), { iFriendID = RUBY, action = 1 })
-dot("Friend/MessagesTab/Dot", true)
-tap "FriendMsgItem1/Refuse"
+tap "FriendMsgItem0/Accept"
 messages(1)
+expect(last(1241), { iFriendID = RUBY, action = 1 })
+-- The friend accepted counts among the friends at once.
+friends(4)
+dot("Friend/MessagesTab/Dot", true)
+tap "FriendMsgItem0/Refuse"
+messages(0)
 expect(last(1241), { iFriendID = NADIA, action = 0 })
 dot("Friend/MessagesTab/Dot", false)
 dot("MainPage/Friends/Point", false)

@@ -1,6 +1,7 @@
 #include "lobby/social/friends/friend_proxy.h"
 
 #include "core/base/offer.h"
+#include "lobby/data/account_util.h"
 #include "lobby/data/friend_util.h"
 #include "lobby/data/red_point_util.h"
 #include "lobby/social/listening_window.h"
@@ -84,6 +85,10 @@ void FriendProxy::RecieveAgreeAddFriend(const pb::FriendAddRes& reply) {
   FriendUtil::RemoveApplicationsOf(reply.stfrienddata().iusrid());
   facade().SendNotification(MSGID_UPDATE_FRIENDWINDOW);
   RedPointUtil::Announce();
+  // A friend accepted comes with the next friends list, which the friends tab's count then follows.
+  pb::FriendListReq request;
+  request.set_iplayerid(AccountUtil::UserID());
+  facade().SendNotification(FRIEND_MYFRIENDLIST_REQ, request);
 }
 
 void FriendCommand::Execute(const Notification& notification) {

@@ -256,6 +256,7 @@ void FriendWindow::RecieveMyFriendList(const pb::FriendListRes& reply) {
   if (reply.ifriendstype() < 1) store().MyFriendDataFromSever(ListOf(reply.astfriendlist()));
   SetIsCanAdd(reply.icurpermisstate() == pb::OPEN);
   UpdateFriendList();
+  ShowFriendsCount();
 }
 
 void FriendWindow::RecieveSearchResult(const pb::FriendSearchRes& reply) {
@@ -271,11 +272,19 @@ void FriendWindow::RecieveFriendMsgList(const pb::FriendMessageRes& reply) {
 void FriendWindow::AddFriendSuccess(const pb::FriendAddRes& reply) {
   if (reply.has_stfrienddata()) store().AddFriend(reply.stfrienddata());
   UpdateFriendList();
+  ShowFriendsCount();
 }
 
 void FriendWindow::DeleteFriendSuccess(const pb::FriendDeleteRes& reply) {
   store().DeleteFriend(reply.ifriendid());
   UpdateFriendList();
+  ShowFriendsCount();
+}
+
+// The friends tab's count follows the store from any tab, as an accepted application adds a friend there.
+void FriendWindow::ShowFriendsCount() {
+  friends_.label->SetText(fmt::format("{}({}/{})", LanUtil::getValue(kFriendsText),
+                                      store().GetMYFriendDataDic().size(), FriendUtil::MaxFriendCount));
 }
 
 void FriendWindow::SendFreeChipsSuccess(const pb::FriendSendChipsRes& reply) {
@@ -288,6 +297,8 @@ void FriendWindow::RecieveFriendsChips(const pb::GetFriendsChipsRes& reply) {
   for (const int id : reply.astfriendid()) UpdateFriendMsgItemInfoByID(id);
   ShowChipReward(reply.ichipscount());
   PublicProxy::Ins().sendShortDataReq();
+  // The gifts collected leave the messages, and their count with them.
+  RequestFriendMsgList();
 }
 
 void FriendWindow::setRedPoint() { redPoint_->SetActive(RedPointUtil::IsHaveFriendPoint()); }

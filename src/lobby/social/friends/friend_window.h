@@ -96,6 +96,7 @@ class FriendWindow : public ListeningWindow {
   void ShowFriends();
   void ShowMessages();
   void ShowCount(Tab& tab, int titleText, int emptyText);
+  void ShowFriendsCount();
   void Draw(const Tab& tab, Object& item, int index) const;
   void Redraw(const Tab& tab, int friendId) const;
 

@@ -30,6 +30,7 @@
 #include "protocol/games/slots.pb.h"
 #include "protocol/games/slots_bonus.pb.h"
 #include "protocol/lobby/player.pb.h"
+#include "protocol/lobby/profile.pb.h"
 #include "protocol/result_code.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/labels/rich_text_util.h"
@@ -607,9 +608,11 @@ void SlotMachineWindow::exitGameHandler() { Leave(); }
 
 void SlotMachineWindow::EmailHandle() { UIManager::Ins().Show("Emails"); }
 
+// The player's own profile, as the lobby shows it: with the account's security.
 void SlotMachineWindow::infoHandle() {
   globals().current_playersID = AccountUtil::UserID();
   UIManager::Ins().Show("PlayerInfo");
+  PublicProxy::Ins().PlayerInfoReq(pb::PlayerInfoC2S());
 }
 
 void SlotMachineWindow::GotoRecharge() {

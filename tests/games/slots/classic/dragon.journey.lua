@@ -24,6 +24,9 @@ steps.spin()
 wait_for(CHOICE .. "/Main/Free0", 25)
 wait(0.5)
 shot "slots/dragon-choice"
+-- Each dragon says what its free game gives, as the lion's cards do; the white one's eight are what is granted.
+expect(texts(CHOICE .. "/Main/Offer0"), { "8 FREE GAMES", "x3 x5 x8" })
+expect(texts(CHOICE .. "/Main/Offer4"), { "20 FREE GAMES", "x1 x2" })
 sandbox.slots { room = ROOM, grid = FREE_WIN, multiplier = 5 }
 for _ = 1, 7 do sandbox.slots { room = ROOM, grid = LOSE } end
 -- The white dragon, kind 5: the request leaves at the touch.

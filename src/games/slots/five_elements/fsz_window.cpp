@@ -157,7 +157,7 @@ void FszWindow::spinRes(const pb::SlotoSpinRes* res) {
   if (!OwnResultToShow(res, Showable)) return;
   SlotUtil& util = SlotUtil::Ins();
   iAllowFinish = true;
-  if (currentWinLabel) currentWinLabel->Change(0);
+  if (currentWinLabel) currentWinLabel->Change();
   util.SpinResult = std::make_shared<pb::SlotoSpinRes>(*res);
   util.TotalFreeSpin = res->itotalfreespin();
   util.SetSpinID(res->ispinid());
@@ -206,8 +206,11 @@ void FszWindow::ShowLine(bool iFirst) {
   std::function<void()> firstPass;
   if (!bonus) {
     firstPass = [this] {
-      if (const auto& res = SlotUtil::Ins().SpinResult; res && currentWinLabel)
-        currentWinLabel->ChangeTo(res->stcurrentwin().ilongvalue(), kLabelRoll);
+      // A spin that won nothing leaves the box blank.
+      if (const auto& res = SlotUtil::Ins().SpinResult; res && currentWinLabel) {
+        const int64_t win = res->stcurrentwin().ilongvalue();
+        win <= 0 ? currentWinLabel->Change() : currentWinLabel->ChangeTo(win, kLabelRoll);
+      }
       EnterCompare();
     };
   }

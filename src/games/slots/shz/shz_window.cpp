@@ -281,7 +281,10 @@ void ShzWindow::spinRes(const pb::SlotoSpinRes* res) {
   if (!OwnResultToShow(res, Showable)) return;
   SlotUtil& util = SlotUtil::Ins();
   iAllowFinish = true;
-  if (currentWinLabel) currentWinLabel->SetValue(0, UINumberChange::kGrouped);
+  if (currentWinLabel) {
+    currentWinLabel->SetValue(0, UINumberChange::kGrouped);
+    currentWinLabel->Change();
+  }
   util.SpinResult = std::make_shared<pb::SlotoSpinRes>(*res);
   util.TotalFreeSpin = res->itotalfreespin();
   util.iShzTotalFreeCount = res->ishztotalfreecount();
@@ -353,7 +356,9 @@ void ShzWindow::LoopPlayLineAnim(bool iFirst) {
   std::function<void()> firstPass;
   if (iFirst) {
     firstPass = [this] {
-      if (currentWinLabel) currentWinLabel->ChangeTo(Win(), kLabelRoll);
+      // A spin that won nothing leaves the box blank.
+      if (currentWinLabel)
+        Win() <= 0 ? currentWinLabel->Change() : currentWinLabel->ChangeTo(Win(), kLabelRoll);
       EnterCompare();
     };
   }

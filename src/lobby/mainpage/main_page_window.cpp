@@ -33,6 +33,7 @@
 #include "protocol/lobby/reward.pb.h"
 #include "resources/bundles/ab_download_manager.h"
 #include "resources/loaders/sync_load_manager.h"
+#include "ui/avatars/save_image_to_local.h"
 #include "ui/effects/ui_fx.h"
 #include "ui/labels/number_change.h"
 #include "ui/windows/prompts.h"
@@ -196,6 +197,8 @@ void MainPageWindow::AskForLobbyData() {
   board.set_userid(id);
   hub.GetActivetyAndNoticeC2S(board);
   hub.SendRechargeCustomerServiceData();
+  // The house players wear built-in avatars: cached now, a table's seats show them from its first frame.
+  SaveImageToLocal::Ins().PrefetchBuiltIn();
 }
 
 void MainPageWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {

@@ -61,6 +61,11 @@ void SaveImageToLocal::LoadHeadImage(const std::string& userHead, Callback callb
   AsynLoadManager::Ins().LoadImage(address, {*this, arrived});
 }
 
+void SaveImageToLocal::PrefetchBuiltIn() {
+  for (const rows::PlayerHead& head : tables().p_playerHeadInfo.getLstItems())
+    LoadHeadImage(std::to_string(head.iid()), {*this, [](const PicturePtr&) {}});
+}
+
 PicturePtr SaveImageToLocal::Cached(const std::string& cacheName) const {
   Preferences& marks = The<Preferences>();
   if (!marks.HasKey(cacheName)) return nullptr;

@@ -24,6 +24,8 @@ class SaveImageToLocal : public Tracked {
   // `userHead` is a built-in avatar's id or an http(s) address. A cached picture arrives at once; a failed
   // download never does.
   void LoadHeadImage(const std::string& userHead, Callback callback);
+  // Brings every built-in avatar into the cache, so that each shows from its first frame wherever it is used.
+  void PrefetchBuiltIn();
   // The built-in avatar whose id in decimal is `key`, or null.
   const rows::PlayerHead* GetHeadInfo(const std::string& key) const;
   // Makes the next request for this address download it again.

@@ -35,7 +35,8 @@ function art.tile_card(theme)
 end
 
 -- A room's picture is shown 512 units square; the card stands in its middle, with room for the item's labels.
-function art.room_card(figure, theme)
+-- A named card (a slot machine's, made once per language) carries its name in the band at its top.
+function art.room_card(figure, theme, name)
   theme = kit.theme(theme)
   local function slab(inset, look)
     look.size, look.radius = { 276 - 2 * inset, 410 - 2 * inset }, 28 - inset
@@ -50,7 +51,9 @@ function art.room_card(figure, theme)
       svg.rect { at = { 256, 400 }, size = { 276, 120 },
                  fill = svg.linear { svg.alpha(theme.deep, 0), svg.alpha(theme.deep, 0.8) } } },
     slab(5, { fill = "none", strokeWidth = 1.5, stroke = svg.linear { "#ffffff80", "#ffffff00" } }),
-    emblem(figure, 256, 236, 184) }
+    emblem(figure, 256, 236, 184),
+    name and svg.text { name, at = { 256, 100 }, size = 40, fill = gold, outline = kit.colors.ink, outlineWidth = 4,
+                        fit = 250, shadow = { color = "#00000080", blur = 1.5, y = 2 } } or nil }
 end
 
 return art

@@ -21,7 +21,12 @@ local function list_room(game, room, tier)
   local look = { figure = room.figure or game.figure, theme = room.theme or game.theme, title = room.title }
   if #game.rooms > 1 and not room.theme then look.theme = art.tier_theme(tier) end
   picture("gamehall/" .. name, art.room_card(look.figure, look.theme))
-  if room.title then tile_pictures(name, look) end
+  if room.title then
+    tile_pictures(name, look)
+    -- A machine of the slots panel shows its name on its card, in the player's language.
+    picture(("gamehall/%s_named_%d"):format(name, ENGLISH), art.room_card(look.figure, look.theme, room.title[1]))
+    picture(("gamehall/%s_named_%d"):format(name, CHINESE), art.room_card(look.figure, look.theme, room.title[2]))
+  end
   row("RoomModeInfo", merged({
     keyId = room.id, iID = room.id, iGameId = game.id, szModeID = game.mode, szRoomType = room.type or game.mode,
     iRoomShow = 1, szRoomBg = name, szRoomBgBundle = "configimgres", szResBundleName = game.bundle,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/base/global_variable.h"
 #include "core/base/offer.h"
 #include "core/services/baccarat_util.h"
@@ -54,8 +56,13 @@ void SelectRoomItem::Dress(const rows::RoomModeInfo& row) {
   const bool slots = IsSlotGame(iGameModeId_), open = roomData_->ivisible() != 0;
   const int effectId = row.iroomfxname();
   if (slots || effectId == 0) {
-    mTexture_->SetPicture(
-        SyncLoadManager::Ins().LoadImage(kLobbyArtBundle, kLobbyArtFolder + row.szroombg()));
+    SyncLoadManager& loader = SyncLoadManager::Ins();
+    const std::string stem = kLobbyArtFolder + row.szroombg();
+    // A machine's card with its name, in the player's language, where there is one.
+    PicturePtr named = slots ? loader.FindImage(kLobbyArtBundle,
+                                                fmt::format("{}_named_{}", stem, LanUtil::CurrentLanguage()))
+                             : nullptr;
+    mTexture_->SetPicture(named ? std::move(named) : loader.LoadImage(kLobbyArtBundle, stem));
     mTexture_->SetGrey(!open);
   }
   if (slots || effectId != 0) {

@@ -76,7 +76,7 @@ local function slots()
       return room { name = "Machine_" .. i, bind = "slotsRooms[]", scale = 0.54,
                     at = { ((i - 1) % 5 - 2) * 200, i <= 5 and 76 or -160 } }
     end),
-    require("games.slots.common.banner") { at = { -560, -40 }, scale = 0.62 } })
+    require("games.slots.common.banner") { at = { -575, -40 }, scale = 0.62 } })
 end
 
 -- A dialog inside the page, whose frame's picture comes from code.

@@ -165,6 +165,8 @@ class FqzsIsTheLotteryPanel : public Component {
 
  protected:
   void OnCreate() override;
+  // The free run goes on only while `iPlayAnim` holds, whoever clears it.
+  void OnUpdate() override;
 
  private:
   // Run k of the round's runs on the ring, then what follows its stop.

@@ -33,6 +33,11 @@ void FqzsIsTheLotteryPanel::OnCreate() {
   }
 }
 
+void FqzsIsTheLotteryPanel::OnUpdate() {
+  LampRing* const lamps = ring();
+  if (!iPlayAnim && lamps && lamps->freeRunning()) lamps->EndFreeRun();
+}
+
 // The light moves on the ring's clock, so that its timing is the same at any frame rate.
 LampRing* FqzsIsTheLotteryPanel::ring() const { return object().GetComponent<LampRing>(); }
 

@@ -67,6 +67,15 @@ wait_for_log("匹配结果：6", 10)
 wait_for("LampPanel/Result/Marker2", 10)
 shot "wheels/fqzs-lamp-ring"
 wait_for_log("更新历史结果", 10)
+-- A script that clears the flag ends the free run.
+lamps:Initial()
+lamps:PlayAnim()
+wait(1)
+lamps.iPlayAnim = false
+frames(1)
+local held = lamps.steps
+wait(0.5)
+expect(lamps.steps, held)
 -- The light keeps to the clock whatever the frame rate: a stop of n moves shows its marker (n - 4) × 0.02 s
 -- plus the slowing's 2 s after the call, within a frame.
 for _, rate in ipairs { 30, 60, 144 } do

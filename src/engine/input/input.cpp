@@ -56,7 +56,7 @@ Vec2 Pointer::ToLocal(const Object& object, Vec2 screenPoint) const {
 
 Input::Input() {
   for (int index = 0; index < kMaxFingers; ++index) fingers_[index].pointer.finger = index;
-  The<World>().frameBegan.Add(*this, &Input::BeginFrame);
+  The<World>().touched.Add(*this, &Input::BeginFrame);
   The<World>().focusChanged.Add(*this, [this](bool focused) {
     if (!focused) CancelAll();
   });
@@ -179,7 +179,8 @@ void Input::Press(Finger& finger) {
   pointer.pressPosition = finger.frameStart = pointer.position;
   finger.down = finger.landed = true;
   finger.strayed = finger.dragging = false;
-  finger.pressed = top.object;
+  finger.pressed = finger.landedOn = top.object;
+  ++finger.presses;
   // Two fingers on one button are one tap.
   for (const Finger& other : fingers_) {
     if (&other != &finger && other.down && other.pressed.get() == top.object) finger.pressed = nullptr;

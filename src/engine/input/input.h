@@ -43,6 +43,12 @@ class Input : public Tracked {
   bool IsPointerHeld() const { return fingers_[0].down || fingers_[0].landed; }
   bool WasPointerPressed() const { return fingers_[0].landed; }
   bool WasPointerReleased() const { return fingers_[0].lifted; }
+  // What the first finger's press landed on, from the press to the next one: the topmost object under it
+  // then, though it closed at once; null for nothing, and once the object is destroyed at the end of a frame.
+  // A press belongs to it, wherever the finger is now.
+  Object* PointerLandedOn() const { return fingers_[0].landedOn.get(); }
+  // Counts the first finger's presses, so that a poller can tell a new one from the one that it saw.
+  uint32_t PointerPresses() const { return fingers_[0].presses; }
   // In the order of the fingers. One that lifts is listed once more, as ended.
   std::span<const Touch> Touches() const { return touches_; }
   // This frame's turn of the wheel, in notches.
@@ -76,12 +82,13 @@ class Input : public Tracked {
   struct Finger {
     Pointer pointer;
     Vec2 frameStart{};
-    Ref<Object> pressed, hovered, dragged;
+    Ref<Object> pressed, hovered, dragged, landedOn;
     bool down = false;
     bool heard = false;    // The pressed object's handlers were told of the press.
     bool strayed = false;  // It has passed the drag threshold.
     bool dragging = false;
     bool landed = false, lifted = false;  // In this frame.
+    uint32_t presses = 0;
   };
 
   void BeginFrame();

@@ -31,6 +31,8 @@ void World::Step(float seconds, const Action& draw) {
   time.BeginFrame(seconds);
   frameBegan.Emit();
   StartNewcomers();
+  touched.Emit();
+  StartNewcomers();
   while (time.NextFixedStep()) {
     RunStep(Phase::Fixed);
     fixedStepped.Emit();

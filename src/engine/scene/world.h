@@ -1,7 +1,8 @@
 // Owns the scene's objects and steps them, frame by frame. `The<World>()`. A frame runs in this order:
 //
-//   frameBegan; starts; fixed steps (components, fixedStepped, routines); updates; delayed calls; routines;
-//   updated; late updates; lateUpdated; drawing; routines that wait for the end; frameEnded; destruction
+//   frameBegan; starts; touched (the frame's input); starts of what it made; fixed steps (components,
+//   fixedStepped, routines); updates; delayed calls; routines; updated; late updates; lateUpdated; drawing;
+//   routines that wait for the end; frameEnded; destruction
 #pragma once
 
 #include <array>
@@ -49,6 +50,8 @@ class World {
   void ClearScene();
 
   Event<> frameBegan, fixedStepped, updated, lateUpdated, frameEnded;
+  // After what came before the frame has started, so that a tap never reaches a window that has not.
+  Event<> touched;
   Event<bool> pauseChanged, focusChanged;
   Event<> quitting;
 

@@ -23,6 +23,7 @@ wait(0.3)
 expect(#sent(FIRE), 0)
 
 -- A shot costs its price, and its bullet keeps the player from leaving.
+sandbox.catchfish { luck = 0 }
 local fish = place(steps.PUFFER, 400, 640)
 tap_at(399, 600)
 expect(wait_for_sent(FIRE), { weaponID = 0, lockFishID = -1 })

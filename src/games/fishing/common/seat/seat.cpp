@@ -115,7 +115,7 @@ void FishingSeat::OnUpdate() {
   if (!player_ || !weapon_->getData() || !controller_->window()) return;
   if (SpecialGun* gun = HeldGun()) {
     const Input& input = The<Input>();
-    if (mainPlayer_ && input.IsPointerHeld() && !SeaTouchReceiver::IsOverControl(input.PointerPosition()))
+    if (mainPlayer_ && input.IsPointerHeld() && !PointerHoldsControl())
       gun->Aim(DesignPointOfPixel(input.PointerPosition()));
     return DrawLineToLockFish();
   }
@@ -137,6 +137,16 @@ void FishingSeat::FollowMoney() {
   if (!affordable) state().DropLock();
 }
 
+// A press belongs to what it landed on, which may have closed at once (a window's close button does), and a
+// finger over a control belongs to it. What a press landed on is destroyed at the end of a frame at the
+// soonest, so a press is judged in its own frame; a fish caught later leaves its press on the sea.
+bool FishingSeat::PointerHoldsControl() {
+  const Input& input = The<Input>();
+  if (std::exchange(pressJudged_, input.PointerPresses()) != input.PointerPresses())
+    pressOnControl_ = SeaTouchReceiver::IsControl(input.PointerLandedOn());
+  return pressOnControl_ || SeaTouchReceiver::IsOverControl(input.PointerPosition());
+}
+
 void FishingSeat::FollowPointer() {
   const Input& input = The<Input>();
   const bool roomForBullet = controller_->bulletMgr().canFire();
@@ -144,7 +154,7 @@ void FishingSeat::FollowPointer() {
     if (state().skillShootTime != 0 && roomForBullet && controller_->canFire) {
       Fire(lastTarget_ ? *lastTarget_ : weapon_->AimPointPos());
     }
-  } else if (!SeaTouchReceiver::IsOverControl(input.PointerPosition())) {
+  } else if (!PointerHoldsControl()) {
     if (!roomForBullet) return RefuseShot(kTooManyBulletsText);
     if (!AimsAtTouch()) return;
     Fire(DesignPointOfPixel(input.PointerPosition()));

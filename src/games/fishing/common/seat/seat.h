@@ -96,6 +96,7 @@ class FishingSeat : public Component {
  private:
   void FollowMoney();
   void FollowPointer();
+  bool PointerHoldsControl();
   void SendShot(Vec2 target, const SeaFish* locked);
   Vec2 ServerGunPoint() const;
   bool AimsAtTouch() const;
@@ -115,6 +116,8 @@ class FishingSeat : public Component {
   std::optional<int64_t> chipsWhileHeld_;
   double lastFireTime_ = 0;
   double lastRefusalTime_ = 0;
+  uint32_t pressJudged_ = 0;
+  bool pressOnControl_ = false;
 };
 
 // A switch on a cannon, for scripts. The firing that players see is the auto-fire skill's.

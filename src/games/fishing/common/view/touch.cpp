@@ -11,6 +11,10 @@ bool SeaTouchReceiver::IsOverControl(Vec2 pixel) {
   return top && !top->GetComponent<SeaTouchReceiver>();
 }
 
+bool SeaTouchReceiver::IsControl(const Object* landedOn) {
+  return landedOn && !landedOn->GetComponent<SeaTouchReceiver>();
+}
+
 SeaTouchTarget* SeaTouchReceiver::Target() { return FishingGame::Current(); }
 
 void FishBgPoint::OnPress(const Pointer&) {

@@ -22,6 +22,8 @@ class SeaTouchReceiver : public InputHandler {
  public:
   // Whether a touch at that pixel reaches something that is no part of the sea.
   static bool IsOverControl(Vec2 pixel);
+  // Whether the object that a press landed on is no part of the sea.
+  static bool IsControl(const Object* landedOn);
 
  protected:
   static SeaTouchTarget* Target();

@@ -106,7 +106,7 @@ void AddSight(Table& table, Stage& stage) {
   });
 }
 
-void AddTouch(Table& table) {
+void AddTouch(Table& table, Stage& stage) {
   table.Add("aim", [](const Object& object) -> Value {
     const Aim aim = AimAt(object);
     if (!aim.obstacle.empty()) return Value::Map{{"obstacle", aim.obstacle}};
@@ -117,9 +117,8 @@ void AddTouch(Table& table) {
     if (!stroke) throw ValueError(object.Path() + " is in no scroll view");
     return Value::Map{{"from", stroke->from}, {"by", stroke->by}};
   });
-  table.Add("pointer", [](PointerPhase phase, float x, float y, int finger) {
-    The<Input>().Push(PointerEvent{phase, {x, y}, finger});
-  });
+  table.Add("pointer",
+            [&](PointerPhase phase, float x, float y, int finger) { stage.Touch(phase, {x, y}, finger); });
   table.Add("key", [](Key key, bool control) {
     for (const bool down : {true, false})
       The<Input>().Push(KeyEvent{.key = key, .down = down, .control = control});
@@ -237,7 +236,7 @@ Value Primitives(Stage& stage) {
   Table table;
   AddLife(table, stage);
   AddSight(table, stage);
-  AddTouch(table);
+  AddTouch(table, stage);
   AddServers(table, stage);
   AddHostility(table, stage);
   AddSecrets(table, stage);

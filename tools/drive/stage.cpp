@@ -1,5 +1,7 @@
 #include "tools/drive/stage.h"
 
+#include <SDL_events.h>
+
 #include <thread>
 
 #include "app/client.h"
@@ -8,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/base/type.h"
 #include "engine/base/wall_clock.h"
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/http_exchange.h"
 #include "engine/platform/preferences.h"
@@ -26,6 +29,9 @@ namespace hall::drive {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The touch screen's device, as the window system numbers it.
+constexpr SDL_TouchID kTouchScreen = 1;
 
 // Every journey begins at this moment, a Monday's noon.
 constexpr auto kOpening = std::chrono::sys_days(2026y / 6 / 15) + 12h;
@@ -70,6 +76,7 @@ void Stage::Start(const Value& setup) {
   Stop();
   Deployment settings = Deployment::Parse(SettingsJson(setup["settings"]));
   registry_ = std::make_unique<Registry>();
+  windowEvents_ = {};
   Prepare(setup);
   if (sandbox_) JoinSandbox();
   client_ = std::make_unique<Client>(std::move(settings));
@@ -93,6 +100,27 @@ void Stage::Stop() {
 void Stage::Step(float seconds) {
   sandbox_ ? StepTogether(seconds) : StepInRealTime(seconds);
   journal_.ThrowOnFaults();
+}
+
+void Stage::Touch(PointerPhase phase, Vec2 point, int finger) {
+  client();
+  SDL_Event event{};
+  switch (phase) {
+    case PointerPhase::Down: event.type = SDL_FINGERDOWN; break;
+    case PointerPhase::Move: event.type = SDL_FINGERMOTION; break;
+    case PointerPhase::Up: event.type = SDL_FINGERUP; break;
+    case PointerPhase::Cancel: throw std::invalid_argument("a finger cannot be cancelled from outside");
+  }
+  // The system counts shares of the screen from the top left.
+  const Vec2 screen = The<Screen>().size();
+  event.tfinger.touchId = kTouchScreen;
+  event.tfinger.fingerId = finger;
+  event.tfinger.x = point.x / screen.x;
+  event.tfinger.y = 1 - point.y / screen.y;
+  event.tfinger.pressure = phase == PointerPhase::Up ? 0 : 1;
+  if (std::optional<InputEvent> input = windowEvents_.Translate(event, screen, screen)) {
+    The<Input>().Push(*std::move(input));
+  }
 }
 
 void Stage::Capture(const std::filesystem::path& file) {

@@ -11,6 +11,8 @@
 #include "engine/base/files.h"
 #include "engine/base/ref.h"
 #include "engine/base/value.h"
+#include "engine/input/input_event.h"
+#include "engine/input/sdl_events.h"
 #include "sandbox/sandbox.h"
 #include "tools/drive/journal.h"
 #include "tools/drive/pictures.h"
@@ -49,6 +51,10 @@ class Stage {
   // Seconds since the stage was set.
   double now() const { return now_; }
 
+  // A finger as the window system tells of it: a touch of the screen's device, turned into the client's input
+  // as a window turns it. The event takes effect at the start of the next frame.
+  void Touch(PointerPhase phase, Vec2 point, int finger);
+
   // Draws the screen into a PNG file.
   void Capture(const std::filesystem::path& file);
 
@@ -83,6 +89,7 @@ class Stage {
   std::chrono::steady_clock::time_point last_frame_;
   std::unique_ptr<Registry> registry_;  // The running client's.
   std::unique_ptr<Client> client_;
+  SdlEventTranslator windowEvents_;  // The running client's.
   SteppedPacer* heartbeat_ = nullptr;  // The running client's.
   Tracked sceneWatch_;                 // Reseeds the client's shared random as each scene loads.
 };

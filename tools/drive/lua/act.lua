@@ -6,11 +6,16 @@ local MOST_STROKES = 30
 
 local fingers = {} -- where each finger is that is down
 
-local function touch(phase, x, y, finger)
+-- Through the window's own turn of the system's touches into the client's input.
+local function send(phase, x, y, finger)
   finger = finger or 0
   start()
   driver.pointer(phase, x, y, finger)
   fingers[finger] = phase ~= "Up" and { x = x, y = y } or nil
+end
+
+local function touch(phase, x, y, finger)
+  send(phase, x, y, finger)
   frames(1)
 end
 
@@ -50,14 +55,17 @@ function release(finger)
   touch("Up", at.x, at.y, finger)
 end
 
+-- A quick tap, or a click: the finger lifts before the next frame, so that the client hears the press and the
+-- release in one frame, as it often does from a window.
 function tap_at(x, y)
-  press_at(x, y)
-  release()
+  send("Down", x, y)
+  send("Up", x, y)
+  frames(1)
 end
 
 function tap(target, seconds)
-  press(target, seconds)
-  release()
+  local point = reach(target, seconds)
+  tap_at(point.x, point.y)
 end
 
 function hold(target, seconds)

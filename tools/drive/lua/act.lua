@@ -55,17 +55,23 @@ function release(finger)
   touch("Up", at.x, at.y, finger)
 end
 
--- A quick tap, or a click: the finger lifts before the next frame, so that the client hears the press and the
--- release in one frame, as it often does from a window.
-function tap_at(x, y)
+-- A quick tap, or a click: a frame to come near, then the press and the release before the same frame, as a
+-- window often hands them on. The point is taken when the finger comes down, after the frame that it waited.
+local function click(x, y)
   send("Down", x, y)
   send("Up", x, y)
   frames(1)
 end
 
+function tap_at(x, y)
+  frames(1)
+  click(x, y)
+end
+
 function tap(target, seconds)
+  frames(1)
   local point = reach(target, seconds)
-  tap_at(point.x, point.y)
+  click(point.x, point.y)
 end
 
 function hold(target, seconds)

@@ -67,8 +67,7 @@ void UIManager::Show(std::string key, const Value& param, const Action& callBack
   LoadCollider();
   // It may have closed itself, or opened another window that now lies in front.
   const bool inFront = GetUI(key) == window && changesBefore == frontChanges_;
-  // A broadcast comes at any moment, and must not take the veil from under an open window.
-  if (inFront && !WindowKey::IsSpecial(key) && key != WindowKey::kMarquee) BringToFront(key, *window);
+  if (inFront && !WindowKey::IsSpecial(key) && !WindowKey::ComesByItself(key)) BringToFront(key, *window);
 }
 
 BaseWindow* UIManager::Open(const std::string& key) {
@@ -162,7 +161,10 @@ void UIManager::LoadCollider() {
 void UIManager::BringToFront(const std::string& key, BaseWindow& window) {
   ++frontChanges_;
   currentOpenWinName_ = key;
-  if (!winCollider_) return;
+  if (winCollider_) PlaceCollider(window);
+}
+
+void UIManager::PlaceCollider(const BaseWindow& window) {
   // The counters have moved on if anything opened after this window, and the collider must never cover it. A
   // pop-up may have been raised above the others, and the collider then goes with it, over them.
   const int lowest = UIUtility::LowestDepth(window.object());
@@ -179,10 +181,28 @@ void UIManager::Hide(std::string key, bool isDestroy, const Action& callBack) {
 
   const unsigned changesBefore = frontChanges_;
   HideWindow(*window, isDestroy, callBack);
-  const bool colliderMoved = changesBefore != frontChanges_;
-  if (winCollider_ && window->uicollidertype != UIColliderType::None && !colliderMoved) winCollider_->Hide();
   const bool reopened = isDestroy && GetUI(key);
   if (window->uitype != UIType::PopUp && !reopened) LeaveStack(key, window->uishowtype);
+  const bool colliderMoved = changesBefore != frontChanges_;
+  if (winCollider_ && window->uicollidertype != UIColliderType::None && !colliderMoved)
+    ReturnCollider(*window);
+}
+
+// The veil goes back under the topmost window still open, so that a modal window that opened another keeps
+// taking every tap once that one closes; with none, or one that is not modal, it goes.
+void UIManager::ReturnCollider(const BaseWindow& closed) {
+  const BaseWindow* top = nullptr;
+  int topDepth = 0;
+  for (const Entry& entry : showWindows_) {
+    const BaseWindow* open = entry.window.get();
+    if (!open || open == &closed || WindowKey::IsSpecial(entry.key) || WindowKey::ComesByItself(entry.key))
+      continue;
+    if (!open->object().activeInHierarchy() || open->object().doomed()) continue;
+    const int depth = UIUtility::LowestDepth(open->object());
+    if (!top || depth >= topDepth) top = open, topDepth = depth;
+  }
+  if (top && top->uicollidertype != UIColliderType::None) return PlaceCollider(*top);
+  winCollider_->Hide();
 }
 
 void UIManager::LeaveStack(const std::string& key, UIShowType showType) {

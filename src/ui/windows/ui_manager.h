@@ -79,6 +79,8 @@ class UIManager : public Tracked {
   void Unregister(std::string_view key);
   void LoadCollider();
   void BringToFront(const std::string& key, BaseWindow& window);
+  void PlaceCollider(const BaseWindow& window);
+  void ReturnCollider(const BaseWindow& closed);
   void LeaveStack(const std::string& key, UIShowType showType);
   void ShowPrevious();
   void DisposeAllBut(const BaseWindow* spared);

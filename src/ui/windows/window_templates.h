@@ -11,6 +11,7 @@ namespace hall {
 struct WindowKey {
   static constexpr char kMainPage[] = "MainPage";
   static constexpr char kMarquee[] = "Marquee";
+  static constexpr char kFreeChipsOffer[] = "CanGetFreeChips";
   static constexpr char kDialog[] = "OperaPopUp";
   static constexpr char kWaiting[] = "Waitting";
   static constexpr char kToast[] = "OperaAlert";
@@ -18,6 +19,9 @@ struct WindowKey {
 
   // The toast, the dialog and the waiting screen, which leave the shared collider alone.
   static bool IsSpecial(std::string_view key) { return key == kToast || key == kDialog || key == kWaiting; }
+  // The broadcast and the offer of free chips, which come at any moment and must not take the veil from under
+  // an open window.
+  static bool ComesByItself(std::string_view key) { return key == kMarquee || key == kFreeChipsOffer; }
 };
 
 // Whether the key has a row whose condition holds. Start-up needs the special windows before there are any

@@ -27,7 +27,7 @@ expect(text "CanGetFreeChips/Word", "FREE")
 look "free-chips-offer"
 -- It belongs to the page: over the page it takes a tap, and a window opened over the page covers it.
 tap "FreeChips/Close"
-wait_until(function() return touchable "CanGetFreeChips/Offer" end, "the offer to take a tap", 5)
+local offer = wait_until(function() return touchable "CanGetFreeChips/Offer" end, "the offer to take a tap", 5)
 tap "MainPage/More"
 wait_for "MoreMenu/FreeChips"
 assert(not touchable "CanGetFreeChips/Offer", "the offer lies over the menu opened after it")
@@ -50,3 +50,21 @@ reply_next("MSGID_GET_FREECHIPS_REQ", "MSGID_GET_FREECHIPS_RES", { iResultId = 1
 tap "FreeChips/Claim"
 toast "not time yet"
 tap "FreeChips/Close"
+
+-- An offer that comes while a window is open lies under that window's veil, which goes on taking every tap.
+in_client 'Hall.UIManager.Hide("CanGetFreeChips", true)'
+tap "MainPage/Shop"
+wait_for "Recharge/Close"
+in_client "Hall.PublicProxy.RequestFreeInfo()"
+wait_for "CanGetFreeChips/Offer"
+wait(1)
+assert(not touchable "CanGetFreeChips/Offer", "the offer lies under the shop's veil")
+assert(not touchable "MainPage/Friends", "the page lies under the shop's veil")
+local claims = #sent "MSGID_GET_FREECHIPS_REQ"
+tap_at(offer.x, offer.y)
+wait(0.5)
+expect(#sent "MSGID_GET_FREECHIPS_REQ", claims)
+expect(shown "Recharge", true)
+look "free-chips-under-shop"
+tap "Recharge/Close"
+wait_until(function() return touchable "CanGetFreeChips/Offer" end, "the offer to take a tap", 5)

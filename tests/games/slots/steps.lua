@@ -112,11 +112,30 @@ steps.LION_CHIPS = steps.LION_WINDOW .. "/Top/Me/Chips"
 -- A spin the server refuses: its text shows, the stake comes back on screen, the wallet keeps it and the
 -- machine is ready again.
 -- The pay table's pages one after the other, a shot of each named `name` and its number, and back.
+-- Where the top bar's buttons lie, before the pay table covers them.
+function steps.top_buttons()
+  local points = {}
+  for _, button in ipairs { "Back", "Settings", "Info" } do points[#points + 1] = touchable(steps.WINDOW .. "/Top/" .. button) end
+  return points
+end
+
+-- The pay table takes every tap: the way out, the settings and the profile under it do nothing.
+function steps.expect_pay_table_takes_taps(points)
+  local W, game = steps.WINDOW, scene()
+  for _, at in ipairs(points) do
+    tap_at(at.x, at.y)
+    wait(0.3)
+  end
+  expect({ scene(), shown "SystemSetting", shown "PlayerInfo", shown(W .. "/PayTable/Close") }, { game, false, false, true })
+end
+
 function steps.pay_pages(pages, name)
   local W = steps.WINDOW
+  local under = steps.top_buttons()
   tap(W .. "/Bottom/Controls/PayTable")
   wait_for(W .. "/PayTable/Close")
   wait(0.6)
+  steps.expect_pay_table_takes_taps(under)
   for page = 1, pages do
     shot(name .. page)
     if page < pages then

@@ -222,7 +222,7 @@ function M.pager()
                                     at = { (i - 1) * 1120, 0 } })
   end
   return node { name = "PayTable", script = "SlotsTableInfo", bind = "tableInfo", active = false, Panel { depth = 20 },
-    kit.Image { "slot_pager_back", name = "Back", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
+    kit.Image { "slot_pager_back", name = "Back", size = { 1334, 750 }, Anchor { stretch = "Cover" }, BoxCollider {} },
     node { name = "Holder", at = { 0, 20 },
       node { name = "View", Panel { clip = true, clipSize = { 1100, 620 } },
         node { name = "Strip", bind = "PicScrollView", pages } } },

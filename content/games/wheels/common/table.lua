@@ -130,6 +130,7 @@ end
 
 local function help(rules)
   return node { name = "HelpPanel", bind = "helpPanel", active = false, Panel { depth = 40 },
+    kit.Dimmer { alpha = 0.6 },
     kit.Box { size = { 780, 470 }, radius = 30, fill = "#1d0f45", stroke = "#ffdf7e",
       kit.Text { text("How to play", "玩法说明"), style = "title", width = 500, at = { 0, 196 } },
       kit.Article { rules, size = { 700, 340 }, at = { 0, -20 } },

@@ -6,9 +6,11 @@ language(40)
 screen(1024, 768)
 steps.sit_down(steps.FRUIT)
 shot "slots/fruit-zh-4x3"
+local under = steps.top_buttons()
 tap(W .. "/Bottom/Controls/PayTable")
 wait_for(W .. "/PayTable/Close")
 wait(0.6)
+steps.expect_pay_table_takes_taps(under)
 for page = 1, 5 do
   shot("slots/fruit-zh-pays-" .. page)
   if page < 5 then

@@ -24,12 +24,15 @@ wait_for_text("MyBetPanel/2/Mynum", "1000")
 expect(#sent "MSGID_MFBS_CLERA_BET", 0)
 expect(field("MfbsWindow/DoubleBtn", "UITextureTab", "isOn"), false)
 
--- The help holds the player at the table.
+-- The help holds the player at the table, and takes every tap: the way out and the players' list under it do
+-- nothing.
+local way_out, players = touchable "MfbsWindow/returnBtn", touchable "Standing/NoSeat"
 tap "MfbsWindow/HelpBtn"
 wait_for "HelpPanel/Close"
-tap "MfbsWindow/returnBtn"
+tap_at(way_out.x, way_out.y)
+tap_at(players.x, players.y)
 wait(0.5)
-expect(#sent "MSGID_MFBS_EXIT_ROOM", 0)
+expect({ #sent "MSGID_MFBS_EXIT_ROOM", shown "UnSit/Close" }, { 0, false })
 tap "HelpPanel/Close"
 shot "wheels/mfbs-betting"
 

@@ -171,6 +171,7 @@ window("WxhhWindow", kit.Screen { script = "WxhhWindow", background = false,
         kit.StandingList { name = "List", bind = "StandingList.nositScroll", size = { 700, 360 }, at = { 0, -26 } },
         kit.RoundButton { "close", name = "Close", tap = "CloseUnSit", style = "red", size = 58, at = { 360, 210 } } } } },
   node { name = "HelpPanel", bind = "helpPanel", active = false, Panel { depth = 40 },
+    kit.Dimmer { alpha = 0.6 },
     kit.Box { size = { 780, 470 }, radius = 30, fill = "#1d0f45", stroke = "#ffdf7e",
       kit.Text { text("How to play", "玩法说明"), style = "title", width = 500, at = { 0, 196 } },
       kit.Article { text(

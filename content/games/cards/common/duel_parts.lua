@@ -192,6 +192,7 @@ function duel.Table(spec)
     kit.RoundButton { "gear", name = "Settings", bind = "btnSetting", anchor = "top-right", margin = { 24, 18 },
       kit.Badge { name = "RedDot", bind = "settingRedPoint", at = { 22, 22 }, active = false } },
     kit.RoundButton { "chat", name = "Chat", tap = "chatHandler", size = 56, anchor = "top-right", margin = { 100, 22 } },
+    kit.Rules { name = "Help", bind = "explanation", button = { anchor = "top-right", margin = { 170, 18 } } },
     node { name = "Dealer", bind = "dealer", at = { 0, 300 } },
     image(spec, spec.figures[1], { name = "FirstFigure", size = 124, at = { -440, 225 } }),
     image(spec, spec.figures[2], { name = "SecondFigure", size = 124, at = { 440, 225 } }),

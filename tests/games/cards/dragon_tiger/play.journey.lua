@@ -8,6 +8,13 @@ local card = steps.card
 -- Two aces: a tie.
 local before = steps.enter { dragon = card(1), tiger = card(1, 1) }
 shot "cards/dragon_tiger/betting"
+-- The table shows its rules, and they close from the panel's corner as every table's do.
+tap "DragonTigerWindow/Help/RulesButton"
+wait_for_text_containing("DragonTigerWindow/Help/RulesPanel/Article/Label", "each get one card")
+wait(0.5)
+shot "cards/dragon_tiger/rules"
+tap "DragonTigerWindow/Help/RulesPanel/Close"
+wait_for_gone "DragonTigerWindow/Help/RulesPanel"
 expect(steps.bet(2, 0), { PokerBettingData = { { Index = 0, Chips = 10000 } } })
 steps.bet(3, 1)
 steps.bet(2, 2)

@@ -8,6 +8,13 @@ local BET = steps.BET
 -- The banker holds nothing, area 1 a bull-bull that pays three times; the other areas lose to the banker.
 local before = steps.enter { hands = { steps.NO_BULL, steps.BULL_BULL, steps.NO_BULL, steps.NO_BULL, steps.NO_BULL } }
 shot "cards/niuniu/betting"
+-- The table shows its rules, and they close from the panel's corner as every table's do.
+tap "Niuniu/Help/RulesButton"
+wait_for_text_containing("Niuniu/Help/RulesPanel/Article/Label", "four areas get five cards")
+wait(0.5)
+shot "cards/niuniu/rules"
+tap "Niuniu/Help/RulesPanel/Close"
+wait_for_gone "Niuniu/Help/RulesPanel"
 for area = 2, 4 do
   expect(steps.bet(2, area), { PokerBettingData = { { Index = area, Chips = 10000 } } })
 end

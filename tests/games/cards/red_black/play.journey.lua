@@ -8,6 +8,10 @@ local BET = steps.BET
 -- Black's pair of kings beats red's high card and lights the lucky lamp.
 local before = steps.enter { black = steps.KINGS, red = steps.LOW }
 shot "cards/red_black/betting"
+tap "HHDZ/Help/RulesButton"
+wait_for_text_containing("HHDZ/Help/RulesPanel/Article/Label", "each get three cards")
+tap "HHDZ/Help/RulesPanel/Close"
+wait_for_gone "HHDZ/Help/RulesPanel"
 expect(steps.bet(2, 1), { PokerBettingData = { { Index = 1, Chips = 10000 } } })
 expect(steps.bet(2, 2), { PokerBettingData = { { Index = 2, Chips = 10000 } } })
 -- The lucky area takes at most 2,000 of a player: four chips of 500, and a fifth is refused unsent.

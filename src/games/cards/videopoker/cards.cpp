@@ -294,6 +294,7 @@ void VP_Pop_Win::OnCreate() {
 void VP_Pop_Win::SetWinInfo(const std::string& name, int times, int64_t bet) {
   if (winType) winType->SetText(name);
   if (winTimes) winTimes->SetText("x" + std::to_string(times));
+  if (winChips) winChips->SetText(BaccaratUtil::FormatNumsWithComma(bet * times));
   RateAppCondition::Ins().WinVideoPoker(times);
   const bool grand = times > kShownOdds;
   for (Object* shown : {mask ? &mask->object() : nullptr, shareFriends.get(), shareTimeline.get()}) {
@@ -314,6 +315,7 @@ void VP_Pop_Win::ShowPopWindow() {
 void VP_Pop_Win::Describe(Type<VP_Pop_Win>& type) {
   using Self = VP_Pop_Win;
   type.FIELD(Self, mask).FIELD(Self, fixbg).FIELD(Self, winType).FIELD(Self, winTimes).FIELD(Self, winTips);
+  type.FIELD(Self, winChips);
   type.FIELD(Self, tweenSc).FIELD(Self, shareFriends).FIELD(Self, shareTimeline);
   type.Method("SetWinInfo", &Self::SetWinInfo).Method("ShowPopWindow", &Self::ShowPopWindow);
 }

@@ -128,6 +128,7 @@ class VP_Pop_Win : public Component {
  public:
   Ref<Sprite> mask, fixbg;
   Ref<Label> winType, winTimes, winTips;
+  Ref<Label> winChips;  // What the hand won: the bet times the multiplier.
   Ref<ScaleTween> tweenSc;
   Ref<Object> shareFriends, shareTimeline;
   std::string resBundleName;

@@ -46,6 +46,7 @@ constexpr char kStage[] = "Prefab/Poker/Video_Poker_3DModel";
 constexpr char kMachineBundle[] = "vpres";
 constexpr char kDealPicture[] = "bet", kDrawPicture[] = "draw_poker";
 constexpr int kBuyChipsEffect = 1004, kDealEffect = 1092, kSmallWin = 1019, kBigWin = 1020;
+constexpr int kUsualStageDepth = 1, kWinStageDepth = 5;  // the card stage's camera depths
 constexpr int kNoChip = 33001, kTooPoor = 50012, kBetTip = 33006, kHoldTip = 33008;
 constexpr float kComeBackSeconds = 5;
 constexpr float kDisabledAlpha = 0.5f;
@@ -234,7 +235,7 @@ void VideoPokerWindow::ShowVPbaseinfo(const pb::VP_JoinRes* res) {
   if (popwinWindw) popwinWindw->object().SetActive(false);
   winFX_.Cancel();
   if (topPanel) topPanel->SetActive(true);
-  setCameraDepth(1);
+  setCameraDepth(kUsualStageDepth);
   const pb::VP_PlayerInfo& player = res->stplayer();
   betchips = player.ibetchips();
   mytotalchips = player.stchips().ilongvalue() - player.ibetchips();
@@ -493,7 +494,7 @@ void VideoPokerWindow::AfterLevelUp() {
     popwinWindw->ShowPopWindow();
   }
   if (topPanel) topPanel->SetActive(false);
-  setCameraDepth(5);
+  setCameraDepth(kWinStageDepth);
   InitialChips = betchips * result.odds;
   curStar = 0;
   winFX_.Cancel();
@@ -503,16 +504,18 @@ void VideoPokerWindow::AfterLevelUp() {
   CallLater(kShowDouble, big ? kBigWinSeconds : kSmallWinSeconds, [this] { ShowDoubleWindow(); });
 }
 
+// At the usual depth the cards lie among the window's widgets, under the hold signs; higher, they lie over
+// the win's pop-up and its veil, so that the drawn hand stays in sight.
 void VideoPokerWindow::setCameraDepth(int depth) {
   if (!stage_) return;
-  if (Panel* panel = stage_->GetComponent<Panel>()) panel->SetDepth(depth);
+  if (Panel* panel = stage_->GetComponent<Panel>()) panel->SetDepth(depth - kUsualStageDepth);
 }
 
 void VideoPokerWindow::ShowDoubleWindow() {
   if (popwinWindw) popwinWindw->object().SetActive(false);
   winFX_.Cancel();
   if (topPanel) topPanel->SetActive(true);
-  setCameraDepth(1);
+  setCameraDepth(kUsualStageDepth);
   if (stage_) stage_->SetActive(false);
   UIManager::Ins().Show(kDoubleKey, Value::List{Value(static_cast<int64_t>(curStar)), Value(InitialChips)});
 }

@@ -16,20 +16,23 @@ local function chip(i)
                           anchor = "bottom-left", margin = { 330 + 100 * (i - 1), 40 } }
 end
 
--- Above the cards' stage.
+-- Over the pay table, under the cards' stage while a win is shown, so that the drawn hand stays in sight.
 local popup = node { name = "WinPopup", script = "VP_Pop_Win", bind = "popwinWindw", active = false,
-  fields = { tweenSc = "Panel" }, Panel { depth = 10 },
+  fields = { tweenSc = "Panel" }, Panel { depth = 3 },
   kit.Image { name = "Mask", bind = "mask", size = { 1334, 750 }, color = "#000000a0", with = { plain = true },
               Anchor { stretch = "Cover" } },
-  node { name = "Panel", ScaleTween { enabled = false, from = { 0.3, 0.3, 1 }, to = { 1, 1, 1 }, duration = 0.35,
-                                      ease = "OutBack" },
-    kit.Image { name = "Frame", bind = "fixbg", size = { 560, 300 }, mode = "Sliced" },
-    kit.Rays { size = 520, color = "#ffd24a", alpha = 0.35 },
-    kit.Text { name = "Hand", bind = "winType", style = "display", fontSize = 44, width = 480, at = { 0, 70 } },
-    kit.Text { name = "Times", bind = "winTimes", style = "win", fontSize = 60, width = 300, at = { 0, -2 } },
-    kit.Text { name = "Tip", bind = "winTips", style = "body", fontSize = 22, width = 480, at = { 0, -78 } },
-    kit.RoundButton { "camera", name = "ShareFriends", bind = "shareFriends", size = 56, at = { -236, -106 } },
-    kit.RoundButton { "chat", name = "ShareTimeline", bind = "shareTimeline", size = 56, at = { 236, -106 } } } }
+  node { name = "Panel", at = { 0, 250 }, ScaleTween { enabled = false, from = { 0.3, 0.3, 1 }, to = { 1, 1, 1 },
+                                                       duration = 0.35, ease = "OutBack" },
+    kit.Image { name = "Frame", bind = "fixbg", size = { 620, 230 }, mode = "Sliced" },
+    kit.Rays { size = 440, color = "#ffd24a", alpha = 0.35 },
+    kit.Text { name = "Hand", bind = "winType", style = "display", fontSize = 40, width = 520, at = { 0, 64 } },
+    kit.Text { name = "Times", bind = "winTimes", style = "win", fontSize = 52, width = 220, at = { -120, 2 } },
+    kit.Text { text("WIN", "赢得"), name = "Caption", style = "caption", fontSize = 18, width = 200, at = { 120, 30 },
+               color = "gold" },
+    kit.Text { name = "Won", bind = "winChips", style = "amount", fontSize = 40, width = 240, at = { 120, -4 } },
+    kit.Text { name = "Tip", bind = "winTips", style = "body", fontSize = 20, width = 440, at = { 0, -64 } },
+    kit.RoundButton { "camera", name = "ShareFriends", bind = "shareFriends", size = 52, at = { -262, -78 } },
+    kit.RoundButton { "chat", name = "ShareTimeline", bind = "shareTimeline", size = 52, at = { 262, -78 } } } }
 
 window("Videopoker", kit.Screen { script = "VideoPokerWindow", background = false,
   node { name = "Top", bind = "topPanel",

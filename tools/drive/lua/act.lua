@@ -56,7 +56,7 @@ function release(finger)
 end
 
 -- A quick tap, or a click: a frame to come near, then the press and the release before the same frame, as a
--- window often hands them on. The point is taken when the finger comes down, after the frame that it waited.
+-- window often hands them on. The point is taken again as the finger comes down, for what moves meanwhile.
 local function click(x, y)
   send("Down", x, y)
   send("Up", x, y)
@@ -69,6 +69,7 @@ function tap_at(x, y)
 end
 
 function tap(target, seconds)
+  reach(target, seconds)
   frames(1)
   local point = reach(target, seconds)
   click(point.x, point.y)

@@ -47,6 +47,13 @@ constexpr char kMachineBundle[] = "vpres";
 constexpr char kDealPicture[] = "bet", kDrawPicture[] = "draw_poker";
 constexpr int kBuyChipsEffect = 1004, kDealEffect = 1092, kSmallWin = 1019, kBigWin = 1020;
 constexpr int kUsualStageDepth = 1, kWinStageDepth = 5;  // the card stage's camera depths
+
+// The holds of the hand dealt last, which the server never hears of before the draw: a hand found again on
+// joining, the same five cards, keeps them.
+struct HeldHand {
+  std::vector<int> faces;
+  std::vector<int> held;
+};
 constexpr int kNoChip = 33001, kTooPoor = 50012, kBetTip = 33006, kHoldTip = 33008;
 constexpr float kComeBackSeconds = 5;
 constexpr float kDisabledAlpha = 0.5f;
@@ -267,6 +274,7 @@ void VideoPokerWindow::ShowVPbaseinfo(const pb::VP_JoinRes* res) {
       card->PutPokerOnDesk();
     }
   }
+  if (CurGameState == pb::BETCOMPLETED) return RestoreHolds();
   if (CurGameState != pb::CHANGECOMPLETED) return;
   tempVPRes = player.icurrewardtype();
   userLevle = player.iuserlevel();
@@ -401,6 +409,24 @@ void VideoPokerWindow::OnClickPoker(Btn_VP_Poker* button) {
       if (card) card->SelectPai();
     }
   }
+  The<HeldHand>() = {DealtFaces(), HoldID};
+}
+
+std::vector<int> VideoPokerWindow::DealtFaces() {
+  std::vector<int> faces;
+  for (const VP_Poker* card : cards()) faces.push_back(card ? card->serialNum() : 0);
+  return faces;
+}
+
+void VideoPokerWindow::RestoreHolds() {
+  const HeldHand& hand = The<HeldHand>();
+  if (hand.faces != DealtFaces()) return;
+  for (Btn_VP_Poker* button : pokerbox) {
+    if (!button || std::ranges::count(hand.held, button->pokerIndex) == 0) continue;
+    button->ShowHoldSign();
+    HoldID.push_back(button->pokerIndex);
+    if (VP_Poker* card = GetPokerByIndex(button->pokerIndex)) card->SelectPai();
+  }
 }
 
 void VideoPokerWindow::OnClickDraw() {
@@ -462,6 +488,7 @@ void VideoPokerWindow::RecivevChangeCardResult(const pb::VP_ExchangeCardRes* res
   CancelCalls(kEnableVaria);
   EnableVariaButton(false);
   ClearHolds();
+  The<HeldHand>() = {};
 }
 
 void VideoPokerWindow::HuanpaiEND() {
@@ -504,11 +531,18 @@ void VideoPokerWindow::AfterLevelUp() {
   CallLater(kShowDouble, big ? kBigWinSeconds : kSmallWinSeconds, [this] { ShowDoubleWindow(); });
 }
 
-// At the usual depth the cards lie among the window's widgets, under the hold signs; higher, they lie over
-// the win's pop-up and its veil, so that the drawn hand stays in sight.
+// At the usual depth the cards lie among the window's widgets, under the hold signs; higher, a panel of their
+// own lifts them over the win's pop-up and its veil, so that the drawn hand stays in sight.
 void VideoPokerWindow::setCameraDepth(int depth) {
   if (!stage_) return;
-  if (Panel* panel = stage_->GetComponent<Panel>()) panel->SetDepth(depth - kUsualStageDepth);
+  Panel* panel = stage_->GetComponent<Panel>();
+  if (depth <= kUsualStageDepth) {
+    if (panel) panel->SetEnabled(false);
+    return;
+  }
+  if (!panel) panel = &stage_->AddComponent<Panel>();
+  panel->SetEnabled(true);
+  panel->SetDepth(depth - kUsualStageDepth);
 }
 
 void VideoPokerWindow::ShowDoubleWindow() {

@@ -138,6 +138,8 @@ class VideoPokerWindow : public CardTable {
   void AfterRecieveReslut(int level);
   void AfterLevelUp();
   void ClearHolds();
+  std::vector<int> DealtFaces();
+  void RestoreHolds();
   bool Deals() const;
 
   void SetVariablePicture(const std::string& name);

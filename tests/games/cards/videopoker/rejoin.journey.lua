@@ -1,5 +1,5 @@
--- The machine keeps the hand for a player who comes back: with the cards dealt after a cut connection, and
--- with a win being doubled after the background.
+-- The machine keeps the hand for a player who comes back: with the cards dealt after a cut connection, the
+-- cards held again after another, and with a win being doubled after the background.
 local steps = require "games.cards.videopoker.steps"
 local face = steps.face
 local JOIN = "MSGID_VP_JOIN_REQ"
@@ -18,7 +18,15 @@ wait(0.5)
 shot "videopoker/rejoin-dealt"
 wait_for_text("Ground/MyChips/Count", steps.shown_chips(before - 10000))
 steps.hold(1, 2)
+-- The holds are the player's own until the draw: the same hand found again keeps them.
+cut "VideoPoker"
+wait_for_sent(JOIN, 15)
+wait_for_text_containing("Videopoker/Tips", "hold", 10)
+wait(0.5)
+expect({ shown "Videopoker/Hold1/Sign", shown "Videopoker/Hold2/Sign", shown "Videopoker/Hold3/Sign" }, { true, true, false })
+shot "videopoker/rejoin-held"
 steps.draw()
+expect(sent(steps.DRAW)[1].astCard, { { iCardId = 3 }, { iCardId = 4 }, { iCardId = 5 } })
 wait_for("WinPopup/Hand", 10)
 expect(text "WinPopup/Times", "x3")
 

@@ -14,8 +14,7 @@ local function card(index, x, y)
       MeshRenderer { shape = { kind = "Card", size = { CARD[1], CARD[2], 0 } }, material = back, otherMaterials = { back } } } }
 end
 
--- Its panel keeps it among the window's widgets, and lifts it over the win's pop-up while a win is shown.
-template("Video_Poker_3DModel", node { name = "Stage", script = "VideoPokerFight", Panel {},
+template("Video_Poker_3DModel", node { name = "Stage", script = "VideoPokerFight",
   each(5, function(i) return card(i, layout.cards[i], layout.cardsY) end) })
 
 template("Doub_Nothing_3Dmodel", node { name = "DoubleStage", script = "DoubOrNoFight",

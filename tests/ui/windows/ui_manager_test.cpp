@@ -107,8 +107,13 @@ TEST_F(Windows, PanelsAreNumberedInTheirOrderAndGivenBack) {
   EXPECT_EQ(ColliderDepth(), 201);
   EXPECT_FLOAT_EQ(root.At("ColliderRoot/WinCollider/Veil").Get<Sprite>().alpha(), 0.4f);
 
+  // The veil stays under the topmost window still open, and goes with the last.
   ui.Hide("P", true);
   EXPECT_EQ(ui.currentpopUpPanelDepth(), 203);
+  EXPECT_EQ(std::pair(Dimmed(), ColliderDepth()), std::pair(true, 201));
+  ui.Hide("Q", true);
+  EXPECT_EQ(std::pair(Dimmed(), ColliderDepth()), std::pair(true, 0));
+  ui.Hide("A", true);
   EXPECT_FALSE(Dimmed());
   ui.DisposeAll();
   EXPECT_EQ(std::pair(ui.currentNormalPanelDepth(), ui.currentpopUpPanelDepth()), std::pair(2, 200));
@@ -213,6 +218,8 @@ TEST_F(Windows, CallbacksMayOpenAndCloseWindows) {
   ui.Hide("A", true);
   ui.Show("C", {}, [&] { ui.Hide("C", true); });
   EXPECT_EQ(Shown(), Keys{"P"});
+  EXPECT_TRUE(Dimmed());
+  ui.Hide("P", true);
   EXPECT_FALSE(Dimmed());
 }
 

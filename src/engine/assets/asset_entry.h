@@ -21,7 +21,16 @@ struct AssetEntry {
   // Pictures only, in design units. A size of zero stands for the size in pixels.
   std::array<float, 2> size{};
   std::array<float, 4> border{};  // left, top, right, bottom
+  // For an asset that comes in several forms, such as a picture with words in each language, the address that
+  // all of them answer to; the bundle fills it in. Empty for the others.
+  std::string forms;
 };
+
+// The name of an asset's form beside the one named `name`: "title" in the form "40" is "title~40".
+inline constexpr char kFormMark = '~';
+inline std::string FormName(std::string_view name, std::string_view form) {
+  return std::string(name) + kFormMark + std::string(form);
+}
 
 // The zip member that lists the assets.
 inline constexpr const char* kBundleContents = "contents.json";

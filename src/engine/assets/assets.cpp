@@ -29,6 +29,7 @@ std::shared_ptr<Bundle> OpenIn(const std::filesystem::path& folder, const std::s
 }  // namespace
 
 void Assets::Mount(std::string_view name, std::shared_ptr<Bundle> bundle) {
+  if (bundle) bundle->SetName(name);
   mounted_[Lower(name)] = std::move(bundle);
 }
 
@@ -53,6 +54,7 @@ std::shared_ptr<Bundle> Assets::FromFolders(std::string_view name) {
   const auto [known, isNew] = fromFolders_.try_emplace(Lower(name));
   for (size_t i = 0; isNew && !known->second && i < folders_.size(); ++i) {
     known->second = OpenIn(folders_[i], known->first + Lower(kBundleExtension));
+    if (known->second) known->second->SetName(name);
   }
   return known->second;
 }
@@ -70,7 +72,7 @@ Assets::Place Assets::Locate(std::string_view address, std::optional<AssetKind> 
   for (size_t i = 0; i < names.size(); ++i) {
     const auto bundle = BundleNamed(names[i]);
     if (!bundle) continue;
-    if (const auto match = bundle->Search(path, kind); match.likeness > best.likeness) {
+    if (const auto match = bundle->Search(path, kind, form_); match.likeness > best.likeness) {
       best = match;
       place = {bundle, match.entry};
     }

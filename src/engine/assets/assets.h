@@ -48,6 +48,10 @@ class Assets {
     return asset;
   }
 
+  // The form in which assets that come in several are wanted, such as a language's number; "" for the first.
+  void ChooseForm(std::string form) { form_ = std::move(form); }
+  const std::string& form() const { return form_; }
+
   bool Has(std::string_view address, AssetKind kind);
   std::optional<AssetKind> KindOf(std::string_view address);
 
@@ -70,6 +74,7 @@ class Assets {
   Bundles fromFolders_;  // null for a name that no folder has
   Opener opener_;
   std::vector<std::filesystem::path> folders_;
+  std::string form_;
 };
 
 }  // namespace hall

@@ -53,10 +53,12 @@ struct Bundle::State {
     Segments path;
     size_t nameSegments;
     std::shared_ptr<const void> decoded;
+    std::string forms;  // the name that all forms of the asset share, when it has several
   };
 
   void Open(zip_source_t* source, ZipError& error);
   void ReadContents();
+  void MarkForms();
   std::string ReadMember(const std::string& member) const;
   Slot& SlotOf(const AssetEntry& entry) { return slots.at(static_cast<size_t>(&entry - entries.data())); }
 
@@ -95,6 +97,26 @@ void Bundle::State::ReadContents() {
         {listed.at("member"), SegmentsOf(entry.folder + "/" + entry.name), SegmentsOf(entry.name).size()});
     byLastSegment[slots.back().path.back()].push_back(entries.size());
     entries.push_back(std::move(entry));
+  }
+  MarkForms();
+}
+
+// An asset "name~form" and the one named "name" beside it are forms of one.
+void Bundle::State::MarkForms() {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string& name = entries[i].name;
+    const size_t mark = name.rfind(kFormMark);
+    if (mark == std::string::npos || name.find('/', mark) != std::string::npos) continue;
+    const std::string base = name.substr(0, mark);
+    slots[i].forms = base;
+    const auto namesakes = byLastSegment.find(SegmentsOf(base).back());
+    if (namesakes == byLastSegment.end()) continue;
+    for (const size_t other : namesakes->second) {
+      if (entries[other].kind == entries[i].kind && entries[other].folder == entries[i].folder &&
+          entries[other].name == base) {
+        slots[other].forms = base;
+      }
+    }
   }
 }
 
@@ -152,8 +174,28 @@ std::shared_ptr<Bundle> Bundle::FromStream(std::istream& stream) {
 const std::vector<AssetEntry>& Bundle::entries() const { return state_->entries; }
 const std::vector<std::string>& Bundle::fallbacks() const { return state_->fallbacks; }
 
-Bundle::Match Bundle::Search(std::string_view path, std::optional<AssetKind> kind) const {
-  const Segments wanted = SegmentsOf(path);
+void Bundle::SetName(std::string_view name) {
+  const std::string prefix = name == kBuiltInBundle ? "" : std::string(name) + ":";
+  for (AssetEntry& entry : state_->entries) {
+    const State::Slot& slot = state_->SlotOf(entry);
+    if (slot.forms.empty()) continue;
+    entry.forms = prefix + (entry.folder.empty() ? "" : entry.folder + "/") + slot.forms;
+  }
+}
+
+Bundle::Match Bundle::Search(std::string_view path, std::optional<AssetKind> kind,
+                             std::string_view form) const {
+  Segments wanted = SegmentsOf(path);
+  if (!form.empty() && wanted.back().find(kFormMark) == std::string::npos) {
+    Segments inForm = wanted;
+    inForm.back() = FormName(inForm.back(), form);
+    if (const Match match = SearchSegments(inForm, kind); match.entry) return match;
+  }
+  return SearchSegments(wanted, kind);
+}
+
+Bundle::Match Bundle::SearchSegments(const std::vector<std::string>& wanted,
+                                     std::optional<AssetKind> kind) const {
   const auto namesakes = state_->byLastSegment.find(wanted.back());
   if (namesakes == state_->byLastSegment.end()) return {};
 

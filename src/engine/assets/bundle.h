@@ -49,8 +49,11 @@ class Bundle {
   const std::vector<AssetEntry>& entries() const;
   // The bundles in which to look for what this one lacks. Assets follows them; the bundle itself does not.
   const std::vector<std::string>& fallbacks() const;
+  // The name that addresses it, which the entries of assets with several forms take into their `forms`.
+  void SetName(std::string_view name);
 
-  Match Search(std::string_view path, std::optional<AssetKind> kind = {}) const;
+  // In a `form` other than the empty one, an asset of that form ("name~form") stands for the one named.
+  Match Search(std::string_view path, std::optional<AssetKind> kind = {}, std::string_view form = {}) const;
   std::optional<AssetKind> KindOf(std::string_view path) const;
 
   // Null when there is no such asset. Throws BundleError when it is damaged.
@@ -80,6 +83,7 @@ class Bundle {
   struct State;
 
   explicit Bundle(std::unique_ptr<State> state);
+  Match SearchSegments(const std::vector<std::string>& wanted, std::optional<AssetKind> kind) const;
   std::shared_ptr<const void> Decoded(const AssetEntry& entry, Decoder decode);
 
   std::unique_ptr<State> state_;

@@ -72,8 +72,11 @@ ClipPtr DecodeAsset(const AssetEntry&, std::string bytes) {
 template <>
 PicturePtr DecodeAsset(const AssetEntry& entry, std::string bytes) {
   // Code that reads a sprite's name expects no folders in it.
-  const std::string name = entry.name.substr(entry.name.rfind('/') + 1);
+  // All forms of a picture answer to one name.
+  std::string name = entry.name.substr(entry.name.rfind('/') + 1);
+  if (!entry.forms.empty()) name.resize(std::min(name.size(), name.rfind(kFormMark)));
   Picture picture = *Picture::Of(Texture::FromEncoded(std::move(bytes), entry.name), name);
+  picture.forms = entry.forms;
   if (entry.size[0] > 0 && entry.size[1] > 0) picture.size = {entry.size[0], entry.size[1]};
   picture.border = {entry.border[0], entry.border[1], entry.border[2], entry.border[3]};
   return std::make_shared<const Picture>(std::move(picture));

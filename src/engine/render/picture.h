@@ -73,6 +73,9 @@ struct Picture {
   Vec2 size{0};  // native size in design units; a picture may have more pixels than that
   Border border;
   std::string name;
+  // For a picture that comes in several forms, such as one with words in each language, the address that
+  // gives the form now chosen (Assets::ChooseForm); empty for the others.
+  std::string forms;
 
   // The asset at that address. Load reports a missing one as a fault; both then give null.
   static std::shared_ptr<const Picture> Load(std::string_view address);

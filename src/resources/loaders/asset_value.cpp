@@ -25,4 +25,10 @@ Value FindAssetValue(const std::string& address, std::optional<AssetKind> kind) 
   }
 }
 
+bool IsStale(const Value& asset) {
+  if (asset.kind() == Value::Kind::Reference) return !asset.AsReference();
+  const auto picture = std::static_pointer_cast<const Picture>(asset.Unbox(typeid(Picture)));
+  return picture && !picture->forms.empty() && The<Assets>().Find<Picture>(picture->forms) != picture;
+}
+
 }  // namespace hall

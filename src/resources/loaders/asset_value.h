@@ -13,10 +13,9 @@ namespace hall {
 // Nil when there is none, or none of that kind.
 Value FindAssetValue(const std::string& address, std::optional<AssetKind> kind = {});
 
-// A prototype does not outlive the clearing of the template library, so a cache must load it again then.
-inline bool IsStale(const Value& asset) {
-  return asset.kind() == Value::Kind::Reference && !asset.AsReference();
-}
+// A prototype does not outlive the clearing of the template library, and a picture with words is of one
+// language; a cache must load them again after that.
+bool IsStale(const Value& asset);
 
 // The part of a path after its last "/".
 inline std::string LastSegment(const std::string& path) { return path.substr(path.rfind('/') + 1); }

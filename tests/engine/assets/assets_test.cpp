@@ -7,6 +7,7 @@
 
 #include "engine/assets/bundle_writer.h"
 #include "engine/base/files.h"
+#include "engine/render/image.h"
 #include "engine/render/picture.h"
 #include "tests/support/faults.h"
 
@@ -130,6 +131,43 @@ TEST(Assets, UnloadsOnlyWhatNobodyHolds) {
   assets.UnloadUnused();
   EXPECT_TRUE(dropped.expired());
   EXPECT_EQ(assets.Load<std::string>("x:HELD.txt"), held);
+}
+
+TEST(Assets, TheChosenFormStandsInForTheAssetNamed) {
+  const std::string png = Image(2, 2).EncodePng();
+  BundleWriter writer =
+      Texts({{"kit", "title"}, {"kit", "title~40"}, {"kit", "plain"}, {"kit", "deep/sign~40"}});
+  writer.Add({AssetKind::Picture, "badge", "kit"}, png).Add({AssetKind::Picture, "badge~40", "kit"}, png);
+  writer.Add({AssetKind::Picture, "bare", "kit"}, png);
+  Assets assets;
+  assets.Mount("x", Opened(writer));
+  const std::pair<const char*, const char*> english[] = {{"x:title", "kit/title"},
+                                                         {"x:kit/TITLE.txt", "kit/title"},
+                                                         {"x:title~40", "kit/title~40"},
+                                                         {"x:plain", "kit/plain"},
+                                                         {"x:sign", "none"}};
+  for (const auto& [address, found] : english) EXPECT_EQ(TextAt(assets, address), found) << address;
+  const auto englishBadge = assets.Find<Picture>("x:badge");
+
+  assets.ChooseForm("40");
+  const std::pair<const char*, const char*> chinese[] = {{"x:title", "kit/title~40"},
+                                                         {"x:image/Title.png", "kit/title~40"},
+                                                         {"x:plain", "kit/plain"},
+                                                         {"x:sign", "kit/deep/sign~40"},
+                                                         {"x:title~40", "kit/title~40"}};
+  for (const auto& [address, found] : chinese) EXPECT_EQ(TextAt(assets, address), found) << address;
+
+  // Both forms of a picture answer to its own name, and say where the form now chosen is found.
+  const auto chineseBadge = assets.Find<Picture>("x:badge");
+  ASSERT_TRUE(englishBadge && chineseBadge);
+  EXPECT_NE(englishBadge, chineseBadge);
+  EXPECT_EQ(englishBadge->name, "badge");
+  EXPECT_EQ(chineseBadge->name, "badge");
+  EXPECT_EQ(englishBadge->forms, "x:kit/badge");
+  EXPECT_EQ(assets.Find<Picture>(chineseBadge->forms), chineseBadge);
+  EXPECT_EQ(assets.Find<Picture>("x:bare")->forms, "");
+  assets.ChooseForm("");
+  EXPECT_EQ(assets.Find<Picture>(chineseBadge->forms), englishBadge);
 }
 
 }  // namespace

@@ -53,13 +53,14 @@ function art.table(theme, size, radius)
     layer(70, { fill = "none", stroke = "#ffe9a040", strokeWidth = 2 }) }
 end
 
--- Words as a picture, for where code asks for one: { size, fontSize, finish, outline }.
+-- Words as a picture, for where code asks for one: { size, fontSize, finish, outline, sign }. Words are a
+-- `text(…)`, or letters that read alike in every language with `sign`.
 function art.lettering(words, look)
   look = look or {}
   local size = look.size or { 320, 80 }
   local fontSize = look.fontSize or size[2] * 0.62
   return { size = size,
-    svg.text { words, size = fontSize, fill = palette.gradient(look.finish), fit = size[1] - fontSize * 0.4,
+    svg.text { words, size = fontSize, fill = palette.gradient(look.finish), fit = size[1] - fontSize * 0.4, sign = look.sign,
                outline = look.outline or palette.colors.ink, outlineWidth = fontSize * 0.09,
                shadow = { color = "#00000080", blur = fontSize * 0.03, y = fontSize * 0.05 } } }
 end

@@ -122,6 +122,34 @@ TEST(Packing, DrawsPictures) {
   EXPECT_TRUE(apple.r > 200 && apple.g < 120 && apple.a == 255);
 }
 
+TEST(Packing, APictureWithWordsIsDrawnInEachLanguage) {
+  const Workbench bench({
+      {"a/pictures/set.lua", R"(
+        picture("sign", { size = { 60, 20 }, svg.text { text("Go on", "走") } })
+        picture("plain", { size = 20, svg.text { "x2" } })
+        picture("same", "sign"))"},
+      {"a/templates/Board.lua",
+       R"(return node { Sprite { picture = picture { size = 20, svg.text { text("Go on", "走") } } } })"},
+  });
+  Assets& assets = bench.Use();
+  const auto pixels = [](const PicturePtr& picture) {
+    const Image image = picture->ToImage();
+    return std::vector<Color32>(image.pixels().begin(), image.pixels().end());
+  };
+  const auto english = assets.Load<Picture>("sign"), plain = assets.Load<Picture>("plain");
+  const PicturePtr englishBoard = Instantiate("Prefab/UI/Board").Get<Sprite>().picture();
+  EXPECT_EQ(plain->forms, "");
+
+  assets.ChooseForm("40");
+  const auto chinese = assets.Load<Picture>("sign");
+  EXPECT_EQ(chinese->name, "sign");
+  EXPECT_NE(pixels(chinese), pixels(english));
+  EXPECT_EQ(assets.Load<Picture>("same")->ToImage().pixels().size(), chinese->ToImage().pixels().size());
+  EXPECT_NE(pixels(assets.Load<Picture>("same")), pixels(english)) << "another name for it follows too";
+  EXPECT_EQ(assets.Load<Picture>("plain"), plain);
+  EXPECT_NE(pixels(assets.Load<Picture>(englishBoard->forms)), pixels(englishBoard)) << "one drawn in place";
+}
+
 TEST(Packing, MakesSoundsClipsAndMeshes) {
   const Workbench bench({
       {"a/sounds/all.lua",

@@ -106,6 +106,13 @@ function catalog.note_use(user, bundle)
   if bundle ~= downloaded and not always_there[bundle] then add_use(downloaded, bundle) end
 end
 
+-- Adds another form of `asset` under a name of its own, such as the same picture in another language, which the
+-- client chooses in its place. Content never names it.
+function catalog.add_beside(asset, name, source)
+  enter { kind = asset.kind, name = name, bundle = asset.bundle, folder = asset.folder, scope = asset.scope,
+          place = asset.place, source = source }
+end
+
 local shared = {}
 local add_shared = memo.effect("shared", function(asset)
   local key = asset.bundle .. ":" .. asset.name

@@ -119,14 +119,25 @@ local function pack(asset)
   return host.json(fields.pack_data(asset.kind, language.body_of(asset), { user = asset, scope = asset.scope }))
 end
 
+local function without_languages(drawing)
+  local copy = util.merged(drawing)
+  copy.languages, copy.language = nil, nil
+  return copy
+end
+
 local function finish(asset)
   if asset.kind == "picture" then
     asset.drawing = pictures.drawing_of(asset)
+    for number, other in util.sorted_pairs(asset.drawing.languages or {}) do
+      if asset.bundle == catalog.SERVED then problems.refuse("a picture of its own on the server cannot hold words") end
+      catalog.add_beside(asset, pictures.in_language(asset.name, number), other)
+    end
   elseif not asset.bytes and not asset.recipe then
     asset.bytes = memo.run(asset.kind .. " " .. asset.address, asset.scope.file, function() return pack(asset) end)
   end
   return { kind = asset.kind, bundle = asset.bundle, folder = asset.folder, name = asset.name, place = asset.place,
-           bytes = asset.bytes, drawing = asset.drawing, recipe = asset.recipe }
+           bytes = asset.bytes, drawing = asset.drawing and without_languages(asset.drawing),
+           recipe = asset.recipe }
 end
 
 local function plan()
@@ -143,6 +154,7 @@ local function plan()
   sounds.finish()
   texts.finish()
   finish_rest(unfinished)
+  pictures.check_languages()
   return { assets = assets, bundles = catalog.bundles, startUp = catalog.START_UP, rows = rows.pieces,
            scripts = scripts }
 end

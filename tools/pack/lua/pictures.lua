@@ -4,11 +4,12 @@ local host = require "host"
 local memo = require "memo"
 local problems = require "problems"
 local svg = require "svg"
+local texts = require "texts"
 local util = require "util"
 
 local pictures = {}
 
-local KEYS = util.set "size slice scale"
+local KEYS = util.set "size slice scale language"
 local FIGURE_SIZE = 128
 -- A few sizes, so that templates share their figures.
 local FIGURE_SIZES = { 32, 48, 64, 96, 128, 192, 256, 384, 512 }
@@ -33,10 +34,63 @@ local function drawing(document, size, slice, scale, place)
   return new_drawing { svg = document, size = size, border = border, scale = scale, place = place }
 end
 
+-- A drawing that holds words is drawn once in each language: the first is the one that names it, and its
+-- `languages` has the others by their number.
+--
+-- A picture whose `language` is a language's number is that language's alone, as code asks for it by a name
+-- that ends in the number; its words may be literals. pictures.check_languages asks for the others.
+local function language_index(number)
+  for i, language in ipairs(texts.LANGUAGES) do
+    if language.number == number then return i end
+  end
+  problems.refuse("%s is the number of no language", number)
+end
+
 function pictures.draw(spec, place)
   problems.check_keys("a picture", spec, KEYS)
   local size = numbers(spec.size, 2, "size")
-  return drawing(svg.render(size[1], size[2], spec), size, spec.slice, spec.scale, place)
+  local own = spec.language and language_index(spec.language)
+  local function in_language(i)
+    local document, worded = svg.render(size[1], size[2], spec, function(text) return texts.words(text, i) end,
+                                        own ~= nil)
+    return drawing(document, size, spec.slice, spec.scale, place), worded and not own
+  end
+  local first, worded = in_language(own or 1)
+  first.language = spec.language
+  if worded then
+    first.languages = {}
+    for i = 2, #texts.LANGUAGES do first.languages[tostring(texts.LANGUAGES[i].number)] = in_language(i) end
+  end
+  return first
+end
+
+-- Each picture of one language, named for it, has one beside it in every other language.
+function pictures.check_languages()
+  local named = {}
+  for _, asset in ipairs(catalog.assets) do
+    if asset.kind == "picture" then named[asset.bundle .. ":" .. asset.path:lower()] = true end
+  end
+  for _, asset in ipairs(catalog.assets) do
+    -- What lies on the server as a file of its own is the operator's, in the language of its other texts.
+    local number = asset.kind == "picture" and asset.bundle ~= catalog.SERVED and type(asset.source) == "table"
+                   and asset.source.language
+    local stem = number and asset.path:match("^(.-)" .. number .. "$")
+    if number and not stem then
+      problems.add(asset.place, 'the picture "%s" of language %d has a name that does not end in %d', asset.name,
+                   number, number)
+    end
+    for _, other in ipairs(stem and texts.LANGUAGES or {}) do
+      if not named[asset.bundle .. ":" .. (stem .. other.number):lower()] then
+        problems.add(asset.place, 'the picture "%s" has none in %s: "%s"', asset.name, other.name,
+                     asset.name:sub(1, -#tostring(number) - 1) .. other.number)
+      end
+    end
+  end
+end
+
+-- The name under which a picture in another language lies beside the one that code asks for.
+function pictures.in_language(name, number)
+  return name .. "~" .. number
 end
 
 function pictures.read(document, place)
@@ -83,6 +137,13 @@ function pictures.drawing_of(asset)
   return asset.source
 end
 
+-- All that a drawing shows, in every language.
+function pictures.document_of(value)
+  local documents = { value.svg }
+  for _, other in util.sorted_pairs(value.languages or {}) do documents[#documents + 1] = other.svg end
+  return table.concat(documents, "\n")
+end
+
 -- The bundle and the address of what a field means by a name or a drawing. `site` is as in fields.lua.
 function pictures.find(value, site)
   local name
@@ -94,7 +155,8 @@ function pictures.find(value, site)
     end
     value, name = source, label
   end
-  value.digest = value.digest or host.digest(value.svg .. table.concat(value.border, " ") .. (value.scale or ""))
+  value.digest = value.digest or host.digest(pictures.document_of(value) .. table.concat(value.border, " ")
+                                             .. (value.scale or ""))
   local bundle = site.user.scope.pictures
   return bundle, catalog.share(site.user, { kind = "picture", name = name or "drawn-" .. value.digest, bundle = bundle,
                                             source = value, place = value.place })

@@ -258,8 +258,32 @@ end)
 
 local ANCHORS = { left = "start", center = "middle", right = "end" }
 
-shape("text", "size outline outlineWidth align font weight italic fit", function(spec, box, canvas)
-  local words = tostring(spec[1])
+-- Letters that make words: two Latin ones in a row, or one of the scripts of East Asia. Digits, signs, a single
+-- letter ("x2", "K") and figures are read alike in every language.
+local function holds_words(text)
+  if text:find("%a%a") then return true end
+  for _, code in utf8.codes(text) do
+    if code >= 0x2E80 and code <= 0x9FFF or code >= 0xAC00 and code <= 0xD7AF or code >= 0xF900 and code <= 0xFAFF
+      or code >= 0xFF01 and code <= 0xFF5E then
+      return true
+    end
+  end
+  return false
+end
+
+-- Words are a `text(…)`, drawn in the language that the canvas is rendered in. `sign = true` says that letters
+-- read the same in every language, as on a playing card or a fruit machine's BAR.
+shape("text", "size outline outlineWidth align font weight italic fit sign", function(spec, box, canvas)
+  local words
+  if util.kind_of(spec[1]) == "text" then
+    canvas.worded, words = true, canvas.say(spec[1])
+  else
+    words = tostring(spec[1])
+    if not spec.sign and not canvas.own_language and holds_words(words) then
+      problems.refuse('the words "%s" would show in every language: draw a text(English, Chinese), or put a label '
+                      .. "over the picture", words)
+    end
+  end
   local size = math.min(spec.size or 0.7 * canvas.height, (spec.fit or math.huge) / ems(words))
   return "text", {
     x = box.x, y = box.y + size * CAPITAL_HEIGHT / 2, fill = "#fff", ["paint-order"] = "stroke",
@@ -270,12 +294,14 @@ shape("text", "size outline outlineWidth align font weight italic fit", function
   }, plain(words)
 end)
 
-function svg.render(width, height, parts)
-  local canvas = { width = width, height = height, ids = {}, definitions = {} }
+-- The document, and whether it holds words: `say` turns each `text(…)` into the words of one language. A picture
+-- of one language's own may hold literal words.
+function svg.render(width, height, parts, say, own_language)
+  local canvas = { width = width, height = height, ids = {}, definitions = {}, say = say, own_language = own_language }
   local body = draw_all(canvas, parts)
   local root = { xmlns = "http://www.w3.org/2000/svg", viewBox = { 0, 0, width, height } }
   root["stroke-linejoin"] = "round"
-  return tag("svg", root, tag("defs", {}, table.concat(canvas.definitions)) .. body)
+  return tag("svg", root, tag("defs", {}, table.concat(canvas.definitions)) .. body), canvas.worded
 end
 
 return svg

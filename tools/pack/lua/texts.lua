@@ -15,6 +15,7 @@ local FIRST_DERIVED_ID, DERIVED_IDS = 1000000000, 1000000000
 local by_id, tips, tip_counts, words, uses = {}, {}, {}, {}, {}
 local claim = problems.unique("the text id")
 local consult = memo.subject("english", function(id) return by_id[id] and by_id[id][1] or "" end)
+local consult_all = memo.subject("words", function(id) return by_id[id] and table.concat(by_id[id], "\n") or "" end)
 
 -- Kits size things by the words. Those of an id are known because all texts are read before any Lua runs.
 local new_text = util.kind("text", function(text, key)
@@ -86,6 +87,16 @@ function texts.derive(english, chinese)
   local id = FIRST_DERIVED_ID + tonumber(host.digest(table.concat(versions, "\n")):sub(1, 12), 16) % DERIVED_IDS
   add_derived(id, versions)
   return new_text { id = id, english = english }
+end
+
+-- The languages that every text is written in, English first: { number, name }.
+texts.LANGUAGES = LANGUAGES
+
+-- The words of a text in the language at that place of LANGUAGES, as the reader sees them.
+function texts.words(text, language)
+  consult_all(text.id)
+  local versions = by_id[text.id] or problems.refuse("unknown text id %s", text.id)
+  return (versions[language]:gsub("\\n", "\n"))
 end
 
 local function lines(entries, language)

@@ -12,7 +12,7 @@ picture("emblem", { size = { 760, 400 },
   svg.rect { at = { 380, 312 }, size = { 560, 124 }, radius = 62, stroke = gold, strokeWidth = 6, shadow = true,
              fill = svg.linear { "#6a35d0", "#34167a", "#1d0b4a" } },
   svg.rect { at = { 380, 282 }, size = { 500, 44 }, radius = 22, fill = svg.linear { "#ffffff38", "#ffffff00" } },
-  svg.text { "GAME HALL", at = { 380, 312 }, size = 80, fill = gold, outline = "#230b4f", fit = 470 },
+  svg.text { text("GAME HALL", "游戏大厅"), at = { 380, 312 }, size = 80, fill = gold, outline = "#230b4f", fit = 470 },
   svg.figure { "coin", at = { 106, 352 }, size = 64, rotate = -12, shadow = true },
   svg.figure { "coin", at = { 656, 352 }, size = 64, rotate = 12, shadow = true },
 })

@@ -13,7 +13,7 @@ local function tag(level, at, size)
   return {
     svg.rect { at = at, size = size, radius = size[2] / 2, fill = palette.gradient(finish),
                stroke = level > 9 and gold or svg.lighten(finish[1], 0.3), strokeWidth = 1.2 },
-    svg.text { "VIP " .. level, at = at, size = size[2] * 0.66, fill = finish.text or "#ffffff", fit = size[1] - 9 } }
+    svg.text { "VIP " .. level, sign = true, at = at, size = size[2] * 0.66, fill = finish.text or "#ffffff", fit = size[1] - 9 } }
 end
 
 local function face(level)
@@ -32,7 +32,7 @@ local function crest(level)
     svg.path { shield, fill = palette.gradient(finish), stroke = gold, strokeWidth = 6, shadow = true },
     svg.path { "M80 50L126 62V92Q80 104 34 92V62Z", fill = "#ffffff38" },
     svg.figure { "crown", at = { 80, 32 }, size = 64 },
-    svg.text { "VIP", at = { 80, 79 }, size = 22, fill = finish.text or "#ffffff" },
+    svg.text { "VIP", sign = true, at = { 80, 79 }, size = 22, fill = finish.text or "#ffffff" },
     svg.text { tostring(level), at = { 80, 114 }, size = 46, fill = "#ffffff", outline = svg.darken(finish[3], 0.5),
                outlineWidth = 3 } }
 end

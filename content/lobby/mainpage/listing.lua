@@ -11,8 +11,11 @@ local function merged(base, extra)
 end
 
 local function tile_pictures(name, look)
-  picture(("gamehall/%s_%d"):format(name, ENGLISH), art.tile_face(look.figure, look.title[1]))
-  picture(("gamehall/%s_%d"):format(name, CHINESE), art.tile_face(look.figure, look.title[2]))
+  for i, language in ipairs { ENGLISH, CHINESE } do
+    local face = art.tile_face(look.figure, look.title[i])
+    face.language = language
+    picture(("gamehall/%s_%d"):format(name, language), face)
+  end
   picture(("gamehall/%s_card"):format(name), art.tile_card(look.theme))
 end
 

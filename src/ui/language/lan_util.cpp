@@ -135,6 +135,8 @@ void LanUtil::LoadLanguageList() {
 
 void LanUtil::setLanData(int number) {
   language().number = number;
+  // Pictures with words lie beside the English ones, under the language's number.
+  The<Assets>().ChooseForm(number == GameLanguage::English ? "" : std::to_string(number));
   LoadSensitiveWords();
   language().texts = ParseTextTable(ReadNumbered("lang.txt"));
   State().isInitializelang = true;

@@ -31,7 +31,7 @@ end
 
 -- What the record is drawn with: `prefix` before the pictures' names ("image/hhdz/"); `sides[1]` and
 -- `sides[2]` the first and the second hand's colours { fill = paint, edge = "#rrggbb", ink = "#rrggbb" (the
--- roads' strokes), word = "B" }, and `tie` (optional) the tie's; `board` the trend window's two colours.
+-- roads' strokes), word = text("B", "黑") }, and `tie` (optional) the tie's; `board` the trend window's two colours.
 function art.Record(spec)
   local prefix = spec.prefix
   local codes = { [1] = spec.sides[1], [2] = spec.sides[2], [0] = spec.tie }
@@ -61,9 +61,9 @@ function art.Record(spec)
   paper(prefix, "derived", 9.6, 9.3, 30)
   -- The phase badges, read from the room's bundle.
   picture("image/niuniu/niuniu_bar_niudi3.png", { size = { 180, 54 },
-    svg.text { spec.words and spec.words.betting or "BETTING", at = { 90, 27 }, size = 24, fill = gold } })
+    svg.text { spec.words and spec.words.betting or text("BETTING", "下注中"), at = { 90, 27 }, size = 24, fill = gold } })
   picture("image/niuniu/niuniu_bar_niudi2.png", { size = { 180, 54 },
-    svg.text { spec.words and spec.words.settling or "SETTLING", at = { 90, 27 }, size = 24, fill = "#ffe6b0" } })
+    svg.text { spec.words and spec.words.settling or text("SETTLING", "结算中"), at = { 90, 27 }, size = 24, fill = "#ffe6b0" } })
 end
 
 return art

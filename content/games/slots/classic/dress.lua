@@ -8,9 +8,9 @@ local M = {}
 -- The jackpot symbol says BONUS where it also opens the theme's bonus game.
 function M.symbols(prefix, theme)
   for n = 1, 9 do picture(prefix .. n, art.symbol(theme.figures[n], theme.tiles[n])) end
-  picture(prefix .. 10, art.symbol(theme.figures[10], theme.tiles[10], "FREE"))
-  picture(prefix .. 11, art.lettered("WILD", theme.tiles[11], theme.figures[11]))
-  picture(prefix .. 12, art.symbol(theme.figures[12], theme.tiles[12], theme.bonus and "BONUS" or "JACKPOT"))
+  picture(prefix .. 10, art.symbol(theme.figures[10], theme.tiles[10], art.FREE))
+  picture(prefix .. 11, art.lettered(art.WILD, theme.tiles[11], theme.figures[11]))
+  picture(prefix .. 12, art.symbol(theme.figures[12], theme.tiles[12], theme.bonus and art.BONUS or art.JACKPOT))
 end
 
 -- A hall: the theme's colours in a glow, with its figures faint in the corners.

@@ -2,6 +2,9 @@
 local art = {}
 art.gold = kit.gradient "gold"
 art.ink = "#2a0a06"
+-- The words that symbols of every machine carry.
+art.WILD, art.FREE = text("WILD", "百搭"), text("FREE", "免费")
+art.BONUS, art.JACKPOT = text("BONUS", "奖励"), text("JACKPOT", "彩金")
 
 -- A symbol of a Noto figure on a glossy tile of the colour given; `word` letters it across the foot.
 function art.symbol(figure, colour, word)

@@ -183,6 +183,11 @@ end
 M.W, M.H, M.ENGLISH, M.CHINESE = W, H, ENGLISH, CHINESE
 function M.page(theme, title) return { size = { W, H }, frame(theme, title) } end
 M.tile = tile
+-- A page in one language, which code asks for by a name that ends in the language's number.
+function M.in_language(language, drawing)
+  drawing.language = language
+  return drawing
+end
 M.words_at, M.wrap = words_at, wrap
 
 -- A page of special symbols: each entry a symbol and the words that say what it does.
@@ -201,7 +206,10 @@ end
 function M.pages(theme)
   for _, language in ipairs { ENGLISH, CHINESE } do
     local words = WORDS[language]
-    local function page(n, drawing) picture(("%s%d_%d"):format(theme.name, n, language), drawing) end
+    local function page(n, drawing)
+      drawing.language = language
+      picture(("%s%d_%d"):format(theme.name, n, language), drawing)
+    end
     page(1, pays_page(theme, words))
     page(2, specials_page(theme, words))
     page(3, free_page(theme, words))

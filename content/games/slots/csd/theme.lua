@@ -17,9 +17,9 @@ M.symbols = {
   [7] = { picture = "26", figure = "red-paper-lantern", tile = "#8c1a5a" },
   [8] = { picture = "25", figure = "firecracker", tile = "#5a2a9a" },
   [9] = { picture = "29", figure = "coin", tile = "#1f6aa8" },
-  [10] = { picture = "10", figure = "red-envelope", tile = "#d81e2a", word = "FREE" },
-  [11] = { picture = "37", figure = "crown", tile = "#e0a400", word = "WILD" },
-  [12] = { picture = "24", figure = "gem-stone", tile = "#8a98a8", word = "WILD" },
+  [10] = { picture = "10", figure = "red-envelope", tile = "#d81e2a", word = text("FREE", "免费") },
+  [11] = { picture = "37", figure = "crown", tile = "#e0a400", word = text("WILD", "百搭") },
+  [12] = { picture = "24", figure = "gem-stone", tile = "#8a98a8", word = text("WILD", "百搭") },
 }
 
 -- The rows' middles, top row first.

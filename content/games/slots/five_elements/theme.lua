@@ -28,7 +28,7 @@ M.symbols = {
   [6] = { figure = "lotus", colour = "#3a86a0" },
   [7] = { figure = "evergreen-tree", colour = "#3a7a3a" },
   [8] = { figure = "bell", colour = "#9a7a2a" },
-  [9] = { figure = "yin-yang", colour = "#2a2a2a", word = "WILD" },
+  [9] = { figure = "yin-yang", colour = "#2a2a2a", word = text("WILD", "百搭") },
   [15] = { figure = "gem-stone", colour = "#5a4a8a" },
   [16] = { figure = "peach", colour = "#c86a6a" },
   [17] = { figure = "scroll", colour = "#8a6a3a" },

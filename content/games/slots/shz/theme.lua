@@ -9,16 +9,16 @@ M.REELS_AT = { 0, -22 }
 M.BADGE_X = 5 * M.CELL_W / 2 + 30
 
 M.symbols = {
-  [1] = { figure = "scroll", tile = "#7a5a1a", word = "水浒" },
-  [2] = { figure = "japanese-castle", tile = "#9a1a1a", word = "忠义" },
-  [3] = { figure = "triangular-flag", tile = "#b8501a", word = "替天" },
+  [1] = { figure = "scroll", tile = "#7a5a1a", word = text("MARSH", "水浒") },
+  [2] = { figure = "japanese-castle", tile = "#9a1a1a", word = text("LOYALTY", "忠义") },
+  [3] = { figure = "triangular-flag", tile = "#b8501a", word = text("JUSTICE", "替天") },
   [4] = { figure = "person-beard", tile = "#1f4f8a" },
   [5] = { figure = "ninja", tile = "#245f4a" },
   [6] = { figure = "oncoming-fist", tile = "#5a2f8a" },
   [7] = { figure = "kitchen-knife", tile = "#4a5560" },
   [8] = { figure = "dagger", tile = "#3a4a6a" },
   [9] = { figure = "axe", tile = "#6a3a2a" },
-  [10] = { figure = "dragon", tile = "#0e7a5a", word = "WILD" },
+  [10] = { figure = "dragon", tile = "#0e7a5a", word = text("WILD", "百搭") },
 }
 -- The lit picture of symbol s is "images/0_" followed by s + 9, its grey one "images/0_" followed by s mod 10.
 function M.lit(s) return "images/0_" .. (s + 9) end

@@ -1,9 +1,10 @@
--- The posters that the sandbox's boards point to.
+-- The posters that the sandbox's boards point to: the operator's own pictures on the server, which speak the
+-- sandbox's language as its other texts do.
 local SIZE = { 760, 480 }
 
 local function poster(name, theme, figures, headline, line)
   theme = kit.theme(theme)
-  publish("boards/" .. name .. ".png", picture { size = SIZE, scale = 1,
+  publish("boards/" .. name .. ".png", picture { size = SIZE, scale = 1, language = 10,
     svg.rect { fill = svg.radial { theme.light, theme.base, theme.deep, at = { 0.5, 0.36 }, radius = 0.8 } },
     svg.rays { at = { 380, 175 }, radius = 520, count = 18, fill = "#ffffff", opacity = 0.08 },
     svg.figure { figures[2], size = 130, at = { 160, 205 }, rotate = -12, shadow = true },

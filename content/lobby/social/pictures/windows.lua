@@ -19,8 +19,8 @@ local function flag(word, finish)
     svg.rect { inset = 1, radius = 13, fill = kit.gradient(finish), stroke = "#ffffff", strokeWidth = 1.5 },
     svg.text { word, size = 16, fill = "#ffffff" } }
 end
-picture("gamehall/hotIcon", flag("HOT", "red"))
-picture("gamehall/newIcon", flag("NEW", "green"))
+picture("gamehall/hotIcon", flag(text("HOT", "热门"), "red"))
+picture("gamehall/newIcon", flag(text("NEW", "新"), "green"))
 
 picture("frame_5stars", { size = { 480, 150 }, each(5, function(n)
   local away = math.abs(n - 3)

@@ -13,7 +13,7 @@ picture("image_rewardtype3", badge("gold"))
 picture("codeBGTwo", { size = { 750, 1334 }, scale = 1,
   svg.rect { fill = svg.linear { "#4b2a8c", "#1a0b3a" } },
   svg.figure { "crown", size = 260, at = { 375, 360 }, glow = "#ffd860" },
-  svg.text { "Play with me!", at = { 375, 640 }, size = 72, fill = kit.gradient "gold", outline = "#301050", fit = 660 },
+  svg.text { text("Play with me!", "一起来玩吧！"), at = { 375, 640 }, size = 72, fill = kit.gradient "gold", outline = "#301050", fit = 660 },
   svg.rect { size = { 190, 190 }, at = { 137, 1194 }, radius = 16, fill = "#ffffff" } })
 
 bundle "configimgres"

@@ -21,7 +21,7 @@
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/avatars/avatar_view.h"
 #include "ui/chips/fly_text.h"
-#include "ui/language/lan_util.h"
+#include "ui/language/localised.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -47,12 +47,6 @@ const Object* ChipPrototype() { return ResourcesLoadManager::Ins().Load(kChipTem
 
 int RandomSpin() { return The<Random>().Range(-kSpin, kSpin); }
 
-// The result badges carry words: Chinese has drawings of its own, named after the language's number.
-std::string InPlayersLanguage(const std::string& name) {
-  if (name.empty() || !LanUtil::IsChinese()) return name;
-  return fmt::format("{}_{}", name, LanUtil::CurrentLanguage());
-}
-
 }  // namespace
 
 // The badge
@@ -64,7 +58,7 @@ void pointShow::Frame(const char* name) {
 // A name that the atlas does not hold blanks the picture.
 void pointShow::Result(std::string name) {
   result_ = std::move(name);
-  if (resultSprite) resultSprite->SetSpriteName(InPlayersLanguage(result_));
+  if (resultSprite) resultSprite->SetSpriteName(result_);
 }
 
 void pointShow::SetCurpoint(int value) {
@@ -189,14 +183,14 @@ int64_t Black_Player::TotalChips() const { return playerdata_ ? playerdata_->stc
 void Black_Player::SetBetCounts(int64_t amount) {
   betcounts_ = amount;
   if (!betCountLabel) return;
-  betCountLabel->SetText(BaccaratUtil::FormatNumsShow(amount));
+  ChipFigure::ShowCompact(betCountLabel, amount);
   betCountLabel->object().parent()->SetActive(amount > 0);
 }
 
 void Black_Player::SetInSurCounts(int64_t amount) {
   insurcounts_ = amount;
   if (!insurCoutLabel) return;
-  insurCoutLabel->SetText(BaccaratUtil::FormatNumsShow(amount));
+  ChipFigure::ShowCompact(insurCoutLabel, amount);
   insurCoutLabel->object().parent()->SetActive(amount > 0);
 }
 
@@ -263,7 +257,7 @@ void Black_Player::StopTimer() {
 
 void Black_Player::SetPlayersChipCount(int64_t totalcounts, bool /*needchangetitle*/) {
   if (chipsCountLabel) {
-    chipsCountLabel->SetText(BaccaratUtil::FormatNumsShow(totalcounts));
+    ChipFigure::ShowCompact(chipsCountLabel, totalcounts);
     chipsCountLabel->object().parent()->SetActive(totalcounts > 0);
   }
   if (playerdata_) playerdata_->mutable_stchips()->set_ilongvalue(totalcounts);
@@ -274,7 +268,7 @@ void Black_Player::SetPlayersChipCount(int64_t totalcounts, bool /*needchangetit
 
 void Black_Player::ChangePlayersCount(int64_t changes) {
   if (playerdata_) playerdata_->mutable_stchips()->set_ilongvalue(TotalChips() + changes);
-  if (chipsCountLabel) chipsCountLabel->SetText(BaccaratUtil::FormatNumsShow(TotalChips()));
+  ChipFigure::ShowCompact(chipsCountLabel, TotalChips());
   if (seatIndex != 0) return;
   if (BlackJackBG* bg = BlackJackBG::Instance()) bg->UpdateMyTotalChips(TotalChips(), numchange);
 }

@@ -19,10 +19,10 @@ expect(wait_for_sent(steps.OPERATE), { iOperateType = steps.STAND })
 wait_for_text_containing("Dealer/Label", "本局结算", 20)
 wait(0.9)
 -- 16 against the banker's 17: the loss is drawn in Chinese, and the felt's rules are Chinese too.
-expect(field("Seat0/Points/Result", "Sprite", "spriteName"), "ico_bj_lose_40")
+expect(field("Seat0/Points/Result", "Sprite", "spriteName"), "ico_bj_lose")
 wait_for("Felt/Rules/=黑杰克 3 赔 2")
 shot "blackjack/chinese-result"
--- Switched to English at the table, what code wrote follows too: the limit and the result shown.
+-- Switched to English at the table, what code wrote follows too: the limit and the result's picture.
 local function switch_language(number)
   in_client(("Hall.LanguageSetting.LanguageSelect = %d\nHall.AppFacade.SendNotification('TAB_LANGUAGE')"):format(number))
   frames(2)
@@ -30,6 +30,7 @@ end
 switch_language(10)
 wait_for_text("BlackJack/Limit/Label", "Table limit 2000")
 expect(field("Seat0/Points/Result", "Sprite", "spriteName"), "ico_bj_lose")
+shot "blackjack/chinese-result-in-english"
 switch_language(40)
 wait_for_text("BlackJack/Limit/Label", "本桌限红 2000")
 tap "BlackJack/Help/RulesButton"

@@ -12,14 +12,14 @@ local function fruit(area, at, size)
   return svg.group {
     svg.rect { size = { size * 0.98, size * 0.62 }, at = at, radius = size * 0.14, fill = svg.linear { "#ffffff", "#d9d9e8" },
                stroke = "#2a1640", strokeWidth = 3 },
-    svg.text { look.name, at = { at[1], at[2] + size * 0.03 }, size = size * 0.42, weight = "bold", fill = look.color,
+    svg.text { look.name, sign = true, at = { at[1], at[2] + size * 0.03 }, size = size * 0.42, weight = "bold", fill = look.color,
                outline = "#3a0a10", outlineWidth = 2, fit = size * 0.86 } }
 end
 
 local function lucky(at, size)
   return svg.group {
     svg.figure { "four-leaf-clover", at = { at[1], at[2] - size * 0.08 }, size = size * 0.78 },
-    svg.text { "LUCKY", at = { at[1], at[2] + size * 0.36 }, size = size * 0.22, weight = "bold", fill = gold,
+    svg.text { text("LUCKY", "幸运"), at = { at[1], at[2] + size * 0.36 }, size = size * 0.22, weight = "bold", fill = gold,
                outline = "#0a3010", outlineWidth = 2, fit = size * 0.9 } }
 end
 
@@ -60,7 +60,7 @@ for prize = 1, 11 do
     svg.rect { inset = 2, radius = 12, fill = lucky_prize and svg.linear { "#b8ffb0", "#1f8a3a" } or svg.linear { "#ff7ad0", "#7a1fa8" },
                stroke = "#ffdf7e", strokeWidth = 2 },
     svg.figure { lucky_prize and "four-leaf-clover" or "glowing-star", at = { 30, 22 }, size = 26 },
-    svg.text { fruits.SPECIALS[prize][1], at = { 30, 47 }, size = 12, weight = "bold", fill = gold, outline = "#2a0a3a",
+    svg.text { text(fruits.SPECIALS[prize][1], fruits.SPECIALS[prize][2]), at = { 30, 47 }, size = 12, weight = "bold", fill = gold, outline = "#2a0a3a",
                fit = 54 } })
 end
 
@@ -81,18 +81,19 @@ local WORDS = {
 }
 local function face(words, finish, size, grey)
   local w, h = size[1], size[2]
-  local shapes = { size = size }
+  local shapes = { size = size, language = words.language }
   local colours = grey and { "#8a8a9a", "#5a5a6a", "#3a3a48" } or nil
   table.insert(shapes, svg.rect { inset = 2, radius = h / 2 - 2,
     fill = colours and svg.linear(colours) or kit.gradient(finish), stroke = grey and "#9a9aa8" or "#fff3c0",
     strokeWidth = 2, shadow = { "#00000080", 4, 0, 3 } })
   table.insert(shapes, svg.rect { size = { w - 24, h * 0.38 }, at = { w / 2, h * 0.28 }, radius = h * 0.18,
     fill = svg.linear { "#ffffff80", "#ffffff10" } })
-  table.insert(shapes, svg.text { words, at = { w / 2, h / 2 + 2 }, size = h * 0.42, weight = "bold",
+  table.insert(shapes, svg.text { words[1], at = { w / 2, h / 2 + 2 }, size = h * 0.42, weight = "bold",
     fill = grey and "#d0d0dc" or "#ffffff", outline = grey and "#2a2a36" or "#5a1a00", outlineWidth = 2, fit = w - 24 })
   return shapes
 end
 for language, index in pairs({ [10] = 1, [40] = 2 }) do
+  for _, words in pairs(WORDS) do words[index] = { words[index], language = language } end
   picture("SgjU_start_light_" .. language, face(WORDS.start[index], "green", { 168, 92 }))
   picture("SgjU_start_gray_" .. language, face(WORDS.start[index], "green", { 168, 92 }, true))
   picture("SgjU_getscore_" .. language, face(WORDS.getscore[index], "gold", { 150, 64 }))

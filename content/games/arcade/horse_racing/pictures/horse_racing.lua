@@ -164,7 +164,7 @@ picture("track_finish", { size = { 180, 760 },
   svg.rect { size = { 14, 90 }, at = { 90, 710 }, fill = "#ffffff", stroke = "#a0a0b0", strokeWidth = 2 },
   svg.rect { size = { 170, 56 }, at = { 90, 30 }, radius = 10, fill = svg.linear { "#ff4a5a", "#b0102a" }, stroke = "#ffe08a",
              strokeWidth = 4 },
-  svg.text { "FINISH", at = { 90, 32 }, size = 30, weight = "bold", fill = "#ffffff", outline = "#5a0010", outlineWidth = 2, fit = 150 } })
+  svg.text { text("FINISH", "终点"), at = { 90, 32 }, size = 30, weight = "bold", fill = "#ffffff", outline = "#5a0010", outlineWidth = 2, fit = 150 } })
 
 -- A horse seen from the side, facing right, within 240 x 170: body, neck and head, tail, the saddle cloth with
 -- its number and the rider in the stable's silks. Its legs are pictures of their own, which the clips swing.

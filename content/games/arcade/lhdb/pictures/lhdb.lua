@@ -172,15 +172,16 @@ local WORDS = { start = { "START", "开始" }, auto = { "AUTO", "托管" }, stop
 local function face(words, colours, size, grey)
   local w, h = size[1], size[2]
   colours = grey and { "#8a8a9a", "#5a5a6a", "#3a3a48" } or colours
-  return { size = size,
+  return { size = size, language = words.language,
     svg.rect { inset = 2, radius = h / 2 - 2, fill = svg.linear(colours), stroke = grey and "#9a9aa8" or "#fff3c0",
                strokeWidth = 2, shadow = { "#00000080", 4, 0, 3 } },
     svg.rect { size = { w - 24, h * 0.38 }, at = { w / 2, h * 0.28 }, radius = h * 0.18, fill = svg.linear { "#ffffff80", "#ffffff10" } },
-    svg.text { words, at = { w / 2, h / 2 + 2 }, size = h * 0.4, weight = "bold", fill = grey and "#d0d0dc" or "#ffffff",
+    svg.text { words[1], at = { w / 2, h / 2 + 2 }, size = h * 0.4, weight = "bold", fill = grey and "#d0d0dc" or "#ffffff",
                outline = grey and "#2a2a36" or "#3a1a00", outlineWidth = 2, fit = w - 28 } }
 end
 local GREEN, BLUE, RED = { "#9affa0", "#1fb048", "#0a5a22" }, { "#8ad4ff", "#1a6ee8", "#0a2a7a" }, { "#ff9a9a", "#e0142e", "#7a0616" }
 for language, index in pairs({ [10] = 1, [40] = 2 }) do
+  for _, words in pairs(WORDS) do words[index] = { words[index], language = language } end
   picture("QueDing_" .. language, face(WORDS.start[index], GREEN, { 180, 84 }))
   picture("QueDing_HeiBai_" .. language, face(WORDS.start[index], GREEN, { 180, 84 }, true))
   picture("TuoGuan_" .. language, face(WORDS.auto[index], BLUE, { 150, 70 }))

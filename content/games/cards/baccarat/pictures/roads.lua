@@ -35,5 +35,5 @@ local function plate(name, word, light, dark)
     svg.circle { at = { 207, 34 }, radius = 25, fill = "#00000055", stroke = "#ffe9a0aa", strokeWidth = 2 },
     svg.text { word, at = { 96, 20 }, size = 15, fill = "#ffe9a0", weight = "bold" } })
 end
-plate("image/baccarat/bg_mipai_banker", "BANKER", "#e0464f", "#8a0f1e")
-plate("image/baccarat/bg_mipai_player", "PLAYER", "#4f86ea", "#14357e")
+plate("image/baccarat/bg_mipai_banker", text("BANKER", "庄"), "#e0464f", "#8a0f1e")
+plate("image/baccarat/bg_mipai_player", text("PLAYER", "闲"), "#4f86ea", "#14357e")

@@ -25,7 +25,8 @@ local FELTS = {
   { "image/baccarat/baccaratDesk_2", "#2a56b0", "#13306e", "#081536" },
 }
 local NAMES = {
-  { "BANKER", "1 : 1" }, { "PLAYER", "1 : 1" }, { "TIE", "1 : 11" }, { "B PAIR", "1 : 8" }, { "P PAIR", "1 : 8" },
+  { text("BANKER", "庄"), "1 : 1" }, { text("PLAYER", "闲"), "1 : 1" }, { text("TIE", "和"), "1 : 11" },
+  { text("B PAIR", "庄对"), "1 : 8" }, { text("P PAIR", "闲对"), "1 : 8" },
 }
 local COLORS = { "#ff6b5e", "#5fb8ff", "#7ef0a0", "#ff9a8e", "#8fd0ff" }
 local function areaPrint(number)
@@ -48,7 +49,7 @@ for _, felt in ipairs(FELTS) do
                fill = svg.radial { felt[2], { 0.6, felt[3] }, felt[4], at = { 0.5, 0.35 }, radius = 0.75 } },
     svg.rect { at = { W / 2, 290 }, size = { 1192, 606 }, radius = 208, fill = "none", stroke = "#ffe9a030", strokeWidth = 2 },
     svg.path { "M360 300 Q667 380 974 300", fill = "none", stroke = "#f5c95a40", strokeWidth = 3 },
-    svg.text { "BANKER PAYS 1 TO 1  ·  TIE PAYS 11 TO 1  ·  PAIRS PAY 8 TO 1", at = { W / 2, 342 }, size = 15,
+    svg.text { text("BANKER PAYS 1 TO 1  ·  TIE PAYS 11 TO 1  ·  PAIRS PAY 8 TO 1", "庄赔1比1  ·  和赔11比1  ·  对子赔8比1"), at = { W / 2, 342 }, size = 15,
                fill = "#f5c95a60", weight = "bold" } }
   for number = 1, 5 do table.insert(shapes, areaPrint(number)) end
   picture(felt[1], shapes)
@@ -71,13 +72,15 @@ local function sign(name, letter, fill)
     svg.circle { inset = 2, fill = fill, stroke = "#fff3c8", strokeWidth = 3, shadow = true },
     svg.text { letter, at = { 22, 31 }, size = 26, fill = "#ffffff", weight = "bold" } })
 end
-sign("ico_head_banker", "B", svg.linear { "#ff6b5e", "#b81e1e" })
-sign("ico_head_player", "P", svg.linear { "#5fb8ff", "#1b5fc0" })
+sign("ico_head_banker", text("B", "庄"), svg.linear { "#ff6b5e", "#b81e1e" })
+sign("ico_head_player", text("P", "闲"), svg.linear { "#5fb8ff", "#1b5fc0" })
 
 -- The points of each side, by the table's own digits.
 for points = 0, 9 do
-  picture("text_banker_" .. points, kit.art.lettering("BANKER " .. points, { size = { 150, 40 }, finish = "red" }))
-  picture("text_player_" .. points, kit.art.lettering("PLAYER " .. points, { size = { 150, 40 }, finish = "blue" }))
+  picture("text_banker_" .. points, kit.art.lettering(text("BANKER " .. points, "庄 " .. points .. "点"),
+                                                      { size = { 150, 40 }, finish = "red" }))
+  picture("text_player_" .. points, kit.art.lettering(text("PLAYER " .. points, "闲 " .. points .. "点"),
+                                                      { size = { 150, 40 }, finish = "blue" }))
 end
 
 local function button(name, words, finish)
@@ -85,8 +88,8 @@ local function button(name, words, finish)
     svg.rect { inset = 3, radius = 28, fill = kit.gradient(finish), stroke = "#fff3c8", strokeWidth = 2.5, shadow = true },
     svg.text { words, at = { 75, 40 }, size = 26, fill = "#ffffff", weight = "bold", fit = 130, outline = "#00000060" } })
 end
-button("but_repeat", "REPEAT", "green")
-button("but_double", "DOUBLE", "orange")
+button("but_repeat", text("REPEAT", "续押"), "green")
+button("but_double", text("DOUBLE", "加倍"), "orange")
 
 -- The plates under the player's own bet of an area.
 picture("bg_playerbets_01", { size = { 120, 30 }, slice = 15,

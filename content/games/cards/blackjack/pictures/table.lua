@@ -48,14 +48,10 @@ local function result(words, fill)
     svg.rect { inset = 3, radius = 22, fill = fill, stroke = "#fff6d8", strokeWidth = 2.5, shadow = true },
     svg.text { words, at = { 60, 33 }, size = 24, fill = "#ffffff", weight = "bold", fit = 104, outline = "#00000080" } }
 end
--- English, and Chinese under the language's number.
 local RESULTS = {
-  { "push", "PUSH", "平局", svg.linear { "#9aa6c8", "#566186" } },
-  { "win", "WIN", "赢", svg.linear { "#ffd54a", "#e08a10" } },
-  { "lose", "LOSE", "输", svg.linear { "#8a8a9a", "#40404e" } },
-  { "bust", "BUST", "爆牌", svg.linear { "#ff6a5a", "#b8141e" } },
+  { "push", text("PUSH", "平局"), svg.linear { "#9aa6c8", "#566186" } },
+  { "win", text("WIN", "赢"), svg.linear { "#ffd54a", "#e08a10" } },
+  { "lose", text("LOSE", "输"), svg.linear { "#8a8a9a", "#40404e" } },
+  { "bust", text("BUST", "爆牌"), svg.linear { "#ff6a5a", "#b8141e" } },
 }
-for _, shown in ipairs(RESULTS) do
-  picture("ico_bj_" .. shown[1], result(shown[2], shown[4]))
-  picture("ico_bj_" .. shown[1] .. "_40", result(shown[3], shown[4]))
-end
+for _, shown in ipairs(RESULTS) do picture("ico_bj_" .. shown[1], result(shown[2], shown[3])) end

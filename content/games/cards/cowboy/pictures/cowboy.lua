@@ -51,7 +51,7 @@ local function result(name, figure, won, color)
     svg.figure { figure, at = { 90, 84 }, size = 140, saturate = won and 1 or 0.15, opacity = won and 1 or 0.6 },
     svg.rect { at = { 90, 158 }, size = { 120, 34 }, radius = 17, fill = won and "#f5c030" or "#3a3a48", stroke = "#2a1205",
                strokeWidth = 2 },
-    svg.text { won and "WIN" or "LOSE", at = { 90, 159 }, size = 22, weight = "bold", fill = won and "#3a1a02" or "#c8c8d8" } })
+    svg.text { won and text("WIN", "赢") or text("LOSE", "输"), at = { 90, 159 }, size = 22, weight = "bold", fill = won and "#3a1a02" or "#c8c8d8" } })
 end
 result("B_cowboy_win", "cowboy-hat-face", true, RED)
 result("B_cowboy_lose", "cowboy-hat-face", false, RED)
@@ -62,9 +62,13 @@ picture(P .. "img_kongzuo", { size = 80,
   svg.text { "+", at = { 40, 42 }, size = 40, fill = "#f5c95aaa", weight = "bold" } })
 
 -- The hands: a badge for each of the ten, in gold when its side won.
-local HANDS = { "High Card", "One Pair", "Two Pairs", "Three of a Kind", "Straight", "Flush", "Full House",
-                "Four of a Kind", "Straight Flush", "Royal Flush" }
-local SHORT = { "High", "Pair", "2 Pairs", "Three", "Straight", "Flush", "Full", "Four", "S.Flush", "Royal" }
+local HANDS = { text("High Card", "高牌"), text("One Pair", "一对"), text("Two Pairs", "两对"),
+                text("Three of a Kind", "三条"), text("Straight", "顺子"), text("Flush", "同花"),
+                text("Full House", "葫芦"), text("Four of a Kind", "四条"), text("Straight Flush", "同花顺"),
+                text("Royal Flush", "皇家同花顺") }
+local SHORT = { text("High", "高牌"), text("Pair", "一对"), text("2 Pairs", "两对"), text("Three", "三条"),
+                text("Straight", "顺子"), text("Flush", "同花"), text("Full", "葫芦"), text("Four", "四条"),
+                text("S.Flush", "同花顺"), text("Royal", "皇家") }
 for type, words in ipairs(HANDS) do
   for _, look in ipairs { { "win_px_", gold, "#4a0711" }, { "lose_px_", "#c8d0e0", "#1a2030" } } do
     picture(P .. look[1] .. type .. ".png", { size = { 190, 46 },
@@ -78,7 +82,7 @@ end
 
 -- The record: the cowboy's win in red, the bull's in blue, a draw in gold; on the strip and as the item's
 -- ground in the trend window.
-local MARKS = { { "C", RED, "h" }, { "B", BLUE, "l" }, { "T", "#d0a020", "z" } }
+local MARKS = { { text("C", "牛仔"), RED, "h" }, { text("B", "公牛"), BLUE, "l" }, { text("T", "平"), "#d0a020", "z" } }
 for code, mark in ipairs(MARKS) do
   picture(P .. "hjk_bar_" .. code .. ".png", { size = 28,
     svg.circle { inset = 2, fill = svg.radial { "#ffffff60", mark[2] }, stroke = "#ffffffcc", strokeWidth = 2 },
@@ -88,8 +92,8 @@ for code, mark in ipairs(MARKS) do
     svg.text { mark[1], at = { 32, 24 }, size = 22, fill = "#ffffff", weight = "bold" } })
 end
 
-picture(P .. "tips_djs", { size = { 180, 54 }, svg.text { "BETTING", at = { 90, 27 }, size = 24, fill = gold } })
-picture(P .. "tips_jiesuan", { size = { 180, 54 }, svg.text { "SETTLING", at = { 90, 27 }, size = 24, fill = "#ffe6b0" } })
+picture(P .. "tips_djs", { size = { 180, 54 }, svg.text { text("BETTING", "下注中"), at = { 90, 27 }, size = 24, fill = gold } })
+picture(P .. "tips_jiesuan", { size = { 180, 54 }, svg.text { text("SETTLING", "结算中"), at = { 90, 27 }, size = 24, fill = "#ffe6b0" } })
 
 -- The balance's boards, won and lost.
 local function board(name, top, bottom, stroke)
@@ -125,4 +129,4 @@ picture(P .. "img_bg_zjsp", { size = { 420, 52 },
 picture(P .. "img_bg_zjpx", { size = { 420, 52 },
   svg.rect { inset = 2, radius = 26, fill = svg.linear { BLUE, BLUE_DEEP, angle = 90 }, stroke = gold, strokeWidth = 2 } })
 picture(P .. "new", { size = { 40, 20 },
-  svg.rect { inset = 1, radius = 10, fill = "#7cf08a" }, svg.text { "NEW", at = { 20, 11 }, size = 12, fill = "#0a3a12", weight = "bold" } })
+  svg.rect { inset = 1, radius = 10, fill = "#7cf08a" }, svg.text { text("NEW", "新"), at = { 20, 11 }, size = 12, fill = "#0a3a12", weight = "bold" } })

@@ -44,7 +44,7 @@ table_ground("bg2", { "#2a0c1a", "#12040a" }, true)
 table_ground("bg3", { "#10202a", "#060c12" })
 picture("frameBg", { size = { W, H },
   svg.path { "M330 300 Q667 380 1004 300", fill = "none", stroke = "#f5c95a38", strokeWidth = 3 },
-  svg.text { "DRAGON  ·  TIGER", at = { W / 2, 330 }, size = 22, fill = "#f5c95a4d", weight = "bold" } })
+  svg.text { text("DRAGON  ·  TIGER", "龙  ·  虎"), at = { W / 2, 330 }, size = 22, fill = "#f5c95a4d", weight = "bold" } })
 
 -- The areas: the dragon's jade panel and the tiger's amber one, cut at the corners like the table, each with its
 -- beast, and the tie between them as a round seal.
@@ -58,14 +58,14 @@ local function side(name, fill, edge, words, figure)
     svg.figure { figure, at = { w / 2, h * 0.56 }, size = 150, opacity = 0.3 },
     svg.text { words, at = { w / 2, 42 }, size = 30, fill = edge, weight = "bold", outline = "#00000066", outlineWidth = 2 } })
 end
-side("area1", svg.radial { "#2ab07e", "#0a4a32", radius = 0.8 }, "#c8ffe4", "DRAGON  1:1", "dragon-face")
-side("area2", svg.radial { "#f0b04a", "#7a4206", radius = 0.8 }, "#ffe6b0", "TIGER  1:1", "tiger-face")
+side("area1", svg.radial { "#2ab07e", "#0a4a32", radius = 0.8 }, "#c8ffe4", text("DRAGON  1:1", "龙  1:1"), "dragon-face")
+side("area2", svg.radial { "#f0b04a", "#7a4206", radius = 0.8 }, "#ffe6b0", text("TIGER  1:1", "虎  1:1"), "tiger-face")
 picture("area0", { size = { 300, 210 },
   svg.ellipse { at = { 150, 105 }, size = { 292, 202 }, fill = svg.radial { "#8a4ac0", "#2a0c4a", radius = 0.8 },
                 stroke = "#ffd75e", strokeWidth = 4 },
   svg.ellipse { at = { 150, 105 }, size = { 262, 174 }, fill = "none", stroke = "#ffd75e55", strokeWidth = 2, dash = "6 6" },
   svg.figure { "handshake", at = { 150, 112 }, size = 84, opacity = 0.22 },
-  svg.text { "TIE  8:1", at = { 150, 46 }, size = 28, fill = "#ffd75e", weight = "bold" } })
+  svg.text { text("TIE  8:1", "和  8:1"), at = { 150, 46 }, size = 28, fill = "#ffd75e", weight = "bold" } })
 
 picture("dragon", art.figure("dragon", 150))
 picture("tiger", art.figure("tiger", 150))
@@ -75,16 +75,16 @@ local function banner(name, words)
                stroke = gold, strokeWidth = 3 },
     svg.text { words, at = { 350, 57 }, size = 46, fill = gold, weight = "bold", outline = "#021a0e", outlineWidth = 4 } })
 end
-banner("tip_start", "PLACE YOUR BETS")
-banner("tip_over", "BETS ARE CLOSED")
+banner("tip_start", text("PLACE YOUR BETS", "请下注"))
+banner("tip_over", text("BETS ARE CLOSED", "停止下注"))
 picture("vs", { size = 140,
   svg.circle { inset = 6, fill = svg.radial { "#ffe08a", "#d88a1a", "#5a3006" }, stroke = "#ffffff", strokeWidth = 4 },
-  svg.text { "VS", at = { 70, 74 }, size = 58, fill = "#ffffff", weight = "bold", outline = "#5a3006", outlineWidth = 4 } })
+  svg.text { "VS", sign = true, at = { 70, 74 }, size = 58, fill = "#ffffff", weight = "bold", outline = "#5a3006", outlineWidth = 4 } })
 
 -- The record: 1 the dragon in jade, 2 the tiger in amber, 0 the tie in violet.
-local DRAGON = { fill = svg.radial { "#3ad89a", "#0a6a44" }, edge = "#c8ffe4", ink = "#0f8a58", word = "D" }
-local TIGER = { fill = svg.radial { "#ffc04a", "#b86a0a" }, edge = "#fff0c8", ink = "#d8820a", word = "T" }
-local TIE = { fill = svg.radial { "#b07ae0", "#4a1a7a" }, edge = "#f0dcff", ink = "#7a3ab8", word = "=" }
+local DRAGON = { fill = svg.radial { "#3ad89a", "#0a6a44" }, edge = "#c8ffe4", ink = "#0f8a58", word = text("D", "龙") }
+local TIGER = { fill = svg.radial { "#ffc04a", "#b86a0a" }, edge = "#fff0c8", ink = "#d8820a", word = text("T", "虎") }
+local TIE = { fill = svg.radial { "#b07ae0", "#4a1a7a" }, edge = "#f0dcff", ink = "#7a3ab8", word = text("=", "和") }
 for name, side in pairs { ludan_dragon = DRAGON, ludan_tiger = TIGER, ludan_he = TIE } do
   picture(name, { size = 30,
     svg.circle { inset = 2, fill = side.fill, stroke = side.edge, strokeWidth = 2 },

@@ -15,30 +15,31 @@ picture("gf_pot_ring", { size = { 540, 270 },
 for id = 1, 52 do picture("Art/CowPOKER" .. id, kit.art.card(id)) end
 picture("Art/BackImage1", kit.art.card_back "teal")
 
--- A label of two lines: the Chinese words large, the English under them.
-local function label(chinese, english, fill, size)
+-- A label: the words in the player's language.
+local function label(words, fill, size)
   size = size or { 150, 38 }
   local w, h = size[1], size[2]
   return { size = size,
     svg.rect { inset = 2, radius = h / 2 - 2, fill = fill, stroke = gold, strokeWidth = 2, shadow = true },
-    svg.text { chinese, at = { w / 2, h * 0.47 }, size = h * 0.5, fill = "#ffffff", weight = "bold", fit = w - 20,
-               outline = "#00000088" },
-    svg.text { english, at = { w / 2, h * 0.84 }, size = h * 0.24, fill = "#ffe9b0", fit = w - 24 } }
+    svg.text { words, at = { w / 2, h * 0.52 }, size = h * 0.46, fill = "#ffffff", weight = "bold", fit = w - 20,
+               outline = "#00000088" } }
 end
 
 -- The hands, by the number of their type.
 local HANDS = {
-  { "散牌", "HIGH CARD", { "#8a8aa0", "#4a4a60" } }, { "对子", "PAIR", { "#5ab0ff", "#1a5ac8" } },
-  { "顺子", "STRAIGHT", { "#6ad07a", "#1e7a30" } }, { "金花", "FLUSH", { "#ffb84a", "#c86a10" } },
-  { "顺金", "STRAIGHT FLUSH", { "#ff7a9a", "#b0204a" } }, { "豹子", "THREE OF A KIND", { "#c89aff", "#6a2ac8" } },
+  { text("HIGH CARD", "散牌"), { "#8a8aa0", "#4a4a60" } }, { text("PAIR", "对子"), { "#5ab0ff", "#1a5ac8" } },
+  { text("STRAIGHT", "顺子"), { "#6ad07a", "#1e7a30" } }, { text("FLUSH", "金花"), { "#ffb84a", "#c86a10" } },
+  { text("STRAIGHT FLUSH", "顺金"), { "#ff7a9a", "#b0204a" } },
+  { text("THREE OF A KIND", "豹子"), { "#c89aff", "#6a2ac8" } },
 }
 for number, hand in ipairs(HANDS) do
-  picture("Art/card_type_" .. (number - 1), label(hand[1], hand[2], svg.linear(hand[3])))
+  picture("Art/card_type_" .. (number - 1), label(hand[1], svg.linear(hand[2])))
 end
 
 -- The tips of an action, in gold letters.
-local TIPS = { tip_lookcard = "看牌 LOOK", tip_giveup = "弃牌 GIVE UP", tip_compare = "比牌 COMPARE",
-               tip_follow = "跟注 FOLLOW", tip_add = "加注 RAISE", tip_all = "全押 ALL IN" }
+local TIPS = { tip_lookcard = text("LOOK", "看牌"), tip_giveup = text("GIVE UP", "弃牌"),
+               tip_compare = text("COMPARE", "比牌"), tip_follow = text("FOLLOW", "跟注"), tip_add = text("RAISE", "加注"),
+               tip_all = text("ALL IN", "全押") }
 for name, words in pairs(TIPS) do
   picture("Art/" .. name, kit.art.lettering(words, { size = { 130, 40 }, fontSize = 22, finish = "gold" }))
 end
@@ -51,9 +52,9 @@ local CHIPS = { ["1"] = "#2f86ea", ["2"] = "#3dbd54", ["5"] = "#e83e50", ["10"] 
 for kind, colour in pairs(CHIPS) do picture("Art/ui_chip_bet_" .. kind, kit.art.chip("", colour)) end
 
 -- The seats' marks.
-picture("gf_gave_up", label("已弃牌", "GAVE UP", svg.linear { "#8a8aa0", "#3a3a50" }, { 118, 46 }))
-picture("gf_looked", label("已看牌", "LOOKED", svg.linear { "#5ab0ff", "#1a4aa8" }, { 118, 46 }))
-picture("gf_failed", label("比牌输", "LOST", svg.linear { "#ff6a5a", "#8a1020" }, { 118, 46 }))
+picture("gf_gave_up", label(text("GAVE UP", "已弃牌"), svg.linear { "#8a8aa0", "#3a3a50" }, { 118, 46 }))
+picture("gf_looked", label(text("LOOKED", "已看牌"), svg.linear { "#5ab0ff", "#1a4aa8" }, { 118, 46 }))
+picture("gf_failed", label(text("LOST", "比牌输"), svg.linear { "#ff6a5a", "#8a1020" }, { 118, 46 }))
 -- The banker's mark; its letter is the seat's text, in the player's language.
 picture("gf_banker", { size = 48,
   svg.circle { inset = 2, fill = svg.linear { "#ffd54a", "#c86a10" }, stroke = "#fff3c8", strokeWidth = 3, shadow = true } })
@@ -71,9 +72,9 @@ picture("gf_box_on", { size = 26, svg.rect { inset = 2, radius = 6, fill = "#fff
 picture("gf_vs_band", { size = { W, 300 },
   svg.rect { at = { W / 2, 150 }, size = { W, 260 }, fill = "#05101ad8" },
   svg.rect { at = { W / 2, 20 }, size = { W, 3 }, fill = gold }, svg.rect { at = { W / 2, 280 }, size = { W, 3 }, fill = gold } })
-picture("gf_vs", kit.art.lettering("VS", { size = { 190, 150 }, fontSize = 120, finish = "gold" }))
-picture("gf_cmp_win", kit.art.lettering("胜 WIN", { size = { 150, 70 }, fontSize = 40, finish = "gold" }))
-picture("gf_cmp_lose", kit.art.lettering("负 LOSE", { size = { 150, 70 }, fontSize = 36, finish = "silver" }))
+picture("gf_vs", kit.art.lettering("VS", { size = { 190, 150 }, fontSize = 120, finish = "gold", sign = true }))
+picture("gf_cmp_win", kit.art.lettering(text("WIN", "胜"), { size = { 150, 70 }, fontSize = 40, finish = "gold" }))
+picture("gf_cmp_lose", kit.art.lettering(text("LOSE", "负"), { size = { 150, 70 }, fontSize = 36, finish = "silver" }))
 picture("gf_cmp_broken", { size = 120,
   svg.path { "M20 20L100 100M100 20L20 100", fill = "none", stroke = "#e8303a", strokeWidth = 12, glow = "#ff4a4a" } })
-picture("gf_start", kit.art.lettering("开局 GAME START", { size = { 460, 140 }, fontSize = 64, finish = "gold" }))
+picture("gf_start", kit.art.lettering(text("GAME START", "开局"), { size = { 460, 140 }, fontSize = 64, finish = "gold" }))

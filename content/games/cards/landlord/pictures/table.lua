@@ -28,21 +28,20 @@ picture("LandlordPoker501", kit.art.card(53))
 picture("LandlordPoker502", kit.art.card(54))
 picture("poker_bk", kit.art.card_back "ruby")
 
--- A status badge: the Chinese words large, the English under them.
-local function badge(chinese, english, fill)
+-- A status badge: the words in the player's language.
+local function badge(words, fill)
   return { size = { 170, 76 },
     svg.rect { inset = 3, radius = 20, fill = fill, stroke = gold, strokeWidth = 3, shadow = true },
-    svg.text { chinese, at = { 85, 42 }, size = 34, fill = "#ffffff", weight = "bold", fit = 150, outline = "#00000088" },
-    svg.text { english, at = { 85, 66 }, size = 15, fill = "#ffe9b0", fit = 150 } }
+    svg.text { words, at = { 85, 40 }, size = 32, fill = "#ffffff", weight = "bold", fit = 150, outline = "#00000088" } }
 end
-picture("buyao_0", badge("不要", "PASS", svg.linear { "#8a8aa0", "#4a4a60" }))
-picture("callfen0", badge("不叫", "NO BID", svg.linear { "#8a8aa0", "#4a4a60" }))
+picture("buyao_0", badge(text("PASS", "不要"), svg.linear { "#8a8aa0", "#4a4a60" }))
+picture("callfen0", badge(text("NO BID", "不叫"), svg.linear { "#8a8aa0", "#4a4a60" }))
 for points = 1, 3 do
-  picture("callfen" .. points, badge(points .. " 分", points .. (points == 1 and " POINT" or " POINTS"),
+  picture("callfen" .. points, badge(text(points .. (points == 1 and " POINT" or " POINTS"), points .. " 分"),
                                      svg.linear { "#ff8a5a", "#c8302a" }))
 end
-picture("double", badge("加倍", "DOUBLE", svg.linear { "#ffd54a", "#e08a10" }))
-picture("nodouble", badge("不加倍", "NO DOUBLE", svg.linear { "#8a8aa0", "#4a4a60" }))
+picture("double", badge(text("DOUBLE", "加倍"), svg.linear { "#ffd54a", "#e08a10" }))
+picture("nodouble", badge(text("NO DOUBLE", "不加倍"), svg.linear { "#8a8aa0", "#4a4a60" }))
 
 local function mark(figure, fill)
   return { size = 56,
@@ -62,23 +61,22 @@ picture("winbg", ground("#8a1e3a", "#3a0818", gold))
 picture("losebg", ground("#3c3650", "#16121f", "#a8a2c0"))
 
 -- The effects' banners.
-local function banner(chinese, english, figure, colour)
+local function banner(words, figure, colour)
   return { size = { 460, 170 },
     svg.rect { at = { 230, 95 }, size = { 440, 104 }, radius = 52, fill = svg.linear { svg.lighten(colour, 0.2), colour },
                stroke = gold, strokeWidth = 4, glow = colour },
     svg.figure { figure, at = { 70, 90 }, size = 110 },
-    svg.text { chinese, at = { 270, 104 }, size = 56, fill = gold, weight = "bold", fit = 280, outline = "#3a0a00",
-               outlineWidth = 4 },
-    svg.text { english, at = { 270, 138 }, size = 20, fill = "#fff3c8", fit = 280 } }
+    svg.text { words, at = { 270, 96 }, size = 50, fill = gold, weight = "bold", fit = 280, outline = "#3a0a00",
+               outlineWidth = 4 } }
 end
-picture("fx_straight", banner("顺子", "STRAIGHT", "sparkles", "#c8302a"))
-picture("fx_pairs", banner("连对", "PAIRS IN A ROW", "two-hearts", "#a82a80"))
-picture("fx_plane", banner("飞机", "PLANE", "airplane", "#1a6ac8"))
-picture("fx_bomb", banner("炸弹", "BOMB", "bomb", "#d85a10"))
-picture("fx_rocket", banner("王炸", "ROCKET", "rocket", "#8a20c8"))
-picture("fx_spring", banner("春天", "SPRING", "cherry-blossom", "#2a9a50"))
-picture("fx_win", kit.art.lettering("胜利 · WIN", { size = { 420, 110 }, finish = "gold" }))
-picture("fx_lose", kit.art.lettering("失败 · LOSE", { size = { 420, 110 }, finish = "silver" }))
+picture("fx_straight", banner(text("STRAIGHT", "顺子"), "sparkles", "#c8302a"))
+picture("fx_pairs", banner(text("PAIRS IN A ROW", "连对"), "two-hearts", "#a82a80"))
+picture("fx_plane", banner(text("PLANE", "飞机"), "airplane", "#1a6ac8"))
+picture("fx_bomb", banner(text("BOMB", "炸弹"), "bomb", "#d85a10"))
+picture("fx_rocket", banner(text("ROCKET", "王炸"), "rocket", "#8a20c8"))
+picture("fx_spring", banner(text("SPRING", "春天"), "cherry-blossom", "#2a9a50"))
+picture("fx_win", kit.art.lettering(text("WIN", "胜利"), { size = { 420, 110 }, finish = "gold" }))
+picture("fx_lose", kit.art.lettering(text("LOSE", "失败"), { size = { 420, 110 }, finish = "silver" }))
 
 picture("offline_mark", { size = 84,
   svg.circle { inset = 2, fill = "#0a0612b0" },

@@ -23,7 +23,8 @@ for number, ground in ipairs(GROUNDS) do
 end
 -- The print on the felt: the arc under the banker's head of the table, and what the table pays. The
 -- advanced room says so.
-local PRINTS = { "BULL PAYS UP TO 5 TIMES", "HIGH ROLLERS  ·  BULL PAYS UP TO 5 TIMES", "BULL PAYS UP TO 5 TIMES" }
+local PAYS = text("BULL PAYS UP TO 5 TIMES", "牛牛最高赔五倍")
+local PRINTS = { PAYS, text("HIGH ROLLERS  ·  BULL PAYS UP TO 5 TIMES", "高级场  ·  牛牛最高赔五倍"), PAYS }
 for number, words in ipairs(PRINTS) do
   picture("image/niuniu/bairenniuniu_fg" .. number, { size = { W, H },
     svg.path { "M300 210 Q667 300 1034 210", fill = "none", stroke = "#f5c95a40", strokeWidth = 3 },
@@ -45,9 +46,9 @@ for number, suit in ipairs(SUITS) do
 end
 
 picture("image/niuniu/niuniu_bar_niudi3.png", { size = { 180, 54 },
-  svg.text { "BETTING", at = { 90, 27 }, size = 24, fill = gold } })
+  svg.text { text("BETTING", "下注中"), at = { 90, 27 }, size = 24, fill = gold } })
 picture("image/niuniu/niuniu_bar_niudi2.png", { size = { 180, 54 },
-  svg.text { "SETTLING", at = { 90, 27 }, size = 24, fill = "#ffe6b0" } })
+  svg.text { text("SETTLING", "结算中"), at = { 90, 27 }, size = 24, fill = "#ffe6b0" } })
 
 -- The balance's boards, won and lost.
 local function board(name, top, bottom, stroke)
@@ -65,15 +66,15 @@ local function badge(name, words, color, width)
     svg.text { words, at = { width / 2, 23 }, size = 28, fill = color or gold, weight = "bold", fit = width - 6,
                outline = "#2a0309", outlineWidth = 3 } })
 end
-badge("niuniu_font0", "No Bull", "#d8d0c8", 150)
-badge("niuniu_font10", "Bull")
+badge("niuniu_font0", text("No Bull", "没牛"), "#d8d0c8", 150)
+badge("niuniu_font10", text("Bull", "牛"))
 for points = 1, 9 do badge("niuniu_font" .. points, tostring(points)) end
-badge("niuniu_shunzi", "Straight", nil, 150)
-badge("niuniu_fontwuhua", "Five Faces", nil, 150)
-badge("niuniu_tonghua", "Flush", nil, 150)
-badge("niuniu_hulu", "Full House", nil, 150)
-badge("niuniu_fontzhadan", "Four Kind", nil, 150)
-badge("niuniu_wuxiaoniu", "Five Small", nil, 150)
+badge("niuniu_shunzi", text("Straight", "顺子"), nil, 150)
+badge("niuniu_fontwuhua", text("Five Faces", "五花牛"), nil, 150)
+badge("niuniu_tonghua", text("Flush", "同花"), nil, 150)
+badge("niuniu_hulu", text("Full House", "葫芦"), nil, 150)
+badge("niuniu_fontzhadan", text("Four Kind", "炸弹"), nil, 150)
+badge("niuniu_wuxiaoniu", text("Five Small", "五小牛"), nil, 150)
 
 -- The record: a won area (2) in gold, a lost one (3) in blue, on the strip and on the panel.
 local function result(name, size, fill, words)
@@ -83,8 +84,8 @@ local function result(name, size, fill, words)
 end
 result("niu_Trand_small_2.png", 18, svg.radial { "#ffe08a", "#c88a1a" })
 result("niu_Trand_small_3.png", 18, svg.radial { "#9ad0ff", "#2a5ab8" })
-result("niu_Trand2.png", 38, svg.radial { "#ffe08a", "#c88a1a" }, "W")
-result("niu_Trand3.png", 38, svg.radial { "#9ad0ff", "#2a5ab8" }, "L")
+result("niu_Trand2.png", 38, svg.radial { "#ffe08a", "#c88a1a" }, text("W", "赢"))
+result("niu_Trand3.png", 38, svg.radial { "#9ad0ff", "#2a5ab8" }, text("L", "输"))
 picture("image/niuniu/niu_circle_normal.png", { size = 20, svg.circle { radius = 5, fill = "#ffe6b055" } })
 picture("image/niuniu/niu_circle_cur.png", { size = 20,
   svg.circle { radius = 8, fill = "#7cf08a", stroke = "#ffffff", strokeWidth = 2 } })

@@ -16,7 +16,7 @@ duel.Ground("image/hhdz/bg3.jpg", { felt = { "#b0283a", "#6e1420", "#360810" }, 
 -- The frame's print: an arc over the areas and what the table is.
 picture("image/hhdz/frameBg", { size = { W, H },
   svg.path { "M330 300 Q667 380 1004 300", fill = "none", stroke = "#f5c95a38", strokeWidth = 3 },
-  svg.text { "RED  ·  BLACK", at = { W / 2, 330 }, size = 22, fill = "#f5c95a4d", weight = "bold" } })
+  svg.text { text("RED  ·  BLACK", "红  ·  黑"), at = { W / 2, 330 }, size = 22, fill = "#f5c95a4d", weight = "bold" } })
 
 -- The areas: black on ebony, red on scarlet, the lucky area between them in gold.
 local function area(name, fill, edge, words, suits, size)
@@ -27,12 +27,13 @@ local function area(name, fill, edge, words, suits, size)
     svg.text { suits, at = { w / 2, h * 0.56 }, size = 92, fill = "#ffffff12" },
     svg.text { words, at = { w / 2, 40 }, size = 30, fill = edge, weight = "bold" } })
 end
-area("area1", svg.radial { "#3a3438", "#141012", radius = 0.8 }, "#d8dce6", "BLACK  1:1", "♠ ♣", { 300, 250 })
-area("area2", svg.radial { "#d62a3c", "#7a0a16", radius = 0.8 }, "#ffd0c0", "RED  1:1", "♥ ♦", { 300, 250 })
-area("area0", svg.radial { "#5a3a10", "#2a1604", radius = 0.8 }, "#ffd75e", "LUCKY", "★", { 300, 250 })
+area("area1", svg.radial { "#3a3438", "#141012", radius = 0.8 }, "#d8dce6", text("BLACK  1:1", "黑  1:1"), "♠ ♣", { 300, 250 })
+area("area2", svg.radial { "#d62a3c", "#7a0a16", radius = 0.8 }, "#ffd0c0", text("RED  1:1", "红  1:1"), "♥ ♦", { 300, 250 })
+area("area0", svg.radial { "#5a3a10", "#2a1604", radius = 0.8 }, "#ffd75e", text("LUCKY", "幸运一击"), "★", { 300, 250 })
 
 -- The hand types, as the table names them.
-local TYPES = { "High Card", "Pair", "Straight", "Flush", "Straight Flush", "Three of a Kind" }
+local TYPES = { text("High Card", "散牌"), text("Pair", "对子"), text("Straight", "顺子"), text("Flush", "金花"),
+                text("Straight Flush", "顺金"), text("Three of a Kind", "豹子") }
 for type, words in ipairs(TYPES) do
   picture("image/hhdz/hjk_font_" .. type .. ".png", { size = { 220, 48 },
     svg.rect { inset = 2, radius = 24, fill = "#1a0306d9", stroke = type >= 3 and gold or "#f5c95a88", strokeWidth = 2 },
@@ -49,16 +50,16 @@ local function banner(name, words)
                stroke = gold, strokeWidth = 3 },
     svg.text { words, at = { 350, 57 }, size = 46, fill = gold, weight = "bold", outline = "#1a0204", outlineWidth = 4 } })
 end
-banner("tip_start", "PLACE YOUR BETS")
-banner("tip_over", "BETS ARE CLOSED")
+banner("tip_start", text("PLACE YOUR BETS", "请下注"))
+banner("tip_over", text("BETS ARE CLOSED", "停止下注"))
 picture("image/hhdz/vs", { size = 140,
   svg.circle { inset = 6, fill = svg.radial { "#ffe08a", "#c8301a", "#5a0608" }, stroke = "#ffffff", strokeWidth = 4 },
-  svg.text { "VS", at = { 70, 74 }, size = 58, fill = "#ffffff", weight = "bold", outline = "#5a0608", outlineWidth = 4 } })
+  svg.text { "VS", sign = true, at = { 70, 74 }, size = 58, fill = "#ffffff", weight = "bold", outline = "#5a0608", outlineWidth = 4 } })
 
 -- The record: 1 is black, 2 red, on the strips, the bead road and the four roads.
 duel.Record {
   prefix = "image/hhdz/",
-  sides = { { fill = svg.radial { "#5a5a64", "#101014" }, edge = "#d8dce6", ink = "#2a2a30", word = "B" },
-            { fill = svg.radial { "#ff5a5a", "#a00a18" }, edge = "#ffd0c0", ink = "#e01a2a", word = "R" } },
+  sides = { { fill = svg.radial { "#5a5a64", "#101014" }, edge = "#d8dce6", ink = "#2a2a30", word = text("B", "黑") },
+            { fill = svg.radial { "#ff5a5a", "#a00a18" }, edge = "#ffd0c0", ink = "#e01a2a", word = text("R", "红") } },
   board = { "#2a0a0ef8", "#12060af8" },
 }

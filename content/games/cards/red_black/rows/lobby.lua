@@ -13,7 +13,7 @@ local function duel_of_cards()
     card(136, 16, "♥", "#d4142e", svg.linear { "#fffaf4", "#f3dcd6" }),
     svg.circle { at = { 100, 160 }, radius = 30, fill = gold, stroke = "#7a3a00", strokeWidth = 2.5,
                  shadow = { color = "#00000080", blur = 3, y = 3 } },
-    svg.text { "VS", at = { 100, 162 }, size = 26, fill = "#7a1020", weight = "bold" } }
+    svg.text { "VS", sign = true, at = { 100, 162 }, size = 26, fill = "#7a1020", weight = "bold" } }
 end
 
 require "lobby.mainpage.listing" {

@@ -6,7 +6,7 @@ local INK = "#1a1430"
 
 local function names(prefix, name)
   for index, language in ipairs(LANGUAGES) do
-    picture(prefix .. "_" .. language, { size = { 300, 40 },
+    picture(prefix .. "_" .. language, { size = { 300, 40 }, language = language,
       svg.text { name[index], at = { 4, 20 }, align = "left", size = 27, fill = kit.gradient "gold", outline = INK } })
   end
 end

@@ -11,10 +11,10 @@ dress.pager("frame_slots_js_paytable", theme, "ico_slots_js_backgame", "blue")
 
 -- The controls in moonlight.
 picture("but_spin_js", { size = { 210, 140 }, svg.rect { inset = 6, radius = 60, fill = svg.linear { "#7ad0ff", "#1a5aa0" },
-  stroke = "#e0f4ff", strokeWidth = 4, shadow = true }, svg.text { "SPIN", at = { 105, 86 }, size = 48, fill = "#ffffff",
+  stroke = "#e0f4ff", strokeWidth = 4, shadow = true }, svg.text { text("SPIN", "旋转"), at = { 105, 86 }, size = 48, fill = "#ffffff",
   outline = "#0a2a5a", outlineWidth = 4 } })
 picture("btn_freespin_js", { size = { 210, 140 }, svg.rect { inset = 6, radius = 60, fill = svg.linear { "#9aff9a", "#1a8a3a" },
-  stroke = "#e0ffe0", strokeWidth = 4, shadow = true }, svg.text { "FREE", at = { 105, 86 }, size = 48, fill = "#ffffff",
+  stroke = "#e0ffe0", strokeWidth = 4, shadow = true }, svg.text { art.FREE, at = { 105, 86 }, size = 48, fill = "#ffffff",
   outline = "#0a4a1a", outlineWidth = 4 } })
 picture("slotsAutoBtn_js", art.plate(150, 56, "blue", 24))
 picture("but_totlebet_js", { size = { 330, 84 }, svg.rect { inset = 3, radius = 20, fill = "#06101ee8", stroke = "#9ad8ff", strokeWidth = 3 } })

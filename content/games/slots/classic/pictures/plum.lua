@@ -28,7 +28,7 @@ picture("but_slots_jinpingmei_backgame11", { size = { 80, 120 },
 
 -- The reward scrolls: a painted scroll of the winning symbol, one to three blossoms for the run of three,
 -- four or five. Symbol 1 gives 1 to 3, symbol 2 gives 4 to 6, symbol 3 gives 7 to 9.
-local VERSES = { "Grace", "Harmony", "Radiance" }
+local VERSES = { text("Grace", "雅"), text("Harmony", "和"), text("Radiance", "华") }
 for symbol = 1, 3 do
   for run = 3, 5 do
     local n = (symbol - 1) * 3 + run - 2

@@ -20,8 +20,8 @@ local function colour_button(name, words, fill)
                strokeWidth = 3, shadow = true },
     svg.text { words, at = { 110, 60 }, size = 40, fill = "#ffffff", outline = "#00000088", outlineWidth = 3 } })
 end
-colour_button("slot_guess_red", "RED", "#c8101a")
-colour_button("slot_guess_black", "BLACK", "#2a2a2a")
+colour_button("slot_guess_red", text("RED", "红"), "#c8101a")
+colour_button("slot_guess_black", text("BLACK", "黑"), "#2a2a2a")
 for k, suit in ipairs { { "slot_guess_spade", "#1a1a1a" }, { "slot_guess_heart", "#c8101a" }, { "slot_guess_club", "#1a1a1a" },
                         { "slot_guess_diamond", "#c8101a" } } do
   local shapes = { size = { 110, 110 },

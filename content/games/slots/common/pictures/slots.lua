@@ -47,13 +47,13 @@ local function spinner(name, colours, glyph, words)
     svg.ellipse { at = { 105, 68 }, size = { 196, 126 }, fill = svg.radial { colours[1], { 0.6, colours[2] }, colours[3], at = { 0.5, 0.3 } },
                   stroke = gold, strokeWidth = 6 },
     svg.ellipse { at = { 105, 42 }, size = { 150, 50 }, fill = svg.linear { "#ffffff80", "#ffffff00" } },
-    svg.text { glyph, at = { 105, words and 48 or 80 }, size = words and 36 or 58, fill = "#ffffff", outline = "#00000088",
-               outlineWidth = 3 },
+    svg.text { glyph, at = { 105, words and 48 or 74 }, size = words and 36 or 54, fill = "#ffffff", outline = "#00000088",
+               outlineWidth = 3, fit = 150 },
     words and svg.text { words, at = { 105, 82 }, size = 26, fill = "#fff4c4", outline = "#00000088", outlineWidth = 2 } or svg.group {} })
 end
-spinner("ico_spin", { "#ff8a8a", "#e0102c", "#6e0010" }, "SPIN")
-spinner("ico_stop", { "#ffd27a", "#f08a00", "#7a3a00" }, "■", "STOP")
-spinner("ico_freespin", { "#9cffb0", "#16b04a", "#05501e" }, "★", "FREE")
+spinner("ico_spin", { "#ff8a8a", "#e0102c", "#6e0010" }, text("SPIN", "旋转"))
+spinner("ico_stop", { "#ffd27a", "#f08a00", "#7a3a00" }, "■", text("STOP", "停止"))
+spinner("ico_freespin", { "#9cffb0", "#16b04a", "#05501e" }, "★", art.FREE)
 
 -- The jackpot counters' frames, by theme: the fruit theme's stand 227 apart, the garden's and wealth's 180;
 -- the lion's, the dragon's and Csd's 227.
@@ -76,22 +76,22 @@ local function seat_badge(name, words, finish)
   table.insert(shapes, svg.text { words, at = { 60, 34 }, size = 22, fill = "#ffffff", outline = "#00000088", outlineWidth = 2, fit = 108 })
   picture(name, shapes)
 end
-seat_badge("image/slots/ico_duoren_jackpot", "JACKPOT", "red")
-seat_badge("image/slots/ico_duoren_megawin", "MEGA", "purple")
-seat_badge("image/slots/ico_duoren_bigwin", "BIG WIN", "orange")
-seat_badge("image/slots/ico_duoren_freespin", "FREE", "green")
+seat_badge("image/slots/ico_duoren_jackpot", art.JACKPOT, "red")
+seat_badge("image/slots/ico_duoren_megawin", text("MEGA", "超级赢"), "purple")
+seat_badge("image/slots/ico_duoren_bigwin", text("BIG WIN", "大赢"), "orange")
+seat_badge("image/slots/ico_duoren_freespin", art.FREE, "green")
 picture("image/slots/frame_duoren_zhidi", { size = { 136, 36 }, svg.rect { inset = 2, radius = 16, fill = "#000000b0", stroke = gold, strokeWidth = 2 } })
 
 -- The pop-ups' titles and ribbons.
-picture("image/slots/ico_bigwin_3", art.title("BIG WIN", "#6a1200", 560, 190))
+picture("image/slots/ico_bigwin_3", art.title(text("BIG WIN", "大赢家"), "#6a1200", 560, 190))
 picture("image/slots/ico_bigwin_2", art.ribbon(760, 180, "#d8281c"))
-picture("image/slots/ico_megawin_3", art.title("MEGA WIN", "#3a0a6a", 560, 190))
+picture("image/slots/ico_megawin_3", art.title(text("MEGA WIN", "超级大赢"), "#3a0a6a", 560, 190))
 picture("image/slots/ico_megawin_2", art.ribbon(760, 180, "#7a2ad0"))
 picture("image/slots/ico_jackpot_3", { size = { 560, 190 },
   svg.figure { "crown", at = { 280, 40 }, size = 80 },
-  svg.text { "JACKPOT", at = { 280, 150 }, size = 96, fill = gold, outline = "#5a1a00", outlineWidth = 5, fit = 540, glow = "#ffcf40" } })
+  svg.text { art.JACKPOT, at = { 280, 150 }, size = 96, fill = gold, outline = "#5a1a00", outlineWidth = 5, fit = 540, glow = "#ffcf40" } })
 picture("image/slots/ico_jackpot_2", art.ribbon(760, 180, "#c79a12"))
-picture("image/slots/Luckywin", art.title("LUCKY WIN", "#005a3a", 560, 190))
-picture("image/slots/slots_freespin_2", art.title("FREE SPINS", "#0a4a1a", 560, 170))
-picture("image/slots/slots_freespin_3", art.title("FREE SPINS OVER", "#0a4a1a", 560, 170))
+picture("image/slots/Luckywin", art.title(text("LUCKY WIN", "幸运大奖"), "#005a3a", 560, 190))
+picture("image/slots/slots_freespin_2", art.title(text("FREE SPINS", "免费旋转"), "#0a4a1a", 560, 170))
+picture("image/slots/slots_freespin_3", art.title(text("FREE SPINS OVER", "免费旋转结束"), "#0a4a1a", 560, 170))
 picture("image/slots/slots_freespin_4", art.ribbon(700, 160, "#16a04a"))

@@ -104,7 +104,8 @@ local function ingot(size, glow)
                   stroke = "#8a5a00", strokeWidth = 3, glow = glow },
     svg.ellipse { at = { size / 2, size * 0.38 }, size = { size * 0.46, size * 0.34 }, fill = svg.radial { "#fff6c0", "#e0a400" },
                   stroke = "#8a5a00", strokeWidth = 2 },
-    svg.text { "福", at = { size / 2, size * 0.62 }, size = size * 0.18, fill = "#a0101a" } }
+    -- The blessing stamped on every ingot is its ornament, not words to read.
+    svg.text { "福", sign = true, at = { size / 2, size * 0.62 }, size = size * 0.18, fill = "#a0101a" } }
 end
 picture("csd_ingot", ingot(220, "#ffe27a"))
 picture("csd_bright_ingot", { size = { W, 3 * H },

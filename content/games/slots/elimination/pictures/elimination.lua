@@ -6,10 +6,10 @@ local theme = require "games.slots.elimination.theme"
 
 local PATH = "ico_slots_eml_"
 for n = 1, 9 do picture(PATH .. n, art.symbol(theme.figures[n], theme.tiles[n])) end
-picture(PATH .. "10", art.symbol(theme.figures[10], theme.tiles[10], "FREE"))
-picture(PATH .. "f10", art.symbol(theme.figures[10], "#e0a800", "FREE"))
-picture(PATH .. "11", art.lettered("WILD", theme.tiles[11], theme.figures[11]))
-picture(PATH .. "12", art.symbol(theme.figures[12], theme.tiles[12], "JACKPOT"))
+picture(PATH .. "10", art.symbol(theme.figures[10], theme.tiles[10], art.FREE))
+picture(PATH .. "f10", art.symbol(theme.figures[10], "#e0a800", art.FREE))
+picture(PATH .. "11", art.lettered(art.WILD, theme.tiles[11], theme.figures[11]))
+picture(PATH .. "12", art.symbol(theme.figures[12], theme.tiles[12], art.JACKPOT))
 -- The burst: a soft flash with sparks flying out.
 local burst = { size = 250, svg.circle { radius = 110, fill = svg.radial { "#ffffffdd", { 0.35, "#fff08a99" }, "#ff7ad800" } } }
 for k = 0, 7 do
@@ -66,7 +66,7 @@ local function lines_of(page, sentences, y)
 end
 for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
   local words = WORDS[language]
-  local function page(n, drawing) picture(("%s%d_%d"):format(theme.name, n, language), drawing) end
+  local function page(n, drawing) picture(("%s%d_%d"):format(theme.name, n, language), paytable.in_language(language, drawing)) end
   local match = paytable.page(theme, words.match)
   for reel = 0, 4 do
     for row = 0, 2 do

@@ -37,7 +37,8 @@ local function element_seal(size, element, at)
     svg.circle { at = { x, y }, radius = r - 14, fill = svg.radial { element.light, { 0.5, element.colour }, svg.darken(element.colour, 0.5),
                                                                     at = { 0.4, 0.35 }, radius = 0.85 } },
     svg.figure { element.figure, at = { x + r * 0.36, y + r * 0.34 }, size = size * 0.32, opacity = 0.9 },
-    svg.text { element.han, at = { x - r * 0.08, y - r * 0.04 }, size = size * 0.5, fill = "#fffaf0", outline = INK, outlineWidth = 3,
+    svg.text { text(element.word, element.han), at = { x - r * 0.08, y - r * 0.04 }, size = size * 0.5, fit = size * 0.7,
+               fill = "#fffaf0", outline = INK, outlineWidth = 3,
                shadow = { color = "#000000a0", blur = 2, y = 3 } } }
 end
 
@@ -161,7 +162,7 @@ picture("fsz_bonus_back", { size = { 860, 460 },
   svg.rect { inset = 14, radius = 24, fill = svg.radial { "#fbf4e0", { 0.7, PAPER }, "#c8b890", radius = 0.9 } },
   mountains(460, 110, "#8a8a8060", 6, 4) })
 for k, element in ipairs(theme.elements) do
-  picture("fsz_title_" .. (k - 1), element_seal(120, { han = element.han, figure = element.figure, colour = "#6a6458",
+  picture("fsz_title_" .. (k - 1), element_seal(120, { han = element.han, word = element.word, figure = element.figure, colour = "#6a6458",
                                                        light = "#c8c0b0" }))
   picture("fsz_title_lit_" .. (k - 1), element_seal(120, element))
   picture("FSZRes/smallgame/FEFrame_" .. (k - 1), { size = { 520, 220 },
@@ -170,8 +171,10 @@ for k, element in ipairs(theme.elements) do
   picture("FSZRes/smallgame/FEBG_" .. (k - 1), { size = { 720, 200 },
     svg.rect { inset = 2, radius = 24, fill = svg.linear { svg.alpha(element.colour, 0.45), svg.alpha(element.colour, 0.12) } },
     svg.figure { element.figure, at = { 360, 100 }, size = 180, opacity = 0.2 },
-    svg.text { element.han, at = { 50, 100 }, size = 80, fill = element.colour, outline = "#fffaf0", outlineWidth = 3 },
-    svg.text { element.han, at = { 670, 100 }, size = 80, fill = element.colour, outline = "#fffaf0", outlineWidth = 3 } })
+    svg.text { text(element.word, element.han), at = { 70, 100 }, size = 80, fit = 130, fill = element.colour,
+               outline = "#fffaf0", outlineWidth = 3 },
+    svg.text { text(element.word, element.han), at = { 650, 100 }, size = 80, fit = 130, fill = element.colour,
+               outline = "#fffaf0", outlineWidth = 3 } })
 end
 picture("fsz_roll_window", { size = { 440, 160 }, svg.rect { inset = 2, radius = 14, fill = "#141210e0" } })
 
@@ -222,7 +225,7 @@ for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
                                     fill = k == 1 and "#ffe7a0" or "#fff4dc", align = "left" })
     end
   end
-  picture("fsz_pays_1_" .. language, pays)
+  picture("fsz_pays_1_" .. language, paytable.in_language(language, pays))
   local bonus = paytable.page(page_theme, words.bonus)
   for k, element in ipairs(theme.elements) do
     local x = 160 + (k - 1) * 190
@@ -235,7 +238,7 @@ for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
   table.insert(bonus, svg.text { words.wild, at = { 180, 400 }, size = 24, fill = "#fff4dc", align = "left", fit = 840 })
   table.insert(bonus, svg.text { words.elements, at = { paytable.W / 2, 470 }, size = 24, fill = "#fff4dc", fit = paytable.W - 80 })
   table.insert(bonus, svg.text { words.same, at = { paytable.W / 2, 520 }, size = 24, fill = "#ffe7a0", fit = paytable.W - 80 })
-  picture("fsz_pays_2_" .. language, bonus)
+  picture("fsz_pays_2_" .. language, paytable.in_language(language, bonus))
   local lines = paytable.page(page_theme, words.lines)
   for n, line in ipairs(theme.PAYLINES) do
     local column, row = (n - 1) % 5, (n - 1) // 5
@@ -250,5 +253,5 @@ for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
     end
     table.insert(lines, svg.text { tostring(n), at = { x0 + 60, y0 + 110 }, size = 26, fill = "#ffe7a0" })
   end
-  picture("fsz_pays_3_" .. language, lines)
+  picture("fsz_pays_3_" .. language, paytable.in_language(language, lines))
 end

@@ -7,9 +7,9 @@ local theme = require "games.slots.nine_line.theme"
 local SYMBOL, TALL = 174, 542
 
 for _, n in ipairs { 1, 2, 3, 4, 5, 6, 7 } do picture("ico_slots_ol9_" .. n, art.symbol(theme.figures[n], theme.tiles[n])) end
-picture("ico_slots_ol9_10", art.symbol(theme.figures[10], theme.tiles[10], "FREE"))
-picture("ico_slots_ol9_11", art.lettered("WILD", theme.tiles[11], theme.figures[11]))
-picture("ico_slots_ol9_12", art.symbol(theme.figures[12], theme.tiles[12], "JACKPOT"))
+picture("ico_slots_ol9_10", art.symbol(theme.figures[10], theme.tiles[10], art.FREE))
+picture("ico_slots_ol9_11", art.lettered(art.WILD, theme.tiles[11], theme.figures[11]))
+picture("ico_slots_ol9_12", art.symbol(theme.figures[12], theme.tiles[12], art.JACKPOT))
 
 -- A wild three cells tall: the dragon on top, its letters down the column.
 local function tall(colour, free)
@@ -84,9 +84,9 @@ for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
   end
   table.insert(pays, svg.text { words.three, at = { 1020, 470 }, size = 26, fill = "#fff4dc", align = "right" })
   table.insert(pays, svg.text { words.foot, at = { paytable.W / 2, 560 }, size = 24, fill = "#fff4dc", fit = paytable.W - 80 })
-  picture(theme.name .. "1_" .. language, pays)
+  picture(theme.name .. "1_" .. language, paytable.in_language(language, pays))
   local specials = paytable.specials_page(theme, words.specials, { { 11, words.wild }, { 10, words.scatter }, { 12, words.jackpot } })
-  picture(theme.name .. "2_" .. language, specials)
+  picture(theme.name .. "2_" .. language, paytable.in_language(language, specials))
   local lines = paytable.page(theme, words.lines)
   for n, line in ipairs(LINES) do
     local column, row = (n - 1) % 5, (n - 1) // 5
@@ -101,7 +101,7 @@ for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
     end
     table.insert(lines, svg.text { tostring(n), at = { x0 + 40, y0 + 130 }, size = 26, fill = art.gold })
   end
-  picture(theme.name .. "3_" .. language, lines)
+  picture(theme.name .. "3_" .. language, paytable.in_language(language, lines))
 end
 picture("ico_slots_ol9_backgame", art.plate(220, 64, "gold", 28))
 picture("ico_slots_ol9_backgame11", { size = { 80, 120 },

@@ -5,9 +5,9 @@ local paytable = require "games.slots.common.paytable"
 local theme = require "games.slots.one_line.theme"
 
 for n = 1, 9 do picture("ico_slots_ol1_" .. n, art.symbol(theme.figures[n], theme.tiles[n])) end
-picture("ico_slots_ol1_10", art.symbol(theme.figures[10], theme.tiles[10], "FREE"))
-picture("ico_slots_ol1_11", art.lettered("WILD", theme.tiles[11], theme.figures[11]))
-picture("ico_slots_ol1_12", art.symbol(theme.figures[12], theme.tiles[12], "JACKPOT"))
+picture("ico_slots_ol1_10", art.symbol(theme.figures[10], theme.tiles[10], art.FREE))
+picture("ico_slots_ol1_11", art.lettered(art.WILD, theme.tiles[11], theme.figures[11]))
+picture("ico_slots_ol1_12", art.symbol(theme.figures[12], theme.tiles[12], art.JACKPOT))
 
 picture("bg_slots_ol1_bg", art.hall("#7a0a1a"))
 picture("frame_slots_ol1_box", art.cabinet(960, 900, "#a0102c", { 800, 800 }))
@@ -48,6 +48,6 @@ for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
     paytable.words_at(page, entry[2], { x + 56, 474 }, { size = 24, width = 390, fill = "#fff4dc", align = "left" })
   end
   table.insert(page, svg.text { words.foot, at = { paytable.W / 2, 560 }, size = 24, fill = "#fff4dc", fit = paytable.W - 80 })
-  picture(("%s_%d"):format(theme.name, language), page)
+  picture(("%s_%d"):format(theme.name, language), paytable.in_language(language, page))
 end
 art.counters("frame_slots_ol1_", { "#2f7de0", "#b02ad6", "#e02a2a" })

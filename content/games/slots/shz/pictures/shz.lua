@@ -94,11 +94,11 @@ picture("shz_area_light", { size = { 250, 160 },
 local function card(word, colour)
   return { size = { 56, 72 },
     svg.rect { inset = 2, radius = 8, fill = svg.linear { "#fffaf0", "#e8dcc0" }, stroke = colour, strokeWidth = 3 },
-    svg.text { word, at = { 28, 46 }, size = 30, fill = colour } }
+    svg.text { word, at = { 28, 46 }, size = 30, fill = colour, fit = 50 } }
 end
-picture("images/bibei000/little", card("小", "#1f5a8a"))
-picture("images/bibei000/he", card("和", "#8a6a1a"))
-picture("images/bibei000/big", card("大", "#a01a1a"))
+picture("images/bibei000/little", card(text("SMALL", "小"), "#1f5a8a"))
+picture("images/bibei000/he", card(text("SEVEN", "和"), "#8a6a1a"))
+picture("images/bibei000/big", card(text("BIG", "大"), "#a01a1a"))
 picture("shz_card_back", { size = { 56, 72 },
   svg.rect { inset = 2, radius = 8, fill = svg.linear { "#5a1010", "#2a0808" }, stroke = GOLD, strokeWidth = 3 } })
 local PIPS = { { { 0, 0 } }, { { -1, -1 }, { 1, 1 } }, { { -1, -1 }, { 0, 0 }, { 1, 1 } },
@@ -113,8 +113,8 @@ for v = 1, 6 do
   end
   picture("shaiziPic" .. v, shapes)
 end
-picture("images/bibei000/shz_sheng-1", art.title("WIN", "#0a4a2a", 240, 90))
-picture("images/bibei000/shz_bai-1", art.title("LOSE", "#4a0a0a", 240, 90))
+picture("images/bibei000/shz_sheng-1", art.title(text("WIN", "赢"), "#0a4a2a", 240, 90))
+picture("images/bibei000/shz_bai-1", art.title(text("LOSE", "输"), "#4a0a0a", 240, 90))
 picture("shz_chip", { size = { 40, 40 },
   svg.circle { at = { 20, 20 }, radius = 18, fill = svg.radial { "#ffe27a", "#c98a0e" }, stroke = "#fff3c8", strokeWidth = 2 },
   svg.circle { at = { 20, 20 }, radius = 11, fill = "none", stroke = "#8a5a00", strokeWidth = 2, dash = "4 3" } })
@@ -135,7 +135,7 @@ picture("shz_box_frame", { size = { theme.BOX_W + 16, theme.BOX_H + 16 },
   svg.rect { inset = 4, radius = 16, fill = "none", stroke = "#ff4a2a", strokeWidth = 6, glow = { "#ff7a3a", blur = 6 } } })
 picture("shz_box_exit", { size = { 80, 60 },
   svg.rect { inset = 4, radius = 10, fill = svg.linear { "#6a1010", "#3a0808" }, stroke = GOLD, strokeWidth = 2 },
-  svg.text { "EXIT", at = { 40, 39 }, size = 22, fill = GOLD, outline = INK, outlineWidth = 2 } })
+  svg.text { text("EXIT", "退出"), at = { 40, 39 }, size = 22, fill = GOLD, outline = INK, outlineWidth = 2 } })
 picture("shz_mary_window", { size = { 520, 150 },
   svg.rect { inset = 4, radius = 18, fill = "#0c1410", stroke = GOLD, strokeWidth = 5, shadow = true } })
 picture("shz_mary_panel", { size = { 600, 150 },
@@ -181,9 +181,9 @@ for _, language in ipairs { paytable.ENGLISH, paytable.CHINESE } do
     end
   end
   table.insert(pays, svg.text { words.foot, at = { paytable.W / 2, 560 }, size = 24, fill = "#fff4dc", fit = paytable.W - 80 })
-  picture("shz_pays1_" .. language, pays)
+  picture("shz_pays1_" .. language, paytable.in_language(language, pays))
   local specials = paytable.specials_page(table_theme, words.specials, { { 10, words.wild }, { 9, words.mary }, { 11, words.dice } })
   table.insert(specials, svg.text { words.same, at = { paytable.W / 2, 560 }, size = 24, fill = "#fff4dc", fit = paytable.W - 80 })
-  picture("shz_pays2_" .. language, specials)
+  picture("shz_pays2_" .. language, paytable.in_language(language, specials))
 end
 art.counters("shz_counter_", { "#1f7a5a", "#8a1a1a", "#c79a12" }, 220)

@@ -41,7 +41,7 @@ local function badge_shapes(area, size, at)
     table.remove(shapes)
     table.insert(shapes, svg.rect { at = at, size = { size * 0.68, size * 0.3 },
                                     radius = size * 0.06, fill = "#1a0a00", stroke = gold, strokeWidth = math.max(1, size / 40) })
-    table.insert(shapes, svg.text { "BAR", at = { at[1], at[2] + size * 0.015 }, size = size * 0.22, fill = gold, fit = size * 0.6 })
+    table.insert(shapes, svg.text { "BAR", sign = true, at = { at[1], at[2] + size * 0.015 }, size = size * 0.22, fill = gold, fit = size * 0.6 })
   end
   return shapes
 end

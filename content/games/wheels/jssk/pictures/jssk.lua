@@ -46,7 +46,7 @@ for _, sum in ipairs(art.special_sums()) do
   picture("images/icon_letter_" .. sum, { size = { 64, 40 },
     svg.rect { inset = 2, radius = 18, fill = sum == 0 and "#2a165ccc" or svg.linear { "#7a4fe0", "#2a165c" },
                stroke = "#ffdf7e", strokeWidth = 2 },
-    svg.text { mark, at = { 32, 22 }, size = #mark > 2 and 18 or 24, fill = kit.gradient "gold", fit = 56 } })
+    svg.text { mark, sign = true, at = { 32, 22 }, size = #mark > 2 and 18 or 24, fill = kit.gradient "gold", fit = 56 } })
 end
 
 -- The won areas of a row or of a column, side by side on a strip that fits the middle of the wheel.

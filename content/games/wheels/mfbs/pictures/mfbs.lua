@@ -30,7 +30,7 @@ end
 picture("turntable@2x", kit.art.background("teal", cave_ground()))
 picture("bg_mofabaoshi@2x_1@2x", kit.art.background("midnight", {
   svg.figure { "gem-stone", at = { 667, 330 }, size = 260, glow = "#7affe8" },
-  svg.text { "Magic Gems · 魔法宝石", at = { 667, 540 }, size = 56, fill = kit.gradient "gold", outline = "#0a1230" } }))
+  svg.text { text("Magic Gems", "魔法宝石"), at = { 667, 540 }, size = 56, fill = kit.gradient "gold", outline = "#0a1230" } }))
 
 for area = 0, 14 do picture("area_" .. area, art.area_badge(area, FIGURES.columns, 96, FIGURES.specials)) end
 

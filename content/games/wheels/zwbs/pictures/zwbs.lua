@@ -34,14 +34,22 @@ picture("slot_hole", { size = { 320, 140 },
   svg.rect { inset = 4, radius = 60, fill = svg.linear { "#5a6a7a", "#2a3440" }, stroke = gold, strokeWidth = 4 },
   svg.path { "M70 130 Q70 30 160 26 Q250 30 250 130 Z", fill = "#0a0a14" },
   svg.rect { at = { 160, 76 }, size = { 60, 104 }, fill = svg.linear { "#bfe8ffc0", "#5fb0ff40" } },
-  svg.text { "Water Curtain Cave", at = { 160, 104 }, size = 20, fill = gold, outline = "#1a0a00", outlineWidth = 3, fit = 220 },
-  svg.text { "水帘洞", at = { 160, 128 }, size = 22, fill = gold, outline = "#1a0a00", outlineWidth = 2 } })
+  svg.text { text("Water Curtain Cave", "水帘洞"), at = { 160, 112 }, size = 24, fill = gold, outline = "#1a0a00",
+             outlineWidth = 3, fit = 220 } })
+-- The gate of heaven: a red gate under a tiled roof between two pillars, standing on clouds.
 picture("slot_door", { size = { 320, 140 },
-  svg.rect { inset = 4, radius = 18, fill = svg.linear { "#fff3d0", "#c9d8ff" }, stroke = gold, strokeWidth = 4 },
-  svg.rect { at = { 160, 82 }, size = { 150, 96 }, radius = 8, fill = svg.linear { "#e0303a", "#8a0a1a" }, stroke = gold, strokeWidth = 3 },
-  svg.line { { 160, 36 }, { 160, 130 }, stroke = gold, strokeWidth = 3 },
-  svg.text { "南天门", at = { 160, 24 }, size = 22, fill = "#8a0a1a" },
-  svg.text { "Gate of Heaven", at = { 160, 84 }, size = 22, fill = gold, outline = "#4a0008", outlineWidth = 2, fit = 136 } })
+  svg.rect { inset = 4, radius = 18, fill = svg.linear { "#8ab8ff", "#e8f0ff" }, stroke = gold, strokeWidth = 4 },
+  svg.ellipse { at = { 70, 122 }, size = { 130, 34 }, fill = "#ffffffd8" },
+  svg.ellipse { at = { 250, 122 }, size = { 130, 34 }, fill = "#ffffffd8" },
+  svg.rect { at = { 104, 78 }, size = { 16, 76 }, fill = svg.linear { "#e0303a", "#8a0a1a", angle = 90 } },
+  svg.rect { at = { 216, 78 }, size = { 16, 76 }, fill = svg.linear { "#e0303a", "#8a0a1a", angle = 90 } },
+  svg.rect { at = { 160, 84 }, size = { 96, 64 }, fill = svg.linear { "#c8202a", "#6a0610" }, stroke = gold, strokeWidth = 2 },
+  svg.line { { 160, 54 }, { 160, 116 }, stroke = gold, strokeWidth = 2 },
+  svg.circle { at = { 152, 86 }, radius = 3, fill = gold }, svg.circle { at = { 168, 86 }, radius = 3, fill = gold },
+  svg.path { "M76 44 Q160 22 244 44 L232 54 H88 Z", fill = svg.linear { "#ffd86a", "#b07a10" }, stroke = "#6a3a00", strokeWidth = 2 },
+  svg.rect { at = { 160, 34 }, size = { 70, 16 }, radius = 4, fill = "#2a0a3a", stroke = gold, strokeWidth = 1.5 },
+  svg.ellipse { at = { 160, 128 }, size = { 150, 22 }, fill = "#ffffffe8" },
+  svg.text { text("Gate of Heaven", "南天门"), at = { 160, 126 }, size = 20, fill = "#8a0a1a", fit = 200 } })
 picture("slot_frame", { size = { 125, 125 },
   svg.rect { inset = 4, radius = 22, fill = svg.radial { "#3a2a7a", "#140a30" }, stroke = "#ffdf7e", strokeWidth = 3 } })
 picture("slot_glow", { size = { 150, 150 },
@@ -79,14 +87,16 @@ for _, sum in ipairs { 0, 4, 9, 13, 14, 18, 23, 27 } do
   picture("images/history_a" .. sum, { size = { 64, 64 }, table.unpack(shapes) })
 end
 
--- The seventeen patterns: a figure and the pattern's words, English above Chinese.
+-- The seventeen patterns: a figure and the pattern's words.
 local PATTERNS = {
-  [0] = { "sparkles", "Win", "普通中奖" }, { "yellow-circle", "All yellow", "黄色全中" }, { "green-circle", "All green", "绿色全中" },
-  { "red-circle", "All red", "红色全中" }, { "monkey-face", "Monkey King", "孙悟空全中" }, { "fire", "Red Boy", "红孩儿全中" },
-  { "prayer-beads", "Sand Monk", "沙悟净全中" }, { "ox", "Bull Demon", "牛魔王全中" }, { "cherry-blossom", "Flower rain", "仙女散花" },
-  { "scroll", "Deified", "封神" }, { "water-wave", "Four seas", "纵横四海" }, { "globe-showing-asia-australia", "Seas as one", "四海归一" },
-  { "crown", "Four kings", "四大天王" }, { "magic-wand", "72 changes", "七十二变" }, { "link", "Two in a row", "二连" },
-  { "link", "Three in a row", "三连" }, { "link", "Four in a row", "四连" } }
+  [0] = { "sparkles", text("Win", "普通中奖") }, { "yellow-circle", text("All yellow", "黄色全中") },
+  { "green-circle", text("All green", "绿色全中") }, { "red-circle", text("All red", "红色全中") },
+  { "monkey-face", text("Monkey King", "孙悟空全中") }, { "fire", text("Red Boy", "红孩儿全中") },
+  { "prayer-beads", text("Sand Monk", "沙悟净全中") }, { "ox", text("Bull Demon", "牛魔王全中") },
+  { "cherry-blossom", text("Flower rain", "仙女散花") }, { "scroll", text("Deified", "封神") },
+  { "water-wave", text("Four seas", "纵横四海") }, { "globe-showing-asia-australia", text("Seas as one", "四海归一") },
+  { "crown", text("Four kings", "四大天王") }, { "magic-wand", text("72 changes", "七十二变") },
+  { "link", text("Two in a row", "二连") }, { "link", text("Three in a row", "三连") }, { "link", text("Four in a row", "四连") } }
 for type = 0, 16 do
   local pattern = PATTERNS[type]
   picture("images/history_0" .. type, { size = { 64, 64 },
@@ -96,8 +106,7 @@ for type = 0, 16 do
     svg.rect { inset = 4, radius = 40, fill = svg.linear { "#ff9a3d", "#b3163a" }, stroke = gold, strokeWidth = 5,
                shadow = { color = "#00000080", blur = 4, y = 3 } },
     svg.figure { pattern[1], at = { 62, 55 }, size = 70 },
-    svg.text { pattern[2], at = { 240, 46 }, size = 38, fill = gold, outline = "#3a0a00", outlineWidth = 3, fit = 300 },
-    svg.text { pattern[3], at = { 240, 86 }, size = 24, fill = "#fff3d0", fit = 300 } })
+    svg.text { pattern[2], at = { 240, 58 }, size = 40, fill = gold, outline = "#3a0a00", outlineWidth = 3, fit = 300 } })
 end
 
 -- The result badge's frame in the row's colour, with room for the multiples round it.

@@ -37,7 +37,7 @@ picture("vip/frame_vipno", art.frame())
 picture("vip/frame_vipbase", { size = { 92, 112 },
   svg.rect { inset = 3, radius = 18, fill = svg.linear { "#4a2596", "#1e0c46" }, stroke = kit.gradient "gold",
              strokeWidth = 2, shadow = true } })
-picture("recharge/vip", { size = { 96, 60 }, svg.text { "VIP", at = { 48, 44 }, size = 44, fill = kit.gradient "gold",
+picture("recharge/vip", { size = { 96, 60 }, svg.text { "VIP", sign = true, at = { 48, 44 }, size = 44, fill = kit.gradient "gold",
                                                          outline = "#301050", weight = "bold" } })
 picture("store&vip_backgruond_001", { size = { 560, 360 }, svg.figure { "crown", at = { 470, 280 }, size = 150, opacity = 0.5 } })
 picture("store&vip_backgruond_002", { size = { 580, 360 }, svg.figure { "handshake", at = { 490, 280 }, size = 150, opacity = 0.5 } })

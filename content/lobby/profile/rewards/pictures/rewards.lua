@@ -49,7 +49,7 @@ picture("sevenDay/pointer", { size = { 60, 300 },
                 stroke = "#7b1a12", strokeWidth = 2, shadow = true } })
 picture("sevenDay/spin", { size = { 96, 96 },
   svg.circle { at = { 48, 48 }, radius = 44, fill = kit.gradient "red", stroke = gold, strokeWidth = 4, shadow = true },
-  svg.text { "GO", at = { 48, 50 }, size = 30, fill = "#ffffff", weight = "bold" } })
+  svg.text { text("GO", "开始"), at = { 48, 50 }, size = 30, fill = "#ffffff", weight = "bold" } })
 local chips = { "coin", "money-bag", "money-with-wings", "gem-stone", "crown" }
 for i, figure in ipairs(chips) do picture("sevenDay/chip" .. i, "noto:" .. figure .. "@" .. (36 + i * 4)) end
 picture("more_login_gifts", art.figure("wrapped-gift", 96))

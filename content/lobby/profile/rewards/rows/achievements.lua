@@ -34,7 +34,7 @@ local function badge(figure, tier)
                  strokeWidth = 2.5 },
     svg.figure { figure, at = { 80, 72 }, size = 72, shadow = true },
     svg.rect { at = { 80, 134 }, size = { 64, 30 }, radius = 15, fill = ground.deep, stroke = metal, strokeWidth = 3 },
-    svg.text { tier.numeral, at = { 80, 134 }, size = 22, fill = "#fff6cf" } }
+    svg.text { tier.numeral, sign = true, at = { 80, 134 }, size = 22, fill = "#fff6cf" } }
 end
 
 -- A row's words stand as "#id", the text of both languages.

@@ -28,7 +28,7 @@ for name, colours in pairs(finishes) do
   picture("newRotatePlate/go_" .. name, { size = { 120, 120 },
     svg.circle { at = { 60, 60 }, radius = 54, fill = kit.gradient "red", stroke = colours[1], strokeWidth = 5,
                  shadow = true },
-    svg.text { "GO", at = { 60, 72 }, size = 40, fill = "#ffffff", weight = "bold", outline = "#7b1a12" } })
+    svg.text { text("GO", "开始"), at = { 60, 72 }, size = 40, fill = "#ffffff", weight = "bold", outline = "#7b1a12" } })
 end
 
 picture("newRotatePlate/pointer", { size = { 70, 300 },

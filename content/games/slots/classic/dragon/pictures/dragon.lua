@@ -8,20 +8,20 @@ local FIGURES = { "dragon", "tiger-face", "turtle", "carp-streamer", "money-bag"
 local TILES = { "#1a8a4a", "#d08a00", "#2a6a8a", "#c0201a", "#b06a00", "#c8101a", "#e0b020", "#d86aa0", "#d88a3a",
                 "#a0601a", "#7a2ad0" }
 for n = 1, 11 do picture("WlzbSymbol_" .. n, art.symbol(FIGURES[n], TILES[n])) end
-picture("WlzbSymbol_12", art.lettered("WILD", "#1a6a3a", "dragon-face"))
-picture("WlzbSymbol_13", art.symbol("fireworks", "#8a0a3a", "FREE"))
+picture("WlzbSymbol_12", art.lettered(art.WILD, "#1a6a3a", "dragon-face"))
+picture("WlzbSymbol_13", art.symbol("fireworks", "#8a0a3a", art.FREE))
 -- The five kinds of free game, by their number: yellow, blue, black, red and white.
 local KINDS = { { "Yellow", "#e0b010" }, { "Blue", "#2a6ae0" }, { "Black", "#2a2a2a" }, { "Red", "#d0201a" }, { "White", "#e8e8f0" } }
 for kind, spec in ipairs(KINDS) do
-  picture("WlzbSymbol_12_" .. kind, art.lettered("WILD", spec[2], "dragon-face"))
+  picture("WlzbSymbol_12_" .. kind, art.lettered(art.WILD, spec[2], "dragon-face"))
   picture(spec[1] .. "03", { size = 200, svg.circle { radius = 96, fill = svg.radial { "#ffffff", { 0.35, svg.lighten(spec[2], 0.2) }, spec[2],
                                                                                   at = { 0.38, 0.32 } },
                                                        stroke = "#fff3c8", strokeWidth = 4, glow = spec[2] } })
 end
 picture("BaseColor", { size = 200, svg.circle { radius = 96, fill = svg.radial { "#ffffff", "#b0a080", "#4a3a20", at = { 0.38, 0.32 } },
                                                 stroke = "#fff3c8", strokeWidth = 4 } })
-picture("FreeGa01", art.title("FREE GAME · 30 LINES", "#0a3a1a", 760, 110))
-picture("FreeGa02", art.title("FREE GAME · 25 LINES", "#0a3a1a", 760, 110))
+picture("FreeGa01", art.title(text("FREE GAME · 30 LINES", "免费游戏 · 30线"), "#0a3a1a", 760, 110))
+picture("FreeGa02", art.title(text("FREE GAME · 25 LINES", "免费游戏 · 25线"), "#0a3a1a", 760, 110))
 
 picture("wlzb_bg_1", { size = { 1334, 750 },
   svg.rect { fill = svg.radial { "#1a8a5a", { 0.55, "#0a3a24" }, "#020c08", at = { 0.5, 0.4 }, radius = 0.9 } },
@@ -50,7 +50,7 @@ local PAGES = {
 }
 for language, pages in pairs(PAGES) do
   for k, page in ipairs(pages) do
-    local shapes = { size = { 1080, 600 },
+    local shapes = { size = { 1080, 600 }, language = language,
       svg.rect { inset = 4, radius = 30, fill = svg.linear { "#0e4a2a", "#04180c" }, stroke = kit.gradient "gold", strokeWidth = 6 },
       svg.text { page[1], at = { 540, 110 }, size = 60, fill = art.gold, outline = "#02120a", outlineWidth = 4 },
       svg.figure { k == 3 and "flower-playing-cards" or "dragon", at = { 540, 260 }, size = 170 } }

@@ -10,8 +10,8 @@ local TILES = { "#d8a000", "#1a8a4a", "#b06a00", "#c8101a", "#a0401a", "#c0201a"
 for n = 1, 11 do picture("FiveLion_Symbol_Symbol_" .. n, art.symbol(FIGURES[n], TILES[n])) end
 -- The wild: the lion of the free game's colour; 12 outside free games.
 local WILDS = { [12] = "#e07a10", [14] = "#2aa04a", [15] = "#e07a10", [16] = "#8a3ad0", [17] = "#10b0c0", [18] = "#2a6ae0" }
-for n, colour in pairs(WILDS) do picture("FiveLion_Symbol_Symbol_" .. n, art.lettered("WILD", colour, "lion-face")) end
-picture("FiveLion_Symbol_Symbol_13", art.symbol("fireworks", "#8a0a3a", "FREE"))
+for n, colour in pairs(WILDS) do picture("FiveLion_Symbol_Symbol_" .. n, art.lettered(art.WILD, colour, "lion-face")) end
+picture("FiveLion_Symbol_Symbol_13", art.symbol("fireworks", "#8a0a3a", art.FREE))
 
 local function hall(name, light, dark)
   picture(name, { size = { 1334, 750 },

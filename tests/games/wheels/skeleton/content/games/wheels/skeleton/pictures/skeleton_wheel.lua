@@ -8,7 +8,7 @@ for _, sum in ipairs(art.special_sums()) do
   if sum ~= 0 then
     picture("special_" .. sum, { size = { 64, 40 },
       svg.rect { inset = 2, radius = 18, fill = svg.linear { "#7a4fe0", "#2a165c" }, stroke = "#ffdf7e", strokeWidth = 2 },
-      svg.text { art.special_mark(sum), at = { 32, 22 }, size = 18, fill = kit.gradient "gold", fit = 56 } })
+      svg.text { art.special_mark(sum), sign = true, at = { 32, 22 }, size = 18, fill = kit.gradient "gold", fit = 56 } })
   end
 end
 picture("table_bg", kit.art.background("ocean"))

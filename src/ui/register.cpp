@@ -31,7 +31,7 @@ namespace hall {
 void RegisterUi(Types& types) {
   types.Add<UIManager, UIParent, UIUtility, WindowCollider, BaseWindow, LuaBaseWindow, UIStart, UIFight>();
   types.Add<PopUpWindow, WaittingWindow, OperaWindow, OperaAlert>();
-  types.Add<LanUtil, LanguageVer, LanguageSetting, CLabel, CTexture>();
+  types.Add<LanUtil, LanguageVer, LanguageSetting, CLabel, CTexture, ChipFigure>();
   types.Add<SaveImageToLocal, AvatarView, CLoadPic>();
   types.Add<ImageSetting, CanvasAutoAdaption, CameraScale, CameraSetForiPad>();
   types.Add<Explanation, ArcadeHelpPanel>();

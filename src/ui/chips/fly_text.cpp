@@ -2,6 +2,7 @@
 
 #include "core/services/baccarat_util.h"
 #include "engine/base/type.h"
+#include "ui/language/localised.h"
 
 namespace hall {
 namespace {
@@ -17,7 +18,7 @@ void FlyText::ResetFlyText() {
 }
 
 void FlyText::ShowFlyText(int64_t value) {
-  chipsvalue->SetText("+" + BaccaratUtil::FormatNumsShow(value));
+  ChipFigure::ShowCompact(chipsvalue, value, "+");
   if (twenpos) twenpos->Restart();
   if (twenalp) twenalp->Restart();
 }

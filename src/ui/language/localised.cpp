@@ -1,6 +1,8 @@
 #include "ui/language/localised.h"
 
+#include "core/services/chip_format.h"
 #include "engine/base/type.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "resources/loaders/sync_load_manager.h"
@@ -48,9 +50,64 @@ void CTexture::Describe(Type<CTexture>& type) {
       .Method("SetTexture", &CTexture::SetTexture);
 }
 
+void ChipFigure::ShowCompact(Label* label, int64_t amount, std::string before, std::string after) {
+  Show(label, Form::Compact, amount, std::move(before), std::move(after));
+}
+
+void ChipFigure::ShowGrouped(Label* label, int64_t amount, std::string before, std::string after) {
+  Show(label, Form::Grouped, amount, std::move(before), std::move(after));
+}
+
+void ChipFigure::Show(Label* label, Form form, int64_t amount, std::string before, std::string after) {
+  if (!label) return;
+  ChipFigure& figure = label->object().GetOrAddComponent<ChipFigure>();
+  figure.form_ = form;
+  figure.amount_ = amount;
+  figure.before_ = std::move(before);
+  figure.after_ = std::move(after);
+  figure.shown_ = figure.Text();
+  label->SetText(figure.shown_);
+}
+
+std::string ChipFigure::Text() const {
+  return before_ + (form_ == Form::Compact ? ChipFormat::Compact(amount_) : ChipFormat::Grouped(amount_)) +
+         after_;
+}
+
+void ChipFigure::Refresh() {
+  auto* label = object().GetComponent<Label>();
+  if (!label || label->text() != shown_) return;
+  shown_ = Text();
+  label->SetText(shown_);
+}
+
+void ChipFigure::Describe(Type<ChipFigure>& type) {
+  type.Static("ShowCompact", [](Label* label, int64_t amount) { ShowCompact(label, amount); })
+      .Static("ShowGrouped", [](Label* label, int64_t amount) { ShowGrouped(label, amount); });
+}
+
 void RefreshLanguage(Object& root) {
   for (CLabel* label : root.GetComponentsInChildren<CLabel>()) label->SetText();
   for (CTexture* picture : root.GetComponentsInChildren<CTexture>()) picture->SetTexture();
+  RefreshPictures(root);
+}
+
+void RefreshPictures(Object& root) {
+  const auto inLanguage = [](const PicturePtr& picture) {
+    return picture && !picture->forms.empty() ? Picture::Load(picture->forms) : picture;
+  };
+  for (Sprite* sprite : root.GetComponentsInChildren<Sprite>()) {
+    const PicturePtr shown = sprite->picture();
+    if (!shown || shown->forms.empty()) continue;
+    const std::string name = sprite->spriteName();
+    sprite->SetPicture(inLanguage(shown));
+    if (name != shown->name) sprite->SetSpriteName(name);
+  }
+  for (Button* button : root.GetComponentsInChildren<Button>()) {
+    button->pressedPicture = inLanguage(button->pressedPicture);
+    button->disabledPicture = inLanguage(button->disabledPicture);
+  }
+  for (ChipFigure* figure : root.GetComponentsInChildren<ChipFigure>()) figure->Refresh();
 }
 
 }  // namespace hall

@@ -1,11 +1,14 @@
 // Components that make the label or the sprite beside them follow the language.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/component.h"
 
 namespace hall {
+
+class Label;
 
 class CLabel : public Component {
  public:
@@ -47,8 +50,34 @@ class CTexture : public Component {
   void OnStart() override { SetTexture(); }
 };
 
+// Remembers the amount that a label shows in a form that follows the language ("64.00万" in Chinese, "640K"
+// in English), so that a change of language writes it again. Put there by ShowCompact and ShowGrouped.
+class ChipFigure : public Component {
+ public:
+  enum class Form { Compact, Grouped };
+
+  // What the label then shows: `before`, the amount, `after`.
+  static void ShowCompact(Label* label, int64_t amount, std::string before = {}, std::string after = {});
+  static void ShowGrouped(Label* label, int64_t amount, std::string before = {}, std::string after = {});
+
+  // Unless code has written something else on the label since.
+  void Refresh();
+
+  static void Describe(Type<ChipFigure>& type);
+
+ private:
+  static void Show(Label* label, Form form, int64_t amount, std::string before, std::string after);
+  std::string Text() const;
+
+  Form form_ = Form::Compact;
+  int64_t amount_ = 0;
+  std::string before_, after_, shown_;
+};
+
 // Applies the language to all of them on and below `root`, inactive ones too. What lies under the scene's UI
 // root gets this by itself.
 void RefreshLanguage(Object& root);
+// Shows each picture with words, and each figure, on and below `root` in the current language.
+void RefreshPictures(Object& root);
 
 }  // namespace hall

@@ -55,6 +55,12 @@ void UIParent::OnDestroy() {
 
 void UIParent::FollowLanguage() {
   RefreshLanguage(object());
+  // The scene's own objects beside the UI root: tables, reels and the like.
+  const Object* topOfRoot = &object();
+  while (topOfRoot->parent()) topOfRoot = topOfRoot->parent();
+  for (const auto& top : The<World>().top().children()) {
+    if (top.get() != topOfRoot) RefreshPictures(*top);
+  }
   for (BaseWindow* window : object().GetComponentsInChildren<BaseWindow>()) {
     const bool inUse = window->IsRunning() || !window->Key.empty();
     if (inUse && !window->disposed())

@@ -10,6 +10,7 @@
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/chips/chips.h"
 #include "ui/labels/number_change.h"
+#include "ui/language/localised.h"
 #include "ui/screen/screen_fitting.h"
 
 namespace hall {
@@ -90,7 +91,7 @@ void BaccaratBG::SetWindow(BaccaratWindow* window) { window_ = window; }
 
 void BaccaratBG::ShowFigure(Label* label, int64_t value) {
   if (!label) return;
-  if (value > 0) label->SetText(BaccaratUtil::FormatNumsShow(value));
+  if (value > 0) ChipFigure::ShowCompact(label, value);
   label->object().SetActive(value > 0);
 }
 

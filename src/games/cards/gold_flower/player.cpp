@@ -12,6 +12,7 @@
 #include "engine/widgets/sprite.h"
 #include "games/cards/gold_flower/rules.h"
 #include "resources/loaders/sync_load_manager.h"
+#include "ui/language/localised.h"
 
 namespace hall {
 namespace {
@@ -53,7 +54,7 @@ void GoldFlowerPlayer::UpdatePlayerData(const pb::GoldFlower_PlayerData& data) {
 
 void GoldFlowerPlayer::SetMoney(int64_t money) {
   userMoney = money;
-  if (userTotalMoney) userTotalMoney->SetLiteral(FormatNumsShow(money));
+  ChipFigure::ShowCompact(userTotalMoney, money);
 }
 
 void GoldFlowerPlayer::ShowMoney() {

@@ -18,6 +18,7 @@
 #include "games/cards/landlord/roles.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/labels/number_change.h"
+#include "ui/language/localised.h"
 
 namespace hall {
 namespace {
@@ -162,7 +163,7 @@ void FightLandlordPlayer::UpdatePlayerData(const pb::LandlordsPlayerData& data, 
 void FightLandlordPlayer::UpdateMyTotalChipsShow(int64_t total) {
   if (!goldTxt) return;
   if (own()) return goldTxt->SetValue(total, UINumberChange::kGrouped);
-  if (goldTxt->UIText) goldTxt->UIText->SetText(BaccaratUtil::FormatNumsShow(total));
+  ChipFigure::ShowCompact(goldTxt->UIText, total);
 }
 
 void FightLandlordPlayer::ShowCount(int count) {

@@ -22,6 +22,7 @@
 #include "protocol/lobby/chat.pb.h"
 #include "ui/avatars/avatar_view.h"
 #include "ui/language/lan_util.h"
+#include "ui/language/localised.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -243,7 +244,7 @@ void NiuniuWindow::GetPoolInfo(const pb::SAGetPoolInfo& pool) {
     UIManager::Ins().Show(NiuniuBigWin::kKey);
     AddPoolWin(pool.bigwinnum());
   }
-  if (txt_PoolNum) txt_PoolNum->SetText(BaccaratUtil::FormatNumsShow(pool.poolnum()));
+  ChipFigure::ShowCompact(txt_PoolNum, pool.poolnum());
   if (txt_PoolInfo_num) txt_PoolInfo_num->SetText(BaccaratUtil::FormatNumsWithComma(pool.poolnum()));
   for (size_t i = 0; i < cardTypeArray.size(); ++i) {
     const bool listed = static_cast<int>(i) < pool.niutype_size();

@@ -18,6 +18,7 @@
 #include "protocol/games/slots_bonus.pb.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/effects/ui_fx.h"
+#include "ui/language/localised.h"
 #include "ui/table/niu_poker.h"
 #include "ui/windows/ui_manager.h"
 
@@ -174,8 +175,8 @@ void SlotoGuess::init() {
                          0);
     txt_curWin->ChangeTo(win, kRoll);
   }
-  if (txt_nextWin) txt_nextWin->SetText(BaccaratUtil::FormatNumsShow(2 * win));
-  if (txt_nextWin2) txt_nextWin2->SetText(BaccaratUtil::FormatNumsShow(4 * win));
+  ChipFigure::ShowCompact(txt_nextWin, 2 * win);
+  ChipFigure::ShowCompact(txt_nextWin2, 4 * win);
   if (Dragon()) {
     if (historyList.empty() && historyRoot) {
       for (Object* child : historyRoot->Children()) {
@@ -206,8 +207,8 @@ void SlotoGuess::OnGuessRes(std::shared_ptr<const pb::SASlotoGuess> data) {
   if (txt_curWin) txt_curWin->ChangeTo(total, kRoll);
   const bool won = data->ret() == 1;
   if (won) {
-    if (txt_nextWin) txt_nextWin->SetText(BaccaratUtil::FormatNumsShow(2 * total));
-    if (txt_nextWin2) txt_nextWin2->SetText(BaccaratUtil::FormatNumsShow(4 * total));
+    ChipFigure::ShowCompact(txt_nextWin, 2 * total);
+    ChipFigure::ShowCompact(txt_nextWin2, 4 * total);
     AudioManager::Ins().play("windouble");
     if (winFx) AUIFxManager::CancelUIFx(winFx);
     winFx = winFxParent ? AUIFxManager::PlayUIFx(kWinEffect, winFxParent) : nullptr;

@@ -14,6 +14,7 @@
 #include "engine/widgets/widget.h"
 #include "games/slots/common/net/sloto_proxy.h"
 #include "games/slots/common/slot_util.h"
+#include "ui/language/localised.h"
 
 namespace hall {
 namespace {
@@ -277,7 +278,7 @@ void CsdBetSelect::refreashUI() {
   betCount = bets[static_cast<size_t>(currentIndex)];
   util.CurrentBet = betCount;
   const int64_t total = static_cast<int64_t>(betCount) * kCsdLines / 10 * 10;
-  if (totalBetCount) totalBetCount->SetText(BaccaratUtil::FormatNumsShow(total));
+  ChipFigure::ShowCompact(totalBetCount, total);
   facade().SendNotification(SlotNoti::changeBetCount);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/sprite.h"
 #include "lobby/profile/pictures.h"
 #include "ui/language/lan_util.h"
+#include "ui/language/localised.h"
 
 namespace hall {
 namespace {
@@ -45,7 +46,7 @@ void WinChipsWindow::ShowAmounts() {
   title->SetSpriteName(reward ? "frame_winbox_hd" : "frame_winbox_yq");
   baseShow->object().SetActive(!detailed);
   detailShow->object().SetActive(detailed);
-  winNum->SetText(BaccaratUtil::FormatNumsShow(Total(chips)));
+  ChipFigure::ShowCompact(winNum, Total(chips));
   if (!detailed) return;
   basecount->SetText(BaccaratUtil::FormatNumsWithComma(chips.Basechips));
   extracount->SetText(BaccaratUtil::FormatNumsWithComma(chips.Extrachips));

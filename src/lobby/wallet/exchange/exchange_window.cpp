@@ -22,6 +22,7 @@
 #include "ui/effects/ui_fx.h"
 #include "ui/labels/number_change.h"
 #include "ui/language/lan_util.h"
+#include "ui/language/localised.h"
 #include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
 
@@ -79,8 +80,8 @@ void ExchangeItem::OnCreate() {
 void ExchangeItem::SetItemInfo(const pb::RechargeData& offer) {
   mData_ = std::make_shared<pb::RechargeData>(offer);
   priceLab_->SetText(fmt::format("{}", offer.fdollor()));
-  oldchipsLab_->SetText(ChipFormat::Grouped(offer.ichipsbase()));
-  newchipsLab_->SetText(ChipFormat::Grouped(offer.ichipscount()));
+  ChipFigure::ShowGrouped(oldchipsLab_, offer.ichipsbase());
+  ChipFigure::ShowGrouped(newchipsLab_, offer.ichipscount());
   oldchipsLab_->object().SetActive(offer.ichipsbase() != offer.ichipscount());
   newchipsLab_->object().SetActive(offer.ichipscount() > 0);
   extraLab_->SetText(offer.iextrachip() < 1

@@ -20,6 +20,7 @@
 #include "ui/chips/fly_chips.h"
 #include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
+#include "ui/language/localised.h"
 
 // The player's bets on the areas and their checks: the chip picker, a bet, a repeat, the server's replies,
 // and the figures they change.
@@ -202,12 +203,16 @@ void BankerTable::ShowFigures() {
     const size_t i = static_cast<size_t>(slot);
     if (i < txt_xiazhuList.size() && txt_xiazhuList[i]) {
       const int64_t total = desk_.AreaTotal(area);
-      txt_xiazhuList[i]->SetText(total > 0 ? BaccaratUtil::FormatNumsShow(total) : "");
+      if (total > 0) {
+        ChipFigure::ShowCompact(txt_xiazhuList[i], total);
+      } else {
+        txt_xiazhuList[i]->SetText("");
+      }
     }
     if (i < txt_myBettingList.size() && txt_myBettingList[i]) {
       const int64_t own = desk_.OwnOn(area);
       txt_myBettingList[i]->object().SetActive(own > 0);
-      txt_myBettingList[i]->SetText(BaccaratUtil::FormatNumsShow(own));
+      ChipFigure::ShowCompact(txt_myBettingList[i], own);
     }
   }
 }

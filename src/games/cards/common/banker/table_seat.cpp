@@ -16,6 +16,7 @@
 #include "ui/avatars/avatar_view.h"
 #include "ui/chips/fly_text.h"
 #include "ui/effects/ui_fx.h"
+#include "ui/language/localised.h"
 
 namespace hall {
 namespace {
@@ -86,7 +87,7 @@ void TableSeat::ShowFace(const std::string& face, int vip) {
 
 void TableSeat::SetChipsCount(int64_t total) {
   if (record_) record_->chips = total;
-  if (userChips) userChips->SetText(BaccaratUtil::FormatNumsShow(total));
+  ChipFigure::ShowCompact(userChips, total);
 }
 
 void TableSeat::ChangeChipsCount(int64_t change) {

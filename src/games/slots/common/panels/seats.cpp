@@ -15,6 +15,7 @@
 #include "protocol/games/slots.pb.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/avatars/avatar_view.h"
+#include "ui/language/localised.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -50,7 +51,7 @@ void SlotoFlytext::ResetFlyText() {
 }
 
 void SlotoFlytext::ShowFlyText(int64_t value) {
-  if (chipsvalue) chipsvalue->SetText("+" + BaccaratUtil::FormatNumsShow(value));
+  ChipFigure::ShowCompact(chipsvalue, value, "+");
   object().SetActive(true);
   Tween::LocalMoveY(*this, object(), kRise, kSeconds).Ease(Ease::OutQuad);
   Tween::Sequence(*this).AppendInterval(kSeconds).AppendCallback([this] { object().SetActive(false); });
@@ -117,9 +118,7 @@ void SlotsPlayer::UpdateBaseInfo(const std::string& head, const std::string& nic
   UpdateChipsCount(AccountUtil::PlayerChips());
 }
 
-void SlotsPlayer::UpdateChipsCount(int64_t chips) {
-  if (chipsCountLabel) chipsCountLabel->SetText(BaccaratUtil::FormatNumsShow(chips));
-}
+void SlotsPlayer::UpdateChipsCount(int64_t chips) { ChipFigure::ShowCompact(chipsCountLabel, chips); }
 
 void SlotsPlayer::ClearPlayerInfo() {
   playerDada_ = std::make_shared<pb::Slots_PlayerData>();

@@ -16,6 +16,7 @@
 #include "games/slots/common/slot_util.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/language/lan_util.h"
+#include "ui/language/localised.h"
 
 namespace hall {
 namespace {
@@ -283,7 +284,7 @@ void SlotoBetSelect::refreashUI() {
     util.CurrentBet = betCount;
     const auto total =
         slots::BetTotal(betCount, util.maxLanes(), globals().current_gamemode, globals().current_roomType);
-    if (totalBetCount && total) totalBetCount->SetText(BaccaratUtil::FormatNumsShow(*total));
+    if (totalBetCount && total) ChipFigure::ShowCompact(totalBetCount, *total);
   }
   facade().SendNotification(SlotNoti::changeBetCount);
 }

@@ -16,6 +16,7 @@
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/effects/ui_fx.h"
 #include "ui/language/lan_util.h"
+#include "ui/language/localised.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -130,7 +131,7 @@ void SlotPopup::showContent() {
       return;
     }
     case S::FreeTotal:
-      if (scattertime) scattertime->SetText(BaccaratUtil::FormatNumsShow(util.CurrentFreeWin));
+      ChipFigure::ShowCompact(scattertime, util.CurrentFreeWin);
       if (connect) connect->SetText(LanUtil::getValue(kFreeTotalText, util.CurrentFreeSpinCount));
       return;
   }

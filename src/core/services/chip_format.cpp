@@ -21,7 +21,7 @@ constexpr int64_t kThousandthsPerChip = 1000;
 constexpr int kMyriadDecimals = 7;
 constexpr int64_t kMyriadChips = 10'000'000;
 constexpr int kThousandDecimals = 6, kMillionDecimals = 9;
-constexpr int64_t kThousandChips = 1'000'000, kMillionChips = 1'000'000'000;
+constexpr int64_t kMillionChips = 1'000'000'000;
 
 // The scenes that games registered as showing whole chips.
 struct WholeChipScenes {
@@ -38,15 +38,20 @@ bool InChinese() {
          number == Language::kTraditionalChinese;
 }
 
-// A large amount in a unit that the language counts in: ten thousands in Chinese, thousands and millions in
-// the others; whole units without decimals.
+// A large amount in a unit that the language counts in. Ten thousands in Chinese: whole ones without
+// decimals, others with two ("15万", "15.50万"). Thousands and millions in the others, with up to two
+// decimals and no trailing zeros, so that a figure keeps its form as it changes ("640K", "639.5K", "12.35M").
 std::string InLargeUnits(int64_t num) {
-  const auto unit = [num](int64_t size, int decimals, std::string_view mark) {
-    return (num % size == 0 ? std::to_string(num / size) : ScaledText(num, decimals, 2)) + std::string(mark);
-  };
-  if (InChinese()) return unit(kMyriadChips, kMyriadDecimals, "万");
-  return num < kMillionChips ? unit(kThousandChips, kThousandDecimals, "K")
-                             : unit(kMillionChips, kMillionDecimals, "M");
+  if (InChinese()) {
+    return (num % kMyriadChips == 0 ? std::to_string(num / kMyriadChips)
+                                    : ScaledText(num, kMyriadDecimals, 2)) +
+           "万";
+  }
+  if (num < kMillionChips) {
+    const std::string thousands = ScaledText(num, kThousandDecimals, 2, true);
+    if (thousands != "1000") return thousands + "K";
+  }
+  return ScaledText(num, kMillionDecimals, 2, true) + "M";
 }
 
 }  // namespace

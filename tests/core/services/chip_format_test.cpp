@@ -31,9 +31,11 @@ TEST(ChipFormat, CompactFormChangesWithSizeAndCountsInTheLanguagesUnits) {
   const Cases chinese{{9000000000, "900万"},        {12345678901, "1234.57万"}, {100000001, "10.00万"},
                       {100000000, "10万"},          {155000000, "15.50万"},     {123456789, "12.35万"},
                       {999999999999, "100000.00万"}};
-  const Cases english{{9000000000, "9M"},      {12345678901, "12.35M"}, {100000001, "100.00K"},
-                      {100000000, "100K"},     {155000000, "155K"},     {123456789, "123.46K"},
-                      {999999999, "1000.00K"}, {1000000000, "1M"},      {999999999999, "1000.00M"}};
+  // A figure that nears a whole unit keeps the form of the whole one: "640K" stays so after a small bet.
+  const Cases english{{9000000000, "9M"},  {12345678901, "12.35M"}, {100000001, "100K"},
+                      {100000000, "100K"}, {155000000, "155K"},     {123456789, "123.46K"},
+                      {639999000, "640K"}, {639500000, "639.5K"},   {999999999, "1M"},
+                      {1000000000, "1M"},  {999999999999, "1000M"}, {1005000000, "1.01M"}};
   for (const int number : {Language::kEnglish, Language::kSimplifiedChinese}) {
     const InLanguage speaking(number);
     for (const auto& [amount, text] : small) EXPECT_EQ(BaccaratUtil::FormatNumsShow(amount), text) << amount;

@@ -16,12 +16,10 @@ steps.BULL_WINS = { cowboy = { card(2), card(2, 1) }, bull = { card(13), card(13
 steps.TIE = { cowboy = { card(2), card(2, 1) }, bull = { card(2, 2), card(2, 3) },
               board = { card(9), card(10, 1), card(11, 2), card(12, 3), card(13) } }
 
--- The text of chips with their thousands marked, "100,030" or "101,226.5".
+-- The text of a balance: its thousands marked, cut to two decimals, "100,030.00" or "101,226.50".
 function steps.chips(thousandths)
   local whole = tostring(thousandths // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")
-  local part = thousandths % 1000
-  if part == 0 then return whole end
-  return whole .. "." .. (("%03d"):format(part):gsub("0+$", ""))
+  return ("%s.%02d"):format(whole, thousandths % 1000 // 10)
 end
 
 -- At the table, until betting opens; `cards` lays the first round's.

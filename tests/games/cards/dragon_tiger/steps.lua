@@ -8,9 +8,7 @@ function steps.card(rank, suit) return (suit or 0) * 13 + rank end
 
 function steps.chips(thousandths)
   local whole = tostring(thousandths // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")
-  local part = thousandths % 1000
-  if part == 0 then return whole end
-  return whole .. "." .. (("%03d"):format(part):gsub("0+$", ""))
+  return ("%s.%02d"):format(whole, thousandths % 1000 // 10)
 end
 
 -- At the table, having been here before so that the rules stay shut, until betting opens.

@@ -10,12 +10,10 @@ steps.NO_BULL = { card(1), card(2, 1), card(4, 2), card(8, 3), card(9, 1) }
 steps.BULL_BULL = { card(3), card(7, 1), card(13, 2), card(5, 3), card(5, 1) }
 steps.FOUR_KINGS = { card(13), card(13, 1), card(13, 2), card(13, 3), card(2) }
 
--- The text of chips with their thousands marked, "100,030" or "101,226.5".
+-- The text of a balance: its thousands marked, cut to two decimals, "100,030.00" or "101,226.50".
 function steps.chips(thousandths)
   local whole = tostring(thousandths // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")
-  local part = thousandths % 1000
-  if part == 0 then return whole end
-  return whole .. "." .. (("%03d"):format(part):gsub("0+$", ""))
+  return ("%s.%02d"):format(whole, thousandths % 1000 // 10)
 end
 
 -- At the table, having been here before so that the help stays shut, until betting opens.

@@ -13,12 +13,10 @@ steps.STRAIGHT = { card(4), card(5, 1), card(6, 2) }
 steps.LOW = { card(3), card(7, 1), card(9, 2) }
 steps.HIGH = { card(2), card(8, 1), card(11, 3) }
 
--- The text of chips with their thousands marked, "100,030" or "101,226.5".
+-- The text of a balance: its thousands marked, cut to two decimals, "100,030.00" or "101,226.50".
 function steps.chips(thousandths)
   local whole = tostring(thousandths // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")
-  local part = thousandths % 1000
-  if part == 0 then return whole end
-  return whole .. "." .. (("%03d"):format(part):gsub("0+$", ""))
+  return ("%s.%02d"):format(whole, thousandths % 1000 // 10)
 end
 
 -- At the table, having been here before so that the rules stay shut, until betting opens.

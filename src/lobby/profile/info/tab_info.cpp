@@ -33,7 +33,7 @@ void TabInfo::refreshUI(const pb::CGameUserLobbyData& data) {
   userExp->SetText(std::to_string(int64_t{data.iuserexp()} - lastMax) + "/" +
                    std::to_string(int64_t{curMax} - lastMax));
   expSlider->SetFillAmount(AccountUtil::GetSliderValue(data.iuserexp(), lastMax, curMax));
-  userChips->SetText(chips <= 0 ? "0" : BaccaratUtil::FormatNumsWithComma(chips));
+  userChips->SetText(chips <= 0 ? "0" : BaccaratUtil::FormatRealNums(chips));
   ShowPortrait(*headImage, *VipImage, data.szuserhead(), data.iuserviplevel());
   if (data.iuserachievementid() >= 1) ShowAchievement(data.iuserachievementid());
 }

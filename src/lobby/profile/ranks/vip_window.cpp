@@ -164,7 +164,7 @@ void VipWindow::Show(const std::string& key, const Value& openParam, const Actio
   const int language = LanUtil::CurrentLanguage();
   VipUtil::InitData(
       fmt::format("lanPackage/{}/{}_vipPrivilege.txt", LanguageSetting::Ins().LanguageSelect(), language));
-  chipsLab->SetText(BaccaratUtil::FormatNumsWithComma(AccountUtil::PlayerChips()));
+  chipsLab->SetText(BaccaratUtil::FormatRealNums(AccountUtil::PlayerChips()));
   facade().SendNotification("MSGID_COMMON_POPUP_OPEN_EVENT");
   GetBankersReq();
 }

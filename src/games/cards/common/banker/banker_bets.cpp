@@ -219,7 +219,8 @@ void BankerTable::ShowFigures() {
 
 void BankerTable::ShowMine(int64_t chips) {
   AccountUtil::SetPlayerChips(chips);
-  if (txt_myChip) txt_myChip->SetText(BaccaratUtil::FormatNumsWithComma(chips));
+  // As the rolling chip totals show a balance: always two decimals, cut rather than rounded.
+  if (txt_myChip) txt_myChip->SetText(BaccaratUtil::FormatRealNums(chips));
 }
 
 // The repeat button stays in view; it greys while a repeat cannot be asked.

@@ -5,8 +5,8 @@ local steps = require "lobby.profile.steps"
 sign_in_with_account()
 steps.open_own()
 wait_for_text("PlayerInfo/Card/Level", "LV.1")
--- Chips are shown as the player counts them, not in the thousandths they travel in.
-expect(text "PlayerInfo/Card/Chips", "100,000")
+-- Chips are shown as the player counts them, not in the thousandths they travel in, as the lobby shows them.
+expect(text "PlayerInfo/Card/Chips", "100,000.00")
 expect(shown "PlayerInfo/Main/Edit", true)
 expect(shown "PlayerInfo/Main/Friend", false)
 steps.look "player-info"
@@ -69,7 +69,7 @@ in_client "Hall.PublicProxy.sendShortDataReq()"
 wait(0.3)
 tap "PlayerInfo/BuyHead/Buy"
 steps.toast "You do not have enough chips"
-expect(text "PlayerInfo/Card/Chips", "1")
+expect(text "PlayerInfo/Card/Chips", "1.00")
 tap "PlayerInfo/BuyHead/Close"
 wait_for_gone "PlayerInfo/BuyHead"
 tap "PlayerInfo/EditPanel/Return"

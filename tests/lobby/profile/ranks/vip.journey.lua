@@ -11,7 +11,7 @@ wait_for "VIP/Bankers/List/Row"
 -- The banker list goes through the leaderboard's shared sender, whether or not its window is open.
 expect(last "MSGID_BJL_ROOM_RANKINGLIST_REQ", { iRankType = BANKERS, iPage = 1 })
 expect(me.chips, 100000000)
-expect(text "VIP/Mine/Chips", "100,000")
+expect(text "VIP/Mine/Chips", "100,000.00")
 expect(shown "VIP/Bankers/List/Row/Rank", false)
 expect(shown "VIP/Bankers/List/Row/Amount", false)
 

@@ -19,8 +19,8 @@
 #include "ui/chips/chips.h"
 #include "ui/chips/fly_chips.h"
 #include "ui/language/lan_util.h"
-#include "ui/windows/ui_manager.h"
 #include "ui/language/localised.h"
+#include "ui/windows/ui_manager.h"
 
 // The player's bets on the areas and their checks: the chip picker, a bet, a repeat, the server's replies,
 // and the figures they change.

@@ -47,7 +47,7 @@ local function spinner(name, colours, glyph, words)
     svg.ellipse { at = { 105, 68 }, size = { 196, 126 }, fill = svg.radial { colours[1], { 0.6, colours[2] }, colours[3], at = { 0.5, 0.3 } },
                   stroke = gold, strokeWidth = 6 },
     svg.ellipse { at = { 105, 42 }, size = { 150, 50 }, fill = svg.linear { "#ffffff80", "#ffffff00" } },
-    svg.text { glyph, at = { 105, words and 48 or 74 }, size = words and 36 or 54, fill = "#ffffff", outline = "#00000088",
+    svg.text { glyph, at = { 105, words and 48 or 80 }, size = words and 36 or 58, fill = "#ffffff", outline = "#00000088",
                outlineWidth = 3, fit = 150 },
     words and svg.text { words, at = { 105, 82 }, size = 26, fill = "#fff4c4", outline = "#00000088", outlineWidth = 2 } or svg.group {} })
 end

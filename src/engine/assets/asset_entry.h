@@ -26,10 +26,21 @@ struct AssetEntry {
   std::string forms;
 };
 
-// The name of an asset's form beside the one named `name`: "title" in the form "40" is "title~40".
+// The name of an asset's form beside the one named `name`: "title" in the form "40" is "title~40", and
+// "title.png" is "title~40.png". `name` is a path's last segment without its extension.
 inline constexpr char kFormMark = '~';
 inline std::string FormName(std::string_view name, std::string_view form) {
   return std::string(name) + kFormMark + std::string(form);
+}
+
+// The name without the form that it carries, if any: "title~40.png" gives "title.png".
+inline std::string WithoutForm(std::string_view name) {
+  const size_t mark = name.rfind(kFormMark);
+  if (mark == std::string_view::npos || name.find('/', mark) != std::string_view::npos)
+    return std::string(name);
+  const size_t end = name.find('.', mark);
+  return std::string(name.substr(0, mark)) +
+         std::string(end == std::string_view::npos ? "" : name.substr(end));
 }
 
 // The zip member that lists the assets.

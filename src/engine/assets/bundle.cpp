@@ -104,16 +104,15 @@ void Bundle::State::ReadContents() {
 // An asset "name~form" and the one named "name" beside it are forms of one.
 void Bundle::State::MarkForms() {
   for (size_t i = 0; i < entries.size(); ++i) {
-    const std::string& name = entries[i].name;
-    const size_t mark = name.rfind(kFormMark);
-    if (mark == std::string::npos || name.find('/', mark) != std::string::npos) continue;
-    const std::string base = name.substr(0, mark);
+    const std::string base = WithoutForm(entries[i].name);
+    if (base == entries[i].name) continue;
     slots[i].forms = base;
-    const auto namesakes = byLastSegment.find(SegmentsOf(base).back());
+    const Segments baseSegments = SegmentsOf(base);
+    const auto namesakes = byLastSegment.find(baseSegments.back());
     if (namesakes == byLastSegment.end()) continue;
     for (const size_t other : namesakes->second) {
       if (entries[other].kind == entries[i].kind && entries[other].folder == entries[i].folder &&
-          entries[other].name == base) {
+          SegmentsOf(entries[other].name) == baseSegments) {
         slots[other].forms = base;
       }
     }

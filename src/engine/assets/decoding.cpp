@@ -73,8 +73,7 @@ template <>
 PicturePtr DecodeAsset(const AssetEntry& entry, std::string bytes) {
   // Code that reads a sprite's name expects no folders in it.
   // All forms of a picture answer to one name.
-  std::string name = entry.name.substr(entry.name.rfind('/') + 1);
-  if (!entry.forms.empty()) name.resize(std::min(name.size(), name.rfind(kFormMark)));
+  const std::string name = WithoutForm(entry.name.substr(entry.name.rfind('/') + 1));
   Picture picture = *Picture::Of(Texture::FromEncoded(std::move(bytes), entry.name), name);
   picture.forms = entry.forms;
   if (entry.size[0] > 0 && entry.size[1] > 0) picture.size = {entry.size[0], entry.size[1]};

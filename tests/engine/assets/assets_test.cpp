@@ -139,6 +139,8 @@ TEST(Assets, TheChosenFormStandsInForTheAssetNamed) {
       Texts({{"kit", "title"}, {"kit", "title~40"}, {"kit", "plain"}, {"kit", "deep/sign~40"}});
   writer.Add({AssetKind::Picture, "badge", "kit"}, png).Add({AssetKind::Picture, "badge~40", "kit"}, png);
   writer.Add({AssetKind::Picture, "bare", "kit"}, png);
+  writer.Add({AssetKind::Picture, "image/tag.png", "kit"}, png)
+      .Add({AssetKind::Picture, "image/tag~40.png", "kit"}, png);
   Assets assets;
   assets.Mount("x", Opened(writer));
   const std::pair<const char*, const char*> english[] = {{"x:title", "kit/title"},
@@ -166,8 +168,13 @@ TEST(Assets, TheChosenFormStandsInForTheAssetNamed) {
   EXPECT_EQ(englishBadge->forms, "x:kit/badge");
   EXPECT_EQ(assets.Find<Picture>(chineseBadge->forms), chineseBadge);
   EXPECT_EQ(assets.Find<Picture>("x:bare")->forms, "");
+  const auto chineseTag = assets.Find<Picture>("x:image/tag.png");
+  ASSERT_TRUE(chineseTag);
+  EXPECT_EQ(chineseTag->name, "tag.png");
+  EXPECT_EQ(assets.Find<Picture>(chineseTag->forms), chineseTag);
   assets.ChooseForm("");
   EXPECT_EQ(assets.Find<Picture>(chineseBadge->forms), englishBadge);
+  EXPECT_NE(assets.Find<Picture>("x:tag"), chineseTag);
 }
 
 }  // namespace

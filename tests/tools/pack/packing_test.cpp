@@ -127,7 +127,8 @@ TEST(Packing, APictureWithWordsIsDrawnInEachLanguage) {
       {"a/pictures/set.lua", R"(
         picture("sign", { size = { 60, 20 }, svg.text { text("Go on", "走") } })
         picture("plain", { size = 20, svg.text { "x2" } })
-        picture("same", "sign"))"},
+        picture("same", "sign")
+        picture("image/tip.png", { size = { 60, 20 }, svg.text { text("Go on", "走") } }))"},
       {"a/templates/Board.lua",
        R"(return node { Sprite { picture = picture { size = 20, svg.text { text("Go on", "走") } } } })"},
   });
@@ -137,6 +138,7 @@ TEST(Packing, APictureWithWordsIsDrawnInEachLanguage) {
     return std::vector<Color32>(image.pixels().begin(), image.pixels().end());
   };
   const auto english = assets.Load<Picture>("sign"), plain = assets.Load<Picture>("plain");
+  const auto englishTip = assets.Load<Picture>("image/tip.png");
   const PicturePtr englishBoard = Instantiate("Prefab/UI/Board").Get<Sprite>().picture();
   EXPECT_EQ(plain->forms, "");
 
@@ -147,6 +149,7 @@ TEST(Packing, APictureWithWordsIsDrawnInEachLanguage) {
   EXPECT_EQ(assets.Load<Picture>("same")->ToImage().pixels().size(), chinese->ToImage().pixels().size());
   EXPECT_NE(pixels(assets.Load<Picture>("same")), pixels(english)) << "another name for it follows too";
   EXPECT_EQ(assets.Load<Picture>("plain"), plain);
+  EXPECT_NE(pixels(assets.Load<Picture>("image/tip.png")), pixels(englishTip)) << "a name with its extension";
   EXPECT_NE(pixels(assets.Load<Picture>(englishBoard->forms)), pixels(englishBoard)) << "one drawn in place";
 }
 

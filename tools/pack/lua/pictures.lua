@@ -88,8 +88,11 @@ function pictures.check_languages()
   end
 end
 
--- The name under which a picture in another language lies beside the one that code asks for.
+-- The name under which a picture in another language lies beside the one that code asks for: "title~40", or
+-- "title~40.png" beside "title.png".
 function pictures.in_language(name, number)
+  local stem, extension = name:match("^(.-)(%.%w+)$")
+  if stem and not stem:find("/$") then return stem .. "~" .. number .. extension end
   return name .. "~" .. number
 end
 

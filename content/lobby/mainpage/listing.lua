@@ -27,8 +27,11 @@ local function list_room(game, room, tier)
   if room.title then
     tile_pictures(name, look)
     -- A machine of the slots panel shows its name on its card, in the player's language.
-    picture(("gamehall/%s_named_%d"):format(name, ENGLISH), art.room_card(look.figure, look.theme, room.title[1]))
-    picture(("gamehall/%s_named_%d"):format(name, CHINESE), art.room_card(look.figure, look.theme, room.title[2]))
+    for i, language in ipairs { ENGLISH, CHINESE } do
+      local card = art.room_card(look.figure, look.theme, room.title[i])
+      card.language = language
+      picture(("gamehall/%s_named_%d"):format(name, language), card)
+    end
   end
   row("RoomModeInfo", merged({
     keyId = room.id, iID = room.id, iGameId = game.id, szModeID = game.mode, szRoomType = room.type or game.mode,

@@ -264,11 +264,12 @@ void ShzComparePanel::ReceiveCompareRes(const pb::CompareRes* res) {
   if (!res || !waiting_) return Log::Warn("a double-up answer that no bet waited for");
   waiting_ = false;
   const std::vector<int> dice(res->diceresult().begin(), res->diceresult().end());
-  // Dice that cannot be shown end the double-up; the chips are the server's all the same.
+  // Dice that cannot be shown end the double-up, and the answer changes nothing.
   if (!slots::ValidDice(dice)) {
     Log::Warn("a double-up answer without two dice of 1 to 6 ends the double-up");
     return Close();
   }
+  AccountUtil::SetPlayerChips(res->userchips());
   if (addBtn) addBtn->SetOn(false);
   if (reduceBtn) reduceBtn->SetOn(false);
   StopRoutine(kTalkRoutine);

@@ -2,7 +2,6 @@
 
 #include "core/base/app_facade.h"
 #include "engine/base/log.h"
-#include "lobby/data/account_util.h"
 #include "protocol/games/slots_bonus.pb.h"
 
 namespace hall {
@@ -43,7 +42,8 @@ bool ShzProxy::marqueeSpinRes(std::shared_ptr<const pb::MarqueeSpinRes> reply) {
 
 bool ShzProxy::compareRes(std::shared_ptr<const pb::CompareRes> reply) {
   if (!reply) return false;
-  AccountUtil::SetPlayerChips(reply->userchips());
+  // The chips after the throw are the panel's to take, once it has judged the answer: one that it refuses,
+  // or did not ask for, changes nothing.
   facade().SendNotification(ShzNoti::SLOTS_COMPARE_RES, Value(reply));
   return true;
 }

@@ -33,7 +33,8 @@ class ShzProxy : public NetProxy {
   void SendMaryReQ(const pb::MarqueeSpinReQ& request);
   void SendCompareReQ(const pb::CompareReQ& request);
 
-  // A failed marquee round is dropped; the chips of a settled dice round become the player's.
+  // A failed marquee round is dropped; a dice round goes to the panel, which takes its chips if it accepts
+  // it.
   bool marqueeSpinRes(std::shared_ptr<const pb::MarqueeSpinRes> reply);
   bool compareRes(std::shared_ptr<const pb::CompareRes> reply);
 };

@@ -5,6 +5,7 @@
 #include "core/base/offer.h"
 #include "core/services/audio_manager.h"
 #include "core/services/baccarat_util.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/registry.h"
 #include "engine/base/type.h"
@@ -167,6 +168,7 @@ void SlotoGuess::Open() {
 
 void SlotoGuess::init() {
   canGuess = true;
+  asked_ = false;
   mData = nullptr;
   const SlotUtil& util = SlotUtil::Ins();
   const int64_t win = util.Win();
@@ -198,10 +200,13 @@ void SlotoGuess::ClickGuessHandle(const std::string& button) {
   request.set_guesstype(slots::GuessRequestType(curGuessType));
   if (SlotoProxy* proxy = SlotoProxy::instances()) proxy->sendGuessReq(request);
   canGuess = false;
+  asked_ = true;
 }
 
 void SlotoGuess::OnGuessRes(std::shared_ptr<const pb::SASlotoGuess> data) {
-  if (!data || !IsOpen()) return;
+  // An answer that no guess waits for would settle the stake at the close: it changes nothing.
+  if (!data || !IsOpen() || !asked_) return Log::Warn("a guess answer that no guess waited for");
+  asked_ = false;
   mData = data;
   const int64_t total = data->allwinnum();
   if (txt_curWin) txt_curWin->ChangeTo(total, kRoll);

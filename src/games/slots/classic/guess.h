@@ -94,6 +94,8 @@ class SlotoGuess : public Component, public SlotGuess {
 
  private:
   void Revealed(bool won);
+
+  bool asked_ = false;  // a guess is on its way, and its answer is awaited
 };
 
 }  // namespace hall

@@ -169,7 +169,8 @@ Routine GameStart::PingToServerUrl() {
 Routine GameStart::StartDownloadLuaScripts() {
   if (globals().LuaIsEncry()) {
     co_await scripts_.Run();
-    if (!scripts_.succeeded()) co_return OfferToRepeat(&GameStart::StartDownloadLuaScripts);
+    if (!scripts_.succeeded())
+      co_return OfferToRepeat(&GameStart::StartDownloadLuaScripts, scripts_.refusedPack());
   }
   ScriptUpdate::LoadLuaScriptsText();
   if (globals().debugMode) co_return LoadAllConfigs();
@@ -195,7 +196,9 @@ Routine GameStart::DownloadConfigBundle() {
   do {
     co_await EndOfFrame();
     if (DownloadManager::IsInitFailed() || downloads.IsTaskFailed(kStartUpTask)) {
-      co_return OfferToRepeat(&GameStart::DownloadConfigBundle);
+      const auto isDamaged = [&](const std::string& bundle) { return downloads.IsBundleDamaged(bundle); };
+      co_return OfferToRepeat(&GameStart::DownloadConfigBundle,
+                              downloads.IsIndexUnusable() || std::ranges::any_of(bundles, isDamaged));
     }
     ShowShare(downloads.ProgressOfBundles(files));
   } while (std::ranges::count_if(bundles, isLoaded) < std::ssize(bundles));
@@ -212,8 +215,8 @@ void GameStart::LoadAllConfigs() {
     // A whole bundle may still hold a damaged table: dropped, it is fetched anew at the retry.
     Log::Error("The tables cannot be loaded. {}", error.what());
     if (!error.bundle.empty()) DownloadManager::Instance().Discard(error.bundle);
-    return OfferToRepeat(globals().debugMode ? &GameStart::StartDownloadLuaScripts
-                                             : &GameStart::DownloadConfigBundle);
+    return OfferToRepeat(
+        globals().debugMode ? &GameStart::StartDownloadLuaScripts : &GameStart::DownloadConfigBundle, true);
   }
   if (!LuaMgr::StartUp()) return;
   // Not a routine of this component: signing in may leave the scene before the script has arrived.
@@ -231,8 +234,8 @@ void GameStart::OnAllConfigsLoaded() {
                     EnterGameEmergencyType::HaveNewVersion, TextOf(StartUpText::TapToUpdate));
 }
 
-void GameStart::OfferToRepeat(Routine (GameStart::*step)()) {
-  OfferRetry({*this, [this, step] { StartRoutine((this->*step)()); }});
+void GameStart::OfferToRepeat(Routine (GameStart::*step)(), bool damaged) {
+  OfferRetry({*this, [this, step] { StartRoutine((this->*step)()); }}, damaged);
 }
 
 void GameStart::ShowShare(float share) {

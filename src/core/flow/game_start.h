@@ -46,8 +46,9 @@ class GameStart : public Component {
   void LoadAllConfigs();
   void OnAllConfigsLoaded();
 
-  // Shows the retry dialog, whose button runs the step again.
-  void OfferToRepeat(Routine (GameStart::*step)());
+  // Shows the retry dialog, whose button runs the step again; for `damaged` it says that a download arrived
+  // damaged rather than that the servers cannot be reached.
+  void OfferToRepeat(Routine (GameStart::*step)(), bool damaged = false);
   void ShowShare(float share);
 
   std::vector<Ref<Label>> loadTipArr_;

@@ -87,7 +87,7 @@ std::string UpdateScriptPath() {
 }  // namespace
 
 Routine ScriptUpdate::Run() {
-  succeeded_ = false;
+  succeeded_ = refusedPack_ = false;
   const HttpReply list = co_await FetchFromEntrance(kVersionList);
   if (!Arrived(list, kVersionList)) co_return;
 
@@ -106,7 +106,13 @@ Routine ScriptUpdate::DownloadPack() {
   HttpTransfer signature = FetchFromEntrance(kPack + std::string(kSignatureSuffix));
   const HttpReply pack =
       co_await Fetch(HttpRequest::Get(globals().GameSiteURLRoot() + kPack).WithTimeout(kPackSeconds));
-  if (!Arrived(pack, kPack) || !IsSigned(pack, co_await signature, kPack)) co_return;
+  if (!Arrived(pack, kPack)) co_return;
+  const HttpReply proof = co_await signature;
+  if (!IsSigned(pack, proof, kPack)) {
+    // A signature that did not come is a failed connection, not a damaged pack.
+    refusedPack_ = proof.Ok();
+    co_return;
+  }
   if (ReplaceFile(PackFile(), pack.body)) co_await Unpack();
 }
 

@@ -16,6 +16,8 @@ class ScriptUpdate : public Tracked {
   Routine Run();
   // Whether the last run left the scripts current.
   bool succeeded() const { return succeeded_; }
+  // Whether the last run fetched a pack that did not bear the operator's signature.
+  bool refusedPack() const { return refusedPack_; }
 
   // Fills `GlobalVariable::LuaScriptsDic`. The first script of a name wins, also over later start-ups.
   static void LoadLuaScriptsText();
@@ -27,6 +29,7 @@ class ScriptUpdate : public Tracked {
   Routine Unpack();
 
   bool succeeded_ = false;
+  bool refusedPack_ = false;
 };
 
 }  // namespace hall

@@ -60,8 +60,9 @@ void ShowStartUpNotice(const std::string& title, const std::string& content, Ent
   windows.ShowPopUp(title, content, sure, cancel, {windows, onSure});
 }
 
-void OfferRetry(Owned<void()> retry) {
-  UIManager::Ins().ShowPopUp(TextOf(StartUpText::Title), TextOf(StartUpText::CannotConnect),
+void OfferRetry(Owned<void()> retry, bool damaged) {
+  UIManager::Ins().ShowPopUp(TextOf(StartUpText::Title),
+                             TextOf(damaged ? StartUpText::DamagedDownload : StartUpText::CannotConnect),
                              TextOf(StartUpText::Sure), "", std::move(retry));
 }
 

@@ -32,7 +32,8 @@ std::string TextOf(StartUpText id);
 void ShowStartUpNotice(const std::string& title, const std::string& content, EnterGameEmergencyType kind,
                        const std::string& sure, const std::string& cancel = "");
 
-// Says that the servers cannot be reached, with one button to try again.
-void OfferRetry(Owned<void()> retry);
+// Says that the servers cannot be reached, or for `damaged` that what came from them arrived damaged, with
+// one button to try again.
+void OfferRetry(Owned<void()> retry, bool damaged = false);
 
 }  // namespace hall

@@ -53,6 +53,8 @@ class DownloadManager : public Component {
   void StartDownload(int iRoomId, const Names& urls);
   // Whether a bundle of the task has finally failed, or the index has arrived unusable.
   bool IsTaskFailed(int iRoomId) const;
+  // Whether the index arrived but could not be read.
+  bool IsIndexUnusable() const { return indexUnusable_; }
 
   // Single files, relative to the root or absolute.
   void StartDownload(const std::string& url, int priority = kFromIndex);

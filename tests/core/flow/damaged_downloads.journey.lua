@@ -1,8 +1,9 @@
 -- Nothing runs from a tampered pack, and a download that is cut short leaves nothing that blocks the next start.
-local function wait_for_retry() wait_for_text_containing("OperaPopUp", "cannot be reached") end
+-- The dialog tells a pack that came damaged from a download that did not come.
+local function wait_for_retry(words) wait_for_text_containing("OperaPopUp", words or "cannot be reached") end
 
 spoil("Lua.upk", { corrupt = true })
-wait_for_retry()
+wait_for_retry "arrived damaged"
 expect(#logged "does not bear the operator's signature", 1)
 expect(Hall.GlobalVariable.LuaScriptsDic, {})
 expect(#fetched ".assetBundle", 0)

@@ -1,7 +1,8 @@
--- A table cut short inside a whole bundle: the retry dialog and a log line that names the table. The bundle is
--- dropped, so that the server's mended copy arrives at the next try, and at the next start on the same data folder.
+-- A table cut short inside a whole bundle: the retry dialog, which says that the download arrived damaged, in
+-- either language, and a log line that names the table. The bundle is dropped, so that the server's mended copy
+-- arrives at the next try, and at the next start on the same data folder.
 local BUNDLE = "configs.assetBundle"
-local function wait_for_retry() wait_for_text_containing("OperaPopUp", "cannot be reached") end
+local function wait_for_retry(words) wait_for_text_containing("OperaPopUp", words or "arrived damaged") end
 
 spoil(BUNDLE, { cut_asset = "ChipsInfo" })
 wait_for_retry()
@@ -24,8 +25,11 @@ local folder = in_client "return Hall.GlobalVariable.PersistentDataPath"
 stop()
 assert(os.remove(folder .. "/resources/" .. BUNDLE))
 spoil(BUNDLE, { cut_asset = "ChipsInfo" })
+language(40)
 start()
-wait_for_retry()
+wait_for_retry "已损坏"
+expect(shown "OperaPopUp/=确定", true)
+shot "core/damaged-table-zh"
 mend()
 fetches = #fetched(BUNDLE)
 restart()

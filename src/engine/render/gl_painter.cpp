@@ -43,6 +43,7 @@ void main() {
 constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform sampler2D picture;
+uniform vec2 uvScale;
 uniform float seconds;
 in vec2 uv;
 in vec4 color;
@@ -53,9 +54,9 @@ out vec4 painted;
 
 void main() {
 #ifdef RIPPLE
-  vec4 texel = texture(picture, uv + 0.006 * sin(uv.yx * 24.0 + seconds * 2.0));
+  vec4 texel = texture(picture, (uv + 0.006 * sin(uv.yx * 24.0 + seconds * 2.0)) * uvScale);
 #else
-  vec4 texel = texture(picture, uv);
+  vec4 texel = texture(picture, uv * uvScale);
 #endif
   painted = texel * color;
 #ifdef EFFECTS
@@ -104,7 +105,7 @@ GlPainter::GlPainter() {
   for (size_t i = 0; i < shaders_.size(); ++i) {
     const GLuint program = Link(kPreludes[i]);
     shaders_[i] = {program, glGetUniformLocation(program, "viewProjection"),
-                   glGetUniformLocation(program, "seconds")};
+                   glGetUniformLocation(program, "seconds"), glGetUniformLocation(program, "uvScale")};
   }
   glGenVertexArrays(1, &layout_);
   glGenBuffers(1, &vertices_);
@@ -175,7 +176,8 @@ void GlPainter::Draw(const DrawCall& call, const Pass& pass, float seconds) {
   glUseProgram(shader.program);
   glUniformMatrix4fv(shader.viewProjection, 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
   glUniform1f(shader.seconds, seconds);
-  textures_.Bind(call.state.texture, call.state.repeats);
+  const Vec2 uvScale = textures_.Bind(call.state.texture, call.state.repeats);
+  glUniform2f(shader.uvScale, uvScale.x, uvScale.y);
   const bool testsDepth = pass.hasSolids && call.state.depth != PaintState::Depth::Ignore;
   testsDepth ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
   glDepthMask(call.state.depth == PaintState::Depth::Write);

@@ -28,6 +28,7 @@ class GlPainter {
     GLuint program = 0;
     GLint viewProjection = -1;
     GLint seconds = -1;
+    GLint uvScale = -1;
   };
   struct Surface {
     GLuint framebuffer;

@@ -1,5 +1,7 @@
 #include "engine/render/gl_textures.h"
+#include <cstdio>
 
+#include <algorithm>
 #include <utility>
 
 namespace hall {
@@ -64,7 +66,7 @@ void UploadToSheet(const TextureSheet::Upload& upload) {
 
 }  // namespace
 
-GlTextures::GlTextures() : sheet_(NewTexture(TextureSheet::kSide, TextureSheet::kSide)) {}
+GlTextures::GlTextures() = default;
 
 GlTextures::~GlTextures() {
   glDeleteTextures(1, &sheet_);
@@ -72,6 +74,7 @@ GlTextures::~GlTextures() {
 }
 
 void GlTextures::Update(TextureSheet& sheet) {
+  FitSheet(sheet);
   glBindTexture(GL_TEXTURE_2D, sheet_);
   for (const auto& upload : sheet.uploads()) UploadToSheet(upload);
   sheet.uploads().clear();
@@ -86,10 +89,42 @@ void GlTextures::Update(TextureSheet& sheet) {
   });
 }
 
-void GlTextures::Bind(const Texture* texture, bool repeats) {
-  if (!texture) return glBindTexture(GL_TEXTURE_2D, sheet_);
+Vec2 GlTextures::Bind(const Texture* texture, bool repeats) {
+  if (!texture) {
+    glBindTexture(GL_TEXTURE_2D, sheet_);
+    return Vec2(TextureSheet::kSide) / Vec2(sheetSize_.width, sheetSize_.height);
+  }
   Entry& entry = EntryOf(*texture);
   if (std::exchange(entry.repeats, repeats) != repeats) SetWrap(repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  return Vec2(1);
+}
+
+void GlTextures::FitSheet(const TextureSheet& sheet) {
+  const PixelSize wanted = sheet.Extent();
+  const bool cleared = sheet.generation() != sheetGeneration_;
+  sheetGeneration_ = sheet.generation();
+  if (sheet_ && (cleared ? wanted == sheetSize_
+                         : wanted.width <= sheetSize_.width && wanted.height <= sheetSize_.height)) {
+    return;
+  }
+  const PixelSize size = cleared ? wanted
+                                 : PixelSize{std::max(wanted.width, sheetSize_.width),
+                                             std::max(wanted.height, sheetSize_.height)};
+  const GLuint grown = NewTexture(size.width, size.height);
+  if (sheet_ && !cleared) {
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint from = 0;
+    glGenFramebuffers(1, &from);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sheet_, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, sheetSize_.width, sheetSize_.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    glDeleteFramebuffers(1, &from);
+  }
+  glDeleteTextures(1, &sheet_);
+  sheet_ = grown;
+  sheetSize_ = size;
 }
 
 GLuint GlTextures::FramebufferOf(const Texture& target) {

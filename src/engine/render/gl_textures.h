@@ -21,8 +21,9 @@ class GlTextures {
 
   // Carries out the sheet's uploads, and frees what belongs to textures that are gone.
   void Update(TextureSheet& sheet);
-  // Null is the sheet.
-  void Bind(const Texture* texture, bool repeats);
+  // Null is the sheet. Gives what turns the uv of the texture into that of what is bound: the sheet's is
+  // counted on its whole side, of which the bound texture holds only a corner.
+  Vec2 Bind(const Texture* texture, bool repeats);
   // The framebuffer, with depth, that draws into a target.
   GLuint FramebufferOf(const Texture& target);
 
@@ -39,7 +40,13 @@ class GlTextures {
   Entry& EntryOf(const Texture& texture);
   static void Free(const Entry& entry);
 
+  // Makes the sheet's texture cover the sheet's extent, keeping what it holds when the sheet has not been
+  // cleared since.
+  void FitSheet(const TextureSheet& sheet);
+
   GLuint sheet_ = 0;
+  PixelSize sheetSize_{};
+  uint64_t sheetGeneration_ = 0;
   std::unordered_map<const Texture*, Entry> entries_;
 };
 

@@ -8,7 +8,6 @@ namespace {
 // Backgrounds are few and drawn once a frame, so they gain nothing from sharing.
 constexpr int kLargestStillArea = 640 * 1024;
 constexpr int kLargestSide = 2048;
-constexpr int kShelfStep = 16;
 
 bool Shares(const Texture& texture, PixelSize size) {
   if (texture.kind() == Texture::Kind::Target || std::max(size.width, size.height) > kLargestSide)
@@ -63,33 +62,68 @@ void TextureSheet::EndFrame() {
 void TextureSheet::Clear() {
   ++generation_;
   entries_.clear();
-  shelves_.clear();
+  skyline_ = {{0, 0, kSide}};
   uploads_.clear();
   placedArea_ = 0;
+  reached_ = {};
   full_ = false;
 }
 
+// On the skyline, where the corner that the copies reach grows least, and of those where the copy's top
+// ends lowest: so the copies fill the sheet from the bottom left, and its extent stays small.
 std::optional<PixelRect> TextureSheet::Allocate(PixelSize size) {
   const int width = size.width + 2 * kFrame;
   const int height = size.height + 2 * kFrame;
-  const int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-  const int newHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-
-  Shelf* best = nullptr;
-  for (Shelf& shelf : shelves_) {
-    if (shelf.height >= height && shelf.used + width <= kSide && (!best || shelf.height < best->height))
-      best = &shelf;
+  size_t best = skyline_.size();
+  int bestY = 0;
+  int64_t bestExtent = 0;
+  for (size_t i = 0; i < skyline_.size() && skyline_[i].x + width <= kSide; ++i) {
+    const int right = skyline_[i].x + width;
+    int y = 0;
+    for (size_t j = i; j < skyline_.size() && skyline_[j].x < right; ++j) y = std::max(y, skyline_[j].y);
+    if (y + height > kSide) continue;
+    const int64_t extent = int64_t{std::max(reached_.width, right)} * std::max(reached_.height, y + height);
+    if (best == skyline_.size() || extent < bestExtent || (extent == bestExtent && y < bestY)) {
+      best = i;
+      bestY = y;
+      bestExtent = extent;
+    }
   }
-  const bool wasteful = !best || best->height > newHeight * 3 / 2;
-  if (wasteful && top + newHeight <= kSide) best = &shelves_.emplace_back(Shelf{top, newHeight, 0});
-  if (!best) {
+  if (best == skyline_.size()) {
     full_ = true;
     return std::nullopt;
   }
-  const PixelRect place{best->used + kFrame, best->y + kFrame, size.width, size.height};
-  best->used += width;
+
+  const int x = skyline_[best].x;
+  const int right = x + width;
+  // The new ledge covers those that it overhangs, and cuts the last of them short.
+  auto next = skyline_.begin() + static_cast<std::ptrdiff_t>(best);
+  while (next != skyline_.end() && next->x + next->width <= right) next = skyline_.erase(next);
+  if (next != skyline_.end() && next->x < right) {
+    next->width -= right - next->x;
+    next->x = right;
+  }
+  next = skyline_.insert(next, Ledge{x, bestY + height, width});
+  // Neighbours at one height are one ledge.
+  if (auto after = next + 1; after != skyline_.end() && after->y == next->y) {
+    next->width += after->width;
+    skyline_.erase(after);
+  }
+  if (next != skyline_.begin() && (next - 1)->y == next->y) {
+    (next - 1)->width += next->width;
+    skyline_.erase(next);
+  }
+
+  reached_ = {std::max(reached_.width, right), std::max(reached_.height, bestY + height)};
   placedArea_ += size.width * size.height;
-  return place;
+  return PixelRect{x + kFrame, bestY + kFrame, size.width, size.height};
+}
+
+PixelSize TextureSheet::Extent() const {
+  const auto stepped = [](int reached) {
+    return std::clamp((reached + kExtentStep - 1) / kExtentStep * kExtentStep, kExtentStep, kSide);
+  };
+  return {stepped(reached_.width), stepped(reached_.height)};
 }
 
 }  // namespace hall

@@ -1,6 +1,7 @@
 // Plans the one large GPU texture that all small textures share, so that sprites and glyphs of any
-// origin fall into one draw call. It touches no GL: the painter carries out its uploads. Owned by the draw
-// list.
+// origin fall into one draw call. Places and uv are counted on the whole side; the GPU's texture need only
+// cover the extent that the copies reach, and grows with it. It touches no GL: the painter carries out its
+// uploads. Owned by the draw list.
 #pragma once
 
 #include <array>
@@ -24,6 +25,8 @@ class TextureSheet {
   static constexpr int kLevels = 4;
   // Each copy is framed by its own edge pixels, so that filtering never reaches a neighbour.
   static constexpr int kFrame = 1;
+  // The extent grows by whole steps, so that a texture that covers it is seldom made afresh.
+  static constexpr int kExtentStep = 64;
 
   struct Upload {
     std::shared_ptr<const Texture> texture;
@@ -46,6 +49,11 @@ class TextureSheet {
   void EndFrame();
   void Clear();
 
+  // The corner of the sheet that holds every copy placed since the last clearing, in whole steps.
+  PixelSize Extent() const;
+  // Counts the clearings: a texture of an earlier one holds nothing that is still wanted.
+  uint64_t generation() const { return generation_; }
+
   // Owed to the GPU; whoever carries them out empties the list.
   std::vector<Upload>& uploads() { return uploads_; }
 
@@ -58,8 +66,9 @@ class TextureSheet {
     std::weak_ptr<const Texture> keepsAddress;  // no other texture can take the key while this lives
     std::array<Copy, kLevels> copies;
   };
-  struct Shelf {
-    int y = 0, height = 0, used = 0;
+  // A piece of the skyline: from x on, for its width, the sheet is taken up to y.
+  struct Ledge {
+    int x = 0, y = 0, width = 0;
   };
 
   // The same, for a copy not yet used in this frame or not yet known.
@@ -67,13 +76,14 @@ class TextureSheet {
   std::optional<PixelRect> Allocate(PixelSize size);
 
   std::unordered_map<const Texture*, Entry> entries_;
-  std::vector<Shelf> shelves_;
+  std::vector<Ledge> skyline_{{0, 0, kSide}};  // from left to right
   std::vector<Upload> uploads_;
   std::vector<std::pair<std::shared_ptr<const Texture>, PixelRect>> written_;  // in the current frame
   uint64_t frame_ = 1;
   uint64_t generation_ = 1;  // counts the clearings, which let go of every copy
   int64_t placedArea_ = 0;
   int64_t usedArea_ = 0;  // by the current frame
+  PixelSize reached_;     // by the copies placed
   bool full_ = false;
 };
 

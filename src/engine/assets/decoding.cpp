@@ -1,5 +1,10 @@
 // How each kind of asset is made from its bytes, and how a field of its type takes an address.
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/animation/clip.h"
 #include "engine/assets/assets.h"
@@ -47,6 +52,25 @@ Mesh TrianglesFrom(const Value& data) {
   return mesh;
 }
 
+// Pictures of the same bytes, whatever their bundle or name, share one texture, and so one copy of it in the
+// renderer.
+class SameTextures {
+ public:
+  std::shared_ptr<const Texture> Of(std::string bytes, const std::string& name) {
+    auto& known = byDigest_[std::hash<std::string_view>{}(bytes)];
+    std::erase_if(known, [](const std::weak_ptr<const Texture>& texture) { return texture.expired(); });
+    for (const auto& held : known) {
+      if (auto texture = held.lock(); texture && texture->Encodes(bytes)) return texture;
+    }
+    auto texture = Texture::FromEncoded(std::move(bytes), name);
+    known.push_back(texture);
+    return texture;
+  }
+
+ private:
+  std::unordered_map<size_t, std::vector<std::weak_ptr<const Texture>>> byDigest_;
+};
+
 }  // namespace
 
 template <>
@@ -74,7 +98,7 @@ PicturePtr DecodeAsset(const AssetEntry& entry, std::string bytes) {
   // Code that reads a sprite's name expects no folders in it.
   // All forms of a picture answer to one name.
   const std::string name = WithoutForm(entry.name.substr(entry.name.rfind('/') + 1));
-  Picture picture = *Picture::Of(Texture::FromEncoded(std::move(bytes), entry.name), name);
+  Picture picture = *Picture::Of(The<SameTextures>().Of(std::move(bytes), entry.name), name);
   picture.forms = entry.forms;
   if (entry.size[0] > 0 && entry.size[1] > 0) picture.size = {entry.size[0], entry.size[1]};
   picture.border = {entry.border[0], entry.border[1], entry.border[2], entry.border[3]};

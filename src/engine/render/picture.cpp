@@ -87,9 +87,11 @@ PicturePtr Picture::Of(std::shared_ptr<const Texture> texture, std::string name)
 
 PicturePtr Picture::Of(Image image) { return Of(Texture::FromImage(std::move(image))); }
 
+// Kept encoded, as a bundle's pictures are, so that the renderer's copy is the only one decoded.
 PicturePtr Picture::Decode(std::string_view bytes) {
   try {
-    return Of(Image::Decode(bytes));
+    Image::Decode(bytes);
+    return Of(Texture::FromEncoded(std::string(bytes)));
   } catch (const ImageError& error) {
     Log::Warn("A picture is refused: {}", error.what());
     return nullptr;

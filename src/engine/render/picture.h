@@ -36,6 +36,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   Kind kind() const { return kind_; }
   int width() const { return size_.width; }
   int height() const { return size_.height; }
+  // Whether it was made from exactly these encoded bytes.
+  bool Encodes(std::string_view bytes) const { return !encoded_.empty() && encoded_ == bytes; }
 
   // Damaged bytes are logged once and give transparent pixels. Empty for a target.
   const Image& Pixels() const;

@@ -9,8 +9,11 @@
 namespace hall {
 namespace {
 
+// A page is as wide as the largest glyph with the widest outline, and half as tall, so that the texts of a
+// screen or two seldom fill more than one.
 constexpr int kPageSide = 1024;
-constexpr int kMostPages = 8;
+constexpr int kPageHeight = kPageSide / 2;
+constexpr int kMostPages = 16;
 constexpr int kMargin = 1;  // clear pixels around a glyph, which give it a smooth edge
 constexpr int kShelfStep = 8;
 constexpr float kOutlineSteps = 2;  // to a pixel
@@ -51,7 +54,7 @@ const AtlasGlyph& GlyphAtlas::Solid() {
 AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap, int rasterSize) {
   const int width = bitmap.width + 2 * kMargin;
   const int height = bitmap.height + 2 * kMargin;
-  if (bitmap.pixels.empty() || std::max(width, height) > kPageSide) return {};
+  if (bitmap.pixels.empty() || width > kPageSide || height > kPageHeight) return {};
   Shelf& shelf = ShelfFor(width, height);
   const int x = shelf.free.x;
   const int y = shelf.free.y;
@@ -64,7 +67,11 @@ AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap, int rasterSize) {
     const Vec2 size = Vec2(across, along) / static_cast<float>(unit);
     return Rect{origin.x, origin.y, size.x, size.y};
   };
-  return {shelf.page, scaled(x, y, width, height, kPageSide),
+  const auto onPage = [](int left, int edge, int across, int along) {
+    return Rect{static_cast<float>(left) / kPageSide, static_cast<float>(edge) / kPageHeight,
+                static_cast<float>(across) / kPageSide, static_cast<float>(along) / kPageHeight};
+  };
+  return {shelf.page, onPage(x, y, width, height),
           scaled(bitmap.left - kMargin, bitmap.top + kMargin - height, width, height, rasterSize)};
 }
 
@@ -73,7 +80,7 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
   for (Shelf& shelf : shelves_) {
     if (shelf.free.height == height && shelf.free.width >= width) return shelf;
   }
-  if (!page_ || pageUsed_ + height > kPageSide) TurnPage();
+  if (!page_ || pageUsed_ + height > kPageHeight) TurnPage();
   shelves_.push_back({page_, {0, pageUsed_, kPageSide, height}});
   pageUsed_ += height;
   return shelves_.back();
@@ -87,7 +94,7 @@ void GlyphAtlas::TurnPage() {
     pages_ = 0;
     ++generation_;
   }
-  page_ = Texture::Blank(kPageSide, kPageSide);
+  page_ = Texture::Blank(kPageSide, kPageHeight);
   pageUsed_ = 0;
   ++pages_;
 }

@@ -3,6 +3,7 @@
 #include "app/features.h"
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
+#include "engine/base/heap.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
@@ -14,6 +15,7 @@
 namespace hall {
 
 Client::Client(Deployment settings) {
+  KeepHeapCompact();
   deployment() = std::move(settings);
   Device& device = The<Device>();
   // What a kill left between writing a file and putting it in place, whole bundles among it; the bundles that

@@ -1,0 +1,10 @@
+// How the program's heap gives memory back. Called once, at the start, before the large buffers come.
+#pragma once
+
+namespace hall {
+
+// Large blocks (decoded pictures, pages of glyphs, the software GL's buffers) come from the system and go
+// back to it when freed, rather than leaving holes in the heap that its resident memory keeps.
+void KeepHeapCompact();
+
+}  // namespace hall

@@ -293,8 +293,8 @@ void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& ma
   PlainAxes(m) ? write(std::true_type{}) : write(std::false_type{});
 }
 
-bool Batcher::AddKept(KeptRun& run, const Mat4& toWorld, std::span<const FrameVertex> vertices,
-                      std::span<const uint32_t> indices) {
+bool Batcher::AddKept(KeptRun& run, const Mat4& toWorld, const std::span<const FrameVertex>& vertices,
+                      const std::span<const uint32_t>& indices) {
   if (run.texture == frame_.passes.back().target.get()) return false;
   if (run.level >= 0 && sheet_.Place(*run.texture, run.level, &run.hint) != run.place) return false;
   const auto start = static_cast<uint32_t>(frame_.vertices.size());

@@ -82,8 +82,10 @@ class Batcher {
   // Writes a kept run again: `vertices`, painted, in the space that `toWorld` places, and `indices` counted
   // from the first of them. False, with nothing written, when it must be added afresh: its picture is the
   // pass's target, or the sheet holds its copy elsewhere now.
-  bool AddKept(KeptRun& run, const Mat4& toWorld, std::span<const FrameVertex> vertices,
-               std::span<const uint32_t> indices);
+  // The spans come by reference: passed by value, the last of them would go through the stack in one wide
+  // load of two narrow stores, which stalls on every drawable.
+  bool AddKept(KeptRun& run, const Mat4& toWorld, const std::span<const FrameVertex>& vertices,
+               const std::span<const uint32_t>& indices);
   void EndFrame() { sheet_.EndFrame(); }
 
   const Frame& frame() const { return frame_; }

@@ -1,5 +1,6 @@
 // What the lobby costs: a frame of the main page, its draw calls, its memory, and the opening of its windows.
 #include <fmt/core.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,13 +10,17 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "app/client.h"
+#include "engine/base/heap.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "measures.h"
 #include "resources/tables/table_manager.h"
 #include "resources/tables/unlock_rows.pb.h"
+#include "sandbox/features.h"
+#include "sandbox/sandbox.h"
 #include "tools/drive/driver.h"
 #include "ui/windows/ui_manager.h"
 
@@ -55,23 +60,93 @@ bench::Clocked FrameMilliseconds(drive::Stage& stage) {
   return least / kFrames;
 }
 
-// Of a process of its own, since what it frees would hide as much of the lobby's memory.
-double EmptyWindowMegabytes() {
+// What `measure` gives in a process of its own, since what one measure frees would hide as much of the next's
+// memory.
+double InChild(const char* what, auto measure) {
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error("no pipe");
   double megabytes = 0;
-  if (fork() == 0) {
-    const Registry registry;
-    The<Renderer>().Capture();
-    megabytes = ResidentMegabytes();
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    try {
+      megabytes = measure();
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "{}: {}\n", what, error.what());
+      _exit(EXIT_FAILURE);
+    }
     _exit(write(ends[1], &megabytes, sizeof megabytes) > 0 ? EXIT_SUCCESS : EXIT_FAILURE);
   }
   close(ends[1]);
   const bool measured = read(ends[0], &megabytes, sizeof megabytes) == sizeof megabytes;
   close(ends[0]);
-  wait(nullptr);
-  if (!measured) throw std::runtime_error("the empty window did not open");
+  waitpid(child, nullptr, 0);
+  if (!measured) throw std::runtime_error(fmt::format("{} did not open", what));
   return megabytes;
+}
+
+// With the heap kept as the client keeps it.
+double EmptyWindowMegabytes() {
+  return InChild("the empty window", [] {
+    KeepHeapCompact();
+    const Registry registry;
+    The<Renderer>().Capture();
+    return ResidentMegabytes();
+  });
+}
+
+// The sandbox on the real clock, in a process of its own, until the bench ends.
+class SandboxProcess {
+ public:
+  SandboxProcess() {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    child_ = fork();
+    if (child_ == 0) {
+      close(ends[0]);
+      Serve(ends[1]);
+    }
+    close(ends[1]);
+    char received[256] = {};
+    size_t length = 0;
+    for (ssize_t got = 1; got > 0 && length < sizeof received - 1; length += static_cast<size_t>(got))
+      got = read(ends[0], received + length, sizeof received - 1 - length);
+    close(ends[0]);
+    entrance_.assign(received, std::min(length, sizeof received - 1));
+    if (entrance_.empty()) throw std::runtime_error("the sandbox did not start");
+  }
+  ~SandboxProcess() {
+    kill(child_, SIGTERM);
+    waitpid(child_, nullptr, 0);
+  }
+  SandboxProcess(const SandboxProcess&) = delete;
+  SandboxProcess& operator=(const SandboxProcess&) = delete;
+
+  const std::string& entrance() const { return entrance_; }
+
+ private:
+  [[noreturn]] static void Serve(int reply) {
+    sandbox::Sandbox sandbox({.content = sandbox::DefaultContentFolder(), .seed = 1});
+    sandbox::AddFeatures(sandbox);
+    const std::string entrance = sandbox.entrance();
+    if (write(reply, entrance.data(), entrance.size()) != std::ssize(entrance)) _exit(EXIT_FAILURE);
+    close(reply);
+    sandbox.Run(std::stop_token{});
+    _exit(EXIT_SUCCESS);
+  }
+
+  pid_t child_ = -1;
+  std::string entrance_;
+};
+
+// The client alone, signed in as a guest and settled in the lobby, against a sandbox in another process.
+double LobbyMegabytes(const std::string& entrance) {
+  return InChild("the lobby", [&] {
+    drive::Driver driver({.entrance = entrance});
+    driver.Run("sign_in_as_guest() wait(2)");
+    The<Renderer>().Capture();
+    return ResidentMegabytes();
+  });
 }
 
 // From the call to the end of the window's first frame, the first time that it opens after a start.
@@ -91,16 +166,18 @@ void TimeOpenings(drive::Driver& driver, std::map<std::string, bench::Clocked>& 
 }
 
 void Measure() {
-  const double empty = EmptyWindowMegabytes();
+  {
+    const SandboxProcess sandbox;
+    const double empty = EmptyWindowMegabytes();
+    fmt::print("lobby.rss_over_empty_mb {:.1f}\n", LobbyMegabytes(sandbox.entrance()) - empty);
+  }
   std::map<std::string, bench::Clocked> openings;
   for (int round = 0; round < kOpeningRounds; ++round) {
     drive::Driver driver;
     driver.Run("sign_in_as_guest() wait(2)");
     if (round == 0) {
-      // The figure includes the sandbox, which shares the process.
       The<Renderer>().Capture();
       fmt::print("lobby.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
-      fmt::print("lobby.rss_over_empty_mb {:.1f}\n", ResidentMegabytes() - empty);
       bench::PrintMilliseconds("lobby.frame", FrameMilliseconds(driver.stage()));
     }
     TimeOpenings(driver, openings);

@@ -18,7 +18,10 @@ bool Shares(const Texture& texture, PixelSize size) {
 }  // namespace
 
 void TextureSheet::BeginFrame() {
-  if (full_ && usedArea_ < placedArea_ * 3 / 4) Clear();
+  // Most of it unused for a while, as after a change of scene, it starts afresh too, holding only what is
+  // drawn from then on.
+  sparseFrames_ = usedArea_ < placedArea_ / 2 ? sparseFrames_ + 1 : 0;
+  if ((full_ && usedArea_ < placedArea_ * 3 / 4) || sparseFrames_ > kSparseFrames) Clear();
   usedArea_ = 0;
   ++frame_;
 }
@@ -66,27 +69,24 @@ void TextureSheet::Clear() {
   uploads_.clear();
   placedArea_ = 0;
   reached_ = {};
+  sparseFrames_ = 0;
   full_ = false;
 }
 
-// On the skyline, where the corner that the copies reach grows least, and of those where the copy's top
-// ends lowest: so the copies fill the sheet from the bottom left, and its extent stays small.
+// On the skyline, where the copy's top ends lowest, the leftmost of those: so the copies fill the sheet from
+// the bottom up, and its extent stays small.
 std::optional<PixelRect> TextureSheet::Allocate(PixelSize size) {
   const int width = size.width + 2 * kFrame;
   const int height = size.height + 2 * kFrame;
   size_t best = skyline_.size();
   int bestY = 0;
-  int64_t bestExtent = 0;
   for (size_t i = 0; i < skyline_.size() && skyline_[i].x + width <= kSide; ++i) {
     const int right = skyline_[i].x + width;
     int y = 0;
     for (size_t j = i; j < skyline_.size() && skyline_[j].x < right; ++j) y = std::max(y, skyline_[j].y);
-    if (y + height > kSide) continue;
-    const int64_t extent = int64_t{std::max(reached_.width, right)} * std::max(reached_.height, y + height);
-    if (best == skyline_.size() || extent < bestExtent || (extent == bestExtent && y < bestY)) {
+    if (y + height <= kSide && (best == skyline_.size() || y < bestY)) {
       best = i;
       bestY = y;
-      bestExtent = extent;
     }
   }
   if (best == skyline_.size()) {

@@ -34,7 +34,8 @@ class TextureSheet {
     PixelRect part;  // of a written texture; empty for the whole
   };
 
-  // Starts afresh when the sheet has run full and enough of it has fallen out of use.
+  // Starts afresh when the sheet has run full and enough of it has fallen out of use, or when most of it has
+  // been out of use for a while.
   void BeginFrame();
   // Where the copy lies; nothing when the texture is too large, or the sheet full. A hint that an earlier
   // call for the same texture and level filled in spares a search.
@@ -84,6 +85,8 @@ class TextureSheet {
   int64_t placedArea_ = 0;
   int64_t usedArea_ = 0;  // by the current frame
   PixelSize reached_;     // by the copies placed
+  int sparseFrames_ = 0;  // in a row, that used less than half of what is placed
+  static constexpr int kSparseFrames = 120;
   bool full_ = false;
 };
 

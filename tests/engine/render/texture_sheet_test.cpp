@@ -54,11 +54,22 @@ TEST(TextureSheet, PacksCopiesApartWithinAnExtentThatGrowsByStepsWithWhatItHolds
   EXPECT_GT(static_cast<double>(area), 0.6 * extent.width * extent.height);
   EXPECT_LT(int64_t{extent.width} * extent.height, int64_t{TextureSheet::kSide} * TextureSheet::kSide / 4);
 
-  // A copy already placed keeps its place; a clearing starts the extent afresh.
-  EXPECT_EQ(sheet.Place(*textures.front(), 0), places.front());
+  // A copy keeps its place while most of the sheet is in use; once most of it has been out of use for two
+  // seconds' frames, the sheet starts afresh and holds only what is drawn from then on.
   const uint64_t generation = sheet.generation();
-  sheet.Clear();
+  for (int frame = 0; frame < 120; ++frame) {
+    sheet.BeginFrame();
+    for (size_t i = 0; i < textures.size(); i += frame < 60 ? 1 : 8) sheet.Place(*textures[i], 0);
+  }
+  EXPECT_EQ(sheet.generation(), generation);
+  EXPECT_EQ(sheet.Place(*textures.front(), 0), places.front());
+  for (int frame = 0; frame < 62 && sheet.generation() == generation; ++frame) {
+    sheet.BeginFrame();
+    sheet.Place(*textures.front(), 0);
+  }
   EXPECT_NE(sheet.generation(), generation);
+  EXPECT_EQ(sheet.Extent(), (PixelSize{kStep, kStep}));
+  sheet.Clear();
   EXPECT_EQ(sheet.Extent(), (PixelSize{kStep, kStep}));
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/registry.h"
+#include "measures.h"
 #include "net/msg_registry.h"
 #include "net/packet_dispatcher.h"
 #include "net/packet_handler.h"
@@ -98,7 +99,9 @@ void ReadDispatched(int port) {
   }
 }
 
-double Milliseconds(const std::string& stream, void (*read)(int port)) {
+// By the process's CPU clock, for the transport reads and parses on threads of its own, and the loop that
+// waits for it sleeps.
+bench::Clocked Milliseconds(const std::string& stream, void (*read)(int port)) {
   asio::io_context io;
   tcp::acceptor acceptor(io, {asio::ip::address_v4::loopback(), 0});
   tcp::socket socket(io);
@@ -107,9 +110,7 @@ double Milliseconds(const std::string& stream, void (*read)(int port)) {
     acceptor.accept(socket);
     asio::write(socket, asio::buffer(stream));
   });
-  const auto start = std::chrono::steady_clock::now();
-  read(port);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return bench::Milliseconds([&] { read(port); }, CLOCK_PROCESS_CPUTIME_ID);
 }
 
 }  // namespace
@@ -120,12 +121,14 @@ int main() {
   const Registry registry;
   Log::SetLevel(LogLevel::Off);
   const std::string stream = MakeStream();
-  double bare = INFINITY;
-  double dispatched = INFINITY;
+  bench::Clocked bare = bench::Clocked::Longest();
+  bench::Clocked dispatched = bench::Clocked::Longest();
   for (int round = 0; round < kRounds; ++round) {
     bare = std::min(bare, Milliseconds(stream, ReadBare));
     dispatched = std::min(dispatched, Milliseconds(stream, ReadDispatched));
   }
-  fmt::print("net.bare_parse_ms {:.1f}\nnet.dispatch_ms {:.1f}\nnet.dispatch_vs_bare_parse {:.2f}\n", bare,
-             dispatched, dispatched / bare);
+  fmt::print("net.bare_parse_ms {:.1f}\nnet.bare_parse_wall_ms {:.1f}\n", bare.cpu, bare.wall);
+  fmt::print("net.dispatch_ms {:.1f}\nnet.dispatch_wall_ms {:.1f}\n", dispatched.cpu, dispatched.wall);
+  fmt::print("net.dispatch_vs_bare_parse {:.2f}\nnet.dispatch_vs_bare_parse_wall {:.2f}\n",
+             dispatched.cpu / bare.cpu, dispatched.wall / bare.wall);
 }

@@ -91,6 +91,9 @@ for _, page in ipairs { "Normal", "Bosses", "Special", "Skills" } do
   tap("SeaKingHelp/Tabs/" .. page)
   wait(0.3)
   shot("seaking/help-" .. page:lower())
+  if page == "Bosses" then
+    for _, words in ipairs { "King Crab", "Sea Dragon", "Golden Dragon" } do wait_for_text("SeaKingHelp", words, 1) end
+  end
 end
 tap "SeaKingHelp/Close"
 tap "SeaKingWindow/Settings"

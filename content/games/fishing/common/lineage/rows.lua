@@ -3,6 +3,7 @@
 -- the fish's models and the bullets; `cannon` names the cannon's model. A buff and a skill tell what they do by
 -- text ids, or, in a game with `words`, in words of their own. A buff whose tip is another row than its tag
 -- names it as `row`.
+local NAMES = require "games.fishing.common.names"
 local CATCH_SOUNDS = { "seaking_catch_small", "seaking_catch_big", "seaking_catch_special", "seaking_catch_boss" }
 
 return function(game)
@@ -12,10 +13,12 @@ local CATCH_EFFECTS = { 0, gear.catch_effect, 0, gear.grand_catch_effect }
 
 for place, fish in ipairs(species) do
   local id, pays = place - 1, fish.pays
+  local words = NAMES[fish.name] or error(("no words name the fish %q"):format(fish.name), 0)
   -- The larger a fish, the nearer it swims; one that is `behind` swims behind them all.
   local nearest = fish.behind and (#species + 1) * 20 or (#species - place) * 20
   row(prefix .. "FishTable", {
-    keyId = id, iID = id, szName = fish.name, szResName = short .. fish.name, iKind = fish.kind,
+    keyId = id, iID = id, szName = fish.name, iName = text(words[1], words[2]), szResName = short .. fish.name,
+    iKind = fish.kind,
     szMultiple = ("%d|%d"):format(pays[1], pays[2] or pays[1]), fSpeed = fish.speed,
     szSpawnWeight = tostring(fish.weight), iSpawnCount = fish.school or 1,
     iBoundCount = fish.circles[1], szBoundRadius = tostring(fish.circles[2]), iMinForword = nearest,

@@ -72,7 +72,7 @@ void LineageFishItem::SetItemInfo(LoopItemData& data) {
   if (const FishingSetup* setup = RunningSetup()) icon_->SetPicture(setup->LoadPicture(fish.sziconpath()));
   if (const auto range = MultipleRange(fish)) {
     multiple_->SetLiteral(*range);
-    name_->SetLiteral(fish.szname());
+    ShowWords(*name_, fish.iname(), fish.szname());
   } else {
     multiple_->SetText(templateWords_->first);
     name_->SetText(templateWords_->second);

@@ -22,10 +22,11 @@ local function area_card(area)
     kit.Image { kit.art.box { radius = 20, fill = "#ffe06633", stroke = "#ffe066" }, name = "Mark", bind = "areas.myBetAreaBgArr[]",
                 size = { CELL[1] + 6, CELL[2] + 6 }, mode = "Sliced", active = false, kit.Blink { seconds = 1.2, alpha = 0.6 } },
     kit.Image { "area_" .. area, name = "Icon", bind = "areas.totalAreaBgArr[]", size = 70, at = { -52, 6 } },
+    -- The multiple above and the own stake below leave the total room to pulse to twice its size.
     kit.Text { "x1", name = "multichip", bind = "areas.totalAreaMulTxtArr[]", style = "outlined", fontSize = 24, width = 90,
-               color = "gold", at = { 40, 30 } },
+               color = "gold", at = { 40, 36 } },
     kit.Text { "0", name = "Allnum", bind = "areas.totalAreaNumTxtArr[]", style = "amount", fontSize = 20, width = 100, at = { 40, 0 } },
-    kit.Box { style = "pill", size = { 110, 30 }, at = { 40, -32 }, fill = "#00000080",
+    kit.Box { style = "pill", size = { 110, 30 }, at = { 40, -38 }, fill = "#00000080",
       kit.Text { "0", name = "Mynum", bind = "areas.myBetTxtArr[]", style = "amount", fontSize = 20, width = 100, color = "green" } } }
 end
 

@@ -89,7 +89,7 @@ class Stage {
   std::chrono::steady_clock::time_point last_frame_;
   std::unique_ptr<Registry> registry_;  // The running client's.
   std::unique_ptr<Client> client_;
-  SdlEventTranslator windowEvents_;  // The running client's.
+  SdlEventTranslator windowEvents_;    // The running client's.
   SteppedPacer* heartbeat_ = nullptr;  // The running client's.
   Tracked sceneWatch_;                 // Reseeds the client's shared random as each scene loads.
 };

@@ -30,9 +30,8 @@ local function migration(depth)
   return node { name = "Migration", bind = "qianxiAnim", active = false, Widget { depth = depth },
     motion.once(4, { { field = "alpha", times = { 0, 0.3, 3.5, 4 }, values = { 0, 1, 1, 0 } },
                      { path = "Flock", field = "position.x", values = { -900, 1000 } } }),
-    node { name = "Flock", flock },
+    node { name = "Flock", at = { 0, 170 }, flock },
     kit.Box { style = "pill", size = { 700, 110 }, radius = 55, fill = "#0a2a5ae6", stroke = "#bff6ff", strokeWidth = 3,
-              at = { 0, -170 },
       kit.Icon { "dashing-away", size = 80, at = { -280, 0 } },
       kit.Text { text("A flock migrates: hold your fire!", "鸟群迁徙，暂停开炮！"), style = "display", fontSize = 36,
                  width = 540, at = { 40, 0 } } } }

@@ -38,6 +38,11 @@ function fx.flicker(color, animation, plain, name)
     Sprite { picture = not plain and "rim_light" or nil, plain = plain, color = color, additive = true } }
 end
 
+-- Frost over the screen, thickest along its edges; not a light, so it whitens what it covers.
+function fx.frost(animation)
+  return node { name = "Frost", Anchor { stretch = "Both" }, animation, Sprite { picture = "frost", color = "#f4fcff" } }
+end
+
 function fx.alpha(...) return { { field = "alpha", values = { ... } } } end
 
 -- Comes in, stays, and fades when its seconds are nearly over.

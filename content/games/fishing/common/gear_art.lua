@@ -88,6 +88,21 @@ function art.common()
   picture("rim_light", { size = { 240, 135 }, scale = 1,
     svg.rect { fill = svg.radial { { 0.5, "#ffffff00" }, "#ffffff", radius = 0.74 } } })
 
+  -- Frost that creeps in from the screen's edges and thins out towards its middle, with its ferns along the rim.
+  picture("frost", { size = { 480, 270 }, scale = 1,
+    svg.rect { fill = svg.radial { { 0.42, "#e8f8ff00" }, { 0.7, "#d8f2ff70" }, { 0.9, "#f0fbffc8" }, "#ffffffee",
+                                   radius = 0.72 } },
+    each(64, function(n)
+      local side, t = n % 4, n * 0.618 % 1
+      local x, y = ({ 480 * t, 480, 480 * t, 0 })[side + 1], ({ 0, 270 * t, 270, 270 * t })[side + 1]
+      local angle = ({ 90, 180, 270, 0 })[side + 1] + (n * 0.377 % 1 - 0.5) * 70
+      local length = 22 + 40 * (n * 0.7549 % 1)
+      return svg.group { at = { x, y }, rotate = angle,
+        svg.path { "M", 0, 0, "l", length, 0, "M", length * 0.45, 0, "l", 10, -9, "M", length * 0.45, 0, "l", 10, 9,
+                   "M", length * 0.75, 0, "l", 7, -6, "M", length * 0.75, 0, "l", 7, 6,
+                   stroke = "#ffffff", strokeWidth = 2.2, opacity = 0.8, blur = 0.6 } }
+    end) })
+
   picture("surf", { size = { 360, 500 }, scale = 1,
     svg.path { "M0 -20 H290", each(6, function() return "q60 45 0 90" end), "H0Z", blur = 3,
                fill = svg.linear { "#38c8ff00", { 0.7, "#5fdcff80" }, { 0.92, "#d8faffd0" }, "#ffffff", angle = 90 } },

@@ -45,19 +45,16 @@ void CatchFishWindow::Show(const std::string& key, const Value& openParam, const
 }
 
 void CatchFishWindow::ShowBossFx(const std::string& multiple, float seconds) {
-  const Object* effect = PlayBriefEffect(controller(), kBossEffect, object(), seconds);
-  if (Label* label = effect ? effect->GetComponentInChildren<Label>() : nullptr) {
-    label->SetText(LanUtil::getValue(kMultipleText, multiple));
-  }
+  BannerEffect("boss", kBossEffect, seconds, [multiple](Object& effect) {
+    if (Label* label = effect.GetComponentInChildren<Label>()) {
+      label->SetText(LanUtil::getValue(kMultipleText, multiple));
+    }
+  });
 }
 
-void CatchFishWindow::ShowYuZhenFx(float seconds) {
-  PlayBriefEffect(controller(), kTideEffect, object(), seconds);
-}
+void CatchFishWindow::ShowYuZhenFx(float seconds) { BannerEffect("tide", kTideEffect, seconds); }
 
-void CatchFishWindow::ShowBossOutFx() {
-  PlayBriefEffect(controller(), kBossOutEffect, object(), kBossOutSeconds);
-}
+void CatchFishWindow::ShowBossOutFx() { BannerEffect("boss-out", kBossOutEffect, kBossOutSeconds); }
 
 void CatchFishWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& push) {
   if (auto* catcher = dynamic_cast<CatchFishPlayer*>(GetPlayerById(push.iplayerid()))) {

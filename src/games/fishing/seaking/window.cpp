@@ -25,17 +25,28 @@ void SeaKingWindow::OnCreate() {
 }
 
 void SeaKingWindow::ShowBossOutFx() {
-  if (bossOutTip_->activeSelf()) return;
-  bossOutTip_->SetUniformScale(1);
-  Tip(bossOutTip_, kBossOutSeconds);
-  Tween::PunchScale(*this, bossOutTip_, Vec3(1), kBossOutPunchSeconds);
-  Tween::ScaleY(*this, bossOutTip_, 0, kBossOutFoldSeconds).Delay(kBossOutFoldAt);
+  Banner("boss-out", bossOutTip_, kBossOutSeconds, [this, tip = bossOutTip_] {
+    tip->SetUniformScale(1);
+    Tween::PunchScale(*this, tip, Vec3(1), kBossOutPunchSeconds);
+    Tween::ScaleY(*this, tip, 0, kBossOutFoldSeconds).Delay(kBossOutFoldAt);
+  });
 }
 
 void SeaKingWindow::ShowSmallBossAppearTip(int fishid) {
-  if (!SeaKingFish::IsBig(fishid) || !Tip(smallBossAppearTip_, kWarningSeconds)) return;
-  AudioManager::Ins().play("seaking_announce_warn");
-  Tween::After(*this, kWarningSeconds, [] { AudioManager::Ins().stop("seaking_announce_warn"); });
+  if (!SeaKingFish::IsBig(fishid)) return;
+  banners().Add({.kind = "giant",
+                 .show =
+                     [tip = smallBossAppearTip_] {
+                       if (!tip) return 0.0f;
+                       tip->SetActive(true);
+                       AudioManager::Ins().play("seaking_announce_warn");
+                       return kWarningSeconds;
+                     },
+                 .hide =
+                     [tip = smallBossAppearTip_] {
+                       if (tip) tip->SetActive(false);
+                       AudioManager::Ins().stop("seaking_announce_warn");
+                     }});
 }
 
 void SeaKingWindow::ShowChipsGet(int playerid, int64_t chips, const SeaFish& fish) {

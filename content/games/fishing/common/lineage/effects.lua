@@ -82,7 +82,8 @@ local BUFF_LOOKS = {
   function(b) return { kit.Rays { size = 520 }, ring(b.color, 600, 0.9), kit.Sparkle { size = { 400, 260 }, count = 30 } } end,
   function(b) return { flicker("#ff6a3d", loop(0.4, alpha(0.2, 0.6, 0.2)), true), ring(b.color, 1500, 1.2),
                        kit.Burst { size = 900, count = 70, color = "#ffb070" }, bubbles(60, 1300) } end,
-  function(b) return { flicker("#dff8ff", once(b.seconds, alpha(0, 0.55, 0.55, 0)), true), ring(b.color, 1000, 1.4),
+  function(b) return { fx.frost(once(b.seconds, { { field = "alpha", times = { 0, 0.6, b.seconds - 0.6, b.seconds },
+                                                    values = { 0, 0.95, 0.95, 0 } } })), ring(b.color, 1000, 1.4),
                        kit.Sparkle { size = { 900, 500 }, count = 40 } } end,
 }
 for id, buff in ipairs(gear.buffs) do

@@ -19,6 +19,8 @@ local motion = require "games.fishing.common.motion"
 local SEAT_POINTS = { [0] = { 398.6, 58.3 }, { 398.6, 693.91 }, { 890.5, 693.91 }, { 890.5, 58.3 } }
 local CANNON_DROP = 20 -- the model stands this far up from its cannon
 local CATCHES, TIPS = 10, 24
+local SMALL_TIP_SCALE = 0.6
+local OVER_BUFFS = require("games.fishing.common.fx").OVER_CATCHES - 1
 local game, gear
 
 -- A top seat's cannon hangs upside down, so whatever must be read on it is turned back.
@@ -37,6 +39,8 @@ local function cannon(inward)
 end
 
 local function tips(inward, outward)
+  -- A tip that names its amount grows to 0.6 of its size; one of words only to its whole size, drawn as large.
+  local card = game.small_tip_words and SMALL_TIP_SCALE or 1
   return {
     kit.Image { name = "Locked", bind = "LockFishIcon", size = { 96, 62 }, at = { outward * 215, inward * 84 }, active = false,
       with = { depth = 2 }, kit.Image { "lock_glow", size = 40, at = { 44, -20 } },
@@ -49,14 +53,16 @@ local function tips(inward, outward)
       kit.Tag { text("You are here", "你在这里"), style = "blue", size = { 170, 40 },
         kit.Glyph { inward > 0 and "down" or "up", color = "soft", size = 44, at = { 0, -inward * 34 } },
         motion.loop(0.7, { { field = "position.y", values = { 0, 14, 0 }, ease = "InOutSine" } }) } },
-    node { name = "Hits", bind = "hitTip", active = false, at = { -outward * 140, inward * 112 }, Widget { depth = CATCHES + 2 },
+    node { name = "Hits", bind = "hitTip", active = false, at = { -outward * 210, inward * 112 }, Widget { depth = CATCHES + 2 },
       kit.Text { name = "Count", style = "win", fontSize = 58, width = 90, align = "right", at = { -4, 4 } },
       kit.Text { text("COMBO", "连击"), style = "display", fontSize = 28, width = 110, align = "left", at = { 2, -4 } } },
-    node { name = "SmallFish", bind = "smallFishTips", active = false, at = { outward * 150, inward * 150 },
+    -- Beside the column of big tips over the cannon, clear of "You are here", the lock and the menu.
+    node { name = "SmallFish", bind = "smallFishTips", active = false, at = { outward * 200, inward * 162 },
       Widget { depth = CATCHES + 2 },
-      kit.Box { style = "pill", size = { 240, 130 }, radius = 30, fill = "#041a30d0" },
-      kit.Image { name = "Fish", size = { 220, 150 } },
-      kit.Text { game.small_tip_words, name = "Prize", style = "amount", fontSize = 30, width = 200, at = { 0, -62 } } } }
+      kit.Box { style = "pill", size = { 240 * card, 130 * card }, radius = 30 * card, fill = "#041a30d0" },
+      kit.Image { name = "Fish", size = { 220 * card, 150 * card } },
+      kit.Text { game.small_tip_words, name = "Prize", style = "amount", fontSize = 30 * card, width = 200 * card,
+                 at = { 0, -62 * card } } } }
 end
 
 local function seat(number)
@@ -108,7 +114,7 @@ local function notices()
         kit.Text { text(boss[3][1], boss[3][2]), style = "display", fontSize = 42, width = 520, at = { 80, 0 } } }
     end),
     game.notices and game.notices(TIPS),
-    node { name = "SpecialFish", bind = "specialAppearTip", active = false, at = { 0, 150 }, Widget { depth = TIPS },
+    node { name = "SpecialFish", bind = "specialAppearTip", active = false, Widget { depth = TIPS },
       kit.Image { name = "Picture", size = { 520, 110 } },
       kit.Text { game.appear_words or text("A treasure swims in!", "宝藏鱼出现！"), name = "Words", style = "outlined",
                  fontSize = 30, width = 360, at = { 60, 0 } },
@@ -119,8 +125,9 @@ return function(spec)
 game, gear = spec, spec.gear
 window(game.prefix .. "Window", kit.Screen { script = game.prefix .. "Window", background = false,
   node { name = "Catches", bind = "catchLayer", Widget { depth = CATCHES },
+    -- Over the buffs' shows, whose signs would hide the amounts of the catches they bring.
     kit.Text { name = "Amount", bind = "flyTxt", style = "outlined", fontSize = 36, color = "#ffe066", active = false,
-      with = { depth = CATCHES + 1 }, motion.once(1, {
+      with = { depth = OVER_BUFFS }, motion.once(1, {
         { field = "scale", times = { 0, 0.2 }, values = { 0.3, 1 }, ease = "OutBack" },
         { field = "alpha", times = { 0, 0.7, 1 }, values = { 1, 1, 0 } } }) } },
   each(#(game.seat_points or SEAT_POINTS) + 1, function(n) return seat(n - 1) end),

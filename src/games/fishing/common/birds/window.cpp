@@ -189,12 +189,8 @@ void BirdWindow::ShowBossOutFx() {
 
 void BirdWindow::PlayQianxiAnim() {
   if (!qianxiAnim_) return;
-  qianxiAnim_->SetActive(false);
-  qianxiAnim_->SetActive(true);
-  Tween::KillTarget(qianxiAnim_);
-  Tween::After(*this, kMigrationSeconds, [anim = qianxiAnim_] {
-    if (anim) anim->SetActive(false);
-  }).Target(qianxiAnim_);
+  // Its animation plays once from the start each time it comes up.
+  Banner("migration", qianxiAnim_, kMigrationSeconds);
 }
 
 // The flicker stays until the windfall is over; a new one starts it all again.

@@ -20,6 +20,8 @@ class LineageSeat : public FishingSeat {
   void showSmallFishTip(const std::string& image, int64_t chips);
   // Where its big tips lie, in the window.
   Object& bigTipRoot() const { return *bigTipRoot_; }
+  // Whether "You are here" shows over the cannon.
+  bool ShowsIsme() const { return isMe_ && isMe_->activeSelf(); }
 
   static void Describe(Type<LineageSeat>& type);
 

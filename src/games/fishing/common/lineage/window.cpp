@@ -29,6 +29,7 @@ namespace {
 constexpr int kStateChangeEffect = 1116, kCoinBurstEffect = 1115;
 constexpr int kMegaWinEffect = 1119, kGrandCatchEffect = 1118;
 constexpr char kCoinBurstName[] = "116-BuffCoin";
+constexpr char kTreasureBanner[] = "treasure";
 constexpr float kNoticeSeconds = 5, kBossTipSeconds = 3;
 constexpr float kAppearGrowSeconds = 0.4f, kAppearFoldAt = 3.5f, kAppearSeconds = 4;
 constexpr float kLineSeconds = 3, kGetFishSeconds = 1;
@@ -38,6 +39,8 @@ constexpr float kMegaWinSeconds = 6, kMegaWinRollSeconds = 3;
 constexpr int kFlickers = 3;
 constexpr int64_t kLargestShown = 999'999'999'999;
 constexpr float kFirstTip = 74, kTipStep = 197;
+// The middle of a big tip that clears "You are here", from the seat.
+constexpr float kClearOfIsme = 245;
 
 void Roll(UINumberChange& number, int64_t target, float seconds) {
   number.SetValue(NumberType::VALUE, "###,###", 0, kLargestShown, 0);
@@ -52,10 +55,12 @@ FigureCourse CatchFigureCourse(const Lineage& rules, bool turned) {
   return {kTextAbove, kTextRise};
 }
 
-Vec2 BigTipPlace(int seat, int k) {
+Vec2 BigTipPlace(int seat, int k, float lift) {
   const float away = SeaKingPlayerSeat::IsTopSeat(seat) ? -1 : 1;
-  return {0, away * (kFirstTip + kTipStep * static_cast<float>(k))};
+  return {0, away * (kFirstTip + kTipStep * static_cast<float>(k) + lift)};
 }
+
+float LiftClearOfIsme(float first) { return std::max(0.0f, kClearOfIsme - first); }
 
 void LineageWindow::OnCreate() {
   FishingWindow::OnCreate();
@@ -79,27 +84,20 @@ LineageSeat* LineageWindow::SeatOf(int playerID) const {
   return dynamic_cast<LineageSeat*>(GetPlayerById(playerID));
 }
 
-Object* LineageWindow::Tip(Ref<Object> tip, float seconds) {
-  if (!tip || tip->activeSelf()) return nullptr;
-  tip->SetActive(true);
-  Tween::After(*this, seconds, [tip] {
-    if (tip) tip->SetActive(false);
-  });
-  return tip;
-}
-
 // Notices
 
 void LineageWindow::ShowBossFx(int fishid) {
   const auto tip = std::ranges::find_if(fishAppearTip_, [&](const Ref<Object>& candidate) {
     return candidate && candidate->name() == std::to_string(fishid);
   });
-  if (tip != fishAppearTip_.end() && Tip(*tip, kBossTipSeconds))
-    AudioManager::Ins().play(lineage().bossSound);
+  if (tip == fishAppearTip_.end()) return;
+  Banner(fmt::format("boss{}", fishid), *tip, kBossTipSeconds,
+         [sound = std::string(lineage().bossSound)] { AudioManager::Ins().play(sound); });
 }
 
 void LineageWindow::ShowStateChangeFX() {
-  PlayBriefEffect(controller(), kStateChangeEffect, object(), kNoticeSeconds);
+  // The fire is held from the push on; the banner that says so may wait for the one that is up.
+  BannerEffect("sea-turns", kStateChangeEffect, kNoticeSeconds);
 }
 
 void LineageWindow::ShowFishAppearTip(int tag) {
@@ -111,20 +109,21 @@ void LineageWindow::ShowFishAppearTip(int tag) {
   } else if (tag > rules.lastAppearTag) {
     number = 0;
   }
-  if (number < BuffTag::kFirst || specialAppearTip_->activeSelf()) return;
-  if (auto* picture = specialAppearTip_->GetComponentInChildren<Sprite>()) {
-    picture->SetPicture(controller().setup().LoadPicture(fmt::format("fishtip_{}", number)));
-  }
-  // A picture may have words of its own in place of the tip's.
-  Object* own = specialAppearTip_->FindDescendant(fmt::format("Words{}", number));
-  for (int n = 0; n < specialAppearTip_->ChildCount(); ++n) {
-    Object& child = specialAppearTip_->Child(n);
-    if (child.name().starts_with("Words")) child.SetActive(own ? &child == own : child.name() == "Words");
-  }
-  Tip(specialAppearTip_, kAppearSeconds);
-  specialAppearTip_->SetLocalScale({1, 0, 1});
-  Tween::Scale(*this, specialAppearTip_, 1.0f, kAppearGrowSeconds);
-  Tween::ScaleY(*this, specialAppearTip_, 0, kAppearGrowSeconds).Delay(kAppearFoldAt);
+  if (number < BuffTag::kFirst) return;
+  Banner(kTreasureBanner, specialAppearTip_, kAppearSeconds, [this, tip = specialAppearTip_, number] {
+    if (auto* picture = tip->GetComponentInChildren<Sprite>()) {
+      picture->SetPicture(controller().setup().LoadPicture(fmt::format("fishtip_{}", number)));
+    }
+    // A picture may have words of its own in place of the tip's.
+    Object* own = tip->FindDescendant(fmt::format("Words{}", number));
+    for (int n = 0; n < tip->ChildCount(); ++n) {
+      Object& child = tip->Child(n);
+      if (child.name().starts_with("Words")) child.SetActive(own ? &child == own : child.name() == "Words");
+    }
+    tip->SetLocalScale({1, 0, 1});
+    Tween::Scale(*this, tip, 1.0f, kAppearGrowSeconds);
+    Tween::ScaleY(*this, tip, 0, kAppearGrowSeconds).Delay(kAppearFoldAt);
+  });
 }
 
 bool LineageWindow::ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 position, int ticket) {
@@ -132,6 +131,8 @@ bool LineageWindow::ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 positi
   if (!row) return false;
   const float seconds = std::max(0.0f, row->ffxtiem());
   const Lineage& rules = lineage();
+  // Its treasure is caught: the banner that told of it gives way to the show.
+  banners().End(kTreasureBanner);
   const Vec2 place = rules.centreTag != 0 && tag == rules.centreTag ? Vec2(0) : ToWindow(Turned(position));
   PlayBriefEffect(controller(), row->ifxid(), catchLayer_->object(), seconds, place);
   if (rules.IsLasting(tag)) return false;
@@ -312,16 +313,22 @@ void LineageWindow::LoadBigTip(int seatindex, const std::string& tipname, int64_
 }
 
 // Coin bursts and tip pictures stack apart, each in the order of their arrival; or all lie at the anchor.
+// While the seat's "You are here" shows, they start above it.
 void LineageWindow::LayOutTips(Object& root, int seat) const {
-  if (!lineage().stacksBigTips) {
-    for (Object* child : root.Children()) child->SetLocalXY(Vec2(0));
-    return;
-  }
+  const bool stacks = lineage().stacksBigTips;
+  const auto* owner = dynamic_cast<const LineageSeat*>(seats()[static_cast<size_t>(seat)].get());
+  const float first = std::abs(root.localPosition().y) + (stacks ? kFirstTip : 0);
+  const float lift = owner && owner->ShowsIsme() ? LiftClearOfIsme(first) : 0;
+  const float away = SeaKingPlayerSeat::IsTopSeat(seat) ? -1 : 1;
   int bursts = 0, tips = 0;
   for (Object* child : root.Children()) {
     if (!child->activeSelf() || child->doomed()) continue;
+    if (!stacks) {
+      child->SetLocalXY({0, away * lift});
+      continue;
+    }
     const bool burst = child->name().find(kCoinBurstName) != std::string::npos;
-    child->SetLocalXY(BigTipPlace(seat, burst ? bursts++ : tips++));
+    child->SetLocalXY(BigTipPlace(seat, burst ? bursts++ : tips++, lift));
   }
 }
 

@@ -25,8 +25,12 @@ struct FigureCourse {
 };
 FigureCourse CatchFigureCourse(const Lineage& rules, bool turned);
 
-// Where the k-th of a seat's big tips lies: away from its edge, towards the middle of the table.
-Vec2 BigTipPlace(int seat, int k);
+// Where the k-th of a seat's big tips lies: away from its edge, towards the middle of the table; `lift`
+// further while the seat's "You are here" would be under it.
+Vec2 BigTipPlace(int seat, int k, float lift = 0);
+// How much further from the seat the first of its big tips goes while "You are here" shows, for a first tip
+// that lies this far from the seat.
+float LiftClearOfIsme(float first);
 
 class LineageWindow : public FishingWindow {
  public:
@@ -59,8 +63,6 @@ class LineageWindow : public FishingWindow {
   const Lineage& lineage() const;
   LineageSeat* SeatOf(int playerID) const;
   Widget& catchLayer() const;
-  // Shows a tip that is not shown, and hides it after that long; null when it is shown already.
-  Object* Tip(Ref<Object> tip, float seconds);
   void showFlyText(int64_t chip, Vec2 point);
   void showGetFishFx(int fxid, Vec2 point);
 

@@ -1,6 +1,8 @@
 #include "games/fishing/common/view/brief_effect.h"
 
 #include "engine/animation/tween.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/anchor.h"
 #include "games/fishing/common/room/fishing_game.h"
 #include "ui/effects/ui_fx.h"
 
@@ -10,6 +12,12 @@ Object* PlayBriefEffect(FishingGame& game, int id, Object& parent, float seconds
   Object* effect = AUIFxManager::PlayUIFx(id, parent, false, game.setup().bundle);
   if (!effect) return nullptr;
   effect->SetLocalXY(place);
+  // What covers the screen keeps covering it wherever the rest of the effect is put.
+  for (Anchor* cover : effect->GetComponentsInChildren<Anchor>()) {
+    if (cover->to != Anchor::To::Screen || cover->stretch == Anchor::Stretch::None) continue;
+    cover->offset = -place;
+    cover->Apply();
+  }
   effect->SetActive(true);
   Tween::After(game, seconds, [held = Ref<Object>(effect)] { AUIFxManager::CancelUIFx(held); });
   return effect;

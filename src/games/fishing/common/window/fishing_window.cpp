@@ -10,6 +10,7 @@
 #include "games/fishing/common/seat/mirroring.h"
 #include "games/fishing/common/seat/seat.h"
 #include "games/fishing/common/seat/skill_button.h"
+#include "games/fishing/common/view/brief_effect.h"
 #include "games/fishing/common/view/bullet_manager.h"
 #include "lobby/data/account_util.h"
 #include "protocol/games/fishing.pb.h"
@@ -54,6 +55,33 @@ void FishingWindow::Dispose() {
 }
 
 FishingGame& FishingWindow::controller() const { return *controller_; }
+
+bool FishingWindow::Banner(std::string kind, Ref<Object> tip, float seconds, std::function<void()> then) {
+  if (!tip || tip->activeSelf()) return false;
+  return banners_.Add({.kind = std::move(kind),
+                       .show =
+                           [tip, seconds, then = std::move(then)] {
+                             if (!tip) return 0.0f;
+                             tip->SetActive(true);
+                             if (then) then();
+                             return seconds;
+                           },
+                       .hide =
+                           [tip] {
+                             if (!tip) return;
+                             Tween::KillTarget(tip);
+                             tip->SetActive(false);
+                           }});
+}
+
+bool FishingWindow::BannerEffect(std::string kind, int effect, float seconds,
+                                 std::function<void(Object&)> then) {
+  return banners_.Add({.kind = std::move(kind), .show = [this, effect, seconds, then = std::move(then)] {
+                         Object* shown = PlayBriefEffect(*controller_, effect, object(), seconds);
+                         if (shown && then) then(*shown);
+                         return shown ? seconds : 0.0f;
+                       }});
+}
 
 SkillButton* FishingWindow::Skill(size_t index) const {
   return index < skills_.size() ? skills_[index].get() : nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/tween.h"
+#include "games/fishing/common/window/notice_queue.h"
 #include "ui/windows/base_window.h"
 
 namespace hall {
@@ -48,6 +49,13 @@ class FishingWindow : public BaseWindow {
 
  protected:
   FishingGame& controller() const;
+  // The banners in the middle of the table, which take turns.
+  NoticeQueue& banners() { return banners_; }
+  // Queues a banner that shows `tip` for that long, after what is up; false when its kind is up or waiting.
+  // `then` runs as it comes up.
+  bool Banner(std::string kind, Ref<Object> tip, float seconds, std::function<void()> then = nullptr);
+  // The same with an effect of the game's bundle, which goes back to its pool when its time is up.
+  bool BannerEffect(std::string kind, int effect, float seconds, std::function<void(Object&)> then = nullptr);
   // The last picture of the sea stays until the lobby is there.
   bool DestroysOnDispose() const override { return false; }
 
@@ -64,6 +72,7 @@ class FishingWindow : public BaseWindow {
   std::vector<Ref<SkillButton>> skills_;
   Ref<FishingGame> controller_;
   std::optional<Tween> pointAtAutoFire_;
+  NoticeQueue banners_{*this};
 };
 
 }  // namespace hall

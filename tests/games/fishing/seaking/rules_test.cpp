@@ -68,11 +68,11 @@ TEST(BigTips, StackAwayFromTheirSeatsEdge) {
 // While "You are here" shows, the first tip goes clear of it, and the rest stack on from there.
 TEST(BigTips, StartAboveYouAreHereWhileItShows) {
   const float lift = LiftClearOfIsme(110 + 74);
-  EXPECT_EQ(lift, 61);
-  EXPECT_EQ(BigTipPlace(0, 1, lift), Vec2(0, 74 + 197 + 61));
-  EXPECT_EQ(BigTipPlace(1, 0, lift), Vec2(0, -74 - 61));
+  EXPECT_EQ(lift, 71);
+  EXPECT_EQ(BigTipPlace(0, 1, lift), Vec2(0, 74 + 197 + 71));
+  EXPECT_EQ(BigTipPlace(1, 0, lift), Vec2(0, -74 - 71));
   // Tips that all lie at their anchor go up as far; one already clear stays.
-  EXPECT_EQ(LiftClearOfIsme(110), 135);
+  EXPECT_EQ(LiftClearOfIsme(110), 145);
   EXPECT_EQ(LiftClearOfIsme(300), 0);
 }
 

@@ -40,7 +40,7 @@ constexpr int kFlickers = 3;
 constexpr int64_t kLargestShown = 999'999'999'999;
 constexpr float kFirstTip = 74, kTipStep = 197;
 // The middle of a big tip that clears "You are here", from the seat.
-constexpr float kClearOfIsme = 245;
+constexpr float kClearOfIsme = 255;
 
 void Roll(UINumberChange& number, int64_t target, float seconds) {
   number.SetValue(NumberType::VALUE, "###,###", 0, kLargestShown, 0);

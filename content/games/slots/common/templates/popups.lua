@@ -30,8 +30,10 @@ win("getSlotMegawin", "mega")
 win("getSlotJackpot", "jackpot")
 win("LuckyWin", "lucky")
 
+-- The words of the spins' pop-ups stand on a card of their own, so that the effect behind plays around them.
 local function spins(key, kind, caption)
   popup(key, kind, {
+    kit.Box { name = "Backing", style = "solid", size = { 640, 330 }, at = { 0, -25 } },
     kit.Image { name = "Ribbon", bind = "ribbon", size = { 700, 160 }, at = { 0, -10 } },
     kit.Image { name = "Title", bind = "title", size = { 560, 150 }, at = { 0, 200 } },
     kit.Text { caption, name = "YouWin", style = "heading", fontSize = 30, width = 400, at = { 0, 100 }, color = "gold" },

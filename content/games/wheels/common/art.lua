@@ -7,6 +7,26 @@ art.special_letters = { [4] = "J", [9] = "S", [14] = "K" }
 
 function art.row_of(area) return area // 5 + 1 end
 
+-- A ground's figures along its two sides, in pictures of their own ("<name>_left" and "<name>_right", as tall as the
+-- ground) that the scene holds to the screen's edges: the ground covers every screen and so loses its sides on a
+-- squarer one, where these keep beside the table. Each list is drawn where the ground would draw it.
+local GROUND = { 1334, 750 }
+art.SIDE_WIDTH = 220
+
+function art.side_pictures(name, left, right)
+  local size = { art.SIDE_WIDTH, GROUND[2] }
+  picture(name .. "_left", { size = size, svg.group { table.unpack(left) } })
+  picture(name .. "_right", { size = size, svg.group { move = { art.SIDE_WIDTH - GROUND[1], 0 }, table.unpack(right) } })
+end
+
+-- The scene's side of them, held to the middle of either edge, or to the bottom corners when `low`.
+function art.sides(bundle, name, low)
+  local size = { art.SIDE_WIDTH, GROUND[2] }
+  return node { name = "Sides",
+    kit.Image { bundle .. ":" .. name .. "_left", name = "Left", size = size, anchor = low and "bottom-left" or "left" },
+    kit.Image { bundle .. ":" .. name .. "_right", name = "Right", size = size, anchor = low and "bottom-right" or "right" } }
+end
+
 -- Where slot k of a lamp ring stands on a frame `columns` slots wide and `rows` high, clockwise from the top
 -- left corner: the top row, down the right, back along the bottom and up the left.
 function art.frame_slot(k, columns, rows, pitch)

@@ -5,8 +5,8 @@ local FIGURES = require "games.wheels.fksg.figures"
 
 local gold = kit.gradient "gold"
 
--- The fruit stall's ground: a striped awning with a scalloped edge over the table, fruit heaped along both sides,
--- and the stall's wooden counter under the table.
+-- The fruit stall's ground: a striped awning with a scalloped edge over the table and the stall's wooden counter
+-- under it.
 local function stall_ground()
   local shapes = { svg.circle { at = { 667, 375 }, radius = 420, fill = svg.radial { "#ffd25a30", "#ffd25a00" } } }
   local STRIPE = 74
@@ -21,17 +21,24 @@ local function stall_ground()
   for i = 0, 8 do
     table.insert(shapes, svg.line { { i * 160 + 40, 584 }, { i * 160 + 40, 658 }, stroke = "#2a1205", strokeWidth = 2, opacity = 0.35 })
   end
+  return shapes
+end
+picture("bg_fengkuangshuiguo@2x", kit.art.background("rose", stall_ground()))
+
+-- The fruit heaped along the stall's two sides.
+local function heaps()
   local FRUIT = { "watermelon", "pineapple", "strawberry", "grapes", "lemon", "peach", "cherries", "banana", "tangerine" }
+  local sides = { {}, {} }
   for n = 0, 9 do
     local left = n % 2 == 0
     local y = 250 + math.floor(n / 2) * 78
     local x = left and 70 + (n * 23) % 30 or 1264 - (n * 23) % 30
-    table.insert(shapes, svg.figure { FRUIT[n % #FRUIT + 1], at = { x, y }, size = 72 + (n * 11) % 20,
-                                      rotate = (n * 47) % 50 - 25, opacity = 0.6 })
+    table.insert(sides[left and 1 or 2], svg.figure { FRUIT[n % #FRUIT + 1], at = { x, y }, size = 72 + (n * 11) % 20,
+                                                      rotate = (n * 47) % 50 - 25, opacity = 0.6 })
   end
-  return shapes
+  return sides
 end
-picture("bg_fengkuangshuiguo@2x", kit.art.background("rose", stall_ground()))
+art.side_pictures("ground", table.unpack(heaps()))
 
 -- An area's badge; BAR is lettered, the rest are figures.
 local function badge_shapes(area, size, at)

@@ -1,6 +1,7 @@
 -- Every picture that the code and the templates name: the park, the chips, the animals' badges for the
 -- table, the strip and the result panel, the kinds, the sharks and the house's two results, the models'
 -- standing pictures, the result panel's frames and the lamp ring's slots.
+local art = require "games.wheels.common.art"
 local looks = require "games.wheels.fqzs.looks"
 
 local gold = kit.gradient "gold"
@@ -21,9 +22,8 @@ local function park()
     svg.rect { at = { W / 2, 640 }, size = { W, 260 }, fill = svg.linear { "#6fcf55", "#3f9a3a" } },
     svg.ellipse { at = { W / 2, 470 }, size = { 1100, 330 }, fill = svg.radial { "#c9f59a", "#7fd35c" } },
   }
-  for i, tree in ipairs { { 60, 360, 150 }, { 170, 330, 120 }, { 1190, 350, 150 }, { 1290, 380, 120 },
-                          { 330, 310, 90 }, { 1010, 310, 95 } } do
-    table.insert(shapes, svg.figure { i % 2 == 0 and "evergreen-tree" or "deciduous-tree", at = { tree[1], tree[2] },
+  for i, tree in ipairs { { 330, 310, 90 }, { 1010, 310, 95 } } do
+    table.insert(shapes, svg.figure { i % 2 == 0 and "deciduous-tree" or "evergreen-tree", at = { tree[1], tree[2] },
                                       size = tree[3] })
   end
   for i, flower in ipairs { { 90, 620 }, { 210, 700 }, { 330, 650 }, { 1010, 690 }, { 1130, 630 }, { 1250, 700 },
@@ -34,6 +34,13 @@ local function park()
   return { size = { W, H }, table.unpack(shapes) }
 end
 picture("gamebg", park())
+
+-- The trees along the park's two sides.
+local function tree(i, at, size)
+  return svg.figure { i % 2 == 0 and "evergreen-tree" or "deciduous-tree", at = at, size = size }
+end
+art.side_pictures("ground", { tree(1, { 60, 360 }, 150), tree(2, { 170, 330 }, 120) },
+                  { tree(3, { 1190, 350 }, 150), tree(4, { 1290, 380 }, 120) })
 
 -- The chips a room may offer; a value without a chip of its own shows the plain one.
 for _, chip in ipairs { { 1, "1", "#6f7f9c" }, { 2, "2", "#c9679a" }, { 5, "5", "#d8343f" }, { 10, "10", "#2472dc" },

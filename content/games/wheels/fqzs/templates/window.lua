@@ -3,6 +3,7 @@
 -- result panel; the wait panel; and the family's player plate, players without a seat and help.
 local art = require "games.wheels.common.art"
 local tables = require "games.wheels.common.table"
+local emblems = require "games.wheels.common.emblems"
 local looks = require "games.wheels.fqzs.looks"
 
 local gold = kit.gradient "gold"
@@ -212,10 +213,19 @@ local function lamp_panel()
       kit.Image { "images/Animal_" .. SLOTS[k + 1], name = "Icon", size = 62 } })
     table.insert(lamps, lamp(k))
   end
+  local emblem = { size = { 200, 200 }, table.unpack(emblems.birds_and_beasts()) }
   return node { name = "LampPanel", at = { 0, -10 }, active = false,
     FqzsIsTheLotteryPanel { flyEnd = { 0, 330, 0 } }, LampRing {},
+    -- The table dims behind the ring, which takes every tap while it shows.
+    node { name = "Shade", kit.Fill { size = { 1334, 750 }, color = "#000000a6" }, kit.HitArea { size = { 1334, 750 } },
+           Anchor { stretch = "Cover" } },
     kit.Box { name = "Board", size = { COLUMNS * PITCH + 30, ROWS * PITCH + 30 }, radius = 30,
               fill = svg.linear { "#1f6a30", "#0c3a18" }, stroke = "#ffdf7e" },
+    kit.Box { name = "Inner", size = { (COLUMNS - 2) * PITCH - 14, (ROWS - 2) * PITCH - 14 }, radius = 24,
+              fill = svg.radial { "#3f9a3acc", "#0c3a18ee" }, stroke = "#ffdf7e66",
+      kit.Image { emblem, name = "Emblem", size = 250, at = { 0, 30 } },
+      kit.Text { text("Birds & Beasts", "飞禽走兽"), name = "Title", style = "outlined", fontSize = 40, width = 460,
+                 color = "gold", at = { 0, -140 } } },
     node { name = "Turntable", slots },
     node { name = "TurntableMask", lamps },
     node { name = "Result", each(2, function(i)

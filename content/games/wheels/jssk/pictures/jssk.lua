@@ -3,8 +3,8 @@
 local art = require "games.wheels.common.art"
 local FIGURES = require "games.wheels.jssk.figures"
 
--- The speed wheel's ground: streaks of speed along both sides, a chequered band under the table, and a stopwatch
--- at either side.
+-- The speed wheel's ground: streaks of speed along both sides and a chequered band under the table; a stopwatch
+-- stands at either side.
 local function speed_ground()
   local shapes = { svg.circle { at = { 667, 395 }, radius = 330, fill = svg.radial { "#ffcf6a40", "#ffcf6a00" } } }
   for n = 0, 11 do
@@ -24,11 +24,11 @@ local function speed_ground()
       end
     end
   end
-  table.insert(shapes, svg.figure { "stopwatch", at = { 78, 380 }, size = 104, rotate = -14, opacity = 0.85 })
-  table.insert(shapes, svg.figure { "stopwatch", at = { 1256, 380 }, size = 104, rotate = 14, opacity = 0.85 })
   return shapes
 end
 picture("bg_result@2x", kit.art.background("ruby", speed_ground()))
+art.side_pictures("ground", { svg.figure { "stopwatch", at = { 78, 380 }, size = 104, rotate = -14, opacity = 0.85 } },
+                  { svg.figure { "stopwatch", at = { 1256, 380 }, size = 104, rotate = 14, opacity = 0.85 } })
 
 for area = 0, 14 do
   picture("area_" .. area, art.area_badge(area, FIGURES, 96))

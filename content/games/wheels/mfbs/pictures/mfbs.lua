@@ -2,8 +2,8 @@
 local art = require "games.wheels.common.art"
 local FIGURES = require "games.wheels.mfbs.figures"
 
--- The gem cave's ground: a magic circle behind the table, crystals rising from the corners, and gems that float
--- along both sides.
+-- The gem cave's ground: a magic circle behind the table; crystals rise from its corners, and gems float along
+-- both sides.
 local function crystal(x, height, width, lean, colour)
   return svg.polygon { { x - width / 2, 660 }, { x - width / 2 + lean, 660 - height * 0.82 }, { x + lean, 660 - height },
                        { x + width / 2 + lean, 660 - height * 0.82 }, { x + width / 2, 660 },
@@ -17,17 +17,26 @@ local function cave_ground()
   end
   table.insert(shapes, svg.star { at = { 667, 390 }, points = 8, radius = 440, inner = 330, fill = "none", stroke = "#9ffff0",
                                   strokeWidth = 1.5, opacity = 0.22 })
-  for _, c in ipairs { { 30, 210, 52, -8, "#5fd6c8" }, { 78, 150, 40, 6, "#9a6cff" }, { 124, 96, 30, 4, "#3fb0ff" },
-                       { 1304, 200, 50, 8, "#9a6cff" }, { 1258, 140, 40, -6, "#5fd6c8" }, { 1212, 92, 30, -4, "#3fb0ff" } } do
-    table.insert(shapes, crystal(table.unpack(c)))
-  end
-  for _, gem in ipairs { { "gem-stone", 76, 170 }, { "crystal-ball", 70, 272 }, { "sparkles", 84, 366 },
-                         { "crystal-ball", 1258, 170 }, { "sparkles", 1252, 272 }, { "gem-stone", 1262, 366 } } do
-    table.insert(shapes, svg.figure { gem[1], at = { gem[2], gem[3] }, size = 58, rotate = gem[2] < 667 and -10 or 10, opacity = 0.6 })
-  end
   return shapes
 end
 picture("turntable@2x", kit.art.background("teal", cave_ground()))
+
+-- The crystals rising from the cave's two corners, and the gems floating above them.
+local function corners()
+  local sides = { {}, {} }
+  local function side(x) return sides[x < 667 and 1 or 2] end
+  for _, c in ipairs { { 30, 210, 52, -8, "#5fd6c8" }, { 78, 150, 40, 6, "#9a6cff" }, { 124, 96, 30, 4, "#3fb0ff" },
+                       { 1304, 200, 50, 8, "#9a6cff" }, { 1258, 140, 40, -6, "#5fd6c8" }, { 1212, 92, 30, -4, "#3fb0ff" } } do
+    table.insert(side(c[1]), crystal(table.unpack(c)))
+  end
+  for _, gem in ipairs { { "gem-stone", 76, 170 }, { "crystal-ball", 70, 272 }, { "sparkles", 84, 366 },
+                         { "crystal-ball", 1258, 170 }, { "sparkles", 1252, 272 }, { "gem-stone", 1262, 366 } } do
+    table.insert(side(gem[2]), svg.figure { gem[1], at = { gem[2], gem[3] }, size = 58, rotate = gem[2] < 667 and -10 or 10,
+                                            opacity = 0.6 })
+  end
+  return sides
+end
+art.side_pictures("ground", table.unpack(corners()))
 picture("bg_mofabaoshi@2x_1@2x", kit.art.background("midnight", {
   svg.figure { "gem-stone", at = { 667, 330 }, size = 260, glow = "#7affe8" },
   svg.text { text("Magic Gems", "魔法宝石"), at = { 667, 540 }, size = 56, fill = kit.gradient "gold", outline = "#0a1230" } }))

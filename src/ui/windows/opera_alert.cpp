@@ -43,17 +43,24 @@ void OperaWindow::setData(const std::string& str) {
 
 const std::string& OperaWindow::GetData() const { return content_->text(); }
 
-void OperaWindow::Launch() {
+void OperaWindow::Launch(bool rises) {
   if (auto* mover = object().GetComponent<PositionTween>()) mover->SetEnabled(false);
   if (auto* fade = object().GetComponent<AlphaTween>()) {
     fade->delay = kFadeDelay;
     fade->duration = kFadeSeconds;
     fade->PlayForward();
   }
-  moveSpeed_ = (kTargetPos - object().localPosition()) / kRiseSeconds;
+  rises_ = rises;
+  age_ = 0;
+  moveSpeed_ = rises ? (kTargetPos - object().localPosition()) / kRiseSeconds : Vec3(0);
+}
+
+bool OperaWindow::Done() const {
+  return rises_ ? CurrentY() >= OperaAlert::HIGHMAX : age_ >= kFadeDelay + kFadeSeconds;
 }
 
 void OperaWindow::OnUpdate() {
+  age_ += Time::Delta();
   object().SetLocalPosition(object().localPosition() + moveSpeed_ * Time::Delta());
 }
 
@@ -72,7 +79,16 @@ OperaAlert& OperaAlert::Ins() { return The<OperaAlert>(); }
 void OperaAlert::show(std::string msg) {
   const bool onScreen = std::ranges::any_of(
       currentShowList_, [&](const auto& toast) { return toast && toast->GetData() == msg; });
-  if (!onScreen && needShowList_.size() <= MAXSHOW) needShowList_.push_back(std::move(msg));
+  if (!onScreen && Dock()) {
+    // At a screen's own place the newest shows at once, in place of any before it.
+    for (const Ref<OperaWindow>& toast : std::exchange(currentShowList_, {})) {
+      if (toast) toast->Dispose();
+    }
+    needShowList_.assign(1, std::move(msg));
+    StartNewest();
+  } else if (!onScreen && needShowList_.size() <= MAXSHOW) {
+    needShowList_.push_back(std::move(msg));
+  }
   if (isRunning()) return;
   const auto timer = TimeManager::clockTimer();
   timer->add(kPumpSeconds, 0, {*this, &OperaAlert::Pump});
@@ -90,7 +106,7 @@ void OperaAlert::Pump() {
   if (room && !needShowList_.empty()) StartNewest();
 
   for (const Ref<OperaWindow>& toast : currentShowList_) {
-    if (toast->CurrentY() >= HIGHMAX) toast->Dispose();
+    if (toast->Done()) toast->Dispose();
   }
   std::erase_if(currentShowList_, [](const auto& toast) { return toast->disposed(); });
 
@@ -104,10 +120,12 @@ void OperaAlert::StartNewest() {
   if (!prototype) return;
   Object& object = prototype->Clone(roots->popupRoot);
   object.ResetTransform();
+  const Object* dock = Dock();
+  if (dock) object.SetLocalPosition(roots->popupRoot->InverseTransformPoint(dock->TransformPoint(Vec3(0))));
   auto& toast = object.Get<OperaWindow>();
   toast.Show(WindowKey::kToast, {}, nullptr);
   toast.setData(needShowList_.back());
-  toast.Launch();
+  toast.Launch(!dock);
   needShowList_.pop_back();
   currentShowList_.emplace_back(toast);
 }
@@ -118,6 +136,10 @@ void OperaAlert::DisposeAll() {
     if (toast) toast->Dispose();
   }
 }
+
+void OperaAlert::DockAt(Object* place) { dock_ = place; }
+
+Object* OperaAlert::Dock() const { return dock_ && dock_->activeInHierarchy() ? dock_.get() : nullptr; }
 
 void OperaAlert::Describe(Type<OperaAlert>& type) {
   type.Single()

@@ -1,4 +1,6 @@
-// Toasts: short texts that rise from the middle of the screen, fade and block nothing.
+// Toasts: short texts that rise from the middle of the screen, fade and block nothing. A screen crowded to
+// its middle may give them a place of its own instead, where they cover none of its parts: there each stands
+// where it appears and fades, the newest in place of the one before.
 #pragma once
 
 #include <memory>
@@ -20,8 +22,10 @@ class OperaWindow : public BaseWindow {
   void setData(const std::string& str);
   const std::string& GetData() const;
   float CurrentY() const { return object().localPosition().y; }
-  // Begins to rise and to fade.
-  void Launch();
+  // Begins to rise and to fade; or, standing, only to fade.
+  void Launch(bool rises = true);
+  // Risen to the top, or faded where it stands.
+  bool Done() const;
 
   static void Describe(Type<OperaWindow>& type);
 
@@ -33,6 +37,8 @@ class OperaWindow : public BaseWindow {
   Ref<Label> content_;
   Ref<Sprite> bg1_, bg2_;  // The halves of the plate.
   Vec3 moveSpeed_{0};
+  bool rises_ = true;
+  float age_ = 0;
 };
 
 // The queue, which starts a toast once the one before has made room. One instance, in the registry.
@@ -49,6 +55,8 @@ class OperaAlert : public Tracked {
   // Drops a text that is on screen already.
   void show(std::string msg);
   void DisposeAll();
+  // Toasts stand at `place` (in the middle of it) while it is active; none: they rise from the middle again.
+  void DockAt(Object* place);
   bool isRunning() const;
 
   static void Describe(Type<OperaAlert>& type);
@@ -56,10 +64,12 @@ class OperaAlert : public Tracked {
  private:
   void Pump();
   void StartNewest();
+  Object* Dock() const;
 
   std::weak_ptr<ClockTimer> timer_;  // Somebody may end all timers, so it is asked rather than remembered.
   std::vector<std::string> needShowList_;
   std::vector<Ref<OperaWindow>> currentShowList_;
+  Ref<Object> dock_;
 };
 
 }  // namespace hall

@@ -152,8 +152,14 @@ local function standing()
         kit.RoundButton { "close", name = "Close", tap = "CloseUnSit", style = "red", size = 58, at = { 360, 210 } } } } }
 end
 
+-- Where the table's toasts stand, in the band between its areas and the controls: `height` above the
+-- screen's bottom.
+local function toasts(height)
+  return height and kit.Group { name = "ToastPlace", size = { 10, 10 }, anchor = "bottom", margin = { 0, height - 5 } }
+end
+
 -- The parts that a table of another layout takes as they are.
-M.player, M.standing, M.help = player, standing, help
+M.player, M.standing, M.help, M.toasts = player, standing, help, toasts
 
 -- What the chip flights copy.
 function M.chip_prefabs()
@@ -181,6 +187,7 @@ function M.window(spec)
       kit.RoundButton { "chat", name = "chatBtn", bind = "chatBtn", tap = "chatHandler", size = 56 } } or nil,
     not few and standing() or nil,
     help(spec.rules),
+    toasts(spec.toasts),
     M.chip_prefabs() }
 end
 

@@ -15,6 +15,7 @@
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/player.pb.h"
 #include "protocol/result_code.h"
+#include "ui/windows/opera_alert.h"
 #include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
 
@@ -22,6 +23,7 @@ namespace hall {
 namespace {
 
 constexpr int kLeftUnaskedText = 60005;
+constexpr char kToastPlace[] = "ToastPlace";
 
 }  // namespace
 
@@ -42,6 +44,8 @@ void WheelWindow::Show(const std::string& key, const Value& openParam, const Act
   BaseWindow::Show(key, openParam, callBack);
   proxy_ = &AddProxy();
   roles().AddMediator<WheelMediator>(setup_, *this);
+  // A table whose areas fill its middle names the place where its toasts cover none of them.
+  if (Object* place = object().FindDescendant(kToastPlace)) OperaAlert::Ins().DockAt(place);
 }
 
 void WheelWindow::Hide(bool isDestroy, const Action& callBack) {

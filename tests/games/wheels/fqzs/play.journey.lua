@@ -39,6 +39,15 @@ before = #sent(BET)
 tap "TableChipsPanel/3"
 steps.wait_for_toast "Birds and beasts cannot both be bet in one round"
 expect(#sent(BET), before)
+-- The table's toasts stand in one place under its areas, the newest in place of the one before.
+expect({ count "OperaAlert", text "OperaAlert/Label" }, { 1, "Birds and beasts cannot both be bet in one round" })
+do
+  local function at(path) local p = find(path).position; return p.x or p[1], p.y or p[2] end
+  local x, y = at "OperaAlert"
+  local px, py = at "ToastPlace"
+  assert(math.abs(x - px) < 0.01 and math.abs(y - py) < 0.01,
+         ("the toast stands at %g, %g rather than at %g, %g"):format(x, y, px, py))
+end
 expect(text "FqzsWindow/TotalNum", "300")
 steps.expect_chips_of_the_sandbox(W)
 shot "wheels/fqzs-bets"

@@ -129,6 +129,7 @@ local function board()
 end
 
 window("FksgWindow", tables.window {
+  toasts = 140,
   script = "FksgWindow",
   undo = "RepealBtnOnClick",
   show = ring(),

@@ -176,6 +176,7 @@ local function board()
 end
 
 window("JsskWindow", tables.window {
+  toasts = 140,
   script = "JsskWindow",
   undo = "ResetBtnOnClick",
   show = wheel(),

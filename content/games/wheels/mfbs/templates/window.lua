@@ -74,6 +74,7 @@ local function board()
 end
 
 window("MfbsWindow", tables.window {
+  toasts = 140,
   script = "MfbsWindow",
   undo = "RepealBtnOnClick",
   wait_spins = true,

@@ -65,12 +65,38 @@ void ChipFigure::Show(Label* label, Form form, int64_t amount, std::string befor
   figure.amount_ = amount;
   figure.before_ = std::move(before);
   figure.after_ = std::move(after);
+  figure.textId_ = 0;
+  figure.parts_.clear();
   figure.shown_ = figure.Text();
   label->SetText(figure.shown_);
 }
 
+void ChipFigure::ShowText(Label* label, int textId, std::vector<Part> parts) {
+  if (!label) return;
+  ChipFigure& figure = label->object().GetOrAddComponent<ChipFigure>();
+  figure.textId_ = textId;
+  figure.parts_ = std::move(parts);
+  figure.shown_ = figure.Text();
+  label->SetText(figure.shown_);
+}
+
+std::string ChipFigure::Part::Text() const {
+  switch (form) {
+    case Form::Compact: return ChipFormat::Compact(amount);
+    case Form::Grouped: return ChipFormat::Grouped(amount);
+    case Form::AsIs: break;
+  }
+  return words;
+}
+
 std::string ChipFigure::Text() const {
-  return before_ + (form_ == Form::Compact ? ChipFormat::Compact(amount_) : ChipFormat::Grouped(amount_)) +
+  if (textId_ != 0) {
+    if (parts_.empty()) return LanUtil::getValue(textId_);
+    std::vector<std::string> values;
+    for (const Part& part : parts_) values.push_back(part.Text());
+    return LanUtil::Format(textId_, values);
+  }
+  return before_ + Part(form_ == Form::Compact ? Part::Compact(amount_) : Part::Grouped(amount_)).Text() +
          after_;
 }
 
@@ -83,7 +109,25 @@ void ChipFigure::Refresh() {
 
 void ChipFigure::Describe(Type<ChipFigure>& type) {
   type.Static("ShowCompact", [](Label* label, int64_t amount) { ShowCompact(label, amount); })
-      .Static("ShowGrouped", [](Label* label, int64_t amount) { ShowGrouped(label, amount); });
+      .Static("ShowGrouped", [](Label* label, int64_t amount) { ShowGrouped(label, amount); })
+      // ShowText(label, id, { value, ... }): a value { compact = amount } or { grouped = amount } is an
+      // amount in that form; any other is shown as it is.
+      .Static("ShowText", [](Label* label, int textId, const Value& values) {
+        std::vector<Part> parts;
+        if (values.kind() == Value::Kind::List) {
+          for (const Value& value : values.AsList()) {
+            const bool map = value.kind() == Value::Kind::Map;
+            if (map && value.AsMap().contains("compact")) {
+              parts.push_back(Part::Compact(value["compact"].AsInt()));
+            } else if (map && value.AsMap().contains("grouped")) {
+              parts.push_back(Part::Grouped(value["grouped"].AsInt()));
+            } else {
+              parts.emplace_back(value.ToString());
+            }
+          }
+        }
+        ShowText(label, textId, std::move(parts));
+      });
 }
 
 void RefreshLanguage(Object& root) {

@@ -1,5 +1,6 @@
 #include "core/base/language.h"
 #include "core/base/illegal_words.h"
+#include "core/services/chip_format.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle_writer.h"
 #include "engine/platform/preferences.h"
@@ -30,7 +31,8 @@ TEST(LanguageFiles, TheTextTable) {
 struct Languages : UiStage {
   Languages() {
     BundleWriter files;
-    files.AddText("10_lang", "1=Hello {0}, {1}\n2=\n3=Yes").AddText("40_lang", "3=是");
+    files.AddText("10_lang", "1=Hello {0}, {1}\n2=\n3=Yes\n4=Won {0} in {1} spins")
+        .AddText("40_lang", "3=是\n4={1}次共赢{0}");
     files.AddText("10_MinGanCi", "bad|worse")
         .AddText("10_LoadingTips", "1001001=one=cut\n1002001=x\n1001002=two");
     files.AddText("chat", "a=Hi\nnothing\nb=Bye");
@@ -96,6 +98,30 @@ TEST_F(Languages, LabelsWaitForTheTextsAndFollowAChange) {
   localised.msgId = 404;
   localised.SetText();
   EXPECT_EQ(label.text(), "");
+}
+
+// A text that code filled with an amount is written again whole, words and figure, unless code wrote over it.
+TEST_F(Languages, ComposedTextsFollowAChange) {
+  LanguageVer::InitLanguage();
+  Object& tip = Node(root, "Tip");
+  auto& label = tip.AddComponent<Label>();
+  constexpr int64_t kAmount = 640'000'000;
+  ChipFigure::ShowText(&label, 4, {ChipFigure::Part::Compact(kAmount), 10});
+  const std::string english = ChipFormat::Compact(kAmount);
+  EXPECT_EQ(label.text(), "Won " + english + " in 10 spins");
+
+  LanguageSetting::Ins().SetLanguageSelect(GameLanguage::ChineseSimplified);
+  RefreshLanguage(root);
+  const std::string chinese = ChipFormat::Compact(kAmount);
+  EXPECT_NE(chinese, english);
+  EXPECT_EQ(label.text(), "10次共赢" + chinese);
+
+  // A plain figure set afterwards replaces the composed text for good.
+  ChipFigure::ShowGrouped(&label, 5'000);
+  label.SetText("mine");
+  LanguageSetting::Ins().SetLanguageSelect(GameLanguage::English);
+  RefreshLanguage(root);
+  EXPECT_EQ(label.text(), "mine");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "lobby/data/account_util.h"
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/piggy_bank.pb.h"
+#include "ui/language/localised.h"
 #include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
 
@@ -105,7 +106,7 @@ void GoldPigWindow::RequestDataRes(const Value& body) {
   Log::Info("hammerNum:{} iChipsCount:{}", reply->ihammer(), reply->ichipscount());
   hammerNum_->SetText(std::to_string(reply->ihammer()));
   jackpotTotalNum_ = reply->ichipscount();
-  jackpotNum_->SetText(FormatNumsShow(reply->ichipscount()));
+  ChipFigure::ShowCompact(jackpotNum_.get(), reply->ichipscount());
 }
 
 void GoldPigWindow::smashBtnOnClick() {
@@ -130,12 +131,12 @@ void GoldPigWindow::GetChipRes(const Value& body) {
     return Rest();
   }
   hammerNum_->SetText(std::to_string(Hammers() - 1));
-  chouMaNum_->SetText(FormatNumsShow(won));
+  ChipFigure::ShowCompact(chouMaNum_.get(), won);
   breaking_ = true;
   CallLater("break", kBreakSeconds, [this, won] {
     if (jackpotTotalNum_ > 0) {
       jackpotTotalNum_ -= won;
-      jackpotNum_->SetText(FormatNumsShow(jackpotTotalNum_));
+      ChipFigure::ShowCompact(jackpotNum_.get(), jackpotTotalNum_);
     }
     broken_effect_->SetActive(true);
     jackpotNum_->object().parent()->SetActive(false);

@@ -3,7 +3,6 @@
 #include "core/base/global_variable.h"
 #include "core/base/offer.h"
 #include "core/services/baccarat_util.h"
-#include "core/services/catch_fish_utils.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
 #include "engine/base/type.h"
@@ -170,12 +169,11 @@ void SlotsPlayer::ShowBadge() {
   if (winValue) {
     winValue->object().SetActive(!spins);
     if (!spins)
-      winValue->SetText(
-          CatchFishUtils::ConvertNum(first.winvalue / static_cast<int64_t>(GlobalVariable::ChipsScale)));
+      ChipFigure::ShowGrouped(winValue, first.winvalue / static_cast<int64_t>(GlobalVariable::ChipsScale));
   }
   if (freeTimes) {
     freeTimes->object().SetActive(spins);
-    if (spins) freeTimes->SetText(CatchFishUtils::ConvertNum(first.winvalue));
+    if (spins) ChipFigure::ShowGrouped(freeTimes, first.winvalue);
   }
   if (!badge) return;
   badge->SetActive(true);

@@ -15,7 +15,6 @@
 #include "protocol/games/slots.pb.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/effects/ui_fx.h"
-#include "ui/language/lan_util.h"
 #include "ui/language/localised.h"
 #include "ui/windows/ui_manager.h"
 
@@ -91,7 +90,7 @@ void SlotPopup::Show(const std::string& key, const Value& openParam, const Actio
   showContent();
   if (setup_->countdown > 0) {
     closeTime = setup_->countdown;
-    if (setup_->countsAtOnce && countDown) countDown->SetText(LanUtil::getValue(kCountdownText, closeTime));
+    if (setup_->countsAtOnce) ChipFigure::ShowText(countDown, kCountdownText, {closeTime});
     CallEvery(kCountdown, 1, 1, [this] { refreash(); });
   }
   if (!setup_->afterRoll) CallLater(kClose, setup_->closesAfter, [this] { closeHandler(); });
@@ -124,7 +123,7 @@ void SlotPopup::showContent() {
       const int scatters = machine.Is("OLSLOTO_NL")    ? 3
                            : machine.Is("OLSLOTO_ELM") ? util.SctterNum
                                                        : slots::ScattersForFreeSpins(spins);
-      if (connect) connect->SetText(LanUtil::getValue(kFreeSpinsText, scatters));
+      ChipFigure::ShowText(connect, kFreeSpinsText, {scatters});
       for (Object* share : {shareTimeline.get(), shareSession.get()}) {
         if (share) share->SetActive(!globals().isApprovalServer);
       }
@@ -132,7 +131,7 @@ void SlotPopup::showContent() {
     }
     case S::FreeTotal:
       ChipFigure::ShowCompact(scattertime, util.CurrentFreeWin);
-      if (connect) connect->SetText(LanUtil::getValue(kFreeTotalText, util.CurrentFreeSpinCount));
+      ChipFigure::ShowText(connect, kFreeTotalText, {util.CurrentFreeSpinCount});
       return;
   }
 }
@@ -140,8 +139,7 @@ void SlotPopup::showContent() {
 void SlotPopup::refreash() {
   if (closeTime <= 0) return CancelCalls(kCountdown);
   --closeTime;
-  if (setup_ && setup_->showsCountdown && countDown)
-    countDown->SetText(LanUtil::getValue(kCountdownText, closeTime));
+  if (setup_ && setup_->showsCountdown) ChipFigure::ShowText(countDown, kCountdownText, {closeTime});
   if (closeTime <= 0) CancelCalls(kCountdown);
 }
 

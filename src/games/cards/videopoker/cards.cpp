@@ -13,6 +13,7 @@
 #include "resources/tables/room_rows.pb.h"
 #include "resources/tables/table_manager.h"
 #include "ui/language/lan_util.h"
+#include "ui/language/localised.h"
 
 namespace hall {
 namespace {
@@ -300,8 +301,7 @@ void VP_Pop_Win::SetWinInfo(const std::string& name, int times, int64_t bet) {
   for (Object* shown : {mask ? &mask->object() : nullptr, shareFriends.get(), shareTimeline.get()}) {
     if (shown) shown->SetActive(grand);
   }
-  if (winTips)
-    winTips->SetText(LanUtil::getValue(kWinTipText, BaccaratUtil::FormatNumsShow(bet * times * kMostTimes)));
+  ChipFigure::ShowText(winTips, kWinTipText, {ChipFigure::Part::Compact(bet * times * kMostTimes)});
 }
 
 void VP_Pop_Win::ShowPopWindow() {

@@ -7,6 +7,7 @@
 #include "games/wheels/jssk/jssk.h"
 #include "games/wheels/mfbs/mfbs.h"
 #include "games/wheels/wxhh/wxhh.h"
+#include "games/wheels/zwbs/zwbs.h"
 #include "protocol/result_code.h"
 
 namespace hall {
@@ -130,6 +131,12 @@ TEST_F(WheelProxyTest, ResultsJoinTheHistory) {
   wxhh.LotteryResultHandler(WheelResult{.results = {40}});
   EXPECT_EQ(wxhh.historyResultList.size(), 3u);
   EXPECT_EQ(wxhh.historyResultList.back(), (HistoryEntry{7, {40}}));
+
+  // A prize round keeps its pattern in the strip, as the room's own history will give it on the next entry.
+  TestProxy& zwbs = Make(ZwbsSetup());
+  zwbs.GetRoomDataHandler({.history = {{4, {2}, 0}, {5, {0, 13, 4}, 14}}});
+  zwbs.LotteryResultHandler(WheelResult{.results = {1, 6, 9}, .type = 3});
+  EXPECT_EQ(zwbs.historyResultList, (History{{5, {0, 13, 4}, 14}, {6, {1, 6, 9}, 3}}));
 }
 
 TEST_F(WheelProxyTest, AutoCountsAndClears) {

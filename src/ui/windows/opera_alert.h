@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/windows/base_window.h"
@@ -57,6 +58,9 @@ class OperaAlert : public Tracked {
   void DisposeAll();
   // Toasts stand at `place` (in the middle of it) while it is active; none: they rise from the middle again.
   void DockAt(Object* place);
+  // A text kept over a change of scene, for the lobby to show.
+  void Keep(std::string msg) { kept_ = std::move(msg); }
+  std::string TakeKept() { return std::exchange(kept_, {}); }
   bool isRunning() const;
 
   static void Describe(Type<OperaAlert>& type);
@@ -70,6 +74,7 @@ class OperaAlert : public Tracked {
   std::vector<std::string> needShowList_;
   std::vector<Ref<OperaWindow>> currentShowList_;
   Ref<Object> dock_;
+  std::string kept_;
 };
 
 }  // namespace hall

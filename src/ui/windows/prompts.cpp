@@ -2,6 +2,7 @@
 
 #include "core/base/language.h"
 #include "ui/language/lan_util.h"
+#include "ui/windows/opera_alert.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -18,6 +19,12 @@ void ShowUsualDialog(std::string text, std::string cancel, Owned<void()> confirm
 void ShowToast(std::string text) { UIManager::Ins().ShowAlert(std::move(text)); }
 
 void ShowToast(int textId) { ShowToast(LanUtil::getValue(textId)); }
+
+void ToastInLobby(std::string text) { OperaAlert::Ins().Keep(std::move(text)); }
+
+void ShowToastKeptForLobby() {
+  if (std::string text = OperaAlert::Ins().TakeKept(); !text.empty()) ShowToast(std::move(text));
+}
 
 bool CheckResult(int code, int success) {
   if (code != success) ShowToast(language().Text(code));

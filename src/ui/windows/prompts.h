@@ -18,6 +18,11 @@ struct CommonText {
 
 void ShowToast(std::string text);
 void ShowToast(int textId);
+// A toast for the lobby, once its page shows: what a game that the player left had still to tell him. A later
+// one replaces it.
+void ToastInLobby(std::string text);
+// Shows it, if there is one, and forgets it.
+void ShowToastKeptForLobby();
 
 // True for success; any other code is shown as a toast of its text. A server may send any number.
 //

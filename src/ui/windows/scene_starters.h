@@ -5,7 +5,8 @@
 
 namespace hall {
 
-// Opens the lobby's main page, and takes up a purchase whose verification did not finish.
+// Opens the lobby's main page, shows what a game left to be told, and takes up a purchase whose verification
+// did not finish.
 class UIStart : public Component {
  protected:
   void OnStart() override;

@@ -7,6 +7,7 @@
 #include "core/base/global_variable.h"
 #include "core/base/offer.h"
 #include "core/flow/scene_change.h"
+#include "core/services/chip_format.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
 #include "engine/base/type.h"
@@ -604,7 +605,20 @@ void SlotMachineWindow::tableInfoHandler() {
   if (tableInfo) tableInfo->Show();
 }
 
-void SlotMachineWindow::exitGameHandler() { Leave(); }
+// The way out stays open in the middle of a spin; the server settles the spin, and the lobby says what it
+// brought.
+void SlotMachineWindow::exitGameHandler() {
+  const SlotUtil& util = SlotUtil::Ins();
+  if (util.CurrentSpinRollingState != SpinRollingState::Normal) {
+    const bool answered =
+        util.CurrentSpinRollingState != SpinRollingState::RollingWaitForServer && util.SpinResult;
+    const int64_t win = answered ? util.Win() : 0;
+    ToastInLobby(!answered ? LanUtil::getValue(kLeftUnansweredText)
+                 : win > 0 ? LanUtil::getValue(kLeftWinText, ChipFormat::Exact(win))
+                           : LanUtil::getValue(kLeftLossText));
+  }
+  Leave();
+}
 
 void SlotMachineWindow::EmailHandle() { UIManager::Ins().Show("Emails"); }
 

@@ -1,0 +1,39 @@
+-- Leaving the fruit machine in the middle of a spin: the way out is taken at once, the spin is settled, and
+-- the lobby says what it brought, with the chips on its page those of the wallet. Leaving an idle machine
+-- says nothing.
+local steps = require "games.slots.steps"
+local grid = steps.grid
+local LOSE = grid({ 1, 2, 3, 4, 5 }, { 6, 7, 8, 9, 1 }, { 2, 3, 4, 5, 6 })
+local BELLS = grid({ 1, 3, 4, 5, 6 }, { 2, 2, 2, 9, 8 }, { 3, 4, 5, 6, 7 })
+
+local function leave_mid_spin(outcome, words, lost)
+  steps.enter(steps.FRUIT)
+  sandbox.slots { room = "SLOTO_FRUIT", grid = outcome }
+  if lost then sandbox.slots_refuse { lose_reply = true } end
+  local spins = #sent(steps.SPIN)
+  tap(steps.WINDOW .. "/Bottom/Controls/Spin/SpinButton")
+  wait_until(function() return #sent(steps.SPIN) > spins end, "the spin sent")
+  wait(0.3)
+  expect(steps.machine():Idle(), false)
+  tap(steps.WINDOW .. "/Top/Back")
+  wait_until(function() return scene() == "Lobby_Scene" end, "the lobby")
+  steps.wait_for_toast(words)
+  wait_for_text("MainPage/Chips/Value", steps.shown_chips(steps.chips_of_the_sandbox()))
+end
+
+sandbox.slots_house { quiet = true }
+sign_in_as_guest()
+local before = steps.chips_of_the_sandbox()
+leave_mid_spin(BELLS, "Your last spin won 9.00; it is in your chips.")
+expect(steps.chips_of_the_sandbox(), before - 3000 + 9000)
+shot "slots/left-mid-spin"
+leave_mid_spin(LOSE, "Your last spin won nothing.")
+expect(steps.chips_of_the_sandbox(), before - 6000 + 9000)
+leave_mid_spin(LOSE, "Your last spin was settled after you left; your chips show what it brought.", true)
+
+-- From an idle machine the lobby has nothing to tell.
+steps.enter(steps.FRUIT)
+tap(steps.WINDOW .. "/Top/Back")
+wait_until(function() return scene() == "Lobby_Scene" end, "the lobby")
+wait(1)
+expect(shown "OperaAlert", false)

@@ -11,7 +11,11 @@ const BankerSetup kDragonTigerSetup{
     .layout = kDuelLayout,
     .poorRepeatGuides = true,
     .texts = {.rules = 10007},
-    .sounds = {.music = "BJ", .won = "compare_victory", .lost = "compare_failure", .chipOut = "Btn"},
+    .sounds = {.music = "BJ",
+               .won = "compare_victory",
+               .lost = "compare_failure",
+               .chipOut = "Btn",
+               .bettingOpens = nullptr},
     .times = DuelTimes(),
 };
 

@@ -12,7 +12,10 @@ const BankerSetup kRedBlackSetup{
     .seatCards = false,
     .poorRepeatGuides = true,
     .texts = {.rules = 10006},
-    .sounds = {.music = "hhdzbg", .won = "compare_victory", .lost = "compare_failure"},
+    .sounds = {.music = "hhdzbg",
+               .won = "compare_victory",
+               .lost = "compare_failure",
+               .bettingOpens = nullptr},
     // The player goes back to the lobby as soon as he leaves.
     .times = DuelTimes({.leave = 0, .ownLeft = 0}),
 };

@@ -186,6 +186,7 @@ void DuelTable::OnRoundStarted() {
   steps().Do(kStartBanner, [this] {
     ShowPart(startRoundFx, false);
     Slide(tip_Start.get(), kStartBannerHold);
+    AudioManager::Ins().play(duel_.sounds.bannerVoice);
   });
   DealFaceDown();
 }
@@ -292,7 +293,7 @@ void DuelTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked, 
     // The win takes the tip line's place.
     if (tip) tip->SetText("");
     ShowPart(winAni, true);
-    Tween::After(*this, kWinBeforeGain, [this, won] {
+    steps().Do(kWinBeforeGain, [this, won] {
       ShowPart(winAni, false);
       UIManager::Ins().Show("GetChip", getChips{won, getChips::kWin, 0, 0});
     });

@@ -23,7 +23,8 @@ class Sprite;
 
 struct DuelSounds {
   const char* start = "hhdz_start";
-  const char* hand = "f_hhdz";  // followed by the hand's type
+  const char* bannerVoice = "voice_kaishixiazhu";  // with the start banner, when betting opens
+  const char* hand = "f_hhdz";                     // followed by the hand's type
   // The round's winner, by its code in the record (0 the tie); none where the table has no ties.
   std::array<const char*, 3> won{};
 };

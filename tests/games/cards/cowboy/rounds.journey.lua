@@ -66,7 +66,10 @@ steps.wait_for_balance()
 expect(sandbox.account {}.chips, tied + 800000)
 steps.expect_wallet()
 
--- Off for a round without bets; on again, it repeats the last round that had them.
+-- Off for a round without bets; on again, it repeats the last round that had them. The balance lies over the
+-- table until it is closed.
+expect(touchable "CowBoy/AutoRepeat/Switch", nil)
+tap "CowBoy/Balance/Close"
 tap "CowBoy/AutoRepeat/Switch"
 steps.wait_for_next_round()
 local quiet = #sent(BET)
@@ -82,6 +85,7 @@ steps.wait_for_balance()
 steps.expect_wallet()
 
 -- 6,000 on the cowboy, within its own limit; repeated, it would pass the room's limit of 5,000 a round.
+tap "CowBoy/Balance/Close"
 tap "CowBoy/AutoRepeat/Switch"
 steps.wait_for_next_round()
 for _ = 1, 6 do steps.bet(5, 1) end
@@ -91,6 +95,17 @@ steps.wait_for_next_round()
 local refused = #sent(BET)
 wait_for_text_containing("OperaAlert", "table limit", 3)
 expect(#sent(BET), refused)
+
+-- Over both the room's limit and the player's chips, the repeat says that the chips are short: the money is
+-- checked first.
+sandbox.account { chips = 5500 * 1000 }
+in_client "Hall.PublicProxy.sendShortDataReq()"
+wait_for_text("CowBoy/MyChips/Count", steps.chips(5500 * 1000))
+steps.wait_for_next_round()
+wait_for_text_containing("OperaAlert", "enough chips", 3)
+expect(#sent(BET), refused)
+-- The shop is offered; closed, the table is the player's again.
+tap "Recharge/Close"
 
 -- The table in the next round, without a stake: back to the lobby.
 tap "CowBoy/AutoRepeat/Switch"

@@ -33,6 +33,9 @@ steps.wait_for_betting()
 wait_for_text("Niuniu/Banker/Rounds/Label", "2/10", 5)
 steps.wait_for_balance()
 steps.expect_wallet()
+-- The balance takes every tap until it closes.
+expect(touchable "Niuniu/StepDown", nil)
+tap "Niuniu/Balance/Close"
 tap "Niuniu/StepDown"
 wait_for_text("Niuniu/Banker/Name", "牛大人", 10)
 wait_for("Niuniu/OpenQueue", 5)

@@ -88,14 +88,16 @@ void BankerTable::Repeat() {
     return Log::Error("you can not repeat or double chips in at this moment!");
   if (refusal == banker::Refusal::NothingToRepeat)
     return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.nothingToRepeat));
-  if (setup_.rowLimitBoundsRepeat && desk_.last().Total() > areaLimit_)
-    return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.overLimit));
-  EnableRepeat(false);
+  // The money first, then the room's limit.
   if (refusal == banker::Refusal::TooPoor) {
+    EnableRepeat(false);
     UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.tooPoor));
     if (setup_.poorRepeatGuides) HallPopUpGuid::Ins().MoneyNotEnough();
     return;
   }
+  if (setup_.rowLimitBoundsRepeat && desk_.last().Total() > areaLimit_)
+    return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.overLimit));
+  EnableRepeat(false);
   if (refusal == banker::Refusal::OverMultiple)
     return UIManager::Ins().ShowAlert(
         LanUtil::getValue(setup_.texts.overMultiple, std::to_string(multiple_)));

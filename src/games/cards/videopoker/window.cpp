@@ -215,9 +215,10 @@ void VideoPokerWindow::ShowChips(bool rolling) {
   if (VideoPokerBG* ground = VideoPokerBG::Instance()) ground->SetMyTotalChips(mytotalchips, rolling);
 }
 
+// Text 0 leaves the line empty.
 void VideoPokerWindow::ShowTip(int textId) {
   tipText_ = textId;
-  if (Tips) Tips->SetText(LanUtil::getValue(textId));
+  if (Tips) Tips->SetText(textId ? LanUtil::getValue(textId) : std::string());
 }
 
 void VideoPokerWindow::SetVariablePicture(const std::string& name) {
@@ -516,6 +517,8 @@ void VideoPokerWindow::AfterLevelUp() {
     return RestartNewGame();
   }
   AudioManager::Ins().play("winnormal");
+  // The hand is played: the win's pop-up speaks now, and the holding tip is the deal's alone.
+  ShowTip(0);
   if (popwinWindw) {
     popwinWindw->SetWinInfo(result.name, result.odds, betchips);
     popwinWindw->ShowPopWindow();

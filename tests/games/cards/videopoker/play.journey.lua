@@ -24,6 +24,8 @@ wait_for("WinPopup/Hand", 10)
 wait(0.4)
 shot "videopoker/four-aces"
 expect(text "WinPopup/Times", "x25")
+-- The hand is over: no tip asks for holds while it pays.
+expect(text "Videopoker/Tips", "")
 -- The win's show puts the top bar away, the rules' button with it.
 expect(shown "Videopoker/Help/RulesButton", false)
 

@@ -19,6 +19,10 @@ expect(steps.bet(2, 0), { PokerBettingData = { { Index = 0, Chips = 10000 } } })
 steps.bet(3, 1)
 steps.bet(2, 2)
 wait_for_text("DragonTigerWindow/Area1/Mine", "50.0")
+-- With a bet down, the way back says why it stays shut.
+tap "DragonTigerWindow/Return"
+wait_for_text_containing("OperaAlert", "cannot leave")
+expect(scene(), "Game_DragonTiger")
 
 -- Another player repeats 110 on the tiger: each of its two chips flies once.
 sandbox.dragontiger { house = false }

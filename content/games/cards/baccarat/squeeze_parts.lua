@@ -1,7 +1,7 @@
 -- The squeeze's parts of the baccarat window: the backdrop that dims the table while cards are squeezed, its
 -- glow, the three score slots (a side's plate, its points and its squeezer's name; slot 3 is the main one,
--- over the middle cards, 1 the player's and 2 the banker's beside them), the squeezer's button that opens
--- his cards by himself, and the three touch areas over the middle cards.
+-- over the middle cards, 1 the player's and 2 the banker's beside them, clear of the seats' plates), the
+-- squeezer's button that opens his cards by himself (between the middle cards and the right-hand seats), and the three touch areas over the middle cards.
 -- `local squeeze = require "games.cards.baccarat.squeeze_parts"`.
 local squeeze = {}
 
@@ -25,7 +25,7 @@ function squeeze.Backdrop()
     kit.Dimmer { alpha = 1, name = "Mask", bind = "bgMaskTexture", active = false }:add(fade(0.7)),
     node { name = "Glow", bind = "mipaiFX", active = false, at = { 0, -139 },
       kit.Glow { size = 620, color = "#ffd75e", alpha = 0.35 } },
-    slot(2, { 0, 30 }), slot(0, { -380, 30 }), slot(1, { 380, 30 }),
+    slot(2, { 0, 30 }), slot(0, { -350, 30 }), slot(1, { 350, 30 }),
     each(3, function(k)
       return node { name = "Touch" .. (k - 1), bind = ("pokerTouchSystems[%d]"):format(k - 1), at = squeeze.cards[k],
                     Widget { size = squeeze.cardSize }, BoxCollider { enabled = false }, TouchSystem {} }
@@ -34,7 +34,7 @@ end
 
 function squeeze.AutoButton()
   return kit.Button { text("OPEN", "开牌"), name = "AutoOpen", bind = "autoUITexture", style = "gold", size = { 170, 64 },
-                      at = { 440, -200 }, active = false }
+                      at = { 385, -200 }, active = false }
 end
 
 return squeeze

@@ -89,23 +89,26 @@ function banker.Balance(spec)
   local function head(words, name, x, width, align)
     return kit.Text { words, name = name, fontSize = 17, color = "#f5c95a", width = width, align = align, at = { x, 56 } }
   end
+  -- Over a veil, as every popup of the table: nothing under it (the pool's button, the seats) takes a tap
+  -- until it closes.
   return node { name = "Balance", bind = "OverBg", at = { 0, 0 }, active = false, Panel { depth = 20 },
-    kit.PopIn {},
-    node { name = "WinFx", bind = "BalanceWinFxObj", active = false, kit.Rays { size = 720, alpha = 0.45 } },
-    node { name = "LossFx", bind = "BalanceLossFxObj", active = false },
-    kit.Image { spec.bundle .. spec.board, name = "Board", bind = "overBgImage", atlas = spec.bundle, size = { W, H } },
-    banker.Seat { name = "BankerLine", bind = "zhuangOverItem", at = { 0, 128 }, avatar = 60, width = 150, line = true,
-                  theme = spec.theme, flyText = spec.flyText },
-    head(text("Bet", "下注"), "BetHead", -95, 170),
-    head(text("Times", "倍数"), "MultipleHead", 34, 70),
-    head(text("Result", "输赢"), "ResultHead", 180, 190, "right"),
-    each(spec.rows or 4, row),
-    kit.Divider { width = W - 80, at = { 0, -140 } },
-    kit.Text { text("Total", "合计"), name = "TotalHead", style = "heading", fontSize = 24, width = 120, align = "left",
-               at = { -210, -166 } },
-    kit.Text { "", name = "Total", bind = "txt_allOver", style = "amount", fontSize = 30, width = 300, align = "right",
-               at = { 125, -166 } },
-    kit.RoundButton { "close", name = "Close", bind = "btn_CloseBalanceUI", style = "red", size = 52, at = { W / 2 - 20, H / 2 - 20 } } }
+    kit.Dimmer { alpha = 0.5 },
+    node { name = "Card", kit.PopIn {},
+      node { name = "WinFx", bind = "BalanceWinFxObj", active = false, kit.Rays { size = 720, alpha = 0.45 } },
+      node { name = "LossFx", bind = "BalanceLossFxObj", active = false },
+      kit.Image { spec.bundle .. spec.board, name = "Board", bind = "overBgImage", atlas = spec.bundle, size = { W, H } },
+      banker.Seat { name = "BankerLine", bind = "zhuangOverItem", at = { 0, 128 }, avatar = 60, width = 150, line = true,
+                    theme = spec.theme, flyText = spec.flyText },
+      head(text("Bet", "下注"), "BetHead", -95, 170),
+      head(text("Times", "倍数"), "MultipleHead", 34, 70),
+      head(text("Result", "输赢"), "ResultHead", 180, 190, "right"),
+      each(spec.rows or 4, row),
+      kit.Divider { width = W - 80, at = { 0, -140 } },
+      kit.Text { text("Total", "合计"), name = "TotalHead", style = "heading", fontSize = 24, width = 120, align = "left",
+                 at = { -210, -166 } },
+      kit.Text { "", name = "Total", bind = "txt_allOver", style = "amount", fontSize = 30, width = 300, align = "right",
+                 at = { 125, -166 } },
+      kit.RoundButton { "close", name = "Close", bind = "btn_CloseBalanceUI", style = "red", size = 52, at = { W / 2 - 20, H / 2 - 20 } } } }
 end
 
 -- The chip picker on the rail: the glow on the chip picked and a button for each of the room's chips

@@ -19,11 +19,24 @@ for _, ground in ipairs(GROUNDS) do
     svg.rect { fill = svg.radial { ground[2], { 0.6, "#0a140f" }, ground[3], at = { 0.5, 0.35 }, radius = 0.9 } } })
 end
 
--- The desk: a wide rounded table whose head lies under the top of the screen, the print of the five areas.
+-- The desk: a wide rounded table whose head lies under the top of the screen. It is sliced so that it
+-- deepens with a taller screen, its rail's corners kept; the print of the five areas lies over it unstretched.
 local FELTS = {
   { "image/baccarat/baccaratDesk", svg.mix(emerald.base, emerald.light, 0.3), emerald.dark, emerald.deep },
   { "image/baccarat/baccaratDesk_2", "#2a56b0", "#13306e", "#081536" },
 }
+-- Across the rail's straight sides: the corners above and below them keep their size.
+local DESK_SLICE = { 280, 212, 280, 367 }
+for _, felt in ipairs(FELTS) do
+  picture(felt[1], { size = { W, H }, slice = DESK_SLICE,
+    svg.rect { at = { W / 2, 300 }, size = { 1290, 700 }, radius = 260, fill = "#00000080", blur = 8, move = { 0, 10 } },
+    svg.rect { at = { W / 2, 290 }, size = { 1280, 690 }, radius = 250,
+               fill = svg.linear { "#a5652f", "#6e3817", "#3f1d0a" }, stroke = "#2a1205", strokeWidth = 3 },
+    svg.rect { at = { W / 2, 290 }, size = { 1220, 634 }, radius = 222, stroke = gold, strokeWidth = 4,
+               fill = svg.radial { felt[2], { 0.6, felt[3] }, felt[4], at = { 0.5, 0.35 }, radius = 0.75 } },
+    svg.rect { at = { W / 2, 290 }, size = { 1192, 606 }, radius = 208, fill = "none", stroke = "#ffe9a030", strokeWidth = 2 } })
+end
+
 local NAMES = {
   { text("BANKER", "庄"), "1 : 1" }, { text("PLAYER", "闲"), "1 : 1" }, { text("TIE", "和"), "1 : 11" },
   { text("B PAIR", "庄对"), "1 : 8" }, { text("P PAIR", "闲对"), "1 : 8" },
@@ -40,20 +53,12 @@ local function areaPrint(number)
                weight = "bold", fit = size[1] - 16 },
     svg.text { NAMES[number][2], at = { at[1], at[2] + size[2] / 2 - 14 }, size = 16, fill = "#ffe9a088" } }
 end
-for _, felt in ipairs(FELTS) do
-  local shapes = { size = { W, H },
-    svg.rect { at = { W / 2, 300 }, size = { 1290, 700 }, radius = 260, fill = "#00000080", blur = 8, move = { 0, 10 } },
-    svg.rect { at = { W / 2, 290 }, size = { 1280, 690 }, radius = 250,
-               fill = svg.linear { "#a5652f", "#6e3817", "#3f1d0a" }, stroke = "#2a1205", strokeWidth = 3 },
-    svg.rect { at = { W / 2, 290 }, size = { 1220, 634 }, radius = 222, stroke = gold, strokeWidth = 4,
-               fill = svg.radial { felt[2], { 0.6, felt[3] }, felt[4], at = { 0.5, 0.35 }, radius = 0.75 } },
-    svg.rect { at = { W / 2, 290 }, size = { 1192, 606 }, radius = 208, fill = "none", stroke = "#ffe9a030", strokeWidth = 2 },
-    svg.path { "M360 300 Q667 380 974 300", fill = "none", stroke = "#f5c95a40", strokeWidth = 3 },
-    svg.text { text("BANKER PAYS 1 TO 1  ·  TIE PAYS 11 TO 1  ·  PAIRS PAY 8 TO 1", "庄赔1比1  ·  和赔11比1  ·  对子赔8比1"), at = { W / 2, 342 }, size = 15,
-               fill = "#f5c95a60", weight = "bold" } }
-  for number = 1, 5 do table.insert(shapes, areaPrint(number)) end
-  picture(felt[1], shapes)
-end
+local areaPrints = { size = { W, H },
+  svg.path { "M360 300 Q667 380 974 300", fill = "none", stroke = "#f5c95a40", strokeWidth = 3 },
+  svg.text { text("BANKER PAYS 1 TO 1  ·  TIE PAYS 11 TO 1  ·  PAIRS PAY 8 TO 1", "庄赔1比1  ·  和赔11比1  ·  对子赔8比1"), at = { W / 2, 342 }, size = 15,
+             fill = "#f5c95a60", weight = "bold" } }
+for number = 1, 5 do table.insert(areaPrints, areaPrint(number)) end
+picture("image/baccarat/desk_print", areaPrints)
 
 -- The frames that light an area that won.
 local function frame(name, size, color)

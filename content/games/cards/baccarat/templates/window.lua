@@ -37,7 +37,9 @@ end
 local function felt()
   return node { name = "Table", script = "BaccaratBG",
     kit.Image { name = "Ground", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
-    kit.Image { name = "Desk", bind = "deskbg", size = { 1334, 750 } },
+    -- As tall as the screen: on a 4:3 tablet the rail reaches the top and the bottom bar, as on a phone.
+    kit.Image { name = "Desk", bind = "deskbg", size = { 1334, 750 }, mode = "Sliced", Anchor { stretch = "Vertical" } },
+    kit.Image { BUNDLE .. "image/baccarat/desk_print", name = "Print", atlas = BUNDLE, size = { 1334, 750 } },
     node { name = "Chips", bind = "BaccaratBG.flychip_parent" },
     each(5, figures),
     kit.Image { name = "BankerPoints", bind = "BaccaratBG.ZhuangValue", atlas = BUNDLE, size = { 150, 40 }, at = { 150, 110 } },
@@ -47,7 +49,7 @@ local function felt()
     kit.Text { "", name = "PlayerName", bind = "BaccaratBG.XianName", fontSize = 16, color = "#a8d4ff", width = 160,
                at = { -150, 84 }, cut = true, with = { markup = false } },
     kit.BottomBar { height = 96, theme = "emerald" },
-    node { name = "Picker", at = { 0, layout.pickerY },
+    kit.Group { name = "Picker", size = { 10, 10 }, anchor = "bottom", margin = { 0, 370 + layout.pickerY },
       each(4, function(i)
         return kit.ChipButton { CHIPS[i], name = "Chip" .. i, bind = ("BaccaratBG.fixChips[%d]"):format(i - 1), glow = true,
                                 at = { layout.picker[i], 0 } }

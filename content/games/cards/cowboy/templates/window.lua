@@ -63,7 +63,8 @@ end
 -- A group of cards, each resting at its slot; the cards are dealt from the dealer's point above the board.
 local function cards(spec)
   return node { name = spec.name, script = "CowBoyPokerMgr", bind = spec.bind, at = spec.at,
-    node { name = "DealFrom", bind = "tran_fapai", at = { -spec.at[1], 330 - spec.at[2] } },
+    -- The cards come from the head of the table, just under the results strip, never over it.
+    node { name = "DealFrom", bind = "tran_fapai", at = { -spec.at[1], 264 - spec.at[2] } },
     each(spec.count, function(i)
       return node { name = "Slot" .. i, at = { (i - (spec.count + 1) / 2) * (CARD_W + 6), 0 },
         kit.TurningCard { name = "Card", width = CARD_W, bind = "Pokers[]" } }
@@ -186,7 +187,9 @@ end
 local function balance()
   local W, H = 600, 380
   local ROWS = { text("Cowboy, tie, bull", "牛仔/平局/公牛"), text("Hole cards", "任一手牌"), text("Winning hand", "获胜牌型") }
+  -- Over a veil: nothing under it takes a tap until it closes.
   return node { name = "Balance", bind = "OverBg", active = false, Panel { depth = 20 },
+    kit.Dimmer { alpha = 0.5 },
     node { name = "WinFx", bind = "BalanceWinFxObj", active = false, kit.Rays { size = 720, alpha = 0.45 } },
     node { name = "LossFx", bind = "BalanceLossFxObj", active = false },
     kit.Image { P .. "cow_bar_yingdiban", name = "Board", bind = "overBgImage", atlas = BUNDLE, size = { W, H } },
@@ -258,19 +261,21 @@ window("CowBoy", kit.Screen { script = "CowBoyWindow", background = false,
   kit.RoundButton { "chat", name = "Chat", tap = "chatHandler", size = 56, anchor = "top-right", margin = { 170, 22 } },
   node { name = "Dealer", bind = "dealer", at = { 0, 270 } },
   strip(),
-  kit.Image { name = "CowboyBadge", bind = "cardTypes[0]", atlas = BUNDLE, size = { 190, 46 }, at = { -250, 140 }, active = false },
-  kit.Image { name = "BullBadge", bind = "cardTypes[1]", atlas = BUNDLE, size = { 190, 46 }, at = { 250, 140 }, active = false },
   kit.PhaseBadge { name = "Phase", bind = "tick_State", at = { 0, 140 }, active = false },
   each(13, function(i) return area(i - 1) end),
   seats(),
   node { name = "Chips", bind = "flychip_parent" },
+  -- The hands' types lie over the chips in flight and over the big win's rays and coins.
+  node { name = "Badges", Panel { depth = 19 },
+    kit.Image { name = "CowboyBadge", bind = "cardTypes[0]", atlas = BUNDLE, size = { 190, 46 }, at = { -250, 140 }, active = false },
+    kit.Image { name = "BullBadge", bind = "cardTypes[1]", atlas = BUNDLE, size = { 190, 46 }, at = { 250, 140 }, active = false } },
   kit.BottomBar { height = 112, theme = "copper" },
   kit.Group { name = "Rail", size = { 1334, 112 }, anchor = "bottom",
     banker.Picker { chips = CHIPS, x = -200, step = 100 } },
   kit.Group { name = "MyChips", size = { 240, 52 }, anchor = "bottom-left", margin = { 30, 22 },
     kit.Box { style = "pill", size = { 240, 48 }, fill = THEME.plate, stroke = "#f5c95a88" },
     kit.Icon { "coin", size = 34, at = { -96, 0 } },
-    kit.Text { "0", name = "Count", bind = "txt_myChip", style = "amount", fontSize = 24, width = 170, align = "left", at = { 10, 0 } } },
+    kit.Text { "0", name = "Count", bind = "txt_myChip", style = "amount", fontSize = 24, width = 184, align = "left", at = { -74, 0 } } },
   kit.Group { name = "AutoRepeat", size = { 170, 64 }, anchor = "bottom-right", margin = { 28, 22 },
     kit.Image { P .. "rebet", name = "Switch", bind = "btn_AutoBetting", atlas = BUNDLE, size = { 170, 64 } },
     kit.Text { text("AUTO REPEAT", "自动续投"), name = "Label", style = "heading", fontSize = 19, width = 150 } },

@@ -2,6 +2,7 @@
 local cannon = require "games.fishing.common.cannon_controls"
 local gear = require "games.fishing.catchfish.gear"
 local motion = require "games.fishing.common.motion"
+local seat_plate = require "games.fishing.common.seat_plate"
 
 local SEAT_POINTS = { [0] = { 398.6, 58.3 }, { 398.6, 693.91 }, { 890.5, 693.91 }, { 890.5, 58.3 } }
 local CATCHES = 10
@@ -16,7 +17,7 @@ local function tips(inward, outward)
       kit.Tag { text("You are here", "你在这里"), style = "gold", size = { 170, 40 },
         kit.Glyph { inward > 0 and "down" or "up", color = "gold", size = 44, at = { 0, -inward * 34 } },
         motion.loop(0.7, { { field = "position.y", values = { 0, 14, 0 }, ease = "InOutSine" } }) } },
-    node { name = "Hits", bind = "tipHitsObj", active = false, at = { -outward * 130, inward * 110 }, Widget { depth = CATCHES + 2 },
+    node { name = "Hits", bind = "tipHitsObj", active = false, at = { -outward * 210, inward * 110 }, Widget { depth = CATCHES + 2 },
       kit.Text { name = "Count", style = "win", fontSize = 60, width = 90, align = "right", at = { -4, 4 } },
       kit.Text { text("HITS", "连击"), style = "display", fontSize = 30, width = 100, align = "left", at = { 2, -4 } } },
     node { name = "BuffTip", script = "CFHBuffTip", bind = "buffTipdemoObj", active = false,
@@ -36,7 +37,7 @@ local function seat(number)
   return { reticle, vacancy,
     node { name = "Seat" .. number, script = "CatchFishPlayer", bind = "WeaponPlayerList[]", active = false,
       fields = { obj_TipNoPlayer = vacancy, aim_Point = reticle }, SeaAnchor { point = point },
-      kit.Player { width = 256, flip = outward > 0, at = { outward * 248, -inward * 12 },
+      seat_plate { width = 256, flip = outward > 0, at = { outward * 248, -inward * 12 },
                    parts = { Head = "head", Frame = "vip", Name = "txt_name", Chips = "txt_Chip" } },
       cannon("CatchFishWeapon", inward), tips(inward, outward) } }
 end

@@ -21,6 +21,7 @@ local CANNON_DROP = 20 -- the model stands this far up from its cannon
 local CATCHES, TIPS = 10, 24
 local SMALL_TIP_SCALE = 0.6
 local OVER_BUFFS = require("games.fishing.common.fx").OVER_CATCHES - 1
+local seat_plate = require "games.fishing.common.seat_plate"
 local game, gear
 
 -- A top seat's cannon hangs upside down, so whatever must be read on it is turned back.
@@ -77,7 +78,7 @@ local function seat(number)
     node { name = "Seat" .. number, script = game.prefix .. "Player", bind = "WeaponPlayerList[]", active = false,
       fields = fields, SeaAnchor { point = point },
       game.plate and game.plate(inward, outward) or
-        kit.Player { width = 256, flip = outward > 0, at = { outward * 248, -inward * 12 },
+        seat_plate { width = 256, flip = outward > 0, at = { outward * 248, -inward * 12 },
                      parts = { Head = "head", Frame = "vip", Name = "txt_name", Chips = "txt_Chip" } },
       game.under_cannon(inward), cannon(inward), game.over_cannon(inward, outward), tips(inward, outward) } }
 end

@@ -3,6 +3,7 @@
 -- themselves; the rainbow spans the sea for a catch of a hundred times; the arrow under the return button
 -- opens the panel of sound and help.
 local motion = require "games.fishing.common.motion"
+local seat_plate = require "games.fishing.common.seat_plate"
 
 local SEAT_POINTS = { [0] = { 281, 58.3 }, { 281, 693.91 }, { 667, 693.91 }, { 1048, 693.91 }, { 1048, 58.3 },
                       { 667, 58.3 } }
@@ -51,7 +52,7 @@ end
 -- Name and chips on a narrow plate beside the cannon, outwards, or to the right of a seat in the middle.
 local function plate(inward, outward)
   return node { name = "Player", at = { outward * 180, -inward * 10 }, scale = 0.72,
-    kit.Player { flip = outward > 0, parts = { Head = "head", Frame = "vip", Name = "txt_name", Chips = "txt_Chip" } } }
+    seat_plate { flip = outward > 0, parts = { Head = "head", Frame = "vip", Name = "txt_name", Chips = "txt_Chip" } } }
 end
 
 local function menu()

@@ -208,5 +208,27 @@ return function(game)
     steps.expect_chips_of_the_sandbox(seat)
   end
 
+  -- Right after sitting down at a screen of `width` by `height`, a small and a big catch at once, while "You are
+  -- here" still shows: the small tip beside the big one, and both clear of "You are here". The shot is named
+  -- `name`.
+  function steps.tips_beside_you_are_here(small, big, width, height, name)
+    screen(width, height)
+    sign_in_as_guest()
+    sandbox[game.control] { calm = true, luck = 10000 }
+    enter_game(game.mode)
+    wait_for(game.window .. "/Seat0/" .. game.cannon)
+    wait(0.5)
+    local big_one = steps.place(big, 440, 300)
+    local small_one = steps.place(small, 470, 330)
+    tap(big_one .. "/Body")
+    wait(0.25)
+    tap(small_one .. "/Body")
+    wait_for(game.window .. "/Seat0/SmallFish")
+    wait_for_gone(big_one, 6)
+    wait(0.5)
+    assert(shown(game.window .. "/Seat0/Me"), "You are here is gone already")
+    shot(name)
+  end
+
   return steps
 end

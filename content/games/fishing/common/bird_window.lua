@@ -9,10 +9,10 @@ local special_guns = require "games.fishing.common.special_guns"
 
 local CATCHES = 10
 
--- Above the seat, towards the middle of the table.
+-- Above the seat, towards the middle of the table, over the first of the seat's big tips.
 local function prompts(inward, outward)
   return each(2, function(n)
-    return node { name = "Prompt" .. n, bind = "prompt" .. n, active = false, at = { -outward * 30, inward * 268 },
+    return node { name = "Prompt" .. n, bind = "prompt" .. n, active = false, at = { -outward * 30, inward * 305 },
       Widget { depth = CATCHES + 4 },
       kit.Image { "kit/glow", size = 200 + 60 * n, color = n == 1 and "#ffe08a" or "#ff6a6a", additive = true,
                   kit.Pulse { scale = 1.15, seconds = 0.3 } },

@@ -12,7 +12,8 @@ local function phoenix(name, bind, picture, seconds, words, color)
     node { name = "Flight", kit.Sparkle { size = { 500, 300 }, count = 30 },
       kit.Image { "kit/glow", size = { 700, 260 }, color = color, additive = true, at = { -200, 0 } },
       kit.Image { picture, size = { 420, 480 } } },
-    kit.Text { words, style = "display", fontSize = 48, width = 700, at = { 0, -250 } } }
+    -- Over its flight, clear of the cannons of the seats at the top and at the bottom.
+    kit.Text { words, style = "display", fontSize = 48, width = 700, at = { 0, 215 } } }
 end
 
 require "games.fishing.common.bird_window" {

@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "games/fishing/common/birds/game.h"
 #include "games/fishing/common/birds/window.h"
+#include "games/fishing/common/lineage/window.h"
 
 namespace hall {
 namespace {
@@ -30,6 +31,10 @@ void BirdSeat::showBlTips(float bl, int64_t number) {
 void BirdSeat::ShowPrompt(const Ref<Object>& shown, const Ref<Object>& hidden, int64_t number) {
   if (!shown) return;
   if (hidden) hidden->SetActive(false);
+  // Over the first big tip, which "You are here" may have lifted.
+  if (!promptHome_) promptHome_ = shown->localPosition().y;
+  const float away = *promptHome_ < 0 ? -1.0f : 1.0f;
+  shown->SetLocalY(*promptHome_ + away * BigTipLift(*this, true));
   shown->SetActive(true);
   Label* amount = shown->GetComponentInChildren<Label>();
   if (amount) amount->SetText(std::to_string(number));

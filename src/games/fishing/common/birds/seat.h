@@ -2,6 +2,8 @@
 // larger multiple; an own catch beyond them is the window's windfall.
 #pragma once
 
+#include <optional>
+
 #include "games/fishing/common/lineage/seat.h"
 
 namespace hall {
@@ -18,6 +20,8 @@ class BirdSeat : public LineageSeat {
   void ShowPrompt(const Ref<Object>& shown, const Ref<Object>& hidden, int64_t number);
 
   Ref<Object> prompt1_, prompt2_;
+  // Where the prompts stand above the seat when nothing lifts them.
+  std::optional<float> promptHome_;
 };
 
 // Flies its eggs from a caught bird to the catcher's seat, and goes.

@@ -62,6 +62,11 @@ Vec2 BigTipPlace(int seat, int k, float lift) {
 
 float LiftClearOfIsme(float first) { return std::max(0.0f, kClearOfIsme - first); }
 
+float BigTipLift(const LineageSeat& seat, bool stacks) {
+  if (!seat.ShowsIsme()) return 0;
+  return LiftClearOfIsme(std::abs(seat.bigTipRoot().localPosition().y) + (stacks ? kFirstTip : 0));
+}
+
 void LineageWindow::OnCreate() {
   FishingWindow::OnCreate();
   if (btnSetting_) OnTap(*this, btnSetting_, [] { UIManager::Ins().Show("SystemSetting"); });
@@ -317,8 +322,7 @@ void LineageWindow::LoadBigTip(int seatindex, const std::string& tipname, int64_
 void LineageWindow::LayOutTips(Object& root, int seat) const {
   const bool stacks = lineage().stacksBigTips;
   const auto* owner = dynamic_cast<const LineageSeat*>(seats()[static_cast<size_t>(seat)].get());
-  const float first = std::abs(root.localPosition().y) + (stacks ? kFirstTip : 0);
-  const float lift = owner && owner->ShowsIsme() ? LiftClearOfIsme(first) : 0;
+  const float lift = owner ? BigTipLift(*owner, stacks) : 0;
   const float away = SeaKingPlayerSeat::IsTopSeat(seat) ? -1 : 1;
   int bursts = 0, tips = 0;
   for (Object* child : root.Children()) {

@@ -31,6 +31,8 @@ Vec2 BigTipPlace(int seat, int k, float lift = 0);
 // How much further from the seat the first of its big tips goes while "You are here" shows, for a first tip
 // that lies this far from the seat.
 float LiftClearOfIsme(float first);
+// How far the big tips of that seat go up now: while its "You are here" shows, so far as to clear it.
+float BigTipLift(const LineageSeat& seat, bool stacks);
 
 class LineageWindow : public FishingWindow {
  public:

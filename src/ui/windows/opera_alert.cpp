@@ -1,8 +1,11 @@
 #include "ui/windows/opera_alert.h"
 
+#include <cmath>
+
 #include "core/services/time_manager.h"
 #include "engine/animation/tween_components.h"
 #include "engine/base/type.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "resources/loaders/sync_load_manager.h"
@@ -139,7 +142,14 @@ void OperaAlert::DisposeAll() {
 
 void OperaAlert::DockAt(Object* place) { dock_ = place; }
 
-Object* OperaAlert::Dock() const { return dock_ && dock_->activeInHierarchy() ? dock_.get() : nullptr; }
+// A place that its screen has moved away, with a panel slid off, takes no toasts meanwhile.
+Object* OperaAlert::Dock() const {
+  const UIParent* roots = UIParent::Ins();
+  if (!dock_ || !dock_->activeInHierarchy() || !roots || !roots->popupRoot) return nullptr;
+  const Vec3 at = roots->popupRoot->InverseTransformPoint(dock_->TransformPoint(Vec3(0)));
+  const Vec2 half = The<Screen>().SizeInUnits() / 2.0f;
+  return std::abs(at.x) <= half.x && std::abs(at.y) <= half.y ? dock_.get() : nullptr;
+}
 
 void OperaAlert::Describe(Type<OperaAlert>& type) {
   type.Single()

@@ -41,13 +41,14 @@ steps.wait_for_toast "Birds and beasts cannot both be bet in one round"
 expect(#sent(BET), before)
 -- The table's toasts stand in one place under its areas, the newest in place of the one before.
 expect({ count "OperaAlert", text "OperaAlert/Label" }, { 1, "Birds and beasts cannot both be bet in one round" })
-do
+local function expect_toast_in_place()
   local function at(path) local p = find(path).position; return p.x or p[1], p.y or p[2] end
   local x, y = at "OperaAlert"
   local px, py = at "ToastPlace"
   assert(math.abs(x - px) < 0.01 and math.abs(y - py) < 0.01,
          ("the toast stands at %g, %g rather than at %g, %g"):format(x, y, px, py))
 end
+expect_toast_in_place()
 expect(text "FqzsWindow/TotalNum", "300")
 steps.expect_chips_of_the_sandbox(W)
 shot "wheels/fqzs-bets"
@@ -118,6 +119,20 @@ steps.wait_for_toast "Bet has been placed and cannot be renewed"
 sandbox.fqzs { results = { 1, 2 } }
 wait_for_result_panel()
 steps.expect_chips_of_the_sandbox(W)
+
+-- On a 4:3 tablet the place keeps between the areas and the chips, which stand nearer the middle.
+screen(1024, 768)
+wait_for_betting(30)
+tap "Chips/100"
+tap "TableChipsPanel/2"
+wait_for_text("MyBetPanel/2/Mynum", "100")
+tap "TableChipsPanel/3"
+steps.wait_for_toast "Birds and beasts cannot both be bet in one round"
+expect_toast_in_place()
+shot "wheels/fqzs-toast-4x3"
+sandbox.fqzs { results = { 1, 2 } }
+wait_for_result_panel()
+screen(1334, 750)
 
 tap "FqzsWindow/ExitBtn"
 wait_for_lobby()

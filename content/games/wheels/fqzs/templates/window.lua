@@ -136,7 +136,9 @@ end
 local function betting()
   local cards, hits, lights = areas()
   return node { name = "PleaseBettingPanel", bind = "FqzsWindow.betPanel", at = { 0, 750 },
-    top(), cards, hits, lights, text_panel(), bottom() }
+    top(), cards, hits, lights, text_panel(), bottom(),
+    -- The table's toasts stand between the areas and the chips.
+    node { name = "ToastPlace", at = { 0, -228 } } }
 end
 
 -- The seven latest rounds, newest on the left.
@@ -239,7 +241,6 @@ window("FqzsWindow", kit.Screen { script = "FqzsWindow", background = false,
   wait_panel(),
   strip(),
   tables.player(),
-  tables.toasts(147),
   kit.RoundButton { "exit", name = "ExitBtn", tap = "ExitRoomBtnOnClick", size = 64, anchor = "top-left", margin = { 16, 18 } },
   kit.RoundButton { "gear", name = "SettingBtn", tap = "settingHandle", size = 56, anchor = "top-right", margin = { 16, 22 } },
   kit.Group { name = "ChatPanel", size = { 56, 56 }, anchor = "top-right", margin = { 86, 22 },

@@ -606,17 +606,23 @@ void SlotMachineWindow::tableInfoHandler() {
 }
 
 // The way out stays open in the middle of a spin; the server settles the spin, and the lobby says what it
-// brought.
+// brought, and which free spins the machine keeps for the player.
 void SlotMachineWindow::exitGameHandler() {
   const SlotUtil& util = SlotUtil::Ins();
-  if (util.CurrentSpinRollingState != SpinRollingState::Normal) {
-    const bool answered =
-        util.CurrentSpinRollingState != SpinRollingState::RollingWaitForServer && util.SpinResult;
+  const bool spinning = util.CurrentSpinRollingState != SpinRollingState::Normal;
+  const bool answered =
+      util.CurrentSpinRollingState != SpinRollingState::RollingWaitForServer && util.SpinResult;
+  std::string words;
+  if (spinning) {
     const int64_t win = answered ? util.Win() : 0;
-    ToastInLobby(!answered ? LanUtil::getValue(kLeftUnansweredText)
-                 : win > 0 ? LanUtil::getValue(kLeftWinText, ChipFormat::Exact(win))
-                           : LanUtil::getValue(kLeftLossText));
+    words = !answered ? LanUtil::getValue(kLeftUnansweredText)
+            : win > 0 ? LanUtil::getValue(kLeftWinText, ChipFormat::Exact(win))
+                      : LanUtil::getValue(kLeftLossText);
   }
+  if ((!spinning || answered) && util.TotalFreeSpin > 0) {
+    words += (words.empty() ? "" : " ") + LanUtil::getValue(kLeftFreeText, util.TotalFreeSpin);
+  }
+  if (!words.empty()) ToastInLobby(std::move(words));
   Leave();
 }
 

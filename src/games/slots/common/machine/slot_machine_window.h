@@ -39,7 +39,8 @@ class SlotMachineWindow : public GameTable {
   // The chat has 33002 for its own limit; the machines say it in words of their own.
   static constexpr int kTooPoorText = 10323;
   // Told in the lobby after leaving in the middle of a spin.
-  static constexpr int kLeftWinText = 10324, kLeftLossText = 10325, kLeftUnansweredText = 10326;
+  static constexpr int kLeftWinText = 10324, kLeftLossText = 10325, kLeftUnansweredText = 10326,
+                       kLeftFreeText = 10327;
   static constexpr int64_t kMostChipsShown = 999'999'999'999;
 
   Ref<SlotoSpinBtn> SpinBtn;

@@ -81,6 +81,8 @@ local function tips()
       kit.Text { name = "Number", bind = "numberTxt", style = "win", fontSize = 40, width = 300, at = { 0, -10 } } },
     node { name = "FreeRoundAllEnd", active = false, Panel { depth = 5 },
       kit.Dimmer { alpha = 0.5 },
+      -- The total stands on a card of its own, over the lit symbols of the last round.
+      kit.Box { name = "Card", style = "solid", size = { 840, 300 }, at = { 0, 14 }, kit.PopIn() },
       kit.Image { "shz_tip_banner", name = "Banner", size = { 760, 200 }, kit.PopIn() },
       node { name = "dijiju",
         kit.Text { text("FREE ROLLS WON", "免费游戏共赢得"), name = "Caption", style = "heading", fontSize = 30, width = 460, at = { 0, 40 },

@@ -68,12 +68,13 @@ local function panel(spec)
   return banker.Panel(spec)
 end
 
--- A banner across the middle of the table that flashes as betting starts or stops, or a round settles.
+-- A banner across the table that flashes as betting starts or stops, or a round settles: over the areas' middle,
+-- between the hands with their types and the stakes, which a rejoin in mid-settlement shows beside it.
 local function banner(name, bind, words, color)
-  return node { name = name, bind = bind, at = { 0, 40 }, active = false, Widget { size = { 640, 110 } },
-    kit.Box { style = "pill", size = { 640, 104 }, radius = 52, fill = "#3a0610e8", stroke = color, strokeWidth = 4 },
-    kit.Image { "kit/glow", size = { 700, 160 }, color = color, alpha = 0.35, additive = true },
-    kit.Text { words, name = "Words", style = "display", fontSize = 50, color = color, width = 600 } }
+  return node { name = name, bind = bind, at = { 0, -50 }, active = false, Widget { size = { 640, 92 } },
+    kit.Box { style = "pill", size = { 640, 88 }, radius = 44, fill = "#3a0610e8", stroke = color, strokeWidth = 4 },
+    kit.Image { "kit/glow", size = { 700, 130 }, color = color, alpha = 0.35, additive = true },
+    kit.Text { words, name = "Words", style = "display", fontSize = 46, color = color, width = 600 } }
 end
 
 local function seats()

@@ -97,7 +97,8 @@ std::vector<Cards> CowBoyRoom::Deal() {
   return {SevenOf(cards, 0), SevenOf(cards, 1)};
 }
 
-// A snapshot tells the board so far, and once the round settles both sides' cards.
+// A snapshot tells the board so far, and once the round settles both sides' cards, their hands' types and
+// which areas won.
 void CowBoyRoom::Decorate(pb::SACowBoyGetRoomData& room) {
   if (next_.size() != 2 * cowboy::kHoleCards + cowboy::kPublicCards) return;
   const bool dealt = phase_ == Phase::Settling;
@@ -110,7 +111,10 @@ void CowBoyRoom::Decorate(pb::SACowBoyGetRoomData& room) {
     position.clear_handcardid();
     for (size_t i = 0; i < cowboy::kHoleCards; ++i)
       position.add_handcardid(next_[static_cast<size_t>(side - 1) * cowboy::kHoleCards + i]);
+    position.set_cardtype(side == cowboy::kCowboy ? round_.cowboy.type : round_.bull.type);
   }
+  for (int area = 0; area < room.posdata_size() && area < cowboy::kAreas; ++area)
+    room.mutable_posdata(area)->set_winindexmoney(round_.won[static_cast<size_t>(area)] ? 1 : -1);
 }
 
 // The result names the board, each side's hole cards and best five, and which areas won, whether or not

@@ -236,14 +236,23 @@ void CowBoyWindow::ShowCowBoyYinfo(const pb::SACowBoyGetRoomData& room) {
     table->SetCardDefault();
   }
   if (room.canchips() != 1) {
-    // Joined while the round settles: its cards lie face up as far as the snapshot tells them.
+    // Joined while the round settles: its cards lie face up as far as the snapshot tells them, and where it
+    // tells the hands' types and the winner, so does the table.
     if (table) {
       if (CowBoyPokerMgr* board = table->Group(CowBoyBG::kPublic))
         board->ShowFaces(Codes(room.pubilccards()));
       for (const int side : {cowboy::kCowboy, cowboy::kBull}) {
-        CowBoyPokerMgr* hand = table->Group(static_cast<size_t>(side));
-        if (hand && room.posdata_size() > side) hand->ShowFaces(Codes(room.posdata(side).handcardid()));
+        if (room.posdata_size() <= side) continue;
+        const pb::PosData& position = room.posdata(side);
+        if (CowBoyPokerMgr* hand = table->Group(static_cast<size_t>(side)))
+          hand->ShowFaces(Codes(position.handcardid()));
+        ShowHandType(side, position);
       }
+      std::vector<int64_t> areas;
+      for (const pb::PosData& position : room.posdata()) areas.push_back(position.winindexmoney());
+      const int code = cowboy::ResultOf(areas);
+      if (code == cowboy::kCowboyWon) table->BoyWinEffect();
+      if (code == cowboy::kBullWon) table->CowWinEffect();
     }
     return Slide(tip_overing, 1);
   }
@@ -361,6 +370,11 @@ void CowBoyWindow::ShowSide(const pb::SQCowBoyOverGame& over, int side) {
   }
   if (!cowboy::IsHandType(position.cardtype())) return;
   AudioManager::Ins().play(fmt::format("f_cowboy{}", position.cardtype()));
+  ShowHandType(side, position);
+}
+
+void CowBoyWindow::ShowHandType(int side, const pb::PosData& position) {
+  if (!cowboy::IsHandType(position.cardtype())) return;
   Sprite* badge = cardTypes[static_cast<size_t>(side - 1)].get();
   if (!badge) return;
   badge->SetSpriteName(cowboy::BadgePicture(position.cardtype(), position.winindexmoney() > 0));

@@ -100,6 +100,8 @@ class CowBoyWindow : public BankerTable {
   void startGame(const pb::SQStartCowBoyGame& start);
   void ShowOverAni(const pb::SQCowBoyOverGame& over);
   void ShowSide(const pb::SQCowBoyOverGame& over, int side);
+  // The side's badge of its hand type, won or lost; none for a type the table does not know.
+  void ShowHandType(int side, const pb::PosData& position);
   void Collect(const pb::SQCowBoyOverGame& over);
   void RecordRound(const pb::SQCowBoyOverGame& over);
   void Slide(const Ref<Object>& banner, float back);

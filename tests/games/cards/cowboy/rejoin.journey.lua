@@ -30,10 +30,13 @@ tap "CowBoy/Area7/Tap"
 wait_for_text_containing("OperaAlert", "table limit")
 expect(#sent(steps.BET), bets)
 
--- Cut while the hands are turned: the snapshot says the round is settling.
+-- Cut while the hands are turned: the snapshot says the round is settling, and shows its outcome: the cards, both
+-- hands' types and the cowboy's win.
 wait_for("CowBoy/BullBadge", 30)
 rejoined(function() cut "CowBoy" end)
 wait(1)
+expect({ shown "CowBoy/CowboyBadge", shown "CowBoy/BullBadge" }, { true, true })
+expect({ shown "CowBoy/CowboySide/Result/Picture", shown "CowBoy/CowboySide/Result/WinFx" }, { true, true })
 shot "cards/cowboy/rejoin-settling"
 steps.expect_wallet()
 

@@ -17,7 +17,10 @@ steps.expect_wallet()
 local won = sandbox.account {}.chips - before
 expect(won > 50000, true, "the pool's share on top of the five times")
 
--- Opening the pool's panel asks again; the win is not counted a second time.
+-- The balance lies over the table and takes every tap, the pool's button's too, until it is closed. Opening
+-- the pool's panel then asks again; the win is not counted a second time.
+expect(touchable "Niuniu/Pool", nil)
+tap "Niuniu/Balance/Close"
 tap "Niuniu/Pool"
 wait_for_text_containing("Niuniu/PoolInfo/Card/Body/LastWinner/Won", "Last win", 10)
 wait(0.5)

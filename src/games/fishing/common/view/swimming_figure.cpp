@@ -12,47 +12,63 @@ constexpr float kFullTurn = 2 * std::numbers::pi_v<float>;
 constexpr float kHeadSwayShare = 0.12f;
 constexpr Color kShadowTint{0, 0.03f, 0.1f, 0.24f};
 
+// Two triangles for each column of the strip whose vertices begin at `first`, a pair to a column.
+void AddStrip(uint32_t* index, uint32_t columns, uint32_t first) {
+  for (uint32_t corner = first; corner < first + 2 * columns; corner += 2) {
+    for (const uint32_t step : {0, 1, 3, 0, 3, 2}) *index++ = corner + step;
+  }
+}
+
 }  // namespace
 
+SwimmingFigure::Shape SwimmingFigure::ShapeNow() const {
+  Shape shape{.phase = phase_, .columns = columns_, .waves = waves_, .sway = sway_, .flap = flap_};
+  if (!picture() || columns_ < 1) return shape;
+  shape.size = picture()->size;
+  // The light stands still, so the offset is turned back against the figure's own turn and flip.
+  const Mat4& world = object().LocalToWorld();
+  shape.shadowOffset = {world[0].x * shadowOffset_.x + world[0].y * shadowOffset_.y,
+                        world[1].x * shadowOffset_.x + world[1].y * shadowOffset_.y, 0};
+  return shape;
+}
+
+// A swimming figure's phase moves in every frame: that is asked first, before the turn is read.
+bool SwimmingFigure::Outdated() const {
+  return phase_ != built_.phase || picture() != builtPicture_ || ShapeNow() != built_;
+}
+
+// The figure's strip, then its shadow's; the shadow's triangles come first, so that it lies below.
 void SwimmingFigure::Build(Geometry& geometry) {
+  builtPicture_ = picture();
+  built_ = ShapeNow();
   if (!picture() || columns_ < 1) return;
-  const float length = picture()->size.x, halfBreadth = picture()->size.y / 2;
+  const float length = built_.size.x, halfBreadth = built_.size.y / 2;
   const Color32 color = VertexColor();
-  for (int column = 0; column <= columns_; ++column) {
-    const float u = static_cast<float>(column) / static_cast<float>(columns_);
+  const auto columns = static_cast<uint32_t>(columns_);
+  const uint32_t pairs = columns + 1;
+  geometry.vertices.resize(4 * pairs);
+  Vertex* figure = geometry.vertices.data();
+  Vertex* shadow = figure + 2 * pairs;
+  for (uint32_t column = 0; column < pairs; ++column) {
+    const float u = static_cast<float>(column) / static_cast<float>(columns);
     const float wave = std::sin(kFullTurn * (phase_ + u * waves_));
     const float x = (u - 0.5f) * length;
     const float y = wave * sway_ * Lerp(kHeadSwayShare, 1, (1 - u) * (1 - u));
     const float reach = halfBreadth * (1 + wave * flap_);
-    geometry.vertices.push_back({{x, y - reach, 0}, {u, 1}, color});
-    geometry.vertices.push_back({{x, y + reach, 0}, {u, 0}, color});
-  }
-  AddShadow(geometry);
-  geometry.UseMaterial(0);
-  AddStrip(geometry, 0);
-}
-
-void SwimmingFigure::AddShadow(Geometry& geometry) {
-  // The light stands still, so the offset is turned back against the figure's own turn and flip.
-  const Mat4& world = object().LocalToWorld();
-  const Vec3 offset{world[0].x * shadowOffset_.x + world[0].y * shadowOffset_.y,
-                    world[1].x * shadowOffset_.x + world[1].y * shadowOffset_.y, 0};
-  const auto count = static_cast<uint32_t>(geometry.vertices.size());
-  for (uint32_t i = 0; i < count; ++i) {
-    Vertex vertex = geometry.vertices[i];
-    vertex.position += offset;
-    geometry.vertices.push_back(vertex);
+    const Vertex pair[] = {{{x, y - reach, 0}, {u, 1}, color}, {{x, y + reach, 0}, {u, 0}, color}};
+    for (const Vertex& vertex : pair) {
+      *figure++ = vertex;
+      *shadow = vertex;
+      (shadow++)->position += built_.shadowOffset;
+    }
   }
   if (shadow_.picture != picture()) shadow_ = {.picture = picture(), .tint = kShadowTint};
   geometry.UseMaterial(1);
-  AddStrip(geometry, count);
-}
-
-void SwimmingFigure::AddStrip(Geometry& geometry, uint32_t firstVertex) const {
-  for (uint32_t column = 0, corner = firstVertex; column < static_cast<uint32_t>(columns_);
-       ++column, corner += 2) {
-    for (const uint32_t step : {0, 1, 3, 0, 3, 2}) geometry.indices.push_back(corner + step);
-  }
+  geometry.indices.resize(6 * columns);
+  AddStrip(geometry.indices.data(), columns, 2 * pairs);
+  geometry.UseMaterial(0);
+  geometry.indices.resize(12 * columns);
+  AddStrip(geometry.indices.data() + 6 * columns, columns, 0);
 }
 
 void SwimmingFigure::Describe(Type<SwimmingFigure>& type) {

@@ -14,11 +14,24 @@ class SwimmingFigure : public Drawable {
 
  protected:
   void Build(Geometry& geometry) override;
-  bool Outdated() const override { return true; }
+  // Clips set the fields directly, and the shadow's offset follows the figure's turn: what the last Build
+  // was made of is kept, and compared.
+  bool Outdated() const override;
 
  private:
-  void AddShadow(Geometry& geometry);
-  void AddStrip(Geometry& geometry, uint32_t firstVertex) const;
+  // What a strip is made of, besides its picture and the colour, which marks the figure dirty itself.
+  struct Shape {
+    Vec2 size{0};
+    float phase = 0;
+    int columns = 0;
+    float waves = 0;
+    float sway = 0;
+    float flap = 0;
+    Vec3 shadowOffset{0};  // as turned back against the figure's own turn and flip
+
+    bool operator==(const Shape&) const = default;
+  };
+  Shape ShapeNow() const;
 
   float phase_ = 0;
   int columns_ = 6;
@@ -27,6 +40,8 @@ class SwimmingFigure : public Drawable {
   float flap_ = 0;      // The share by which its breadth swells and shrinks, as wings do.
   Vec2 shadowOffset_{0};
   Material shadow_;
+  PicturePtr builtPicture_;  // held, so that no other can take its address
+  Shape built_;
 };
 
 }  // namespace hall

@@ -1,0 +1,110 @@
+#include "games/fishing/common/view/swimming_figure.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/base/json.h"
+#include "engine/base/registry.h"
+#include "engine/base/type.h"
+#include "engine/render/picture.h"
+#include "tests/support/ui_stage.h"
+
+namespace hall {
+namespace {
+
+class CountedFigure : public SwimmingFigure {
+ public:
+  int builds = 0;
+
+ protected:
+  void Build(Geometry& geometry) override {
+    ++builds;
+    SwimmingFigure::Build(geometry);
+  }
+};
+
+class SwimmingFigureTest : public UiStage {
+ protected:
+  SwimmingFigureTest() {
+    The<Types>().Add<SwimmingFigure>();
+    figure.SetPicture(picture);
+    Set("columns", "4");
+    Set("sway", "10");
+    Set("shadowOffset", "[6, -4]");
+  }
+
+  // As a clip or a template sets it, past any setter.
+  void Set(const std::string& field, const std::string& json) {
+    The<Types>()
+        .Find(typeid(SwimmingFigure))
+        ->FindField(field)
+        ->Set(Value::OfReference(&figure), *ParseJson(json));
+  }
+
+  PicturePtr picture = Picture::Of(Image(40, 20, Color32{}));
+  Object& fish = Node(root, "Fish", {100, 50});
+  CountedFigure& figure = fish.AddComponent<CountedFigure>();
+};
+
+TEST_F(SwimmingFigureTest, IsBuiltAgainOnlyWhenWhatItShowsHasChanged) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool rebuilt;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"moved", [this] { fish.SetLocalPosition({300, -20, 0}); }, false},
+      {"phase", [this] { Set("phase", "0.25"); }, true},
+      {"columns", [this] { Set("columns", "6"); }, true},
+      {"waves", [this] { Set("waves", "0.9"); }, true},
+      {"sway", [this] { Set("sway", "14"); }, true},
+      {"flap", [this] { Set("flap", "0.2"); }, true},
+      {"shadow", [this] { Set("shadowOffset", "[2, -8]"); }, true},
+      {"turned", [this] { fish.SetLocalEulerAngles({0, 0, 30}); }, true},
+      {"flipped", [this] { fish.SetLocalEulerAngles({0, 180, 30}); }, true},
+      {"coloured", [this] { figure.SetColor({1, 0.5f, 0.5f, 1}); }, true},
+      {"another picture", [this] { figure.material().picture = Picture::Of(Image(40, 20, Color32{})); },
+       true},
+  };
+  for (const Case& c : cases) {
+    figure.geometry();
+    const int before = figure.builds;
+    c.change();
+    figure.geometry();
+    EXPECT_EQ(figure.builds - before, c.rebuilt ? 1 : 0) << c.name;
+  }
+}
+
+TEST_F(SwimmingFigureTest, LaysItsShadowBelowWhereTheLightFallsHoweverItTurns) {
+  Set("phase", "0.25");
+  for (const float turn : {0.0f, 90.0f, 180.0f}) {
+    fish.SetLocalEulerAngles({0, 0, turn});
+    const Geometry& geometry = figure.geometry();
+    ASSERT_EQ(geometry.vertices.size(), 20u) << turn;
+    ASSERT_EQ(geometry.indices.size(), 48u) << turn;
+    // The shadow's triangles first, in its own material, so that the figure lies over it.
+    ASSERT_EQ(geometry.runs.size(), 2u) << turn;
+    EXPECT_EQ(geometry.runs[0].material, 1u);
+    EXPECT_EQ(geometry.runs[0].firstIndex, 0u);
+    EXPECT_EQ(geometry.runs[1].material, 0u);
+    EXPECT_EQ(geometry.runs[1].firstIndex, 24u);
+    EXPECT_EQ(geometry.indices[0], 10u);
+    EXPECT_EQ(geometry.indices[24], 0u);
+    // The head's wave is at its crest: the tail end swings by the whole sway.
+    EXPECT_NEAR(geometry.vertices[0].position.x, -20, 1e-4);
+    EXPECT_NEAR(geometry.vertices[0].position.y, 10 - 10, 1e-4);
+    EXPECT_NEAR(geometry.vertices[1].position.y, 10 + 10, 1e-4);
+    for (size_t i = 0; i < 10; ++i) {
+      const Vec3 local = geometry.vertices[10 + i].position - geometry.vertices[i].position;
+      const Vec3 world = fish.LocalToWorld() * Vec4(local, 0);
+      EXPECT_NEAR(world.x, 6, 1e-4) << turn << " " << i;
+      EXPECT_NEAR(world.y, -4, 1e-4) << turn << " " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hall

@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "games/fishing/common/view/decorations.h"
@@ -16,16 +15,9 @@
 namespace hall::bench {
 
 inline void MeasureBirds(const std::string& game, const std::string& mode) {
-  constexpr int kBirds = 300, kBullets = 200;
-  constexpr int kCrowdSize = kBirds + 20;
-  constexpr int kFrames = 180;
-  constexpr int kRounds = 8;
-  constexpr float kHurried = 2;
-  constexpr float kMargin = 300;
-
   drive::Driver driver;
   const std::string sitDown = fmt::format(kSitDownWithFour, game, game, mode);
-  FishingGame* table = &CrowdedSea(driver, sitDown.c_str(), game, kCrowdSize, kBirds, kHurried);
+  FishingGame* table = &CrowdedSea(driver, sitDown.c_str(), game, kCrowdSize, kFish, kHurried);
   const int weapons = table->setup().weapons->Count();
   LockFourFish(*table, kMargin);
   for (int frame = 0; frame < kFrames / 2; ++frame) {
@@ -39,22 +31,12 @@ inline void MeasureBirds(const std::string& game, const std::string& mode) {
                return bolt->object().activeInHierarchy();
              }));
 
-  Clocked least = Clocked::Longest();
-  size_t fewestBirds = table->sea().fishes().size();
-  for (int round = 0; round < kRounds; ++round) {
-    LockFourFish(*table, kMargin);
-    Clocked total;
-    for (int frame = 0; frame < kFrames; ++frame) {
-      TopUpBullets(*table, kBullets, weapons);
-      total += Milliseconds([&] { ClientFrame(driver.stage()); });
-    }
-    fewestBirds = std::min(fewestBirds, table->sea().fishes().size());
-    least = std::min(least, total / kFrames);
-    driver.stage().Step();
-  }
-  fmt::print("{}.fewest_birds {}\n", game, fewestBirds);
+  const LeastFrame least = MeasureRounds(
+      driver, *table, kRounds, kFrames, [&] { LockFourFish(*table, kMargin); },
+      [&] { TopUpBullets(*table, kBullets, weapons); });
+  fmt::print("{}.fewest_birds {}\n", game, least.fewestFish);
   fmt::print("{}.bullets_in_flight {}\n", game, table->bulletMgr().volley().bullets().size());
-  PrintMilliseconds(fmt::format("{}.frame", game), least);
+  PrintMilliseconds(fmt::format("{}.frame", game), least.milliseconds);
 }
 
 }  // namespace hall::bench

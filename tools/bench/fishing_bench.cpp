@@ -15,11 +15,9 @@
 namespace hall {
 namespace {
 
-using bench::Milliseconds;
+using bench::kBullets, bench::kFish, bench::kHurried, bench::Milliseconds;
 
-constexpr int kFish = 300, kBullets = 200;
 constexpr int kFrames = 120;
-constexpr float kHurried = 2;
 // A net every other frame: thirty a second, as four players who all hit would make.
 constexpr int kFramesPerNet = 2;
 // Other programs only ever add to a time, so the least of several rounds is the truest.

@@ -20,12 +20,10 @@
 namespace hall {
 namespace {
 
-constexpr int kFish = 300, kBullets = 200;
-constexpr int kCrowdSize = kFish + 20;
+using bench::kBullets, bench::kCrowdSize, bench::kHurried, bench::kMargin;
+// A moment lasts no longer than its round.
 constexpr int kFrames = 120;
 constexpr int kRounds = 4;
-constexpr float kHurried = 2;
-constexpr float kMargin = 300;
 
 // From the lobby, with a fourth player so that every seat fires.
 std::string SitDown(const std::string& game, const std::string& mode) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "engine/base/log.h"
 #include "measures.h"
@@ -13,14 +12,9 @@
 namespace hall {
 namespace {
 
-using bench::Milliseconds;
+using bench::kBullets, bench::kCrowdSize, bench::kFish, bench::kFrames, bench::kHurried, bench::kMargin,
+    bench::kRounds;
 
-constexpr int kFish = 300, kBullets = 200;
-constexpr int kCrowdSize = kFish + 20;
-constexpr int kFrames = 180;
-constexpr int kRounds = 8;
-constexpr float kHurried = 2;
-constexpr float kMargin = 300;
 constexpr size_t kLocked = 8;
 
 constexpr char kSitDown[] = R"(
@@ -37,9 +31,7 @@ constexpr char kSitDown[] = R"(
 // mark follows it.
 std::vector<int64_t> LockFish(FishingGame& game) {
   std::vector<int64_t> locked;
-  for (const SeaFish* fish : game.sea().Where([](const SeaFish& fish) {
-         return fish.IsMoving() && fish.position().x > kMargin && fish.position().x < kSeaSize.x - kMargin;
-       })) {
+  for (const SeaFish* fish : bench::InSight(game, kMargin)) {
     if (locked.size() < kLocked) locked.push_back(fish->gid());
   }
   for (FishingSeat* seat : game.window()->seats()) {
@@ -72,26 +64,16 @@ void Measure() {
   The<Renderer>().Capture();
   fmt::print("jinchan.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
 
-  bench::Clocked least = bench::Clocked::Longest();
-  size_t fewestFish = game->sea().fishes().size();
-  for (int round = 0; round < kRounds; ++round) {
-    locked = LockFish(*game);
-    bench::Clocked total;
-    for (int frame = 0; frame < kFrames; ++frame) {
-      KeepLocked(*game, locked, weapons);
-      total += Milliseconds([&] { bench::ClientFrame(driver.stage()); });
-    }
-    fewestFish = std::min(fewestFish, game->sea().fishes().size());
-    least = std::min(least, total / kFrames);
-    driver.stage().Step();
-  }
+  const bench::LeastFrame least = bench::MeasureRounds(
+      driver, *game, kRounds, kFrames, [&] { locked = LockFish(*game); },
+      [&] { KeepLocked(*game, locked, weapons); });
   const auto& bullets = game->bulletMgr().volley().bullets();
-  fmt::print("jinchan.fewest_fish {}\n", fewestFish);
+  fmt::print("jinchan.fewest_fish {}\n", least.fewestFish);
   fmt::print("jinchan.bullets_in_flight {}\n", bullets.size());
   fmt::print("jinchan.locked_bullets {}\n", std::ranges::count_if(bullets, [](const auto& bullet) {
                return bullet->lockFishGID() != kNoFish;
              }));
-  bench::PrintMilliseconds("jinchan.frame", least);
+  bench::PrintMilliseconds("jinchan.frame", least.milliseconds);
 }
 
 }  // namespace

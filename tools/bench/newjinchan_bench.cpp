@@ -13,12 +13,8 @@
 namespace hall {
 namespace {
 
-constexpr int kFish = 300, kBullets = 200;
-constexpr int kCrowdSize = kFish + 20;
-constexpr int kFrames = 180;
-constexpr int kRounds = 8;
-constexpr float kHurried = 2;
-constexpr float kMargin = 300;
+using bench::kBullets, bench::kCrowdSize, bench::kFish, bench::kFrames, bench::kHurried, bench::kMargin,
+    bench::kRounds;
 
 // The player at seat 0 and three house players; two more fill the last seats.
 constexpr char kSitDown[] = R"(

@@ -26,6 +26,15 @@
 
 namespace hall::bench {
 
+// The sea that the benchmarks fill: a crowd a little larger than the fish counted, for those that leave or
+// are taken, hurried so that no bullet can hit them, and the bullets kept in flight; locks go to fish well
+// inside the sea. A round is that many frames, and the least of the rounds counts.
+inline constexpr int kFish = 300, kBullets = 200;
+inline constexpr int kCrowdSize = kFish + 20;
+inline constexpr float kHurried = 2;
+inline constexpr float kMargin = 300;
+inline constexpr int kFrames = 180, kRounds = 8;
+
 // Fish of the given ids that cross the sea slowly, from all over it, so that they stay in sight. Takes the
 // ids, their count and the name of the control that spawns a fish.
 inline constexpr char kCrowd[] = R"(

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -18,17 +17,11 @@
 namespace hall {
 namespace {
 
-using bench::Milliseconds;
+using bench::kBullets, bench::kFish, bench::kFrames, bench::kHurried, bench::kMargin, bench::kRounds;
 
-constexpr int kFish = 300, kBullets = 200;
 // A little over the wanted crowd, for the fish that each wide lightning takes.
 constexpr int kCrowdSize = kFish + 40;
-// As long as a lightning line lasts.
-constexpr int kFrames = 180;
-constexpr int kRounds = 8;
-constexpr float kHurried = 2;
 constexpr int kStruck = 3;
-constexpr float kMargin = 300;
 
 constexpr char kSitDown[] = R"(
   local steps = require "games.fishing.seaking.steps"
@@ -75,23 +68,17 @@ void Measure() {
                return line->object().activeInHierarchy();
              }));
 
-  bench::Clocked least = bench::Clocked::Longest();
-  size_t fewestFish = game->sea().fishes().size();
-  for (int round = 0; round < kRounds; ++round) {
-    LockFourFish(*game);
-    StrikeWide(*game);
-    bench::Clocked total;
-    for (int frame = 0; frame < kFrames; ++frame) {
-      bench::TopUpBullets(*game, kBullets, weapons);
-      total += Milliseconds([&] { bench::ClientFrame(driver.stage()); });
-    }
-    fewestFish = std::min(fewestFish, game->sea().fishes().size());
-    least = std::min(least, total / kFrames);
-    driver.stage().Step();
-  }
-  fmt::print("seaking.fewest_fish {}\n", fewestFish);
+  // A round is as long as a lightning line lasts.
+  const bench::LeastFrame least = bench::MeasureRounds(
+      driver, *game, kRounds, kFrames,
+      [&] {
+        LockFourFish(*game);
+        StrikeWide(*game);
+      },
+      [&] { bench::TopUpBullets(*game, kBullets, weapons); });
+  fmt::print("seaking.fewest_fish {}\n", least.fewestFish);
   fmt::print("seaking.bullets_in_flight {}\n", game->bulletMgr().volley().bullets().size());
-  bench::PrintMilliseconds("seaking.frame", least);
+  bench::PrintMilliseconds("seaking.frame", least.milliseconds);
 }
 
 }  // namespace

@@ -71,12 +71,21 @@ void LightningBolt::Build(Geometry& geometry) {
   const int segments = 2 + static_cast<int>(std::min(length / kBoltSegmentLength, kMostBoltSegments));
   const Color32 color = VertexColor();
   Random chance(shape_);
+  // A quad to a segment, written in place: a wide lightning draws over a hundred bolts.
+  const auto count = static_cast<uint32_t>(segments);
+  geometry.vertices.resize(4 * count);
+  geometry.indices.resize(6 * count);
+  Vertex* vertex = geometry.vertices.data();
+  uint32_t* index = geometry.indices.data();
   Vec3 from{0};
-  for (int i = 1; i <= segments; ++i) {
-    const float jitter = i == segments ? 0 : chance.Range(-kBoltJitter, kBoltJitter);
+  for (uint32_t i = 1, first = 0; i <= count; ++i, first += 4) {
+    const float jitter = i == count ? 0 : chance.Range(-kBoltJitter, kBoltJitter);
     const Vec3 to = span * (static_cast<float>(i) / static_cast<float>(segments)) + across * jitter;
-    geometry.AddQuad({from - edge, {0.5f, 1}, color}, {from + edge, {0.5f, 0}, color},
-                     {to + edge, {0.5f, 0}, color}, {to - edge, {0.5f, 1}, color});
+    *vertex++ = {from - edge, {0.5f, 1}, color};
+    *vertex++ = {from + edge, {0.5f, 0}, color};
+    *vertex++ = {to + edge, {0.5f, 0}, color};
+    *vertex++ = {to - edge, {0.5f, 1}, color};
+    for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) *index++ = first + corner;
     from = to;
   }
 }

@@ -21,9 +21,9 @@ namespace hall {
 namespace {
 
 using bench::kBullets, bench::kCrowdSize, bench::kHurried, bench::kMargin;
-// A moment lasts no longer than its round.
+// A moment lasts no longer than its round. A busy machine slows some rounds: of eight, one runs clear.
 constexpr int kFrames = 120;
-constexpr int kRounds = 4;
+constexpr int kRounds = 8;
 
 // From the lobby, with a fourth player so that every seat fires.
 std::string SitDown(const std::string& game, const std::string& mode) {

@@ -102,8 +102,7 @@ void CFBulletMgr::Update(float dt) {
 
 void CFBulletMgr::Place(const CatchFishBullet& shown) {
   if (!shown.mesh) return;
-  shown.mesh->SetLocalXY(ToWindow(shown.bullet->position()));
-  shown.mesh->SetLocalAngle(ToWindowAngle(shown.bullet->heading()) - kModelHeading);
+  ShowOnSea(*shown.mesh, shown.bullet->position(), ToWindowAngle(shown.bullet->heading()) - kModelHeading);
 }
 
 void CFBulletMgr::showHitFx(SeaBullet& bullet) {

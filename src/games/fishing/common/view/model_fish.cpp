@@ -83,8 +83,7 @@ void ModelFishView::StartSwimming() {
 
 void ModelFishView::Follow(float dt) {
   if (const SeaFish& shown = *fish(); shown.getAction()) {
-    object().SetLocalXY(ToWindow(shown.position()));
-    object().SetLocalAngle(TurnsWithPath() ? ToWindowAngle(shown.heading()) : 0);
+    ShowOnSea(object(), shown.position(), TurnsWithPath() ? ToWindowAngle(shown.heading()) : 0);
   }
   if (blushLeft_ <= 0) return;
   blushLeft_ = std::max(0.0f, blushLeft_ - dt);

@@ -7,6 +7,7 @@
 #include "core/base/global_variable.h"
 #include "engine/base/type.h"
 #include "engine/render/screen.h"
+#include "engine/scene/object.h"
 
 namespace hall {
 namespace {
@@ -31,6 +32,11 @@ Vec2 ToWindow(Vec2 design) { return CatchFishUtils::ConvertToClientPos(design - 
 float ToWindowAngle(float heading) {
   const Vec2 along = CatchFishUtils::ConvertToClientPos({std::cos(heading), std::sin(heading)});
   return glm::degrees(std::atan2(along.y, along.x));
+}
+
+void ShowOnSea(Object& object, Vec2 design, float degrees) {
+  if (const Vec2 shown = ToWindow(design); Vec2(object.localPosition()) != shown) object.SetLocalXY(shown);
+  if (object.localEulerAngles() != Vec3(0, 0, WrapAngle(degrees))) object.SetLocalAngle(degrees);
 }
 
 Vec2 DesignPointOf(const Object& object) {

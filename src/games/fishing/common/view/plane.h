@@ -14,6 +14,9 @@ Vec2 ToWindow(Vec2 design);
 // In degrees: how a heading looks on the stretched plane.
 float ToWindowAngle(float heading);
 Vec2 DesignPointOf(const Object& object);
+// Shows an object at a design point, turned by that many degrees in the window. What has not changed is left
+// alone: most things swim and fly straight, and an object that is only moved keeps its axes.
+void ShowOnSea(Object& object, Vec2 design, float degrees);
 Vec2 DesignPointOfPixel(Vec2 pixel);
 
 // A player at the top of a table that turns sees the sea by half a turn: the sea keeps the server's

@@ -21,6 +21,7 @@ void Screen::Resize(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
+  Changed();
   resized.Emit();
 }
 

@@ -2,6 +2,9 @@
 // Screen points are pixels from the bottom left corner.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 #include "engine/base/event.h"
 #include "engine/base/math.h"
 
@@ -9,6 +12,11 @@ namespace hall {
 
 class Screen {
  public:
+  Screen() { Changed(); }
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+  ~Screen() { Changed(); }
+
   static constexpr int kDesignWidth = 1334;
   static constexpr int kDesignHeight = 750;
 
@@ -26,7 +34,14 @@ class Screen {
 
   Event<> resized;
 
+  // Counts the resizes of every screen, and the screens made and gone: while it stands, PixelsPerUnit() does
+  // too, which a label can tell without a lookup.
+  static uint64_t Changes() { return changes_.load(std::memory_order_relaxed); }
+
  private:
+  static void Changed() { changes_.fetch_add(1, std::memory_order_relaxed); }
+
+  static inline std::atomic<uint64_t> changes_{0};
   int width_ = kDesignWidth;
   int height_ = kDesignHeight;
 };

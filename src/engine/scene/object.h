@@ -151,6 +151,12 @@ class Object final : public Tracked {
   Vec3 eulerAngles() const { return ToEuler(rotation()); }
   void SetEulerAngles(const Vec3& degrees) { SetRotation(FromEuler(degrees)); }
   Vec3 WorldScale() const;
+  // Counts the changes to the axes of LocalToWorld: the object's own rotation and scale, its parent's, or an
+  // ancestor's. While it stands, so do rotation() and WorldScale(), which spares a walk up the tree.
+  uint32_t AxesRevision() const {
+    LocalToWorld();
+    return axesRevision_;
+  }
   const Mat4& LocalToWorld() const {
     if (moved_) UpdateMatrix();
     return localToWorld_;
@@ -216,6 +222,7 @@ class Object final : public Tracked {
   mutable bool moved_ = true;   // the matrix is out of date
   mutable bool turned_ = true;  // and so are its axes, not just its position
   int layer_ = 0;
+  mutable uint32_t axesRevision_ = 0;
   mutable Mat4 localToWorld_{1};
   Vec3 localPosition_{0};
   Vec3 localScale_{1};

@@ -67,6 +67,7 @@ void Object::UpdateMatrix() const {
     localToWorld_[3] = above[0] * local[0] + above[1] * local[1] + above[2] * local[2] + above[3] * local[3];
     return;
   }
+  ++axesRevision_;
   const glm::mat3 axes = glm::mat3_cast(localRotation_);
   const Mat4 local(Vec4(axes[0] * localScale_.x, 0), Vec4(axes[1] * localScale_.y, 0),
                    Vec4(axes[2] * localScale_.z, 0), Vec4(localPosition_, 1));

@@ -93,6 +93,7 @@ void GlyphAtlas::TurnPage() {
     solid_ = {};
     pages_ = 0;
     ++generation_;
+    Changed();
   }
   page_ = Texture::Blank(kPageSide, kPageHeight);
   pageUsed_ = 0;

@@ -24,6 +24,11 @@ struct AtlasGlyph {
 
 class GlyphAtlas {
  public:
+  GlyphAtlas() { Changed(); }
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+  ~GlyphAtlas() { Changed(); }
+
   // The size to draw glyphs at that will be `pixels` high on the screen. It is larger than that, which keeps
   // them sharp between pixels, and comes in steps, so that labels of about one size share their glyphs.
   static int RasterSize(float pixels);
@@ -35,8 +40,14 @@ class GlyphAtlas {
 
   // Counts the fresh starts.
   int generation() const { return generation_; }
+  // Counts the fresh starts of every atlas, and the atlases made and gone: while it stands, no atlas has let
+  // go of a glyph, which a label can tell without a lookup.
+  static uint64_t Changes() { return changes_.load(std::memory_order_relaxed); }
 
  private:
+  static void Changed() { changes_.fetch_add(1, std::memory_order_relaxed); }
+
+  static inline std::atomic<uint64_t> changes_{0};
   struct Key {
     uintptr_t face;
     uint32_t glyph;

@@ -142,6 +142,16 @@ class Label : public Widget {
   std::vector<QuadSource> sources_;
   float builtDensity_ = 0;
   int builtGeneration_ = 0;
+  // What the two above were last found to hold for: while these stand, they still hold.
+  struct Seen {
+    uint32_t axes = 0;
+    uint64_t screen = 0;
+    uint64_t atlas = 0;
+
+    bool operator==(const Seen&) const = default;
+  };
+  Seen Now() const;
+  mutable Seen seen_;
 };
 
 }  // namespace hall

@@ -99,6 +99,8 @@ class Label::Painter {
 };
 
 void Label::Build(Geometry& geometry) {
+  // Taken first, so that an atlas that starts afresh while the glyphs are drawn is noticed.
+  seen_ = Now();
   builtDensity_ = PixelsPerUnit();
   builtGeneration_ = The<GlyphAtlas>().generation();
   sources_.clear();
@@ -109,9 +111,16 @@ void Label::Build(Geometry& geometry) {
   geometryBuilt.Emit(geometry);
 }
 
+// Asked every frame: it looks again only once the object's axes, the screen or an atlas has changed.
 bool Label::Outdated() const {
-  return builtDensity_ != PixelsPerUnit() || builtGeneration_ != The<GlyphAtlas>().generation();
+  const Seen now = Now();
+  if (now == seen_) return false;
+  if (builtDensity_ != PixelsPerUnit() || builtGeneration_ != The<GlyphAtlas>().generation()) return true;
+  seen_ = now;
+  return false;
 }
+
+Label::Seen Label::Now() const { return {object().AxesRevision(), Screen::Changes(), GlyphAtlas::Changes()}; }
 
 // The object's scale counts in coarse steps, so that a scale tween draws its glyphs only a few times.
 float Label::PixelsPerUnit() const {

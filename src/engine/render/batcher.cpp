@@ -232,6 +232,7 @@ void Batcher::AddPainted(const Run& run, const Placing& placing, const Source& s
                       .state = state,
                       .program = program,
                       .solid = run.material.solid,
+                      .plainAxes = PlainAxes(placing.toWorld),
                       .frame = frameNumber_,
                       .firstVertex = static_cast<uint32_t>(start),
                       .firstIndex = firstIndex,
@@ -293,8 +294,12 @@ void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& ma
   PlainAxes(m) ? write(std::true_type{}) : write(std::false_type{});
 }
 
-bool Batcher::AddKept(KeptRun& run, const Mat4& toWorld, const std::span<const FrameVertex>& vertices,
-                      const std::span<const uint32_t>& indices) {
+bool Batcher::AddKept(KeptRun& run, const Mat4& toWorld, const std::span<const FrameVertex>& keptVertices,
+                      const std::span<const uint32_t>& keptIndices) {
+  // Read once into locals: the stores into the frame below could otherwise be taken to change the spans,
+  // which would be read again for every vertex.
+  const std::span<const FrameVertex> vertices = keptVertices;
+  const std::span<const uint32_t> indices = keptIndices;
   if (run.texture == frame_.passes.back().target.get()) return false;
   if (run.level >= 0 && sheet_.Place(*run.texture, run.level, &run.hint) != run.place) return false;
   const auto start = static_cast<uint32_t>(frame_.vertices.size());
@@ -319,7 +324,7 @@ bool Batcher::AddKept(KeptRun& run, const Mat4& toWorld, const std::span<const F
         }
       }
     };
-    const bool plain = PlainAxes(m);
+    const bool plain = run.plainAxes;
     if (inPlace) {
       plain ? write(std::true_type{}, std::true_type{}) : write(std::false_type{}, std::true_type{});
     } else {
@@ -441,14 +446,11 @@ void Batcher::AddTriangles(std::span<const uint32_t> indices, uint32_t firstVert
     AddClipped(corner(i), corner(i + 1), corner(i + 2), cutting_, frame_);
 }
 
-DrawCall& Batcher::CallFor(const PaintState& state) {
-  Pass& pass = frame_.passes.back();
-  if (pass.callCount == 0 || frame_.calls.back().state != state) {
-    frame_.calls.push_back({.state = state,
-                            .keepsTexture = state.texture ? state.texture->shared_from_this() : nullptr,
-                            .firstIndex = static_cast<uint32_t>(frame_.indices.size())});
-    ++pass.callCount;
-  }
+DrawCall& Batcher::NewCall(const PaintState& state) {
+  frame_.calls.push_back({.state = state,
+                          .keepsTexture = state.texture ? state.texture->shared_from_this() : nullptr,
+                          .firstIndex = static_cast<uint32_t>(frame_.indices.size())});
+  ++frame_.passes.back().callCount;
   return frame_.calls.back();
 }
 

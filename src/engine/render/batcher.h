@@ -25,6 +25,7 @@ struct KeptRun {
   PaintState state;
   Program program = Program::Plain;
   bool solid = false;
+  bool plainAxes = false;  // it is only moved, which its owner keeps while it holds the same axes
 
   uint64_t frame = 0;  // the batcher's number for it; 0 for none
   uint32_t firstVertex = 0;
@@ -80,8 +81,9 @@ class Batcher {
   void NoteAdded(bool note) { noteAdded_ = note; }
   const Added& added() const { return added_; }
   // Writes a kept run again: `vertices`, painted, in the space that `toWorld` places, and `indices` counted
-  // from the first of them. False, with nothing written, when it must be added afresh: its picture is the
-  // pass's target, or the sheet holds its copy elsewhere now.
+  // from the first of them. `toWorld` has the axes, to the bit, that the run was painted at; only its origin
+  // may differ. False, with nothing written, when it must be added afresh: its picture is the pass's target,
+  // or the sheet holds its copy elsewhere now.
   // The spans come by reference: passed by value, the last of them would go through the stack in one wide
   // load of two narrow stores, which stalls on every drawable.
   bool AddKept(KeptRun& run, const Mat4& toWorld, const std::span<const FrameVertex>& vertices,
@@ -146,7 +148,12 @@ class Batcher {
                                        const Mat4& toWorld, std::span<const FrameVertex> placed);
   // The vertices from `start` on are the run's, `firstVertex` the first that its indices count.
   void AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex, size_t start);
-  DrawCall& CallFor(const PaintState& state);
+  // The pass's last call when it paints the same way, as most runs find it; else a new one.
+  DrawCall& CallFor(const PaintState& state) {
+    if (frame_.passes.back().callCount != 0 && frame_.calls.back().state == state) return frame_.calls.back();
+    return NewCall(state);
+  }
+  DrawCall& NewCall(const PaintState& state);
 
   Frame frame_;
   Added added_;

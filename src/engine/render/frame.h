@@ -76,7 +76,10 @@ class FrameList {
   void Shorten(size_t size) { size_ = std::min(size, size_); }
   // The first of `count` more at the end.
   T* Grow(size_t count) {
-    if (size_ + count > store_.size()) store_.resize(std::max(size_ + count, 2 * store_.size()));
+    if (size_ + count > room_) {
+      store_.resize(std::max(size_ + count, 2 * room_));
+      room_ = store_.size();
+    }
     reached_ = std::max(reached_, size_ + count);
     return data() + std::exchange(size_, size_ + count);
   }
@@ -86,6 +89,7 @@ class FrameList {
 
  private:
   std::vector<T> store_;
+  size_t room_ = 0;  // the store's size, which the store itself would work out by a division
   size_t size_ = 0;
   size_t reached_ = 0;
 };

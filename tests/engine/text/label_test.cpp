@@ -92,6 +92,38 @@ TEST_F(LabelTest, EdgesStaySharpInALargerWindow) {
   EXPECT_LT(softShare(), small / 3);
 }
 
+// The glyphs are drawn afresh at the size that they show at, whatever changes it, though the label itself
+// is not told.
+TEST_F(LabelTest, RedrawsItsGlyphsWhenTheirSizeOnScreenChanges) {
+  const std::pair<const char*, void (*)(Object&)> kChanges[] = {
+      {"the parent's scale", [](Object& parent) { parent.SetUniformScale(2); }},
+      {"the grandparent's scale", [](Object& parent) { parent.parent()->SetLocalScale({1, 3, 1}); }},
+      {"the screen",
+       [](Object&) { The<Screen>().Resize(2 * Screen::kDesignWidth, 2 * Screen::kDesignHeight); }},
+  };
+  for (const auto& [change, make] : kChanges) {
+    SCOPED_TRACE(change);
+    Object& grandparent = Object::Create("Grandparent", &root);
+    Object& parent = Object::Create("Parent", &grandparent);
+    Label& shown = Add<Label>(&parent);
+    shown.SetText("Hall");
+    Shoot();
+    const auto uv = [&] {
+      std::vector<Vec2> all;
+      for (const Vertex& vertex : shown.geometry().vertices) all.push_back(vertex.uv);
+      return all;
+    };
+    const std::vector<Vec2> before = uv();
+    Shoot();
+    EXPECT_EQ(uv(), before) << "nothing changed";
+    make(parent);
+    Shoot();
+    EXPECT_NE(uv(), before);
+    grandparent.Discard();
+    The<Screen>().Resize(Screen::kDesignWidth, Screen::kDesignHeight);
+  }
+}
+
 TEST_F(LabelTest, ListenersMayMoveEachCharactersQuad) {
   label.SetText("a b\nc");
   const float before = label.geometry().vertices[4].position.x;

@@ -53,24 +53,14 @@ bool SameBits(const std::array<Vec4, 3>& axes, const Mat4& matrix) {
   return differs == 0;
 }
 
-// Term by term as the matrix product goes, so that a point lands where it always has. Most things are only
-// moved: their axes of ones and zeros would add nothing but the sign of a zero.
+// Most things are only moved: their axes of ones and zeros would add nothing but the sign of a zero.
 bool PlainAxes(const Mat4& m) {
   return Vec3(m[0]) == Vec3(1, 0, 0) && Vec3(m[1]) == Vec3(0, 1, 0) && Vec3(m[2]) == Vec3(0, 0, 1);
 }
 
-template <bool kPlain>
-Vec3 Placed(const Mat4& m, float x, float y, float z) {
-  if constexpr (kPlain) {
-    return {m[3][0] + x, m[3][1] + y, m[3][2] + z};
-  } else {
-    return {m[3][0] + m[0][0] * x + m[1][0] * y + m[2][0] * z,
-            m[3][1] + m[0][1] * x + m[1][1] * y + m[2][1] * z,
-            m[3][2] + m[0][2] * x + m[1][2] * y + m[2][2] * z};
-  }
-}
-
 }  // namespace
+
+using detail::Placed;
 
 Batcher::Batcher() : white_(Texture::FromImage(Image(1, 1, Color32{}))) {}
 
@@ -292,60 +282,6 @@ void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& ma
     }
   };
   PlainAxes(m) ? write(std::true_type{}) : write(std::false_type{});
-}
-
-bool Batcher::AddKept(KeptRun& run, const Mat4& toWorld, const std::span<const FrameVertex>& keptVertices,
-                      const std::span<const uint32_t>& keptIndices) {
-  // Read once into locals: the stores into the frame below could otherwise be taken to change the spans,
-  // which would be read again for every vertex.
-  const std::span<const FrameVertex> vertices = keptVertices;
-  const std::span<const uint32_t> indices = keptIndices;
-  if (run.texture == frame_.passes.back().target.get()) return false;
-  if (run.level >= 0 && sheet_.Place(*run.texture, run.level, &run.hint) != run.place) return false;
-  const auto start = static_cast<uint32_t>(frame_.vertices.size());
-  const auto firstIndex = static_cast<uint32_t>(frame_.indices.size());
-  const Vec4 origin = toWorld[3];
-  // As in AddUnclipped: what this frame has written and taken back may lie in the way.
-  const bool inPlace = lastFrame_ != 0 && run.frame == lastFrame_ && run.firstVertex == start &&
-                       run.firstIndex == firstIndex && start == frame_.vertices.reached() &&
-                       firstIndex == frame_.indices.reached();
-  FrameVertex* out = frame_.vertices.Grow(vertices.size());
-  if (!inPlace || run.origin != origin) {
-    // In place, the frame holds the same vertices but for where they lie.
-    const Mat4 m = toWorld;
-    const auto write = [&](auto plain, auto onlyPlace) {
-      for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vec3& local = vertices[i].position;
-        const Vec3 placed = Placed<decltype(plain)::value>(m, local.x, local.y, local.z);
-        if constexpr (decltype(onlyPlace)::value) {
-          out[i].position = placed;
-        } else {
-          out[i] = {placed, vertices[i].uv, vertices[i].color, vertices[i].effect};
-        }
-      }
-    };
-    const bool plain = run.plainAxes;
-    if (inPlace) {
-      plain ? write(std::true_type{}, std::true_type{}) : write(std::false_type{}, std::true_type{});
-    } else {
-      plain ? write(std::true_type{}, std::false_type{}) : write(std::false_type{}, std::false_type{});
-    }
-  }
-  DrawCall& call = CallFor(run.state);
-  if (inPlace) {
-    frame_.indices.Grow(indices.size());
-  } else {
-    uint32_t* out = frame_.indices.Grow(indices.size());
-    for (size_t i = 0; i < indices.size(); ++i) out[i] = indices[i] + start;
-  }
-  call.indexCount = static_cast<uint32_t>(frame_.indices.size()) - call.firstIndex;
-  call.program = std::max(call.program, run.program);
-  frame_.passes.back().hasSolids |= run.solid;
-  run.frame = frameNumber_;
-  run.firstVertex = start;
-  run.firstIndex = firstIndex;
-  run.origin = origin;
-  return true;
 }
 
 bool Batcher::FindCuttingEdges(std::span<const ClipEdge> clip, std::span<const FrameVertex> placed) {

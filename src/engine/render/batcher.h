@@ -84,10 +84,9 @@ class Batcher {
   // from the first of them. `toWorld` has the axes, to the bit, that the run was painted at; only its origin
   // may differ. False, with nothing written, when it must be added afresh: its picture is the pass's target,
   // or the sheet holds its copy elsewhere now.
-  // The spans come by reference: passed by value, the last of them would go through the stack in one wide
-  // load of two narrow stores, which stalls on every drawable.
-  bool AddKept(KeptRun& run, const Mat4& toWorld, const std::span<const FrameVertex>& vertices,
-               const std::span<const uint32_t>& indices);
+  // Inline, for it runs for most drawables of most frames.
+  bool AddKept(KeptRun& run, const Mat4& toWorld, std::span<const FrameVertex> vertices,
+               std::span<const uint32_t> indices);
   void EndFrame() { sheet_.EndFrame(); }
 
   const Frame& frame() const { return frame_; }
@@ -166,5 +165,73 @@ class Batcher {
   std::vector<ClipEdge> cutting_;
   std::vector<uint32_t> frontFaces_;
 };
+
+namespace detail {
+
+// Term by term as the matrix product goes, so that a point lands where it always has; `kPlain` for axes of
+// ones and zeros.
+template <bool kPlain>
+Vec3 Placed(const Mat4& m, float x, float y, float z) {
+  if constexpr (kPlain) {
+    return {m[3][0] + x, m[3][1] + y, m[3][2] + z};
+  } else {
+    return {m[3][0] + m[0][0] * x + m[1][0] * y + m[2][0] * z,
+            m[3][1] + m[0][1] * x + m[1][1] * y + m[2][1] * z,
+            m[3][2] + m[0][2] * x + m[1][2] * y + m[2][2] * z};
+  }
+}
+
+}  // namespace detail
+
+[[gnu::always_inline]] inline bool Batcher::AddKept(KeptRun& run, const Mat4& toWorld,
+                                                    std::span<const FrameVertex> vertices,
+                                                    std::span<const uint32_t> indices) {
+  if (run.texture == frame_.passes.back().target.get()) return false;
+  if (run.level >= 0 && sheet_.Place(*run.texture, run.level, &run.hint) != run.place) return false;
+  const auto start = static_cast<uint32_t>(frame_.vertices.size());
+  const auto firstIndex = static_cast<uint32_t>(frame_.indices.size());
+  const Vec4 origin = toWorld[3];
+  // As in AddUnclipped: what this frame has written and taken back may lie in the way.
+  const bool inPlace = lastFrame_ != 0 && run.frame == lastFrame_ && run.firstVertex == start &&
+                       run.firstIndex == firstIndex && start == frame_.vertices.reached() &&
+                       firstIndex == frame_.indices.reached();
+  FrameVertex* out = frame_.vertices.Grow(vertices.size());
+  if (!inPlace || run.origin != origin) {
+    // In place, the frame holds the same vertices but for where they lie.
+    const Mat4 m = toWorld;
+    const auto write = [&](auto plain, auto onlyPlace) {
+      for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vec3& local = vertices[i].position;
+        const Vec3 placed = detail::Placed<decltype(plain)::value>(m, local.x, local.y, local.z);
+        if constexpr (decltype(onlyPlace)::value) {
+          out[i].position = placed;
+        } else {
+          out[i] = {placed, vertices[i].uv, vertices[i].color, vertices[i].effect};
+        }
+      }
+    };
+    const bool plain = run.plainAxes;
+    if (inPlace) {
+      plain ? write(std::true_type{}, std::true_type{}) : write(std::false_type{}, std::true_type{});
+    } else {
+      plain ? write(std::true_type{}, std::false_type{}) : write(std::false_type{}, std::false_type{});
+    }
+  }
+  DrawCall& call = CallFor(run.state);
+  if (inPlace) {
+    frame_.indices.Grow(indices.size());
+  } else {
+    uint32_t* out = frame_.indices.Grow(indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) out[i] = indices[i] + start;
+  }
+  call.indexCount = static_cast<uint32_t>(frame_.indices.size()) - call.firstIndex;
+  call.program = std::max(call.program, run.program);
+  frame_.passes.back().hasSolids |= run.solid;
+  run.frame = frameNumber_;
+  run.firstVertex = start;
+  run.firstIndex = firstIndex;
+  run.origin = origin;
+  return true;
+}
 
 }  // namespace hall

@@ -268,8 +268,8 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
   batcher_.NoteAdded(false);
 }
 
-bool DrawList::Holds(const Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit,
-                     const Mat4& toWorld) {
+[[gnu::always_inline]] inline bool DrawList::Holds(const Kept& kept, const Drawable& drawable, float alpha,
+                                                   float pixelsPerUnit, const Mat4& toWorld) {
   const Material& material = drawable.MaterialAt(kept.material);
   const PicturePtr& picture = material.picture;
   const std::array alphaAndScale{alpha, pixelsPerUnit};

@@ -187,7 +187,7 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
                                                     std::span<const FrameVertex> vertices,
                                                     std::span<const uint32_t> indices) {
   if (run.texture == frame_.passes.back().target.get()) return false;
-  if (run.level >= 0 && sheet_.Place(*run.texture, run.level, &run.hint) != run.place) return false;
+  if (run.level >= 0 && !sheet_.StillAt(*run.texture, run.level, run.hint, run.place)) return false;
   const auto start = static_cast<uint32_t>(frame_.vertices.size());
   const auto firstIndex = static_cast<uint32_t>(frame_.indices.size());
   const Vec4 origin = toWorld[3];

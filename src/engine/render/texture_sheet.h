@@ -46,6 +46,14 @@ class TextureSheet {
     }
     return PlaceAgain(texture, level, hint);
   }
+  // Whether the copy still lies at `place`, which an earlier Place with the same hint gave; it counts as
+  // used, as by Place. A copy keeps its place until the sheet starts afresh, which outdates every hint, so
+  // one that is in use in this frame needs no comparing.
+  bool StillAt(const Texture& texture, int level, SheetHint& hint, const std::optional<PixelRect>& place) {
+    if (place && hint.generation == generation_ && static_cast<const Copy*>(hint.copy)->usedIn == frame_)
+      return true;
+    return PlaceAgain(texture, level, &hint) == place;
+  }
   // Notes what was written into the frame's textures, which goes on while the frame is built.
   void EndFrame();
   void Clear();

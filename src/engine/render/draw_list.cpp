@@ -219,7 +219,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         const Drawable* later = items_[ranked[ahead].item].drawable;
         const size_t nearer = i + kPrefetchDistance / 2;
         if (const Kept& next = ranking.kept[ahead]; keeping && next.walk == walks_) {
-          Prefetch(next.object, sizeof(Object));
+          next.object->PrefetchTransform();
           // Unrolled, for the start of a drawable lies anywhere in a line.
           const auto* start = reinterpret_cast<const char*>(later);
           const auto* last = reinterpret_cast<const char*>(&later->plans_.revision);

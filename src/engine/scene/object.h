@@ -161,6 +161,14 @@ class Object final : public Tracked {
     if (moved_) UpdateMatrix();
     return localToWorld_;
   }
+  // Asks for the memory that LocalToWorld reads, for a walk over many objects.
+  void PrefetchTransform() const {
+    const auto* first = reinterpret_cast<const char*>(&parent_);
+    const auto* last = reinterpret_cast<const char*>(&localPosition_ + 1) - 1;
+    __builtin_prefetch(first);
+    __builtin_prefetch(first + 64);
+    __builtin_prefetch(last);
+  }
   Vec3 TransformPoint(const Vec3& local) const { return LocalToWorld() * Vec4(local, 1); }
   Vec3 InverseTransformPoint(const Vec3& world) const;
 
@@ -210,7 +218,13 @@ class Object final : public Tracked {
 
   static inline std::atomic<uint64_t> shapeRevision_{1};  // objects may be made while loading
 
+  // What LocalToWorld reads lies together, from here to the local position, within two lines of memory.
   Object* parent_ = nullptr;
+  mutable bool moved_ = true;   // the matrix is out of date
+  mutable bool turned_ = true;  // and so are its axes, not just its position
+  mutable uint32_t axesRevision_ = 0;
+  mutable Mat4 localToWorld_{1};
+  Vec3 localPosition_{0};
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   uint64_t visuals_ = 0;  // a bit for each of the first 64 components that is a visual
@@ -219,12 +233,7 @@ class Object final : public Tracked {
   bool building_ = false;  // Its fields are still being filled, so it cannot be active yet.
   bool doomed_ = false;
   bool kept_ = false;
-  mutable bool moved_ = true;   // the matrix is out of date
-  mutable bool turned_ = true;  // and so are its axes, not just its position
   int layer_ = 0;
-  mutable uint32_t axesRevision_ = 0;
-  mutable Mat4 localToWorld_{1};
-  Vec3 localPosition_{0};
   Vec3 localScale_{1};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localEuler_{0};

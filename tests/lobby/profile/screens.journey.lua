@@ -71,7 +71,8 @@ tap "SystemSetting/Options"
 tap "SystemSetting/Chinese"
 wait_for_text("SystemSetting/ChangeAccount/Label", "切换账号")
 tap "SystemSetting/SetPanel/Close"
-wait_for_gone "SystemSetting/ChangeAccount"
+tap "SystemSetting/Main/Close"
+wait_for_gone "SystemSetting"
 screen(1600, 720)
 wait(0.5)
 tour({ 1600, 720 }, 2, "-zh-20x9")

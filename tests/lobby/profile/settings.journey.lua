@@ -27,6 +27,9 @@ expect(shown "SystemSetting", true)
 in_client 'Hall.GlobalVariable.CurrentScene = "Lobby_Scene"'
 wait_for_gone "=Chat is not open in fishing and bird games"
 
+-- Closing the language and account panel is a tap spent on that panel: the settings come back, and the next
+-- tap where their buttons are is theirs, not the game tile's under them.
+local music = touchable "SystemSetting/Music"
 tap "SystemSetting/Options"
 wait(0.4)
 tap "SystemSetting/Chinese"
@@ -34,7 +37,18 @@ wait_for_text("SystemSetting/ChangeAccount/Label", "切换账号")
 expect(shown "SystemSetting/BindAccount", false)
 shot "profile/settings-language"
 tap "SystemSetting/SetPanel/Close"
-expect(shown "SystemSetting", false)
+expect(shown "SystemSetting/SetPanel", false)
+wait(0.4)
+tap_at(music.x, music.y)
+wait(0.2)
+expect(shown "MainPage/Games/Download", false, "a tile under the settings began to download")
+expect(shown "MainPage/Games/Ready", false, "a tile under the settings is ready to play")
+expect(switch "Music":match "[^/]*$", "hall-settingBtnBg")
+expect(text "SystemSetting/Main/Title", "设置")
+shot "profile/settings-back"
+tap "SystemSetting/Music"
+tap "SystemSetting/Main/Close"
+wait_for_gone("SystemSetting", 1)
 
 restart()
 sign_in_as_guest()

@@ -82,6 +82,14 @@ void SettingWindow::OnClickOpenSetPanel() {
   SetPanel->SetActive(true);
 }
 
+// The tap that closes the panel is spent on it: the settings come back, rather than going with it and leaving
+// the player's next tap to whatever lies under them.
+void SettingWindow::OnCloseSetPanel() {
+  if (!SetPanel->activeSelf()) return;
+  SetPanel->SetActive(false);
+  Slide(kAwayY, kRestY, nullptr);
+}
+
 void SettingWindow::Slide(float fromY, float toY, Action finished) {
   const float x = twepos->object().localPosition().x;
   twepos->from = {x, fromY, 0};
@@ -154,9 +162,8 @@ void SettingWindow::Describe(Type<SettingWindow>& type) {
   type.FIELD(W, btnBindAccount).FIELD(W, serviceRedPoint).FIELD(W, chatRedPoint).FIELD(W, musicBg);
   type.FIELD(W, soundBg).FIELD(W, chineseSimplified).FIELD(W, english);
   type.METHOD(W, OnClosethiswindow).METHOD(W, ShowThisWindow).METHOD(W, HideThisWindow);
-  type.METHOD(W, OnClickOpenSetPanel).METHOD(W, OnChat).METHOD(W, OnClickQuit);
+  type.METHOD(W, OnClickOpenSetPanel).METHOD(W, OnCloseSetPanel).METHOD(W, OnChat).METHOD(W, OnClickQuit);
   type.METHOD(W, refreshButtonUI).METHOD(W, refreshMusicUI).METHOD(W, refreshSoundUI);
-  type.Method("OnCloseSetPanel", [](W& self) { self.Close(); });
   type.Method("RedeemCodeHandle", [](W& self) { self.Close(); });
   type.Method("OnClickNotice", [](W& self) { self.Leave("Notice"); });
   type.Method("OnService", [](W& self) { self.Leave("Service"); });

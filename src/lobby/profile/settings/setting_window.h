@@ -27,6 +27,7 @@ class SettingWindow : public BaseWindow {
   void HideThisWindow();
   void Slide(float fromY, float toY, Action finished);
   void OnClickOpenSetPanel();
+  void OnCloseSetPanel();
 
   void SetMusic(bool on);
   void SetSound(bool on);

@@ -30,6 +30,7 @@ wait(0.4)
 tap "SystemSetting/English"
 wait_for_text("SystemSetting/ChangeAccount/Label", "Change account")
 tap "SystemSetting/SetPanel/Close"
+tap "SystemSetting/Main/Close"
 wait_for_gone("SystemSetting", 2)
 expect(any(seat_chips(), "万"), false)
 expect(any(seat_chips(), "%d[KM]$"), true)

@@ -98,6 +98,25 @@ void ScrollView::Scroll(float notches) {
 
 void ScrollView::CenterOn(const Object& item) { SpringTo(Restricted(OffsetThatCenters(item))); }
 
+void ScrollView::ShowWhole(const Object& item) {
+  const Bounds bounds = BoundsInParent(item);
+  const Vec2 centred = OffsetThatCenters(item);
+  // How far the item's middle lies from the area's, and how far it may.
+  const Vec2 away = offset() - centred;
+  const Vec2 room = panel().clipSize / 2.0f - (bounds.empty() ? Vec2(0) : bounds.Size() / 2.0f);
+  Vec2 goal = offset();
+  for (int axis = 0; axis < 2; ++axis) {
+    if (Axes()[axis] == 0) continue;
+    if (room[axis] < 0) {
+      goal[axis] = centred[axis];
+    } else {
+      goal[axis] -= away[axis] - std::clamp(away[axis], -room[axis], room[axis]);
+    }
+  }
+  goal = Restricted(goal);
+  if (goal != offset()) SpringTo(goal);
+}
+
 void ScrollView::ShowPage(int page) {
   const std::vector<const Object*> all = ActiveChildren(pages);
   if (all.empty()) return;

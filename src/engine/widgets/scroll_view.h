@@ -53,6 +53,9 @@ class ScrollView : public InputHandler {
   void Scroll(float notches);
   // Brings an object of the content to the middle, as far as the ends allow.
   void CenterOn(const Object& item);
+  // Brings an object of the content wholly into the area by the least way, as far as the ends allow; one
+  // larger than the area comes to the middle.
+  void ShowWhole(const Object& item);
   void ShowPage(int page);
 
   // The page being centred, else the one nearest the middle; -1 without pages.

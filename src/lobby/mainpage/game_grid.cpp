@@ -5,6 +5,7 @@
 
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/widgets/anchor.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
@@ -131,6 +132,12 @@ void GameGrid::LayOut() {
   }
   scrolls_ = width > area.x + 1;
   scrollView_->padding = {scrolls_ ? kGap / 2 : (area.x - width + kGap) / 2, 0};
+  // Between two rows, so that an arrow never lies on a tile's middle, where its download and its call to
+  // play show.
+  const float arrowY = rows % 2 == 1 ? step.y / 2 : 0;
+  for (Object* arrow : {leftArrow_.get(), rightArrow_.get()}) {
+    if (auto* anchor = arrow->GetComponent<Anchor>()) anchor->offset.y = arrowY, anchor->Apply();
+  }
   ShowArrows();
 }
 

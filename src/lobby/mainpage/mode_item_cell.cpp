@@ -10,6 +10,7 @@
 #include "core/services/game_modes.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/sprite.h"
 #include "lobby/data/hall_data.h"
 #include "lobby/mainpage/game_choice.h"
@@ -178,6 +179,9 @@ void ModeItemCell::AdoptRooms() {
 
 void ModeItemCell::OnClickItem() {
   Log::Info("点击了自己:{}", isVaisible_);
+  // A tile tapped at the grid's edge comes wholly into view, so that its download and its call to play show
+  // whole rather than under the buttons beside the grid.
+  if (auto* grid = object().GetComponentInParent<ScrollView>()) grid->ShowWhole(object());
   const pb::CGameUserLobbyData& player = HallData::Player();
   if (player.astgames().empty() || !isVaisible_ || !modeInfo_) return AlertClosed();
   if (player.iuserviplevel() >= globals().yinshangVip) return;

@@ -121,6 +121,15 @@ TEST_F(ScrollViewTest, PagesComeToRestInTheMiddle) {
   EXPECT_NEAR(Y(), 100, kClose);
 }
 
+TEST_F(ScrollViewTest, ARowComesWhollyIntoViewByTheLeastWay) {
+  const std::pair<int, float> cases[] = {{1, 0}, {3, 100}, {2, 100}, {0, 0}, {9, 700}, {8, 700}, {5, 500}};
+  for (const auto& [row, y] : cases) {
+    view.ShowWhole(rows.Child(row));
+    RunFor(1);
+    EXPECT_NEAR(Y(), y, kClose) << "row " << row;
+  }
+}
+
 TEST_F(ScrollViewTest, ASidewaysDragGoesToTheViewAroundIt) {
   Object& strip = Node(root, "Strip");
   auto& outer = strip.AddComponent<ScrollView>();

@@ -64,3 +64,12 @@ enter_game("CatchFish", 1)
 expect(wait_for_sent(CATCHFISH_JOIN), { iRoomTypeId = 60001 })
 tap "CatchFish/Back"
 wait_for_lobby()
+
+-- A tile that the grid's edge cuts comes wholly into view when tapped, so that its fill and its call to play
+-- show whole, clear of the buttons beside the grid and of its arrows.
+screen(1024, 768)
+wait(0.5)
+tap_game "DragonTiger"
+wait_for "MainPage/Games/Ready"
+wait(0.4)
+shot "mainpage/game-ready-4x3"

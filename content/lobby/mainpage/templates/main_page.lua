@@ -20,15 +20,16 @@ local function tile()
                 kit.Spin { seconds = 40 } },
     kit.Image { name = "Icon", bind = "bg", size = 230 },
     kit.Image { name = "Title", bind = "title", atlas = "configimgres:", active = false },
-    kit.Box { name = "Download", bind = "progressFace", style = "shade", fill = "#0b0521e6", size = 124,
+    -- The words sit where the ring is widest below its middle, clear of its band in either language.
+    kit.Box { name = "Download", bind = "progressFace", style = "shade", fill = "#0b0521e6", size = 150,
               at = { 0, 20 }, active = false,
-      kit.Ring { bind = "progressRing", size = 112, thickness = 10, value = 0 },
-      kit.Text { name = "Label", bind = "progressLabel", fontSize = 28, width = 84 } },
-    kit.Box { name = "Ready", bind = "readyFace", style = "shade", fill = "#0b0521e6", size = 124, at = { 0, 20 },
+      kit.Ring { bind = "progressRing", size = 140, thickness = 9, value = 0 },
+      kit.Text { name = "Label", bind = "progressLabel", fontSize = 30, width = 100 } },
+    kit.Box { name = "Ready", bind = "readyFace", style = "shade", fill = "#0b0521e6", size = 150, at = { 0, 20 },
               active = false, kit.PopIn(),
-      kit.Ring { size = 112, thickness = 10, style = "gold" },
-      kit.Glyph { "play", size = 40, color = "gold", at = { 3, 16 } },
-      kit.Text { text("Tap to play", "点击进入"), color = "white", fontSize = 19, width = 92, at = { 0, -24 } } } }
+      kit.Ring { size = 140, thickness = 9, style = "gold" },
+      kit.Glyph { "play", size = 40, color = "gold", at = { 3, 20 } },
+      kit.Text { text("Tap to play", "点击进入"), color = "white", fontSize = 18, width = 100, at = { 0, -24 } } } }
 end
 
 local function arrow(name, glyph, edge)

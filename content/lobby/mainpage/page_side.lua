@@ -24,15 +24,16 @@ function side.notices()
                       at = { 0, -6 } }
   end
   local dot = { size = 12, svg.circle { inset = 1, fill = "#ffffff" } }
+  -- A notice's card and its words slide as one, so that no title stands over another notice's words.
   return node { name = "NoticeBar", script = "NoticeCarousel", bind = { "notices", "gridView[]" }, at_top(143),
-    highlight(1, "midnight", "globe-showing-asia-australia", text("Our website", "官方网站")),
-    highlight(2, "ruby", "red-envelope", text("Daily gifts", "签到福利")),
-    highlight(3, "amber", "ferris-wheel", text("Lucky wheel", "幸运转盘")),
-    node { name = "Lines", at = { 0, -23 }, Panel { clip = true, clipSize = { WIDTH - 10, 90 }, softness = { 8, 0 } },
-           line "Shown", line "Incoming" },
-    node { name = "Dots", at = { 5, 2 },
-      each(3, function(i) return kit.Image { dot, name = "Dot", alpha = 0.35, at = { 40 * i - 85, -80 } } end),
-      kit.Image { dot, name = "Light", bind = "lightPoint", color = "gold", size = 14, at = { -45, -80 } } },
+    node { name = "Slides", Panel { clip = true, clipSize = { WIDTH + 8, 198 } },
+      highlight(1, "midnight", "globe-showing-asia-australia", text("Our website", "官方网站")),
+      highlight(2, "ruby", "red-envelope", text("Daily gifts", "签到福利")),
+      highlight(3, "amber", "ferris-wheel", text("Lucky wheel", "幸运转盘")),
+      node { name = "Lines", at = { 0, -23 }, line "Shown", line "Incoming" },
+      node { name = "Dots", at = { 5, 2 },
+        each(3, function(i) return kit.Image { dot, name = "Dot", alpha = 0.35, at = { 40 * i - 85, -80 } } end),
+        kit.Image { dot, name = "Light", bind = "lightPoint", color = "gold", size = 14, at = { -45, -80 } } } },
     node { name = "Mask", bind = "noticeMask", Widget { size = { WIDTH, 190 } }, BoxCollider {} } }
 end
 

@@ -52,16 +52,23 @@ void NoticeCarousel::StartTimer() {
   noticeTween_ = Tween::After(*this, kShowSeconds, [this] { SetNoticeRoll(false); });
 }
 
+// Each notice's card goes with its words, so that a title never stands over another notice's text.
 void NoticeCarousel::SetNoticeRoll(bool iLeft) {
   slide_.Complete();
+  Object& leaving = *noticeAnims_.at(curNoticeIndex_);
   curNoticeIndex_ = (curNoticeIndex_ + 1) % kNoticeCount;
+  Object& coming = *noticeAnims_.at(curNoticeIndex_);
   Label &outgoing = *noticeTxts_.at(0), &incoming = *noticeTxts_.at(1);
   const float way = iLeft ? -kSlideWidth : kSlideWidth;
   incoming.SetLiteral(NoticeContent(curNoticeIndex_));
   incoming.object().SetLocalXY({-way, kLabelY});
+  coming.SetLocalX(-way);
+  coming.SetActive(true);
   slide_ = Tween::Sequence(*this)
                .Append(Tween::LocalMoveX(*this, outgoing, way, kSlideSeconds).Ease(Ease::Linear))
                .Join(Tween::LocalMoveX(*this, incoming, 0, kSlideSeconds).Ease(Ease::Linear))
+               .Join(Tween::LocalMoveX(*this, leaving, way, kSlideSeconds).Ease(Ease::Linear))
+               .Join(Tween::LocalMoveX(*this, coming, 0, kSlideSeconds).Ease(Ease::Linear))
                .AppendInterval(kSettleSeconds)
                .OnComplete([this] { Settle(); });
   StartTimer();
@@ -73,7 +80,10 @@ void NoticeCarousel::Settle() {
   noticeTxts_.at(0)->object().SetLocalXY({0, kLabelY});
   noticeTxts_.at(1)->SetText("");
   lightPoint_->SetLocalXY(kLightPoints[curNoticeIndex_]);
-  for (int i = 0; i < std::ssize(noticeAnims_); ++i) noticeAnims_[i]->SetActive(i == curNoticeIndex_);
+  for (int i = 0; i < std::ssize(noticeAnims_); ++i) {
+    noticeAnims_[i]->SetLocalX(0);
+    noticeAnims_[i]->SetActive(i == curNoticeIndex_);
+  }
 }
 
 void NoticeCarousel::OnDragEnd(Vec2 point) {

@@ -24,6 +24,10 @@ drag("MainPage/NoticeBar/Mask", 90, 0)
 expect(notice(), 1)
 wait(0.2)
 assert(find("MainPage/NoticeBar/Incoming").localPosition[1] < 0, "a drag to the right brings it in from the left")
+-- A notice's card comes in with its words, and the card that leaves goes with its own.
+expect(find("MainPage/NoticeBar/Notice2").localPosition[1], find("MainPage/NoticeBar/Incoming").localPosition[1])
+expect(find("MainPage/NoticeBar/Notice1").localPosition[1], find("MainPage/NoticeBar/Shown").localPosition[1])
+shot "mainpage/notice-sliding"
 wait_for_text("MainPage/NoticeBar/Shown", "Sign in daily for red envelopes and a lucky draw!")
 
 -- Broadcasts scroll one after another, and then the strip goes.

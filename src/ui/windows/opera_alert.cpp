@@ -17,6 +17,9 @@ namespace hall {
 namespace {
 
 constexpr float kPumpSeconds = 0.1f;
+// Toasts rise from below the middle of the screen and are gone before the band above it, where windows show
+// their figures and tables their dealers: what a toast reports stays in view as it changes.
+constexpr float kFootY = -150;
 constexpr Vec3 kTargetPos{0, 261, 0};
 constexpr float kRiseSeconds = 2;
 constexpr float kFadeDelay = 1;
@@ -55,7 +58,9 @@ void OperaWindow::Launch(bool rises) {
   }
   rises_ = rises;
   age_ = 0;
-  moveSpeed_ = rises ? (kTargetPos - object().localPosition()) / kRiseSeconds : Vec3(0);
+  if (rises) object().SetLocalPosition({0, kFootY, 0});
+  startY_ = object().localPosition().y;
+  moveSpeed_ = rises ? kTargetPos / kRiseSeconds : Vec3(0);
 }
 
 bool OperaWindow::Done() const {

@@ -1,6 +1,6 @@
-// Toasts: short texts that rise from the middle of the screen, fade and block nothing. A screen crowded to
-// its middle may give them a place of its own instead, where they cover none of its parts: there each stands
-// where it appears and fades, the newest in place of the one before.
+// Toasts: short texts that rise from below the middle of the screen, fade and block nothing. A screen crowded
+// to its middle may give them a place of its own instead, where they cover none of its parts: there each
+// stands where it appears and fades, the newest in place of the one before.
 #pragma once
 
 #include <memory>
@@ -22,7 +22,8 @@ class OperaWindow : public BaseWindow {
   // The text is never read as markup.
   void setData(const std::string& str);
   const std::string& GetData() const;
-  float CurrentY() const { return object().localPosition().y; }
+  // How far it has risen.
+  float CurrentY() const { return object().localPosition().y - startY_; }
   // Begins to rise and to fade; or, standing, only to fade.
   void Launch(bool rises = true);
   // Risen to the top, or faded where it stands.
@@ -40,6 +41,7 @@ class OperaWindow : public BaseWindow {
   Vec3 moveSpeed_{0};
   bool rises_ = true;
   float age_ = 0;
+  float startY_ = 0;
 };
 
 // The queue, which starts a toast once the one before has made room. One instance, in the registry.

@@ -40,8 +40,12 @@ function wait_for_scene(name, seconds)
   wait_until(function() return scene() == name, "the scene is " .. scene() end, "the scene " .. name, seconds)
 end
 
--- What the active labels on and below the target say, in tree order.
-function texts(target) return driver.texts(wait_for(target)) end
+-- What the active labels on and below the target say, in tree order: nothing when it is not there. Like every
+-- check, a read lets no time pass; `wait_for_text` is the one that waits.
+function texts(target)
+  local found = find(target)
+  return found and driver.texts(found) or {}
+end
 function text(target) return texts(target)[1] or "" end
 
 local function wait_for_label(target, wanted, seconds, agrees)

@@ -93,7 +93,8 @@ Routine Loading::WaitForBundles() {
       if (globals().targetSceneName == Update_Scene) co_return;
       // The others may still be in their own retries: one answer covers them all once they are done.
       if (!std::ranges::all_of(bundles, isSettled)) continue;
-      co_await OfferRetryOrLeave(std::ranges::any_of(bundles, isDamaged));
+      // As at start-up, an index that came unreadable counts as a damaged download.
+      co_await OfferRetryOrLeave(downloads.IsIndexUnusable() || std::ranges::any_of(bundles, isDamaged));
       downloads.Refetch(bundles);
       continue;
     }

@@ -94,7 +94,8 @@ tap "JsskWindow/DoubleBtn"
 wait_for_text("MyBetPanel/0/Mynum", "20000")
 sandbox.jssk { results = { 100 } }
 wait_for("IsTheLotteryPanel/Turntable", 30)
-expect(text "MyBetPanel/0/Mynum", "10000")
+-- The stakes are out of sight while the wheel turns, and come back with the server's figure.
+wait_for_text("MyBetPanel/0/Mynum", "10000")
 expect(shown "JsskWindow/AutoBtn", false)
 wait_for("ResultPanel/LoseAnim", 40)
 shot "wheels/jssk-house-takes-all"

@@ -34,3 +34,13 @@ steps.wait_for_settled()
 shot "cards/dragon_tiger/settled-20x9"
 screen(1334, 750)
 steps.expect_wallet()
+
+-- A round that starts while the win's animation plays takes the table: the gain window that was to follow the
+-- animation comes no more.
+steps.wait_for_betting()
+sandbox.dragontiger { dragon = card(13), tiger = card(2, 1) }
+steps.bet(2, 1)
+wait_for("DragonTigerWindow/WinAnimation", 30)
+push("DragonTiger", "MSGID_LH_START_GAME", { time = 15 })
+wait(2)
+expect({ shown "DragonTigerWindow/WinAnimation", shown "GetChip" }, { false, false })

@@ -54,10 +54,10 @@ Image Framed(const Image& image) {
 }
 
 void UploadToSheet(const TextureSheet::Upload& upload) {
-  const Image& pixels = upload.texture->Pixels();
   const PixelRect& place = upload.place;
   if (!upload.part.Empty())
-    return Upload(pixels.Crop(upload.part), place.x + upload.part.x, place.y + upload.part.y);
+    return Upload(upload.texture->Part(upload.part), place.x + upload.part.x, place.y + upload.part.y);
+  const Image& pixels = upload.texture->Pixels();
   const bool fullSize = place.width == pixels.width() && place.height == pixels.height();
   Upload(fullSize ? Framed(pixels) : Framed(pixels.Resized(place.width, place.height)),
          place.x - TextureSheet::kFrame, place.y - TextureSheet::kFrame);

@@ -46,6 +46,7 @@ std::shared_ptr<const Texture> Texture::Target(int width, int height) {
 
 const Image& Texture::Pixels() const {
   if (!pixels_.Empty() || kind_ == Kind::Target) return pixels_;
+  if (!coverage_.empty()) return pixels_ = Part({0, 0, width(), height()});
   if (!encoded_.empty()) {
     try {
       pixels_ = Image::Decode(encoded_);
@@ -57,23 +58,51 @@ const Image& Texture::Pixels() const {
   return pixels_;
 }
 
+Image Texture::Part(const PixelRect& area) const {
+  if (coverage_.empty() || !pixels_.Empty()) return Pixels().Crop(area);
+  const PixelRect inside = area.Within(size_);
+  Image image(inside.width, inside.height);
+  if (inside.Empty()) return image;
+  for (int y = 0; y < inside.height; ++y) {
+    const uint8_t* alpha = &coverage_[CoverageIndex(inside.x, inside.y + y)];
+    for (int x = 0; x < inside.width; ++x) image.At(x, y) = {255, 255, 255, alpha[x]};
+  }
+  return image;
+}
+
 void Texture::ForgetPixels() const {
-  if (!encoded_.empty()) pixels_ = {};
+  if (!encoded_.empty() || !coverage_.empty()) pixels_ = {};
 }
 
 void Texture::Write(int x, int y, const Image& image) {
   Pixels();
+  coverage_ = {};  // it holds colour from now on
+  coloured_ = true;
   pixels_.Paste(image, x, y);
   changes_ = Union(changes_, PixelRect{x, y, image.width(), image.height()}.Within(size_));
 }
 
 void Texture::WriteCoverage(const PixelRect& area, std::span<const uint8_t> coverage) {
-  Image image(area.width, area.height);
-  if (coverage.size() < image.pixels().size())
+  if (area.Empty()) return;
+  if (coverage.size() < static_cast<size_t>(area.width) * static_cast<size_t>(area.height))
     throw std::invalid_argument("too little coverage for the area");
-  const uint8_t* alpha = coverage.data();
-  for (Color32& pixel : image.pixels()) pixel = {255, 255, 255, *alpha++};
-  Write(area.x, area.y, image);
+  if (kind_ != Kind::Written || coloured_) {
+    Image image(area.width, area.height);
+    const uint8_t* alpha = coverage.data();
+    for (Color32& pixel : image.pixels()) pixel = {255, 255, 255, *alpha++};
+    return Write(area.x, area.y, image);
+  }
+  if (coverage_.empty()) coverage_.resize(static_cast<size_t>(width()) * static_cast<size_t>(height()));
+  pixels_ = {};  // a decoded or blank copy would be out of date
+  const PixelRect inside = area.Within(size_);
+  if (inside.Empty()) return;
+  for (int y = 0; y < inside.height; ++y) {
+    const size_t from = static_cast<size_t>(inside.y - area.y + y) * static_cast<size_t>(area.width) +
+                        static_cast<size_t>(inside.x - area.x);
+    std::copy_n(coverage.begin() + static_cast<std::ptrdiff_t>(from), inside.width,
+                &coverage_[CoverageIndex(inside.x, inside.y + y)]);
+  }
+  changes_ = Union(changes_, inside);
 }
 
 PixelRect Texture::TakeChanges() const { return std::exchange(changes_, {}); }
@@ -98,6 +127,6 @@ PicturePtr Picture::Decode(std::string_view bytes) {
   }
 }
 
-Image Picture::ToImage() const { return texture ? texture->Pixels().Crop(region) : Image(); }
+Image Picture::ToImage() const { return texture ? texture->Part(region) : Image(); }
 
 }  // namespace hall

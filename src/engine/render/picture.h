@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/render/image.h"
@@ -41,20 +42,30 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   // Damaged bytes are logged once and give transparent pixels. Empty for a target.
   const Image& Pixels() const;
+  // A copy of the pixels of the part of `area` that lies inside, without decoding the rest of a texture of
+  // coverage.
+  Image Part(const PixelRect& area) const;
   // Frees decoded pixels that can be decoded again.
   void ForgetPixels() const;
 
   void Write(int x, int y, const Image& image);
-  // One byte a pixel, row after row, drawn as white with that alpha.
+  // One byte a pixel, row after row, drawn as white with that alpha. A texture that only ever takes coverage,
+  // as a page of glyphs does, keeps a byte a pixel rather than four.
   void WriteCoverage(const PixelRect& area, std::span<const uint8_t> coverage);
   // For the renderer: what was written since it last asked.
   PixelRect TakeChanges() const;
 
  private:
+  size_t CoverageIndex(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(size_.width) + static_cast<size_t>(x);
+  }
+
   Kind kind_;
   PixelSize size_;
   std::string name_;
   std::string encoded_;
+  std::vector<uint8_t> coverage_;  // of a texture written only with coverage; pixels_ then decodes it
+  bool coloured_ = false;          // written with colour, which coverage alone cannot hold
   mutable Image pixels_;
   mutable PixelRect changes_;
 };

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <ranges>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/base/type.h"
 #include "engine/engine.h"
@@ -213,6 +215,38 @@ TEST_F(Drawing, AFullSheetStillDrawsAndIsReclaimed) {
     Shoot();
     EXPECT_EQ(At(5, 5), color);
   }
+}
+
+// A page written only with coverage, as a page of glyphs is, draws as white with that alpha, the parts
+// written after it was first drawn too, and keeps its coverage once it is written with colour.
+TEST_F(Drawing, APageOfCoverageDrawsAsWhiteWithItsAlpha) {
+  AddBlock(root, {0, 0}, {200, 200}, kBlack);
+  const auto page = Texture::Blank(64, 32);
+  page->WriteCoverage({4, 2, 8, 4}, std::vector<uint8_t>(8 * 4, 255));
+  AddSprite(root, {0, 0}, {64, 32}, Picture::Of(page));
+  // Pixel (x, y) of the page, from its top left, lies about (x - 32, 15 - y) from the centre.
+  const auto onPage = [&](int x, int y) { return At(x - 32, 15 - y); };
+  Shoot();
+  EXPECT_THAT(onPage(8, 4), Near(kWhite));
+  EXPECT_THAT(onPage(40, 22), Near(kBlack));
+
+  page->WriteCoverage({38, 20, 6, 4}, std::vector<uint8_t>(6 * 4, 128));
+  Shoot();
+  EXPECT_THAT(onPage(8, 4), Near(kWhite));
+  EXPECT_THAT(onPage(40, 22), Near(Color32{128, 128, 128}));
+  const Image written = Picture::Of(page)->ToImage();
+  EXPECT_EQ(written.At(8, 4), kWhite);
+  EXPECT_EQ(written.At(40, 22), (Color32{255, 255, 255, 128}));
+  EXPECT_EQ(written.At(20, 10).a, 0);
+  EXPECT_THROW(page->WriteCoverage({0, 0, 4, 4}, std::vector<uint8_t>(15)), std::invalid_argument);
+
+  page->Write(20, 10, Image(4, 4, kRed));
+  page->WriteCoverage({50, 2, 4, 4}, std::vector<uint8_t>(4 * 4, 255));
+  Shoot();
+  EXPECT_THAT(onPage(21, 11), Near(kRed));
+  EXPECT_THAT(onPage(8, 4), Near(kWhite));
+  EXPECT_THAT(onPage(40, 22), Near(Color32{128, 128, 128}));
+  EXPECT_THAT(onPage(51, 3), Near(kWhite));
 }
 
 TEST_F(Drawing, APictureDrawnSmallIsAveragedNotSampled) {

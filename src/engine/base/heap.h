@@ -4,7 +4,8 @@
 namespace hall {
 
 // Large blocks (decoded pictures, pages of glyphs, the software GL's buffers) come from the system and go
-// back to it when freed, rather than leaving holes in the heap that its resident memory keeps.
+// back to it when freed, rather than leaving holes in the heap that its resident memory keeps; and the
+// threads share a few arenas, rather than each keeping one.
 void KeepHeapCompact();
 
 }  // namespace hall

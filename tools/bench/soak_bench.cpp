@@ -1,5 +1,6 @@
 // Whether going to the games and back wears the client down: after a warm-up, a hundred round trips between
 // the lobby and each game in turn, and what is left over afterwards in the engine's registries and in memory.
+// The driver's own log of the trips is let go of after each, for it is no part of the client.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -80,14 +81,18 @@ void Measure() {
   drive::Driver driver;
   driver.Run(kSetUp, "soak");
   const int games = static_cast<int>(driver.Run("return #games()").AsInt());
-  for (int trip = 0; trip < kWarmUpRounds * games; ++trip) driver.Run(fmt::format(kTrip, trip), "warm-up");
+  const auto travel = [&](int trip, const char* name) {
+    driver.Run(fmt::format(kTrip, trip), name);
+    driver.stage().journal().ForgetLines();
+  };
+  for (int trip = 0; trip < kWarmUpRounds * games; ++trip) travel(trip, "warm-up");
   const Census before = SettledCensus(driver);
   const double resident = ResidentMegabytes();
 
   int tables = 0;
   Tracked counter;
   The<Scenes>().loaded.Add(counter, [&](const std::string& scene) { tables += scene.starts_with("Game_"); });
-  for (int trip = 0; trip < kTrips; ++trip) driver.Run(fmt::format(kTrip, trip), "trip");
+  for (int trip = 0; trip < kTrips; ++trip) travel(trip, "trip");
   if (tables != kTrips) throw std::runtime_error(fmt::format("{} trips reached {} tables", kTrips, tables));
   const Census after = SettledCensus(driver);
 

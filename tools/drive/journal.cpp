@@ -39,6 +39,11 @@ std::string Journal::Tail(size_t lines) const {
   return tail;
 }
 
+void Journal::ForgetLines() {
+  std::scoped_lock lock(mutex_);
+  lines_ = {};
+}
+
 void Journal::AllowFault(std::string part) { allowed_.push_back(std::move(part)); }
 
 void Journal::ThrowOnFaults() {

@@ -15,6 +15,8 @@ class Journal {
 
   std::vector<std::string> LinesWith(std::string_view part) const;
   std::string Tail(size_t lines) const;
+  // Lets go of the lines kept so far, for a run too long to keep them all; faults are still reported.
+  void ForgetLines();
 
   void AllowFault(std::string part);
   // Throws the faults reported since the last call, but for those allowed.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/base/log.h"
 
@@ -63,6 +64,8 @@ void Overlay(GlyphBitmap& under, const GlyphBitmap& over) {
 }  // namespace
 
 struct Typeface::File {
+  // Mapped once, for shaping and drawing both.
+  Handle<hb_blob_t, hb_blob_destroy> bytes;
   Handle<hb_font_t, hb_font_destroy> shaper;
   Handle<hb_buffer_t, hb_buffer_destroy> buffer;
   float emsPerUnit = 0;
@@ -78,10 +81,15 @@ Typeface::~Typeface() = default;
 
 Typeface::File& Typeface::Opened() {
   if (file_) return *file_;
-  const Handle<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(path_.c_str()));
-  const Handle<hb_face_t, hb_face_destroy> face(hb_face_create(bytes.get(), 0));
+  // The regular and the thickened face of a file share what is read from it.
+  static std::map<std::filesystem::path, std::weak_ptr<File>> opened;
+  std::weak_ptr<File>& known = opened[path_];
+  if ((file_ = known.lock())) return *file_;
+  file_ = std::make_shared<File>();
+  known = file_;
+  file_->bytes.reset(hb_blob_create_from_file(path_.c_str()));
+  const Handle<hb_face_t, hb_face_destroy> face(hb_face_create(file_->bytes.get(), 0));
   if (hb_face_get_glyph_count(face.get()) == 0) Log::Error("Cannot read the font {}", path_.string());
-  file_ = std::make_unique<File>();
   file_->shaper.reset(hb_font_create(face.get()));
   file_->buffer.reset(hb_buffer_create());
   file_->emsPerUnit = 1.0f / static_cast<float>(hb_face_get_upem(face.get()));
@@ -120,7 +128,10 @@ GlyphBitmap Typeface::Draw(uint32_t glyph, int pixelsPerEm, float outline) {
   File& file = Opened();
   if (FT_Library library = nullptr; !file.library && FT_Init_FreeType(&library) == 0) {
     file.library.reset(library);
-    FT_New_Face(library, path_.c_str(), 0, &file.outlines);
+    unsigned length = 0;
+    const char* bytes = hb_blob_get_data(file.bytes.get(), &length);
+    FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), static_cast<FT_Long>(length), 0,
+                       &file.outlines);
   }
   FT_Face face = file.outlines;
   if (!face || FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) != 0) return {};

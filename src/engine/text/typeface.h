@@ -51,7 +51,7 @@ class Typeface {
 
   std::filesystem::path path_;
   bool thickened_;
-  std::unique_ptr<File> file_;
+  std::shared_ptr<File> file_;
 };
 
 }  // namespace hall

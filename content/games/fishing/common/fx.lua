@@ -43,6 +43,11 @@ function fx.frost(animation)
   return node { name = "Frost", Anchor { stretch = "Both" }, animation, Sprite { picture = "frost", color = "#f4fcff" } }
 end
 
+-- Where a table's toasts stand: over the banners in the middle of the screen, under the cannons at the top.
+function fx.toast_place()
+  return node { name = "ToastPlace", at = { 0, 135 } }
+end
+
 function fx.alpha(...) return { { field = "alpha", values = { ... } } } end
 
 -- Comes in, stays, and fades when its seconds are nearly over.

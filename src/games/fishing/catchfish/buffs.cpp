@@ -10,6 +10,7 @@
 #include "resources/tables/fishing_rows.pb.h"
 #include "ui/labels/number_change.h"
 #include "ui/language/lan_util.h"
+#include "ui/language/localised.h"
 
 namespace hall {
 namespace {
@@ -63,7 +64,7 @@ void CFHBuffTip::showBuff(int tag, int time, int64_t chips, Vec3 localPos) {
 
 void CFHBuffTip::tickbuffTime(int secondsLeft) {
   if (secondsLeft < 1) return showDeleteBuffAni();
-  timeCount_->SetText(LanUtil::getValue(kSecondsLeftText, secondsLeft));
+  ChipFigure::ShowText(timeCount_.get(), kSecondsLeftText, {secondsLeft});
   Tween::After(*this, 1, [this, secondsLeft] { tickbuffTime(secondsLeft - 1); });
 }
 

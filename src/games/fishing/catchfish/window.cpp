@@ -14,6 +14,7 @@
 #include "protocol/games/fishing.pb.h"
 #include "ui/effects/ui_fx.h"
 #include "ui/language/lan_util.h"
+#include "ui/language/localised.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -47,7 +48,7 @@ void CatchFishWindow::Show(const std::string& key, const Value& openParam, const
 void CatchFishWindow::ShowBossFx(const std::string& multiple, float seconds) {
   BannerEffect("boss", kBossEffect, seconds, [multiple](Object& effect) {
     if (Label* label = effect.GetComponentInChildren<Label>()) {
-      label->SetText(LanUtil::getValue(kMultipleText, multiple));
+      ChipFigure::ShowText(label, kMultipleText, {multiple});
     }
   });
 }

@@ -75,4 +75,4 @@ window("CatchFish", kit.Screen { script = "CatchFishWindow", background = false,
     kit.RoundButton { "help", name = "Help", bind = "btn_Help" },
     kit.RoundButton { "gear", name = "Settings", bind = "btnSetting", at = { 0, -80 } } },
   kit.Group { name = "Skills", size = { 96, 320 }, anchor = "right", margin = 14, each(#gear.skills, skill) },
-  catches() })
+  catches(), require("games.fishing.common.fx").toast_place() })

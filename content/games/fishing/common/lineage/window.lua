@@ -137,5 +137,5 @@ window(game.prefix .. "Window", kit.Screen { script = game.prefix .. "Window", b
     kit.RoundButton { "help", name = "Help", bind = "btn_Help" },
     game.settings and kit.RoundButton { "gear", name = "Settings", bind = "btnSetting", at = { 0, -80 } } },
   kit.Group { name = "Skills", size = { 96, 320 }, anchor = "right", margin = 14, each(#gear.skills, skill) },
-  notices() })
+  notices(), require("games.fishing.common.fx").toast_place() })
 end

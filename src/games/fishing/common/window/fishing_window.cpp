@@ -15,6 +15,7 @@
 #include "lobby/data/account_util.h"
 #include "protocol/games/fishing.pb.h"
 #include "resources/tables/fishing_rows.pb.h"
+#include "ui/windows/opera_alert.h"
 #include "ui/windows/prompts.h"
 
 namespace hall {
@@ -24,6 +25,7 @@ constexpr int kSitsDown = 1;
 constexpr int kCannotLeaveText = 70013;
 constexpr float kPointGrowth = 0.3f;
 constexpr float kPointSeconds = 0.7f;
+constexpr char kToastPlace[] = "ToastPlace";
 
 }  // namespace
 
@@ -39,6 +41,11 @@ void FishingWindow::OnCreate() {
       button.Init(*controller_, table.GetRecord(i), {*this, &FishingWindow::ClickSkillItem});
   }
   OnTap(*this, btnBack_, [this] { OnclickReturn(); });
+}
+
+void FishingWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
+  BaseWindow::Show(key, openParam, callBack);
+  if (Object* place = object().FindDescendant(kToastPlace)) OperaAlert::Ins().DockAt(place);
 }
 
 void FishingWindow::Hide(bool isDestroy, const Action& callBack) {

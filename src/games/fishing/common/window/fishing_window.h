@@ -22,6 +22,8 @@ class SkillButton;
 
 class FishingWindow : public BaseWindow {
  public:
+  // Toasts stand in the window's own place while it is shown, clear of its banners.
+  void Show(const std::string& key, const Value& openParam, const Action& callBack) override;
   // Hiding ends the talk with the server; disposal also ends every tween and sound.
   void Hide(bool isDestroy, const Action& callBack) override;
   void Dispose() override;

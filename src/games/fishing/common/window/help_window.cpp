@@ -8,6 +8,7 @@
 #include "resources/tables/fishing_columns.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "ui/language/lan_util.h"
+#include "ui/language/localised.h"
 
 #include "core/base/app_facade.h"
 #include "core/base/noti_const.h"
@@ -84,7 +85,7 @@ void FishHelpItem::SetItemInfo(LoopItemData& data) {
   const rows::FishRow& fish = data.As<Data>().data;
   if (const FishingGame* game = FishingGame::Current())
     icon_->SetPicture(game->setup().LoadPicture(fish.sziconpath()));
-  multiple_->SetText(LanUtil::getValue(kMultipleText, MultipleText(fish)));
+  ChipFigure::ShowText(multiple_.get(), kMultipleText, {MultipleText(fish)});
 }
 
 void FishHelpItem::Describe(Type<FishHelpItem>& type) {

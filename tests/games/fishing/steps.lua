@@ -210,23 +210,24 @@ return function(game)
 
   -- Right after sitting down at a screen of `width` by `height`, a small and a big catch at once, while "You are
   -- here" still shows: the small tip beside the big one, and both clear of "You are here". The shot is named
-  -- `name`.
-  function steps.tips_beside_you_are_here(small, big, width, height, name)
+  -- `name`; the player sits at `seat`, 0 by default.
+  function steps.tips_beside_you_are_here(small, big, width, height, name, seat)
+    local at = game.window .. "/Seat" .. (seat or 0)
     screen(width, height)
     sign_in_as_guest()
     sandbox[game.control] { calm = true, luck = 10000 }
     enter_game(game.mode)
-    wait_for(game.window .. "/Seat0/" .. game.cannon)
+    wait_for(at .. "/" .. game.cannon)
     wait(0.5)
     local big_one = steps.place(big, 440, 300)
     local small_one = steps.place(small, 470, 330)
     tap(big_one .. "/Body")
     wait(0.25)
     tap(small_one .. "/Body")
-    wait_for(game.window .. "/Seat0/SmallFish")
+    wait_for(at .. "/SmallFish")
     wait_for_gone(big_one, 6)
     wait(0.5)
-    assert(shown(game.window .. "/Seat0/Me"), "You are here is gone already")
+    assert(shown(at .. "/Me"), "You are here is gone already")
     shot(name)
   end
 

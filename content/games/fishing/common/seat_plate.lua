@@ -1,6 +1,6 @@
 -- The plate of a player at a fishing table: the kit's. Where the avatar is on the right, the name and the figure
--- end towards it, so both keep further from its ring, and a long figure shrinks before it reaches the avatar;
--- on the left they begin beside it and grow away from it. Every seat shows its chips in this one form.
+-- end towards it, so both end further from its ring, and a long figure shrinks before it reaches the avatar; on
+-- the left they begin beside it and grow away from it. Every seat shows its chips in this one form.
 local GAP = 12
 
 return function(spec)
@@ -8,8 +8,6 @@ return function(spec)
   if not spec.flip then return plate end
   for _, part in ipairs { "Name", "Chips" } do
     local line = plate:find(part)
-    local label = line:get "Label"
-    label.fields.size = { label.fields.size[1] - GAP, label.fields.size[2] }
     line.at = { line.at[1] - GAP, line.at[2] }
   end
   return plate

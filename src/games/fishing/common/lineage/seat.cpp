@@ -2,8 +2,10 @@
 
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/widget.h"
 #include "games/fishing/common/lineage/game.h"
 #include "games/fishing/common/seat/cannon.h"
 #include "games/fishing/common/view/plane.h"
@@ -23,6 +25,18 @@ void HideAfter(Component& owner, const Ref<Object>& tip, float seconds) {
   Tween::After(owner, seconds, [tip] {
     if (tip) tip->SetActive(false);
   });
+}
+
+// The buttons along the screen's left and right edges.
+constexpr const char* kSideButtons[] = {"Menu", "Skills"};
+
+// What an object's widget covers, in the space of another object.
+Rect RectIn(const Object& space, const Object& object) {
+  const Widget* widget = object.GetComponent<Widget>();
+  const Rect local = widget ? widget->LocalRect() : Rect::Around(Vec2(0), Vec2(0));
+  const Vec2 from(space.InverseTransformPoint(object.TransformPoint(Vec3(local.Min(), 0))));
+  const Vec2 to(space.InverseTransformPoint(object.TransformPoint(Vec3(local.Max(), 0))));
+  return Rect::Between(glm::min(from, to), glm::max(from, to));
 }
 
 const Lineage& RulesOf(const FishingSeat& seat) {
@@ -92,11 +106,34 @@ void LineageSeat::showSmallFishTip(const std::string& image, int64_t chips) {
   if (auto* label = withChips ? smallFishTip_->GetComponentInChildren<Label>() : nullptr) {
     label->SetText(std::to_string(chips));
   }
+  PlaceSmallTip(withChips ? kSmallTipScaleWithChips : 1.0f);
   smallFishTip_->SetUniformScale(0);
   Tween::Scale(*this, smallFishTip_, withChips ? kSmallTipScaleWithChips : 1.0f, kSmallTipGrowSeconds)
       .Ease(withChips ? Ease::OutBack : Ease::InBounce);
   Tween::Scale(*this, smallFishTip_, 0.0f, kSmallTipGrowSeconds).Delay(kSmallTipShrinkAt).Ease(Ease::InBack);
   HideAfter(*this, smallFishTip_, kSmallTipSeconds);
+}
+
+void LineageSeat::PlaceSmallTip(float scale) {
+  const Object* space = object().parent();
+  const Widget* card =
+      smallFishTip_->ChildCount() > 0 ? smallFishTip_->Child(0).GetComponent<Widget>() : nullptr;
+  if (!space || !card) return;
+  if (!smallTipHome_) smallTipHome_ = Vec2(smallFishTip_->localPosition());
+  const Vec2 seat(object().localPosition());
+  const Rect screen = Rect::Around(Vec2(0), The<Screen>().SizeInUnits());
+  const auto roomAt = [&](Vec2 at) {
+    const Rect tip = Rect::Around(seat + at, card->size() * scale);
+    if (!screen.Contains(tip.Min()) || !screen.Contains(tip.Max())) return false;
+    for (const char* side : kSideButtons) {
+      if (const Object* buttons = space->FindDescendant(side); buttons && buttons->activeInHierarchy()) {
+        if (tip.Overlaps(RectIn(*space, *buttons))) return false;
+      }
+    }
+    return true;
+  };
+  const Vec2 outer = *smallTipHome_, inner{-outer.x, outer.y};
+  smallFishTip_->SetLocalXY(roomAt(outer) || !roomAt(inner) ? outer : inner);
 }
 
 void LineageSeat::Describe(Type<LineageSeat>& type) {

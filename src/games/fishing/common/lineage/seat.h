@@ -3,6 +3,8 @@
 // first.
 #pragma once
 
+#include <optional>
+
 #include "games/fishing/common/seat/seat.h"
 #include "games/fishing/common/seat/skill_button.h"
 
@@ -32,7 +34,12 @@ class LineageSeat : public FishingSeat {
   void OnUpdate() override;
 
  private:
+  // On the seat's outer side, unless the screen's edge or the buttons along it leave the tip no room there at
+  // that scale; then on its inner side.
+  void PlaceSmallTip(float scale);
+
   Ref<Object> isMe_, hitTip_, getChipsTip_, smallFishTip_, bigTipRoot_;
+  std::optional<Vec2> smallTipHome_;
   Ref<Object> lockLine_, lockEnd_;
   float flashLeft_ = 0;
 };

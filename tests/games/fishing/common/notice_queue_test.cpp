@@ -1,0 +1,63 @@
+#include "games/fishing/common/window/notice_queue.h"
+
+#include <string>
+
+#include "tests/support/ui_stage.h"
+
+namespace hall {
+namespace {
+
+class NoticeQueueTest : public UiStage {
+ protected:
+  // A banner that notes when it comes up and goes down.
+  NoticeQueue::Banner Noted(const std::string& kind, float seconds) {
+    return {.kind = kind,
+            .show =
+                [this, kind, seconds] {
+                  heard += "+" + kind + " ";
+                  return seconds;
+                },
+            .hide = [this, kind] { heard += "-" + kind + " "; }};
+  }
+
+  std::string heard;
+  NoticeQueue banners{*this};
+};
+
+TEST_F(NoticeQueueTest, BannersTakeTurnsAndAKindSaysItsNewsOnce) {
+  EXPECT_TRUE(banners.Add(Noted("boss-out", 1)));
+  EXPECT_TRUE(banners.Add(Noted("tide", 5)));
+  // Up, or waiting: either way its kind refuses another.
+  EXPECT_FALSE(banners.Add(Noted("boss-out", 1)));
+  EXPECT_FALSE(banners.Add(Noted("tide", 5)));
+  EXPECT_EQ(heard, "+boss-out ");
+  RunFor(0.9f);
+  EXPECT_TRUE(banners.Shows("boss-out"));
+  RunFor(0.2f);
+  EXPECT_EQ(heard, "+boss-out -boss-out +tide ");
+  EXPECT_TRUE(banners.Add(Noted("boss-out", 1)));
+  RunFor(5);
+  EXPECT_EQ(heard, "+boss-out -boss-out +tide -tide +boss-out ");
+  RunFor(1.1f);
+  EXPECT_FALSE(banners.Holds("boss-out"));
+}
+
+TEST_F(NoticeQueueTest, AnEndedBannerMakesWayAtOnceAndOneThatCannotShowIsPassedOver) {
+  banners.Add(Noted("treasure", 4));
+  banners.Add({.kind = "gone", .show = [] { return 0.0f; }});
+  banners.Add(Noted("giant", 3));
+  banners.Add(Noted("tide", 5));
+  // Out of the line before its turn, it never shows.
+  banners.End("giant");
+  banners.End("treasure");
+  EXPECT_EQ(heard, "+treasure -treasure +tide ");
+  EXPECT_EQ(banners.waiting(), 0u);
+  // Its timer went with it: the tide stays its whole time.
+  RunFor(4.5f);
+  EXPECT_TRUE(banners.Shows("tide"));
+  RunFor(0.6f);
+  EXPECT_FALSE(banners.Holds("tide"));
+}
+
+}  // namespace
+}  // namespace hall

@@ -149,6 +149,7 @@ void BirdWindow::PlayBirdSound(const SeaFish& fish, float multiple) const {
 
 // Each new banner takes the earlier ones away; its amount rolls up from nothing.
 void BirdWindow::ShowBanner(int64_t chips) {
+  MakeWayForCatchBanner();
   for (const Ref<Object>& banner : banners_) {
     if (banner) banner->SetActive(false);
   }
@@ -196,6 +197,7 @@ void BirdWindow::PlayQianxiAnim() {
 // The flicker stays until the windfall is over; a new one starts it all again.
 void BirdWindow::PlayHengcaiAnim(int64_t chips) {
   if (!hengcaiAnim_ || !hengcaiTxt_) return;
+  MakeWayForCatchBanner();
   if (flicker_) {
     if (auto* picture = flicker_->GetComponent<Sprite>()) {
       picture->SetPicture(

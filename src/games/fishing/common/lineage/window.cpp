@@ -269,7 +269,10 @@ void LineageWindow::PlayAtOrigin(int effect, Vec2 origin) {
   PlayBriefEffect(controller(), effect, catchLayer_->object(), kLineSeconds, ToWindow(Turned(origin)));
 }
 
+void LineageWindow::MakeWayForCatchBanner() { banners().End(kTreasureBanner); }
+
 void LineageWindow::ShowMegaWin(int64_t chips) {
+  MakeWayForCatchBanner();
   const Object* effect = PlayBriefEffect(controller(), kMegaWinEffect, object(), kMegaWinSeconds);
   if (!effect) return;
   if (Object* flicker = lineage().megaWinFlicker ? effect->FindDescendant("flicker") : nullptr) {

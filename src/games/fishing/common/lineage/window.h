@@ -66,6 +66,8 @@ class LineageWindow : public FishingWindow {
   LineageSeat* SeatOf(int playerID) const;
   Widget& catchLayer() const;
   void showFlyText(int64_t chip, Vec2 point);
+  // A big catch's own banner takes the middle: the treasure's, which only told of a fish, gives way to it.
+  void MakeWayForCatchBanner();
   void showGetFishFx(int fxid, Vec2 point);
 
   void OnCreate() override;

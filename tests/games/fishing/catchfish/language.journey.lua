@@ -11,4 +11,6 @@ wait(0.4)
 tap "SystemSetting/Chinese"
 wait_for("BossWarning/=200倍", 2)
 tap "SystemSetting/SetPanel/Close"
+tap "SystemSetting/Close"
+wait_for_gone "SystemSetting"
 shot "fishing/boss-warning-in-chinese"

@@ -97,12 +97,12 @@ void CFBulletMgr::PutInPool(Look look, Object& mesh) {
 
 void CFBulletMgr::Update(float dt) {
   volley_.Update(dt);
-  for (const auto& [gid, shown] : shown_) Place(shown);
+  for (auto& [gid, shown] : shown_) Place(shown);
 }
 
-void CFBulletMgr::Place(const CatchFishBullet& shown) {
+void CFBulletMgr::Place(CatchFishBullet& shown) {
   if (!shown.mesh) return;
-  ShowOnSea(*shown.mesh, shown.bullet->position(), ToWindowAngle(shown.bullet->heading()) - kModelHeading);
+  ShowOnSea(*shown.mesh, shown.bullet->position(), shown.angle.Of(shown.bullet->heading()) - kModelHeading);
 }
 
 void CFBulletMgr::showHitFx(SeaBullet& bullet) {

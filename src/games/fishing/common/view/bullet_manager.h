@@ -7,6 +7,7 @@
 
 #include "engine/scene/object.h"
 #include "games/fishing/common/sea/volley.h"
+#include "games/fishing/common/view/plane.h"
 
 namespace hall {
 
@@ -38,12 +39,13 @@ class CFBulletMgr : public Tracked {
     Ref<SeaBullet> bullet;
     Look look;
     Ref<Object> mesh;  // Null until it is loaded.
+    WindowAngle angle;
   };
 
   void LoadNewMesh(Look look, std::function<void(Object&)> onLoaded);
   void GiveMesh(int64_t gid, Look look, Object& mesh);
   void PutInPool(Look look, Object& mesh);
-  static void Place(const CatchFishBullet& shown);
+  static void Place(CatchFishBullet& shown);
   void showHitFx(SeaBullet& bullet);
   void OnRetired(SeaBullet& bullet);
 

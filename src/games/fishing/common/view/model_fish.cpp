@@ -83,7 +83,7 @@ void ModelFishView::StartSwimming() {
 
 void ModelFishView::Follow(float dt) {
   if (const SeaFish& shown = *fish(); shown.getAction()) {
-    ShowOnSea(object(), shown.position(), TurnsWithPath() ? ToWindowAngle(shown.heading()) : 0);
+    ShowOnSea(object(), shown.position(), TurnsWithPath() ? angle_.Of(shown.heading()) : 0);
   }
   if (blushLeft_ <= 0) return;
   blushLeft_ = std::max(0.0f, blushLeft_ - dt);

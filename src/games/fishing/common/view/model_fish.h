@@ -5,6 +5,7 @@
 #include <map>
 
 #include "games/fishing/common/view/fish_manager.h"
+#include "games/fishing/common/view/plane.h"
 
 namespace hall {
 
@@ -51,6 +52,7 @@ class ModelFishView : public FishView {
   Ref<Drawable> renderer_;
   Color hitColor_ = Color::White();
   float blushLeft_ = 0;  // In seconds.
+  WindowAngle angle_;
 };
 
 }  // namespace hall

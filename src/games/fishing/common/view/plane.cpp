@@ -39,6 +39,17 @@ void ShowOnSea(Object& object, Vec2 design, float degrees) {
   if (object.localEulerAngles() != Vec3(0, 0, WrapAngle(degrees))) object.SetLocalAngle(degrees);
 }
 
+float WindowAngle::Of(float heading) {
+  // The plane's stretch, as ToWindowAngle meets it.
+  const Vec2 ratios = CatchFishUtils::ConvertToClientPos(Vec2(1));
+  if (heading != heading_ || ratios != ratios_) {
+    heading_ = heading;
+    ratios_ = ratios;
+    degrees_ = ToWindowAngle(heading);
+  }
+  return degrees_;
+}
+
 Vec2 DesignPointOf(const Object& object) {
   return CatchFishUtils::ConvertToServerPos(Vec2(object.position())) + kSeaCentre;
 }

@@ -2,6 +2,8 @@
 // screen. Only to be shown is that plane stretched over the screen, and centred as windows are.
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/component.h"
 #include "games/fishing/common/actions/paths.h"
 
@@ -13,6 +15,18 @@ void FitSeaToScreen();
 Vec2 ToWindow(Vec2 design);
 // In degrees: how a heading looks on the stretched plane.
 float ToWindowAngle(float heading);
+
+// ToWindowAngle, worked out again only once the heading or the screen's shape has changed: most fish and
+// bullets go straight, and each asks for its angle in every frame.
+class WindowAngle {
+ public:
+  float Of(float heading);
+
+ private:
+  float heading_ = std::numeric_limits<float>::quiet_NaN();
+  Vec2 ratios_{0};
+  float degrees_ = 0;
+};
 Vec2 DesignPointOf(const Object& object);
 // Shows an object at a design point, turned by that many degrees in the window. What has not changed is left
 // alone: most things swim and fly straight, and an object that is only moved keeps its axes.

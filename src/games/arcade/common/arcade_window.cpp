@@ -4,11 +4,14 @@
 #include "core/base/noti_const.h"
 #include "core/flow/scene_change.h"
 #include "core/services/audio_manager.h"
+#include "core/services/chip_format.h"
 #include "engine/animation/tween.h"
 #include "engine/base/log.h"
 #include "engine/base/type.h"
 #include "games/arcade/common/arcade_game.h"
+#include "ui/language/lan_util.h"
 #include "ui/language/localised.h"
+#include "ui/windows/prompts.h"
 
 namespace hall {
 
@@ -57,7 +60,13 @@ void ArcadeWindow::RefreshLanguage() {
   OnLanguage();
 }
 
-void ArcadeWindow::LeaveArcade() {
+void ArcadeWindow::LeaveArcade(std::optional<RoundInPlay> round) {
+  if (round) {
+    const int64_t win = round->win.value_or(0);
+    ToastInLobby(!round->win ? LanUtil::getValue(kLeftUnansweredText)
+                 : win > 0   ? LanUtil::getValue(kLeftWinText, ChipFormat::Exact(win))
+                             : LanUtil::getValue(kLeftLossText));
+  }
   AudioManager::Ins().stopAll();
   StopAllRoutines();
   StopJoining();

@@ -14,9 +14,12 @@
 //   OnLanguage()          redoes the pictures and texts that code set, after every label has followed;
 //   OnJoinAgain()         what a join after a cut or a return does to the window before it is sent.
 // Leaving: the game's exit reply calls `LeaveArcade()`, which stops every sound and routine, ends the game
-// connection ("fightendEvent") and returns to the lobby.
+// connection ("fightendEvent") and returns to the lobby. A round left in play is named there: the lobby, once
+// its page shows, says what it brought, or that its answer had not come.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/facade/facade.h"
@@ -42,7 +45,13 @@ class ArcadeWindow : public GameTable {
   void RefreshLanguage();
   // A join after the connection came back or the application returned.
   void JoinAgain();
-  void LeaveArcade();
+  // What a round still in play when the player leaves brought: none while the server's answer is awaited.
+  struct RoundInPlay {
+    std::optional<int64_t> win;
+  };
+  void LeaveArcade(std::optional<RoundInPlay> round = std::nullopt);
+  // Told in the lobby after leaving in the middle of a round.
+  static constexpr int kLeftWinText = 36108, kLeftLossText = 36109, kLeftUnansweredText = 36110;
 
   const ArcadeWindowSetup& windowSetup() const { return setup_; }
 

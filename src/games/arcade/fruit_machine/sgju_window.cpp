@@ -433,6 +433,7 @@ void SgjUWindow::Collect(bool clicked) {
   if (comparePanel) comparePanel->SetActive(false);
   if (sgjUCountDown) sgjUCountDown->object().SetActive(false);
   awaitingGuess_ = false;
+  guessed_.reset();
   ShowMarks(-1);
   if (sgjUMainView) sgjUMainView->Initialize();
   PlayCoins();
@@ -491,6 +492,7 @@ void SgjUWindow::Guess(int guess) {
   request.set_userid(AccountUtil::UserID());
   request.set_guess(guess);
   awaitingGuess_ = true;
+  guessed_.reset();
   if (SgjUProxy* proxy = SgjUProxy::instance()) proxy->CompareReq(request);
   ChangeBtnState(false);
   if (sgjUCountDown) sgjUCountDown->object().SetActive(false);
@@ -499,6 +501,7 @@ void SgjUWindow::Guess(int guess) {
 void SgjUWindow::CompareHandler(const pb::FruitGuessS2C* reply) {
   if (!reply) return;
   Log::Info("收到比大小结果");
+  guessed_ = reply->totalwin();
   for (const char* path : {"Btn/SmallBaiTex", "Btn/BigBaiTex"}) {
     if (Object* overlay = ComparePart(path)) {
       Tween::KillTarget(*overlay);
@@ -553,6 +556,7 @@ void SgjUWindow::CompareAnim(int64_t userChips, int drawn) {
   });
   CallLater("CompareEnd", kDrawSeconds + kRevealSeconds, [this, userChips] {
     awaitingGuess_ = false;
+    guessed_.reset();
     if (comparePanel) comparePanel->SetActive(false);
     ChangeBtnState(true);
     ShowButton(getScoreBtn, false);
@@ -637,7 +641,18 @@ void SgjUWindow::ExitRoomHandler(const pb::FruitExitRoomS2C* reply) {
   if (!reply) return;
   Log::Info("退出房间");
   AudioManager::Ins().stopAll();
-  if (reply->userid() == AccountUtil::UserID()) LeaveArcade();
+  if (reply->userid() == AccountUtil::UserID()) LeaveArcade(roundInPlay());
+}
+
+// The exit stays open through a spin and its double-up; the server has settled what was sent.
+std::optional<ArcadeWindow::RoundInPlay> SgjUWindow::roundInPlay() const {
+  if (awaitingStart_) return RoundInPlay{};
+  if (awaitingGuess_) return RoundInPlay{guessed_};
+  const SgjUProxy* proxy = SgjUProxy::instance();
+  if (proxy && (isGaming || (comparePanel && comparePanel->activeSelf()))) {
+    return RoundInPlay{proxy->fruitResult.totalwin()};
+  }
+  return std::nullopt;
 }
 
 void SgjUWindow::OnClickHelpBtn() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,12 +137,15 @@ class SgjUWindow : public ArcadeWindow {
   void CoinAnim();
   void PlayCoins();
   void Collect(bool clicked);
+  std::optional<RoundInPlay> roundInPlay() const;
   Object* ComparePart(std::string_view path) const;
   void Click();
 
   sgju::BetBook book_;
   bool awaitingStart_ = false;
   bool awaitingGuess_ = false;
+  // What the guess sent brought, once its answer is in and until its reveal ends.
+  std::optional<int64_t> guessed_;
   int word_ = -1;
 };
 

@@ -655,7 +655,12 @@ void LhdbWindow::OnClicknoSaveBtn() {
   if (LhdbProxy* proxy = LhdbProxy::instance()) proxy->QuitRoomReq(request);
 }
 
-void LhdbWindow::ExitRoomHandler() { LeaveArcade(); }
+// Leaving is open while a round plays; the server settled it whole with its start.
+void LhdbWindow::ExitRoomHandler() {
+  if (awaitingStart_) return LeaveArcade(RoundInPlay{});
+  if (isGaming && round_) return LeaveArcade(RoundInPlay{round_->totalwin()});
+  LeaveArcade();
+}
 
 void LhdbWindow::OnClickHelpOpen() {
   Click();

@@ -1,10 +1,11 @@
 -- The six pop-ups of a machine's big moments. One script, `SlotPopup`, plays each by its kind.
 
 
-local function share()
+-- The two ways to share, on the card's lower corners (`x` from its middle, at `y`).
+local function share(x, y)
   return {
-    kit.RoundButton { "camera", name = "ShareTimeline", bind = "shareTimeline", size = 56, at = { -260, -230 }, active = false },
-    kit.RoundButton { "chat", name = "ShareSession", bind = "shareSession", size = 56, at = { 260, -230 }, active = false } }
+    kit.RoundButton { "camera", name = "ShareTimeline", bind = "shareTimeline", size = 56, at = { -x, y }, active = false },
+    kit.RoundButton { "chat", name = "ShareSession", bind = "shareSession", size = 56, at = { x, y }, active = false } }
 end
 
 local function popup(key, kind, children)
@@ -22,7 +23,7 @@ local function win(key, kind)
     kit.Box { name = "Plate", style = "pill", size = { 620, 120 }, at = { 0, -40 }, fill = "#2a0610e6", stroke = "#ffd76a",
       kit.Number { name = "Amount", bind = "num", style = "win", fontSize = 76, width = 580 } },
     kit.Text { name = "Countdown", bind = "countDown", style = "caption", fontSize = 20, width = 400, at = { 0, -140 } },
-    share() })
+    share(260, -230) })
 end
 
 win("getSlotBigWin", "big")
@@ -40,7 +41,7 @@ local function spins(key, kind, caption)
     kit.Text { name = "Count", bind = "scattertime", style = "win", fontSize = 84, width = 520, at = { 0, -10 } },
     kit.Text { name = "Words", bind = "connect", style = "body", fontSize = 24, width = 600, at = { 0, -100 } },
     kit.Text { name = "Countdown", bind = "countDown", style = "caption", fontSize = 20, width = 400, at = { 0, -150 } },
-    share() })
+    share(266, -150) })
 end
 
 spins("getFreeSpin", "free", text("YOU WON", "恭喜获得"))

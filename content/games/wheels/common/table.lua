@@ -146,10 +146,11 @@ local function standing()
       kit.Text { name = "Watch", bind = "StandingList.txt_WatchNum", fontSize = 18, width = 100, at = { 16, 0 } } },
     node { name = "UnSit", bind = "StandingList.unSitUI", active = false, Panel { depth = 30 },
       kit.Dimmer { alpha = 0.5 },
-      kit.Box { size = { 760, 460 }, radius = 28, fill = "#1d0f45", stroke = "#ffdf7e",
-        kit.Text { name = "Count", bind = "StandingList.txt_noSitNum", style = "title", width = 560, at = { 0, 196 } },
-        kit.StandingList { name = "List", bind = "StandingList.nositScroll", size = { 700, 360 }, at = { 0, -26 } },
-        kit.RoundButton { "close", name = "Close", tap = "CloseUnSit", style = "red", size = 58, at = { 360, 210 } } } } }
+      -- Above the band where the table's toasts stand, so that one still fading there keeps clear of it.
+      kit.Box { size = { 760, 440 }, radius = 28, fill = "#1d0f45", stroke = "#ffdf7e", at = { 0, 24 },
+        kit.Text { name = "Count", bind = "StandingList.txt_noSitNum", style = "title", width = 560, at = { 0, 186 } },
+        kit.StandingList { name = "List", bind = "StandingList.nositScroll", size = { 700, 350 }, at = { 0, -26 } },
+        kit.RoundButton { "close", name = "Close", tap = "CloseUnSit", style = "red", size = 58, at = { 360, 200 } } } } }
 end
 
 -- Where the table's toasts stand, in the band between its areas and the controls: `height` above the

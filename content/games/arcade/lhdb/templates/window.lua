@@ -84,7 +84,7 @@ end
 
 local function shares()
   return node { name = "TopRightView", at = { 470, 20 },
-    kit.Box { name = "Frame", size = { 236, 560 }, radius = 24, fill = "#0a1418c8", stroke = "#c8a060", at = { 0, -10 } },
+    kit.Box { name = "Frame", size = { 236, 560 }, radius = 24, fill = "#0a1418f4", stroke = "#c8a060", at = { 0, -10 } },
     kit.Text { text("WINS", "中奖"), name = "Caption", style = "caption", fontSize = 18, at = { 0, 246 }, color = "gold" },
     node { name = "Scroll View",
       node { name = "Viewport", Panel { clip = true, clipCenter = { 0, -11 }, clipSize = { 224, 545 } },

@@ -193,12 +193,14 @@ function duel.Table(spec)
       kit.Badge { name = "RedDot", bind = "settingRedPoint", at = { 22, 22 }, active = false } },
     kit.RoundButton { "chat", name = "Chat", tap = "chatHandler", size = 56, anchor = "top-right", margin = { 100, 22 } },
     kit.Rules { name = "Help", bind = "explanation", button = { anchor = "top-right", margin = { 170, 18 } } },
-    node { name = "Dealer", bind = "dealer", at = { 0, 300 } },
     image(spec, spec.figures[1], { name = "FirstFigure", size = 124, at = { -440, 225 } }),
     image(spec, spec.figures[2], { name = "SecondFigure", size = 124, at = { 440, 225 } }),
-    image(spec, "vs", { name = "Versus", size = 96, at = { 0, 212 } }),
+    -- The cards come out from behind the emblem between the hands, level with them, and so never pass under
+    -- the phase badge above; the emblem is wide enough to hide a whole card.
+    node { name = "Dealer", bind = "dealer", at = { 0, 212 } },
     hand(1),
     hand(2),
+    image(spec, "vs", { name = "Versus", size = 110, at = { 0, 212 } }),
     kit.PhaseBadge { name = "Phase", bind = "tick_State", at = { 0, 300 }, active = false },
     kit.Text { "", name = "Tip", bind = "tip", style = "heading", fontSize = 20, width = 600, at = { 0, 104 } },
     area(1),

@@ -22,7 +22,9 @@ local function detail(y, caption, amount)
                at = { 190, y } } }
 end
 
-window("GetChip", node { script = "WinChipsWindow", Panel {}, fields = { uitype = "PopUp", uicollidertype = "None" },
+-- Over the veil of every pop-up, which dims the screen and takes its taps while the amount rises.
+window("GetChip", node { script = "WinChipsWindow", Panel {},
+  fields = { uitype = "PopUp", uicollidertype = "Normal", defaultColliderAlpha = 0.5 },
   node { name = "Box", bind = { "twAlpha", "twPosition" }, Widget { size = { 480, 130 } },
     AlphaTween { enabled = false }, PositionTween { enabled = false, ease = "InQuad" },
     kit.Rays { size = 420, at = { 0, 30 }, alpha = 0.7 },

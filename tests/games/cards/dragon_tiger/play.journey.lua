@@ -3,6 +3,7 @@
 -- longer has, a dragon win, and the way back. The chips that the table shows are the wallet's after every
 -- round.
 local steps = require "games.cards.dragon_tiger.steps"
+local banker = require "games.cards.banker.steps"
 local card = steps.card
 
 -- Two aces: a tie.
@@ -50,10 +51,13 @@ wait_for_text_containing("OperaAlert", "enough chips to bet")
 wait_until(function() return not shown "DragonTigerWindow/Area2/Mine" end, "the refused chip back", 5)
 steps.bet(1, 1)
 steps.wait_for_settled()
-shot "cards/dragon_tiger/dragon"
+-- The amount won rises over a veil, which dims the table and takes its taps.
+banker.expect_veiled_gain("DragonTigerWindow/Area1/Tap", "cards/dragon_tiger/dragon")
 expect(sandbox.account {}.chips, 5000 + 1000)
 steps.expect_wallet()
 
+-- The next round's cards never pass under the see-through phase badge.
+banker.expect_deal_clear_of_badge("DragonTigerWindow")
 steps.wait_for_betting()
 tap "DragonTigerWindow/Return"
 wait_for_scene "Lobby_Scene"

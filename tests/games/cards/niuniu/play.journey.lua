@@ -3,6 +3,7 @@
 -- player's chips and the room's multiple, the way out refused while a bet lies on the table, and the way back.
 -- The chips that the table shows are the wallet's after every round.
 local steps = require "games.cards.niuniu.steps"
+local banker = require "games.cards.banker.steps"
 local BET = steps.BET
 
 -- The banker holds nothing, area 1 a bull-bull that pays three times; the other areas lose to the banker.
@@ -34,6 +35,9 @@ wait_for_text_containing("OperaAlert", "cannot leave")
 wait(3)
 shot "cards/niuniu/bets"
 
+-- The five hands are dealt from the dealer as betting closes, and the settling badge comes once they lie.
+banker.expect_deal_clear_of_badge("Niuniu", 30, { 0, 1, 2, 3, 4 })
+wait_for("Niuniu/Phase", 1)
 wait_for("Niuniu/BankerHand/Badge0/Center", 30)
 wait_for("Niuniu/Area1/Badge1/Right", 10)
 wait(0.8)

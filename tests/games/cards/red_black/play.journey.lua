@@ -3,6 +3,7 @@
 -- back (the record says black), the way out refused while a bet lies on the table, and the way back. The
 -- chips that the table shows are the wallet's after every round.
 local steps = require "games.cards.red_black.steps"
+local banker = require "games.cards.banker.steps"
 local BET = steps.BET
 
 -- Black's pair of kings beats red's high card and lights the lucky lamp.
@@ -42,12 +43,14 @@ expect(text "HHDZ/Area1/Total", ("%.1f"):format(tonumber(total) + 110))
 shot "cards/red_black/bets"
 
 steps.wait_for_settled()
-shot "cards/red_black/lucky-kings"
+-- The amount won rises over a veil, which dims the table and takes its taps.
+banker.expect_veiled_gain("HHDZ/Area1/Tap", "cards/red_black/lucky-kings")
 -- Black wins 10 and the lucky area once its 2,000; red loses its 10.
 expect(sandbox.account {}.chips, before + 2000000)
 steps.expect_wallet()
 
--- Red's straight wins and pays the lucky area twice.
+-- Red's straight wins and pays the lucky area twice. Its cards never pass under the see-through phase badge.
+banker.expect_deal_clear_of_badge("HHDZ")
 steps.wait_for_betting()
 sandbox.redblack { black = steps.HIGH, red = steps.STRAIGHT }
 local round = sandbox.account {}.chips

@@ -90,6 +90,7 @@ void BankerTable::DealHand(int hand) {
     flight.ResetToBeginning();
     flight.SetEnabled(true);
     flight.PlayForward();
+    dealtBy_ = std::max(dealtBy_, flight.delay + flight.duration);
     steps_.Do(flight.delay, [] { AudioManager::Ins().play("effect_fapai"); });
   }
 }

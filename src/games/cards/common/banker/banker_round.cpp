@@ -85,8 +85,23 @@ void BankerTable::OnResult(const banker::RoundResult& result) {
   unsettled_ = result;
   Tell(kStopTalk);
   AudioManager::Ins().play("voice_tingzhixiazhu");
-  if (tick_State) tick_State->setStateTime(setup_.settlingBadge, setup_.times.settling);
+  // The betting badge goes; the settling one comes once the hands dealt now have landed, so that no card
+  // flies under it.
+  if (tick_State) {
+    tick_State->closeTick();
+    tick_State->object().SetActive(false);
+  }
+  dealtBy_ = 0;
   OpenHands(result.hands);
+  const float landed = dealtBy_;
+  const auto showSettling = [this, landed] {
+    if (tick_State) tick_State->setStateTime(setup_.settlingBadge, setup_.times.settling - landed);
+  };
+  if (landed > 0) {
+    steps_.Do(landed, showSettling);
+  } else {
+    showSettling();
+  }
   steps_.Do(setup_.times.collect, [this, result] { SettleChips(result); });
   steps_.Do(setup_.times.balance, [this, result] { ShowBalance(result); });
   OnRoundResult();

@@ -267,6 +267,7 @@ class BankerTable : public CardTable {
   std::optional<banker::RoundResult> unsettled_;  // the last result, until its balance settles the figures
   bool seatsSettled_ = false;
   std::array<std::vector<Vec3>, kHands> cardSlots_;  // where each card of each hand lies when dealt
+  float dealtBy_ = 0;  // seconds from now until the cards being dealt have all landed
 };
 
 }  // namespace hall

@@ -41,6 +41,7 @@ Restored RestoreOf(int gameState, std::span<const ListedCard> listed, Side own) 
     case kChipIn:
       restored.phase = HandPhase::None;
       restored.bettingOpens = true;
+      restored.moment = DealerMoment::Betting;
       break;
     case kNormal: {
       restored.phase = HandPhase::Normal;
@@ -58,6 +59,9 @@ Restored RestoreOf(int gameState, std::span<const ListedCard> listed, Side own) 
         restored.bankerCards = banker;
         restored.playerCards = player;
       }
+      restored.moment = squeezing             ? DealerMoment::Squeezing
+                        : banker + player > 0 ? DealerMoment::Dealing
+                                              : DealerMoment::Closed;
       break;
     }
     case kBankerAndPlayer:
@@ -92,6 +96,8 @@ Restored RestoreOf(int gameState, std::span<const ListedCard> listed, Side own) 
       break;
     default: break;
   }
+  // A third card is squeezed as the first four were.
+  if (gameState >= kBankerAndPlayer && gameState <= kPlayerBanker) restored.moment = DealerMoment::Squeezing;
   return restored;
 }
 

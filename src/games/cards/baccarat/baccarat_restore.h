@@ -38,10 +38,15 @@ struct PlacedCard {
   std::vector<CardStage> stages;
 };
 
+// What the dealer last said of the moment a player joins in: nothing, bets asked for, bets closed, the
+// cards dealt, or the cards squeezed.
+enum class DealerMoment { Quiet, Betting, Closed, Dealing, Squeezing };
+
 struct Restored {
   std::optional<HandPhase> phase;  // none: the phase stays
   std::optional<int> bankerCards, playerCards;
   bool bettingOpens = false;
+  DealerMoment moment = DealerMoment::Quiet;
   std::vector<PlacedCard> cards;
 };
 

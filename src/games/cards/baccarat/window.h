@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "games/cards/baccarat/a_pokers.h"
+#include "games/cards/baccarat/baccarat_restore.h"
 #include "games/cards/baccarat/baccarat_settlement.h"
 #include "games/cards/common/banker/banker_table.h"
 #include "games/cards/common/banker/chip_maps.h"
@@ -266,6 +267,7 @@ class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
   Vec3 TablePoint(const Object& object) const;
   void ClearSeats();
   void RestoreCards(const pb::BJL_JoinRoomRes& res);
+  void SayOf(baccarat::DealerMoment moment);
   playerChip& StakesOf(int player);
   const playerChip* FindStakes(int player) const;
   // The own side: the banker's for the banker roles.

@@ -124,6 +124,7 @@ void BaccaratWindow::RestoreCards(const pb::BJL_JoinRoomRes& res) {
   if (restored.phase) curGameStateType = static_cast<EGameStateType>(*restored.phase);
   if (restored.bankerCards) zhuangPokerCounts = *restored.bankerCards;
   if (restored.playerCards) xianPokerCounts = *restored.playerCards;
+  SayOf(restored.moment);
   if (!baccaratFight) return;
   for (const baccarat::PlacedCard& placed : restored.cards) {
     A_Pokers* card = baccaratFight->Card(placed.side == baccarat::Side::Banker, placed.slot);
@@ -133,6 +134,20 @@ void BaccaratWindow::RestoreCards(const pb::BJL_JoinRoomRes& res) {
   }
   if (res.igamestate() >= pb::BJL_GAMESTATE_NORMAL && res.igamestate() <= pb::BJL_GAMESTATE_PLAYER_BANKER)
     ReCaculateValue();
+}
+
+// The bubble of a rebuilt table says what the dealer last said of the moment joined, and never a word of the
+// table as it stood before.
+void BaccaratWindow::SayOf(baccarat::DealerMoment moment) {
+  switch (moment) {
+    case baccarat::DealerMoment::Quiet:
+      if (dealer) dealer->HideTalkContent();
+      break;
+    case baccarat::DealerMoment::Betting: Tell(kBettingText); break;
+    case baccarat::DealerMoment::Closed: Tell(kStopText); break;
+    case baccarat::DealerMoment::Dealing: Tell(kDealText); break;
+    case baccarat::DealerMoment::Squeezing: Tell(kSqueezeText); break;
+  }
 }
 
 // The room's states

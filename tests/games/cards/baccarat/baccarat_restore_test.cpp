@@ -90,5 +90,25 @@ TEST(BaccaratRestore, TheThirdCards) {
   }
 }
 
+// What the dealer last said of the moment joined: the bubble of a table rebuilt says that, and no older word.
+TEST(BaccaratRestore, WhatTheDealerLastSaid) {
+  const std::vector<ListedCard> none, two{{1, false}, {2, false}},
+      four{{1, true}, {2, false}, {3, false}, {4, false}},
+      six{{1, true}, {2, true}, {3, true}, {4, true}, {5, false}, {6, false}};
+  struct Case {
+    int state;
+    const std::vector<ListedCard>& cards;
+    DealerMoment moment;
+  };
+  for (const Case& c : {Case{0, none, DealerMoment::Quiet}, Case{1, none, DealerMoment::Betting},
+                        Case{2, none, DealerMoment::Closed}, Case{2, two, DealerMoment::Dealing},
+                        Case{2, four, DealerMoment::Squeezing}, Case{3, six, DealerMoment::Squeezing},
+                        Case{4, six, DealerMoment::Squeezing}, Case{5, six, DealerMoment::Squeezing},
+                        Case{6, six, DealerMoment::Squeezing}, Case{7, four, DealerMoment::Quiet},
+                        Case{8, none, DealerMoment::Quiet}}) {
+    EXPECT_EQ(RestoreOf(c.state, c.cards, Side::Player).moment, c.moment) << c.state << " " << c.cards.size();
+  }
+}
+
 }  // namespace
 }  // namespace hall::baccarat

@@ -22,6 +22,7 @@ steps.wait_for_bets()
 -- Before the cards, and while betting: no cards, and betting opens in the second.
 reply(0, {})
 expect(steps.table_says "isCanChipin", false)
+expect(shown "Baccarat/Dealer/Bubble", false)
 expect(count "Baccarat/Cards/Player*", 0)
 reply(1, {}, { iTotalCountDown = 15, iCountDown = 9 })
 expect(steps.table_says "isCanChipin", true)
@@ -32,6 +33,8 @@ expect(steps.table_says "xianPokerCounts", 1)
 reply(2, { item(1, card(4), true, 1), item(2, card(9, 1), false, 2), item(3, card(2, 2), false, 1),
            item(4, card(3, 3), false, 2) })
 expect(steps.table_says "curGameStateType", 1)
+-- The dealer's bubble speaks of the squeeze joined, no longer of the betting before.
+wait_for_text("Baccarat/Dealer/Label", "Squeeze the cards!", 0.1)
 wait(1)
 shot "baccarat/joined-squeeze"
 -- Third cards: both, the banker's alone, the player's alone, the banker's after the player's.

@@ -244,8 +244,9 @@ void NiuniuWindow::GetPoolInfo(const pb::SAGetPoolInfo& pool) {
     UIManager::Ins().Show(NiuniuBigWin::kKey);
     AddPoolWin(pool.bigwinnum());
   }
+  // The panel shows the pool as the counter on the table does, and the last win in the same form.
   ChipFigure::ShowCompact(txt_PoolNum, pool.poolnum());
-  if (txt_PoolInfo_num) txt_PoolInfo_num->SetText(BaccaratUtil::FormatNumsWithComma(pool.poolnum()));
+  ChipFigure::ShowCompact(txt_PoolInfo_num, pool.poolnum());
   for (size_t i = 0; i < cardTypeArray.size(); ++i) {
     const bool listed = static_cast<int>(i) < pool.niutype_size();
     if (cardTypeArray[i])
@@ -264,9 +265,7 @@ void NiuniuWindow::GetPoolInfo(const pb::SAGetPoolInfo& pool) {
   if (winner) winner->SetActive(true);
   if (poolInfo_head) AvatarView::Of(*poolInfo_head).Show(pool.szfaceicon());
   if (poolInfo_nickName) poolInfo_nickName->SetLiteral(pool.sznickname());
-  if (poolInfo_lastWinNum)
-    poolInfo_lastWinNum->SetText(
-        LanUtil::getValue(kLastWin, BaccaratUtil::FormatNumsWithComma(pool.lastwinnum())));
+  ChipFigure::ShowText(poolInfo_lastWinNum, kLastWin, {ChipFigure::Part::Compact(pool.lastwinnum())});
 }
 
 // The record of the areas

@@ -24,6 +24,9 @@ tap "Niuniu/Balance/Close"
 tap "Niuniu/Pool"
 wait_for_text_containing("Niuniu/PoolInfo/Card/Body/LastWinner/Won", "Last win", 10)
 wait(0.5)
+-- The panel's pool is the counter's figure, in the counter's form, and the last win is in that form too.
+expect(text "Niuniu/PoolInfo/Card/Body/Pool/Value", text "Niuniu/Pool/Count")
+expect(text "Niuniu/PoolInfo/Card/Body/LastWinner/Won":match "[%d.,]+$":find "," == nil, true)
 shot "cards/niuniu/pool-panel"
 tap "Niuniu/PoolInfo/Card/Close"
 steps.expect_wallet()

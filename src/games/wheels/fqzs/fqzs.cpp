@@ -21,6 +21,7 @@
 #include "resources/tables/table_manager.h"
 #include "ui/language/lan_util.h"
 #include "ui/screen/screen_fitting.h"
+#include "ui/windows/opera_alert.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -140,6 +141,11 @@ void FqzsWaitNextPanel::Describe(Type<FqzsWaitNextPanel>& type) {
 }
 
 // The window
+
+// The start banner shares its place with the table's toasts: a toast, the player's own news, puts it away.
+void FqzsWindow::OnUpdate() {
+  if (startBet && startBet->object().activeSelf() && OperaAlert::Ins().isRunning()) ShowPart(startBet, false);
+}
 
 void FqzsWindow::OnCreate() {
   WheelWindow::OnCreate();

@@ -231,6 +231,7 @@ class FqzsWindow : public WheelWindow {
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
   WheelProxy& AddProxy() override { return roles().AddProxy<FqzsProxy>(); }
   void ShowResultPanel() override;
   void ClearRoom() override { ResetRoom(); }

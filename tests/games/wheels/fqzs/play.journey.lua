@@ -11,6 +11,54 @@ local function wait_for_betting(seconds)
   wait(1.2)
 end
 
+-- The box of a part of the betting panel, in the panel's own units: { left, bottom, right, top }.
+local function panel_box(object)
+  local x, y, scale, at = 0, 0, 1, object
+  while at and at.name ~= "PleaseBettingPanel" do
+    local p, s = at.localPosition, at.localScale
+    x, y = (x * (s.x or s[1])) + (p.x or p[1]), (y * (s.y or s[2])) + (p.y or p[2])
+    scale = scale * (s.x or s[1])
+    at = at.parent
+  end
+  local size = field(object, "Sprite", "size")
+  local w, h = (size.x or size[1]) * scale / 2, (size.y or size[2]) * scale / 2
+  return { x - w, y - h, x + w, y + h }
+end
+
+local function meet(a, b) return a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4] end
+
+-- As betting opens, frame by frame while "Place your bets!" pops in and fades: it meets none of the areas,
+-- the countdown's plate, the ring's models between them or the chip bar.
+-- `during`, if given, plays once the banner shows.
+local function expect_start_banner_clear(during)
+  wait_for("PleaseBettingPanel/TextPanel/StartBet/Box", 60)
+  local parts = { find "PleaseBettingPanel/TopDetailPanel/Plate", find "PleaseBettingPanel/BottomPanel/Bar" }
+  for _, area in ipairs(find_all "PleaseBettingPanel/MyBetPanel/*") do
+    if area.parent.name == "MyBetPanel" then parts[#parts + 1] = area end
+  end
+  -- The ring's models show between the countdown's plate and the upper row of areas.
+  local top_row = -math.huge
+  for k = 3, #parts do top_row = math.max(top_row, panel_box(parts[k])[4]) end
+  local ring = { -1000, top_row, 1000, panel_box(parts[1])[2], name = "the ring's models" }
+  local frames_seen = 0
+  while shown "PleaseBettingPanel/TextPanel/StartBet/Box" do
+    local banner = panel_box(find "PleaseBettingPanel/TextPanel/StartBet/Box")
+    for _, part in ipairs(parts) do
+      if meet(banner, panel_box(part)) then
+        error(("the start banner %s meets %s %s"):format(describe(banner), part.name, describe(panel_box(part))), 2)
+      end
+    end
+    if meet(banner, ring) then error(("the start banner %s stands over %s"):format(describe(banner), ring.name), 2) end
+    frames_seen = frames_seen + 1
+    if during then
+      during()
+      during, frames_seen = nil, 31
+    end
+    frames(1)
+  end
+  expect(frames_seen > 30, true, "the start banner watched while it showed")
+end
+
 local function wait_for_result_panel()
   wait_until(function() local p = find("ShowResultPanel").position; return (p.y or p[2]) < 100 end, "the result panel", 50)
   wait(1.2)
@@ -19,8 +67,8 @@ end
 sign_in_as_guest()
 enter_game "Fqzs"
 expect(wait_for_sent "MSGID_FQZS_JOIN_ROOM", { iRoomTypeId = 200006 })
-wait_for_betting()
-wait(2)
+expect_start_banner_clear()
+wait(1.5)
 steps.expect_chips_of_the_sandbox(W)
 shot "wheels/fqzs-betting"
 
@@ -122,7 +170,7 @@ steps.expect_chips_of_the_sandbox(W)
 
 -- On a 4:3 tablet the place keeps between the areas and the chips, which stand nearer the middle.
 screen(1024, 768)
-wait_for_betting(30)
+expect_start_banner_clear()
 tap "Chips/100"
 tap "TableChipsPanel/2"
 wait_for_text("MyBetPanel/2/Mynum", "100")
@@ -130,6 +178,18 @@ tap "TableChipsPanel/3"
 steps.wait_for_toast "Birds and beasts cannot both be bet in one round"
 expect_toast_in_place()
 shot "wheels/fqzs-toast-4x3"
+sandbox.fqzs { results = { 1, 2 } }
+wait_for_result_panel()
+-- And on a 20:9 phone, where a toast that comes while it shows puts it away.
+screen(1600, 720)
+expect_start_banner_clear(function()
+  tap "Chips/100"
+  tap "TableChipsPanel/2"
+  wait_for_text("MyBetPanel/2/Mynum", "100")
+  tap "TableChipsPanel/3"
+  steps.wait_for_toast "Birds and beasts cannot both be bet in one round"
+  expect(shown "PleaseBettingPanel/TextPanel/StartBet", false, "the start banner under a toast")
+end)
 sandbox.fqzs { results = { 1, 2 } }
 wait_for_result_panel()
 screen(1334, 750)

@@ -81,15 +81,17 @@ local function top()
     kit.RoundButton { "up", name = "UpBtn", bind = "FqzsWindow.upBtn", tap = "UpHandler", size = 50, at = { 300, 0 } } }
 end
 
--- The start-of-betting banner, the stop banner that slides in, and the clock that pulses at the draw.
+-- The start-of-betting banner, the stop banner that slides in, and the clock that pulses at the draw. The start
+-- banner pops in between the areas and the chips, where only the table's toasts come (one puts it away), at
+-- every shape of screen clear of the ring's models and the countdown.
 local function text_panel()
   return node { name = "TextPanel", FqzsTextPanel {},
-    node { name = "StartBet", bind = "FqzsWindow.startBet", at = { 0, 180 }, active = false,
+    node { name = "StartBet", bind = "FqzsWindow.startBet", at = { 0, -228 }, active = false,
       ClipPlayer { playOnEnable = false, clips = { Animation1 = clip { length = 1.6, tracks = {
         { field = "scale", times = { 0, 0.3, 0.5 }, values = { 0.3, 1.15, 1 }, eases = { "OutBack" } },
         { field = "alpha", times = { 0, 1.2, 1.6 }, values = { 1, 1, 0 } } } } } },
-      kit.Box { style = "pill", size = { 420, 80 }, fill = svg.linear { "#ffb347f0", "#e0561af0" }, stroke = gold,
-        kit.Text { text("Place your bets!", "开始下注！"), style = "display", fontSize = 38, width = 400 } } },
+      kit.Box { style = "pill", size = { 380, 64 }, fill = svg.linear { "#ffb347f0", "#e0561af0" }, stroke = gold,
+        kit.Text { text("Place your bets!", "开始下注！"), style = "display", fontSize = 32, width = 360 } } },
     node { name = "Stop", bind = "FqzsWindow.stopBanner", active = false,
       node { name = "StopBet", bind = "FqzsWindow.stopBet", at = { -1000, -9 },
         kit.Box { style = "pill", size = { 420, 80 }, fill = svg.linear { "#ff6b6bf0", "#9a1030f0" }, stroke = gold,

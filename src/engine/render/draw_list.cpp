@@ -5,6 +5,7 @@
 #include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
+#include <span>
 #include <type_traits>
 
 #include "engine/base/prefetch.h"
@@ -73,7 +74,7 @@ void PrefetchAhead(std::span<const std::unique_ptr<Object>> objects) {
 }  // namespace
 
 void DrawList::Build() {
-  walkedNow_ = !WalkStands();
+  walkedNow_ = !WalkStands() || (Visual::AlphaRevision() != fadedAlphas_ && !Refade());
   if (walkedNow_) Walk();
 
   batcher_.BeginFrame();
@@ -103,12 +104,29 @@ bool DrawList::WalkStands() const {
 
 void DrawList::Walk() {
   walkedShape_ = Object::ShapeRevision();
+  fadedAlphas_ = Visual::AlphaRevision();
   walkedTop_ = &The<World>().top();
   ++walks_;
   items_.clear();
   edges_.clear();
   panels_.clear();
+  fades_.clear();
+  fadeVisuals_.clear();
   for (const auto& root : walkedTop_->children()) Visit(*root, {});
+}
+
+// Each object's alpha again, as the walk multiplied it, with the same ones in or out of sight.
+bool DrawList::Refade() {
+  fadedAlphas_ = Visual::AlphaRevision();
+  for (Fade& fade : fades_) {
+    float alpha = fade.parent == kNoFade ? 1 : fades_[fade.parent].alpha;
+    for (const Visual* visual : std::span(fadeVisuals_).subspan(fade.firstVisual, fade.visualCount))
+      alpha = visual ? alpha * std::clamp(visual->alpha(), 0.0f, 1.0f) : 0;
+    if ((alpha > kInvisibleAlpha) != (fade.alpha > kInvisibleAlpha)) return false;
+    fade.alpha = alpha;
+  }
+  for (Item& item : items_) item.state.alpha = fades_[item.state.fade].alpha;
+  return true;
 }
 
 void DrawList::Visit(const Object& object, Inherited state) {
@@ -116,11 +134,15 @@ void DrawList::Visit(const Object& object, Inherited state) {
   if (object.layer() != 0) state.layer = object.layer();
 
   const size_t firstItem = items_.size();
+  const auto fade = static_cast<uint32_t>(fades_.size());
   const auto& components = object.components();
   for (size_t i = 0; i < components.size(); ++i) {
     if (!object.MayBeVisual(i)) continue;
     Visual* visual = components[i]->AsVisual();
     if (!visual || !visual->enabled()) continue;
+    if (fades_.size() == fade)
+      fades_.push_back({state.fade, static_cast<uint32_t>(fadeVisuals_.size()), 0, 0});
+    fadeVisuals_.push_back(visual);
     state.alpha *= std::clamp(visual->alpha(), 0.0f, 1.0f);
     state.standing.Pass(*visual);
     if (Drawable* drawable = visual->AsDrawable()) items_.push_back({drawable});
@@ -128,6 +150,11 @@ void DrawList::Visit(const Object& object, Inherited state) {
       panels_.push_back({panel, panel->clip, kIdentity, {}, {}});
       if (panel->clip) AddClip(*panel, state);
     }
+  }
+  if (fades_.size() > fade) {
+    fades_[fade].visualCount = static_cast<uint32_t>(fadeVisuals_.size()) - fades_[fade].firstVisual;
+    fades_[fade].alpha = state.alpha;
+    state.fade = fade;
   }
   if (!(state.alpha > kInvisibleAlpha)) return items_.resize(firstItem);
 
@@ -153,6 +180,7 @@ void DrawList::AddClip(const Panel& panel, Inherited& state) {
   panels_.back().softness = panel.softness;
   if (!(area > 0) || rect.width <= 0 || rect.height <= 0) {
     state.alpha = 0;
+    fadeVisuals_.push_back(nullptr);
     return;
   }
   // Dotted with a world point, these give its x and y in the panel's plane.

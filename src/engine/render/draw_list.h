@@ -18,6 +18,7 @@ namespace hall {
 class Camera;
 class Drawable;
 class Panel;
+class Visual;
 
 class DrawList {
  public:
@@ -27,6 +28,8 @@ class DrawList {
   Batcher& batcher() { return batcher_; }
 
  private:
+  static constexpr uint32_t kNoFade = UINT32_MAX;
+
   // What an object hands down to its children.
   struct Inherited {
     Standing standing;
@@ -34,6 +37,16 @@ class DrawList {
     int layer = 0;
     uint32_t firstEdge = 0;
     uint32_t edgeCount = 0;
+    uint32_t fade = kNoFade;  // of the nearest object on or above with visuals
+  };
+  // An object with visuals that the walk passed: what its alpha comes from, so that a change of alphas alone
+  // can be followed without a walk. Its visuals lie in `fadeVisuals_`, a null one standing for a clip area
+  // that shuts.
+  struct Fade {
+    uint32_t parent;
+    uint32_t firstVisual;
+    uint32_t visualCount;
+    float alpha;  // its own and all above it
   };
   struct Item {
     Drawable* drawable;
@@ -93,6 +106,9 @@ class DrawList {
   // Whether the last walk's items, edges and panels still hold.
   bool WalkStands() const;
   void Walk();
+  // Brings the items' alphas up to date after a change of alphas alone; false where that shows or hides
+  // something, which takes a walk.
+  bool Refade();
   void Visit(const Object& object, Inherited state);
   void AddClip(const Panel& panel, Inherited& state);
   void Rank(const Camera& camera, Ranking& ranking);
@@ -107,9 +123,12 @@ class DrawList {
   std::vector<Item> items_;  // in tree order
   std::vector<ClipEdge> edges_;
   std::vector<PanelSeen> panels_;
+  std::vector<Fade> fades_;  // in tree order
+  std::vector<const Visual*> fadeVisuals_;
   std::vector<Ranking> rankings_;  // one for each camera; it only grows
   const Object* walkedTop_ = nullptr;
   uint64_t walkedShape_ = 0;  // the objects' shape revision that the walk saw
+  uint64_t fadedAlphas_ = 0;  // the visuals' alpha revision that the items' alphas follow
   uint64_t walks_ = 0;
   bool walkedNow_ = false;  // in this frame, so that what changes every frame is not kept
 };

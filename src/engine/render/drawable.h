@@ -2,7 +2,9 @@
 // together, fade with their ancestors and are clipped by the panels above them (see draw_order.h).
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -23,8 +25,10 @@ class Visual : public Component {
 
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha) {
-    if (std::exchange(alpha_, alpha) != alpha) Object::ShapeChanged();
+    if (std::exchange(alpha_, alpha) != alpha) alphaRevision_.fetch_add(1, std::memory_order_relaxed);
   }
+  // Counts the changes to any visual's alpha.
+  static uint64_t AlphaRevision() { return alphaRevision_.load(std::memory_order_relaxed); }
   int depth() const { return depth_; }
   void SetDepth(int depth) {
     if (std::exchange(depth_, depth) != depth) Object::ShapeChanged();
@@ -39,6 +43,8 @@ class Visual : public Component {
   explicit Visual(Panel* self) : Visual() { panel_ = self; }
 
  private:
+  static inline std::atomic<uint64_t> alphaRevision_{1};  // visuals may be made while loading
+
   Drawable* drawable_ = nullptr;
   Panel* panel_ = nullptr;
   float alpha_ = 1;

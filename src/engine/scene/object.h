@@ -173,7 +173,8 @@ class Object final : public Tracked {
   Vec3 InverseTransformPoint(const Vec3& world) const;
 
   // Counts the changes to what the frame's walk finds: the tree and its order, activity, layers, components,
-  // and the enabling, alpha and depth of visuals. A walk that saw the same count may keep what it found.
+  // and the enabling and depth of visuals. A walk that saw the same count may keep what it found. The alphas
+  // of visuals have a count of their own (`Visual::AlphaRevision`), since a fade changes nothing else.
   static uint64_t ShapeRevision() { return shapeRevision_.load(std::memory_order_relaxed); }
   static void ShapeChanged() { shapeRevision_.fetch_add(1, std::memory_order_relaxed); }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 #include <stdexcept>
 #include <vector>
@@ -365,6 +366,39 @@ TEST_F(Drawing, AStillSceneShowsEachChangeToItsTreeVisualsAndClipAreas) {
   EXPECT_EQ(seen()[2], kGreen);
   window.object().SetActive(false);
   EXPECT_EQ(seen(), (std::array{kBlack, kBlack, kGreen}));
+}
+
+// A fade shows in the frame that it changes, down through what lies below, and so does a thing that it hides
+// or brings back into sight.
+TEST_F(Drawing, EachStepOfAFadeShowsAtOnceBelowIt) {
+  Sprite& parent = AddBlock(root, {-60, 0}, {40, 40}, kWhite);
+  Sprite& child = AddBlock(parent.object(), {120, 0}, {40, 40}, kWhite);
+  Sprite& hidden = AddBlock(parent.object(), {120, 100}, {40, 40}, kWhite);
+  AddBlock(root, {0, -100}, {40, 40}, kGreen);
+  hidden.SetAlpha(0);
+  child.SetAlpha(0.5f);
+  const auto seen = [&] {
+    Shoot();
+    return std::array{At(-60, 0), At(60, 0), At(60, 100), At(0, -100)};
+  };
+  const auto grey = [](float share) {
+    const auto level = static_cast<uint8_t>(std::lround(255 * share));
+    return Color32{level, level, level};
+  };
+  for (int frame = 0; frame < 3; ++frame) seen();
+  for (const float alpha : {1.0f, 0.8f, 0.5f, 0.25f, 0.0f, 0.6f}) {
+    parent.SetAlpha(alpha);
+    const auto now = seen();
+    EXPECT_THAT(now[0], Near(grey(alpha))) << alpha;
+    EXPECT_THAT(now[1], Near(grey(alpha / 2))) << alpha;
+    EXPECT_EQ(now[2], kBlack) << alpha;
+    EXPECT_EQ(now[3], kGreen) << alpha;
+  }
+  hidden.SetAlpha(1);
+  EXPECT_THAT(seen()[2], Near(grey(0.6f)));
+  child.SetAlpha(0);
+  parent.SetAlpha(1);
+  EXPECT_EQ(seen(), (std::array{kWhite, kBlack, kWhite, kGreen}));
 }
 
 // A sprite that stands unchanged is only placed again from what it painted before; every change to where it

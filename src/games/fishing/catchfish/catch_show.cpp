@@ -23,10 +23,8 @@
 namespace hall {
 namespace {
 
-constexpr int kGrandCatchEffect = 1065, kBigWinEffect = 1070, kLightningEffect = 1078;
-constexpr char kBigWinSound[] = "MegaBigWinBackground";
+constexpr int kGrandCatchEffect = 1065, kLightningEffect = 1078;
 constexpr float kEffectSeconds = 1;
-constexpr float kBigWinRollSeconds = 3, kBigWinSeconds = 4;
 constexpr float kTipClearance = 50, kTipRestSeconds = 1, kTipHomeSeconds = 0.3f;
 constexpr float kTextRise = 40, kTextSeconds = 1;
 
@@ -43,7 +41,7 @@ int64_t AddPrize(int64_t chips, int64_t prize) {
 }
 
 void CatchShow::Present(const pb::CatchFish_RemoveFishRes& push, CatchFishPlayer& catcher,
-                        const CatchFishWindow& window) {
+                        CatchFishWindow& window) {
   FishingGame& game = catcher.getController();
   bool anyFound = false;
   for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
@@ -55,7 +53,7 @@ void CatchShow::Present(const pb::CatchFish_RemoveFishRes& push, CatchFishPlayer
 
     if (fish->kind() != FishKind::kSmall) ShowFishTip(*fish, info.getchip(), catcher);
     if (fish->data().igetfxid() > 0) showGetFishFx(game, fish->data().igetfxid(), fish->position());
-    if (fish->kind() == FishKind::kBoss) ShowBigWin(game, info.getchip());
+    if (fish->kind() == FishKind::kBoss) window.ShowBossCaught(info.getchip());
     if (const rows::BuffRow* buff = window.SignedBuffOf(*fish)) {
       playBuffFx(game, *buff);
       lastBuffPoint_ = fish->position();
@@ -94,16 +92,6 @@ void CatchShow::ShowFishTip(const SeaFish& fish, int64_t prize, const CatchFishP
 void CatchShow::showGetFishFx(FishingGame& game, int id, Vec2 point) {
   AudioManager::Ins().play(id == kGrandCatchEffect ? "cf_SpecialFishChip2" : "cf_SpecialFishChip");
   PlayBriefEffect(game, id, object(), kEffectSeconds, ToWindow(point));
-}
-
-void CatchShow::ShowBigWin(FishingGame& game, int64_t prize) {
-  // Beside this layer rather than in it, so that the chips and tips that follow stay behind the panel.
-  const Object* panel = PlayBriefEffect(game, kBigWinEffect, *object().parent(), kBigWinSeconds);
-  if (auto* number = panel ? panel->GetComponentInChildren<UINumberChange>() : nullptr) {
-    RollUp(*number, prize, kBigWinRollSeconds);
-  }
-  AudioManager::Ins().play(kBigWinSound);
-  Tween::After(*this, kBigWinSeconds, [] { AudioManager::Ins().stop(kBigWinSound); });
 }
 
 void CatchShow::playBuffFx(FishingGame& game, const rows::BuffRow& buff) {

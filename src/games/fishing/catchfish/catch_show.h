@@ -23,15 +23,13 @@ int64_t AddPrize(int64_t chips, int64_t prize);
 class CatchShow : public Component {
  public:
   // Before the sea takes the fish away. One that is not in it is passed over, with its prize.
-  void Present(const pb::CatchFish_RemoveFishRes& push, CatchFishPlayer& catcher,
-               const CatchFishWindow& window);
+  void Present(const pb::CatchFish_RemoveFishRes& push, CatchFishPlayer& catcher, CatchFishWindow& window);
 
   static void Describe(Type<CatchShow>& type);
 
  private:
   void ShowFishTip(const SeaFish& fish, int64_t prize, const CatchFishPlayer& catcher);
   void showGetFishFx(FishingGame& game, int id, Vec2 point);
-  void ShowBigWin(FishingGame& game, int64_t prize);
   void playBuffFx(FishingGame& game, const rows::BuffRow& buff);
   void DrawShanDianLine(FishingGame& game, Vec2 from, Vec2 to);
   void showFlyText(int64_t chips, Vec2 point, int seat);

@@ -1,5 +1,6 @@
 #include "games/fishing/catchfish/window.h"
 
+#include "core/services/audio_manager.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/platform/preferences.h"
@@ -13,6 +14,7 @@
 #include "lobby/signin/public_proxy.h"
 #include "protocol/games/fishing.pb.h"
 #include "ui/effects/ui_fx.h"
+#include "ui/labels/number_change.h"
 #include "ui/language/lan_util.h"
 #include "ui/language/localised.h"
 #include "ui/windows/ui_manager.h"
@@ -23,6 +25,9 @@ namespace {
 constexpr char kHelpSeenKey[] = "CatchFishDesc";
 constexpr int kBossEffect = 1066, kTideEffect = 1071, kBossOutEffect = 1072, kBuffSignEffect = 1074;
 constexpr float kBossOutSeconds = 3;
+constexpr int kBossCaughtEffect = 1070;
+constexpr float kBossCaughtSeconds = 4, kBossCaughtRollSeconds = 3;
+constexpr char kBossCaughtSound[] = "MegaBigWinBackground";
 
 void OpenHelp(E_CFHTogType page) { UIManager::Ins().Show("CatchFishHelp", page); }
 
@@ -56,6 +61,25 @@ void CatchFishWindow::ShowBossFx(const std::string& multiple, float seconds) {
 void CatchFishWindow::ShowYuZhenFx(float seconds) { BannerEffect("tide", kTideEffect, seconds); }
 
 void CatchFishWindow::ShowBossOutFx() { BannerEffect("boss-out", kBossOutEffect, kBossOutSeconds); }
+
+// Each catch is news of its own: a later one takes the place of the one up or waiting.
+void CatchFishWindow::ShowBossCaught(int64_t prize) {
+  // Beside the catches' layer rather than in it, so that the chips and tips that follow stay behind the
+  // panel.
+  Object* beside = catchShow_ ? catchShow_->object().parent() : nullptr;
+  BannerEffect("boss-caught", {.effect = kBossCaughtEffect,
+                               .seconds = kBossCaughtSeconds,
+                               .then =
+                                   [prize](Object& panel) {
+                                     if (auto* number = panel.GetComponentInChildren<UINumberChange>()) {
+                                       RollUp(*number, prize, kBossCaughtRollSeconds);
+                                     }
+                                     AudioManager::Ins().play(kBossCaughtSound);
+                                   },
+                               .parent = beside,
+                               .renews = true,
+                               .ends = [] { AudioManager::Ins().stop(kBossCaughtSound); }});
+}
 
 void CatchFishWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& push) {
   if (auto* catcher = dynamic_cast<CatchFishPlayer*>(GetPlayerById(push.iplayerid()))) {

@@ -24,6 +24,8 @@ class CatchFishWindow : public FishingWindow {
   void ShowBossFx(const std::string& multiple, float seconds);
   void ShowYuZhenFx(float seconds);
   void ShowBossOutFx();
+  // The panel of a boss's catch, with its prize rolling up.
+  void ShowBossCaught(int64_t prize);
 
   void ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& push);
   void ShowTipBuff(int tag, int playerID, int64_t chips, int time);

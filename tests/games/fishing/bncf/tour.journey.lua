@@ -15,3 +15,20 @@ sandbox.bncf_spawn { id = steps.DRAGON, from = { 200, 380 }, via = { { 500, 600 
 wait_for "Fishes/SkyDragon_*"
 wait_for_gone("Fishes/SkyDragon_*", 20)
 wait_for "BncfWindow/Migration"
+
+-- A catch of a hundred times the shot while the flock migrates: its banner waits for the migration's, then
+-- has its own time; a second one meanwhile takes its place with its own amount.
+local price = tonumber((text "Seat0/Price/Value"):gsub(",", ""), 10)
+local first, second = select(2, steps.place(steps.SEA_EAGLE, 900, 420)), select(2, steps.place(steps.SEA_EAGLE, 1000, 300))
+sandbox.bncf_event { name = "tide" }
+wait_for "BncfWindow/Migration"
+sandbox.bncf_catch { gids = { first }, chips = 100 * price }
+wait(0.5)
+expect(shown "BNBigMultiple", false)
+wait_for("BNBigMultiple", 5)
+expect(shown "BncfWindow/Migration", false)
+wait(1)
+sandbox.bncf_catch { gids = { second }, chips = 120 * price }
+wait(2.5)
+expect(#find_all "BNBigMultiple", 1)
+shot "bncf/multiple-after-migration"

@@ -59,5 +59,26 @@ TEST_F(NoticeQueueTest, AnEndedBannerMakesWayAtOnceAndOneThatCannotShowIsPassedO
   EXPECT_FALSE(banners.Holds("tide"));
 }
 
+TEST_F(NoticeQueueTest, ACatchsBannerRenewsTheOneOfItsKindAndTakesItsTurnOtherwise) {
+  // Behind a tide it waits, as any banner does.
+  banners.Add(Noted("tide", 5));
+  banners.Renew(Noted("mega-win", 6));
+  EXPECT_EQ(banners.waiting(), 1u);
+  // A later one waiting takes the place of the earlier, and nothing else joins the line.
+  banners.Renew(Noted("mega-win", 2));
+  banners.Add(Noted("giant", 3));
+  EXPECT_EQ(banners.waiting(), 2u);
+  RunFor(5.1f);
+  EXPECT_EQ(heard, "+tide -tide +mega-win ");
+  // One up is taken down for the next at once, which has its whole time; the giant still waits its turn.
+  RunFor(1);
+  banners.Renew(Noted("mega-win", 2));
+  EXPECT_EQ(heard, "+tide -tide +mega-win -mega-win +mega-win ");
+  RunFor(1.5f);
+  EXPECT_TRUE(banners.Shows("mega-win"));
+  RunFor(0.6f);
+  EXPECT_EQ(heard, "+tide -tide +mega-win -mega-win +mega-win -mega-win +giant ");
+}
+
 }  // namespace
 }  // namespace hall

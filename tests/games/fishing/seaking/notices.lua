@@ -1,11 +1,13 @@
 -- The table's announcements when they come together, in the language of the journey that calls, at 4:3 and at
 -- 20:9: banners take turns in the middle, a refused shot's toast keeps clear of them, a treasure's banner gives
--- way to its show, and a seat's small tip stands clear of its big tips and of "You are here".
+-- way to its show, a boss's mega-win takes its turn with them, and a seat's small tip stands clear of its big
+-- tips and of "You are here".
 local steps = require "games.fishing.seaking.steps"
 local place = steps.place
 
 return function(words, suffix)
   local BOSS_GONE, GIANT, SEA_TURNS = "SeaKingWindow/BossGone", "SeaKingWindow/GiantWarning", "SKSeaTurns"
+  local MEGA_WIN = "SKMegaWin"
   local function only(shown_one, hidden)
     assert(shown(shown_one), shown_one .. " is not up")
     for _, other in ipairs(hidden) do assert(not shown(other), other .. " is up beside " .. shown_one) end
@@ -57,6 +59,7 @@ return function(words, suffix)
   only(GIANT, { SEA_TURNS })
   wait_for_gone(GIANT, 4)
 
+
   -- A treasure's banner goes as soon as the treasure is caught, and leaves its sign to the buff's show.
   sandbox.seaking { luck = 10000 }
   local treasure = place(steps.CLOWNFISH, 700, 330, 4)
@@ -66,4 +69,22 @@ return function(words, suffix)
   wait(0.4)
   assert(not shown "SeaKingWindow/SpecialFish", "the treasure's banner stays over its show")
   shot("seaking/treasure-caught-" .. suffix)
+  sandbox.seaking { luck = 0 }
+
+  -- A boss's mega-win and a tide that comes while it shows: the tide's banner waits for it; a second boss
+  -- caught meanwhile takes the mega-win's place with its own amount and its whole time.
+  local first, second = steps.boss(steps.KING_CRAB, 560), steps.boss(steps.KING_CRAB, 200)
+  wait_for("Fishes/*_" .. second, 17)
+  wait(0.5)
+  sandbox.seaking_catch { gids = { first }, chips = 40000 }
+  wait_for(MEGA_WIN, 2)
+  wait(2)
+  sandbox.seaking_catch { gids = { second }, chips = 90000 }
+  sandbox.seaking_event { name = "tide" }
+  wait(3.5)
+  only(MEGA_WIN, { SEA_TURNS })
+  wait_for_text(MEGA_WIN .. "/Prize", "90.00")
+  shot("seaking/mega-win-then-tide-" .. suffix)
+  wait_for(SEA_TURNS, 3)
+  only(SEA_TURNS, { MEGA_WIN })
 end

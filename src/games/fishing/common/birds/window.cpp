@@ -147,32 +147,33 @@ void BirdWindow::PlayBirdSound(const SeaFish& fish, float multiple) const {
   if (multiple > flock.bigHitAbove && !flock.bigHitSound.empty()) audio.play(flock.bigHitSound);
 }
 
-// Each new banner takes the earlier ones away; its amount rolls up from nothing.
+// Each new banner takes the place of the earlier one; its amount rolls up from nothing.
 void BirdWindow::ShowBanner(int64_t chips) {
   MakeWayForCatchBanner();
-  for (const Ref<Object>& banner : banners_) {
-    if (banner) banner->SetActive(false);
-  }
-  std::erase_if(banners_, [](const Ref<Object>& banner) { return !banner || !banner->activeSelf(); });
-  Object* banner =
-      PlayBriefEffect(controller(), flock().bannerEffect, catchLayer().object(), kBannerSeconds, Vec2(0));
-  if (!banner) return;
-  banners_.emplace_back(banner);
-  auto* number = banner->GetComponentInChildren<UINumberChange>();
-  if (!number) return;
-  Object& label = number->object();
-  label.SetUniformScale(0);
-  Tween::After(*this, kBannerRollAt, [number = Ref(number), chips] {
-    if (!number) return;
-    number->object().SetUniformScale(1);
-    number->SetValue(NumberType::VALUE, "###,###", 0, kLargestShown, 0);
-    number->Change(0);
-    // The label shows thousandths as whole chips; the bird tables show amounts as they travel.
-    number->ChangeTo(
-        std::clamp<int64_t>(chips, 0, kLargestShown) * static_cast<int64_t>(GlobalVariable::ChipsScale),
-        kBannerRollSeconds);
-  }).Target(label);
-  Tween::Scale(*this, label, 0.0f, kBannerFoldSeconds).Delay(kBannerFoldAt);
+  BannerEffect("multiple", {.effect = flock().bannerEffect,
+                            .seconds = kBannerSeconds,
+                            .then =
+                                [this, chips](Object& banner) {
+                                  auto* number = banner.GetComponentInChildren<UINumberChange>();
+                                  if (!number) return;
+                                  Object& label = number->object();
+                                  Tween::KillTarget(label);
+                                  label.SetUniformScale(0);
+                                  Tween::After(*this, kBannerRollAt, [number = Ref(number), chips] {
+                                    if (!number) return;
+                                    number->object().SetUniformScale(1);
+                                    number->SetValue(NumberType::VALUE, "###,###", 0, kLargestShown, 0);
+                                    number->Change(0);
+                                    // The label shows thousandths as whole chips; the bird tables show
+                                    // amounts as they travel.
+                                    number->ChangeTo(std::clamp<int64_t>(chips, 0, kLargestShown) *
+                                                         static_cast<int64_t>(GlobalVariable::ChipsScale),
+                                                     kBannerRollSeconds);
+                                  }).Target(label);
+                                  Tween::Scale(*this, label, 0.0f, kBannerFoldSeconds).Delay(kBannerFoldAt);
+                                },
+                            .parent = &catchLayer().object(),
+                            .renews = true});
 }
 
 // Each catch that shows it keeps it for its own seconds; the first of them to end takes it away.
@@ -194,34 +195,40 @@ void BirdWindow::PlayQianxiAnim() {
   Banner("migration", qianxiAnim_, kMigrationSeconds);
 }
 
-// The flicker stays until the windfall is over; a new one starts it all again.
+// The flicker stays until the windfall is over; a new one starts it all again, in the place of the one up.
 void BirdWindow::PlayHengcaiAnim(int64_t chips) {
   if (!hengcaiAnim_ || !hengcaiTxt_) return;
   MakeWayForCatchBanner();
-  if (flicker_) {
-    if (auto* picture = flicker_->GetComponent<Sprite>()) {
-      picture->SetPicture(
-          controller().setup().LoadPicture(fmt::format("flicker{}", The<Random>().Range(1, kFlickers + 1))));
-    }
-    flicker_->SetActive(true);
-  }
-  hengcaiAnim_->SetActive(false);
-  hengcaiAnim_->SetActive(true);
-  Object& amount = hengcaiTxt_->object();
-  Tween::KillTarget(amount);
-  Tween::KillTarget(hengcaiAnim_);
-  hengcaiTxt_->SetText(std::to_string(chips));
-  amount.SetUniformScale(0);
-  Tween::Sequence(*this)
-      .AppendInterval(kWindfallGrowAt)
-      .Append(Tween::Scale(*this, amount, 1.0f, kWindfallGrowSeconds).Ease(Ease::OutBack))
-      .AppendInterval(kWindfallHoldSeconds)
-      .Append(Tween::Scale(*this, amount, 0.0f, kWindfallFoldSeconds))
-      .Target(amount);
-  Tween::After(*this, kWindfallSeconds, [anim = hengcaiAnim_, flicker = flicker_] {
-    if (anim) anim->SetActive(false);
-    if (flicker) flicker->SetActive(false);
-  }).Target(hengcaiAnim_);
+  banners().Renew({.kind = "windfall",
+                   .show =
+                       [this, chips] {
+                         if (!hengcaiAnim_ || !hengcaiTxt_) return 0.0f;
+                         if (flicker_) {
+                           if (auto* picture = flicker_->GetComponent<Sprite>()) {
+                             picture->SetPicture(controller().setup().LoadPicture(
+                                 fmt::format("flicker{}", The<Random>().Range(1, kFlickers + 1))));
+                           }
+                           flicker_->SetActive(true);
+                         }
+                         hengcaiAnim_->SetActive(true);
+                         Object& amount = hengcaiTxt_->object();
+                         Tween::KillTarget(amount);
+                         hengcaiTxt_->SetText(std::to_string(chips));
+                         amount.SetUniformScale(0);
+                         Tween::Sequence(*this)
+                             .AppendInterval(kWindfallGrowAt)
+                             .Append(
+                                 Tween::Scale(*this, amount, 1.0f, kWindfallGrowSeconds).Ease(Ease::OutBack))
+                             .AppendInterval(kWindfallHoldSeconds)
+                             .Append(Tween::Scale(*this, amount, 0.0f, kWindfallFoldSeconds))
+                             .Target(amount);
+                         return kWindfallSeconds;
+                       },
+                   .hide =
+                       [anim = hengcaiAnim_, flicker = flicker_] {
+                         if (anim) anim->SetActive(false);
+                         if (flicker) flicker->SetActive(false);
+                       }});
 }
 
 void BirdWindow::Describe(Type<BirdWindow>& type) {

@@ -38,7 +38,6 @@ class BirdWindow : public LineageWindow {
   void PlayBirdSound(const SeaFish& fish, float multiple) const;
 
   Ref<Object> qianxiAnim_, hengcaiAnim_, flicker_, caiHong_;
-  std::vector<Ref<Object>> banners_;
   Ref<Label> hengcaiTxt_;
 };
 

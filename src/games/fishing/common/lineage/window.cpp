@@ -271,22 +271,29 @@ void LineageWindow::PlayAtOrigin(int effect, Vec2 origin) {
 
 void LineageWindow::MakeWayForCatchBanner() { banners().End(kTreasureBanner); }
 
+// Each catch that has it is news of its own: a later one takes the place of the one up or waiting.
 void LineageWindow::ShowMegaWin(int64_t chips) {
   MakeWayForCatchBanner();
-  const Object* effect = PlayBriefEffect(controller(), kMegaWinEffect, object(), kMegaWinSeconds);
-  if (!effect) return;
-  if (Object* flicker = lineage().megaWinFlicker ? effect->FindDescendant("flicker") : nullptr) {
-    if (auto* picture = flicker->GetComponent<Sprite>()) {
-      picture->SetPicture(
-          controller().setup().LoadPicture(fmt::format("flicker{}", The<Random>().Range(1, kFlickers + 1))));
-    }
-  }
-  if (auto* number = effect->GetComponentInChildren<UINumberChange>()) {
-    Roll(*number, std::clamp<int64_t>(chips, 0, kLargestShown), kMegaWinRollSeconds);
-  }
   if (lineage().megaWinFlicker) Log::Error("data.listCatch[i].getChip....{}", chips);
-  AudioManager::Ins().play("MegaBigWinBackground");
-  Tween::After(*this, kMegaWinSeconds, [] { AudioManager::Ins().stop("MegaBigWinBackground"); });
+  BannerEffect(
+      "mega-win",
+      {.effect = kMegaWinEffect,
+       .seconds = kMegaWinSeconds,
+       .then =
+           [this, chips](Object& effect) {
+             if (Object* flicker = lineage().megaWinFlicker ? effect.FindDescendant("flicker") : nullptr) {
+               if (auto* picture = flicker->GetComponent<Sprite>()) {
+                 picture->SetPicture(controller().setup().LoadPicture(
+                     fmt::format("flicker{}", The<Random>().Range(1, kFlickers + 1))));
+               }
+             }
+             if (auto* number = effect.GetComponentInChildren<UINumberChange>()) {
+               Roll(*number, std::clamp<int64_t>(chips, 0, kLargestShown), kMegaWinRollSeconds);
+             }
+             AudioManager::Ins().play("MegaBigWinBackground");
+           },
+       .renews = true,
+       .ends = [] { AudioManager::Ins().stop("MegaBigWinBackground"); }});
 }
 
 void LineageWindow::LoadBigTip(int seatindex, const std::string& tipname, int64_t chips) {

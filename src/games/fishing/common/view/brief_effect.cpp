@@ -8,7 +8,7 @@
 
 namespace hall {
 
-Object* PlayBriefEffect(FishingGame& game, int id, Object& parent, float seconds, Vec2 place) {
+Object* ShowEffect(FishingGame& game, int id, Object& parent, Vec2 place) {
   Object* effect = AUIFxManager::PlayUIFx(id, parent, false, game.setup().bundle);
   if (!effect) return nullptr;
   effect->SetLocalXY(place);
@@ -19,7 +19,12 @@ Object* PlayBriefEffect(FishingGame& game, int id, Object& parent, float seconds
     cover->Apply();
   }
   effect->SetActive(true);
-  Tween::After(game, seconds, [held = Ref<Object>(effect)] { AUIFxManager::CancelUIFx(held); });
+  return effect;
+}
+
+Object* PlayBriefEffect(FishingGame& game, int id, Object& parent, float seconds, Vec2 place) {
+  Object* effect = ShowEffect(game, id, parent, place);
+  if (effect) Tween::After(game, seconds, [held = Ref<Object>(effect)] { AUIFxManager::CancelUIFx(held); });
   return effect;
 }
 

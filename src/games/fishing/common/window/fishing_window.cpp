@@ -1,6 +1,7 @@
 #include "games/fishing/common/window/fishing_window.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/services/audio_manager.h"
 #include "engine/animation/tween.h"
@@ -15,6 +16,7 @@
 #include "lobby/data/account_util.h"
 #include "protocol/games/fishing.pb.h"
 #include "resources/tables/fishing_rows.pb.h"
+#include "ui/effects/ui_fx.h"
 #include "ui/windows/opera_alert.h"
 #include "ui/windows/prompts.h"
 
@@ -81,13 +83,26 @@ bool FishingWindow::Banner(std::string kind, Ref<Object> tip, float seconds, std
                            }});
 }
 
-bool FishingWindow::BannerEffect(std::string kind, int effect, float seconds,
-                                 std::function<void(Object&)> then) {
-  return banners_.Add({.kind = std::move(kind), .show = [this, effect, seconds, then = std::move(then)] {
-                         Object* shown = PlayBriefEffect(*controller_, effect, object(), seconds);
-                         if (shown && then) then(*shown);
-                         return shown ? seconds : 0.0f;
-                       }});
+bool FishingWindow::BannerEffect(std::string kind, EffectBanner banner) {
+  const auto shown = std::make_shared<Ref<Object>>();
+  Ref<Object> parent = banner.parent ? banner.parent : &object();
+  NoticeQueue::Banner queued{.kind = std::move(kind),
+                             .show =
+                                 [this, shown, parent, effect = banner.effect, seconds = banner.seconds,
+                                  then = std::move(banner.then)] {
+                                   *shown = parent ? ShowEffect(*controller_, effect, *parent) : nullptr;
+                                   if (*shown && then) then(**shown);
+                                   return *shown ? seconds : 0.0f;
+                                 },
+                             .hide =
+                                 [shown, ends = std::move(banner.ends)] {
+                                   if (*shown) AUIFxManager::CancelUIFx(*shown);
+                                   *shown = nullptr;
+                                   if (ends) ends();
+                                 }};
+  if (!banner.renews) return banners_.Add(std::move(queued));
+  banners_.Renew(std::move(queued));
+  return true;
 }
 
 SkillButton* FishingWindow::Skill(size_t index) const {

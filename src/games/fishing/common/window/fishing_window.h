@@ -56,8 +56,23 @@ class FishingWindow : public BaseWindow {
   // Queues a banner that shows `tip` for that long, after what is up; false when its kind is up or waiting.
   // `then` runs as it comes up.
   bool Banner(std::string kind, Ref<Object> tip, float seconds, std::function<void()> then = nullptr);
-  // The same with an effect of the game's bundle, which goes back to its pool when its time is up.
-  bool BannerEffect(std::string kind, int effect, float seconds, std::function<void(Object&)> then = nullptr);
+  // The same with an effect of the game's bundle, shown in `parent` (the window's own by default), which goes
+  // back to its pool as it goes.
+  struct EffectBanner {
+    int effect;
+    float seconds;
+    std::function<void(Object&)> then;
+    Object* parent = nullptr;
+    // Whether it renews the one of its kind, for news that is new each time, rather than being refused.
+    bool renews = false;
+    // What it does as it goes, besides going back to its pool.
+    std::function<void()> ends;
+  };
+  bool BannerEffect(std::string kind, EffectBanner banner);
+  bool BannerEffect(std::string kind, int effect, float seconds,
+                    std::function<void(Object&)> then = nullptr) {
+    return BannerEffect(std::move(kind), {.effect = effect, .seconds = seconds, .then = std::move(then)});
+  }
   // The last picture of the sea stays until the lobby is there.
   bool DestroysOnDispose() const override { return false; }
 

@@ -11,6 +11,21 @@ bool NoticeQueue::Add(Banner banner) {
   return true;
 }
 
+void NoticeQueue::Renew(Banner banner) {
+  if (Shows(banner.kind)) {
+    if (timer_ && timer_->IsActive()) timer_->Kill();
+    TakeDown();
+    waiting_.push_front(std::move(banner));
+    return Next();
+  }
+  const auto waiting = std::ranges::find(waiting_, banner.kind, &Banner::kind);
+  if (waiting != waiting_.end()) {
+    *waiting = std::move(banner);
+    return;
+  }
+  Add(std::move(banner));
+}
+
 bool NoticeQueue::Holds(std::string_view kind) const {
   return Shows(kind) ||
          std::ranges::any_of(waiting_, [&](const Banner& banner) { return banner.kind == kind; });

@@ -1,6 +1,6 @@
 // The banners of a table take turns in one place, the middle of the screen: one that comes while another is
 // up waits until that one has gone. A kind that is up or waiting refuses another of its kind, so that each
-// says its news once.
+// says its news once; a kind whose news is new each time (a catch's amount) renews the one of its kind.
 #pragma once
 
 #include <deque>
@@ -30,6 +30,9 @@ class NoticeQueue {
 
   // False when a banner of its kind is up or waiting.
   bool Add(Banner banner);
+  // Takes the place of the banner of its kind: up at once in place of the one that is up, with its whole
+  // time, or in the line where the one of its kind waits; otherwise at the end of the line.
+  void Renew(Banner banner);
   bool Holds(std::string_view kind) const;
   bool Shows(std::string_view kind) const;
   // Takes the banner of that kind down now, or out of the line; the next one then comes.

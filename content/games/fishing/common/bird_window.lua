@@ -4,15 +4,16 @@
 --   seat_marks(inward, outward)   what else each seat shows, over its cannon
 --   windfall        whether an own catch of a hundred times the shot has its windfall
 --   notices(depth)  what else the window shows over the sky
+--   prompt_at(inward, outward)  where a seat's prompts stand when nothing is under them, if not over its cannon
 local motion = require "games.fishing.common.motion"
 local special_guns = require "games.fishing.common.special_guns"
 
 local CATCHES = 10
 
--- Above the seat, towards the middle of the table, over the first of the seat's big tips.
-local function prompts(inward, outward)
+-- Over the cannon; the seat puts them over "You are here" and its big tips while those show.
+local function prompts(at)
   return each(2, function(n)
-    return node { name = "Prompt" .. n, bind = "prompt" .. n, active = false, at = { -outward * 30, inward * 305 },
+    return node { name = "Prompt" .. n, bind = "prompt" .. n, active = false, at = at,
       Widget { depth = CATCHES + 4 },
       kit.Image { "kit/glow", size = 200 + 60 * n, color = n == 1 and "#ffe08a" or "#ff6a6a", additive = true,
                   kit.Pulse { scale = 1.15, seconds = 0.3 } },
@@ -58,7 +59,8 @@ return function(spec)
   spec.lock = spec.lock or require("games.fishing.common.lineage.locks").bolt
   spec.under_cannon = function() return {} end
   spec.over_cannon = function(inward, outward)
-    return { special_guns.super_gun(spec.drill, inward), prompts(inward, outward),
+    return { special_guns.super_gun(spec.drill, inward),
+             prompts(spec.prompt_at and spec.prompt_at(inward, outward) or { 0, inward * 131 }),
              spec.seat_marks and spec.seat_marks(inward, outward) or {} }
   end
   local more = spec.notices

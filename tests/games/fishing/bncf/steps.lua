@@ -7,4 +7,32 @@ steps.RED_FLAME, steps.PHOENIX, steps.AUSPICIOUS = 30, 31, 38
 steps.ROC, steps.DRAGON = 35, 37
 steps.QUIT = "MSGID_CATCHFISH_QUIT_ROOM_REQ"
 
+-- Two big catches one after the other while a small one's prompt shows, the player at the bottom: the prompt
+-- stands over the stack of big tips, which covers none of it; the shot is named `name`.
+function steps.prompt_over_big_tips(name)
+  local seat = "BncfWindow/Seat0"
+  wait_until(function() return count(seat .. "/BigTips/tip_*") == 0 end, "the earlier big tips gone", 6)
+  local _, small = steps.place(steps.SPARROW, 700, 300)
+  local _, first = steps.place(steps.SEA_EAGLE, 800, 420)
+  local _, second = steps.place(steps.SEA_EAGLE, 900, 300)
+  sandbox.bncf_catch { gids = { small }, chips = 500 }
+  wait(0.4)
+  sandbox.bncf_catch { gids = { first }, chips = 3000 }
+  wait(0.3)
+  sandbox.bncf_catch { gids = { second }, chips = 1500 }
+  wait(0.8)
+  local prompt = find(seat .. "/Prompt*")
+  assert(prompt, "no prompt shows")
+  local tips = find_all(seat .. "/BigTips/tip_*")
+  expect(#tips, 2)
+  -- World units to the plate's own, from how far the first tip lies from the stack's root.
+  local root = find(seat .. "/BigTips")
+  local scale = (tips[1].position[2] - root.position[2]) / tips[1].localPosition[2]
+  for _, tip in ipairs(tips) do
+    assert(tip.position[2] + 75 * scale <= prompt.position[2] - 45 * scale,
+           ("the big tip %s reaches over the prompt"):format(tip.name))
+  end
+  shot(name)
+end
+
 return steps

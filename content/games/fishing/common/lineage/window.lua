@@ -14,6 +14,7 @@
 --   seat_points    where its seats stand, by seat from 0, if not at the four of a table of four
 --   plate(inward, outward)   the plate of a seat's player, if not the wide one beside its cannon
 --   menu()         its buttons on the left, if not the return, the help and the settings
+--   tip_anchor     how far over the seat its big tips lie, in a game that lays them all at one place
 local motion = require "games.fishing.common.motion"
 
 local SEAT_POINTS = { [0] = { 398.6, 58.3 }, { 398.6, 693.91 }, { 890.5, 693.91 }, { 890.5, 58.3 } }
@@ -46,7 +47,7 @@ local function tips(inward, outward)
     kit.Image { name = "Locked", bind = "LockFishIcon", size = { 96, 62 }, at = { outward * 215, inward * 84 }, active = false,
       with = { depth = 2 }, kit.Image { "lock_glow", size = 40, at = { 44, -20 } },
       kit.Box { style = "pill", size = { 124, 74 }, radius = 20, fill = "#04203ae6", with = { depth = 1 } } },
-    node { name = "BigTips", bind = "BigTipRoot", at = { 0, inward * 110 } },
+    node { name = "BigTips", bind = "BigTipRoot", at = { 0, inward * (game.tip_anchor or 110) } },
     node { name = "Arrival", bind = "getChipsTip", active = false, Widget { depth = CATCHES + 3 },
       kit.Image { "kit/glow", size = 150, color = "#ffd75e", additive = true, motion.once(1, {
         { field = "scale", values = { 0.4, 1.2, 0.8 } }, { field = "alpha", values = { 1, 0.8, 0 } } }) } },

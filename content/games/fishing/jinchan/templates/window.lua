@@ -5,6 +5,8 @@ local special_guns = require "games.fishing.common.special_guns"
 require "games.fishing.common.lineage.window" {
   prefix = "JinChan", gear = require "games.fishing.jinchan.gear", settings = false,
   small_tip_words = text("Caught!", "捕获！"),
+  -- Its big tips all lie at one place, where a stack of them starts, clear of the cannon.
+  tip_anchor = 184,
   bosses = { { 25, "frog", { "The Golden Toad appears!", "金蟾现身！" } },
              { 26, "dragon", { "The Fortune Dragon comes!", "招财神龙降临！" } } },
   lock = function(number, color, depth)

@@ -71,6 +71,8 @@ end
 require "games.fishing.common.bird_window" {
   prefix = "NewJinChan", gear = require "games.fishing.newjinchan.gear", settings = false, drill = "NewJinChanSuperBullet",
   seat_points = SEAT_POINTS, plate = plate, menu = menu, lock = lock, seat_marks = marks,
+  -- Over the coins that jump above the seat.
+  prompt_at = function(inward, outward) return { -outward * 30, inward * 305 } end,
   small_tip_words = text("Caught!", "捕获！"), appear_words = text("A treasure swims in!", "宝藏鱼出现！"),
   tip_words = { [12] = text("A tide of fish: hold your fire!", "鱼潮来袭，暂停开炮！") },
   bosses = {},

@@ -11,6 +11,9 @@ namespace hall {
 namespace {
 
 constexpr float kPromptGrowSeconds = 0.25f, kPromptHoldSeconds = 2.08f, kPromptFoldSeconds = 0.34f;
+constexpr float kPromptMoveSeconds = 0.2f;
+// How far a prompt reaches from its middle, and what it leaves between itself and what is under it.
+constexpr float kPromptHalfHeight = 45, kPromptGap = 6;
 constexpr float kEggsLeaveAt = 2, kEggSeconds = 0.3f, kEggStagger = 0.05f, kEggLife = 4;
 
 }  // namespace
@@ -31,10 +34,7 @@ void BirdSeat::showBlTips(float bl, int64_t number) {
 void BirdSeat::ShowPrompt(const Ref<Object>& shown, const Ref<Object>& hidden, int64_t number) {
   if (!shown) return;
   if (hidden) hidden->SetActive(false);
-  // Over the first big tip, which "You are here" may have lifted.
-  if (!promptHome_) promptHome_ = shown->localPosition().y;
-  const float away = *promptHome_ < 0 ? -1.0f : 1.0f;
-  shown->SetLocalY(*promptHome_ + away * BigTipLift(*this, true));
+  shown->SetLocalY(PromptHeight(*shown));
   shown->SetActive(true);
   Label* amount = shown->GetComponentInChildren<Label>();
   if (amount) amount->SetText(std::to_string(number));
@@ -57,6 +57,23 @@ void BirdSeat::ShowPrompt(const Ref<Object>& shown, const Ref<Object>& hidden, i
       .OnComplete([shown] {
         if (shown) shown->SetActive(false);
       });
+}
+
+float BirdSeat::PromptHeight(const Object& prompt) {
+  if (!promptHome_) promptHome_ = prompt.localPosition().y;
+  const float away = *promptHome_ < 0 ? -1.0f : 1.0f;
+  float under = 0;
+  if (ShowsIsme()) under = IsmeReach();
+  under = std::max(under, BigTipsReach(*this));
+  return away * std::max(std::abs(*promptHome_), under > 0 ? under + kPromptGap + kPromptHalfHeight : 0.0f);
+}
+
+void BirdSeat::BigTipsMoved() {
+  for (const Ref<Object>& prompt : {prompt1_, prompt2_}) {
+    if (!prompt || !prompt->activeSelf()) continue;
+    const float height = PromptHeight(*prompt);
+    if (height != prompt->localPosition().y) Tween::LocalMoveY(*this, prompt, height, kPromptMoveSeconds);
+  }
 }
 
 void BirdSeat::Describe(Type<BirdSeat>& type) {

@@ -13,11 +13,16 @@ class Label;
 class BirdSeat : public LineageSeat {
  public:
   virtual void showBlTips(float bl, int64_t number);
+  // A prompt that shows goes over a big tip that came after it.
+  void BigTipsMoved() override;
 
   static void Describe(Type<BirdSeat>& type);
 
  private:
   void ShowPrompt(const Ref<Object>& shown, const Ref<Object>& hidden, int64_t number);
+  // Where a prompt stands: at its home above the cannon, or over all that the seat shows there, "You are
+  // here" and the stack of its big tips, so that none of them covers it.
+  float PromptHeight(const Object& prompt);
 
   Ref<Object> prompt1_, prompt2_;
   // Where the prompts stand above the seat when nothing lifts them.

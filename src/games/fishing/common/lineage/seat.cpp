@@ -14,6 +14,8 @@ namespace hall {
 namespace {
 
 constexpr float kIsMeSeconds = 3;
+// How far "You are here" reaches from its middle, the highest of its bob included.
+constexpr float kIsMeReach = 34;
 constexpr float kFlashSeconds = 0.1f;
 constexpr float kHitsSeconds = 1, kHitsPunchSeconds = 0.5f;
 constexpr float kChipTipSeconds = 1;
@@ -75,6 +77,8 @@ void LineageSeat::DrawLineToLockFish() {
   lockLine_->SetLocalXY(ToWindow(weapon().BulletPointPos()));
   lockEnd_->SetLocalXY(ToWindow(target));
 }
+
+float LineageSeat::IsmeReach() const { return std::abs(isMe_->localPosition().y) + kIsMeReach; }
 
 void LineageSeat::showIsme() {
   isMe_->SetActive(true);

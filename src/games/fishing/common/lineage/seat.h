@@ -24,6 +24,10 @@ class LineageSeat : public FishingSeat {
   Object& bigTipRoot() const { return *bigTipRoot_; }
   // Whether "You are here" shows over the cannon.
   bool ShowsIsme() const { return isMe_ && isMe_->activeSelf(); }
+  // How far from the seat "You are here" reaches, as it bobs.
+  float IsmeReach() const;
+  // After the big tips have been laid out again.
+  virtual void BigTipsMoved() {}
 
   static void Describe(Type<LineageSeat>& type);
 

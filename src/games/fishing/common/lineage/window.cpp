@@ -39,8 +39,9 @@ constexpr float kMegaWinSeconds = 6, kMegaWinRollSeconds = 3;
 constexpr int kFlickers = 3;
 constexpr int64_t kLargestShown = 999'999'999'999;
 constexpr float kFirstTip = 74, kTipStep = 197;
-// The middle of a big tip that clears "You are here", from the seat.
-constexpr float kClearOfIsme = 255;
+// The middle of a big tip that clears "You are here", from the seat; and how far a big tip reaches from its
+// middle.
+constexpr float kClearOfIsme = 255, kTipHalfHeight = 75;
 
 void Roll(UINumberChange& number, int64_t target, float seconds) {
   number.SetValue(NumberType::VALUE, "###,###", 0, kLargestShown, 0);
@@ -65,6 +66,16 @@ float LiftClearOfIsme(float first) { return std::max(0.0f, kClearOfIsme - first)
 float BigTipLift(const LineageSeat& seat, bool stacks) {
   if (!seat.ShowsIsme()) return 0;
   return LiftClearOfIsme(std::abs(seat.bigTipRoot().localPosition().y) + (stacks ? kFirstTip : 0));
+}
+
+float BigTipsReach(const LineageSeat& seat) {
+  const Object& root = seat.bigTipRoot();
+  float reach = 0;
+  for (const Object* tip : root.Children()) {
+    if (!tip->activeSelf() || tip->doomed()) continue;
+    reach = std::max(reach, std::abs(root.localPosition().y + tip->localPosition().y) + kTipHalfHeight);
+  }
+  return reach;
 }
 
 void LineageWindow::OnCreate() {
@@ -331,7 +342,7 @@ void LineageWindow::LoadBigTip(int seatindex, const std::string& tipname, int64_
 // While the seat's "You are here" shows, they start above it.
 void LineageWindow::LayOutTips(Object& root, int seat) const {
   const bool stacks = lineage().stacksBigTips;
-  const auto* owner = dynamic_cast<const LineageSeat*>(seats()[static_cast<size_t>(seat)].get());
+  auto* owner = dynamic_cast<LineageSeat*>(seats()[static_cast<size_t>(seat)].get());
   const float lift = owner ? BigTipLift(*owner, stacks) : 0;
   const float away = SeaKingPlayerSeat::IsTopSeat(seat) ? -1 : 1;
   int bursts = 0, tips = 0;
@@ -344,6 +355,7 @@ void LineageWindow::LayOutTips(Object& root, int seat) const {
     const bool burst = child->name().find(kCoinBurstName) != std::string::npos;
     child->SetLocalXY(BigTipPlace(seat, burst ? bursts++ : tips++, lift));
   }
+  if (owner) owner->BigTipsMoved();
 }
 
 void LineageWindow::Describe(Type<LineageWindow>& type) {

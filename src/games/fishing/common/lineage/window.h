@@ -33,6 +33,8 @@ Vec2 BigTipPlace(int seat, int k, float lift = 0);
 float LiftClearOfIsme(float first);
 // How far the big tips of that seat go up now: while its "You are here" shows, so far as to clear it.
 float BigTipLift(const LineageSeat& seat, bool stacks);
+// How far from the seat the highest of its big tips reaches, where they lie now; 0 while it has none.
+float BigTipsReach(const LineageSeat& seat);
 
 class LineageWindow : public FishingWindow {
  public:

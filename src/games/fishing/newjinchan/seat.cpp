@@ -14,6 +14,9 @@
 namespace hall {
 namespace {
 
+// The row of three coins and their plates as they jump, around the row's middle.
+constexpr Vec2 kCoinRowSize{244, 160};
+
 float WidthOf(const Ref<Object>& object) {
   const auto* widget = object ? object->GetComponent<Widget>() : nullptr;
   return widget ? widget->width() : 0;
@@ -30,6 +33,16 @@ float HouseHeading(int seat, int playerID, float angle) {
 
 float NewJinChanWeapon::ShownHeading(float angle) const {
   return owner() ? HouseHeading(owner()->number(), owner()->playerId(), angle) : angle;
+}
+
+void NewJinChanPlayer::KeptPlaces(std::vector<Rect>& places, bool shownOnly) const {
+  BirdSeat::KeptPlaces(places, shownOnly);
+  if (!skipChipAnimCtrl_) return;
+  const Object& row = skipChipAnimCtrl_->object();
+  if (shownOnly &&
+      std::ranges::none_of(row.Children(), [](const Object* slot) { return slot->activeSelf(); }))
+    return;
+  places.push_back(Rect::Around(Vec2(object().localPosition()) + Vec2(row.localPosition()), kCoinRowSize));
 }
 
 int LockLineDots(float length, float markerWidth, float dotWidth) {

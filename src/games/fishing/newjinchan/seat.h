@@ -20,6 +20,8 @@ class NewJinChanPlayer : public BirdSeat {
   void showBlTips(float bl, int64_t number) override;
   // The dots of its lock line that show now.
   int lockDots() const;
+  // Also the row of its jumping coins.
+  void KeptPlaces(std::vector<Rect>& places, bool shownOnly) const override;
 
   static void Describe(Type<NewJinChanPlayer>& type);
 

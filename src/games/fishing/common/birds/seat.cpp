@@ -14,6 +14,7 @@ constexpr float kPromptGrowSeconds = 0.25f, kPromptHoldSeconds = 2.08f, kPromptF
 constexpr float kPromptMoveSeconds = 0.2f;
 // How far a prompt reaches from its middle, and what it leaves between itself and what is under it.
 constexpr float kPromptHalfHeight = 45, kPromptGap = 6;
+constexpr Vec2 kPromptSize{220, 2 * kPromptHalfHeight};
 constexpr float kEggsLeaveAt = 2, kEggSeconds = 0.3f, kEggStagger = 0.05f, kEggLife = 4;
 
 }  // namespace
@@ -66,6 +67,18 @@ float BirdSeat::PromptHeight(const Object& prompt) {
   if (ShowsIsme()) under = IsmeReach();
   under = std::max(under, BigTipsReach(*this));
   return away * std::max(std::abs(*promptHome_), under > 0 ? under + kPromptGap + kPromptHalfHeight : 0.0f);
+}
+
+void BirdSeat::KeptPlaces(std::vector<Rect>& places, bool shownOnly) const {
+  LineageSeat::KeptPlaces(places, shownOnly);
+  const Vec2 seat(object().localPosition());
+  for (const Ref<Object>& prompt : {prompt1_, prompt2_}) {
+    if (!prompt || (shownOnly && !prompt->activeSelf())) continue;
+    // Where it stands now while it shows, or at its home.
+    const float y =
+        prompt->activeSelf() ? prompt->localPosition().y : promptHome_.value_or(prompt->localPosition().y);
+    places.push_back(Rect::Around(seat + Vec2(prompt->localPosition().x, y), kPromptSize));
+  }
 }
 
 void BirdSeat::BigTipsMoved() {

@@ -15,6 +15,8 @@ class BirdSeat : public LineageSeat {
   virtual void showBlTips(float bl, int64_t number);
   // A prompt that shows goes over a big tip that came after it.
   void BigTipsMoved() override;
+  // Also the prompts' place over the cannon.
+  void KeptPlaces(std::vector<Rect>& places, bool shownOnly) const override;
 
   static void Describe(Type<BirdSeat>& type);
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"
 #include "games/fishing/common/lineage/game.h"
+#include "games/fishing/common/lineage/window.h"
 #include "games/fishing/common/seat/cannon.h"
 #include "games/fishing/common/view/plane.h"
 
@@ -29,6 +30,14 @@ void HideAfter(Component& owner, const Ref<Object>& tip, float seconds) {
   });
 }
 
+// What a seat keeps for the first of its big tips and for its combo, around their places; what a small tip
+// leaves between itself and what is beside it.
+constexpr Vec2 kBigTipSize{220, 150};
+constexpr Rect kHitsArea{-94, -30, 206, 60};
+// "You are here", with the arrow under it and as high as it bobs.
+constexpr Rect kIsMeArea{-85, -56, 170, 90};
+constexpr float kSmallTipGap = 6;
+
 // The buttons along the screen's left and right edges.
 constexpr const char* kSideButtons[] = {"Menu", "Skills"};
 
@@ -40,6 +49,8 @@ Rect RectIn(const Object& space, const Object& object) {
   const Vec2 to(space.InverseTransformPoint(object.TransformPoint(Vec3(local.Max(), 0))));
   return Rect::Between(glm::min(from, to), glm::max(from, to));
 }
+
+Rect Shifted(Rect rect, Vec2 by) { return Rect::Between(rect.Min() + by, rect.Max() + by); }
 
 const Lineage& RulesOf(const FishingSeat& seat) {
   return static_cast<const LineageGame&>(seat.getController()).lineage();
@@ -110,7 +121,8 @@ void LineageSeat::showSmallFishTip(const std::string& image, int64_t chips) {
   if (auto* label = withChips ? smallFishTip_->GetComponentInChildren<Label>() : nullptr) {
     label->SetText(std::to_string(chips));
   }
-  PlaceSmallTip(withChips ? kSmallTipScaleWithChips : 1.0f);
+  // A tip with nowhere to go is left out rather than laid over another.
+  if (!PlaceSmallTip(withChips ? kSmallTipScaleWithChips : 1.0f)) return smallFishTip_->SetActive(false);
   smallFishTip_->SetUniformScale(0);
   Tween::Scale(*this, smallFishTip_, withChips ? kSmallTipScaleWithChips : 1.0f, kSmallTipGrowSeconds)
       .Ease(withChips ? Ease::OutBack : Ease::InBounce);
@@ -118,26 +130,70 @@ void LineageSeat::showSmallFishTip(const std::string& image, int64_t chips) {
   HideAfter(*this, smallFishTip_, kSmallTipSeconds);
 }
 
-void LineageSeat::PlaceSmallTip(float scale) {
+void LineageSeat::KeptPlaces(std::vector<Rect>& places, bool shownOnly) const {
+  const Vec2 seat(object().localPosition());
+  const Lineage& rules = RulesOf(*this);
+  if (rules.showsBigTips) {
+    const Vec2 first = BigTipPlace(number(), 0);
+    const Vec2 root(bigTipRoot_->localPosition());
+    places.push_back(Rect::Around(seat + root + (rules.stacksBigTips ? first : Vec2(0)), kBigTipSize));
+  }
+  if (rules.hitCountTip && (!shownOnly || hitTip_->activeSelf()))
+    places.push_back(Shifted(kHitsArea, seat + Vec2(hitTip_->localPosition())));
+  if (ShowsIsme()) places.push_back(Shifted(kIsMeArea, seat + Vec2(isMe_->localPosition())));
+  if (shownOnly && smallFishTip_->activeSelf())
+    places.push_back(Shifted(smallTipArea_, seat + Vec2(smallFishTip_->localPosition())));
+}
+
+bool LineageSeat::PlaceSmallTip(float scale) {
   const Object* space = object().parent();
   const Widget* card =
       smallFishTip_->ChildCount() > 0 ? smallFishTip_->Child(0).GetComponent<Widget>() : nullptr;
-  if (!space || !card) return;
+  if (!space || !card) return true;
   if (!smallTipHome_) smallTipHome_ = Vec2(smallFishTip_->localPosition());
   const Vec2 seat(object().localPosition());
+  const Vec2 size = card->size() * scale;
+  smallTipArea_ = Rect::Around(Vec2(0), size);
   const Rect screen = Rect::Around(Vec2(0), The<Screen>().SizeInUnits());
-  const auto roomAt = [&](Vec2 at) {
-    const Rect tip = Rect::Around(seat + at, card->size() * scale);
+  std::vector<Rect> kept;
+  for (const char* side : kSideButtons) {
+    if (const Object* buttons = space->FindDescendant(side); buttons && buttons->activeInHierarchy()) {
+      kept.push_back(RectIn(*space, *buttons));
+    }
+  }
+  // Its own tips come with the same catches; another seat's, where they are now.
+  for (const Object* other : space->Children()) {
+    const auto* neighbour = other->activeSelf() ? other->GetComponent<LineageSeat>() : nullptr;
+    if (!neighbour) continue;
+    neighbour->KeptPlaces(kept, neighbour != this);
+  }
+  const auto roomAt = [&](float x) {
+    const Rect tip = Rect::Around(seat + Vec2(x, smallTipHome_->y), size);
     if (!screen.Contains(tip.Min()) || !screen.Contains(tip.Max())) return false;
-    for (const char* side : kSideButtons) {
-      if (const Object* buttons = space->FindDescendant(side); buttons && buttons->activeInHierarchy()) {
-        if (tip.Overlaps(RectIn(*space, *buttons))) return false;
+    return std::ranges::none_of(kept, [&](const Rect& place) { return tip.Overlaps(place); });
+  };
+  // On each side, its home or, where that is taken, the nearest place beside what takes it.
+  const auto nearest = [&](float home) -> std::optional<float> {
+    if (roomAt(home)) return home;
+    std::optional<float> best;
+    const float away = home < 0 ? -1.0f : 1.0f;
+    for (const Rect& place : kept) {
+      for (const float edge :
+           {place.Min().x - size.x / 2 - kSmallTipGap, place.Max().x + size.x / 2 + kSmallTipGap}) {
+        const float x = edge - seat.x;
+        // On its side, and no farther out than its home, so that it stays by its own seat.
+        if (x * away <= 0 || std::abs(x) > std::abs(home) || !roomAt(x)) continue;
+        if (!best || std::abs(x - home) < std::abs(*best - home)) best = x;
       }
     }
-    return true;
+    return best;
   };
-  const Vec2 outer = *smallTipHome_, inner{-outer.x, outer.y};
-  smallFishTip_->SetLocalXY(roomAt(outer) || !roomAt(inner) ? outer : inner);
+  const float outer = smallTipHome_->x;
+  std::optional<float> x = nearest(outer);
+  if (!x) x = nearest(-outer);
+  if (!x) return false;
+  smallFishTip_->SetLocalXY({*x, smallTipHome_->y});
+  return true;
 }
 
 void LineageSeat::Describe(Type<LineageSeat>& type) {

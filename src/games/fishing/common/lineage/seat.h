@@ -28,6 +28,10 @@ class LineageSeat : public FishingSeat {
   float IsmeReach() const;
   // After the big tips have been laid out again.
   virtual void BigTipsMoved() {}
+  // Where its tips stand, in the space of the seats: the first of its big tips, its combo and what else its
+  // game gives it, whether they show or not; or, for another seat's small tip (`shownOnly`), the first big
+  // tip's place and the tips that show now, its small tip among them.
+  virtual void KeptPlaces(std::vector<Rect>& places, bool shownOnly) const;
 
   static void Describe(Type<LineageSeat>& type);
 
@@ -38,12 +42,15 @@ class LineageSeat : public FishingSeat {
   void OnUpdate() override;
 
  private:
-  // On the seat's outer side, unless the screen's edge or the buttons along it leave the tip no room there at
-  // that scale; then on its inner side.
-  void PlaceSmallTip(float scale);
+  // On the seat's outer side, unless the screen's edge, the buttons along it or the places that this and the
+  // other seats keep for their tips leave the tip no room there at that scale; then as near to it as there is
+  // room, or on its inner side. False where neither side has room.
+  bool PlaceSmallTip(float scale);
 
   Ref<Object> isMe_, hitTip_, getChipsTip_, smallFishTip_, bigTipRoot_;
   std::optional<Vec2> smallTipHome_;
+  // What its small tip covers around its middle, at the scale it last had.
+  Rect smallTipArea_;
   Ref<Object> lockLine_, lockEnd_;
   float flashLeft_ = 0;
 };

@@ -28,8 +28,6 @@
 namespace hall {
 namespace {
 
-using bench::Milliseconds;
-
 constexpr int kWarmFrames = 240;
 constexpr int kFrames = 120;
 constexpr int kRounds = 10;
@@ -82,19 +80,18 @@ void Measure(drive::Driver& driver) {
   The<Renderer>().Capture();
   fmt::print("arcade.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
 
-  bench::Clocked least = bench::Clocked::Longest();
+  bench::LeastFrames least(kFrames);
   std::vector<double> counts;
-  for (int round = 0; round < kRounds; ++round) {
+  while (least.Wants(kRounds)) {
     show();
-    bench::Clocked total;
+    const auto core = least.Round();
     for (int frame = 0; frame < kFrames; ++frame) {
       const size_t before = bench::HeapAllocations();
-      total += Milliseconds([&] { ClientFrame(driver.stage()); });
+      least.Time([&] { ClientFrame(driver.stage()); });
       counts.push_back(static_cast<double>(bench::HeapAllocations() - before));
     }
-    least = std::min(least, total / kFrames);
   }
-  bench::PrintMilliseconds("arcade.frame", least);
+  bench::PrintMilliseconds("arcade.frame", least.Mean());
   fmt::print("arcade.allocs_per_frame {:g}\n", bench::Median(counts));
 }
 
@@ -126,14 +123,13 @@ void MeasureRace(drive::Driver& driver) {
   for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
   if (!window->runPanel->iRuning) throw std::runtime_error("the race did not start");
 
-  bench::Clocked least = bench::Clocked::Longest();
-  for (int round = 0; round < kRounds; ++round) {
+  bench::LeastFrames least(kFrames);
+  while (least.Wants(kRounds)) {
     window->runPanel->StartAnim();
-    bench::Clocked total;
-    for (int frame = 0; frame < kFrames; ++frame) total += Milliseconds([&] { ClientFrame(driver.stage()); });
-    least = std::min(least, total / kFrames);
+    const auto core = least.Round();
+    for (int frame = 0; frame < kFrames; ++frame) least.Time([&] { ClientFrame(driver.stage()); });
   }
-  bench::PrintMilliseconds("arcade.race_frame", least);
+  bench::PrintMilliseconds("arcade.race_frame", least.Mean());
 }
 
 }  // namespace

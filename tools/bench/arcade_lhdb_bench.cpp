@@ -21,8 +21,6 @@
 namespace hall {
 namespace {
 
-using bench::Milliseconds;
-
 constexpr int kFrames = 200;  // the fall, the first burst and the refill
 constexpr int kDrawnAt = 50;
 constexpr int kRounds = 8;
@@ -70,21 +68,21 @@ void Measure() {
     window->GameStartHandle(&round);
   };
 
-  bench::Clocked least = bench::Clocked::Longest();
+  // The first round is a warm one, and draws its frame.
+  bench::LeastFrames least(kFrames);
   size_t drawCalls = 0;
-  for (int pass = 0; pass <= kRounds; ++pass) {
+  for (int pass = 0; least.Wants(kRounds); ++pass) {
     begin();
-    bench::Clocked total;
+    const auto core = least.Round();
     for (int frame = 0; frame < kFrames; ++frame) {
-      total += Milliseconds([&] { ClientFrame(driver.stage()); });
+      least.Time([&] { ClientFrame(driver.stage()); });
       if (pass == 0 && frame == kDrawnAt) {
         The<Renderer>().Capture();
         drawCalls = The<Renderer>().Prepare().drawCalls;
       }
     }
-    if (pass > 0) least = std::min(least, total / kFrames);
   }
-  bench::PrintMilliseconds("arcade.lhdb_frame", least);
+  bench::PrintMilliseconds("arcade.lhdb_frame", least.Mean());
   fmt::print("arcade.lhdb_draw_calls {}\n", drawCalls);
 }
 

@@ -43,6 +43,7 @@ void MeasureBend() {
   for (int round = 0; round < kRounds; ++round) {
     squeeze.ResetDelta();
     squeeze.SetTouchPointRes(Vec2(0));
+    const bench::OwnCore core;
     const size_t before = bench::HeapAllocations();
     const bench::Clocked total = Milliseconds([&] {
       for (int k = 1; k <= kBends; ++k) squeeze.UpdateCurveRes(Vec2(k % 97 * 0.5f, k % 331 * 0.9f));
@@ -124,13 +125,12 @@ void MeasureFrame() {
   for (int k = 0; k < kWarmFrames; ++k) frame();
   The<Renderer>().Capture();
   fmt::print("baccarat.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
-  bench::Clocked least = bench::Clocked::Longest();
-  for (int round = 0; round < kRounds; ++round) {
-    bench::Clocked total;
-    for (int k = 0; k < kFrames; ++k) total += Milliseconds(frame);
-    least = std::min(least, total / kFrames);
+  bench::LeastFrames least(kFrames);
+  while (least.Wants(kRounds)) {
+    const auto core = least.Round();
+    for (int k = 0; k < kFrames; ++k) least.Time(frame);
   }
-  bench::PrintMilliseconds("baccarat.frame", least);
+  bench::PrintMilliseconds("baccarat.frame", least.Mean());
 }
 
 }  // namespace

@@ -110,21 +110,23 @@ inline void MeasureSettledTable(drive::Driver& driver, BankerTable& table, const
   The<Renderer>().Capture();
   fmt::print("{}.draw_calls {}\n", spec.name, The<Renderer>().Prepare().drawCalls);
 
-  Clocked least = Clocked::Longest();
+  // Each flight is a round, the same flight each time.
+  LeastFrames least(static_cast<size_t>(flight));
   std::vector<double> counts;
-  for (int round = 0; round < kRounds; ++round) {
+  while (least.Wants(kRounds)) {
     const int frames = FlyAgain(chips);
-    Clocked total;
-    for (int frame = 0; frame < frames; ++frame) {
-      const size_t before = HeapAllocations();
-      total += Milliseconds([&] { ClientFrame(driver.stage()); });
-      counts.push_back(static_cast<double>(HeapAllocations() - before));
+    {
+      const auto core = least.Round();
+      for (int frame = 0; frame < frames; ++frame) {
+        const size_t before = HeapAllocations();
+        least.Time([&] { ClientFrame(driver.stage()); });
+        counts.push_back(static_cast<double>(HeapAllocations() - before));
+      }
     }
     if (Landed(chips) != chips.size())
       throw std::runtime_error(fmt::format("{} of {} chips landed", Landed(chips), chips.size()));
-    least = std::min(least, total / frames);
   }
-  PrintMilliseconds(fmt::format("{}.frame", spec.name), least);
+  PrintMilliseconds(fmt::format("{}.frame", spec.name), least.Mean());
   // The frames in which the connection's heartbeat comes and goes allocate for it; the median is the table's.
   fmt::print("{}.allocs_per_frame {:g}\n", spec.name, Median(counts));
 }

@@ -22,8 +22,6 @@
 namespace hall {
 namespace {
 
-using bench::Milliseconds;
-
 constexpr int kWarmFrames = 240;
 constexpr int kFrames = 120;
 constexpr int kRounds = 10;
@@ -73,14 +71,13 @@ void Measure() {
   for (int frame = 0; frame < 30; ++frame) ClientFrame(driver.stage());
   The<Renderer>().Capture();
   fmt::print("csd.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
-  bench::Clocked least = bench::Clocked::Longest();
-  for (int round = 0; round < kRounds; ++round) {
+  bench::LeastFrames least(kFrames);
+  while (least.Wants(kRounds)) {
     Show(*loader, window);
-    bench::Clocked total;
-    for (int frame = 0; frame < kFrames; ++frame) total += Milliseconds([&] { ClientFrame(driver.stage()); });
-    least = std::min(least, total / kFrames);
+    const auto core = least.Round();
+    for (int frame = 0; frame < kFrames; ++frame) least.Time([&] { ClientFrame(driver.stage()); });
   }
-  bench::PrintMilliseconds("csd.frame", least);
+  bench::PrintMilliseconds("csd.frame", least.Mean());
 }
 
 }  // namespace

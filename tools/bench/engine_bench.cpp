@@ -28,16 +28,14 @@
 namespace hall {
 namespace {
 
-using bench::Median;
-using bench::Milliseconds;
-
 constexpr int kSprites = 2000;
 constexpr int kLabels = 200;
 constexpr int kPictures = 8;
 constexpr int kSide = 32;
 constexpr int kWarmFrames = 20;
-constexpr int kFrames = 100;
-constexpr int kRounds = 12;
+// Each size is timed over a few scenes, each in many short rounds, a few on each core in turn.
+constexpr int kScenes = 6, kRoundsPerScene = 50, kRoundFrames = 10, kRoundsOnACore = 3;
+constexpr int kGlRounds = 30;
 constexpr float kFrameSeconds = 1.0f / 60;
 constexpr Vec2 kHalfScreen = Vec2(Screen::kDesignWidth, Screen::kDesignHeight) / 2.0f;
 
@@ -232,20 +230,16 @@ class FlatLoop {
   std::vector<FrameVertex> buffer_;
 };
 
-struct CpuCost {
-  bench::Clocked milliseconds;
-  double allocations;
+// What a size's frames cost, with the flat loop's beside the first size's.
+struct Costs {
+  bench::LeastFrames engine{kRoundFrames, 1, kRoundsOnACore}, flat{kRoundFrames, 1, kRoundsOnACore};
+  size_t allocations = 0;
+  int frames = 0;
 };
 
-struct Round {
-  CpuCost engine;
-  bench::Clocked flatMilliseconds;
-};
-
-// One scene's frames and, at the first size, the flat loop's: the two take turns in short runs, so that a
-// burst of other load on the machine weighs on both alike.
-Round MeasureRound(int times) {
-  constexpr int kRun = 10;
+// One scene's frames in short rounds and, at the first size, the flat loop's beside them in each round, so
+// that the two meet the machine alike.
+void MeasureScene(int times, Costs& costs) {
   Registry registry;
   const Object& root = BuildScene(times);
   FrameStats drawn;
@@ -261,52 +255,49 @@ Round MeasureRound(int times) {
     flat.emplace(root);
     for (int i = 0; i < kWarmFrames; ++i) flat->Frame();
   }
-  std::vector<bench::Clocked> engine, bare;
-  engine.reserve(kFrames);
-  bare.reserve(kFrames);
-  size_t made = 0;
-  for (int i = 0; i < kFrames; i += kRun) {
-    const size_t before = bench::HeapAllocations();
-    for (int j = 0; j < kRun; ++j) engine.push_back(Milliseconds(frame));
-    made += bench::HeapAllocations() - before;
-    for (int j = 0; flat && j < kRun; ++j) bare.push_back(Milliseconds([&] { flat->Frame(); }));
+  for (int round = 0; round < kRoundsPerScene; ++round) {
+    {
+      const auto core = costs.engine.Round();
+      const size_t before = bench::HeapAllocations();
+      for (int j = 0; j < kRoundFrames; ++j) costs.engine.Time(frame);
+      if (costs.engine.rounds() > 1) {
+        costs.allocations += bench::HeapAllocations() - before;
+        costs.frames += kRoundFrames;
+      }
+    }
+    if (!flat) continue;
+    // On the core that the scene's round had, for the two count their rounds alike.
+    const auto core = costs.flat.Round();
+    for (int j = 0; j < kRoundFrames; ++j) costs.flat.Time([&] { flat->Frame(); });
   }
   // Frames that reuse what earlier ones found must still draw all of it.
   if (drawn.triangles != first.triangles || drawn.triangles < 2 * kSprites * times) {
     throw std::logic_error(fmt::format("the scene drew {} triangles where its first frame drew {}",
                                        drawn.triangles, first.triangles));
   }
-  Round round{{Median(engine), static_cast<double>(made) / kFrames}};
-  if (!flat) return round;
-  if (flat->VertexCount() == 0) throw std::logic_error("the flat loop wrote nothing");
-  round.flatMilliseconds = Median(bare);
-  return round;
+  if (flat && flat->VertexCount() == 0) throw std::logic_error("the flat loop wrote nothing");
 }
-
-struct CpuFigures {
-  CpuCost once, fourfold;
-  bench::Clocked againstFlatLoop;  // a ratio by each clock
-};
 
 bench::Clocked Ratio(bench::Clocked one, bench::Clocked other) {
   return {one.cpu / other.cpu, one.wall / other.wall};
 }
 
-// Other load on the machine only ever adds time, so each size counts by its best median. The sizes take
-// turns, and each round sets the scene against the flat loop; the ratio is the median of the rounds'.
-CpuFigures QuietestRounds() {
-  CpuFigures figures{{bench::Clocked::Longest(), 0}, {bench::Clocked::Longest(), 0}, {}};
-  std::vector<bench::Clocked> ratios;
-  for (int round = 0; round < kRounds; ++round) {
-    for (const auto& [cost, times] : {std::pair{&figures.once, 1}, {&figures.fourfold, 4}}) {
-      const Round next = MeasureRound(times);
-      *cost = {std::min(cost->milliseconds, next.engine.milliseconds),
-               std::max(cost->allocations, next.engine.allocations)};
-      if (times == 1) ratios.push_back(Ratio(next.engine.milliseconds, next.flatMilliseconds));
-    }
+struct CpuFigures {
+  bench::Clocked once, fourfold;
+  double allocations = 0;
+  bench::Clocked againstFlatLoop;  // a ratio by each clock
+};
+
+// The sizes take turns, a scene of each at a time, so that both meet the machine over the same while.
+CpuFigures MeasureSizes() {
+  Costs once, fourfold;
+  while (once.engine.WantsSpread(kScenes * kRoundsPerScene) ||
+         fourfold.engine.WantsSpread(kScenes * kRoundsPerScene)) {
+    MeasureScene(1, once);
+    MeasureScene(4, fourfold);
   }
-  figures.againstFlatLoop = Median(ratios);
-  return figures;
+  return {once.engine.Mean(), fourfold.engine.Mean(), static_cast<double>(once.allocations) / once.frames,
+          Ratio(once.engine.Mean(), once.flat.Mean())};
 }
 
 // The two take turns, so that other load on the machine weighs on both alike. The software GL draws on
@@ -322,18 +313,21 @@ bench::Clocked MeasureAgainstBareGl() {
   };
   for (int i = 0; i < kWarmFrames; ++i) engineFrame();
   BareLoop loop(root);
-  std::vector<bench::Clocked> engine, bare;
-  for (int i = 0; i < kFrames; ++i) {
-    engine.push_back(Milliseconds(engineFrame, CLOCK_PROCESS_CPUTIME_ID));
-    bare.push_back(Milliseconds(
-        [&] {
-          loop.Frame();
-          glFinish();
-        },
-        CLOCK_PROCESS_CPUTIME_ID));
+  const auto bareFrame = [&] {
+    loop.Frame();
+    glFinish();
+  };
+  bench::LeastFrames engine(kRoundFrames, 1, kRoundsOnACore), bare(kRoundFrames, 1, kRoundsOnACore);
+  while (engine.WantsSpread(kGlRounds)) {
+    {
+      const auto core = engine.Round();
+      for (int i = 0; i < kRoundFrames; ++i) engine.Time(engineFrame, CLOCK_PROCESS_CPUTIME_ID);
+    }
+    const auto core = bare.Round();
+    for (int i = 0; i < kRoundFrames; ++i) bare.Time(bareFrame, CLOCK_PROCESS_CPUTIME_ID);
   }
   if (glGetError() != GL_NO_ERROR) throw DisplayError("GL reported an error, so the times mean nothing");
-  return Ratio(Median(engine), Median(bare));
+  return Ratio(engine.Mean(), bare.Mean());
 }
 
 void Frames(int count) {
@@ -363,14 +357,14 @@ int Profile(int frames) {
 int main(int argc, char** argv) {
   const hall::Registry registry;
   if (argc == 3 && std::string_view(argv[1]) == "--frames") return hall::Profile(std::atoi(argv[2]));
-  const auto [once, fourfold, againstFlatLoop] = hall::QuietestRounds();
+  const auto [once, fourfold, allocations, againstFlatLoop] = hall::MeasureSizes();
   // Each ratio by the CPU clocks, and by the wall clock beside it.
   const auto printRatio = [](std::string_view name, hall::bench::Clocked ratio) {
     fmt::print("engine.{} {:.2f}\nengine.{}_wall {:.2f}\n", name, ratio.cpu, name, ratio.wall);
   };
-  hall::bench::PrintMilliseconds("engine.frame", once.milliseconds);
+  hall::bench::PrintMilliseconds("engine.frame", once);
   printRatio("scene_vs_flat_loop", againstFlatLoop);
-  fmt::print("engine.allocs_per_frame {:g}\n", once.allocations);
-  printRatio("growth_4x", hall::Ratio(fourfold.milliseconds, once.milliseconds));
+  fmt::print("engine.allocs_per_frame {:g}\n", allocations);
+  printRatio("growth_4x", hall::Ratio(fourfold, once));
   printRatio("draw_vs_bare_gl", hall::MeasureAgainstBareGl());
 }

@@ -15,12 +15,12 @@
 namespace hall {
 namespace {
 
-using bench::kBullets, bench::kFish, bench::kHurried, bench::Milliseconds;
+using bench::kBullets, bench::kFish, bench::kHurried;
 
 constexpr int kFrames = 120;
 // A net every other frame: thirty a second, as four players who all hit would make.
 constexpr int kFramesPerNet = 2;
-// Other programs only ever add to a time, so the least of several rounds is the truest.
+// Other programs only ever add to a time, so each frame of a round counts by its least time over the rounds.
 constexpr int kRounds = 10;
 
 constexpr char kSitDown[] = R"(
@@ -42,23 +42,25 @@ void Measure() {
   The<Renderer>().Capture();
   fmt::print("fishing.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
 
-  bench::Clocked least = bench::Clocked::Longest();
+  bench::LeastFrames least(kFrames);
   size_t fewestBullets = kBullets;
-  for (int round = 0; round < kRounds; ++round) {
-    bench::Clocked total;
-    for (int frame = 0; frame < kFrames; ++frame) {
-      Volley& volley = game->bulletMgr().volley();
-      if (frame % kFramesPerNet == 0 && !volley.bullets().empty()) volley.Explode(*volley.bullets().front());
-      bench::TopUpBullets(*game, kBullets, weapons);
-      total += Milliseconds([&] { bench::ClientFrame(driver.stage()); });
-      fewestBullets = std::min(fewestBullets, game->bulletMgr().volley().bullets().size());
+  while (least.Wants(kRounds)) {
+    {
+      const auto core = least.Round();
+      for (int frame = 0; frame < kFrames; ++frame) {
+        Volley& volley = game->bulletMgr().volley();
+        if (frame % kFramesPerNet == 0 && !volley.bullets().empty())
+          volley.Explode(*volley.bullets().front());
+        bench::TopUpBullets(*game, kBullets, weapons);
+        least.Time([&] { bench::ClientFrame(driver.stage()); });
+        fewestBullets = std::min(fewestBullets, game->bulletMgr().volley().bullets().size());
+      }
     }
-    least = std::min(least, total / kFrames);
     driver.stage().Step();
   }
   fmt::print("fishing.fish {}\n", game->sea().fishes().size());
   fmt::print("fishing.fewest_bullets_in_flight {}\n", fewestBullets);
-  bench::PrintMilliseconds("fishing.frame", least);
+  bench::PrintMilliseconds("fishing.frame", least.Mean());
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ using bench::Milliseconds;
 using bench::ResidentMegabytes;
 
 constexpr int kFrames = 120;
-// Other programs only ever add to a time, so the least of several rounds is the truest.
 constexpr int kRounds = 10;
 constexpr int kOpeningRounds = 3;
 
@@ -50,14 +49,15 @@ void ClientFrame(drive::Stage& stage) {
 }
 
 bench::Clocked FrameMilliseconds(drive::Stage& stage) {
-  bench::Clocked least = bench::Clocked::Longest();
-  for (int round = 0; round < kRounds; ++round) {
-    least = std::min(least, Milliseconds([&] {
-                       for (int frame = 0; frame < kFrames; ++frame) ClientFrame(stage);
-                     }));
+  bench::LeastFrames least(kFrames);
+  while (least.Wants(kRounds)) {
+    {
+      const auto core = least.Round();
+      for (int frame = 0; frame < kFrames; ++frame) least.Time([&] { ClientFrame(stage); });
+    }
     stage.Step();
   }
-  return least / kFrames;
+  return least.Mean();
 }
 
 // What `measure` gives in a process of its own, since what one measure frees would hide as much of the next's
@@ -154,10 +154,13 @@ void TimeOpenings(drive::Driver& driver, std::map<std::string, bench::Clocked>& 
   for (const char* key : kWindows) {
     if (std::ranges::count(tables().a_openModule.getLstItems(), key, &rows::OpenModule::szmodulekey) == 0)
       continue;
-    const bench::Clocked time = Milliseconds([&] {
-      UIManager::Ins().Show(key);
-      ClientFrame(driver.stage());
-    });
+    const bench::Clocked time = [&] {
+      const bench::OwnCore core;
+      return Milliseconds([&] {
+        UIManager::Ins().Show(key);
+        ClientFrame(driver.stage());
+      });
+    }();
     bench::Clocked& known = least.try_emplace(key, time).first->second;
     known = std::min(known, time);
     driver.Run("wait(0.5)");

@@ -1,13 +1,22 @@
-// The stopwatch, the memory gauge and the median that the benchmarks share. Each benchmark is a program of
-// its own, so these are inline.
+// The stopwatch, the rounds, the memory gauge and the median that the benchmarks share. Each benchmark is a
+// program of its own, so these are inline.
 //
 // A frame is timed by the CPU clock of the thread that runs it, which counts only the time that the thread
 // ran: on a machine busy with other work the wall clock also counts the time that the thread waited for a
 // core, so its figures rise with the load and a ratio of two of them means little. The wall time is kept
 // beside it, for comparison.
+//
+// The CPU clock still rises with the load: another program that takes the core between two frames leaves
+// its own data in the caches, and the next frame runs slower for it; and on a virtual machine a core runs
+// slower for seconds at a time while the host is busy beside it. So frames are timed in rounds that have a
+// core to themselves where the system allows it (`OwnCore`), the rounds move from core to core, and each
+// frame of a round counts by the least time it took over them (`LeastFrames`): other work only ever adds
+// time.
 #pragma once
 
 #include <fmt/core.h>
+#include <pthread.h>
+#include <sched.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -15,7 +24,9 @@
 #include <chrono>
 #include <fstream>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hall::bench {
@@ -55,6 +66,121 @@ inline Clocked Milliseconds(auto work, clockid_t clock = CLOCK_THREAD_CPUTIME_ID
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
   return {ClockMilliseconds(clock) - cpu, wallSpent};
 }
+
+// While it lasts, the calling thread runs on the given core (or where it is, for none) and ahead of the
+// machine's other programs there (a real-time priority), so that none takes the core in the middle of a
+// round; where the system does not allow that, the thread runs as before, and the first refusal is said
+// once. The work must not spin while it waits for another thread, which may want this very core.
+class OwnCore {
+ public:
+  explicit OwnCore(int cpu = -1) {
+    if (cpu >= 0 && pthread_getaffinity_np(pthread_self(), sizeof(cpus_), &cpus_) == 0) {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      CPU_SET(cpu, &one);
+      moved_ = pthread_setaffinity_np(pthread_self(), sizeof(one), &one) == 0;
+    }
+    pthread_getschedparam(pthread_self(), &policy_, &param_);
+    const sched_param first{.sched_priority = sched_get_priority_min(SCHED_FIFO)};
+    owned_ = pthread_setschedparam(pthread_self(), SCHED_FIFO, &first) == 0;
+    static bool told = false;
+    if (!owned_ && !std::exchange(told, true))
+      fmt::print(stderr,
+                 "The frames are timed without a core of their own, so other programs show in them.\n");
+  }
+  ~OwnCore() {
+    if (owned_) pthread_setschedparam(pthread_self(), policy_, &param_);
+    if (moved_) pthread_setaffinity_np(pthread_self(), sizeof(cpus_), &cpus_);
+  }
+  OwnCore(const OwnCore&) = delete;
+  OwnCore& operator=(const OwnCore&) = delete;
+
+  // The cores that the calling thread may run on.
+  static std::vector<int> Allowed() {
+    cpu_set_t set;
+    std::vector<int> cpus;
+    if (pthread_getaffinity_np(pthread_self(), sizeof(set), &set) != 0) return cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+      if (CPU_ISSET(cpu, &set)) cpus.push_back(cpu);
+    }
+    return cpus;
+  }
+
+ private:
+  cpu_set_t cpus_{};
+  bool moved_ = false;
+  int policy_ = SCHED_OTHER;
+  sched_param param_{};
+  bool owned_ = false;
+};
+
+// The frames of many rounds that do the same work in the same order, the frame at each place of a round
+// timed again in every round. Each place counts by the least time that it took, by each clock apart, and the
+// figure is their mean: a frame's work over the rounds, at the quietest moment that each part of it met.
+// The first rounds warm the caches and pools, and do not count. It allocates only for a round longer than
+// the frames that it was made for.
+//
+// A busy machine slows a core for spells of a tenth of a second to several seconds, so the rounds take the
+// cores in turn, a given number of rounds on each (the first of which finds its caches cold). Where more
+// rounds leave the work as it was (no game's clock runs on), `WantsSpread` asks for rounds until they have
+// spread over a few seconds as well.
+class LeastFrames {
+ public:
+  static constexpr std::chrono::milliseconds kSpread{3000};
+  static constexpr int kMostRounds = 5000;
+
+  explicit LeastFrames(size_t frames, int warmRounds = 1, int roundsOnACore = 1)
+      : warmRounds_(warmRounds), roundsOnACore_(roundsOnACore), cpus_(OwnCore::Allowed()) {
+    least_.reserve(frames);
+  }
+
+  // Whether to begin another round: until `rounds` count.
+  bool Wants(int rounds) const { return rounds_ - warmRounds_ < rounds; }
+  // The same, and until those that count have spread over `kSpread`.
+  bool WantsSpread(int rounds) const {
+    const int counted = rounds_ - warmRounds_;
+    if (counted < rounds) return true;
+    return counted < kMostRounds && std::chrono::steady_clock::now() - firstCounted_ < kSpread;
+  }
+  // Begins a round; its frames are timed from the first place on, and the thread has its core until the
+  // returned guard goes.
+  [[nodiscard]] OwnCore Round() {
+    if (++rounds_ == warmRounds_ + 1) firstCounted_ = std::chrono::steady_clock::now();
+    place_ = 0;
+    if (cpus_.empty()) return OwnCore();
+    return OwnCore(cpus_[static_cast<size_t>((rounds_ - 1) / roundsOnACore_) % cpus_.size()]);
+  }
+  // Times the work as the round's next frame; gives the time it took.
+  Clocked Time(auto work, clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
+    const Clocked time = Milliseconds(work, clock);
+    if (rounds_ > warmRounds_) {
+      if (least_.size() <= place_) least_.resize(place_ + 1, Clocked::Longest());
+      Clocked& least = least_[place_];
+      least = {std::min(least.cpu, time.cpu), std::min(least.wall, time.wall)};
+    }
+    ++place_;
+    return time;
+  }
+
+  // The mean of the places' least times.
+  Clocked Mean() const {
+    if (least_.empty()) throw std::logic_error("no round was timed");
+    Clocked total;
+    for (const Clocked& least : least_) total += least;
+    return total / static_cast<double>(least_.size());
+  }
+  // The rounds begun, warm ones included.
+  int rounds() const { return rounds_; }
+
+ private:
+  int warmRounds_;
+  int roundsOnACore_;
+  int rounds_ = 0;
+  std::chrono::steady_clock::time_point firstCounted_;
+  std::vector<int> cpus_;
+  size_t place_ = 0;
+  std::vector<Clocked> least_;
+};
 
 // Prints `{name}_cpu_ms` and, beside it, `{name}_wall_ms`.
 inline void PrintMilliseconds(std::string_view name, Clocked time, int digits = 3) {

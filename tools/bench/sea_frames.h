@@ -28,7 +28,7 @@ namespace hall::bench {
 
 // The sea that the benchmarks fill: a crowd a little larger than the fish counted, for those that leave or
 // are taken, hurried so that no bullet can hit them, and the bullets kept in flight; locks go to fish well
-// inside the sea. A round is that many frames, and the least of the rounds counts.
+// inside the sea. A round is that many frames, and each of its frames counts by its least time.
 inline constexpr int kFish = 300, kBullets = 200;
 inline constexpr int kCrowdSize = kFish + 20;
 inline constexpr float kHurried = 2;
@@ -128,8 +128,9 @@ inline void ClientFrame(drive::Stage& stage) {
   The<Renderer>().Prepare();
 }
 
-// The least of several rounds' mean time of a client frame, in milliseconds: `round` begins each round and
-// `frame` comes before every frame, untimed. Gives it with the fewest fish that a round ended with.
+// A client frame's time over several rounds, in milliseconds, each frame of a round by its least time (see
+// `LeastFrames`): `round` begins each round and `frame` comes before every frame, untimed. Gives it with the
+// fewest fish that a round ended with.
 struct LeastFrame {
   Clocked milliseconds = Clocked::Longest();
   size_t fewestFish = std::numeric_limits<size_t>::max();
@@ -137,17 +138,20 @@ struct LeastFrame {
 inline LeastFrame MeasureRounds(drive::Driver& driver, FishingGame& game, int rounds, int frames,
                                 const std::function<void()>& round, const std::function<void()>& frame) {
   LeastFrame least;
-  for (int n = 0; n < rounds; ++n) {
+  LeastFrames times(static_cast<size_t>(frames));
+  while (times.Wants(rounds)) {
     round();
-    Clocked total;
-    for (int f = 0; f < frames; ++f) {
-      frame();
-      total += Milliseconds([&] { ClientFrame(driver.stage()); });
+    {
+      const auto core = times.Round();
+      for (int f = 0; f < frames; ++f) {
+        frame();
+        times.Time([&] { ClientFrame(driver.stage()); });
+      }
     }
     least.fewestFish = std::min(least.fewestFish, game.sea().fishes().size());
-    least.milliseconds = std::min(least.milliseconds, total / frames);
     driver.stage().Step();
   }
+  least.milliseconds = times.Mean();
   return least;
 }
 

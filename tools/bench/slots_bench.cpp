@@ -29,8 +29,6 @@
 namespace hall {
 namespace {
 
-using bench::Milliseconds;
-
 constexpr int kWarmFrames = 240;
 constexpr int kFrames = 120;
 constexpr int kRounds = 10;
@@ -99,19 +97,18 @@ void Measure() {
   The<Renderer>().Capture();
   fmt::print("slots.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
 
-  bench::Clocked least = bench::Clocked::Longest();
+  bench::LeastFrames least(kFrames);
   std::vector<double> counts;
-  for (int round = 0; round < kRounds; ++round) {
-    bench::Clocked total;
+  while (least.Wants(kRounds)) {
+    const auto core = least.Round();
     for (int frame = 0; frame < kFrames; ++frame) {
       Flash(*game);
       const size_t before = bench::HeapAllocations();
-      total += Milliseconds([&] { ClientFrame(driver.stage()); });
+      least.Time([&] { ClientFrame(driver.stage()); });
       counts.push_back(static_cast<double>(bench::HeapAllocations() - before));
     }
-    least = std::min(least, total / kFrames);
   }
-  bench::PrintMilliseconds("slots.frame", least);
+  bench::PrintMilliseconds("slots.frame", least.Mean());
   // The frames in which the connection's heartbeat comes and goes allocate for it; the median is the
   // machine's.
   const auto allocating = std::ranges::count_if(counts, [](double n) { return n > 0; });
@@ -133,13 +130,12 @@ void MeasureLion() {
   scene->PlayDlAnim(8);
   for (int position = 0; position < 15; ++position) effects->ShowWSSymbol(position, position % 13 + 1);
   for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
-  bench::Clocked least = bench::Clocked::Longest();
-  for (int round = 0; round < kRounds; ++round) {
-    bench::Clocked total;
-    for (int frame = 0; frame < kFrames; ++frame) total += Milliseconds([&] { ClientFrame(driver.stage()); });
-    least = std::min(least, total / kFrames);
+  bench::LeastFrames least(kFrames);
+  while (least.Wants(kRounds)) {
+    const auto core = least.Round();
+    for (int frame = 0; frame < kFrames; ++frame) least.Time([&] { ClientFrame(driver.stage()); });
   }
-  bench::PrintMilliseconds("slots.lion_frame", least);
+  bench::PrintMilliseconds("slots.lion_frame", least.Mean());
 }
 
 }  // namespace

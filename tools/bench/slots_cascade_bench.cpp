@@ -23,8 +23,6 @@
 namespace hall {
 namespace {
 
-using bench::Milliseconds;
-
 constexpr int kWarmSteps = 4;
 constexpr int kSteps = 12;
 constexpr int kStepFrames = 100;  // a burst of a second and a drop, at 60 frames a second
@@ -45,8 +43,8 @@ void ClientFrame(drive::Stage& stage) {
 
 // Every tile bursts; as each burst ends its cell empties, and once all have, three new tiles drop into
 // every reel.
-void Step(SlotGame& game, drive::Stage& stage, std::vector<bench::Clocked>* times,
-          std::vector<double>* counts) {
+// Each step is a round of `times`.
+void Step(SlotGame& game, drive::Stage& stage, bench::LeastFrames& times, std::vector<double>* counts) {
   static const std::vector<int> kNew[] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {1, 3, 5}, {2, 4, 6}};
   for (SlotsReel* reel : game.Reels) {
     for (int row = 0; row < 3; ++row) {
@@ -55,6 +53,7 @@ void Step(SlotGame& game, drive::Stage& stage, std::vector<bench::Clocked>* time
     }
   }
   bool dropped = false;
+  const auto core = times.Round();
   for (int frame = 0; frame < kStepFrames; ++frame) {
     if (!dropped && std::ranges::all_of(game.Reels, [](const SlotsReel* reel) {
           return !reel->Symbols[0] && !reel->Symbols[1] && !reel->Symbols[2];
@@ -63,8 +62,7 @@ void Step(SlotGame& game, drive::Stage& stage, std::vector<bench::Clocked>* time
       dropped = true;
     }
     const size_t before = bench::HeapAllocations();
-    const bench::Clocked ms = Milliseconds([&] { ClientFrame(stage); });
-    if (times) times->push_back(ms);
+    times.Time([&] { ClientFrame(stage); });
     if (counts) counts->push_back(static_cast<double>(bench::HeapAllocations() - before));
   }
   if (!dropped) throw std::runtime_error("the bursts never emptied the board");
@@ -75,18 +73,11 @@ void Measure() {
   driver.Run(kResting, "resting");
   SlotGame* game = SlotGame::Ins();
   if (!game || game->Reels.size() != 5) throw std::runtime_error("the elimination machine did not open");
-  for (int step = 0; step < kWarmSteps; ++step) Step(*game, driver.stage(), nullptr, nullptr);
-  std::vector<bench::Clocked> times;
+  bench::LeastFrames times(kStepFrames, kWarmSteps);
+  for (int step = 0; step < kWarmSteps; ++step) Step(*game, driver.stage(), times, nullptr);
   std::vector<double> counts;
-  for (int step = 0; step < kSteps; ++step) Step(*game, driver.stage(), &times, &counts);
-  // The least of the steps' mean frames.
-  bench::Clocked least = bench::Clocked::Longest();
-  for (size_t at = 0; at + kStepFrames <= times.size(); at += kStepFrames) {
-    bench::Clocked total;
-    for (size_t k = at; k < at + kStepFrames; ++k) total += times[k];
-    least = std::min(least, total / kStepFrames);
-  }
-  bench::PrintMilliseconds("slots.cascade_frame", least);
+  while (times.Wants(kSteps)) Step(*game, driver.stage(), times, &counts);
+  bench::PrintMilliseconds("slots.cascade_frame", times.Mean());
   fmt::print("slots.cascade_allocs_per_frame {:g}\n", bench::Median(counts));
 }
 

@@ -50,27 +50,31 @@ LoopScrollView& MakeList(Object& root, int records) {
   return list;
 }
 
-void Scroll(LoopScrollView& list, float unitsPerFrame) {
+// Times each frame as one of `frames`' round, unless none is given.
+void Scroll(LoopScrollView& list, float unitsPerFrame, bench::LeastFrames* frames = nullptr) {
   for (int frame = 0; frame < kFramesEachWay; ++frame) {
     list.scrollView->SetOffset(list.scrollView->offset() + Vec2(0, unitsPerFrame));
-    The<World>().Step(kFrameSeconds);
-    The<Renderer>().Prepare();
+    const auto step = [] {
+      The<World>().Step(kFrameSeconds);
+      The<Renderer>().Prepare();
+    };
+    frames ? static_cast<void>(frames->Time(step)) : step();
   }
 }
 
-// Down the list and up again.
-bench::Clocked FrameMicroseconds(LoopScrollView& list) {
+// Down the list and up again, as a round of `frames`.
+void ScrollRound(LoopScrollView& list, bench::LeastFrames& frames) {
   list.object().SetActive(true);
   Scroll(list, 0);
   int reached = 0;
-  const bench::Clocked spent = bench::Milliseconds([&] {
-    Scroll(list, kUnitsPerFrame);
+  {
+    const auto core = frames.Round();
+    Scroll(list, kUnitsPerFrame, &frames);
     reached = list.itemsList().front().dataIndex;
-    Scroll(list, -kUnitsPerFrame);
-  });
+    Scroll(list, -kUnitsPerFrame, &frames);
+  }
   list.object().SetActive(false);
   if (reached < kFew / 2) throw std::runtime_error("The list did not follow the scrolling");
-  return spent / (2 * kFramesEachWay) * 1000;
 }
 
 }  // namespace
@@ -83,12 +87,13 @@ int main() {
   Object& root = Object::Create("Root");
   root.AddComponent<UiRoot>();
   LoopScrollView &few = MakeList(root, kFew), &many = MakeList(root, kMany);
-  // The two take turns, and the quietest round of each counts, so that other work on the machine does not.
-  bench::Clocked fewCost = bench::Clocked::Longest(), manyCost = fewCost;
-  for (int round = 0; round < kRounds; ++round) {
-    fewCost = std::min(fewCost, FrameMicroseconds(few));
-    manyCost = std::min(manyCost, FrameMicroseconds(many));
+  // The two take turns, so that both meet the machine alike.
+  bench::LeastFrames fewFrames(2 * kFramesEachWay), manyFrames(2 * kFramesEachWay);
+  while (fewFrames.WantsSpread(kRounds) || manyFrames.WantsSpread(kRounds)) {
+    ScrollRound(few, fewFrames);
+    ScrollRound(many, manyFrames);
   }
+  const bench::Clocked fewCost = fewFrames.Mean() * 1000, manyCost = manyFrames.Mean() * 1000;
   fmt::print("ui.list_frame_us {:.1f}\nui.list_frame_wall_us {:.1f}\n", manyCost.cpu, manyCost.wall);
   fmt::print("ui.list_100k_vs_100 {:.2f}\n", manyCost.cpu / fewCost.cpu);
 }

@@ -24,8 +24,6 @@
 namespace hall {
 namespace {
 
-using bench::Milliseconds;
-
 constexpr int kWarmFrames = 240;
 constexpr int kFrames = 120;
 constexpr int kRounds = 10;
@@ -59,20 +57,19 @@ void Measure() {
   panel->PlayResultImage();
   for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
 
-  bench::Clocked least = bench::Clocked::Longest();
+  bench::LeastFrames least(kFrames);
   std::vector<double> counts;
-  for (int round = 0; round < kRounds; ++round) {
+  while (least.Wants(kRounds)) {
     // The battle lasts 10 s; each round shows it again.
     panel->PlayResultImage();
-    bench::Clocked total;
+    const auto core = least.Round();
     for (int frame = 0; frame < kFrames; ++frame) {
       const size_t before = bench::HeapAllocations();
-      total += Milliseconds([&] { ClientFrame(driver.stage()); });
+      least.Time([&] { ClientFrame(driver.stage()); });
       counts.push_back(static_cast<double>(bench::HeapAllocations() - before));
     }
-    least = std::min(least, total / kFrames);
   }
-  bench::PrintMilliseconds("wheels.lamp_frame", least);
+  bench::PrintMilliseconds("wheels.lamp_frame", least.Mean());
   // The frames in which the connection's heartbeat comes and goes allocate for it; the median is the ring's.
   fmt::print("wheels.lamp_allocs_per_frame {:g}\n", bench::Median(counts));
   MeasureRing(driver);
@@ -95,13 +92,12 @@ void MeasureRing(drive::Driver& driver) {
   ring->SetAnimStatu(FqzsMidRotaAnim::ModelStatu::Start, -1);
   for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
 
-  bench::Clocked least = bench::Clocked::Longest();
-  for (int round = 0; round < kRounds; ++round) {
-    bench::Clocked total;
-    for (int frame = 0; frame < kFrames; ++frame) total += Milliseconds([&] { ClientFrame(driver.stage()); });
-    least = std::min(least, total / kFrames);
+  bench::LeastFrames least(kFrames);
+  while (least.Wants(kRounds)) {
+    const auto core = least.Round();
+    for (int frame = 0; frame < kFrames; ++frame) least.Time([&] { ClientFrame(driver.stage()); });
   }
-  bench::PrintMilliseconds("wheels.ring_frame", least);
+  bench::PrintMilliseconds("wheels.ring_frame", least.Mean());
   fmt::print("wheels.ring_draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
 }
 

@@ -146,7 +146,7 @@ Value BoundTrack::ReadHeld() const {
   if (field_) return field_->Get(component_);
   if (track_->pictures.empty()) return object_->activeSelf();
   const auto* drawable = object_->GetComponent<Drawable>();
-  return drawable ? Value(drawable->material().picture) : Value();
+  return drawable ? Value(drawable->picture()) : Value();
 }
 
 void BoundTrack::WriteHeld(const Value& value) const {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <span>
 #include <type_traits>
+#include <utility>
 
 #include "engine/base/prefetch.h"
 #include "engine/base/registry.h"
@@ -48,17 +49,6 @@ uint64_t Differs(const void* kept, const void* now) {
     differs |= a ^ b;
   }
   return differs;
-}
-
-// The material's colours and uv map lie together, and so do its switches.
-constexpr size_t kColourBytes = offsetof(Material, scale) + sizeof(Vec2) - offsetof(Material, tint);
-constexpr size_t kSwitchBytes = offsetof(Material, ripple) + sizeof(bool) - offsetof(Material, grey);
-static_assert(kColourBytes == 48 && kSwitchBytes == 6);
-
-uint64_t SwitchesOf(const Material& material) {
-  uint64_t switches = 0;
-  std::memcpy(&switches, &material.grey, kSwitchBytes);
-  return switches;
 }
 
 void PrefetchAhead(std::span<const std::unique_ptr<Object>> objects) {
@@ -218,7 +208,9 @@ void DrawList::Rank(const Camera& camera, Ranking& ranking) {
     if (!state.standing.inPanel) {
       ranking.outsidePanels = true;
       // Solids go first, so that what is blended can be tested against them.
-      nearness = drawable->material().solid ? -kInfinity : -eye.DistanceTo(drawable->object().LocalToWorld());
+      nearness = std::as_const(*drawable).material().solid
+                     ? -kInfinity
+                     : -eye.DistanceTo(drawable->object().LocalToWorld());
       if (std::isnan(nearness)) continue;
     }
     ranked.push_back({state.standing.panelDepth, state.standing.depth, nearness, i});
@@ -298,14 +290,9 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
 
 [[gnu::always_inline]] inline bool DrawList::Holds(const Kept& kept, const Drawable& drawable, float alpha,
                                                    float pixelsPerUnit, const Mat4& toWorld) {
-  const Material& material = drawable.MaterialAt(kept.material);
-  const PicturePtr& picture = material.picture;
   const std::array alphaAndScale{alpha, pixelsPerUnit};
-  return kept.revision == drawable.plans_.revision && kept.picture == picture.get() &&
-         !kept.pictureOwner.owner_before(picture) && !picture.owner_before(kept.pictureOwner) &&
-         (Differs<kColourBytes>(kept.colours.data(), &material.tint) |
-          (kept.switches ^ SwitchesOf(material)) |
-          Differs<sizeof(alphaAndScale)>(kept.alphaAndScale.data(), alphaAndScale.data()) |
+  return kept.revision == drawable.plans_.revision && kept.materialRevision == drawable.materialRevision_ &&
+         (Differs<sizeof(alphaAndScale)>(kept.alphaAndScale.data(), alphaAndScale.data()) |
           Differs<sizeof(kept.axes)>(kept.axes.data(), &toWorld[0])) == 0;
 }
 
@@ -326,12 +313,7 @@ void DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, floa
   kept.drawable = &drawable;
   kept.object = &drawable.object();
   kept.revision = drawable.plans_.revision;
-  kept.material = geometry.runs.empty() ? 0 : geometry.runs.front().material;
-  const Material& material = drawable.MaterialAt(kept.material);
-  kept.picture = material.picture.get();
-  kept.pictureOwner = material.picture;
-  std::memcpy(kept.colours.data(), &material.tint, kColourBytes);
-  kept.switches = SwitchesOf(material);
+  kept.materialRevision = drawable.materialRevision_;
   kept.alphaAndScale = {alpha, pixelsPerUnit};
   kept.axes = {toWorld[0], toWorld[1], toWorld[2]};
   if (!fits) {

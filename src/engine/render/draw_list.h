@@ -70,18 +70,14 @@ class DrawList {
   };
   // What painted a drawable last time, for one that has not changed but for where it stands: its run's
   // vertices painted in its own space, which are only placed again. It holds while the walk, the drawable's
-  // geometry, its material, its alpha and the axes and scale it is drawn at stay.
+  // geometry, its materials, its alpha and the axes and scale it is drawn at stay.
   struct Kept {
     uint64_t walk = 0;  // none but this walk's drawables are sure to be alive
     const Drawable* drawable = nullptr;
     const Object* object = nullptr;
     uint64_t revision = 0;
-    uint32_t material = 0;
-    const void* picture = nullptr;
-    std::weak_ptr<const void> pictureOwner;
-    // To the bit: the material's colours and uv map, its switches, the alpha, scale and axes it was drawn at.
-    std::array<uint64_t, 6> colours{};
-    uint64_t switches = 0;
+    uint32_t materialRevision = 0;
+    // To the bit: the alpha, scale and axes it was drawn at.
     std::array<float, 2> alphaAndScale{};
     std::array<Vec4, 3> axes{};
     // In the ranking's kept vertices and indices.

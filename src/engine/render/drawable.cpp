@@ -47,7 +47,10 @@ Color32 Drawable::VertexColor() const { return Color32::From({rgb_.x, rgb_.y, rg
 void Drawable::Describe(Type<Drawable>& type) {
   type.Property("color", &Drawable::color, &Drawable::SetColor)
       .Computed("alpha", &Drawable::alpha, &Drawable::SetAlpha);
-  type.Property("depth", &Drawable::depth, &Drawable::SetDepth).Field("material", &Drawable::material_);
+  type.Property("depth", &Drawable::depth, &Drawable::SetDepth);
+  type.Property(
+      "material", [](const Drawable& self) -> const Material& { return self.material(); },
+      &Drawable::SetMaterial);
   type.Computed(
       "shader", [](const Drawable& self) { return self.material().shader(); }, &Drawable::SetShader);
   OfferMaterial<&Material::tint>(type, "tint");

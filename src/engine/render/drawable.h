@@ -59,15 +59,23 @@ class Drawable : public Visual {
   Color color() const { return {rgb_.x, rgb_.y, rgb_.z, alpha()}; }
   void SetColor(const Color& color);
 
-  // May be changed freely at any time.
-  Material& material() { return material_; }
+  // May be changed freely at any time, through this: whoever takes the material to change it counts as
+  // having changed it (see materialRevision()). Reading goes through the const one.
+  Material& material() {
+    MaterialChanged();
+    return material_;
+  }
   const Material& material() const { return material_; }
+  void SetMaterial(const Material& material) { this->material() = material; }
   virtual const Material& MaterialAt(size_t /*index*/) const { return material_; }
-  void SetShader(const std::string& name) { material_.SetShader(name); }
+  void SetShader(const std::string& name) { material().SetShader(name); }
   const PicturePtr& picture() const { return material_.picture; }
-  virtual void SetPicture(PicturePtr picture) { material_.picture = std::move(picture); }
-  void SetGrey(bool grey) { material_.grey = grey; }
-  void SetAdditive(bool additive) { material_.additive = additive; }
+  virtual void SetPicture(PicturePtr picture) { material().picture = std::move(picture); }
+  void SetGrey(bool grey) { material().grey = grey; }
+  void SetAdditive(bool additive) { material().additive = additive; }
+  // Moves on each time that any of its materials may have changed, so that what was painted at one
+  // revision was painted with the materials that it still has.
+  uint32_t materialRevision() const { return materialRevision_; }
 
   // The current triangles, rebuilt first when something has changed.
   const Geometry& geometry();
@@ -85,15 +93,18 @@ class Drawable : public Visual {
   // Asked before each use: whether something that calls no setter has outdated the last Build.
   virtual bool Outdated() const { return false; }
   void MarkDirty() { dirty_ = true; }
+  // For a subclass with materials of its own, each time it hands one out to be changed.
+  void MaterialChanged() { ++materialRevision_; }
   // color() with full alpha.
   Color32 VertexColor() const;
 
  private:
   friend class DrawList;
 
-  // What painting an unchanged drawable reads comes first: the flag, the material and the plans' revision.
+  // What painting an unchanged drawable reads comes first: the flag, the material's and the plans' revisions.
   Vec3 rgb_{1};
   bool dirty_ = true;
+  uint32_t materialRevision_ = 0;
   Material material_;
   RunPlans plans_;
   Geometry geometry_;

@@ -62,6 +62,7 @@ void MeshRenderer::SetVertices(std::span<const Vec3> positions) {
 Material& MeshRenderer::MaterialFor(size_t part) {
   if (part == 0) return material();
   if (part > others_.size()) others_.resize(part, Material(MaterialAt(part)));
+  MaterialChanged();
   return others_[part - 1];
 }
 
@@ -114,7 +115,12 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
   type.Base<Drawable>().Computed("picture", &MeshRenderer::picture, &MeshRenderer::SetPicture);
   type.Property("shape", &MeshRenderer::shape, &MeshRenderer::SetShape);
   type.Property("mesh", [](const MeshRenderer& self) { return self.given_; }, &MeshRenderer::SetMesh);
-  type.Field("otherMaterials", &MeshRenderer::others_);
+  type.Property(
+      "otherMaterials", [](const MeshRenderer& self) -> const std::vector<Material>& { return self.others_; },
+      [](MeshRenderer& self, const std::vector<Material>& others) {
+        self.others_ = others;
+        self.MaterialChanged();
+      });
 }
 
 }  // namespace hall

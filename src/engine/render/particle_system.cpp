@@ -177,7 +177,7 @@ Color32 ParticleSystem::ColorOf(const Particle& particle) const {
 }
 
 void ParticleSystem::Build(Geometry& geometry) {
-  const PicturePtr& picture = material().picture;
+  const PicturePtr& picture = this->picture();
   const float tallness = picture && picture->size.x > 0 ? picture->size.y / picture->size.x : 1;
   for (const Particle& particle : particles_) {
     const Motion motion = MotionAt(particle.age, particle.velocity, gravity, drag);

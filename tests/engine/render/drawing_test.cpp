@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <ranges>
 #include <stdexcept>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/render/draw_order.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/register.h"
 #include "engine/render/trail.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -328,6 +330,37 @@ TEST_F(Drawing, AStillSpriteIsDrawnAgainWhenItsPlaceInTheFrameOrItsEffectsChange
   still.material().flash = {0, 0, 0, 0};
   still.SetGrey(true);
   EXPECT_THAT(seen()[1], Near(Color32{76, 76, 76}));
+}
+
+// A kept sprite shows at once each change to its material that templates and scripts make, as it does a
+// change made in code.
+TEST_F(Drawing, AKeptSpriteShowsEachChangeThatScriptsMakeToItsMaterial) {
+  RegisterRender(The<Types>());
+  const PicturePtr red = Picture::Of(Image(40, 40, kRed)), green = Picture::Of(Image(40, 40, kGreen));
+  const struct {
+    const char* name;
+    std::function<void(Sprite&)> change;
+    Color32 seen;
+  } kCases[] = {
+      {"tint", [](Sprite& sprite) { SetField(&sprite, "tint", Color{1, 1, 1, 0.5f}); }, {128, 0, 0}},
+      {"flash", [](Sprite& sprite) { SetField(&sprite, "flash", Color{0, 0, 1, 1}); }, {255, 0, 255}},
+      {"grey", [](Sprite& sprite) { SetField(&sprite, "grey", true); }, {76, 76, 76}},
+      {"shader", [](Sprite& sprite) { SetField(&sprite, "shader", "Grey"); }, {76, 76, 76}},
+      {"material", [&](Sprite& sprite) { SetField(&sprite, "material", Material{.picture = green}); },
+       kGreen},
+      {"picture", [&](Sprite& sprite) { SetField(&sprite, "picture", green); }, kGreen},
+  };
+  for (const auto& [name, change, seen] : kCases) {
+    SCOPED_TRACE(name);
+    Sprite& sprite = AddSprite(root, {0, 0}, {40, 40}, red);
+    for (int frame = 0; frame < 3; ++frame) Shoot();
+    EXPECT_EQ(At(5, 5), kRed);
+    change(sprite);
+    Shoot();
+    EXPECT_THAT(At(5, 5), Near(seen));
+    sprite.object().Destroy();
+    Step();
+  }
 }
 
 // The frame keeps what it found in the tree while nothing there changes; every kind of change shows at once,

@@ -261,7 +261,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           camera.orthographic ? pixelsPerUnit : pixelsPerUnit / std::abs(eye.DistanceTo(toWorld));
       Kept& kept = ranking.kept[i];
       const bool mine = keeping && kept.walk == walks_ && kept.drawable == drawable;
-      if (mine && Holds(kept, *drawable, state.alpha, pixels, placedBy) &&
+      if (mine && Holds(kept, *drawable, state.alpha, pixels) &&
           batcher_.AddKept(kept.run, placedBy,
                            std::span(ranking.keptVertices).subspan(kept.firstVertex, kept.vertexCount),
                            std::span(ranking.keptIndices).subspan(kept.firstIndex, kept.indexCount))) {
@@ -280,7 +280,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
                    [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
       // A place in an order that changes from frame to frame keeps what it first found.
       if (keeping && (mine || kept.walk != walks_) && geometry.runs.size() <= 1 && batcher_.added().whole)
-        Keep(ranking, kept, *drawable, state.alpha, pixels, placedBy);
+        Keep(ranking, kept, *drawable, state.alpha, pixels);
     }
   };
   batcher_.NoteAdded(!walkedNow_);
@@ -289,16 +289,16 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
 }
 
 [[gnu::always_inline]] inline bool DrawList::Holds(const Kept& kept, const Drawable& drawable, float alpha,
-                                                   float pixelsPerUnit, const Mat4& toWorld) {
+                                                   float pixelsPerUnit) {
   const std::array alphaAndScale{alpha, pixelsPerUnit};
   return kept.revision == drawable.plans_.revision && kept.materialRevision == drawable.materialRevision_ &&
-         (Differs<sizeof(alphaAndScale)>(kept.alphaAndScale.data(), alphaAndScale.data()) |
-          Differs<sizeof(kept.axes)>(kept.axes.data(), &toWorld[0])) == 0;
+         kept.axesRevision == drawable.object().AxesRevision() &&
+         Differs<sizeof(alphaAndScale)>(kept.alphaAndScale.data(), alphaAndScale.data()) == 0;
 }
 
 // Takes what the batcher has just written for the drawable's one run.
-void DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit,
-                    const Mat4& toWorld) {
+void DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha,
+                    float pixelsPerUnit) {
   const Batcher::Added& added = batcher_.added();
   const Frame& frame = batcher_.frame();
   const Geometry& geometry = drawable.geometry_;
@@ -314,8 +314,8 @@ void DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, floa
   kept.object = &drawable.object();
   kept.revision = drawable.plans_.revision;
   kept.materialRevision = drawable.materialRevision_;
+  kept.axesRevision = drawable.object().AxesRevision();
   kept.alphaAndScale = {alpha, pixelsPerUnit};
-  kept.axes = {toWorld[0], toWorld[1], toWorld[2]};
   if (!fits) {
     kept.firstVertex = static_cast<uint32_t>(ranking.keptVertices.size());
     kept.vertexRoom = added.vertexCount;

@@ -77,9 +77,9 @@ class DrawList {
     const Object* object = nullptr;
     uint64_t revision = 0;
     uint32_t materialRevision = 0;
-    // To the bit: the alpha, scale and axes it was drawn at.
+    uint32_t axesRevision = 0;  // of the object, whose axes it was drawn at
+    // To the bit: the alpha and scale it was drawn at.
     std::array<float, 2> alphaAndScale{};
-    std::array<Vec4, 3> axes{};
     // In the ranking's kept vertices and indices.
     uint32_t firstVertex = 0, vertexCount = 0, vertexRoom = 0;
     uint32_t firstIndex = 0, indexCount = 0, indexRoom = 0;
@@ -109,10 +109,8 @@ class DrawList {
   void AddClip(const Panel& panel, Inherited& state);
   void Rank(const Camera& camera, Ranking& ranking);
   void Paint(const Camera& camera, Ranking& ranking);
-  static bool Holds(const Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit,
-                    const Mat4& toWorld);
-  void Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit,
-            const Mat4& toWorld);
+  static bool Holds(const Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
+  void Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
 
   Batcher batcher_;
   std::vector<Camera*> cameras_;

@@ -122,9 +122,9 @@ kit.TurningCard = core.entry("TurningCard", "width", function(spec)
                 Niu_Poker { pokerimage = card, pokerMask = mask }, card, mask }
 end)
 
--- A Dealer, whose bubble grows to the right; `fontsize` sizes the bubble for its words. Parts: Portrait, Bubble,
--- Label.
-kit.Dealer = core.entry("Dealer", "size fontsize", function(spec)
+-- A Dealer, whose bubble grows to the right; `fontsize` sizes the bubble for its words, and `widest` bounds it
+-- short of the buttons to its right. Parts: Portrait, Bubble, Label.
+kit.Dealer = core.entry("Dealer", "size fontsize widest", function(spec)
   local size = core.square(spec, 128)
   local portrait = Image { "baccaratres:ico_dealer", name = "Portrait", size = size }
   local words = Text { name = "Label", fontSize = 20, color = "ink", size = { 142, 54 },
@@ -132,7 +132,8 @@ kit.Dealer = core.entry("Dealer", "size fontsize", function(spec)
   local bubble = Image { art.bubble(), name = "Bubble", size = { 170, 82 }, pivot = "left", active = false,
                          at = { size * 0.36, size * 0.14 }, words }
   return node { Widget { size = { size, size } }, portrait, bubble,
-                Dealer { dealericon = portrait, talkframe = bubble, talkcontent = words, fontsize = spec.fontsize } }
+                Dealer { dealericon = portrait, talkframe = bubble, talkcontent = words, fontsize = spec.fontsize,
+                         widest = spec.widest } }
 end)
 
 return kit

@@ -43,12 +43,14 @@ void Dealer::HideTalkContent() { talkframe->object().SetActive(false); }
 
 int Dealer::SetTalkFrameSize(int length) const {
   const double width = static_cast<double>(length) * fontsize * kCharacterShare + kBubbleMargins;
-  return static_cast<int>(std::clamp(width, kNarrowestBubble, kWidestBubble));
+  const double bound = widest > 0 ? std::max<double>(widest, kNarrowestBubble) : kWidestBubble;
+  return static_cast<int>(std::clamp(width, kNarrowestBubble, bound));
 }
 
 void Dealer::Describe(Type<Dealer>& type) {
   type.Field("dealericon", &Dealer::dealericon).Field("talkframe", &Dealer::talkframe);
   type.Field("talkcontent", &Dealer::talkcontent).Field("fontsize", &Dealer::fontsize);
+  type.Field("widest", &Dealer::widest);
   type.Field("contentId", &Dealer::contentId).Field("isShowing", &Dealer::isShowing);
   type.Method("DealerTalk", &Dealer::DealerTalk).Method("ShowTalkContent", &Dealer::ShowTalkContent);
   type.Method("HideTalkContent", &Dealer::HideTalkContent)

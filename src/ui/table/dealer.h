@@ -15,6 +15,9 @@ class Dealer : public Component {
   Ref<Sprite> talkframe;
   Ref<Label> talkcontent;
   int fontsize = 30;
+  // The widest the bubble grows, where the table's buttons stand to its right; 0 for no bound. A longer
+  // text takes more lines.
+  int widest = 0;
   int contentId = 0;
   bool isShowing = false;  // Whether it has ever spoken.
 

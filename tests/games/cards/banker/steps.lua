@@ -18,6 +18,19 @@ local function layout_box(window, object, size)
   return { x - w * scale / 2, y - h * scale / 2, x + w * scale / 2, y + h * scale / 2 }
 end
 
+-- The places of a widget's pivot, in the order of its names from the top left to the bottom right, from (0, 0)
+-- at the bottom left to (1, 1) at the top right.
+local PIVOTS = { [0] = { 0, 1 }, { 0.5, 1 }, { 1, 1 }, { 0, 0.5 }, { 0.5, 0.5 }, { 1, 0.5 }, { 0, 0 }, { 0.5, 0 }, { 1, 0 } }
+
+-- The same, for an object whose widget's pivot may lie off its middle (a bubble growing from its left).
+local function pivoted_box(window, object, size, pivot)
+  local box = layout_box(window, object, size)
+  local px, py = xy(pivot)
+  local w, h = box[3] - box[1], box[4] - box[2]
+  local dx, dy = (0.5 - px) * w, (0.5 - py) * h
+  return { box[1] + dx, box[2] + dy, box[3] + dx, box[4] + dy }
+end
+
 local function size_of(object)
   local ok, size = pcall(field, object, "Widget", "size")
   if ok then return size end
@@ -79,6 +92,18 @@ function banker.expect_veiled_gain(under, picture)
   wait_for_gone("GetChip", 5)
   expect(shown "WinCollider/Veil/Dimmer", false, "the veil once the amount has gone")
   expect(touchable(under) ~= nil, true, "a tap on " .. under .. " once the amount has gone")
+end
+
+-- Two parts of the window `window` that show at once do not meet: `a` and `b` are paths below it.
+function banker.expect_apart(window, a, b)
+  local function box(path)
+    local object = find(window .. "/" .. path)
+    assert(object, "no " .. path .. " shows")
+    local ok, pivot = pcall(field, object, "Sprite", "pivot")
+    return pivoted_box(window, object, size_of(object), PIVOTS[ok and pivot or 4])
+  end
+  local one, other = box(a), box(b)
+  if meet(one, other) then error(("%s %s meets %s %s"):format(a, describe(one), b, describe(other)), 2) end
 end
 
 return banker

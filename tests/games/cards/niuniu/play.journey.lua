@@ -38,6 +38,10 @@ shot "cards/niuniu/bets"
 -- The five hands are dealt from the dealer as betting closes, and the settling badge comes once they lie.
 banker.expect_deal_clear_of_badge("Niuniu", 30, { 0, 1, 2, 3, 4 })
 wait_for("Niuniu/Phase", 1)
+-- The dealer's longest words stop short of the buttons at the top.
+wait_for_text_containing("Niuniu/Dealer/Bubble/Label", "Bets are closed", 1)
+banker.expect_apart("Niuniu", "Dealer/Bubble", "Help/RulesButton")
+banker.expect_apart("Niuniu", "Dealer/Bubble", "Chat")
 wait_for("Niuniu/BankerHand/Badge0/Center", 30)
 wait_for("Niuniu/Area1/Badge1/Right", 10)
 wait(0.8)

@@ -160,9 +160,10 @@ window("Niuniu", kit.Screen { script = "NiuniuWindow", background = false,
   kit.RoundButton { "chat", name = "Chat", tap = "chatHandler", size = 56, anchor = "top-right", margin = { 100, 22 } },
   kit.RoundButton { "plus", name = "Shop", bind = "btnShop", style = "green", anchor = "top-right", margin = { 176, 18 },
                     active = false },
-  kit.Rules { name = "Help", bind = "explanation", button = { anchor = "top-right", margin = { 256, 18 } } },
-  -- The dealer deals the hands and takes the losing chips; the bubble tells what happens.
-  kit.Dealer { name = "Dealer", bind = "dealer", size = 84, at = { 170, 300 }, fontsize = 16 },
+  -- The rules stand with the way out and the camera, clear of the dealer's bubble.
+  kit.Rules { name = "Help", bind = "explanation", button = { anchor = "top-left", margin = { 184, 18 } } },
+  -- The dealer deals the hands and takes the losing chips; the bubble tells what happens, short of the chat.
+  kit.Dealer { name = "Dealer", bind = "dealer", size = 84, at = { 170, 300 }, fontsize = 16, widest = 290 },
   seat { name = "Banker", bind = "zhuangplayer", at = { -290, 282 }, avatar = 84, width = 150, rounds = true },
   kit.Button { text("BE BANKER", "上庄"), name = "OpenQueue", bind = "btn_OpenShangzhuang", style = "gold", fontSize = 20,
                size = { 150, 44 }, at = { -290, 190 } },

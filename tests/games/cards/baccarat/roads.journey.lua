@@ -2,7 +2,6 @@
 -- pairs and ties, fills the desk road with its last whole columns (58 rounds) and, tapped, the road window,
 -- whose big road reaches a fourth block; a shuffle empties the desk road and takes the road window away.
 local steps = require "games.cards.baccarat.steps"
-local banker = require "games.cards.banker.steps"
 
 steps.sit_down { idle = true }
 steps.wait_for_bets()
@@ -29,7 +28,7 @@ sandbox.baccarat { shuffle = true }
 wait_for_text("Baccarat/DeskRoad/BankerWinNumsRow/Count", "0")
 -- The dealer's longest words stop short of the rules' button.
 wait_for_text_containing("Baccarat/Dealer/Bubble/Label", "Shuffling", 1)
-banker.expect_apart("Baccarat", "Dealer/Bubble", "Help/RulesButton")
+expect_apart("Baccarat", "Dealer/Bubble", "Help/RulesButton")
 expect(count "Baccarat/DeskRoad/Points/Point", 0)
 tap "Baccarat/DeskRoad"
 wait_for "RoadWindow/Close"

@@ -11,21 +11,7 @@ local function wait_for_betting(seconds)
   wait(1.2)
 end
 
--- The box of a part of the betting panel, in the panel's own units: { left, bottom, right, top }.
-local function panel_box(object)
-  local x, y, scale, at = 0, 0, 1, object
-  while at and at.name ~= "PleaseBettingPanel" do
-    local p, s = at.localPosition, at.localScale
-    x, y = (x * (s.x or s[1])) + (p.x or p[1]), (y * (s.y or s[2])) + (p.y or p[2])
-    scale = scale * (s.x or s[1])
-    at = at.parent
-  end
-  local size = field(object, "Sprite", "size")
-  local w, h = (size.x or size[1]) * scale / 2, (size.y or size[2]) * scale / 2
-  return { x - w, y - h, x + w, y + h }
-end
-
-local function meet(a, b) return a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4] end
+local function panel_box(object) return layout_box("PleaseBettingPanel", object) end
 
 -- As betting opens, frame by frame while "Place your bets!" pops in and fades: it meets none of the areas,
 -- the countdown's plate, the ring's models between them or the chip bar.
@@ -44,11 +30,11 @@ local function expect_start_banner_clear(during)
   while shown "PleaseBettingPanel/TextPanel/StartBet/Box" do
     local banner = panel_box(find "PleaseBettingPanel/TextPanel/StartBet/Box")
     for _, part in ipairs(parts) do
-      if meet(banner, panel_box(part)) then
+      if boxes_meet(banner, panel_box(part)) then
         error(("the start banner %s meets %s %s"):format(describe(banner), part.name, describe(panel_box(part))), 2)
       end
     end
-    if meet(banner, ring) then error(("the start banner %s stands over %s"):format(describe(banner), ring.name), 2) end
+    if boxes_meet(banner, ring) then error(("the start banner %s stands over %s"):format(describe(banner), ring.name), 2) end
     frames_seen = frames_seen + 1
     if during then
       during()

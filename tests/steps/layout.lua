@@ -1,0 +1,50 @@
+-- Where the parts of a window lie, in the window's own units, and whether two of them meet.
+
+local function xy(v) return v.x or v[1], v.y or v[2] end
+
+-- The places of a widget's pivot, in the order of its names from the top left to the bottom right, from (0, 0)
+-- at the bottom left to (1, 1) at the top right.
+local PIVOTS = { [0] = { 0, 1 }, { 0.5, 1 }, { 1, 1 }, { 0, 0.5 }, { 0.5, 0.5 }, { 1, 0.5 }, { 0, 0 }, { 0.5, 0 }, { 1, 0 } }
+
+local function widget_of(object)
+  for _, kind in ipairs { "Widget", "Sprite", "Label" } do
+    local ok, size = pcall(driver.field, object, kind, "size")
+    if ok then
+      local has_pivot, pivot = pcall(driver.field, object, kind, "pivot")
+      return size, PIVOTS[has_pivot and pivot or 4]
+    end
+  end
+  error(driver.path_of(object) .. " has no widget to measure")
+end
+
+-- The box of `object` in the units of its ancestor named `window`: { left, bottom, right, top }.
+function layout_box(window, object)
+  local root = window:match "[^/]+$"
+  local x, y, scale, at = 0, 0, 1, object
+  while at and at.name ~= root do
+    local p, s = at.localPosition, at.localScale
+    local px, py = xy(p)
+    local sx, sy = xy(s)
+    x, y, scale = x * sx + px, y * sy + py, scale * sx
+    at = at.parent
+  end
+  assert(at, driver.path_of(object) .. " lies outside " .. root)
+  local size, pivot = widget_of(object)
+  local w, h = xy(size)
+  local ax, ay = xy(pivot)
+  local left, bottom = x - w * scale * ax, y - h * scale * ay
+  return { left, bottom, left + w * scale, bottom + h * scale }
+end
+
+function boxes_meet(a, b) return a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4] end
+
+-- Two parts of the window `window` that show at once do not meet: `a` and `b` are paths below it.
+function expect_apart(window, a, b)
+  local function box(path)
+    local object, why = find(window .. "/" .. path)
+    if not object then error(("no %s to measure: %s"):format(path, why), 3) end
+    return layout_box(window, object)
+  end
+  local one, other = box(a), box(b)
+  if boxes_meet(one, other) then error(("%s %s meets %s %s"):format(a, describe(one), b, describe(other)), 2) end
+end

@@ -138,12 +138,13 @@ local function help(rules)
       kit.RoundButton { "close", name = "Close", tap = "HelpCloseBtnOnClick", style = "red", size = 58, at = { 370, 215 } } } }
 end
 
+-- The button stands between the top panel and the chat, clear of both on a 16:9 screen.
 local function standing()
   return node { name = "Standing", bind = "standing", StandingList {},
-    kit.Button { "", name = "NoSeat", bind = "StandingList.btn_ReqUnSit", tap = "reqUnsit", style = "dark", size = { 160, 52 },
-                 anchor = "top-right", margin = { 160, 24 },
-      kit.Icon { "busts-in-silhouette", size = 34, at = { -56, 0 } },
-      kit.Text { name = "Watch", bind = "StandingList.txt_WatchNum", fontSize = 18, width = 100, at = { 16, 0 } } },
+    kit.Button { "", name = "NoSeat", bind = "StandingList.btn_ReqUnSit", tap = "reqUnsit", style = "dark", size = { 150, 52 },
+                 anchor = "top-right", margin = { 152, 24 },
+      kit.Icon { "busts-in-silhouette", size = 32, at = { -52, 0 } },
+      kit.Text { name = "Watch", bind = "StandingList.txt_WatchNum", fontSize = 17, width = 96, at = { 14, 0 } } },
     node { name = "UnSit", bind = "StandingList.unSitUI", active = false, Panel { depth = 30 },
       kit.Dimmer { alpha = 0.5 },
       -- Above the band where the table's toasts stand, so that one still fading there keeps clear of it.

@@ -8,6 +8,9 @@ enter_game "Fksg"
 expect(wait_for_sent "MSGID_FKSG_JOIN_ROOM", { iRoomTypeId = 200001 })
 steps.wait_for_betting "FksgWindow"
 steps.expect_chips_of_the_sandbox "FksgWindow"
+-- The top row's parts keep apart.
+expect_apart("FksgWindow", "Standing/NoSeat", "TopAreaDataPanel/Plate")
+expect_apart("FksgWindow", "Standing/NoSeat", "ChatPanel/chatBtn")
 
 -- A tap stakes the chip shown, and the label follows the server's reply; the chip button goes round the room's
 -- chips.

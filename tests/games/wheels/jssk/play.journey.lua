@@ -8,6 +8,9 @@ enter_game "Arcade"
 expect(wait_for_sent "MSGID_JSSK_JOIN_ROOM", { iRoomTypeId = 200002 })
 steps.wait_for_betting "JsskWindow"
 steps.expect_chips_of_the_sandbox "JsskWindow"
+-- The top row's parts keep apart.
+expect_apart("JsskWindow", "Standing/NoSeat", "TopAreaDataPanel/Plate")
+expect_apart("JsskWindow", "Standing/NoSeat", "ChatPanel/chatBtn")
 
 -- A tap stakes the chip shown, and the label follows the server's reply.
 expect(text "JsskWindow/BetChangeBtn/num", "1000")

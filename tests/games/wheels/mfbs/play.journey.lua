@@ -8,6 +8,9 @@ enter_game "Mfbs"
 expect(wait_for_sent "MSGID_MFBS_JOIN_ROOM", { iRoomTypeId = 200003 })
 steps.wait_for_betting "MfbsWindow"
 steps.expect_chips_of_the_sandbox "MfbsWindow"
+-- The top row's parts keep apart.
+expect_apart("MfbsWindow", "Standing/NoSeat", "TopAreaDataPanel/Plate")
+expect_apart("MfbsWindow", "Standing/NoSeat", "ChatPanel/chatBtn")
 expect(shown "Table/Front", false)
 
 tap "TableChipsPanel/2"

@@ -8,6 +8,9 @@ enter_game "Wxhh"
 expect(wait_for_sent "MSGID_WXHH_JOIN_ROOM", { iRoomTypeId = 200005 })
 steps.wait_for_betting "WxhhWindow"
 steps.expect_chips_of_the_sandbox "WxhhWindow"
+-- The board of drawn cards keeps below the buttons in the corner.
+expect_apart("WxhhWindow", "HistoryBetPanel/Plate", "ReturnBtn")
+expect_apart("WxhhWindow", "HistoryBetPanel/Plate", "SoundBtn/On")
 wait_for "HistoryBetPanel/Slot46"
 expect(shown "HistoryBetPanel/Slot47", false)
 

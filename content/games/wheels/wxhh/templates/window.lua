@@ -40,7 +40,8 @@ local function countdown(name, bind, at)
 end
 
 local function board()
-  return node { name = "HistoryBetPanel", at = { -420, 150 },
+  -- Below the way out and the sound buttons in the top left corner.
+  return node { name = "HistoryBetPanel", at = { -420, 136 },
     kit.Box { name = "Plate", size = { 470, 320 }, radius = 22, fill = "#140a30d9", stroke = "#ffdf7e88" },
     node { name = "Spirit_Form", at = { 0, 26 }, each(50, function(i)
       local column, row = (i - 1) % 10, (i - 1) // 10

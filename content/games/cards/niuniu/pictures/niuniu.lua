@@ -73,7 +73,7 @@ badge("niuniu_shunzi", text("Straight", "顺子"), nil, 150)
 badge("niuniu_fontwuhua", text("Five Faces", "五花牛"), nil, 150)
 badge("niuniu_tonghua", text("Flush", "同花"), nil, 150)
 badge("niuniu_hulu", text("Full House", "葫芦"), nil, 150)
-badge("niuniu_fontzhadan", text("Four Kind", "炸弹"), nil, 150)
+badge("niuniu_fontzhadan", text("Four of a Kind", "炸弹"), nil, 150)
 badge("niuniu_wuxiaoniu", text("Five Small", "五小牛"), nil, 150)
 
 -- The record: a won area (2) in gold, a lost one (3) in blue, on the strip and on the panel.

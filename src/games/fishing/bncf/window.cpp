@@ -33,8 +33,8 @@ Ref<Object> BncfWindow::PhoenixOf(int id) const {
   }
 }
 
-// A phoenix flies over the table first; its burst, its egg and its tip come when it has flown, where it
-// was caught, and fly to the seat that caught it.
+// A phoenix flies over the table first, when the middle is free; its burst, its egg and its tip come when it
+// has flown, where it was caught, and fly to the seat that caught it.
 void BncfWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple,
                              int specialType) {
   BirdWindow::ShowCatchOf(fish, seat, chips, multiple, specialType);
@@ -43,13 +43,20 @@ void BncfWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips,
   if (phoenix == std::end(kPhoenixes)) return;
   if (id != kRedFlame) Log::Error("fish.data.iGetFXId :{}", fish.data().igetfxid());
   game().QuakeCamera();
-  if (const Ref<Object> flight = PhoenixOf(id)) {
-    flight->SetActive(false);
-    flight->SetActive(true);
-  }
-  Tween::After(*this, phoenix->second,
-               [this, id, place = ToWindow(Turned(fish.position())), seat = Ref(&seat),
-                tip = fish.data().szhitaniname(), chips] { ReleasePhoenix(id, place, seat, tip, chips); });
+  // Its flight takes its turn in the middle with the table's banners, and its catch pays out as it ends.
+  MakeWayForCatchBanner();
+  banners().Add(
+      {.kind = fmt::format("phoenix{}", ++phoenixes_),
+       .show =
+           [flight = PhoenixOf(id), seconds = phoenix->second] {
+             if (flight) {
+               flight->SetActive(false);
+               flight->SetActive(true);
+             }
+             return seconds;
+           },
+       .hide = [this, id, place = ToWindow(Turned(fish.position())), seat = Ref(&seat),
+                tip = fish.data().szhitaniname(), chips] { ReleasePhoenix(id, place, seat, tip, chips); }});
 }
 
 void BncfWindow::ReleasePhoenix(int id, Vec2 place, Ref<BirdSeat> seat, std::string tip, int64_t chips) {

@@ -1,5 +1,6 @@
-// The window over the Bncf sky: the bird window's, whose phoenixes fly over the table when they are caught
-// and pay out when they have flown, and whose boss leaves with the flock's migration; and its help.
+// The window over the Bncf sky: the bird window's, whose phoenixes fly over the table when they are caught,
+// in their turn with its banners, and pay out when they have flown, and whose boss leaves with the flock's
+// migration; and its help.
 #pragma once
 
 #include "games/fishing/common/birds/window.h"
@@ -24,6 +25,8 @@ class BncfWindow : public BirdWindow {
   Ref<Object> PhoenixOf(int id) const;
 
   Ref<Object> fengHuangAnim_, chiYanFengHuangAnim_, tianRuiFengHuangAnim_;
+  // The phoenixes caught so far, which tells one flight's turn from another's.
+  int phoenixes_ = 0;
 };
 
 class BncfHelpWindow : public LineageHelpWindow {

@@ -32,3 +32,19 @@ sandbox.bncf_catch { gids = { second }, chips = 120 * price }
 wait(2.5)
 expect(#find_all "BNBigMultiple", 1)
 shot "bncf/multiple-after-migration"
+
+-- A phoenix caught while the flock migrates flies once the migration's banner has gone, and pays out when it
+-- has flown.
+wait_for_gone("BNBigMultiple", 3)
+local _, phoenix = steps.place(steps.RED_FLAME, 700, 420)
+sandbox.bncf_event { name = "tide" }
+wait_for "BncfWindow/Migration"
+sandbox.bncf_catch { gids = { phoenix }, chips = 30 * price }
+wait(0.5)
+expect(shown "BncfWindow/RedFlamePhoenix", false)
+wait_for("BncfWindow/RedFlamePhoenix", 5)
+expect(shown "BncfWindow/Migration", false)
+wait(1.5)
+shot "bncf/phoenix-after-migration"
+expect(count "BncfWindow/Seat0/BigTips/tip_*", 0)
+wait_for("BncfWindow/Seat0/BigTips/tip_*", 3)

@@ -13,6 +13,18 @@ constexpr int kSixty = 4, kTwenty = 3, kRest = 1;
 constexpr float kTitleSeconds = 2;
 // Where the amount shows over a coin of each kind.
 constexpr float kTitleOverRest = -12, kTitleOverTwenty = 75, kTitleOverSixty = 170;
+// How far a coin and the plate of its amount reach from their middles.
+constexpr float kCoinHalfHeight = 44, kTitleHalfHeight = 18;
+
+float TitleOver(int kind) {
+  switch (kind) {
+    case kSixty: return kTitleOverSixty;
+    case kTwenty: return kTitleOverTwenty;
+    default: return kTitleOverRest;
+  }
+}
+
+float ReachOf(int kind) { return std::max(kCoinHalfHeight, TitleOver(kind) + kTitleHalfHeight); }
 
 }  // namespace
 
@@ -66,14 +78,12 @@ void NewJinChanSkipChipItem::ShowData(int kind, int64_t chips) {
     const std::string clip = std::to_string(kind);
     if (dbAnim_->HasClip(clip)) dbAnim_->PlayOnce(clip);
   }
+  kind_ = kind;
   if (!showTitle_) return;
-  switch (kind) {
-    case kRest: showTitle_->SetLocalXY({0, kTitleOverRest}); break;
-    case kTwenty: showTitle_->SetLocalXY({0, kTitleOverTwenty}); break;
-    case kSixty: showTitle_->SetLocalXY({0, kTitleOverSixty}); break;
-    default: break;
-  }
+  if (kind == kRest || kind == kTwenty || kind == kSixty) showTitle_->SetLocalXY({0, TitleOver(kind)});
 }
+
+float NewJinChanSkipChipItem::Reach() const { return ReachOf(kind_); }
 
 // The amount shows when the coin has landed, and the place is free again a little later.
 void NewJinChanSkipChipItem::AnimComplete() {
@@ -101,6 +111,15 @@ void NewJinChanSkipChipAnimCtrl::OnCreate() {
 void NewJinChanSkipChipAnimCtrl::ShowAnim(int64_t multiple, int64_t amount) {
   Log::Info("杀死鱼得倍率：{}    金额：{}", multiple, amount);
   for (const JumpingCoin& coin : JumpingCoins(multiple, amount)) cacheData_.push_back(coin);
+}
+
+float NewJinChanSkipChipAnimCtrl::Reach() const {
+  float reach = 0;
+  for (const JumpingCoin& coin : cacheData_) reach = std::max(reach, ReachOf(coin.kind));
+  for (const Ref<NewJinChanSkipChipItem>& item : chipItems_) {
+    if (item && item->busy()) reach = std::max(reach, item->Reach());
+  }
+  return reach;
 }
 
 void NewJinChanSkipChipAnimCtrl::OnUpdate() {

@@ -33,6 +33,8 @@ std::vector<JumpingCoin> JumpingCoins(int64_t multiple, int64_t amount);
 class NewJinChanSkipChipItem : public Component {
  public:
   bool busy() const { return object().activeSelf(); }
+  // How far over its place the coin that it shows reaches, with the plate of its amount.
+  float Reach() const;
   void InitialData();
   void ShowData(int kind, int64_t chips);
 
@@ -47,6 +49,7 @@ class NewJinChanSkipChipItem : public Component {
   Ref<ClipPlayer> dbAnim_;
   Ref<Label> chipTxt_;
   Ref<Object> showTitle_;
+  int kind_ = 0;
 };
 
 // Starts a coin at most every tenth of a second, in the first free place; the latest catch's first.
@@ -54,6 +57,9 @@ class NewJinChanSkipChipAnimCtrl : public Component {
  public:
   void ShowAnim(int64_t multiple, int64_t amount);
   size_t waiting() const { return cacheData_.size(); }
+  // How far over its middle the strip reaches with the coins that jump or wait and the amounts over them; 0
+  // while none does.
+  float Reach() const;
 
   static void Describe(Type<NewJinChanSkipChipAnimCtrl>& type);
 

@@ -14,8 +14,8 @@
 namespace hall {
 namespace {
 
-// The row of three coins and their plates as they jump, around the row's middle.
-constexpr Vec2 kCoinRowSize{244, 160};
+// The row of three coins as they jump, with the plates of their amounts over them, around the row's middle.
+constexpr Rect kCoinRow{-134, -44, 268, 232};
 
 float WidthOf(const Ref<Object>& object) {
   const auto* widget = object ? object->GetComponent<Widget>() : nullptr;
@@ -42,7 +42,9 @@ void NewJinChanPlayer::KeptPlaces(std::vector<Rect>& places, bool shownOnly) con
   if (shownOnly &&
       std::ranges::none_of(row.Children(), [](const Object* slot) { return slot->activeSelf(); }))
     return;
-  places.push_back(Rect::Around(Vec2(object().localPosition()) + Vec2(row.localPosition()), kCoinRowSize));
+  // The coins jump up and their plates stand over them, over a top seat's cannon too.
+  const Vec2 at = Vec2(object().localPosition()) + Vec2(row.localPosition());
+  places.push_back(Rect::Between(at + kCoinRow.Min(), at + kCoinRow.Max()));
 }
 
 int LockLineDots(float length, float markerWidth, float dotWidth) {
@@ -51,11 +53,18 @@ int LockLineDots(float length, float markerWidth, float dotWidth) {
   return static_cast<int>(std::nearbyint((length - markerWidth * 0.5f) / dotWidth * 0.5f));
 }
 
+// The coins first, so that the prompt knows how high they reach.
 void NewJinChanPlayer::showBlTips(float bl, int64_t number) {
-  BirdSeat::showBlTips(bl, number);
   constexpr float kLargest = 1e9f;
   if (skipChipAnimCtrl_)
     skipChipAnimCtrl_->ShowAnim(static_cast<int64_t>(std::clamp(bl, 0.0f, kLargest)), number);
+  BirdSeat::showBlTips(bl, number);
+}
+
+float NewJinChanPlayer::ReachOverCannon() const {
+  const float coins = skipChipAnimCtrl_ ? skipChipAnimCtrl_->Reach() : 0;
+  const float row = skipChipAnimCtrl_ ? std::abs(skipChipAnimCtrl_->object().localPosition().y) : 0;
+  return std::max(BirdSeat::ReachOverCannon(), coins > 0 ? row + coins : 0.0f);
 }
 
 void NewJinChanPlayer::HideLockLine() {

@@ -27,6 +27,8 @@ class NewJinChanPlayer : public BirdSeat {
 
  protected:
   void DrawLineToLockFish() override;
+  // Also its jumping coins and their amounts.
+  float ReachOverCannon() const override;
 
  private:
   void HideLockLine();

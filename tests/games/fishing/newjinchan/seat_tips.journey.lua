@@ -1,6 +1,6 @@
 -- A small catch's tip stands clear of the coins that jump over the seats: on a 16:9 phone, beside the menu rather
--- than over the player's own coins; at 4:3 in the middle, where a neighbour's coin and the player's own leave it
--- no room, not at all.
+-- than over the player's own coins, with the catch's prompt over the coins' amounts; at 4:3 in the middle, where a
+-- neighbour's coin and the player's own leave it no room, not at all.
 local steps = require "games.fishing.newjinchan.steps"
 local WINDOW = "NewJinChanWindow"
 
@@ -19,20 +19,28 @@ local function clear_of_coins(seat)
   return true
 end
 
+-- Of 81 times the shot, whose coins jump side by side.
 local function small_catch(player, seat, at)
   local _, gid = steps.place(steps.MOONLET, at[1], at[2])
-  push("NewJinChan", "MSGID_CATCHFISH_DELETE_FISH_RES", { iPlayerID = player, listCatch = { { fishGID = gid, getChip = 1000 } } })
+  push("NewJinChan", "MSGID_CATCHFISH_DELETE_FISH_RES", { iPlayerID = player, listCatch = { { fishGID = gid, getChip = 8100 } } })
 end
 
 screen(1334, 750)
 sign_in_as_guest()
 steps.sit_at(0)
 small_catch(sandbox.account {}.id, 0, { 600, 420 })
-wait(0.6)
-wait_for(WINDOW .. "/Seat0/Coins/Slot*")
+wait_until(function() return count(WINDOW .. "/Seat0/Coins/Slot*") >= 2 end, "two coins", 3)
 assert(shown(WINDOW .. "/Seat0/SmallFish"), "the small tip is left out")
 assert(clear_of_coins(0))
 shot "newjinchan/small-tip-beside-menu"
+-- The prompt of the catch stands over the amounts that land on the coins.
+wait_until(function() return count(WINDOW .. "/Seat0/Coins/Slot*/Image") >= 2 end, "the coins' amounts", 3)
+local prompt = find(WINDOW .. "/Seat0/Prompt*")
+local row, holder = find(WINDOW .. "/Seat0/Coins"), find(WINDOW .. "/Seat0")
+local scale = math.abs((row.position[1] - holder.position[1]) / row.localPosition[1])
+for _, amount in ipairs(find_all(WINDOW .. "/Seat0/Coins/Slot*/Image")) do
+  assert(amount.position[2] + 18 * scale <= prompt.position[2] - 45 * scale, amount.path .. " is under the prompt")
+end
 tap(WINDOW .. "/Back")
 wait_for_sent(steps.QUIT)
 wait_for_lobby()

@@ -30,14 +30,15 @@ local function coin_clip(kind)
 end
 
 local function coin_slot(n)
-  return node { name = "Slot" .. n, script = "NewJinChanSkipChipItem", active = false, at = { (n - 2) * 78, 0 },
+  -- Far enough apart that neither the largest coins nor the plates of their amounts meet.
+  return node { name = "Slot" .. n, script = "NewJinChanSkipChipItem", active = false, at = { (n - 2) * 90, 0 },
     node { name = "jinbi_die", bind = "dbAnim",
       ClipPlayer { playOnEnable = false, clips = { ["1"] = coin_clip(1), ["3"] = coin_clip(3), ["4"] = coin_clip(4) } },
       each({ 1, 3, 4 }, function(kind) return kit.Image { "jump_coin" .. kind, name = "Coin" .. kind, size = 40 + 12 * kind } end),
       kit.Sparkle { size = { 80, 80 }, count = 6 } },
     node { name = "Image", bind = "showTitle", active = false,
-      kit.Image { "jump_coin_title", size = { 112, 36 } },
-      kit.Text { name = "Text", bind = "chipTxt", style = "amount", fontSize = 20, width = 100 } } }
+      kit.Image { "jump_coin_title", size = { 84, 36 } },
+      kit.Text { name = "Text", bind = "chipTxt", style = "amount", fontSize = 20, width = 74 } } }
 end
 
 local function marks(inward, outward)
@@ -71,7 +72,7 @@ end
 require "games.fishing.common.bird_window" {
   prefix = "NewJinChan", gear = require "games.fishing.newjinchan.gear", settings = false, drill = "NewJinChanSuperBullet",
   seat_points = SEAT_POINTS, plate = plate, menu = menu, lock = lock, seat_marks = marks,
-  -- Over the coins that jump above the seat.
+  -- Over the coins that jump above the seat; the seat puts it over the amounts of the larger ones.
   prompt_at = function(inward, outward) return { -outward * 30, inward * 305 } end,
   small_tip_words = text("Caught!", "捕获！"), appear_words = text("A treasure swims in!", "宝藏鱼出现！"),
   tip_words = { [12] = text("A tide of fish: hold your fire!", "鱼潮来袭，暂停开炮！") },

@@ -60,12 +60,14 @@ void BirdSeat::ShowPrompt(const Ref<Object>& shown, const Ref<Object>& hidden, i
       });
 }
 
+float BirdSeat::ReachOverCannon() const {
+  return std::max(ShowsIsme() ? IsmeReach() : 0.0f, BigTipsReach(*this));
+}
+
 float BirdSeat::PromptHeight(const Object& prompt) {
   if (!promptHome_) promptHome_ = prompt.localPosition().y;
   const float away = *promptHome_ < 0 ? -1.0f : 1.0f;
-  float under = 0;
-  if (ShowsIsme()) under = IsmeReach();
-  under = std::max(under, BigTipsReach(*this));
+  const float under = ReachOverCannon();
   return away * std::max(std::abs(*promptHome_), under > 0 ? under + kPromptGap + kPromptHalfHeight : 0.0f);
 }
 

@@ -20,10 +20,14 @@ class BirdSeat : public LineageSeat {
 
   static void Describe(Type<BirdSeat>& type);
 
+ protected:
+  // How far from the seat what it shows over its cannon reaches now: "You are here" and its big tips.
+  virtual float ReachOverCannon() const;
+
  private:
   void ShowPrompt(const Ref<Object>& shown, const Ref<Object>& hidden, int64_t number);
-  // Where a prompt stands: at its home above the cannon, or over all that the seat shows there, "You are
-  // here" and the stack of its big tips, so that none of them covers it.
+  // Where a prompt stands: at its home above the cannon, or over all that the seat shows there, so that none
+  // of it covers the prompt.
   float PromptHeight(const Object& prompt);
 
   Ref<Object> prompt1_, prompt2_;

@@ -52,7 +52,9 @@ local emotes = kit.Grid { name = "Emotes", active = false, columns = 6, gap = 6,
 
 template("TableChat", node { script = "LuaBaseWindow", fields = { luaScriptsName = "TableChat" }, Panel { depth = 150 },
   kit.Dimmer { alpha = 0.25, tap = { "CallScript", "Close" } },
-  kit.Box { name = "Sheet", style = "solid", size = { 490, 700 }, anchor = "right", margin = 16, BoxCollider {},
+  -- Whole, so that nothing of the table under it shows through its words.
+  kit.Box { name = "Sheet", style = "solid", fill = svg.linear { "#33196e", "#190c3c" }, size = { 490, 700 },
+            anchor = "right", margin = 16, BoxCollider {},
     kit.Text { text("Table chat", "牌桌聊天"), style = "heading", width = 320, at = { 0, 310 } },
     kit.RoundButton { "close", name = "Close", style = "red", size = 54, at = { 208, 308 },
                       tap = { "CallScript", "Close" } },

@@ -33,14 +33,19 @@ Ref<Object> BncfWindow::PhoenixOf(int id) const {
   }
 }
 
-// A phoenix flies over the table first, when the middle is free; its burst, its egg and its tip come when it
-// has flown, where it was caught, and fly to the seat that caught it.
+// A phoenix flies over the table first, when the middle is free, and the banner of its amount comes after
+// it; its burst, its egg and its tip come when it has flown, where it was caught, and fly to the seat that
+// caught it.
 void BncfWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple,
                              int specialType) {
-  BirdWindow::ShowCatchOf(fish, seat, chips, multiple, specialType);
   const int id = fish.data().iid();
   const auto phoenix = std::ranges::find(kPhoenixes, id, &std::pair<int, float>::first);
-  if (phoenix == std::end(kPhoenixes)) return;
+  if (phoenix != std::end(kPhoenixes)) FlyPhoenix(fish, seat, chips, phoenix->second);
+  BirdWindow::ShowCatchOf(fish, seat, chips, multiple, specialType);
+}
+
+void BncfWindow::FlyPhoenix(const SeaFish& fish, BirdSeat& seat, int64_t chips, float seconds) {
+  const int id = fish.data().iid();
   if (id != kRedFlame) Log::Error("fish.data.iGetFXId :{}", fish.data().igetfxid());
   game().QuakeCamera();
   // Its flight takes its turn in the middle with the table's banners, and its catch pays out as it ends.
@@ -48,7 +53,7 @@ void BncfWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips,
   banners().Add(
       {.kind = fmt::format("phoenix{}", ++phoenixes_),
        .show =
-           [flight = PhoenixOf(id), seconds = phoenix->second] {
+           [flight = PhoenixOf(id), seconds] {
              if (flight) {
                flight->SetActive(false);
                flight->SetActive(true);

@@ -21,6 +21,7 @@ class BncfWindow : public BirdWindow {
                    int specialType) override;
 
  private:
+  void FlyPhoenix(const SeaFish& fish, BirdSeat& seat, int64_t chips, float seconds);
   void ReleasePhoenix(int id, Vec2 place, Ref<BirdSeat> seat, std::string tip, int64_t chips);
   Ref<Object> PhoenixOf(int id) const;
 

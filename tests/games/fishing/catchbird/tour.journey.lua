@@ -26,3 +26,17 @@ wait_for "Sky/Storm"
 wait_for "Fishes/SkyDragon_*"
 wait_for_gone("Fishes/SkyDragon_*", 20)
 wait_for_gone("Sky/Storm", 3)
+
+-- An own catch of a hundred times the shot while the flock migrates: its windfall waits for the migration's
+-- banner, then has its own time.
+local price = tonumber((text "Seat0/Price/Value"):gsub(",", ""), 10)
+local _, eagle = steps.place(steps.EAGLE, 900, 420)
+sandbox.catchbird_event { name = "tide" }
+wait_for "CatchBirdWindow/Migration"
+sandbox.catchbird_catch { gids = { eagle }, chips = 150 * price }
+wait(0.5)
+expect(shown "CatchBirdWindow/Windfall", false)
+wait_for("CatchBirdWindow/Windfall", 5)
+expect(shown "CatchBirdWindow/Migration", false)
+wait(1)
+shot "catchbird/windfall-after-migration"

@@ -6,6 +6,8 @@ local seat_plate = require "games.fishing.common.seat_plate"
 
 local SEAT_POINTS = { [0] = { 398.6, 58.3 }, { 398.6, 693.91 }, { 890.5, 693.91 }, { 890.5, 58.3 } }
 local CATCHES = 10
+-- The buttons along the sides, over the catches' figures, coins and tips, so that nothing of a catch hides them.
+local BUTTONS = CATCHES + 5
 
 local function tips(inward, outward)
   return {
@@ -70,9 +72,10 @@ end
 
 window("CatchFish", kit.Screen { script = "CatchFishWindow", background = false,
   each(4, function(n) return seat(n - 1) end),
-  kit.Group { name = "Menu", size = { 72, 240 }, anchor = "left", margin = 14,
+  kit.Group { name = "Menu", size = { 72, 240 }, anchor = "left", margin = 14, with = { depth = BUTTONS },
     kit.RoundButton { "exit", name = "Back", bind = "btnBack", at = { 0, 80 } },
     kit.RoundButton { "help", name = "Help", bind = "btn_Help" },
     kit.RoundButton { "gear", name = "Settings", bind = "btnSetting", at = { 0, -80 } } },
-  kit.Group { name = "Skills", size = { 96, 320 }, anchor = "right", margin = 14, each(#gear.skills, skill) },
+  kit.Group { name = "Skills", size = { 96, 320 }, anchor = "right", margin = 14, with = { depth = BUTTONS },
+    each(#gear.skills, skill) },
   catches(), require("games.fishing.common.fx").toast_place() })

@@ -13,7 +13,7 @@
 --   lock_hint      what the lock's button asks for while it is on, if not a tap on a fish
 --   seat_points    where its seats stand, by seat from 0, if not at the four of a table of four
 --   plate(inward, outward)   the plate of a seat's player, if not the wide one beside its cannon
---   menu()         its buttons on the left, if not the return, the help and the settings
+--   menu(depth)    its buttons on the left, if not the return, the help and the settings, at that depth
 --   tip_anchor     how far over the seat its big tips lie, in a game that lays them all at one place
 local motion = require "games.fishing.common.motion"
 
@@ -22,6 +22,8 @@ local CANNON_DROP = 20 -- the model stands this far up from its cannon
 local CATCHES, TIPS = 10, 24
 local SMALL_TIP_SCALE = 0.6
 local OVER_BUFFS = require("games.fishing.common.fx").OVER_CATCHES - 1
+-- The buttons along the sides, over the catches' figures and coins, so that nothing of a catch hides them.
+local BUTTONS = OVER_BUFFS + 1
 local seat_plate = require "games.fishing.common.seat_plate"
 local game, gear
 
@@ -133,10 +135,12 @@ window(game.prefix .. "Window", kit.Screen { script = game.prefix .. "Window", b
         { field = "scale", times = { 0, 0.2 }, values = { 0.3, 1 }, ease = "OutBack" },
         { field = "alpha", times = { 0, 0.7, 1 }, values = { 1, 1, 0 } } }) } },
   each(#(game.seat_points or SEAT_POINTS) + 1, function(n) return seat(n - 1) end),
-  game.menu and game.menu() or kit.Group { name = "Menu", size = { 72, 240 }, anchor = "left", margin = 14,
+  game.menu and game.menu(BUTTONS) or kit.Group { name = "Menu", size = { 72, 240 }, anchor = "left", margin = 14,
+                                                  with = { depth = BUTTONS },
     kit.RoundButton { "exit", name = "Back", bind = "btnBack", at = { 0, 80 } },
     kit.RoundButton { "help", name = "Help", bind = "btn_Help" },
     game.settings and kit.RoundButton { "gear", name = "Settings", bind = "btnSetting", at = { 0, -80 } } },
-  kit.Group { name = "Skills", size = { 96, 320 }, anchor = "right", margin = 14, each(#gear.skills, skill) },
+  kit.Group { name = "Skills", size = { 96, 320 }, anchor = "right", margin = 14, with = { depth = BUTTONS },
+    each(#gear.skills, skill) },
   notices(), require("games.fishing.common.fx").toast_place() })
 end

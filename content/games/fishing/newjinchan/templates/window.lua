@@ -56,13 +56,13 @@ local function plate(inward, outward)
     seat_plate { flip = outward > 0, parts = { Head = "head", Frame = "vip", Name = "txt_name", Chips = "txt_Chip" } } }
 end
 
-local function menu()
+local function menu(depth)
   local panel = node { name = "SettingPanel", bind = "pannel_Seting", at = { 92, 0 },
     kit.Box { style = "pill", size = { 170, 84 }, fill = "#140a30d0", stroke = "#b58cff80" },
     kit.RoundButton { name = "Sound", bind = "soundBtn", at = { -40, 0 },
                       kit.Image { "Sound_On_1", name = "State", size = 40 } },
     kit.RoundButton { "help", name = "Help", bind = "btn_Help", at = { 40, 0 } } }
-  return kit.Group { name = "Menu", size = { 72, 240 }, anchor = "left", margin = 14,
+  return kit.Group { name = "Menu", size = { 72, 240 }, anchor = "left", margin = 14, with = { depth = depth },
     kit.RoundButton { "exit", name = "Back", bind = "btnBack", at = { 0, 60 } },
     node { name = "SettingBtn", bind = "settingHolder", at = { 0, -40 },
       kit.RoundButton { name = "Arrow", bind = "setBtn", style = "blue", kit.Image { "Arrow_On_1", name = "State", size = 34 } },

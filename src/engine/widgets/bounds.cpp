@@ -1,6 +1,7 @@
 #include "engine/widgets/bounds.h"
 
 #include <glm/ext/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/scene/object.h"
 #include "engine/widgets/panel.h"
@@ -16,15 +17,28 @@ void IncludeRect(Bounds& bounds, const Rect& rect, const Mat4& toSpace) {
   }
 }
 
+// The object's first panel and first widget. Only visuals can be either, so the others are passed by without
+// a cast: a scroll view measures its content every frame.
+std::pair<const Panel*, const Widget*> PanelAndWidgetOf(const Object& object) {
+  const Panel* panel = nullptr;
+  const Widget* widget = nullptr;
+  const auto& components = object.components();
+  for (size_t i = 0; i < components.size() && !(panel && widget); ++i) {
+    if (!object.MayBeVisual(i)) continue;
+    const Visual* visual = components[i]->AsVisual();
+    if (!visual) continue;
+    if (!panel) panel = visual->AsPanel();
+    if (!widget && visual->AsDrawable()) widget = dynamic_cast<const Widget*>(visual->AsDrawable());
+  }
+  return {panel, widget};
+}
+
 // Local matrices keep this right while the window around it is scaled to nothing.
 void IncludeTree(Bounds& bounds, const Object& object, const Mat4& parentToSpace) {
   const Mat4 toSpace = parentToSpace * ToParent(object);
-  if (const auto* panel = object.GetComponent<Panel>(); panel && panel->enabled() && panel->clip) {
-    return IncludeRect(bounds, panel->ClipRect(), toSpace);
-  }
-  if (const auto* widget = object.GetComponent<Widget>(); widget && widget->enabled()) {
-    IncludeRect(bounds, widget->LocalRect(), toSpace);
-  }
+  const auto [panel, widget] = PanelAndWidgetOf(object);
+  if (panel && panel->enabled() && panel->clip) return IncludeRect(bounds, panel->ClipRect(), toSpace);
+  if (widget && widget->enabled()) IncludeRect(bounds, widget->LocalRect(), toSpace);
   for (const auto& child : object.children()) {
     if (child->activeSelf()) IncludeTree(bounds, *child, toSpace);
   }

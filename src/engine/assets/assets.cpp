@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/heap.h"
 #include "engine/base/log.h"
 
 namespace hall {
@@ -102,6 +103,8 @@ void Assets::UnloadUnused() {
       for (const auto& [name, bundle] : *bundles) forgotten += bundle ? bundle->UnloadUnused() : 0;
     }
   }
+  // This comes after loading and at a change of scene, when what was read and decoded meanwhile is let go of.
+  ReturnFreeHeap();
 }
 
 void Assets::ReportMissing(std::string_view address, AssetKind kind) {

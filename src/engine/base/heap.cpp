@@ -24,4 +24,10 @@ void KeepHeapCompact() {
 #endif
 }
 
+void ReturnFreeHeap() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace hall

@@ -62,7 +62,8 @@ struct Bundle::State {
   std::string ReadMember(const std::string& member) const;
   Slot& SlotOf(const AssetEntry& entry) { return slots.at(static_cast<size_t>(&entry - entries.data())); }
 
-  std::string bytes;  // what `zip` reads, unless it reads a file
+  std::string bytes;           // what `zip` reads, unless it reads a file
+  std::filesystem::path file;  // that it reads
   std::unique_ptr<zip_t, decltype(&zip_discard)> zip{nullptr, zip_discard};
   std::vector<std::string> fallbacks;
   std::vector<AssetEntry> entries;
@@ -141,11 +142,12 @@ std::string Bundle::State::ReadMember(const std::string& member) const {
   return data;
 }
 
-Bundle::Bundle(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Bundle::Bundle(std::shared_ptr<State> state) : state_(std::move(state)) {}
 Bundle::~Bundle() = default;
 
 std::shared_ptr<Bundle> Bundle::FromFile(const std::filesystem::path& path) {
   auto state = std::make_unique<State>();
+  state->file = path;
   ZipError error;
   state->Open(zip_source_file_create(path.c_str(), 0, -1, &error), error);
   return std::shared_ptr<Bundle>(new Bundle(std::move(state)));
@@ -227,8 +229,17 @@ std::shared_ptr<const void> Bundle::Decoded(const AssetEntry& entry, Decoder dec
   std::shared_ptr<const void>& decoded = state_->SlotOf(entry).decoded;
   if (decoded) return decoded;
   std::string bytes = Read(entry);
+  // An asset of a file may read its bytes again, from the file itself once the bundle is closed.
+  AssetSource source;
+  if (!state_->file.empty()) {
+    source = [state = std::weak_ptr<const State>(state_), file = state_->file,
+              member = state_->SlotOf(entry).member] {
+      if (const auto open = state.lock()) return open->ReadMember(member);
+      return FromFile(file)->state_->ReadMember(member);
+    };
+  }
   try {
-    decoded = decode(entry, std::move(bytes));
+    decoded = decode(entry, std::move(bytes), source);
   } catch (const std::exception& fault) {
     throw BundleError(
         fmt::format("The {} \"{}\" is damaged: {}", NameOf(entry.kind), entry.name, fault.what()));

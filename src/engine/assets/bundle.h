@@ -66,8 +66,9 @@ class Bundle {
   // `entry` is one of this bundle's, of T's kind.
   template <Asset T>
   std::shared_ptr<const T> Get(const AssetEntry& entry) {
-    const Decoder decode = [](const AssetEntry& entry, std::string bytes) -> std::shared_ptr<const void> {
-      return DecodeAsset<T>(entry, std::move(bytes));
+    const Decoder decode = [](const AssetEntry& entry, std::string bytes,
+                              const AssetSource& source) -> std::shared_ptr<const void> {
+      return DecodeAsset<T>(entry, std::move(bytes), source);
     };
     return std::static_pointer_cast<const T>(Decoded(entry, decode));
   }
@@ -79,14 +80,14 @@ class Bundle {
   size_t UnloadUnused();
 
  private:
-  using Decoder = std::shared_ptr<const void> (*)(const AssetEntry&, std::string);
+  using Decoder = std::shared_ptr<const void> (*)(const AssetEntry&, std::string, const AssetSource&);
   struct State;
 
-  explicit Bundle(std::unique_ptr<State> state);
+  explicit Bundle(std::shared_ptr<State> state);
   Match SearchSegments(const std::vector<std::string>& wanted, std::optional<AssetKind> kind) const;
   std::shared_ptr<const void> Decoded(const AssetEntry& entry, Decoder decode);
 
-  std::unique_ptr<State> state_;
+  std::shared_ptr<State> state_;  // shared with the sources of its assets, which may outlive it
 };
 
 }  // namespace hall

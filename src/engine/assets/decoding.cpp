@@ -56,13 +56,13 @@ Mesh TrianglesFrom(const Value& data) {
 // renderer.
 class SameTextures {
  public:
-  std::shared_ptr<const Texture> Of(std::string bytes, const std::string& name) {
+  std::shared_ptr<const Texture> Of(std::string bytes, const std::string& name, const AssetSource& source) {
     auto& known = byDigest_[std::hash<std::string_view>{}(bytes)];
     std::erase_if(known, [](const std::weak_ptr<const Texture>& texture) { return texture.expired(); });
     for (const auto& held : known) {
       if (auto texture = held.lock(); texture && texture->Encodes(bytes)) return texture;
     }
-    auto texture = Texture::FromEncoded(std::move(bytes), name);
+    auto texture = Texture::FromEncoded(std::move(bytes), name, source);
     known.push_back(texture);
     return texture;
   }
@@ -74,31 +74,31 @@ class SameTextures {
 }  // namespace
 
 template <>
-std::shared_ptr<const std::string> DecodeAsset(const AssetEntry&, std::string bytes) {
+std::shared_ptr<const std::string> DecodeAsset(const AssetEntry&, std::string bytes, const AssetSource&) {
   return std::make_shared<const std::string>(std::move(bytes));
 }
 
 template <>
-std::shared_ptr<const PackedTemplate> DecodeAsset(const AssetEntry&, std::string bytes) {
+std::shared_ptr<const PackedTemplate> DecodeAsset(const AssetEntry&, std::string bytes, const AssetSource&) {
   return std::make_shared<const PackedTemplate>(PackedTemplate{std::move(bytes)});
 }
 
 template <>
-std::shared_ptr<const Sound> DecodeAsset(const AssetEntry&, std::string bytes) {
+std::shared_ptr<const Sound> DecodeAsset(const AssetEntry&, std::string bytes, const AssetSource&) {
   return Sound::FromBytes(std::move(bytes));
 }
 
 template <>
-ClipPtr DecodeAsset(const AssetEntry&, std::string bytes) {
+ClipPtr DecodeAsset(const AssetEntry&, std::string bytes, const AssetSource&) {
   return std::make_shared<const Clip>(Parsed(bytes).As<Clip>());
 }
 
 template <>
-PicturePtr DecodeAsset(const AssetEntry& entry, std::string bytes) {
+PicturePtr DecodeAsset(const AssetEntry& entry, std::string bytes, const AssetSource& source) {
   // Code that reads a sprite's name expects no folders in it.
   // All forms of a picture answer to one name.
   const std::string name = WithoutForm(entry.name.substr(entry.name.rfind('/') + 1));
-  Picture picture = *Picture::Of(The<SameTextures>().Of(std::move(bytes), entry.name), name);
+  Picture picture = *Picture::Of(The<SameTextures>().Of(std::move(bytes), entry.name, source), name);
   picture.forms = entry.forms;
   if (entry.size[0] > 0 && entry.size[1] > 0) picture.size = {entry.size[0], entry.size[1]};
   picture.border = {entry.border[0], entry.border[1], entry.border[2], entry.border[3]};
@@ -106,7 +106,7 @@ PicturePtr DecodeAsset(const AssetEntry& entry, std::string bytes) {
 }
 
 template <>
-MeshPtr DecodeAsset(const AssetEntry&, std::string bytes) {
+MeshPtr DecodeAsset(const AssetEntry&, std::string bytes, const AssetSource&) {
   const Value data = Parsed(bytes);
   return std::make_shared<const Mesh>(data["shape"].IsNil() ? TrianglesFrom(data) : ShapeFrom(data));
 }

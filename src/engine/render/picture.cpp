@@ -23,10 +23,13 @@ PixelSize Bounded(int width, int height) {
 
 }  // namespace
 
-std::shared_ptr<const Texture> Texture::FromEncoded(std::string bytes, std::string name) {
+std::shared_ptr<const Texture> Texture::FromEncoded(std::string bytes, std::string name,
+                                                    std::function<std::string()> source) {
   auto texture = std::make_shared<Texture>(Key{}, Kind::Still, Image::Measure(bytes));
+  texture->encodedSize_ = bytes.size();
   texture->encoded_ = std::move(bytes);
   texture->name_ = std::move(name);
+  texture->source_ = std::move(source);
   return texture;
 }
 
@@ -47,10 +50,10 @@ std::shared_ptr<const Texture> Texture::Target(int width, int height) {
 const Image& Texture::Pixels() const {
   if (!pixels_.Empty() || kind_ == Kind::Target) return pixels_;
   if (!coverage_.empty()) return pixels_ = Part({0, 0, width(), height()});
-  if (!encoded_.empty()) {
+  if (!encoded_.empty() || source_) {
     try {
-      pixels_ = Image::Decode(encoded_);
-    } catch (const ImageError& error) {
+      pixels_ = Image::Decode(Encoded());
+    } catch (const std::exception& error) {
       Log::Error("Picture \"{}\": {}", name_, error.what());
     }
   }
@@ -71,7 +74,30 @@ Image Texture::Part(const PixelRect& area) const {
 }
 
 void Texture::ForgetPixels() const {
-  if (!encoded_.empty() || !coverage_.empty()) pixels_ = {};
+  if (!encoded_.empty() || !coverage_.empty() || source_) pixels_ = {};
+  if (source_) encoded_ = {};
+}
+
+bool Texture::Encodes(std::string_view bytes) const {
+  if (!encoded_.empty()) return encoded_ == bytes;
+  if (!source_ || bytes.size() != encodedSize_) return false;
+  try {
+    return source_() == bytes;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Read again, the bytes stay until the pixels are let go of once more.
+const std::string& Texture::Encoded() const {
+  if (encoded_.empty() && source_) {
+    encoded_ = source_();
+    if (encoded_.size() != encodedSize_) {
+      encoded_ = {};
+      throw ImageError("its bytes have changed since it was first read");
+    }
+  }
+  return encoded_;
 }
 
 void Texture::Write(int x, int y, const Image& image) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -25,8 +26,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   };
 
   // Checks the PNG or JPEG header at once (throws ImageError) and decodes when first needed.
-  // `name` is for error messages.
-  static std::shared_ptr<const Texture> FromEncoded(std::string bytes, std::string name = {});
+  // `name` is for error messages. Given a `source` that reads the same bytes again, it lets go of them with
+  // the decoded pixels once the renderer has its own copy, and reads them again if it must decode anew.
+  static std::shared_ptr<const Texture> FromEncoded(std::string bytes, std::string name = {},
+                                                    std::function<std::string()> source = {});
   static std::shared_ptr<const Texture> FromImage(Image image);
   // Transparent until written to.
   static std::shared_ptr<Texture> Blank(int width, int height);
@@ -38,14 +41,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int width() const { return size_.width; }
   int height() const { return size_.height; }
   // Whether it was made from exactly these encoded bytes.
-  bool Encodes(std::string_view bytes) const { return !encoded_.empty() && encoded_ == bytes; }
+  bool Encodes(std::string_view bytes) const;
 
   // Damaged bytes are logged once and give transparent pixels. Empty for a target.
   const Image& Pixels() const;
   // A copy of the pixels of the part of `area` that lies inside, without decoding the rest of a texture of
   // coverage.
   Image Part(const PixelRect& area) const;
-  // Frees decoded pixels that can be decoded again.
+  // Frees decoded pixels that can be decoded again, and encoded bytes that can be read again.
   void ForgetPixels() const;
 
   void Write(int x, int y, const Image& image);
@@ -62,8 +65,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   Kind kind_;
   PixelSize size_;
+  // The encoded bytes, unless `source_` can read them again.
+  const std::string& Encoded() const;
+
   std::string name_;
-  std::string encoded_;
+  mutable std::string encoded_;
+  std::function<std::string()> source_;
+  size_t encodedSize_ = 0;
   std::vector<uint8_t> coverage_;  // of a texture written only with coverage; pixels_ then decodes it
   bool coloured_ = false;          // written with colour, which coverage alone cannot hold
   mutable Image pixels_;

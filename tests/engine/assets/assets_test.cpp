@@ -74,6 +74,37 @@ TEST(Bundle, OpensFromAFileOrAStream) {
   EXPECT_THROW(Bundle::FromFile(folder.path() / "missing"), BundleError);
 }
 
+// Once its pixels have gone to the renderer, a picture of a file keeps no copy of its bytes: it reads them
+// again, from the file itself after its bundle has closed, and never decodes bytes that have changed.
+TEST(Bundle, APictureOfAFileReadsItsBytesAgainRatherThanKeepingThem) {
+  const TemporaryFolder folder;
+  const auto file = folder.path() / "pictures";
+  const auto write = [&](Color32 colour, int side) {
+    ReplaceFile(
+        file,
+        BundleWriter().Add({AssetKind::Picture, "face"}, Image(side, side, colour).EncodePng()).Finish());
+  };
+  write({255, 0, 0}, 4);
+  auto bundle = Bundle::FromFile(file);
+  const std::shared_ptr<const Texture> texture = bundle->Find<Picture>("face")->texture;
+  const auto colour = [&] {
+    const Color32 seen = texture->Pixels().At(1, 1);
+    texture->ForgetPixels();
+    return seen;
+  };
+  EXPECT_EQ(colour(), (Color32{255, 0, 0}));
+  EXPECT_EQ(
+      Bundle::FromBytes(
+          BundleWriter().Add({AssetKind::Picture, "same"}, Image(4, 4, {255, 0, 0}).EncodePng()).Finish())
+          ->Find<Picture>("same")
+          ->texture,
+      texture);
+  bundle.reset();
+  EXPECT_EQ(colour(), (Color32{255, 0, 0}));
+  write({0, 0, 255}, 5);
+  EXPECT_EQ(colour(), (Color32{0, 0, 0, 0}));
+}
+
 TEST(Bundle, DamageIsAnErrorAndNeverWrongBytes) {
   const std::string stored = "the bytes of a sound";
   const std::string whole = BundleWriter().Add({AssetKind::Sound, "a"}, stored).Finish();

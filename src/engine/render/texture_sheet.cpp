@@ -8,6 +8,8 @@ namespace {
 // Backgrounds are few and drawn once a frame, so they gain nothing from sharing.
 constexpr int kLargestStillArea = 640 * 1024;
 constexpr int kLargestSide = 2048;
+// See Allocate.
+constexpr int kKeptWidth = 1536;
 
 bool Shares(const Texture& texture, PixelSize size) {
   if (texture.kind() == Texture::Kind::Target || std::max(size.width, size.height) > kLargestSide)
@@ -74,19 +76,23 @@ void TextureSheet::Clear() {
 }
 
 // On the skyline, where the copy's top ends lowest, the leftmost of those: so the copies fill the sheet from
-// the bottom up, and its extent stays small.
+// the bottom up. They keep within the first kKeptWidth while there is room in it, so that the extent grows
+// upwards as well as across, and the copies, which come in no order of size, leave less of it empty.
 std::optional<PixelRect> TextureSheet::Allocate(PixelSize size) {
   const int width = size.width + 2 * kFrame;
   const int height = size.height + 2 * kFrame;
   size_t best = skyline_.size();
   int bestY = 0;
+  bool bestBeyond = false;
   for (size_t i = 0; i < skyline_.size() && skyline_[i].x + width <= kSide; ++i) {
     const int right = skyline_[i].x + width;
     int y = 0;
     for (size_t j = i; j < skyline_.size() && skyline_[j].x < right; ++j) y = std::max(y, skyline_[j].y);
-    if (y + height <= kSide && (best == skyline_.size() || y < bestY)) {
+    const bool beyond = right > kKeptWidth;
+    if (y + height <= kSide && (best == skyline_.size() || (beyond == bestBeyond ? y < bestY : bestBeyond))) {
       best = i;
       bestY = y;
+      bestBeyond = beyond;
     }
   }
   if (best == skyline_.size()) {

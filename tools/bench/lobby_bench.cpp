@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -15,6 +18,7 @@
 #include "app/client.h"
 #include "engine/base/heap.h"
 #include "engine/base/log.h"
+#include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "measures.h"
 #include "resources/tables/table_manager.h"
@@ -31,6 +35,8 @@ using bench::Milliseconds;
 using bench::ResidentMegabytes;
 
 constexpr int kFrames = 120;
+// Five seconds of a window's frames, as a player's window runs them.
+constexpr int kShownFrames = 300;
 constexpr int kRounds = 10;
 constexpr int kOpeningRounds = 3;
 
@@ -85,12 +91,20 @@ double InChild(const char* what, auto measure) {
   return megabytes;
 }
 
-// With the heap kept as the client keeps it.
+// Each frame drawn into the window and shown, then finished, as showing it in a window on the screen
+// finishes it: the software GL would otherwise keep frames in flight, more of them the busier the machine.
+void Show(Display& display) {
+  display.Present();
+  glFinish();
+}
+
+// With the heap kept as the client keeps it, a window that shows nothing for as long.
 double EmptyWindowMegabytes() {
   return InChild("the empty window", [] {
     KeepHeapCompact();
     const Registry registry;
-    The<Renderer>().Capture();
+    const auto display = Display::OpenHidden();
+    for (int frame = 0; frame < kShownFrames; ++frame) Show(*display);
     return ResidentMegabytes();
   });
 }
@@ -139,12 +153,19 @@ class SandboxProcess {
   std::string entrance_;
 };
 
-// The client alone, signed in as a guest and settled in the lobby, against a sandbox in another process.
+// The client alone, signed in as a guest and settled in the lobby, against a sandbox in another process; then
+// its window's frames, each stepped, drawn and shown in its time, as the window's loop runs them.
 double LobbyMegabytes(const std::string& entrance) {
   return InChild("the lobby", [&] {
     drive::Driver driver({.entrance = entrance});
     driver.Run("sign_in_as_guest() wait(2)");
-    The<Renderer>().Capture();
+    const auto display = Display::OpenHidden();
+    const auto frameTime = std::chrono::microseconds(std::micro::den / 60);
+    auto next = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < kShownFrames; ++frame) {
+      driver.stage().client().Step(drive::kFrameSeconds, [&] { Show(*display); });
+      std::this_thread::sleep_until(next += frameTime);
+    }
     return ResidentMegabytes();
   });
 }

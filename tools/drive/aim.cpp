@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/input/box_collider.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 
 namespace hall::drive {
@@ -55,7 +58,61 @@ Aim Blocked(const Object& object, std::string_view why) {
   return {.obstacle = fmt::format("{} {}", object.Path(), why)};
 }
 
+// Where a widget lies on the screen; a text, only where it is printed.
+std::optional<Rect> ScreenRect(const Widget& widget) {
+  const Camera* camera = Camera::For(widget.object());
+  if (!camera || !widget.IsVisible()) return std::nullopt;
+  Rect local = widget.LocalRect();
+  if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+    if (label->PlainText().empty()) return std::nullopt;
+    const Vec2 printed = glm::min(label->PrintedSize(), local.Size());
+    const Vec2 corner = local.Min() + (local.Size() - printed) * PivotOffset(label->alignment());
+    local = {corner.x, corner.y, printed.x, printed.y};
+  }
+  if (local.width <= 0 || local.height <= 0) return std::nullopt;
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const Vec2 corner :
+       {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
+    const Vec2 point(camera->WorldToScreenPoint(widget.object().TransformPoint(Vec3(corner, 0))));
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  return Rect::Between(low, high);
+}
+
+// A control is covered where a cover hides its middle or a quarter of it; one larger, such as a window's
+// frame or a room's picture, is ground that a cover may lie on.
+bool Hides(const Rect& cover, const Rect& control) {
+  const Vec2 overlap =
+      glm::max(glm::min(cover.Max(), control.Max()) - glm::max(cover.Min(), control.Min()), Vec2(0));
+  return cover.Contains(control.Centre()) || overlap.x * overlap.y > control.width * control.height / 4;
+}
+
 }  // namespace
+
+std::vector<std::string> CoveredBy(const Object& cover, const Object& scope) {
+  std::optional<Rect> covering;
+  for (const Widget* part : cover.GetComponentsInChildren<Widget>()) {
+    const std::optional<Rect> rect = ScreenRect(*part);
+    if (!rect) continue;
+    covering = covering ? Rect::Between(glm::min(covering->Min(), rect->Min()),
+                                        glm::max(covering->Max(), rect->Max()))
+                        : *rect;
+  }
+  std::vector<std::string> covered;
+  if (!covering) return covered;
+  for (const Widget* widget : scope.GetComponentsInChildren<Widget>()) {
+    if (widget->object().IsWithin(cover)) continue;
+    const bool text = dynamic_cast<const Label*>(widget) != nullptr;
+    const bool control =
+        widget->object().GetComponent<BoxCollider>() && widget->object().GetComponent<InputHandler>();
+    if (!text && !control) continue;
+    const std::optional<Rect> rect = ScreenRect(*widget);
+    if (!rect || !rect->Overlaps(*covering) || (!text && !Hides(*covering, *rect))) continue;
+    covered.push_back(widget->object().Path());
+  }
+  return covered;
+}
 
 Aim AimAt(const Object& object) {
   const BoxCollider* collider = ColliderFor(object);

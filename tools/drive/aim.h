@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/fwd.h"
 #include "engine/base/math.h"
@@ -24,5 +25,9 @@ struct Stroke {
 
 // A drag that moves the object towards the middle of the scroll view that it is in, if it is in one.
 std::optional<Stroke> StrokeTowards(const Object& object);
+
+// The texts and controls within `scope` that a player sees and that `cover` (its pictures and texts together)
+// lies on, on the screen: any text it touches, and any control of which it hides the middle or a quarter.
+std::vector<std::string> CoveredBy(const Object& cover, const Object& scope);
 
 }  // namespace hall::drive

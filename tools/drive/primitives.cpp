@@ -112,6 +112,11 @@ void AddTouch(Table& table, Stage& stage) {
     if (!aim.obstacle.empty()) return Value::Map{{"obstacle", aim.obstacle}};
     return Value::Map{{"x", aim.point.x}, {"y", aim.point.y}};
   });
+  table.Add("covered_by", [](const Object& cover, const Object& scope) {
+    Value::List paths;
+    for (std::string& path : CoveredBy(cover, scope)) paths.emplace_back(std::move(path));
+    return paths;
+  });
   table.Add("stroke_towards", [](const Object& object) -> Value {
     const std::optional<Stroke> stroke = StrokeTowards(object);
     if (!stroke) throw ValueError(object.Path() + " is in no scroll view");

@@ -120,3 +120,35 @@ end
 
 -- Faults whose text contains `part` no longer fail the journey.
 function allow_fault(part) driver.allow_fault(part) end
+
+-- The window or panel whose place a toast stands at, if it stands at one.
+local function toast_owner(toast)
+  local at = toast.position
+  for _, place in ipairs(find_all "ToastPlace") do
+    local there = place.position
+    if math.abs(there[1] - at[1]) < 1e-3 and math.abs(there[2] - at[2]) < 1e-3 then return place.parent end
+  end
+end
+
+-- Waits for a toast that says `words`, then follows it frame by frame until it goes, failing at the first frame
+-- where it lies on a text or a control that a player sees in `scope` (a path: a window or a table's root; by
+-- default both what owns the place it stands at and the window in front).
+function toast_covers_nothing(words, scope)
+  wait_for_text_containing("OperaAlert", words)
+  while shown "OperaAlert" do
+    local front = in_client "return Hall.UIManager.Ins().CurrentOpenWinName"
+    for _, toast in ipairs(find_all "OperaAlert") do
+      local owner = toast_owner(toast)
+      -- What a panel of the window in front dims is no longer needed.
+      local inside = owner and front ~= "" and driver.path_of(owner):find("/" .. front .. "/", 1, true)
+      for _, part in ipairs(scope and { scope } or inside and { owner } or { owner or front, front }) do
+        local within = find(part)
+        local covered = within and driver.covered_by(toast, within) or {}
+        if #covered > 0 then
+          error(("the toast %q lies on %s"):format(text(toast), table.concat(covered, ", ")), 2)
+        end
+      end
+    end
+    frames(1)
+  end
+end

@@ -7,6 +7,9 @@ local core = require "kit.core"
 local kit = {}
 local Image, Text = basics.Image, basics.Text
 local BAR_SHADOW = 10
+-- A toast's plate is 50 high: it stands under a frame, or above the foot of the shortest screen (750 high) when
+-- the frame comes lower, over no more than the frame's rim.
+local TOAST_BELOW, TOAST_LOWEST = 32, -348
 local OVERHANG = 700 -- so that a veil covers the screen from a window that is off centre, too
 
 -- A string names the field to bind, a table holds the button's options, and false leaves the button out.
@@ -62,10 +65,14 @@ kit.Screen = core.entry("Screen", "root theme background title back", function(s
                                              margin = { 22, 10 } }) })
 end)
 
--- A framed window. Its children are placed from its centre; the top 56 units belong to the title.
--- Parts: Frame, TitlePlate, Title, Close, and Dimmer with `dim`.
-kit.Dialog = core.entry("Dialog", "root theme title close dim size width height", function(spec)
+-- A framed window. Its children are placed from its centre; the top 56 units belong to the title. What it says in
+-- passing shows at its ToastPlace, under the frame, away from what it is about; `toast` moves it, or leaves it out
+-- with false.
+-- Parts: Frame, TitlePlate, Title, Close, ToastPlace, and Dimmer with `dim`.
+kit.Dialog = core.entry("Dialog", "root theme title close dim size width height toast", function(spec)
   local width, height = core.size(spec, 820, 520)
+  local toast = spec.toast
+  if toast == nil then toast = { 0, math.max(-height / 2 - TOAST_BELOW, TOAST_LOWEST) } end
   local plate = math.min(460, width - 150)
   return managed_as("PopUp", spec.dim and "None" or "Normal", node { Panel {}, Widget { size = { width, height } },
     spec.dim and kit.Dimmer {},
@@ -75,7 +82,8 @@ kit.Dialog = core.entry("Dialog", "root theme title close dim size width height"
     spec.title and Image { art.plate(spec.theme), name = "TitlePlate", width = plate, at = { 0, height / 2 - 6 },
       Text { spec.title, name = "Title", style = "title", width = plate - 100, at = { 0, 3 } } },
     corner_button(spec.close, { "close", name = "Close", style = "red", size = 62,
-                                at = { width / 2 - 16, height / 2 - 16 } }) })
+                                at = { width / 2 - 16, height / 2 - 16 } }),
+    toast and node { name = "ToastPlace", at = toast, ToastPlace {} } })
 end)
 
 return kit

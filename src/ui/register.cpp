@@ -30,7 +30,7 @@ namespace hall {
 
 void RegisterUi(Types& types) {
   types.Add<UIManager, UIParent, UIUtility, WindowCollider, BaseWindow, LuaBaseWindow, UIStart, UIFight>();
-  types.Add<PopUpWindow, WaittingWindow, OperaWindow, OperaAlert>();
+  types.Add<PopUpWindow, WaittingWindow, OperaWindow, OperaAlert, ToastPlace>();
   types.Add<LanUtil, LanguageVer, LanguageSetting, CLabel, CTexture, ChipFigure>();
   types.Add<SaveImageToLocal, AvatarView, CLoadPic>();
   types.Add<ImageSetting, CanvasAutoAdaption, CameraScale, CameraSetForiPad>();

@@ -30,6 +30,9 @@ constexpr float kGap = 14;
 constexpr float kNarrowestStep = 250;
 constexpr float kWidestStep = 420;
 
+// From the top of a tile's card to the middle of a toast that covers its picture alone.
+constexpr float kToastBelowTop = 36;
+
 // An arrow goes when less than this share of the way is left on its side.
 constexpr float kArrowMargin = 0.1f;
 
@@ -138,6 +141,8 @@ void GameGrid::LayOut() {
   for (Object* arrow : {leftArrow_.get(), rightArrow_.get()}) {
     if (auto* anchor = arrow->GetComponent<Anchor>()) anchor->offset.y = arrowY, anchor->Apply();
   }
+  // Toasts stand over the top of the second row's pictures, under the first row's names.
+  if (toastPlace_) toastPlace_->SetLocalXY({0, first.y - step.y + (step.y - kGap) / 2 - kToastBelowTop});
   ShowArrows();
 }
 
@@ -151,6 +156,7 @@ void GameGrid::Describe(Type<GameGrid>& type) {
   type.Field("cellTemplate", &GameGrid::cellTemplate_).Field("area", &GameGrid::area_);
   type.Field("scrollView", &GameGrid::scrollView_);
   type.Field("leftArrow", &GameGrid::leftArrow_).Field("rightArrow", &GameGrid::rightArrow_);
+  type.Field("toastPlace", &GameGrid::toastPlace_);
   type.Computed("hallGameModels", [](const GameGrid& grid) { return grid.hallGameModels_; });
   type.Method("SetMainMenu", &GameGrid::SetMainMenu);
 }

@@ -37,6 +37,7 @@ class GameGrid : public Component {
   Ref<ScrollView> scrollView_;
   Ref<Object> leftArrow_;
   Ref<Object> rightArrow_;
+  Ref<Object> toastPlace_;  // Where the page's toasts stand.
   Vec2 laidOutFor_{0};
   bool scrolls_ = false;
 };

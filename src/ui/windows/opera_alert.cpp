@@ -1,6 +1,7 @@
 #include "ui/windows/opera_alert.h"
 
 #include <cmath>
+#include <ranges>
 
 #include "core/services/time_manager.h"
 #include "engine/animation/tween_components.h"
@@ -24,6 +25,8 @@ constexpr Vec3 kTargetPos{0, 261, 0};
 constexpr float kRiseSeconds = 2;
 constexpr float kFadeDelay = 1;
 constexpr float kFadeSeconds = 2;
+// What stands at a place gives way to a newer text once it has been read.
+constexpr float kReadSeconds = 0.6f;
 constexpr float kPlateHeight = 50;
 constexpr float kPlateMargin = 44;
 
@@ -49,7 +52,9 @@ void OperaWindow::setData(const std::string& str) {
 
 const std::string& OperaWindow::GetData() const { return content_->text(); }
 
-void OperaWindow::Launch(bool rises) {
+void OperaWindow::Launch(Object* place) {
+  place_ = place;
+  const bool rises = !place;
   if (auto* mover = object().GetComponent<PositionTween>()) mover->SetEnabled(false);
   if (auto* fade = object().GetComponent<AlphaTween>()) {
     fade->delay = kFadeDelay;
@@ -63,8 +68,17 @@ void OperaWindow::Launch(bool rises) {
   moveSpeed_ = rises ? kTargetPos / kRiseSeconds : Vec3(0);
 }
 
+bool OperaWindow::Read() const { return rises_ || age_ >= kReadSeconds; }
+
 bool OperaWindow::Done() const {
   return rises_ ? CurrentY() >= OperaAlert::HIGHMAX : age_ >= kFadeDelay + kFadeSeconds;
+}
+
+// A toast keeps to its place as its panel opens or moves, and one whose place goes with its panel moves to
+// the place beneath, before the frame is drawn.
+void OperaWindow::OnLateUpdate() {
+  if (place_ && !place_->activeInHierarchy()) place_ = OperaAlert::Ins().Dock();
+  if (place_) object().SetPosition(place_->position());
 }
 
 void OperaWindow::OnUpdate() {
@@ -87,16 +101,9 @@ OperaAlert& OperaAlert::Ins() { return The<OperaAlert>(); }
 void OperaAlert::show(std::string msg) {
   const bool onScreen = std::ranges::any_of(
       currentShowList_, [&](const auto& toast) { return toast && toast->GetData() == msg; });
-  if (!onScreen && Dock()) {
-    // At a screen's own place the newest shows at once, in place of any before it.
-    for (const Ref<OperaWindow>& toast : std::exchange(currentShowList_, {})) {
-      if (toast) toast->Dispose();
-    }
-    needShowList_.assign(1, std::move(msg));
-    StartNewest();
-  } else if (!onScreen && needShowList_.size() <= MAXSHOW) {
-    needShowList_.push_back(std::move(msg));
-  }
+  if (!onScreen && needShowList_.size() <= MAXSHOW) needShowList_.push_back(std::move(msg));
+  // At a screen's own place a text shows at once when the one there has been read.
+  if (Dock()) StartDocked();
   if (isRunning()) return;
   const auto timer = TimeManager::clockTimer();
   timer->add(kPumpSeconds, 0, {*this, &OperaAlert::Pump});
@@ -108,10 +115,22 @@ bool OperaAlert::isRunning() const {
   return timer && !timer->isOver();
 }
 
+// The newest waiting text takes the place of what stands there, once that has stood long enough to be read.
+void OperaAlert::StartDocked() {
+  std::erase_if(currentShowList_, [](const auto& toast) { return !toast; });
+  const bool read = std::ranges::all_of(currentShowList_, [](const auto& toast) { return toast->Read(); });
+  if (needShowList_.empty() || !read) return;
+  for (const Ref<OperaWindow>& toast : std::exchange(currentShowList_, {})) toast->Dispose();
+  StartNewest();
+}
+
 void OperaAlert::Pump() {
   std::erase_if(currentShowList_, [](const auto& toast) { return !toast; });
-  const bool room = currentShowList_.empty() || currentShowList_.back()->CurrentY() >= HIGHTEVERY;
-  if (room && !needShowList_.empty()) StartNewest();
+  if (Dock()) {
+    StartDocked();
+  } else if (currentShowList_.empty() || currentShowList_.back()->CurrentY() >= HIGHTEVERY) {
+    if (!needShowList_.empty()) StartNewest();
+  }
 
   for (const Ref<OperaWindow>& toast : currentShowList_) {
     if (toast->Done()) toast->Dispose();
@@ -128,12 +147,12 @@ void OperaAlert::StartNewest() {
   if (!prototype) return;
   Object& object = prototype->Clone(roots->popupRoot);
   object.ResetTransform();
-  const Object* dock = Dock();
+  Object* dock = Dock();
   if (dock) object.SetLocalPosition(roots->popupRoot->InverseTransformPoint(dock->TransformPoint(Vec3(0))));
   auto& toast = object.Get<OperaWindow>();
   toast.Show(WindowKey::kToast, {}, nullptr);
   toast.setData(needShowList_.back());
-  toast.Launch(!dock);
+  toast.Launch(dock);
   needShowList_.pop_back();
   currentShowList_.emplace_back(toast);
 }
@@ -145,15 +164,33 @@ void OperaAlert::DisposeAll() {
   }
 }
 
-void OperaAlert::DockAt(Object* place) { dock_ = place; }
+void OperaAlert::DockAt(Object* place) { Push(place, false); }
 
-// A place that its screen has moved away, with a panel slid off, takes no toasts meanwhile.
+void OperaAlert::RiseOver(Object& window) { Push(&window, true); }
+
+void OperaAlert::Push(Object* object, bool rises) {
+  std::erase_if(docks_, [&](const Spot& dock) { return !dock.object || dock.object.get() == object; });
+  if (object) docks_.push_back({object, rises});
+}
+
+// A place that its screen has moved away, with a panel slid off, takes no toasts meanwhile, and one hidden
+// with its window none at all. The place and the middle of what holds it must both be on the screen. A window
+// shown later that has no place of its own has toasts rise over it.
 Object* OperaAlert::Dock() const {
   const UIParent* roots = UIParent::Ins();
-  if (!dock_ || !dock_->activeInHierarchy() || !roots || !roots->popupRoot) return nullptr;
-  const Vec3 at = roots->popupRoot->InverseTransformPoint(dock_->TransformPoint(Vec3(0)));
+  if (!roots || !roots->popupRoot) return nullptr;
   const Vec2 half = The<Screen>().SizeInUnits() / 2.0f;
-  return std::abs(at.x) <= half.x && std::abs(at.y) <= half.y ? dock_.get() : nullptr;
+  const auto onScreen = [&](const Object& object) {
+    const Vec3 at = roots->popupRoot->InverseTransformPoint(object.TransformPoint(Vec3(0)));
+    return std::abs(at.x) <= half.x && std::abs(at.y) <= half.y;
+  };
+  for (const Spot& dock : std::views::reverse(docks_)) {
+    const Object* object = dock.object.get();
+    if (!object || !object->activeInHierarchy()) continue;
+    if (dock.rises) return nullptr;
+    if (onScreen(*object) && (!object->parent() || onScreen(*object->parent()))) return dock.object.get();
+  }
+  return nullptr;
 }
 
 void OperaAlert::Describe(Type<OperaAlert>& type) {
@@ -163,5 +200,7 @@ void OperaAlert::Describe(Type<OperaAlert>& type) {
       .Method("DisposeAll", &OperaAlert::DisposeAll)
       .Computed("isRunning", &OperaAlert::isRunning);
 }
+
+void ToastPlace::OnEnable() { OperaAlert::Ins().DockAt(&object()); }
 
 }  // namespace hall

@@ -1,6 +1,8 @@
-// Toasts: short texts that rise from below the middle of the screen, fade and block nothing. A screen crowded
-// to its middle may give them a place of its own instead, where they cover none of its parts: there each
-// stands where it appears and fades, the newest in place of the one before.
+// Toasts: short texts that rise from below the middle of the screen, fade and block nothing. A window or
+// table crowded to its middle gives them a place of its own instead (a `ToastPlace`, or
+// `OperaAlert::DockAt`), where they cover none of its parts: there each stands where it appears and fades,
+// and the newest waiting takes the place of the one before once that has been read. Of the places on the
+// screen, the one shown last is used.
 #pragma once
 
 #include <memory>
@@ -24,21 +26,25 @@ class OperaWindow : public BaseWindow {
   const std::string& GetData() const;
   // How far it has risen.
   float CurrentY() const { return object().localPosition().y - startY_; }
-  // Begins to rise and to fade; or, standing, only to fade.
-  void Launch(bool rises = true);
+  // Begins to rise and to fade; or, standing at a place, only to fade.
+  void Launch(Object* place = nullptr);
   // Risen to the top, or faded where it stands.
   bool Done() const;
+  // Standing, it has stood long enough to be read; rising, it is always ready to make room.
+  bool Read() const;
 
   static void Describe(Type<OperaWindow>& type);
 
  protected:
   void OnCreate() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
 
  private:
   Ref<Label> content_;
   Ref<Sprite> bg1_, bg2_;  // The halves of the plate.
   Vec3 moveSpeed_{0};
+  Ref<Object> place_;
   bool rises_ = true;
   float age_ = 0;
   float startY_ = 0;
@@ -58,25 +64,43 @@ class OperaAlert : public Tracked {
   // Drops a text that is on screen already.
   void show(std::string msg);
   void DisposeAll();
-  // Toasts stand at `place` (in the middle of it) while it is active; none: they rise from the middle again.
+  // Toasts stand at `place` (in the middle of it) while it is active and on the screen, and no place given
+  // later is; with none such, they rise from below the middle again.
   void DockAt(Object* place);
+  // While `window` is shown, and no place is given later, toasts rise over it.
+  void RiseOver(Object& window);
   // A text kept over a change of scene, for the lobby to show.
   void Keep(std::string msg) { kept_ = std::move(msg); }
   std::string TakeKept() { return std::exchange(kept_, {}); }
   bool isRunning() const;
+  // The place where toasts stand now, if any.
+  Object* Dock() const;
+  static constexpr char kPlaceName[] = "ToastPlace";
 
   static void Describe(Type<OperaAlert>& type);
 
  private:
   void Pump();
   void StartNewest();
-  Object* Dock() const;
+  void StartDocked();
 
   std::weak_ptr<ClockTimer> timer_;  // Somebody may end all timers, so it is asked rather than remembered.
   std::vector<std::string> needShowList_;
   std::vector<Ref<OperaWindow>> currentShowList_;
-  Ref<Object> dock_;
+  struct Spot {
+    Ref<Object> object;  // A place, or a window without one.
+    bool rises = false;
+  };
+  void Push(Object* object, bool rises);
+
+  std::vector<Spot> docks_;  // The latest last.
   std::string kept_;
+};
+
+// Where toasts stand while its object is shown: with a window, or with a panel that opens over one.
+class ToastPlace : public Component {
+ protected:
+  void OnEnable() override;
 };
 
 }  // namespace hall

@@ -64,6 +64,17 @@ void UIManager::Show(std::string key, const Value& param, const Action& callBack
 
   const unsigned changesBefore = frontChanges_;
   ShowWindow(*window, key, param, callBack);
+  // Toasts rise over a screen, or a pop-up that takes the taps, that names no place of its own for them; a
+  // pop-up that only shows something in passing leaves them where they are.
+  const bool modal = window->uitype == UIType::Normal ||
+                     (window->uitype == UIType::PopUp && window->uicollidertype != UIColliderType::None);
+  const bool ownWindow = modal && !WindowKey::IsSpecial(key) && !WindowKey::ComesByItself(key);
+  const auto places = window->object().GetComponentsInChildren<ToastPlace>();
+  const Object* named = window->object().FindDescendant(OperaAlert::kPlaceName);
+  const bool placed = (named && named->activeInHierarchy()) ||
+                      std::ranges::any_of(places, [](const ToastPlace* place) { return place->IsRunning(); });
+  if (ownWindow && window->object().activeInHierarchy() && !placed)
+    OperaAlert::Ins().RiseOver(window->object());
   LoadCollider();
   // It may have closed itself, or opened another window that now lies in front.
   const bool inFront = GetUI(key) == window && changesBefore == frontChanges_;

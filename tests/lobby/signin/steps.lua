@@ -1,10 +1,8 @@
 -- What the sign-in journeys share.
 local steps = {}
 
-function steps.toast(words)
-  wait_for_text_containing("OperaAlert", words)
-  wait_for_gone "OperaAlert"
-end
+-- A toast, which lies on nothing of the window in front.
+function steps.toast(words) toast_covers_nothing(words) end
 
 function steps.dialog(words, seconds) wait_for_text_containing("OperaPopUp", words, seconds) end
 

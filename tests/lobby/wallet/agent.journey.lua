@@ -30,6 +30,11 @@ tab(2)
 wait_for "UnlimitWindow/Player1/Id"
 assert(number "UnlimitWindow/Player1/Team" >= number "UnlimitWindow/Player2/Team", "not by team flow")
 expect(text "UnlimitWindow/Player1/Kind/Word", "Player")
+-- Every heading at one size: none is shrunk to fit its column.
+for index, heading in ipairs(find_all "UnlimitWindow/MyPlayers/Heading*") do
+  expect({ index, field(heading, "Label", "printedSize")[2] },
+         { index, field("UnlimitWindow/MyPlayers/Heading1", "Label", "printedSize")[2] })
+end
 look "agent-players"
 local child = text "UnlimitWindow/Player2/Id"
 type_into("UnlimitWindow/Search", "12345")

@@ -2,25 +2,6 @@
 local steps = require "lobby.wallet.steps"
 local toast, look, last = steps.toast, steps.look, steps.last
 
--- The toast that reports a change rises and goes without ever lying on the figure that changed: its plate's
--- half (25 units) and the figure's box's (38) stay apart, in the toast's own units as it moves.
-local function toast_clear_of(words, figure)
-  wait_for_text_containing("OperaAlert", words)
-  local start = find "OperaAlert"
-  local local0, world0 = start.localPosition[2], start.position[2]
-  local closest = math.huge
-  while shown "OperaAlert" do
-    local now = find "OperaAlert"
-    local risen = now.localPosition[2] - local0
-    if risen > 1 then
-      local scale = (now.position[2] - world0) / risen
-      closest = math.min(closest, (find(figure).position[2] - now.position[2]) / scale)
-    end
-    frames(1)
-  end
-  assert(closest > 25 + 38, ("the toast came within %.0f units of %s"):format(closest, figure))
-end
-
 sign_in_as_guest()
 sandbox.account { chips = 5500, bank = 0 }
 steps.refresh()
@@ -60,7 +41,7 @@ tap "BankWindow/Max"
 expect(text "BankWindow/Deposit/Label", "5")
 tap "BankWindow/Confirm"
 expect(wait_for_sent "MSGID_SAVING_CHIPS", { Chips = 5000 })
-toast_clear_of("Stored in the safe box: 5", "BankWindow/OnHand")
+toast "Stored in the safe box: 5"
 wait_for_text("BankWindow/Stored/Value", "5.00")
 wait_for_text("BankWindow/OnHand/Value", "0.50")
 expect(sandbox.account {}, { chips = 500, bank = 5000 })

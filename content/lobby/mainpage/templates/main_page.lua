@@ -43,7 +43,8 @@ local function games()
     Widget { size = { 930, 520 } }, Anchor { offset = { 93, -15 }, stretch = "Both", margin = { 202, 115 } },
     node { name = "View", bind = "scrollView", ScrollView { movement = "Horizontal" },
            Panel { depth = 1, clip = true, clipSize = { 930, 520 }, softness = { 6, 0 } } },
-    tile(), arrow("Left", "left", "left"), arrow("Right", "right", "right") }
+    tile(), arrow("Left", "left", "left"), arrow("Right", "right", "right"),
+    node { name = "ToastPlace", bind = "toastPlace", ToastPlace {} } }
 end
 
 local function room(options, title)
@@ -68,7 +69,9 @@ local function rooms()
     node { name = "Row", at = { 0, -18 }, each(TIERS, function(title, i)
       return room({ name = "Room_" .. i, bind = "selectRooms[]", at = { (i - 1) * ROOM_STEP, 0 } }, title)
     end) },
-    kit.Text { name = "Caption", bind = "roomsCaption", style = "caption", width = 600, at = { 0, -255 } } })
+    kit.Text { name = "Caption", bind = "roomsCaption", style = "caption", width = 600, at = { 0, -255 } },
+    -- Over the middles of the rooms' pictures, between their titles and their limits.
+    node { name = "ToastPlace", at = { 0, -60 }, ToastPlace {} } })
 end
 
 local function slots()
@@ -77,7 +80,9 @@ local function slots()
       return room { name = "Machine_" .. i, bind = "slotsRooms[]", scale = 0.54,
                     at = { ((i - 1) % 5 - 2) * 200, i <= 5 and 76 or -160 } }
     end),
-    require("games.slots.common.banner") { at = { -575, -40 }, scale = 0.62 } })
+    require("games.slots.common.banner") { at = { -575, -40 }, scale = 0.62 },
+    -- Over the middles of the lower row's pictures, above their limits.
+    node { name = "ToastPlace", at = { 0, -150 }, ToastPlace {} } })
 end
 
 -- A dialog inside the page, whose frame's picture comes from code.

@@ -17,4 +17,6 @@ window("AvatarEditor", node { script = "AvatarEditor", Panel {},
              margin = 40 },
   kit.Row { anchor = "bottom", margin = 30, gap = 40,
     kit.Button { text("Cancel", "取消"), name = "Cancel", bind = "btnCancel", style = "purple", width = 220 },
-    kit.Button { text("OK", "确定"), name = "OK", bind = "btnOK", width = 220 } } })
+    kit.Button { text("OK", "确定"), name = "OK", bind = "btnOK", width = 220 } },
+  -- Between the square and the buttons.
+  node { name = "ToastPlace", at = { 0, -(HOLE / 2 + 40) }, ToastPlace {} } })

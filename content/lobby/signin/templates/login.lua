@@ -70,15 +70,19 @@ window("AutoUpdate", kit.Screen { script = "AutoUpdate", background = "beijing_g
     kit.IconButton { "headphone", label = text("Feedback", "意见反馈"), name = "OpenFeedback",
       tap = "OnBtnCallBackClick" } },
   parts.LanAddress(),
+  -- Above the emblem.
+  kit.Group { name = "ToastPlace", size = { 10, 10 }, anchor = "top", margin = { 0, 40 }, ToastPlace {} },
   account_panel, register_panel, require "lobby.social.feedback" (),
   parts.Countries { "LoginCountry", "RegisterCountry" },
 })
 
 window("PhoneAutoUpdate", kit.Screen { script = "PhoneAutoUpdate", background = "bg_login",
   parts = { Background = "loadBG" }, back = { tap = "Close" }, LuaBehaviour { luaScriptsName = "PhoneSignIn" },
-  kit.Image { name = "Logo", bind = "logoBG", size = { 456, 240 }, at = { 0, 226 } },
+  kit.Image { name = "Logo", bind = "logoBG", size = { 418, 220 }, at = { 0, 212 } },
+  -- Above the logo: the form reaches the foot of the screen.
+  kit.Group { name = "ToastPlace", size = { 10, 10 }, anchor = "top", margin = { 0, 22 }, ToastPlace {} },
   kit.Dialog { name = "Form", title = text("Phone sign-in", "手机登录"), size = { 680, 390 }, at = { 0, -136 },
-    close = false,
+    close = false, toast = false,
     kit.Column { at = { 0, 26 },
       parts.Input("Phone", "ipt_account_login", text("Phone number", "手机号"), { icon = "telephone", limit = 20 }),
       parts.CodeWithCountdown "ipt_Code",

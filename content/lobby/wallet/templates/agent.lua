@@ -11,9 +11,12 @@ local function figure(caption, bind, at)
     kit.Text { name = bind, bind = bind, style = "amount", fontSize = 26, width = 230, at = { 0, -14 } } }
 end
 
+-- Each heading at its full size: "Players" is the longest of the short ones.
+local PLAYER_COLUMNS = { 1, 1.6, 1.5, 1.5, 1, 1.3, 1, 1.4 }
+
 local function player_row(name, bind)
   return kit.ListRow { name = name, script = "UnlimitPlayerItem", bind = bind, style = "well", size = { 840, 46 },
-    columns = { 1.2, 1.8, 1.6, 1.6, 1, 1, 1, 1.4 },
+    columns = PLAYER_COLUMNS,
     kit.Text { name = "Id", bind = "txt_id", style = "body", fontSize = 18 },
     kit.Text { name = "Name", bind = "txt_name", style = "body", fontSize = 18, cut = true },
     kit.Text { name = "Team", bind = "txt_weakteamflow", style = "body", fontSize = 18 },
@@ -68,7 +71,7 @@ local players = node { name = "MyPlayers", bind = "panle_Page[]", active = false
               placeholder = text("A player's ID", "玩家ID"), at = { -200, 240 } },
   kit.Button { text("Find", "查找"), name = "Find", tap = "OnSearchPlayer", style = "blue", size = { 150, 56 },
                at = { 40, 240 } },
-  kit.Header { width = 840, columns = { 1.2, 1.8, 1.6, 1.6, 1, 1, 1, 1.4 }, at = { 0, 186 },
+  kit.Header { width = 840, columns = PLAYER_COLUMNS, at = { 0, 186 },
     text("ID", "ID"), text("Name", "昵称"), text("Team flow", "团队流水"), text("Own flow", "直属流水"),
     text("Team", "团队"), text("Players", "直属"), text("Share", "分成"), text("Kind", "类型") },
   each(7, function(i) return player_row("Player" .. i, "playerItems[]"):set { at = { 0, 150 - (i - 1) * 52 } } end),

@@ -32,7 +32,8 @@ for name, colours in pairs(finishes) do
 end
 
 picture("newRotatePlate/pointer", { size = { 70, 300 },
-  svg.polygon { { 35, 20 }, { 54, 100 }, { 35, 140 }, { 16, 100 }, fill = svg.linear { "#fff3b0", "#e74c3c" },
+  -- Its tip stops short of the slot's words, which it points at.
+  svg.polygon { { 35, 38 }, { 53, 84 }, { 35, 140 }, { 17, 84 }, fill = svg.linear { "#fff3b0", "#e74c3c" },
                 stroke = "#7b1a12", strokeWidth = 3, shadow = true } })
 picture("newRotatePlate/lamp_on", { size = { 40, 40 },
   svg.circle { at = { 20, 20 }, radius = 14, fill = "#fff8d8", glow = "#ffd860" } })

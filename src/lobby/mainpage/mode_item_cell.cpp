@@ -32,7 +32,6 @@ constexpr Vec2 kPictureSize{230, 230};
 constexpr Vec3 kTitlePlace{0, -70, 0};
 constexpr float kProgressInterval = 0.02f;
 constexpr float kFillPerSecond = 1.25f;
-constexpr float kReadySeconds = 2.5f;
 constexpr int64_t kLargestJackpot = 999'999'999'999;
 constexpr int kStillDownloadingText = 903014;
 
@@ -95,14 +94,16 @@ void ModeItemCell::OnCreate() {
 
 // Disabling forgets how a game's tile enters its game; without this a game of one room would then offer a
 // choice of one. A room's own tile stays its room's: the rooms of its game need not list it.
+// A game downloaded in this visit keeps its call to play until its tile is tapped, as the grid is laid out
+// again for a new shape of the window or scrolled.
 void ModeItemCell::OnEnable() {
   if (astGameItems_) AdoptRooms();
+  if (readyFace_) readyFace_->SetActive(ready_);
 }
 
 void ModeItemCell::OnDisable() {
   if (progressLabel_) progressLabel_->SetText("");
   SetProgressShown(false);
-  ShowReady(false);
   if (!roomInfo_) entergame_ = false;
 }
 
@@ -229,7 +230,6 @@ void ModeItemCell::CheckModeItemDownloadProgress(int iRoomId) {
 }
 
 void ModeItemCell::OnUpdate() {
-  if (readyLeft_ > 0 && (readyLeft_ -= Time::Delta()) <= 0) ShowReady(false);
   if (!iOpen_) return;
   shown_ = std::min(1.0f, shown_ + Time::Delta() * kFillPerSecond);
   timer_ += Time::Delta();
@@ -259,7 +259,7 @@ void ModeItemCell::ShowProgress() {
 }
 
 void ModeItemCell::ShowReady(bool shown) {
-  readyLeft_ = shown ? kReadySeconds : 0;
+  ready_ = shown;
   if (readyFace_) readyFace_->SetActive(shown);
 }
 

@@ -98,7 +98,7 @@ class ModeItemCell : public Component {
   // What the face shows: it follows the download no faster than a steady fill, so that one which ends at once
   // is still seen to run.
   float shown_ = 0;
-  float readyLeft_ = 0;
+  bool ready_ = false;  // Downloaded while the page showed, and not tapped since.
 };
 
 }  // namespace hall

@@ -20,6 +20,13 @@ expect(shown "MainPage/Games/Download", false)
 wait(0.4)
 shot "mainpage/game-ready"
 expect(shown "MainPage/Rooms", false)
+-- The call to play stays until the tile is tapped, over a new shape of the window too.
+wait(3)
+screen(1024, 768)
+frames(2)
+expect(shown "MainPage/Games/Ready", true)
+screen(1334, 750)
+frames(2)
 
 tap_game "CatchFish"
 wait_for "MainPage/Rooms/Room_5"

@@ -25,6 +25,7 @@ constexpr Vec3 kTargetPos{0, 261, 0};
 constexpr float kRiseSeconds = 2;
 constexpr float kFadeDelay = 1;
 constexpr float kFadeSeconds = 2;
+constexpr float kLongestStep = 1 / 20.0f;
 // What stands at a place gives way to a newer text once it has been read.
 constexpr float kReadSeconds = 0.6f;
 constexpr float kPlateHeight = 50;
@@ -56,10 +57,12 @@ void OperaWindow::Launch(Object* place) {
   place_ = place;
   const bool rises = !place;
   if (auto* mover = object().GetComponent<PositionTween>()) mover->SetEnabled(false);
+  // The fade follows the toast's own time, below.
   if (auto* fade = object().GetComponent<AlphaTween>()) {
     fade->delay = kFadeDelay;
     fade->duration = kFadeSeconds;
-    fade->PlayForward();
+    fade->SetEnabled(false);
+    fade->SetProgress(0);
   }
   rises_ = rises;
   age_ = 0;
@@ -81,9 +84,14 @@ void OperaWindow::OnLateUpdate() {
   if (place_) object().SetPosition(place_->position());
 }
 
+// A long frame, as when a scene has just loaded, takes no more of a toast's time than a short one would: what
+// it says stays as long on the screen.
 void OperaWindow::OnUpdate() {
-  age_ += Time::Delta();
-  object().SetLocalPosition(object().localPosition() + moveSpeed_ * Time::Delta());
+  const float step = std::min(Time::Delta(), kLongestStep);
+  age_ += step;
+  object().SetLocalPosition(object().localPosition() + moveSpeed_ * step);
+  if (auto* fade = object().GetComponent<AlphaTween>())
+    fade->SetProgress((age_ - fade->delay) / fade->duration);
 }
 
 void OperaWindow::Describe(Type<OperaWindow>& type) {

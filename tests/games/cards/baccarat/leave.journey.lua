@@ -9,6 +9,9 @@ steps.round(nil, { { steps.TIE, 1, 1 } })
 tap "Baccarat/Return"
 wait_for_text_containing("OperaAlert", "cannot leave")
 shot "baccarat/leave-refused"
+-- The refusal stands clear of the stakes and areas it is about.
+tap "Baccarat/Return"
+toast_covers_nothing("cannot leave", "Baccarat")
 expect(scene(), "Game_Baccarat")
 steps.wait_for_result()
 expect(#steps.table_says "currentResult" > 0, true, "still resting after the round")

@@ -27,6 +27,10 @@ local before = steps.chips_of_the_sandbox()
 leave_mid_spin(BELLS, "Your last spin won 9.00; it is in your chips.")
 expect(steps.chips_of_the_sandbox(), before - 3000 + 9000)
 shot "slots/left-mid-spin"
+-- The lobby's first frames may be long ones; they take no more of the word's time than short ones would.
+for _ = 1, 12 do driver.step(1 / 3) end
+expect(text "OperaAlert/Label", "Your last spin won 9.00; it is in your chips.")
+wait_for_gone "OperaAlert"
 leave_mid_spin(LOSE, "Your last spin won nothing.")
 expect(steps.chips_of_the_sandbox(), before - 6000 + 9000)
 leave_mid_spin(LOSE, "Your last spin was settled after you left; your chips show what it brought.", true)

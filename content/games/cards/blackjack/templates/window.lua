@@ -102,4 +102,6 @@ window("BlackJack", kit.Screen { script = "BlackJackWindow", background = false,
   action(text("Stand", "停牌"), "Stand", "standButton", "red", 374),
   action(text("Hit", "要牌"), "Hit", "hitButton", "green", 550),
   kit.Rules { name = "Help", bind = "explanation", button = { anchor = "top-right", margin = { 184, 18 } } },
+  -- Over the rules printed on the felt, between the banker's cards and the players' bets.
+  node { name = "ToastPlace", at = { 0, 124 }, ToastPlace {} },
 })

@@ -122,4 +122,9 @@ function banker.Picker(spec)
     end) }
 end
 
+-- Where the table's toasts stand: under the areas and the trend strip, on the rail's edge above its chips.
+function banker.ToastPlace()
+  return kit.Group { name = "ToastPlace", size = { 10, 10 }, anchor = "bottom", margin = { 0, 121 }, ToastPlace {} }
+end
+
 return banker

@@ -231,6 +231,7 @@ function duel.Table(spec)
       banker.Picker { chips = spec.chips },
       kit.Button { text("TREND", "走势"), name = "OpenTrend", bind = "btn_openTrand", style = "dark", fontSize = 20,
                    size = { 120, 56 }, at = { 364, 0 } } },
+      banker.ToastPlace(),
     kit.Group { name = "MyChips", size = { 240, 52 }, anchor = "bottom-left", margin = { 30, 22 },
       kit.Box { style = "pill", size = { 240, 48 }, fill = theme.plate, stroke = theme.edge .. "88" },
       kit.Icon { "coin", size = 34, at = { -96, 0 } },

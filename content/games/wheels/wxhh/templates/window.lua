@@ -138,6 +138,8 @@ window("WxhhWindow", kit.Screen { script = "WxhhWindow", background = false,
   node { name = "MyBetPanel", bind = "areas.myBetPanel", each(5, function(i) return area(i - 1) end) },
   board(),
   reveal(),
+  -- Between the card drawn and the areas, right of the board.
+  node { name = "ToastPlace", at = { 150, -14 } },
   rotate_icons(),
   countdown("TopAreaDataPanel", "betCountDown", { 480, 200 }),
   countdown("CountDownPanel", "m_CountDownTick", { 480, 200 }),

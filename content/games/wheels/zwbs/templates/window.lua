@@ -140,6 +140,7 @@ window("ZwbsWindow", tables.window {
   script = "ZwbsWindow",
   few = true,
   table_scale = 0.66,
+  toasts = 117,
   show = ring(),
   board = board(),
   waiting = text("The legends are drawing. Your seat waits for the next round.", "开奖中，请等待下一局"),

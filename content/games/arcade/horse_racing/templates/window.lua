@@ -192,4 +192,6 @@ template("HorseRacingWindow", kit.Screen { script = "HorseRacingWindow", backgro
   track(),
   rules(),
   detail(),
+  -- Between the board and the bar under it.
+  node { name = "ToastPlace", at = { 0, -250 }, ToastPlace {} },
 })

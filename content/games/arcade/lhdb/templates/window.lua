@@ -245,4 +245,6 @@ template("LhdbWindow", kit.Screen { script = "LhdbWindow", background = false,
   quit(),
   help(),
   bonus(),
+  -- Over the cave's wall, between the jackpot and the gems.
+  node { name = "ToastPlace", at = { 40, 140 }, ToastPlace {} },
 })

@@ -103,6 +103,8 @@ window("Baccarat", kit.Screen { script = "BaccaratWindow", background = false,
              at = { 0, -240 }, active = false },
   -- The players without a seat, clear of the camera above, the road below and the seat and clock beside.
   banker.Standing { at = { -425, 288 }, theme = THEME },
+  -- Under the dealer, right of the road and over the hands' points: the stakes and areas below stay in view.
+  node { name = "ToastPlace", at = { 90, 208 }, ToastPlace {} },
   roads.WindowParent(),
   kit.Rules { name = "Help", bind = "explanation", button = { anchor = "top-right", margin = { 264, 18 } } },
 })

@@ -38,20 +38,20 @@ void MeasureBend() {
   const Mesh card = Mesh::Card(Vec2(240, 336), 29, 39);
   if (card.positions.size() != 2400) throw std::runtime_error("the card has not 2,400 vertices");
   baccarat::SqueezeCurve squeeze(card.positions);
-  bench::Clocked least = bench::Clocked::Longest();
+  // Each bend of a drag counts by its least time over the drags, which have no game clock to run on.
+  bench::LeastFrames least(kBends);
   size_t allocations = 0;
-  for (int round = 0; round < kRounds; ++round) {
+  while (least.WantsSpread(kRounds)) {
     squeeze.ResetDelta();
     squeeze.SetTouchPointRes(Vec2(0));
-    const bench::OwnCore core;
+    const auto core = least.Round();
     const size_t before = bench::HeapAllocations();
-    const bench::Clocked total = Milliseconds([&] {
-      for (int k = 1; k <= kBends; ++k) squeeze.UpdateCurveRes(Vec2(k % 97 * 0.5f, k % 331 * 0.9f));
-    });
+    for (int k = 1; k <= kBends; ++k)
+      least.Time([&] { squeeze.UpdateCurveRes(Vec2(k % 97 * 0.5f, k % 331 * 0.9f)); });
     allocations = std::max(allocations, bench::HeapAllocations() - before);
-    least = std::min(least, total / kBends);
   }
-  fmt::print("baccarat.bend_us {:.1f}\nbaccarat.bend_wall_us {:.1f}\n", least.cpu * 1000, least.wall * 1000);
+  const bench::Clocked bend = least.Mean();
+  fmt::print("baccarat.bend_us {:.1f}\nbaccarat.bend_wall_us {:.1f}\n", bend.cpu * 1000, bend.wall * 1000);
   fmt::print("baccarat.bend_allocs {}\n", allocations);
 }
 

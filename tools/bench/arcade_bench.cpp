@@ -84,7 +84,7 @@ void Measure(drive::Driver& driver) {
   std::vector<double> counts;
   while (least.Wants(kRounds)) {
     show();
-    const auto core = least.Round();
+    const auto core = least.Round([] { The<Renderer>().Prepare(); });
     for (int frame = 0; frame < kFrames; ++frame) {
       const size_t before = bench::HeapAllocations();
       least.Time([&] { ClientFrame(driver.stage()); });
@@ -126,7 +126,7 @@ void MeasureRace(drive::Driver& driver) {
   bench::LeastFrames least(kFrames);
   while (least.Wants(kRounds)) {
     window->runPanel->StartAnim();
-    const auto core = least.Round();
+    const auto core = least.Round([] { The<Renderer>().Prepare(); });
     for (int frame = 0; frame < kFrames; ++frame) least.Time([&] { ClientFrame(driver.stage()); });
   }
   bench::PrintMilliseconds("arcade.race_frame", least.Mean());

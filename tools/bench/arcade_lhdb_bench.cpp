@@ -73,7 +73,7 @@ void Measure() {
   size_t drawCalls = 0;
   for (int pass = 0; least.Wants(kRounds); ++pass) {
     begin();
-    const auto core = least.Round();
+    const auto core = least.Round([] { The<Renderer>().Prepare(); });
     for (int frame = 0; frame < kFrames; ++frame) {
       least.Time([&] { ClientFrame(driver.stage()); });
       if (pass == 0 && frame == kDrawnAt) {

@@ -127,7 +127,7 @@ void MeasureFrame() {
   fmt::print("baccarat.draw_calls {}\n", The<Renderer>().Prepare().drawCalls);
   bench::LeastFrames least(kFrames);
   while (least.Wants(kRounds)) {
-    const auto core = least.Round();
+    const auto core = least.Round([] { The<Renderer>().Prepare(); });
     for (int k = 0; k < kFrames; ++k) least.Time(frame);
   }
   bench::PrintMilliseconds("baccarat.frame", least.Mean());

@@ -116,7 +116,7 @@ inline void MeasureSettledTable(drive::Driver& driver, BankerTable& table, const
   while (least.Wants(kRounds)) {
     const int frames = FlyAgain(chips);
     {
-      const auto core = least.Round();
+      const auto core = least.Round([] { The<Renderer>().Prepare(); });
       for (int frame = 0; frame < frames; ++frame) {
         const size_t before = HeapAllocations();
         least.Time([&] { ClientFrame(driver.stage()); });

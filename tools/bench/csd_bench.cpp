@@ -74,7 +74,7 @@ void Measure() {
   bench::LeastFrames least(kFrames);
   while (least.Wants(kRounds)) {
     Show(*loader, window);
-    const auto core = least.Round();
+    const auto core = least.Round([] { The<Renderer>().Prepare(); });
     for (int frame = 0; frame < kFrames; ++frame) least.Time([&] { ClientFrame(driver.stage()); });
   }
   bench::PrintMilliseconds("csd.frame", least.Mean());

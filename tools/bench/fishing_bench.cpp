@@ -46,7 +46,7 @@ void Measure() {
   size_t fewestBullets = kBullets;
   while (least.Wants(kRounds)) {
     {
-      const auto core = least.Round();
+      const auto core = least.Round([] { The<Renderer>().Prepare(); });
       for (int frame = 0; frame < kFrames; ++frame) {
         Volley& volley = game->bulletMgr().volley();
         if (frame % kFramesPerNet == 0 && !volley.bullets().empty())

@@ -58,7 +58,7 @@ bench::Clocked FrameMilliseconds(drive::Stage& stage) {
   bench::LeastFrames least(kFrames);
   while (least.Wants(kRounds)) {
     {
-      const auto core = least.Round();
+      const auto core = least.Round([] { The<Renderer>().Prepare(); });
       for (int frame = 0; frame < kFrames; ++frame) least.Time([&] { ClientFrame(stage); });
     }
     stage.Step();

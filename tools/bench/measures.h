@@ -7,8 +7,8 @@
 // beside it, for comparison.
 //
 // The CPU clock still rises with the load: another program that takes the core between two frames leaves
-// its own data in the caches, and the next frame runs slower for it; and on a virtual machine a core runs
-// slower for seconds at a time while the host is busy beside it. So frames are timed in rounds that have a
+// its own data in the caches, and the next frame runs slower for it; and on a virtual machine a core, or all
+// of them, can run slower for a second or more at a time. So frames are timed in rounds that have a
 // core to themselves where the system allows it (`OwnCore`), the rounds move from core to core, and each
 // frame of a round counts by the least time it took over them (`LeastFrames`): other work only ever adds
 // time.
@@ -26,6 +26,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,8 @@ inline Clocked Milliseconds(auto work, clockid_t clock = CLOCK_THREAD_CPUTIME_ID
 // once. The work must not spin while it waits for another thread, which may want this very core.
 class OwnCore {
  public:
+  // Runs `first` once the thread is there, before the round.
+  OwnCore(int cpu, auto first) : OwnCore(cpu) { first(); }
   explicit OwnCore(int cpu = -1) {
     if (cpu >= 0 && pthread_getaffinity_np(pthread_self(), sizeof(cpus_), &cpus_) == 0) {
       cpu_set_t one;
@@ -120,14 +123,16 @@ class OwnCore {
 // The first rounds warm the caches and pools, and do not count. It allocates only for a round longer than
 // the frames that it was made for.
 //
-// A busy machine slows a core for spells of a tenth of a second to several seconds, so the rounds take the
-// cores in turn, a given number of rounds on each (the first of which finds its caches cold). Where more
-// rounds leave the work as it was (no game's clock runs on), `WantsSpread` asks for rounds until they have
-// spread over a few seconds as well.
+// A busy machine slows a core, or all of them, for spells of a tenth of a second to several seconds, so the
+// rounds take the cores in turn, a given number of rounds on each (the first of which finds its caches cold),
+// and spread over a while: where more rounds leave the work as it was (no game's clock runs on),
+// `WantsSpread` asks for rounds until they span a few seconds; elsewhere a round may begin after a pause.
 class LeastFrames {
  public:
   static constexpr std::chrono::milliseconds kSpread{3000};
   static constexpr int kMostRounds = 5000;
+  static constexpr std::chrono::milliseconds kPause{150};
+  static constexpr int kWarmRuns = 3;
 
   explicit LeastFrames(size_t frames, int warmRounds = 1, int roundsOnACore = 1)
       : warmRounds_(warmRounds), roundsOnACore_(roundsOnACore), cpus_(OwnCore::Allowed()) {
@@ -149,6 +154,19 @@ class LeastFrames {
     place_ = 0;
     if (cpus_.empty()) return OwnCore();
     return OwnCore(cpus_[static_cast<size_t>((rounds_ - 1) / roundsOnACore_) % cpus_.size()]);
+  }
+  // The same, after a pause that spreads the rounds over a while without running a game's clock on: the
+  // thread sleeps, then runs `warm`, which must leave the game as it is, so that the round finds its core
+  // and caches as a round straight after another would.
+  [[nodiscard]] OwnCore Round(auto warm) {
+    if (++rounds_ == warmRounds_ + 1) firstCounted_ = std::chrono::steady_clock::now();
+    place_ = 0;
+    const auto pause = [&] {
+      std::this_thread::sleep_for(kPause);
+      for (int i = 0; i < kWarmRuns; ++i) warm();
+    };
+    if (cpus_.empty()) return OwnCore(-1, pause);
+    return OwnCore(cpus_[static_cast<size_t>((rounds_ - 1) / roundsOnACore_) % cpus_.size()], pause);
   }
   // Times the work as the round's next frame; gives the time it took.
   Clocked Time(auto work, clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {

@@ -142,7 +142,7 @@ inline LeastFrame MeasureRounds(drive::Driver& driver, FishingGame& game, int ro
   while (times.Wants(rounds)) {
     round();
     {
-      const auto core = times.Round();
+      const auto core = times.Round([] { The<Renderer>().Prepare(); });
       for (int f = 0; f < frames; ++f) {
         frame();
         times.Time([&] { ClientFrame(driver.stage()); });

@@ -100,7 +100,7 @@ void Measure() {
   bench::LeastFrames least(kFrames);
   std::vector<double> counts;
   while (least.Wants(kRounds)) {
-    const auto core = least.Round();
+    const auto core = least.Round([] { The<Renderer>().Prepare(); });
     for (int frame = 0; frame < kFrames; ++frame) {
       Flash(*game);
       const size_t before = bench::HeapAllocations();
@@ -132,7 +132,7 @@ void MeasureLion() {
   for (int frame = 0; frame < kWarmFrames; ++frame) ClientFrame(driver.stage());
   bench::LeastFrames least(kFrames);
   while (least.Wants(kRounds)) {
-    const auto core = least.Round();
+    const auto core = least.Round([] { The<Renderer>().Prepare(); });
     for (int frame = 0; frame < kFrames; ++frame) least.Time([&] { ClientFrame(driver.stage()); });
   }
   bench::PrintMilliseconds("slots.lion_frame", least.Mean());

@@ -53,7 +53,7 @@ void Step(SlotGame& game, drive::Stage& stage, bench::LeastFrames& times, std::v
     }
   }
   bool dropped = false;
-  const auto core = times.Round();
+  const auto core = times.Round([] { The<Renderer>().Prepare(); });
   for (int frame = 0; frame < kStepFrames; ++frame) {
     if (!dropped && std::ranges::all_of(game.Reels, [](const SlotsReel* reel) {
           return !reel->Symbols[0] && !reel->Symbols[1] && !reel->Symbols[2];

@@ -62,7 +62,7 @@ void Measure() {
   while (least.Wants(kRounds)) {
     // The battle lasts 10 s; each round shows it again.
     panel->PlayResultImage();
-    const auto core = least.Round();
+    const auto core = least.Round([] { The<Renderer>().Prepare(); });
     for (int frame = 0; frame < kFrames; ++frame) {
       const size_t before = bench::HeapAllocations();
       least.Time([&] { ClientFrame(driver.stage()); });
@@ -94,7 +94,7 @@ void MeasureRing(drive::Driver& driver) {
 
   bench::LeastFrames least(kFrames);
   while (least.Wants(kRounds)) {
-    const auto core = least.Round();
+    const auto core = least.Round([] { The<Renderer>().Prepare(); });
     for (int frame = 0; frame < kFrames; ++frame) least.Time([&] { ClientFrame(driver.stage()); });
   }
   bench::PrintMilliseconds("wheels.ring_frame", least.Mean());

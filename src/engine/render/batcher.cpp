@@ -98,9 +98,19 @@ bool Batcher::Holds(const RunPlan& plan, const Run& run, const Placing& placing)
          SameBits(plan.axes, placing.toWorld);
 }
 
+bool Batcher::HoldsMoved(const RunPlan& plan, const Run& run, const Placing& placing) {
+  const Material& material = run.material;
+  return plan.layout == placing.plans->layout && placing.clip.empty() && !material.oneSided &&
+         (run.texture ? Same(plan.source, plan.sourceOwner, *run.texture)
+                      : Same(plan.source, plan.sourceOwner, material.picture)) &&
+         plan.materialScale == material.scale && plan.materialOffset == material.offset &&
+         plan.ripple == material.ripple;
+}
+
 void Batcher::AddRun(const Run& run, const Placing& placing) {
   if (run.indices.empty()) return;
   if (run.plan && Holds(*run.plan, run, placing)) return AddPlanned(run, placing, *run.plan);
+  if (run.plan && HoldsMoved(*run.plan, run, placing)) return AddMoved(run, placing, *run.plan);
 
   const auto [first, last] = std::ranges::minmax(run.indices);
   if (last >= run.vertices.size()) return;
@@ -119,6 +129,7 @@ void Batcher::AddRun(const Run& run, const Placing& placing) {
   if (run.plan) {
     *run.plan = {
         .revision = placing.plans->revision,
+        .layout = placing.plans->layout,
         .source = run.texture ? static_cast<const void*>(run.texture->get()) : run.material.picture.get(),
         .sourceOwner = run.texture ? std::weak_ptr<const void>(*run.texture) : run.material.picture,
         .materialScale = run.material.scale,
@@ -159,6 +170,50 @@ void Batcher::AddPlanned(const Run& run, const Placing& placing, RunPlan& plan) 
   AddPainted(run, placing, source, plan.firstVertex, start);
 }
 
+// The moved vertices are placed afresh, and the copy of the picture that they need is chosen again, as for a
+// run not planned; the rest holds, and a run that lands where it did in the last frame finds its indices
+// there still.
+void Batcher::AddMoved(const Run& run, const Placing& placing, RunPlan& plan) {
+  Source source{plan.texture, {plan.uvScale, plan.uvOffset}, plan.repeats};
+  if (source.texture == frame_.passes.back().target.get()) return;
+  const auto vertices = run.vertices.subspan(plan.firstVertex, plan.lastVertex - plan.firstVertex + 1);
+  const Tinting tinting = TintingOf(run.material, placing);
+  const size_t start = frame_.vertices.size();
+  const bool inPlace = IndicesInPlace(run, plan, start);
+  WriteVertices(vertices, run.material, tinting, placing.toWorld, [](Vec2 uv) { return uv; });
+  const std::span placed(frame_.vertices.data() + start, vertices.size());
+  if (plan.level >= 0) {
+    const int level = LevelFor(run, plan.firstVertex, source, placing.pixelsPerUnit, placed);
+    if (std::exchange(plan.level, level) != level) plan.sheetHint = {};
+    MoveToSheet(source, level, &plan.sheetHint);
+  }
+  const Vec2 scale = source.uv.scale, offset = source.uv.offset;
+  for (FrameVertex& vertex : placed) vertex.uv = vertex.uv * scale + offset;
+  cutting_.clear();
+  const auto firstIndex = static_cast<uint32_t>(frame_.indices.size());
+  AddPainted(run, placing, source, plan.firstVertex, start, inPlace);
+  plan.revision = placing.plans->revision;
+  plan.axes = {placing.toWorld[0], placing.toWorld[1], placing.toWorld[2]};
+  plan.pixelsPerUnit = placing.pixelsPerUnit;
+  plan.written = {.frame = frameNumber_,
+                  .firstVertex = static_cast<uint32_t>(start),
+                  .firstIndex = firstIndex,
+                  .origin = placing.toWorld[3],
+                  .tint = std::bit_cast<uint32_t>(tinting.tint),
+                  .effect = tinting.effect,
+                  .additive = run.material.additive,
+                  .uvScale = scale,
+                  .uvOffset = offset};
+}
+
+// What this frame has written and taken back may lie in the way.
+bool Batcher::IndicesInPlace(const Run& run, const RunPlan& plan, size_t start) const {
+  const RunPlan::Written& was = plan.written;
+  return lastFrame_ != 0 && was.frame == lastFrame_ && was.firstVertex == start &&
+         was.firstIndex == frame_.indices.size() && start == frame_.vertices.reached() &&
+         frame_.indices.size() == frame_.indices.reached() && !run.material.oneSided;
+}
+
 // Where nothing clips, the uv is mapped as the vertices are placed; and a run that lands where it did in the
 // last frame finds its indices there still, and its vertices too when it stood still.
 void Batcher::AddUnclipped(const Run& run, const Placing& placing, RunPlan& plan, const Source& source) {
@@ -175,10 +230,7 @@ void Batcher::AddUnclipped(const Run& run, const Placing& placing, RunPlan& plan
                              .uvScale = source.uv.scale,
                              .uvOffset = source.uv.offset};
   RunPlan::Written& was = plan.written;
-  // What this frame has written and taken back may lie in the way.
-  const bool inPlace = lastFrame_ != 0 && was.frame == lastFrame_ && was.firstVertex == now.firstVertex &&
-                       was.firstIndex == now.firstIndex && start == frame_.vertices.reached() &&
-                       frame_.indices.size() == frame_.indices.reached() && !run.material.oneSided;
+  const bool inPlace = IndicesInPlace(run, plan, start);
   if (inPlace && was.origin == now.origin && was.tint == now.tint && was.effect == now.effect &&
       was.additive == now.additive && was.uvScale == now.uvScale && was.uvOffset == now.uvOffset) {
     frame_.vertices.Grow(vertices.size());
@@ -331,10 +383,11 @@ int Batcher::LevelFor(const Run& run, uint32_t firstVertex, const Source& source
   const Vec2 texels = source.uv.scale * Vec2(texture.width(), texture.height());
   for (size_t i = 1; i < run.indices.size() && level > 0; ++i) {
     if (i % 3 == 0) continue;
-    const FrameVertex& from = placed[run.indices[i - 1] - firstVertex];
-    const FrameVertex& to = placed[run.indices[i] - firstVertex];
-    const float have = LengthSquared((to.uv - from.uv) * texels);
-    const float need = LengthSquared((to.position - from.position) * (pixelsPerUnit * kTexelsPerPixelLimit));
+    const uint32_t from = run.indices[i - 1], to = run.indices[i];
+    const float have = LengthSquared((run.vertices[to].uv - run.vertices[from].uv) * texels);
+    const float need =
+        LengthSquared((placed[to - firstVertex].position - placed[from - firstVertex].position) *
+                      (pixelsPerUnit * kTexelsPerPixelLimit));
     while (level > 0 && have < need * static_cast<float>(1 << 2 * (level - 1))) --level;
   }
   return level;

@@ -126,6 +126,10 @@ class Batcher {
 
   void AddRun(const Run& run, const Placing& placing);
   static bool Holds(const RunPlan& plan, const Run& run, const Placing& placing);
+  // Whether the plan holds for a run whose geometry was rebuilt with only its vertices moved, unclipped:
+  // all but the copy of its picture, which follows the size that it shows at.
+  static bool HoldsMoved(const RunPlan& plan, const Run& run, const Placing& placing);
+  void AddMoved(const Run& run, const Placing& placing, RunPlan& plan);
   // The run as its plan says, which holds.
   void AddPlanned(const Run& run, const Placing& placing, RunPlan& plan);
   void AddUnclipped(const Run& run, const Placing& placing, RunPlan& plan, const Source& source);
@@ -134,12 +138,16 @@ class Batcher {
                   size_t start, bool indicesInPlace = false);
   // Append the vertices to the frame, in world space and coloured, with their uv as they are or mapped.
   UvBounds Transform(std::span<const Vertex> vertices, const Material& material, const Placing& placing);
+  // Whether a run that starts at `start` of the frame finds its indices there from the last frame, as the
+  // plan says it wrote them.
+  bool IndicesInPlace(const Run& run, const RunPlan& plan, size_t start) const;
   static Tinting TintingOf(const Material& material, const Placing& placing);
   void WriteVertices(std::span<const Vertex> vertices, const Material& material, const Tinting& tinting,
                      const Mat4& toWorld, const auto& mapUv);
   // Collects the edges that cut the placed vertices; false when one of them leaves nothing.
   bool FindCuttingEdges(std::span<const ClipEdge> clip, std::span<const FrameVertex> placed);
   Source SourceOf(const Run& run, const UvBounds& uvBounds) const;
+  // `placed` holds the run's vertices from `firstVertex` on, placed; their uv are read from the run.
   int LevelFor(const Run& run, uint32_t firstVertex, const Source& source, float pixelsPerUnit,
                std::span<const FrameVertex> placed) const;
   void MoveToSheet(Source& source, int level, SheetHint* hint = nullptr);

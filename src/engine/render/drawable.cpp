@@ -27,8 +27,11 @@ void Drawable::SetColor(const Color& color) {
 
 const Geometry& Drawable::geometry() {
   if (dirty_ || Outdated()) {
-    geometry_.Clear();
-    Build(geometry_);
+    if (!MoveVertices(geometry_)) {
+      geometry_.Clear();
+      Build(geometry_);
+      ++plans_.layout;
+    }
     dirty_ = false;
     ++plans_.revision;
   }

@@ -92,6 +92,10 @@ class Drawable : public Visual {
   virtual void Build(Geometry& geometry) = 0;
   // Asked before each use: whether something that calls no setter has outdated the last Build.
   virtual bool Outdated() const { return false; }
+  // Asked in place of a Build: may write the vertices of the last Build's `geometry` again where they are,
+  // when no more than where they lie and their colours has changed, keeping its triangles and their uv, and
+  // say that it did; false asks for the Build.
+  virtual bool MoveVertices(Geometry& /*geometry*/) { return false; }
   void MarkDirty() { dirty_ = true; }
   // For a subclass with materials of its own, each time it hands one out to be changed.
   void MaterialChanged() { ++materialRevision_; }

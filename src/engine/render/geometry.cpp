@@ -29,8 +29,10 @@ void Geometry::UseMaterial(uint32_t material) { StartRun(*this, nullptr, materia
 void Geometry::AddQuad(const Vertex& bottomLeft, const Vertex& topLeft, const Vertex& topRight,
                        const Vertex& bottomRight) {
   const auto first = static_cast<uint32_t>(vertices.size());
-  vertices.insert(vertices.end(), {bottomLeft, topLeft, topRight, bottomRight});
-  indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  // One at a time: inserting a list goes through the general case, which costs more than the copies.
+  for (const Vertex* vertex : {&bottomLeft, &topLeft, &topRight, &bottomRight}) vertices.push_back(*vertex);
+  for (const uint32_t index : {first, first + 1, first + 2, first, first + 2, first + 3})
+    indices.push_back(index);
 }
 
 void Geometry::AddQuad(const Rect& area, const Rect& uv, Color32 top, Color32 bottom) {

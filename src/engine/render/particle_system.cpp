@@ -75,6 +75,7 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
+  if (count <= 0 || ParticleCount() >= maxParticles) return;
   for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) particles_.push_back(NewParticle());
   MarkDirty();
 }
@@ -103,10 +104,11 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::Advance(float seconds) {
+  // A system with nothing to show, still waiting to emit, has nothing to draw again.
+  if (!particles_.empty()) MarkDirty();
   for (Particle& particle : particles_) particle.age += seconds;
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
   if (emitting_) EmitDue(seconds);
-  MarkDirty();
 }
 
 void ParticleSystem::EmitDue(float seconds) {
@@ -176,22 +178,42 @@ Color32 ParticleSystem::ColorOf(const Particle& particle) const {
   return Color32::From(color().WithAlpha(shown) * particle.color * Lerp(Color::White(), endColor, lived));
 }
 
+void ParticleSystem::Place(const Particle& particle, float tallness, Vertex* quad) const {
+  const Motion motion = MotionAt(particle.age, particle.velocity, gravity, drag);
+  const float half =
+      particle.size * particle.scale * glm::mix(1.0f, endScale, particle.age / particle.life) / 2;
+  const Vec2 axis = Heading(particle.rotation + particle.spin * particle.age +
+                            (alongMotion ? DegreesOf(motion.velocity) : 0));
+  const Vec3 right(axis * (half * std::cos(glm::radians(particle.tumble * particle.age))), 0);
+  const Vec3 up = Vec3(-axis.y, axis.x, 0) * (half * tallness);
+  const Vec3 at = particle.position + Vec3(motion.travelled * particle.scale, 0);
+  const Color32 tone = ColorOf(particle);
+  quad[0] = {at - right - up, {0, 1}, tone};
+  quad[1] = {at - right + up, {0, 0}, tone};
+  quad[2] = {at + right + up, {1, 0}, tone};
+  quad[3] = {at + right - up, {1, 1}, tone};
+}
+
 void ParticleSystem::Build(Geometry& geometry) {
   const PicturePtr& picture = this->picture();
   const float tallness = picture && picture->size.x > 0 ? picture->size.y / picture->size.x : 1;
   for (const Particle& particle : particles_) {
-    const Motion motion = MotionAt(particle.age, particle.velocity, gravity, drag);
-    const float half =
-        particle.size * particle.scale * glm::mix(1.0f, endScale, particle.age / particle.life) / 2;
-    const Vec2 axis = Heading(particle.rotation + particle.spin * particle.age +
-                              (alongMotion ? DegreesOf(motion.velocity) : 0));
-    const Vec3 right(axis * (half * std::cos(glm::radians(particle.tumble * particle.age))), 0);
-    const Vec3 up = Vec3(-axis.y, axis.x, 0) * (half * tallness);
-    const Vec3 at = particle.position + Vec3(motion.travelled * particle.scale, 0);
-    const Color32 tone = ColorOf(particle);
-    geometry.AddQuad({at - right - up, {0, 1}, tone}, {at - right + up, {0, 0}, tone},
-                     {at + right + up, {1, 0}, tone}, {at + right - up, {1, 1}, tone});
+    Vertex quad[4];
+    Place(particle, tallness, quad);
+    geometry.AddQuad(quad[0], quad[1], quad[2], quad[3]);
   }
+}
+
+bool ParticleSystem::MoveVertices(Geometry& geometry) {
+  if (geometry.vertices.size() != 4 * particles_.size()) return false;
+  const PicturePtr& picture = material().picture;
+  const float tallness = picture && picture->size.x > 0 ? picture->size.y / picture->size.x : 1;
+  Vertex* quad = geometry.vertices.data();
+  for (const Particle& particle : particles_) {
+    Place(particle, tallness, quad);
+    quad += 4;
+  }
+  return true;
 }
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {

@@ -69,6 +69,8 @@ class ParticleSystem : public Drawable {
   void OnDisable() override;
   void OnUpdate() override;
   void Build(Geometry& geometry) override;
+  // As many particles as the last Build drew lie in the same quads.
+  bool MoveVertices(Geometry& geometry) override;
 
  private:
   struct Particle {
@@ -84,6 +86,8 @@ class ParticleSystem : public Drawable {
   Particle NewParticle();
   Vec2 BirthPlace();
   Color32 ColorOf(const Particle& particle) const;
+  // The particle's quad as it stands now: bottom left, top left, top right, bottom right.
+  void Place(const Particle& particle, float tallness, Vertex* quad) const;
   float Between(Vec2 range);
 
   std::vector<Particle> particles_;

@@ -20,9 +20,10 @@ struct SheetHint {
 };
 
 struct RunPlan {
-  // What it was worked out for: the geometry's revision, and the run's own texture or else its material's
-  // picture, whose owner tells that no newcomer has since taken a freed one's address.
+  // What it was worked out for: the geometry's revision and layout, and the run's own texture or else its
+  // material's picture, whose owner tells that no newcomer has since taken a freed one's address.
   uint64_t revision = 0;
+  uint64_t layout = 0;
   const void* source = nullptr;
   std::weak_ptr<const void> sourceOwner;
   Vec2 materialScale{1};
@@ -58,9 +59,11 @@ struct RunPlan {
 };
 
 // One for each run, in the geometry's order; the first lies here, for most have one run. `revision` counts
-// the geometry's rebuilds.
+// the geometry's rebuilds, and `layout` those that changed more than where its vertices lie: its triangles,
+// their uv and colours.
 struct RunPlans {
   uint64_t revision = 1;
+  uint64_t layout = 1;
   RunPlan first;
   std::vector<RunPlan> more;
 

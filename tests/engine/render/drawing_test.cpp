@@ -271,6 +271,31 @@ TEST_F(Drawing, APictureDrawnSmallIsAveragedNotSampled) {
   EXPECT_LT(spread(), 20);
 }
 
+// A particle that grows from frame to frame is drawn from ever larger copies of its picture, as a sprite is.
+TEST_F(Drawing, AGrowingParticleShowsThePictureAtItsSize) {
+  Image stripes(256, 256, kBlack);
+  for (int x = 0; x < 256; x += 4) stripes.Paste(Image(1, 256, kWhite), x, 0);
+  ParticleSystem& grows = Add<ParticleSystem>(&root);
+  grows.SetPicture(Picture::Of(stripes));
+  grows.rate = grows.fadeOut = 0;
+  grows.speed = {0, 0};
+  grows.size = {64, 64};
+  grows.life = {2, 2};
+  grows.endScale = 5;
+  grows.Emit(1);
+  const auto spread = [&] {
+    Shoot();
+    const auto reds = std::views::iota(0, 4) | std::views::transform([&](int x) { return int{At(x, 3).r}; });
+    return std::ranges::max(reds) - std::ranges::min(reds);
+  };
+  EXPECT_LT(spread(), 20);
+  for (int frame = 0; frame < 80; ++frame) {
+    Step();
+    Shoot();
+  }
+  EXPECT_GT(spread(), 100);
+}
+
 // What a drawn sprite keeps for the next frame gives way when its picture or the part of it shown changes.
 TEST_F(Drawing, ASpriteDrawnAgainShowsItsNewPlacePictureAndPart) {
   Sprite& sprite = AddSprite(root, {0, 0}, {40, 40}, Picture::Of(Quarters()));

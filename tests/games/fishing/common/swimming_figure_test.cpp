@@ -17,13 +17,41 @@ namespace {
 class CountedFigure : public SwimmingFigure {
  public:
   int builds = 0;
+  int moves = 0;
+
+  // What a Build makes of the figure as it stands.
+  Geometry Fresh() {
+    Geometry fresh;
+    SwimmingFigure::Build(fresh);
+    return fresh;
+  }
 
  protected:
   void Build(Geometry& geometry) override {
     ++builds;
     SwimmingFigure::Build(geometry);
   }
+  bool MoveVertices(Geometry& geometry) override {
+    const bool moved = SwimmingFigure::MoveVertices(geometry);
+    moves += moved ? 1 : 0;
+    return moved;
+  }
 };
+
+void ExpectSame(const Geometry& geometry, const Geometry& fresh, const char* name) {
+  ASSERT_EQ(geometry.vertices.size(), fresh.vertices.size()) << name;
+  for (size_t i = 0; i < fresh.vertices.size(); ++i) {
+    EXPECT_EQ(geometry.vertices[i].position, fresh.vertices[i].position) << name << " " << i;
+    EXPECT_EQ(geometry.vertices[i].uv, fresh.vertices[i].uv) << name << " " << i;
+    EXPECT_EQ(geometry.vertices[i].color, fresh.vertices[i].color) << name << " " << i;
+  }
+  EXPECT_EQ(geometry.indices, fresh.indices) << name;
+  ASSERT_EQ(geometry.runs.size(), fresh.runs.size()) << name;
+  for (size_t i = 0; i < fresh.runs.size(); ++i) {
+    EXPECT_EQ(geometry.runs[i].material, fresh.runs[i].material) << name;
+    EXPECT_EQ(geometry.runs[i].firstIndex, fresh.runs[i].firstIndex) << name;
+  }
+}
 
 class SwimmingFigureTest : public UiStage {
  protected:
@@ -48,33 +76,39 @@ class SwimmingFigureTest : public UiStage {
   CountedFigure& figure = fish.AddComponent<CountedFigure>();
 };
 
+// A change to the wave or the turn only moves the vertices where they lie; one to the strip's columns, its
+// colour or its picture builds it afresh. Either way it is what a Build makes of it.
 TEST_F(SwimmingFigureTest, IsBuiltAgainOnlyWhenWhatItShowsHasChanged) {
+  enum class Then { Kept, Moved, Built };
   struct Case {
     const char* name;
     std::function<void()> change;
-    bool rebuilt;
+    Then then;
   };
   const Case cases[] = {
-      {"nothing", [] {}, false},
-      {"moved", [this] { fish.SetLocalPosition({300, -20, 0}); }, false},
-      {"phase", [this] { Set("phase", "0.25"); }, true},
-      {"columns", [this] { Set("columns", "6"); }, true},
-      {"waves", [this] { Set("waves", "0.9"); }, true},
-      {"sway", [this] { Set("sway", "14"); }, true},
-      {"flap", [this] { Set("flap", "0.2"); }, true},
-      {"shadow", [this] { Set("shadowOffset", "[2, -8]"); }, true},
-      {"turned", [this] { fish.SetLocalEulerAngles({0, 0, 30}); }, true},
-      {"flipped", [this] { fish.SetLocalEulerAngles({0, 180, 30}); }, true},
-      {"coloured", [this] { figure.SetColor({1, 0.5f, 0.5f, 1}); }, true},
+      {"nothing", [] {}, Then::Kept},
+      {"moved", [this] { fish.SetLocalPosition({300, -20, 0}); }, Then::Kept},
+      {"phase", [this] { Set("phase", "0.25"); }, Then::Moved},
+      {"columns", [this] { Set("columns", "6"); }, Then::Built},
+      {"waves", [this] { Set("waves", "0.9"); }, Then::Moved},
+      {"sway", [this] { Set("sway", "14"); }, Then::Moved},
+      {"flap", [this] { Set("flap", "0.2"); }, Then::Moved},
+      {"shadow", [this] { Set("shadowOffset", "[2, -8]"); }, Then::Moved},
+      {"turned", [this] { fish.SetLocalEulerAngles({0, 0, 30}); }, Then::Moved},
+      {"flipped", [this] { fish.SetLocalEulerAngles({0, 180, 30}); }, Then::Moved},
+      {"coloured", [this] { figure.SetColor({1, 0.5f, 0.5f, 1}); }, Then::Built},
       {"another picture", [this] { figure.material().picture = Picture::Of(Image(40, 20, Color32{})); },
-       true},
+       Then::Built},
+      {"phase again", [this] { Set("phase", "0.6"); }, Then::Moved},
   };
   for (const Case& c : cases) {
     figure.geometry();
-    const int before = figure.builds;
+    const int builds = figure.builds, moves = figure.moves;
     c.change();
-    figure.geometry();
-    EXPECT_EQ(figure.builds - before, c.rebuilt ? 1 : 0) << c.name;
+    const Geometry& geometry = figure.geometry();
+    EXPECT_EQ(figure.builds - builds, c.then == Then::Built ? 1 : 0) << c.name;
+    EXPECT_EQ(figure.moves - moves, c.then == Then::Moved ? 1 : 0) << c.name;
+    ExpectSame(geometry, figure.Fresh(), c.name);
   }
 }
 

@@ -37,17 +37,20 @@ bool SwimmingFigure::Outdated() const {
   return phase_ != built_.phase || picture() != builtPicture_ || ShapeNow() != built_;
 }
 
-// The figure's strip, then its shadow's; the shadow's triangles come first, so that it lies below.
-void SwimmingFigure::Build(Geometry& geometry) {
-  builtPicture_ = picture();
+bool SwimmingFigure::MoveVertices(Geometry& geometry) {
+  if (picture() != builtPicture_ || columns_ != built_.columns || VertexColor() != builtColor_ ||
+      !picture() || columns_ < 1) {
+    return false;
+  }
   built_ = ShapeNow();
-  if (!picture() || columns_ < 1) return;
+  Place(geometry.vertices.data());
+  return true;
+}
+
+void SwimmingFigure::Place(Vertex* figure) const {
   const float length = built_.size.x, halfBreadth = built_.size.y / 2;
-  const Color32 color = VertexColor();
   const auto columns = static_cast<uint32_t>(columns_);
   const uint32_t pairs = columns + 1;
-  geometry.vertices.resize(4 * pairs);
-  Vertex* figure = geometry.vertices.data();
   Vertex* shadow = figure + 2 * pairs;
   for (uint32_t column = 0; column < pairs; ++column) {
     const float u = static_cast<float>(column) / static_cast<float>(columns);
@@ -55,13 +58,30 @@ void SwimmingFigure::Build(Geometry& geometry) {
     const float x = (u - 0.5f) * length;
     const float y = wave * sway_ * Lerp(kHeadSwayShare, 1, (1 - u) * (1 - u));
     const float reach = halfBreadth * (1 + wave * flap_);
-    const Vertex pair[] = {{{x, y - reach, 0}, {u, 1}, color}, {{x, y + reach, 0}, {u, 0}, color}};
-    for (const Vertex& vertex : pair) {
-      *figure++ = vertex;
-      *shadow = vertex;
-      (shadow++)->position += built_.shadowOffset;
+    for (const Vec3 position : {Vec3{x, y - reach, 0}, Vec3{x, y + reach, 0}}) {
+      (figure++)->position = position;
+      (shadow++)->position = position + built_.shadowOffset;
     }
   }
+}
+
+// The figure's strip, then its shadow's; the shadow's triangles come first, so that it lies below.
+void SwimmingFigure::Build(Geometry& geometry) {
+  builtPicture_ = picture();
+  built_ = ShapeNow();
+  if (!picture() || columns_ < 1) return;
+  const Color32 color = builtColor_ = VertexColor();
+  const auto columns = static_cast<uint32_t>(columns_);
+  const uint32_t pairs = columns + 1;
+  geometry.vertices.resize(4 * pairs);
+  Vertex* figure = geometry.vertices.data();
+  for (uint32_t column = 0; column < pairs; ++column) {
+    const float u = static_cast<float>(column) / static_cast<float>(columns);
+    const Vertex low{{}, {u, 1}, color}, high{{}, {u, 0}, color};
+    figure[2 * column] = figure[2 * (pairs + column)] = low;
+    figure[2 * column + 1] = figure[2 * (pairs + column) + 1] = high;
+  }
+  Place(figure);
   if (shadow_.picture != picture()) shadow_ = {.picture = picture(), .tint = kShadowTint};
   geometry.UseMaterial(1);
   geometry.indices.resize(6 * columns);

@@ -17,6 +17,9 @@ class SwimmingFigure : public Drawable {
   // Clips set the fields directly, and the shadow's offset follows the figure's turn: what the last Build
   // was made of is kept, and compared.
   bool Outdated() const override;
+  // The same strip with its wave moved on, of the same picture and colour: only where its vertices lie
+  // changes.
+  bool MoveVertices(Geometry& geometry) override;
 
  private:
   // What a strip is made of, besides its picture and the colour, which marks the figure dirty itself.
@@ -32,6 +35,8 @@ class SwimmingFigure : public Drawable {
     bool operator==(const Shape&) const = default;
   };
   Shape ShapeNow() const;
+  // Writes the positions of the figure's vertices and then its shadow's, as `built_` says.
+  void Place(Vertex* figure) const;
 
   float phase_ = 0;
   int columns_ = 6;
@@ -41,6 +46,7 @@ class SwimmingFigure : public Drawable {
   Vec2 shadowOffset_{0};
   Material shadow_;
   PicturePtr builtPicture_;  // held, so that no other can take its address
+  Color32 builtColor_;
   Shape built_;
 };
 

@@ -215,7 +215,46 @@ void DrawList::Rank(const Camera& camera, Ranking& ranking) {
     }
     ranked.push_back({state.standing.panelDepth, state.standing.depth, nearness, i});
   }
-  if (!std::ranges::is_sorted(ranked)) std::ranges::sort(ranked);
+  if (!std::ranges::is_sorted(ranked)) Sort(ranked);
+}
+
+// Tree order settles every tie, and the items come in it: put in order by their panel depth and depth alone,
+// with ties left as they come, they are in painting order but for what lies outside panels, which goes by
+// nearness first. The pairs of depths are counted from the least of each, as one number, and sorted by its
+// bytes from the last, skipping those in which none differ: a tree's depths lie close, in a byte or two.
+void DrawList::Sort(std::vector<Ranked>& ranked) {
+  int lowPanel = ranked.front().panelDepth, highPanel = lowPanel;
+  int lowDepth = ranked.front().depth, highDepth = lowDepth;
+  for (const Ranked& item : ranked) {
+    lowPanel = std::min(lowPanel, item.panelDepth);
+    highPanel = std::max(highPanel, item.panelDepth);
+    lowDepth = std::min(lowDepth, item.depth);
+    highDepth = std::max(highDepth, item.depth);
+  }
+  const auto above = [](int value, int low) { return static_cast<uint64_t>(int64_t{value} - low); };
+  const uint64_t depths = above(highDepth, lowDepth) + 1;
+  const auto keyOf = [&](const Ranked& item) {
+    return above(item.panelDepth, lowPanel) * depths + above(item.depth, lowDepth);
+  };
+  const uint64_t highest = keyOf({highPanel, highDepth, 0, 0});
+  sorted_.resize(ranked.size());
+  for (int shift = 0; shift < 64 && highest >> shift != 0; shift += 8) {
+    std::array<uint32_t, 256> starts{};
+    for (const Ranked& item : ranked) ++starts[keyOf(item) >> shift & 0xff];
+    uint32_t first = 0;
+    for (uint32_t& start : starts) first += std::exchange(start, first);
+    for (const Ranked& item : ranked) sorted_[starts[keyOf(item) >> shift & 0xff]++] = item;
+    ranked.swap(sorted_);
+  }
+  // Outside panels, those of the same depths go by nearness, then tree order.
+  for (auto run = ranked.begin(); run != ranked.end();) {
+    const uint64_t key = keyOf(*run);
+    bool near = false;
+    auto end = run;
+    for (; end != ranked.end() && keyOf(*end) == key; ++end) near |= end->nearness != kInfinity;
+    if (near) std::sort(run, end);
+    run = end;
+  }
 }
 
 void DrawList::Paint(const Camera& camera, Ranking& ranking) {

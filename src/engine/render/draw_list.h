@@ -108,6 +108,8 @@ class DrawList {
   void Visit(const Object& object, Inherited state);
   void AddClip(const Panel& panel, Inherited& state);
   void Rank(const Camera& camera, Ranking& ranking);
+  // Puts the ranked items, which come in tree order, in painting order.
+  void Sort(std::vector<Ranked>& ranked);
   void Paint(const Camera& camera, Ranking& ranking);
   static bool Holds(const Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
   void Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
@@ -120,6 +122,7 @@ class DrawList {
   std::vector<Fade> fades_;  // in tree order
   std::vector<const Visual*> fadeVisuals_;
   std::vector<Ranking> rankings_;  // one for each camera; it only grows
+  std::vector<Ranked> sorted_;     // sorting's own
   const Object* walkedTop_ = nullptr;
   uint64_t walkedShape_ = 0;  // the objects' shape revision that the walk saw
   uint64_t fadedAlphas_ = 0;  // the visuals' alpha revision that the items' alphas follow

@@ -61,6 +61,8 @@ void BoundTrack::FindField(const std::string& name) {
     if (!field_) continue;
     component_ = Value::OfReference(component);
     blends_ = Blends(field_->kind);
+    if (blends_) floats_ = field_->FloatsAt(component_);
+    floatCount_ = field_->kind == "float" ? 1 : field_->kind == "vec2" ? 2 : field_->kind == "vec3" ? 3 : 4;
     return;
   }
   throw ValueError("no component has that field");
@@ -133,13 +135,31 @@ Vec4 BoundTrack::NumbersAt(float time) const {
   return numbers_[key] + (numbers_[key + 1] - numbers_[key]) * share;
 }
 
+// A field of floats is read and written as its value would be, as a number or a list, without the value.
 Vec4 BoundTrack::ReadNumbers() const {
-  return channel_ ? channel_->read(*object_) : ToNumbers(field_->Get(component_));
+  if (channel_ == &Channel::kAlpha) return Vec4(AlphaTarget().alpha());
+  if (channel_) return channel_->read(*object_);
+  if (!floats_) return ToNumbers(field_->Get(component_));
+  if (floatCount_ == 1) return Vec4(floats_[0]);
+  Vec4 numbers{0, 0, 0, 1};
+  for (int axis = 0; axis < floatCount_; ++axis) numbers[axis] = floats_[axis];
+  return numbers;
 }
 
 void BoundTrack::WriteNumbers(Vec4 numbers) const {
   if (!glm::all(axes_)) numbers = glm::mix(ReadNumbers(), numbers, axes_);
-  channel_ ? channel_->write(*object_, numbers) : field_->Set(component_, FromNumbers(numbers, field_->kind));
+  if (channel_ == &Channel::kAlpha) return AlphaTarget().SetAlpha(glm::clamp(numbers.x, 0.0f, 1.0f));
+  if (channel_) return channel_->write(*object_, numbers);
+  if (!floats_) return field_->Set(component_, FromNumbers(numbers, field_->kind));
+  for (int axis = 0; axis < floatCount_; ++axis) floats_[axis] = numbers[axis];
+}
+
+// Components are only ever added after the others, so the first visual stays the first while it lives.
+Visual& BoundTrack::AlphaTarget() const {
+  if (Visual* known = alphaTarget_.get(); known && &known->object() == object_.get()) return *known;
+  Visual& found = Channel::AlphaOf(*object_);
+  alphaTarget_ = &found;
+  return found;
 }
 
 Value BoundTrack::ReadHeld() const {

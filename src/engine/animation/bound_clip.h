@@ -13,6 +13,7 @@
 namespace hall {
 
 class FieldInfo;
+class Visual;
 struct Channel;
 
 class BoundTrack {
@@ -33,6 +34,8 @@ class BoundTrack {
   size_t KeyAt(float time) const;
   Vec4 NumbersAt(float time) const;
   Vec4 ReadNumbers() const;
+  // What the alpha channel moves, found once.
+  Visual& AlphaTarget() const;
   void WriteNumbers(Vec4 numbers) const;
   Value ReadHeld() const;
   void WriteHeld(const Value& value) const;
@@ -46,6 +49,10 @@ class BoundTrack {
   const FieldInfo* field_ = nullptr;
   Value component_;
   bool blends_ = false;
+  mutable Ref<Visual> alphaTarget_;
+  // The field's own numbers, for one made of floats; they live as long as its component.
+  float* floats_ = nullptr;
+  int floatCount_ = 0;
   // The axes that the keys move; the others keep what they have.
   glm::bvec4 axes_{true};
 

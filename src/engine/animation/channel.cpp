@@ -12,11 +12,6 @@ constexpr Channel OfTransform() {
           [](Object& object, Vec4 value) { (object.*Set)(Vec3(value)); }};
 }
 
-Visual& VisualOf(Object& object) {
-  auto* visual = object.GetComponent<Visual>();
-  return visual ? *visual : object.AddComponent<Widget>();
-}
-
 }  // namespace
 
 const Channel Channel::kPosition = OfTransform<&Object::position, &Object::SetPosition>();
@@ -27,8 +22,8 @@ const Channel Channel::kLocalRotation =
 const Channel Channel::kScale = OfTransform<&Object::localScale, &Object::SetLocalScale>();
 
 const Channel Channel::kAlpha = {
-    [](Object& object) { return Vec4(VisualOf(object).alpha()); },
-    [](Object& object, Vec4 value) { VisualOf(object).SetAlpha(glm::clamp(value.x, 0.0f, 1.0f)); }};
+    [](Object& object) { return Vec4(AlphaOf(object).alpha()); },
+    [](Object& object, Vec4 value) { AlphaOf(object).SetAlpha(glm::clamp(value.x, 0.0f, 1.0f)); }};
 
 const Channel Channel::kColor = {[](Object& object) {
                                    const auto* drawable = object.GetComponent<Drawable>();
@@ -47,6 +42,11 @@ const Channel Channel::kFill = {[](Object& object) {
                                   if (auto* sprite = object.GetComponent<Sprite>())
                                     sprite->SetFillAmount(value.x);
                                 }};
+
+Visual& Channel::AlphaOf(Object& object) {
+  auto* visual = object.GetComponent<Visual>();
+  return visual ? *visual : object.AddComponent<Widget>();
+}
 
 const Channel* Channel::Named(std::string_view name) {
   if (name == "position") return &kLocalPosition;

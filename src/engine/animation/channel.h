@@ -9,6 +9,7 @@
 namespace hall {
 
 class Object;
+class Visual;
 
 inline Vec4 ToVec4(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 inline Color ToColor(Vec4 value) { return {value.x, value.y, value.z, value.w}; }
@@ -25,6 +26,8 @@ struct Channel {
 
   // "position", "rotation" and "scale" (all local), "alpha" or "color"; otherwise null.
   static const Channel* Named(std::string_view name);
+  // What kAlpha reads and writes on the object: its first panel or drawable, or the widget that it is given.
+  static Visual& AlphaOf(Object& object);
 };
 
 }  // namespace hall

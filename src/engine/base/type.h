@@ -28,6 +28,9 @@ class FieldInfo {
   virtual Value Get(const Value& self) const = 0;
   virtual void Set(const Value& self, const Value& value) const = 0;
   virtual void Copy(const Value& from, const Value& to) const { Set(to, Get(from)); }
+  // Where the numbers of a plain member made of floats lie in `self`, for what writes it in every frame;
+  // null for any other.
+  virtual float* FloatsAt(const Value& /*self*/) const { return nullptr; }
 
   std::string name;
   std::string kind;
@@ -114,6 +117,14 @@ struct MemberField final : FieldInfo {
   void Set(const Value& self, const Value& value) const override { Self<T>(self).*member = value.As<F>(); }
   void Copy(const Value& from, const Value& to) const override {
     Self<T>(to).*member = Self<T>(from).*member;
+  }
+  float* FloatsAt(const Value& self) const override {
+    if constexpr (std::is_same_v<F, float> || std::is_same_v<F, Vec2> || std::is_same_v<F, Vec3> ||
+                  std::is_same_v<F, Color>) {
+      return reinterpret_cast<float*>(&(Self<T>(self).*member));
+    } else {
+      return nullptr;
+    }
   }
   Pointer member;
 };

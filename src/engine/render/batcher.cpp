@@ -180,15 +180,24 @@ void Batcher::AddMoved(const Run& run, const Placing& placing, RunPlan& plan) {
   const Tinting tinting = TintingOf(run.material, placing);
   const size_t start = frame_.vertices.size();
   const bool inPlace = IndicesInPlace(run, plan, start);
-  WriteVertices(vertices, run.material, tinting, placing.toWorld, [](Vec2 uv) { return uv; });
+  // Mapped as the copy that it was drawn from last time maps it, which mostly still holds.
+  const PixelRect* was = plan.level >= 0 ? sheet_.Peek(plan.sheetHint) : nullptr;
+  const Source guessed = was ? InSheet(source, *was) : source;
+  WriteVertices(
+      vertices, run.material, tinting, placing.toWorld,
+      [scale = guessed.uv.scale, offset = guessed.uv.offset](Vec2 uv) { return uv * scale + offset; });
   const std::span placed(frame_.vertices.data() + start, vertices.size());
   if (plan.level >= 0) {
     const int level = LevelFor(run, plan.firstVertex, source, placing.pixelsPerUnit, placed);
     if (std::exchange(plan.level, level) != level) plan.sheetHint = {};
     MoveToSheet(source, level, &plan.sheetHint);
+  } else {
+    source = guessed;
   }
   const Vec2 scale = source.uv.scale, offset = source.uv.offset;
-  for (FrameVertex& vertex : placed) vertex.uv = vertex.uv * scale + offset;
+  if (source.texture != guessed.texture || scale != guessed.uv.scale || offset != guessed.uv.offset) {
+    for (size_t i = 0; i < placed.size(); ++i) placed[i].uv = vertices[i].uv * scale + offset;
+  }
   cutting_.clear();
   const auto firstIndex = static_cast<uint32_t>(frame_.indices.size());
   AddPainted(run, placing, source, plan.firstVertex, start, inPlace);
@@ -381,24 +390,33 @@ int Batcher::LevelFor(const Run& run, uint32_t firstVertex, const Source& source
   while (level > 0 && std::min(texture.width(), texture.height()) >> level < kSmallestCopy) --level;
 
   const Vec2 texels = source.uv.scale * Vec2(texture.width(), texture.height());
-  for (size_t i = 1; i < run.indices.size() && level > 0; ++i) {
-    if (i % 3 == 0) continue;
-    const uint32_t from = run.indices[i - 1], to = run.indices[i];
+  const float reach = pixelsPerUnit * kTexelsPerPixelLimit;
+  const auto side = [&](uint32_t from, uint32_t to) {
     const float have = LengthSquared((run.vertices[to].uv - run.vertices[from].uv) * texels);
     const float need =
-        LengthSquared((placed[to - firstVertex].position - placed[from - firstVertex].position) *
-                      (pixelsPerUnit * kTexelsPerPixelLimit));
+        LengthSquared((placed[to - firstVertex].position - placed[from - firstVertex].position) * reach);
     while (level > 0 && have < need * static_cast<float>(1 << 2 * (level - 1))) --level;
+  };
+  // Two sides of each triangle, and of what is left of one at the end.
+  const std::span<const uint32_t> indices = run.indices;
+  size_t i = 0;
+  for (; i + 2 < indices.size() && level > 0; i += 3) {
+    side(indices[i], indices[i + 1]);
+    side(indices[i + 1], indices[i + 2]);
   }
+  if (i + 2 == indices.size() && level > 0) side(indices[i], indices[i + 1]);
   return level;
 }
 
 void Batcher::MoveToSheet(Source& source, int level, SheetHint* hint) {
-  const auto place = sheet_.Place(*source.texture, level, hint);
-  if (!place) return;
+  if (const auto place = sheet_.Place(*source.texture, level, hint)) source = InSheet(source, *place);
+}
+
+Batcher::Source Batcher::InSheet(Source source, const PixelRect& place) {
   constexpr float kTexel = 1.0f / TextureSheet::kSide;
   source.texture = nullptr;
-  source.uv = source.uv.Then(Vec2(place->width, place->height) * kTexel, Vec2(place->x, place->y) * kTexel);
+  source.uv = source.uv.Then(Vec2(place.width, place.height) * kTexel, Vec2(place.x, place.y) * kTexel);
+  return source;
 }
 
 // Done here and not by GL, so that one-sided cards share a draw call with what lies between them.

@@ -151,6 +151,8 @@ class Batcher {
   int LevelFor(const Run& run, uint32_t firstVertex, const Source& source, float pixelsPerUnit,
                std::span<const FrameVertex> placed) const;
   void MoveToSheet(Source& source, int level, SheetHint* hint = nullptr);
+  // The source as drawn from that place in the shared sheet.
+  static Source InSheet(Source source, const PixelRect& place);
   std::span<const uint32_t> FrontFaces(std::span<const uint32_t> indices, uint32_t firstVertex,
                                        const Mat4& toWorld, std::span<const FrameVertex> placed);
   // The vertices from `start` on are the run's, `firstVertex` the first that its indices count.

@@ -148,6 +148,8 @@ ParticleSystem::Particle ParticleSystem::NewParticle() {
       .spin = Between(spin),
       .tumble = Between(tumble),
   };
+  // As Place works it out when the spin adds nothing.
+  particle.axis = Heading(particle.rotation + 0.0f + 0.0f);
   if (worldSpace) {
     const Mat4& toWorld = object().LocalToWorld();
     particle.position = toWorld * glm::vec4(place, 0, 1);
@@ -175,16 +177,21 @@ Color32 ParticleSystem::ColorOf(const Particle& particle) const {
   const float rising = fadeIn > 0 ? lived / fadeIn : 1;
   const float falling = fadeOut > 0 ? (1 - lived) / fadeOut : 1;
   const float shown = std::min({rising, falling, 1.0f});
-  return Color32::From(color().WithAlpha(shown) * particle.color * Lerp(Color::White(), endColor, lived));
+  const Color tone = color().WithAlpha(shown) * particle.color;
+  return Color32::From(endColor == Color::White() ? tone : tone * Lerp(Color::White(), endColor, lived));
 }
 
 void ParticleSystem::Place(const Particle& particle, float tallness, Vertex* quad) const {
   const Motion motion = MotionAt(particle.age, particle.velocity, gravity, drag);
   const float half =
       particle.size * particle.scale * glm::mix(1.0f, endScale, particle.age / particle.life) / 2;
-  const Vec2 axis = Heading(particle.rotation + particle.spin * particle.age +
-                            (alongMotion ? DegreesOf(motion.velocity) : 0));
-  const Vec3 right(axis * (half * std::cos(glm::radians(particle.tumble * particle.age))), 0);
+  // A turn by nothing is left out, and so is a cosine of nothing: each would give what is used without it.
+  const Vec2 axis = particle.spin == 0 && !alongMotion
+                        ? particle.axis
+                        : Heading(particle.rotation + particle.spin * particle.age +
+                                  (alongMotion ? DegreesOf(motion.velocity) : 0));
+  const float tumbled = particle.tumble == 0 ? 1.0f : std::cos(glm::radians(particle.tumble * particle.age));
+  const Vec3 right(axis * (half * tumbled), 0);
   const Vec3 up = Vec3(-axis.y, axis.x, 0) * (half * tallness);
   const Vec3 at = particle.position + Vec3(motion.travelled * particle.scale, 0);
   const Color32 tone = ColorOf(particle);

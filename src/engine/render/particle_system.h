@@ -78,6 +78,7 @@ class ParticleSystem : public Drawable {
     Vec2 velocity;  // at birth
     Color color;
     float age, life, size, scale, rotation, spin, tumble;
+    Vec2 axis;  // its heading while it does not spin, nor turn along its motion
   };
 
   void Start();

@@ -54,6 +54,13 @@ class TextureSheet {
       return true;
     return PlaceAgain(texture, level, &hint) == place;
   }
+  // Where the copy lies that an earlier Place filled the hint in for, without counting it as used; null when
+  // the hint is out of date, or the copy has no place.
+  const PixelRect* Peek(const SheetHint& hint) const {
+    if (hint.generation != generation_ || !hint.copy) return nullptr;
+    const Copy& copy = *static_cast<const Copy*>(hint.copy);
+    return copy.place.Empty() ? nullptr : &copy.place;
+  }
   // Notes what was written into the frame's textures, which goes on while the frame is built.
   void EndFrame();
   void Clear();

@@ -213,7 +213,7 @@ void ParticleSystem::Build(Geometry& geometry) {
 
 bool ParticleSystem::MoveVertices(Geometry& geometry) {
   if (geometry.vertices.size() != 4 * particles_.size()) return false;
-  const PicturePtr& picture = material().picture;
+  const PicturePtr& picture = this->picture();
   const float tallness = picture && picture->size.x > 0 ? picture->size.y / picture->size.x : 1;
   Vertex* quad = geometry.vertices.data();
   for (const Particle& particle : particles_) {

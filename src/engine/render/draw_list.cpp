@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -304,6 +305,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           batcher_.AddKept(kept.run, placedBy,
                            std::span(ranking.keptVertices).subspan(kept.firstVertex, kept.vertexCount),
                            std::span(ranking.keptIndices).subspan(kept.firstIndex, kept.indexCount))) {
+        kept.misses = 0;
         continue;
       }
       if (geometry.indices.empty()) continue;
@@ -317,8 +319,13 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       };
       batcher_.Add(geometry, placing,
                    [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
-      // A place in an order that changes from frame to frame keeps what it first found.
-      if (keeping && (mine || kept.walk != walks_) && geometry.runs.size() <= 1 && batcher_.added().whole)
+      // A place in an order that changes from frame to frame keeps what it first found. One that changes in
+      // every frame is kept again less and less often: at its first, second, fourth and eighth change in a
+      // row, then at every eighth.
+      const uint32_t misses = mine ? ++kept.misses : 0;
+      const bool again = misses == 0 || std::has_single_bit(misses) || misses % 8 == 0;
+      if (keeping && again && (mine || kept.walk != walks_) && geometry.runs.size() <= 1 &&
+          batcher_.added().whole)
         Keep(ranking, kept, *drawable, state.alpha, pixels);
     }
   };
@@ -348,6 +355,7 @@ void DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, floa
   const bool fits = added.vertexCount <= kept.vertexRoom && added.indexCount <= kept.indexRoom;
   if (!fits && ranking.keptVertices.size() + added.vertexCount > 2 * frame.vertices.reached() + 1024) return;
 
+  if (kept.walk != walks_ || kept.drawable != &drawable) kept.misses = 0;
   kept.walk = walks_;
   kept.drawable = &drawable;
   kept.object = &drawable.object();

@@ -83,6 +83,7 @@ class DrawList {
     // In the ranking's kept vertices and indices.
     uint32_t firstVertex = 0, vertexCount = 0, vertexRoom = 0;
     uint32_t firstIndex = 0, indexCount = 0, indexRoom = 0;
+    uint32_t misses = 0;  // the frames in a row in which it did not hold
     KeptRun run;
   };
   // One camera's order of the items, which stands while the items do, unless some lie outside every panel;

@@ -15,7 +15,7 @@ set(under_test_lobby lobby)
 set(under_test_games games)
 set(under_test_app app)
 set(under_test_sandbox sandbox lib::httplib)
-set(under_test_tools engine)
+set(under_test_tools engine drive)
 
 macro(hall_test file suffix needs)
   string(REGEX REPLACE "^tests/(.*)${suffix}$" "\\1" name ${file})

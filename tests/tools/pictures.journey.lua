@@ -1,5 +1,6 @@
 -- The picture check: a screen passes against its reference, and the same screen with a kit button one pixel
--- row lower fails it, with a picture of the change and the command that takes the new picture.
+-- row lower, or three units to the side, fails it, with a picture of the change and the command that takes the
+-- new picture.
 start_bare()
 preview "kitres:KitDialog"
 shot "tools/kit-dialog"
@@ -14,6 +15,10 @@ for _, part in ipairs { "differs from its reference", "build/changed-pictures/to
                         "./hall shots --accept '^tools/pictures$'" } do
   assert(failure:find(part, 1, true), failure)
 end
+
+button.localPosition = { place[1] + 3, place[2], place[3] }
+frames(1)
+assert(picture_differs "tools/kit-dialog", "a button three units to the side went unnoticed")
 
 button.localPosition = place
 frames(1)

@@ -10,7 +10,9 @@
 #include "engine/base/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/picture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -26,13 +28,15 @@ constexpr int kReduction = 5;
 constexpr int kColourStep = 16;
 // A pixel has changed when a channel moved by more than this.
 constexpr int kChangedBy = 12;
-// A changed patch is taken for something that moves by itself, such as a sparkle, while it is no longer than
-// this either way, in reduced pixels, and not a thin run: an edge or a line of text that moved. All of them
+// The screen draws the same pixels in every run, so what changes by itself is only what the moment decides: a
+// star of a sparkle, a digit of a clock. A changed patch is taken for such a thing while it fits in a square
+// of this side, in reduced pixels, and is no thin run: an edge that moved. A button, a label or a plate that
+// moved or changed size by a few units changes its edges over their length, which is more. All such patches
 // together cover less than this share of the picture.
-constexpr int kLoosePatch = 24;
-constexpr int kThinRun = 12;
-constexpr int kThinness = 3;
-constexpr double kLooseShare = 0.05;
+constexpr int kLoosePatch = 7;
+constexpr int kThinRun = 5;
+constexpr int kThinness = 2;
+constexpr double kLooseShare = 0.01;
 constexpr Color32 kChangeMark{255, 0, 0, 255};
 constexpr Color32 kCover{128, 128, 128, 255};
 // What every address of a server in the sandbox begins with.
@@ -83,6 +87,32 @@ void CollectUnsteady(const Object& object, bool moving, std::vector<PixelRect>& 
   }
   for (const auto& child : object.children()) CollectUnsteady(*child, moving, areas);
 }
+
+// Hides the particle systems that have particles out while it lives, as their alpha does, and then restores
+// them.
+class ParticlesHidden {
+ public:
+  ParticlesHidden() { Hide(The<World>().top()); }
+  ~ParticlesHidden() {
+    for (const auto& [system, alpha] : hidden_) system->SetAlpha(alpha);
+  }
+  ParticlesHidden(const ParticlesHidden&) = delete;
+  ParticlesHidden& operator=(const ParticlesHidden&) = delete;
+
+ private:
+  void Hide(const Object& object) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components()) {
+      auto* system = dynamic_cast<ParticleSystem*>(component.get());
+      if (!system || !system->enabled() || system->ParticleCount() == 0) continue;
+      hidden_.emplace_back(system, system->alpha());
+      system->SetAlpha(0);
+    }
+    for (const auto& child : object.children()) Hide(*child);
+  }
+
+  std::vector<std::pair<ParticleSystem*, float>> hidden_;
+};
 
 int Distance(Color32 a, Color32 b) {
   return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
@@ -158,6 +188,11 @@ Image CoverUnsteady(Image screen, const std::vector<PixelRect>& areas) {
     if (!inside.Empty()) screen.Paste(Image(inside.width, inside.height, kCover), inside.x, inside.y);
   }
   return screen;
+}
+
+Image CheckedScreen() {
+  const ParticlesHidden hidden;
+  return CoverUnsteady(The<Renderer>().Capture(), UnsteadyAreas());
 }
 
 Image ReducedPicture(const Image& screen) {

@@ -1,8 +1,9 @@
 // The picture check: each `shot` of a journey is compared with its reference, a PNG at a fifth of its size
 // under tests/pictures/<journey>/, and a change fails the journey with a picture of the difference and the
-// command that takes the new picture as the reference. What legitimately moves between two runs (a sparkle, a
-// digit of a clock, a few pixels of a rolling number) changes small patches; an edge that moved, however
-// little, changes a long run of them.
+// command that takes the new picture as the reference. The screen draws the same pixels in every run; what
+// the moment decides changes small patches (a sparkle, a digit of a clock) or lies in the areas that the
+// check covers (a rolling number, a tween in flight). A button, a label or a plate that moved or changed size
+// by a few units changes its edges over their whole length, and fails.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +28,9 @@ struct PictureChange {
 std::vector<PixelRect> UnsteadyAreas();
 // The screen with those areas covered in grey.
 Image CoverUnsteady(Image screen, const std::vector<PixelRect>& areas);
+// What the check compares: the screen drawn again without the particles, which only the moment places (a
+// sparkle's stars, confetti, bubbles), with the unsteady areas covered. Nothing of the scene changes.
+Image CheckedScreen();
 
 // A screen at a fifth of its size, its colours rounded to what the check can tell apart.
 Image ReducedPicture(const Image& screen);

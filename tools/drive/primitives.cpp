@@ -49,12 +49,12 @@ void Shoot(Stage& stage, const std::string& name) {
   if (stage.options().shots.empty() && !pictures) {
     The<Renderer>().Prepare();
   } else {
-    const Image screen = The<Renderer>().Capture();
     if (!stage.options().shots.empty()) {
       const std::filesystem::path file = JoinInside(stage.options().shots, name + ".png").value();
-      if (!ReplaceFile(file, screen.EncodePng())) throw std::runtime_error("cannot write " + file.string());
+      if (!ReplaceFile(file, The<Renderer>().Capture().EncodePng()))
+        throw std::runtime_error("cannot write " + file.string());
     }
-    if (pictures) pictures->Take(name, CoverUnsteady(screen, UnsteadyAreas()));
+    if (pictures) pictures->Take(name, CheckedScreen());
   }
   stage.journal().ThrowOnFaults();
 }
@@ -63,8 +63,7 @@ void Shoot(Stage& stage, const std::string& name) {
 Value PictureDiffers(Stage& stage, const std::string& name) {
   PictureCheck* const pictures = stage.pictures();
   if (!pictures) throw std::runtime_error("pictures are not checked in this run");
-  const std::optional<std::string> failure =
-      pictures->Differs(name, CoverUnsteady(The<Renderer>().Capture(), UnsteadyAreas()));
+  const std::optional<std::string> failure = pictures->Differs(name, CheckedScreen());
   stage.journal().ThrowOnFaults();
   return failure ? Value(*failure) : Value();
 }

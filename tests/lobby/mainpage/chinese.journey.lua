@@ -1,4 +1,5 @@
--- The main page in Chinese, on the narrowest and the widest screen: its notices, a room list and the "More" menu.
+-- The main page in Chinese, on the narrowest, the usual and the widest screen: its notices, a room list and the
+-- "More" menu.
 language(40)
 screen(1024, 768)
 sign_in_as_guest()
@@ -19,6 +20,10 @@ wait(0.5)
 shot "mainpage/zh-rooms-4x3"
 tap "MainPage/RoomsBack"
 wait_for_gone "MainPage/Rooms"
+
+screen(1334, 750)
+wait(0.5)
+shot "mainpage/zh-page-16x9"
 
 screen(1600, 720)
 wait_until(function() return text "MainPage/NoticeBar/Shown" == "连续签到送福利红包，更有幸运抽奖活动呦！" end, "the second notice")

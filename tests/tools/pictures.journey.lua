@@ -23,3 +23,9 @@ assert(picture_differs "tools/kit-dialog", "a button three units to the side wen
 button.localPosition = place
 frames(1)
 expect(picture_differs "tools/kit-dialog", nil)
+
+-- A screen whose tiles sparkle passes after its stars have moved on: the check draws it without them.
+preview "kitres:KitScreen"
+shot "tools/kit-screen"
+wait(1.2) -- a whole beat of the shop button's pulse
+expect(picture_differs "tools/kit-screen", nil)

@@ -1,9 +1,10 @@
 // The picture check: each `shot` of a journey is compared with its reference, a PNG at a fifth of its size
 // under tests/pictures/<journey>/, and a change fails the journey with a picture of the difference and the
 // command that takes the new picture as the reference. The screen draws the same pixels in every run; what
-// the moment decides changes small patches (a sparkle, a digit of a clock) or lies in the areas that the
-// check covers (a rolling number, a tween in flight). A button, a label or a plate that moved or changed size
-// by a few units changes its edges over their whole length, and fails.
+// the moment decides is left out of the check's picture (a sparkle's particles), changes small patches (a
+// digit of a clock) or lies in the areas that the check covers (a rolling number, a tween in flight). A
+// button, a label or a plate that moved or changed size by a few units changes its edges over their whole
+// length, and fails.
 #pragma once
 
 #include <filesystem>

@@ -34,7 +34,7 @@ constexpr int kChangedBy = 12;
 // moved or changed size by a few units changes its edges over their length, which is more. All such patches
 // together cover less than this share of the picture.
 constexpr int kLoosePatch = 7;
-constexpr int kThinRun = 6;
+constexpr int kThinRun = 8;
 constexpr int kThinness = 2;
 constexpr double kLooseShare = 0.01;
 constexpr Color32 kChangeMark{255, 0, 0, 255};

@@ -57,5 +57,8 @@ window("Videopoker", kit.Screen { script = "VideoPokerWindow", background = fals
                  outline = "#00000066", active = false } } },
   kit.RoundButton { "camera", name = "ShareTimeline", bind = "shareTimeline", anchor = "right", margin = { 24, 60 } },
   kit.RoundButton { "chat", name = "ShareSession", bind = "shareSession", anchor = "right", margin = { 24, -20 } },
+  -- Toasts stand under the pay table, over the felt's top edge and above the cards and their holds, which a
+  -- taller screen lowers with the middle.
+  kit.Group { name = "ToastPlace", size = { 10, 10 }, anchor = "top", margin = 260, ToastPlace {} },
   popup,
 })

@@ -215,4 +215,7 @@ template("SgjUWindow", kit.Screen { script = "SgjUWindow", background = false,
       kit.Badge { name = "RedDot", bind = "settingRedPoint", at = { 22, 22 }, active = false } } },
   auto_tray(),
   rules(),
+  -- Toasts stand under the bets' buttons, beside the cabinet and clear of the start's hint, where they cover
+  -- neither the lamps nor the fruits they are about.
+  node { name = "ToastPlace", at = { 250, -343 }, ToastPlace {} },
 })

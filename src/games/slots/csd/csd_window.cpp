@@ -311,12 +311,14 @@ void CsdSlotoWindow::StopRolling() {
   facade().SendNotification(SlotNoti::updateSpinRollingState);
 }
 
-// A show cut short (the room entered again) leaves the whole result on the cells.
+// A show cut short (the room entered again, a refused spin) leaves the whole result on the cells, and nothing
+// over them waits for a tap that would skip it.
 void CsdSlotoWindow::ResetState() {
   if (CsdGameLoader* loader = controller()) {
     loader->StopShow();
     loader->ShowScreen();
   }
+  if (mPlayerWindow && mPlayerWindow->closeEffectLine) mPlayerWindow->closeEffectLine->SetActive(false);
 }
 
 void CsdSlotoWindow::QuitRoomReq() {

@@ -180,8 +180,8 @@ void ShzWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   SlotMachineWindow::enterSlotoGame(res);
 }
 
-// Back to the normal game after an enter reply: a marquee still owed is entered again from its win so far,
-// a double-up that waited for its answer asks again, and free rolls left go on.
+// Back to the normal game after an enter reply or a refused spin: a marquee still owed is entered again from
+// its win so far, a double-up that waited for its answer asks again, and free rolls left go on.
 void ShzWindow::ResetState() {
   SlotUtil& util = SlotUtil::Ins();
   if (comparePanel && comparePanel->object().activeSelf() && comparePanel->Waiting()) {
@@ -193,6 +193,8 @@ void ShzWindow::ResetState() {
   CancelCalls();
   Tween::KillOwnedBy(*this);
   iAllowFinish = false;
+  // The layer that keeps taps off the rolling reels goes with the roll.
+  ShowPart(closeEffectLine, false);
   if (comparePanel) comparePanel->Reset();
   if (marySlotPanel) marySlotPanel->Reset();
   if (freeSingleEndTip) freeSingleEndTip->Reset();

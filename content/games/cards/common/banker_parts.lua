@@ -59,6 +59,13 @@ function banker.Standing(spec)
         kit.RoundButton { "close", name = "Close", tap = "CloseUnSit", style = "red", size = 58, at = { 360, 210 } } } } }
 end
 
+-- The table's ground, the sliced picture `spec[1]` (`banker_art`), spread over the whole screen so that its rail
+-- shows whole at every shape; `bind` and `atlas` as an image's.
+function banker.Ground(spec)
+  return kit.Image { spec[1], name = spec.name or "Felt", bind = spec.bind, atlas = spec.atlas, size = { 1334, 750 },
+                     mode = "Sliced", Anchor { stretch = "Both" } }
+end
+
 -- A panel over the table, with its title, its close button (`close` the method it calls) and its `body`.
 function banker.Panel(spec)
   local theme = spec.theme

@@ -1,6 +1,7 @@
 -- The pictures of the tables where two hands meet, in the bundle of the pictures file that calls:
 -- `local art = require "games.cards.common.duel_art"`.
 local gold = kit.gradient "gold"
+local grounds = require "games.cards.common.banker_art"
 local art = {}
 
 local function paper(prefix, name, pitchX, pitchY, columns)
@@ -14,10 +15,10 @@ local function paper(prefix, name, pitchX, pitchY, columns)
 end
 
 -- The ground `name` of a room: a felt (`felt`, three colours) in a rail (`rail`, three colours) on a floor
--- (`floor`), the advanced rooms' (`double`) with a second gilded line.
+-- (`floor`), the advanced rooms' (`double`) with a second gilded line; sliced as every banker table's ground is.
 function art.Ground(name, ground)
   local W, H = 1334, 750
-  picture(name, { size = { W, H },
+  grounds.Table(name, {
     svg.rect { fill = svg.radial { ground.floor, { 0.6, ground.floor2 }, "#030203", at = { 0.5, 0.3 }, radius = 0.9 } },
     svg.rect { at = { W / 2, 352 }, size = { 1310, 740 }, radius = 250, fill = "#00000080", blur = 8, move = { 0, 10 } },
     svg.rect { at = { W / 2, 340 }, size = { 1300, 720 }, radius = 240,

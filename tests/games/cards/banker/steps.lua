@@ -56,4 +56,18 @@ function banker.expect_veiled_gain(under, picture)
   expect(touchable(under) ~= nil, true, "a tap on " .. under .. " once the amount has gone")
 end
 
+-- On a screen of `width` x `height` pixels, the table's ground (`ground`, a path below `within`, which lies at
+-- the screen's middle) spreads over the whole screen and no further, so that its rail shows whole.
+function banker.expect_ground_whole(within, ground, width, height)
+  local wide = width * 750 >= height * 1334
+  local w, h = wide and 750 * width / height or 1334, wide and 750 or 1334 * height / width
+  local box = layout_box(within, find(within .. "/" .. ground))
+  for i, edge in ipairs { -w / 2, -h / 2, w / 2, h / 2 } do
+    if math.abs(box[i] - edge) > 1 then
+      error(("the ground %s on a %dx%d screen: %s, not the screen's %s"):format(ground, width, height, describe(box),
+            describe { -w / 2, -h / 2, w / 2, h / 2 }), 2)
+    end
+  end
+end
+
 return banker

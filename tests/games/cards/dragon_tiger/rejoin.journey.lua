@@ -1,6 +1,7 @@
 -- The table rebuilt from the room's snapshot: a cut connection while a bet lies on an area, the background
 -- (the player stays at the table), and the screens of other shapes.
 local steps = require "games.cards.dragon_tiger.steps"
+local banker = require "games.cards.banker.steps"
 local card = steps.card
 
 local function rejoined(how)
@@ -26,9 +27,11 @@ wait_for_text("DragonTigerWindow/Area2/Mine", "50.0", 5)
 
 screen(1024, 768)
 wait(0.5)
+banker.expect_ground_whole("Ground", "Felt", 1024, 768)
 shot "cards/dragon_tiger/betting-4x3"
 screen(1600, 720)
 wait(0.5)
+banker.expect_ground_whole("Ground", "Felt", 1600, 720)
 shot "cards/dragon_tiger/betting-20x9"
 steps.wait_for_settled()
 shot "cards/dragon_tiger/settled-20x9"

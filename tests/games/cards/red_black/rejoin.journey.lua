@@ -2,6 +2,7 @@
 -- lies on an area, the screens of other shapes; and the return from the background, which leaves for the
 -- lobby.
 local steps = require "games.cards.red_black.steps"
+local banker = require "games.cards.banker.steps"
 
 local function rejoined(how)
   local joins = #sent(steps.JOIN)
@@ -35,9 +36,11 @@ shot "cards/red_black/rejoin-betting"
 -- Other shapes of screen.
 screen(1024, 768)
 wait(0.5)
+banker.expect_ground_whole("Ground", "Felt", 1024, 768)
 shot "cards/red_black/betting-4x3"
 screen(1600, 720)
 wait(0.5)
+banker.expect_ground_whole("Ground", "Felt", 1600, 720)
 shot "cards/red_black/betting-20x9"
 steps.wait_for_settled()
 shot "cards/red_black/settled-20x9"

@@ -3,10 +3,11 @@
 -- record's marks and items, the phase badges, the balance's boards and the tabs of the windows.
 local W, H = 1334, 750
 local gold = kit.gradient "gold"
+local grounds = require "games.cards.common.banker_art"
 local RED, RED_DEEP, BLUE, BLUE_DEEP = "#c8283a", "#5e0a16", "#2a62c8", "#0c2460"
 local P = "image/cowboy/"
 
-picture(P .. "bg_dznz", { size = { W, H },
+grounds.Table(P .. "bg_dznz", {
   svg.rect { fill = svg.linear { "#3a2212", "#24140a", "#120a05" } },
   -- Floor boards.
   svg.path { "M0 120 H1334 M0 260 H1334 M0 400 H1334 M0 540 H1334 M0 680 H1334", fill = "none", stroke = "#00000040",

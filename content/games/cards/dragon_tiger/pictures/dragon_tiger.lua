@@ -3,37 +3,23 @@
 local W, H = 1334, 750
 local art = kit.art
 local duel = require "games.cards.common.duel_art"
+local grounds = require "games.cards.common.banker_art"
 local gold = kit.gradient "gold"
 
 -- The table of the dragon and the tiger: a lacquered hall table with cut corners, its left half the dragon's
--- jade with clouds, its right half the tiger's amber with stripes, met under a gold seam; each kind of room has
--- its own lacquer.
+-- jade, its right half the tiger's amber, met under a gold seam; each kind of room has its own lacquer.
+local function octagon(x, y, w, h, cut)
+  return ("M%d %d H%d L%d %d V%d L%d %d H%d L%d %d V%d Z"):format(x + cut, y, x + w - cut, x + w, y + cut,
+    y + h - cut, x + w - cut, y + h, x + cut, x, y + h - cut, y + cut)
+end
 local function table_ground(name, lacquer, double)
-  local function octagon(x, y, w, h, cut)
-    return ("M%d %d H%d L%d %d V%d L%d %d H%d L%d %d V%d Z"):format(x + cut, y, x + w - cut, x + w, y + cut,
-      y + h - cut, x + w - cut, y + h, x + cut, x, y + h - cut, y + cut)
-  end
-  local clouds, stripes = {}, {}
-  for i, spot in ipairs { { 210, 170 }, { 330, 520 }, { 120, 420 }, { 470, 250 } } do
-    clouds[i] = svg.group {
-      svg.circle { at = spot, size = 64, fill = "none", stroke = "#bfffe41c", strokeWidth = 4 },
-      svg.circle { at = { spot[1] + 38, spot[2] + 6 }, size = 48, fill = "none", stroke = "#bfffe41c", strokeWidth = 4 },
-      svg.circle { at = { spot[1] - 34, spot[2] + 10 }, size = 40, fill = "none", stroke = "#bfffe41c", strokeWidth = 4 } }
-  end
-  for i = 1, 7 do
-    local x = 760 + i * 70
-    stripes[i] = svg.path { ("M%d 80 Q%d 340 %d 640"):format(x, x + 40, x - 10), fill = "none", stroke = "#2a10001c",
-                            strokeWidth = 16 }
-  end
-  picture(name, { size = { W, H },
+  grounds.Table(name, {
     svg.rect { fill = svg.radial { lacquer[1], lacquer[2], "#050203", at = { 0.5, 0.3 }, radius = 0.9 } },
     svg.path { octagon(14, 18, W - 28, H - 40, 120), fill = "#00000080", blur = 8, move = { 0, 10 } },
     svg.path { octagon(14, 10, W - 28, H - 40, 120), fill = svg.linear { "#f0c060", "#a86a14", "#5a3006" },
                stroke = "#000000", strokeWidth = 3 },
     svg.path { octagon(44, 36, W - 88, H - 92, 100), stroke = gold, strokeWidth = 4,
                fill = svg.linear { "#0e7a52", { 0.49, "#07442e" }, { 0.51, "#8a4e0a" }, "#c07816", angle = 90 } },
-    svg.group(clouds),
-    svg.group(stripes),
     svg.path { "M667 36 V694", stroke = "#f5c95a66", strokeWidth = 3 },
     double and svg.path { octagon(60, 52, W - 120, H - 124, 90), fill = "none", stroke = gold,
                           strokeWidth = 2 } or nil,
@@ -42,7 +28,23 @@ end
 table_ground("bg1", { "#3a1410", "#1a0806" })
 table_ground("bg2", { "#2a0c1a", "#12040a" }, true)
 table_ground("bg3", { "#10202a", "#060c12" })
+-- The print over the felt, which keeps its shape at every shape of screen: the dragon's clouds, the tiger's
+-- stripes, the arc over the areas and what the table is.
+local clouds, stripes = {}, {}
+for i, spot in ipairs { { 210, 170 }, { 330, 520 }, { 120, 420 }, { 470, 250 } } do
+  clouds[i] = svg.group {
+    svg.circle { at = spot, size = 64, fill = "none", stroke = "#bfffe41c", strokeWidth = 4 },
+    svg.circle { at = { spot[1] + 38, spot[2] + 6 }, size = 48, fill = "none", stroke = "#bfffe41c", strokeWidth = 4 },
+    svg.circle { at = { spot[1] - 34, spot[2] + 10 }, size = 40, fill = "none", stroke = "#bfffe41c", strokeWidth = 4 } }
+end
+for i = 1, 7 do
+  local x = 760 + i * 70
+  stripes[i] = svg.path { ("M%d 80 Q%d 340 %d 640"):format(x, x + 40, x - 10), fill = "none", stroke = "#2a10001c",
+                          strokeWidth = 16 }
+end
 picture("frameBg", { size = { W, H },
+  svg.group(clouds),
+  svg.group(stripes),
   svg.path { "M330 300 Q667 380 1004 300", fill = "none", stroke = "#f5c95a38", strokeWidth = 3 },
   svg.text { text("DRAGON  ·  TIGER", "龙  ·  虎"), at = { W / 2, 330 }, size = 22, fill = "#f5c95a4d", weight = "bold" } })
 

@@ -2,6 +2,7 @@
 -- hands, the phase pictures and the balance's boards.
 local W, H = 1334, 750
 local gold = kit.gradient "gold"
+local grounds = require "games.cards.common.banker_art"
 
 -- Each kind of room has its ground: the common room's crimson, the advanced room's royal blue, any other
 -- room's emerald; each in a wooden rail on a dark floor.
@@ -11,7 +12,7 @@ local GROUNDS = {
   { "#1f9a5a", "#0d5c34", "#05301a", "#10302a" },
 }
 for number, ground in ipairs(GROUNDS) do
-  picture("image/niuniu/bairenniuniu_bg" .. number, { size = { W, H },
+  grounds.Table("image/niuniu/bairenniuniu_bg" .. number, {
     svg.rect { fill = svg.radial { ground[4], { 0.6, "#1a0a1a" }, "#0a040a", at = { 0.5, 0.3 }, radius = 0.9 } },
     -- The rail and the felt: a long rounded table whose head lies under the top of the screen.
     svg.rect { at = { W / 2, 352 }, size = { 1310, 740 }, radius = 250, fill = "#00000080", blur = 8, move = { 0, 10 } },

@@ -56,6 +56,29 @@ function banker.expect_veiled_gain(under, picture)
   expect(touchable(under) ~= nil, true, "a tap on " .. under .. " once the amount has gone")
 end
 
+-- For `seconds` from now, frame by frame: while the banner `banner` (a path below `window`) can be seen, no part
+-- of `parts` (paths below `window`, patterns allowed) that shows meets it. Fails unless the banner was seen.
+function banker.expect_banner_covers_none(window, banner, parts, seconds)
+  local path, seen = window .. "/" .. banner, false
+  local deadline = now() + seconds
+  while now() < deadline do
+    frames(1)
+    if shown(path) and field(path, "Widget", "alpha") > 0.02 then
+      seen = true
+      local box = layout_box(window, find(path))
+      for _, part in ipairs(parts) do
+        for _, object in ipairs(find_all(window .. "/" .. part)) do
+          local other = layout_box(window, object)
+          if boxes_meet(box, other) then
+            error(("%s %s lies over %s %s"):format(banner, describe(box), driver.path_of(object), describe(other)), 2)
+          end
+        end
+      end
+    end
+  end
+  if not seen then error(banner .. " never showed", 2) end
+end
+
 -- On a screen of `width` x `height` pixels, the table's ground (`ground`, a path below `within`, which lies at
 -- the screen's middle) spreads over the whole screen and no further, so that its rail shows whole.
 function banker.expect_ground_whole(within, ground, width, height)

@@ -1,6 +1,7 @@
 -- The table rebuilt from the room's snapshot: after a cut connection while the hands lie face up, after the
 -- background with an own bet on an area, on the screens of other shapes, and the lobby's kick.
 local steps = require "games.cards.niuniu.steps"
+local banker = require "games.cards.banker.steps"
 local JOIN = "MSGID_NIUNIU_JOIN_ROOM"
 
 local function rejoined(how)
@@ -17,7 +18,11 @@ wait_for_text("Niuniu/Area1/Mine", "10.0")
 
 -- Cut while the hands are turned: the snapshot lays them face up with their badges, and the seats once each.
 wait_for("Niuniu/Area1/Badge1/Right", 30)
-rejoined(function() cut "BaiRenNiuNiu" end)
+local joins = #sent(JOIN)
+cut "BaiRenNiuNiu"
+wait_until(function() return #sent(JOIN) > joins end, "the join again", 20)
+-- The settling banner that the snapshot brings covers none of the hands and their types.
+banker.expect_banner_covers_none("Niuniu", "SettlingBanner", { "Area*/Badge*/*", "Area*/Hand*/Card*" }, 3)
 wait_for("Niuniu/BankerHand/Badge0/Center", 10)
 wait_for("Niuniu/Area1/Badge1/Right", 5)
 expect(count "Niuniu/Seats/*/Name/=Lucky Lin", 1)
@@ -36,9 +41,11 @@ shot "cards/niuniu/rejoin-background"
 -- Other shapes of screen.
 screen(1024, 768)
 wait(0.5)
+banker.expect_ground_whole("Ground", "Felt", 1024, 768)
 shot "cards/niuniu/betting-4x3"
 screen(1600, 720)
 wait(0.5)
+banker.expect_ground_whole("Ground", "Felt", 1600, 720)
 shot "cards/niuniu/betting-20x9"
 steps.wait_for_balance()
 shot "cards/niuniu/settled-20x9"

@@ -53,8 +53,14 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
     tick_State->setStateTime(betting_ ? setup_.bettingBadge : setup_.settlingBadge, room.secondsLeft);
   }
   if (!betting_) {
+    // The settling banner lies across the areas: their hands and types are laid out once it has gone, so that
+    // it covers none of them.
     Flash(tip_overing);
-    ShowHands(room.hands);
+    if (tip_overing) {
+      steps_.Do(kFlashSeconds, [this, hands = room.hands] { ShowHands(hands); });
+    } else {
+      ShowHands(room.hands);
+    }
     return ShowFigures();
   }
   for (int slot = 0; slot < setup_.layout.areas; ++slot) {

@@ -122,12 +122,11 @@ void BankerTable::Tell(int textId) {
   if (tip) tip->SetText(LanUtil::getValue(textId));
 }
 
-// A banner fades in and out once, in 1.2 s.
 void BankerTable::Flash(Object* banner) {
   if (!banner) return;
   banner->SetActive(true);
   Channel::kAlpha.write(*banner, Vec4(0));
-  Tween::Fade(*this, *banner, 1, 0.6f).Loops(2, LoopMode::Yoyo);
+  Tween::Fade(*this, *banner, 1, kFlashSeconds / 2).Loops(2, LoopMode::Yoyo);
 }
 
 void BankerTable::Describe(Type<BankerTable>& type) {

@@ -197,6 +197,8 @@ class BankerTable : public CardTable {
   // The table's making (banker_table.cpp).
   // The dealer says the text, or the tip line shows it at a table without a dealer figure.
   void Tell(int textId);
+  // A banner fades in and out once, in kFlashSeconds.
+  static constexpr float kFlashSeconds = 1.2f;
   void Flash(Object* banner);
 
   // The player's bets and their checks (banker_bets.cpp).

@@ -2,6 +2,7 @@
 -- back as his and count for the area's limit; a cut during the settlement; a round that starts three seconds
 -- after a result, whose settlement still counts; and the screens of other shapes.
 local steps = require "games.cards.cowboy.steps"
+local banker = require "games.cards.banker.steps"
 local JOIN = "MSGID_COWBOY_JOIN_ROOM"
 
 local function rejoined(how)
@@ -66,13 +67,23 @@ sandbox.cowboy { rest = 9 }
 steps.wait_for_next_round()
 screen(1024, 768)
 wait(0.5)
+banker.expect_ground_whole("CowBoy/Table", "Ground", 1024, 768)
 shot "cards/cowboy/betting-4x3"
 steps.bet(1, 1)
 screen(1600, 720)
 wait(0.5)
+banker.expect_ground_whole("CowBoy/Table", "Ground", 1600, 720)
 shot "cards/cowboy/betting-20x9"
 wait_for("CowBoy/BullBadge", 30)
 wait(1.5)
+-- The sides' names stand inside their grounds, clear of the areas and of the result pictures; the hands' types
+-- lie clear of the sides.
+for side, area in pairs { CowboySide = "Area1", BullSide = "Area2" } do
+  expect_apart("CowBoy", side .. "/Name", area .. "/Felt")
+  expect_apart("CowBoy", side .. "/Name", side .. "/Result/Picture")
+end
+expect_apart("CowBoy", "CowboyBadge", "CowboySide/Ground")
+expect_apart("CowBoy", "BullBadge", "BullSide/Ground")
 shot "cards/cowboy/reveal-20x9"
 screen(1024, 768)
 wait(0.3)

@@ -71,17 +71,17 @@ local function cards(spec)
     end) }
 end
 
--- The cowboy's side or the bull's: its ground, its figure, and the pictures of a won or lost round with the
--- winner's effect.
+-- The cowboy's side or the bull's: its ground with its name across the top, its figure, and the pictures of a
+-- won or lost round with the winner's effect. The name stays inside the ground, clear of the areas below it.
 local function side(spec)
   return node { name = spec.name, at = { spec.x, 222 },
     kit.Image { P .. spec.ground, name = "Ground", bind = spec.groundBind, atlas = BUNDLE, size = { 200, 190 } },
-    node { name = "Figure", bind = spec.figure, kit.Icon { spec.icon, size = 140 } },
-    node { name = "Result",
-      kit.Image { P .. spec.result, name = "Picture", bind = spec.resultBind, atlas = BUNDLE, size = { 180, 180 }, active = false },
+    node { name = "Figure", bind = spec.figure, at = { 0, -12 }, kit.Icon { spec.icon, size = 124 } },
+    node { name = "Result", at = { 0, -12 },
+      kit.Image { P .. spec.result, name = "Picture", bind = spec.resultBind, atlas = BUNDLE, size = { 150, 150 }, active = false },
       node { name = "WinFx", bind = spec.effect, active = false, kit.Rays { size = 300, alpha = 0.5 },
              kit.Sparkle { size = { 220, 220 }, count = 10 } } },
-    kit.Text { spec.words, name = "Name", style = "outlined", fontSize = 22, width = 180, at = { 0, -106 } } }
+    kit.Text { spec.words, name = "Name", style = "outlined", fontSize = 20, width = 176, at = { 0, 76 } } }
 end
 
 -- The seats wait beyond the sides and slide in when the table opens.
@@ -243,7 +243,7 @@ end
 
 window("CowBoy", kit.Screen { script = "CowBoyWindow", background = false,
   node { name = "Table", script = "CowBoyBG",
-    kit.Image { P .. "bg_dznz", name = "Ground", bind = "bg", atlas = BUNDLE, size = { 1334, 750 }, Anchor { stretch = "Cover" } },
+    banker.Ground { P .. "bg_dznz", name = "Ground", bind = "bg", atlas = BUNDLE },
     kit.Image { P .. "img_bg_tzq", name = "Desk", bind = "bg_desk", atlas = BUNDLE, size = { 1040, 420 }, at = { 0, -52 } },
     side { name = "CowboySide", x = -430, ground = "img_qz_hong", groundBind = "bg_cowboybg", figure = "bg_boy",
            icon = "cowboy-hat-face", result = "B_cowboy_win", resultBind = "bg_cowboybgWL", effect = "bg_boyWinEffect",
@@ -267,8 +267,9 @@ window("CowBoy", kit.Screen { script = "CowBoyWindow", background = false,
   node { name = "Chips", bind = "flychip_parent" },
   -- The hands' types lie over the chips in flight and over the big win's rays and coins.
   node { name = "Badges", Panel { depth = 19 },
-    kit.Image { name = "CowboyBadge", bind = "cardTypes[0]", atlas = BUNDLE, size = { 190, 46 }, at = { -250, 140 }, active = false },
-    kit.Image { name = "BullBadge", bind = "cardTypes[1]", atlas = BUNDLE, size = { 190, 46 }, at = { 250, 140 }, active = false } },
+    -- Each under its hand, clear of its side's ground and of the phase badge between them.
+    kit.Image { name = "CowboyBadge", bind = "cardTypes[0]", atlas = BUNDLE, size = { 172, 42 }, at = { -240, 140 }, active = false },
+    kit.Image { name = "BullBadge", bind = "cardTypes[1]", atlas = BUNDLE, size = { 172, 42 }, at = { 240, 140 }, active = false } },
   kit.BottomBar { height = 112, theme = "copper" },
   kit.Group { name = "Rail", size = { 1334, 112 }, anchor = "bottom",
     banker.Picker { chips = CHIPS, x = -200, step = 100 } },

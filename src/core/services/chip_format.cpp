@@ -19,7 +19,6 @@ constexpr int kMyriads = 4;
 constexpr int kChipDecimals = 3;
 constexpr int64_t kThousandthsPerChip = 1000;
 constexpr int kMyriadDecimals = 7;
-constexpr int64_t kMyriadChips = 10'000'000;
 constexpr int kThousandDecimals = 6, kMillionDecimals = 9;
 constexpr int64_t kMillionChips = 1'000'000'000;
 
@@ -39,13 +38,14 @@ bool InChinese() {
 }
 
 // A large amount in a unit that the language counts in. Ten thousands in Chinese: whole ones without
-// decimals, others with two ("15万", "15.50万"). Thousands and millions in the others, with up to two
-// decimals and no trailing zeros, so that a figure keeps its form as it changes ("640K", "639.5K", "12.35M").
+// decimals, others with two ("15万", "15.50万"); one that rounds to a whole one is told as the whole one, so
+// that a figure keeps its form as it changes ("886万" after a small bet, not "886.00万"). Thousands and
+// millions in the others, with up to two decimals and no trailing zeros ("640K", "639.5K", "12.35M").
 std::string InLargeUnits(int64_t num) {
   if (InChinese()) {
-    return (num % kMyriadChips == 0 ? std::to_string(num / kMyriadChips)
-                                    : ScaledText(num, kMyriadDecimals, 2)) +
-           "万";
+    std::string myriads = ScaledText(num, kMyriadDecimals, 2);
+    if (myriads.ends_with(".00")) myriads.resize(myriads.size() - 3);
+    return myriads + "万";
   }
   if (num < kMillionChips) {
     const std::string thousands = ScaledText(num, kThousandDecimals, 2, true);

@@ -52,7 +52,7 @@ class CTexture : public Component {
   void OnStart() override { SetTexture(); }
 };
 
-// Remembers the amount that a label shows in a form that follows the language ("64.00万" in Chinese, "640K"
+// Remembers the amount that a label shows in a form that follows the language ("64万" in Chinese, "640K"
 // in English), so that a change of language writes it again. Put there by ShowCompact and ShowGrouped; and by
 // ShowText for a text of the language that code fills with values, some of them such amounts, which a change
 // of language writes again whole, its words and its figures.

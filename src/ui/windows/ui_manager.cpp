@@ -182,6 +182,11 @@ void UIManager::PlaceCollider(const BaseWindow& window) {
   const bool popUp = window.uitype == UIType::PopUp && window.thisPopUpPanelCount > 0;
   const int depth = popUp ? lowest - 1 : std::min(window.PanelDepth(), lowest - 1);
   winCollider_->Show(window.uicollidertype, depth, window.defaultColliderAlpha);
+  veiled_ = &window;
+}
+
+void UIManager::FadeVeil(const BaseWindow& window, float fraction) {
+  if (winCollider_ && veiled_.get() == &window) winCollider_->Fade(fraction);
 }
 
 void UIManager::Hide(std::string key, bool isDestroy, const Action& callBack) {
@@ -214,6 +219,7 @@ void UIManager::ReturnCollider(const BaseWindow& closed) {
   }
   if (top && top->uicollidertype != UIColliderType::None) return PlaceCollider(*top);
   winCollider_->Hide();
+  veiled_ = nullptr;
 }
 
 void UIManager::LeaveStack(const std::string& key, UIShowType showType) {

@@ -62,6 +62,9 @@ class UIManager : public Tracked {
   int currentpopUpPanelDepth() const { return currentpopUpPanelDepth_; }
   // For `BaseWindow::Dispose`.
   void ReturnDepths(const BaseWindow& window);
+  // While the veil lies under `window`, it shows at `fraction` of its alpha: a window that fades out as it
+  // goes takes its veil with it.
+  void FadeVeil(const BaseWindow& window, float fraction);
 
   static void Describe(Type<UIManager>& type);
 
@@ -88,6 +91,7 @@ class UIManager : public Tracked {
   std::vector<Entry> showWindows_;  // Oldest first.
   std::vector<std::string> normalWindowList_;
   Ref<WindowCollider> winCollider_;
+  Ref<const BaseWindow> veiled_;  // the window that the veil lies under
   std::string currentOpenWinName_;
   int currentNormalPanelDepth_ = normalPanelDepth;
   int currentpopUpPanelDepth_ = popUpDepth;

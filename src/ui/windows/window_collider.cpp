@@ -1,5 +1,7 @@
 #include "ui/windows/window_collider.h"
 
+#include <algorithm>
+
 #include "engine/base/type.h"
 #include "engine/input/box_collider.h"
 #include "engine/widgets/panel.h"
@@ -28,6 +30,8 @@ void WindowCollider::Hide() { bg_->object().SetActive(false); }
 void WindowCollider::HideBg() { bg_->SetAlpha(0); }
 
 void WindowCollider::ShowBg() { bg_->SetAlpha(currentAlpha_); }
+
+void WindowCollider::Fade(float fraction) { bg_->SetAlpha(currentAlpha_ * std::clamp(fraction, 0.0f, 1.0f)); }
 
 void WindowCollider::Describe(Type<WindowCollider>& type) {
   type.Field("bg", &WindowCollider::bg_)

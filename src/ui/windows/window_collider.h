@@ -21,6 +21,8 @@ class WindowCollider : public Component {
   // These leave it taking touches.
   void HideBg();
   void ShowBg();
+  // At `fraction` of its alpha, as the window over it fades out.
+  void Fade(float fraction);
 
   static void Describe(Type<WindowCollider>& type);
 

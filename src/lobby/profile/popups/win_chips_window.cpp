@@ -10,6 +10,7 @@
 #include "lobby/profile/pictures.h"
 #include "ui/language/lan_util.h"
 #include "ui/language/localised.h"
+#include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
@@ -66,6 +67,11 @@ void WinChipsWindow::Fly() {
   twPosition->duration = 1.5f;
   twPosition->SetOnFinished(*this, [this] { Close(); });
   twPosition->Restart();
+}
+
+void WinChipsWindow::OnLateUpdate() {
+  const Visual* box = twAlpha ? twAlpha->object().GetComponent<Visual>() : nullptr;
+  if (box && box->alpha() < 1) UIManager::Ins().FadeVeil(*this, box->alpha());
 }
 
 void WinChipsWindow::Describe(Type<WinChipsWindow>& type) {

@@ -17,6 +17,10 @@ class WinChipsWindow : public BaseWindow {
 
   void Show(const std::string& key, const Value& openParam, const Action& callBack) override;
 
+ protected:
+  // The veil under the gain fades as its box does, and goes with it.
+  void OnLateUpdate() override;
+
  private:
   void playMywinTips();
   void ShowAmounts();

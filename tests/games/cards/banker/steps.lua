@@ -47,10 +47,20 @@ end
 function banker.expect_veiled_gain(under, picture)
   wait_for("GetChip/Box", 5)
   expect(shown "WinCollider/Veil/Dimmer", true, "the veil under the amount won")
+  local veil = field("WinCollider/Veil/Dimmer", "Sprite", "alpha") / field("GetChip/Box", "Widget", "alpha")
   local reached, why = touchable(under)
   expect(reached, nil, "a tap on " .. under .. " under the amount won")
   expect(why ~= nil, true)
   if picture then shot(picture) end
+  -- As the box fades, its veil fades with it, never darker than the box's share of its own alpha.
+  while shown "GetChip/Box" do
+    local box = field("GetChip/Box", "Widget", "alpha")
+    if shown "WinCollider/Veil/Dimmer" and field("WinCollider/Veil/Dimmer", "Sprite", "alpha") > veil * box + 0.02 then
+      error(("the veil at %.2f under the amount won at %.2f"):format(
+        field("WinCollider/Veil/Dimmer", "Sprite", "alpha"), box), 2)
+    end
+    frames(1)
+  end
   wait_for_gone("GetChip", 5)
   expect(shown "WinCollider/Veil/Dimmer", false, "the veil once the amount has gone")
   expect(touchable(under) ~= nil, true, "a tap on " .. under .. " once the amount has gone")

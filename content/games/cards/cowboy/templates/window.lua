@@ -72,16 +72,17 @@ local function cards(spec)
 end
 
 -- The cowboy's side or the bull's: its ground with its name across the top, its figure, and the pictures of a
--- won or lost round with the winner's effect. The name stays inside the ground, clear of the areas below it.
+-- won or lost round with the winner's effect. The name stays inside the ground, and the ground between the
+-- buttons at the top of the screen and the areas below it.
 local function side(spec)
-  return node { name = spec.name, at = { spec.x, 222 },
-    kit.Image { P .. spec.ground, name = "Ground", bind = spec.groundBind, atlas = BUNDLE, size = { 200, 190 } },
-    node { name = "Figure", bind = spec.figure, at = { 0, -12 }, kit.Icon { spec.icon, size = 124 } },
-    node { name = "Result", at = { 0, -12 },
-      kit.Image { P .. spec.result, name = "Picture", bind = spec.resultBind, atlas = BUNDLE, size = { 150, 150 }, active = false },
+  return node { name = spec.name, at = { spec.x, 213 },
+    kit.Image { P .. spec.ground, name = "Ground", bind = spec.groundBind, atlas = BUNDLE, size = { 200, 172 } },
+    node { name = "Figure", bind = spec.figure, at = { 0, -10 }, kit.Icon { spec.icon, size = 112 } },
+    node { name = "Result", at = { 0, -10 },
+      kit.Image { P .. spec.result, name = "Picture", bind = spec.resultBind, atlas = BUNDLE, size = { 132, 132 }, active = false },
       node { name = "WinFx", bind = spec.effect, active = false, kit.Rays { size = 300, alpha = 0.5 },
              kit.Sparkle { size = { 220, 220 }, count = 10 } } },
-    kit.Text { spec.words, name = "Name", style = "outlined", fontSize = 20, width = 176, at = { 0, 76 } } }
+    kit.Text { spec.words, name = "Name", style = "outlined", fontSize = 20, width = 176, at = { 0, 70 } } }
 end
 
 -- The seats wait beyond the sides and slide in when the table opens.

@@ -197,10 +197,11 @@ size_t Tweens::LiveCount() const {
 
 void Tweens::Step() {
   // Tweens that a callback starts have their first step in the next frame.
+  const float frame = Time::Delta(), real = Time::RealDelta();
   for (size_t index = 0, count = running_.size(); index < count; ++index) {
     Timeline* timeline = running_[index].get();
     if (!timeline || !timeline->IsAlive()) continue;
-    const float seconds = timeline->realTime ? Time::RealDelta() : Time::Delta();
+    const float seconds = timeline->realTime ? real : frame;
     if (!Guarded("tween", [&] { timeline->Advance(seconds); })) timeline->Kill();
   }
   std::erase_if(running_, [](const auto& timeline) { return !timeline || !timeline->IsAlive(); });

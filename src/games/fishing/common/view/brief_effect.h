@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/base/fwd.h"
 #include "engine/base/math.h"
+#include "engine/base/ref.h"
 
 namespace hall {
 
@@ -12,5 +15,29 @@ class FishingGame;
 Object* ShowEffect(FishingGame& game, int id, Object& parent, Vec2 place = Vec2(0));
 // The same, handed back after that many seconds.
 Object* PlayBriefEffect(FishingGame& game, int id, Object& parent, float seconds, Vec2 place = Vec2(0));
+
+// Effects that are each handed back the same number of seconds after they were shown, on the frame on which
+// a delayed tween of those seconds would call: they come back in the order they went out, so one queue in
+// the tweens' step serves them all, where a timer for each would take a step of its own in every frame. It
+// lets go of them when it ends.
+class BriefEffects : public Tracked {
+ public:
+  explicit BriefEffects(float seconds);
+
+  // An effect from the pool of effects.
+  void Add(Object& effect);
+  size_t size() const { return out_.size(); }
+
+ private:
+  struct Out {
+    Ref<Object> effect;
+    double seconds = 0;  // for which it has been out, counted as a tween counts them
+  };
+
+  void Step();
+
+  double seconds_;
+  std::deque<Out> out_;
+};
 
 }  // namespace hall

@@ -24,7 +24,8 @@ CFBulletMgr::CFBulletMgr(FishingGame& controller, Object& root)
     : controller_(controller),
       root_(root),
       store_(Object::Create("Spare", &root)),
-      volley_(controller.sea(), controller.setup().lockedHit, controller.setup().lockedReach) {
+      volley_(controller.sea(), controller.setup().lockedHit, controller.setup().lockedReach),
+      nets_(controller.setup().hitEffectSeconds) {
   store_->SetActive(false);
   volley_.hit.Add(*this, [this](SeaBullet&, SeaFish& fish) { controller_.fishMgr().ShowHit(fish); });
   volley_.exploded.Add(*this, &CFBulletMgr::showHitFx);
@@ -111,9 +112,10 @@ void CFBulletMgr::showHitFx(SeaBullet& bullet) {
   const auto shown = shown_.find(bullet.shot().gid);
   const int bySeat =
       setup.seatHitEffect && shown != shown_.end() ? setup.seatHitEffect(shown->second.look.seat) : 0;
-  PlayBriefEffect(controller_, bySeat > 0 ? bySeat : setup.WeaponRow(bullet.shot().weaponID)->ibullethitfx(),
-                  *root_, setup.hitEffectSeconds,
-                  ToWindow(locked ? locked->position() + kBelowLockedFish : bullet.position()));
+  Object* net =
+      ShowEffect(controller_, bySeat > 0 ? bySeat : setup.WeaponRow(bullet.shot().weaponID)->ibullethitfx(),
+                 *root_, ToWindow(locked ? locked->position() + kBelowLockedFish : bullet.position()));
+  if (net) nets_.Add(*net);
 }
 
 void CFBulletMgr::OnRetired(SeaBullet& bullet) {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/object.h"
 #include "games/fishing/common/sea/volley.h"
+#include "games/fishing/common/view/brief_effect.h"
 #include "games/fishing/common/view/plane.h"
 
 namespace hall {
@@ -54,6 +55,7 @@ class CFBulletMgr : public Tracked {
   Volley volley_;
   std::map<int64_t, CatchFishBullet> shown_;
   std::map<Look, std::vector<Ref<Object>>> pools_;
+  BriefEffects nets_;
 };
 
 }  // namespace hall

@@ -77,8 +77,10 @@ void ClipPlayer::Start(Request request) {
   if (!HasClip(request.name)) return ReportFault("{} has no clip \"{}\"", object().Path(), request.name);
   current_ = Resolve(request.name);
   std::shared_ptr<BoundClip>& bound = bound_[current_];
-  if (!bound || &bound->clip() != clips[current_].get())
+  if (!bound || &bound->clip() != clips[current_].get()) {
+    if (bound) replaced_.push_back(std::move(bound));
     bound = std::make_shared<BoundClip>(clips[current_], object());
+  }
 
   ++run_;
   playing_ = true;
@@ -100,6 +102,7 @@ void ClipPlayer::OnDisable() {
 }
 
 void ClipPlayer::OnUpdate() {
+  replaced_.clear();
   if (playing_ && speed > 0) Advance(Time::Delta() * speed);
 }
 
@@ -122,9 +125,10 @@ void ClipPlayer::Advance(float seconds) {
 }
 
 void ClipPlayer::ReportMarks(float from, float to, bool toTheEnd) {
-  const std::shared_ptr<BoundClip> playing = active_;
+  // A listener may start another clip, and the one playing lasts while it is in `bound_` or `replaced_`.
+  const BoundClip& playing = *active_;
   const unsigned run = run_;
-  for (const ClipMark& mark : playing->clip().marks) {
+  for (const ClipMark& mark : playing.clip().marks) {
     if (run == run_ && mark.time >= from && (toTheEnd || mark.time < to)) onMark.Emit(mark.name);
   }
 }
@@ -149,9 +153,9 @@ void ClipPlayer::EndPass() {
 }
 
 void ClipPlayer::Show() {
-  // A track that activates an object may make its components start another clip here.
-  const std::shared_ptr<BoundClip> playing = active_;
-  playing->Show(time_, fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1);
+  // A track that activates an object may make its components start another clip here, and the one shown
+  // lasts as in ReportMarks.
+  active_->Show(time_, fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1);
 }
 
 void ClipPlayer::Describe(Type<ClipPlayer>& type) {

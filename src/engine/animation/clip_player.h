@@ -80,6 +80,9 @@ class ClipPlayer : public Component {
   // Tracks are looked up in the tree once for each clip.
   std::map<std::string, std::shared_ptr<BoundClip>> bound_;
   std::shared_ptr<BoundClip> active_;
+  // Bound clips put out of `bound_` by a clip of a new name's content: one may be showing further up the
+  // stack, so they last until the next step.
+  std::vector<std::shared_ptr<BoundClip>> replaced_;
   std::vector<Request> queue_;
   std::string current_;
   float time_ = 0;

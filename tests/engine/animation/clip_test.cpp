@@ -1,5 +1,7 @@
 #include "engine/animation/clip.h"
 
+#include <functional>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/register.h"
 #include "engine/base/json.h"
@@ -99,6 +101,39 @@ TEST_F(ClipTest, ListenersMayStartClipsAndTargetsMayDie) {
   RunFor(0.5f);
   EXPECT_TRUE(player.IsPlaying());
   EXPECT_EQ(heard, "");
+}
+
+// Wakes as a clip shows it, and puts a new clip in place of that one: the clip being shown stays whole while
+// the rest of its tracks are written.
+class Waking : public Component {
+ public:
+  std::function<void()> woke;
+
+ protected:
+  void OnEnable() override {
+    if (woke) woke();
+  }
+};
+
+TEST_F(ClipTest, WhatAClipWakesMayPutANewClipInPlaceOfIt) {
+  const auto wake = [] {
+    return Read(R"({"length": 0.5, "tracks": [{"path": "Helper", "field": "active", "values": [1]},
+                    {"path": "Arm", "field": "position.x", "values": [100, 200]}]})");
+  };
+  Object& helper = Node(fish, "Helper");
+  helper.SetActive(false);
+  player.clips["Wake"] = wake();
+  int woken = 0;
+  helper.AddComponent<Waking>().woke = [&] {
+    if (++woken > 1) return;
+    player.clips["Wake"] = wake();
+    player.Play("Wake");
+  };
+  player.Play("Wake");
+  RunFor(0.25f);
+  EXPECT_GE(woken, 1);
+  EXPECT_EQ(player.current(), "Wake");
+  EXPECT_NEAR(arm.localPosition().x, 150, 1);
 }
 
 TEST_F(ClipTest, BadTracksAndNamesAreFaultsAndTheRestPlays) {

@@ -1,6 +1,6 @@
 -- What the fruit machine says in passing stands clear of its lamps, fruits, bets and buttons at every shape: an
--- area's limit, a start that the server refuses, a stake that the balance no longer covers and a chip that it
--- cannot cover.
+-- area's limit, a start that the server refuses, a stake that the balance no longer covers, a chip that it
+-- cannot cover and a guess that the server refuses.
 local steps = require "games.arcade.fruit_machine.steps"
 
 local SHAPES = { { 1024, 768, "4x3" }, { 1334, 750, "16x9" }, { 1600, 720, "20x9" } }
@@ -49,4 +49,25 @@ for _, shape in ipairs(SHAPES) do
   wait(0.3)
   shot("fruit/toast-recharge-" .. shape[3])
   clear "Insufficient chips, please recharge"
+end
+
+-- A guess that the server refuses, over the guess's own panel.
+tap "SgjUWindow/Cancel"
+sandbox.account { chips = 20000 * 1000 }
+in_client "Hall.PublicProxy.sendShortDataReq()"
+steps.expect_chips_of_the_sandbox()
+for _, shape in ipairs(SHAPES) do
+  screen(shape[1], shape[2])
+  wait(0.5)
+  steps.stake(0)
+  steps.spin({ 5 }, 0)
+  wait_for "ComparePanel/Btn/Big"
+  sandbox.sgju { refuse = "guess" }
+  tap "ComparePanel/Btn/Big/Button"
+  wait_for "OperaAlert"
+  wait(0.3)
+  shot("fruit/toast-guess-" .. shape[3])
+  clear(text "OperaAlert")
+  wait_for_gone("ComparePanel", 15)
+  tap "SgjUWindow/Cancel"
 end

@@ -1,5 +1,4 @@
 #include "engine/render/gl_textures.h"
-#include <cstdio>
 
 #include <algorithm>
 #include <utility>

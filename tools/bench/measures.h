@@ -170,7 +170,10 @@ class LeastFrames {
   }
   // Times the work as the round's next frame; gives the time it took.
   Clocked Time(auto work, clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
-    const Clocked time = Milliseconds(work, clock);
+    return Note(Milliseconds(work, clock));
+  }
+  // Counts a time taken otherwise as the round's next frame.
+  Clocked Note(Clocked time) {
     if (rounds_ > warmRounds_) {
       if (least_.size() <= place_) least_.resize(place_ + 1, Clocked::Longest());
       Clocked& least = least_[place_];

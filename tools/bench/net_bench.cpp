@@ -1,14 +1,17 @@
 // Frames from a loopback socket to a typed handler, against a bare loop that only reads and parses the same
 // frames.
 #include <fmt/format.h>
+#include <pthread.h>
+#include <time.h>
 
-#include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <latch>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -99,18 +102,33 @@ void ReadDispatched(int port) {
   }
 }
 
-// By the process's CPU clock, for the transport reads and parses on threads of its own, and the loop that
-// waits for it sleeps.
-bench::Clocked Milliseconds(const std::string& stream, void (*read)(int port)) {
+// One round: a server thread writes the stream to a loopback socket and `read` takes it in. The round has a
+// core of its own (`OwnCore`), and every thread that it starts runs there too, for a thread takes its
+// creator's core and priority. The reading side's work is spread over threads (the transport reads and
+// parses on threads of its own, while the loop that waits for it sleeps), so it counts by the process's CPU
+// clock, less the server thread's own.
+void TimeRound(const std::string& stream, void (*read)(int port), bench::LeastFrames& rounds) {
+  const auto core = rounds.Round();
   asio::io_context io;
   tcp::acceptor acceptor(io, {asio::ip::address_v4::loopback(), 0});
   tcp::socket socket(io);
   const int port = acceptor.local_endpoint().port();
-  const std::jthread server([&] {
+  std::latch counted(1);  // the server's clock can be read only while its thread lives
+  std::jthread server([&] {
     acceptor.accept(socket);
     asio::write(socket, asio::buffer(stream));
+    counted.wait();
   });
-  return bench::Milliseconds([&] { read(port); }, CLOCK_PROCESS_CPUTIME_ID);
+  const struct Release {
+    std::latch& latch;
+    ~Release() { latch.count_down(); }
+  } release{counted};
+  clockid_t serverClock{};
+  if (pthread_getcpuclockid(server.native_handle(), &serverClock) != 0)
+    throw std::runtime_error("the server thread has no clock");
+  const double serverBefore = bench::ClockMilliseconds(serverClock);
+  const bench::Clocked whole = bench::Milliseconds([&] { read(port); }, CLOCK_PROCESS_CPUTIME_ID);
+  rounds.Note({whole.cpu - (bench::ClockMilliseconds(serverClock) - serverBefore), whole.wall});
 }
 
 }  // namespace
@@ -121,12 +139,13 @@ int main() {
   const Registry registry;
   Log::SetLevel(LogLevel::Off);
   const std::string stream = MakeStream();
-  bench::Clocked bare = bench::Clocked::Longest();
-  bench::Clocked dispatched = bench::Clocked::Longest();
-  for (int round = 0; round < kRounds; ++round) {
-    bare = std::min(bare, Milliseconds(stream, ReadBare));
-    dispatched = std::min(dispatched, Milliseconds(stream, ReadDispatched));
+  // A round of each in turn, on the same core.
+  bench::LeastFrames bareRounds(1), dispatchedRounds(1);
+  while (bareRounds.Wants(kRounds)) {
+    TimeRound(stream, ReadBare, bareRounds);
+    TimeRound(stream, ReadDispatched, dispatchedRounds);
   }
+  const bench::Clocked bare = bareRounds.Mean(), dispatched = dispatchedRounds.Mean();
   fmt::print("net.bare_parse_ms {:.1f}\nnet.bare_parse_wall_ms {:.1f}\n", bare.cpu, bare.wall);
   fmt::print("net.dispatch_ms {:.1f}\nnet.dispatch_wall_ms {:.1f}\n", dispatched.cpu, dispatched.wall);
   fmt::print("net.dispatch_vs_bare_parse {:.2f}\nnet.dispatch_vs_bare_parse_wall {:.2f}\n",

@@ -342,9 +342,9 @@ void Frames(int count) {
 
 }  // namespace
 
-int Profile(int frames) {
+int Profile(int frames, int times) {
   Registry registry;
-  BuildScene(1);
+  BuildScene(times);
   Frames(kWarmFrames);
   ProfiledFrames(frames);
   return 0;
@@ -352,11 +352,14 @@ int Profile(int frames) {
 
 }  // namespace hall
 
-// `engine_bench --frames N` only runs N frames of the first size after the warm ones, for a profiler:
+// `engine_bench --frames N [TIMES]` only runs N frames of the first size (or of TIMES as many drawables)
+// after the warm ones, for a profiler:
 //   valgrind --tool=callgrind --toggle-collect='*ProfiledFrames*' build/release/bin/engine_bench --frames 10
+// and, with `--cache-sim=yes --LL=524288,8,64`, the misses of a core's own cache.
 int main(int argc, char** argv) {
   const hall::Registry registry;
-  if (argc == 3 && std::string_view(argv[1]) == "--frames") return hall::Profile(std::atoi(argv[2]));
+  if ((argc == 3 || argc == 4) && std::string_view(argv[1]) == "--frames")
+    return hall::Profile(std::atoi(argv[2]), argc == 4 ? std::atoi(argv[3]) : 1);
   const auto [once, fourfold, allocations, againstFlatLoop] = hall::MeasureSizes();
   // Each ratio by the CPU clocks, and by the wall clock beside it.
   const auto printRatio = [](std::string_view name, hall::bench::Clocked ratio) {

@@ -2,6 +2,10 @@
 
 #include <functional>
 
+#include "engine/render/renderer.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/sprite.h"
+#include "tests/support/ui_stage.h"
 #include "tools/drive/pictures.h"
 
 namespace hall::drive {
@@ -145,6 +149,83 @@ TEST(PictureCheck, LetsThroughWhatItCoversWhereverItLies) {
       CoverUnsteady(WithButtons({.spin = Moved(Layout().spin, 0, 3)}), {Grown(Layout().spin, 4)});
   const std::optional<PictureChange> change = Compare(reference, taken);
   EXPECT_FALSE(change) << change->what;
+}
+
+// A screen of plain blocks on a UI root, one unit to a pixel, as the check takes it.
+class CheckedScene : public UiStage {
+ protected:
+  static constexpr Color32 kSky{20, 40, 90, 255}, kCard{230, 30, 30, 255}, kWindow{40, 160, 60, 255},
+      kText{250, 240, 220, 255}, kGrey{128, 128, 128, 255};
+
+  CheckedScene() {
+    Plate(root, {0, 0}, {2000, 2000}, kSky);
+    Frame();
+  }
+
+  static Sprite& Plate(Object& parent, Vec2 at, Vec2 size, Color32 colour) {
+    Object& object = Object::Create("Block", &parent);
+    object.SetLocalPosition({at, 0});
+    Sprite& sprite = object.AddComponent<Sprite>();
+    sprite.SetSize(size);
+    sprite.SetPlain(true);
+    sprite.SetColor(Color::Bytes(colour.r, colour.g, colour.b, colour.a));
+    return sprite;
+  }
+
+  // A card that never stands still, as a card in flight or a rolling number.
+  static Sprite& Unsteady(Object& parent, Vec2 at, Vec2 size) {
+    Sprite& card = Plate(parent, at, size, kCard);
+    card.object().SetTag("Unsteady");
+    return card;
+  }
+
+  // A window above the table with a line of text on it.
+  Object& Window(Vec2 at) {
+    Panel& window = Object::Create("Window", &root).AddComponent<Panel>();
+    window.SetDepth(10);
+    Plate(window.object(), at, {300, 200}, kWindow);
+    Plate(window.object(), at, {240, 20}, kText);
+    return window.object();
+  }
+
+  // The checked screen's pixel at a point counted from the middle, y up.
+  Color32 At(const Image& screen, int x, int y) const {
+    return screen.At(screen.width() / 2 + x, screen.height() / 2 - y - 1);
+  }
+
+  static Image Checked() {
+    Frame();
+    return CheckedScreen();
+  }
+};
+
+TEST_F(CheckedScene, CoversWhatNeverStandsStillInGrey) {
+  Unsteady(root, {0, 0}, {100, 100});
+  Plate(root, {0, 0}, {40, 40}, kText);  // what its own panel paints over it, as a jackpot's frame
+  const Image screen = Checked();
+  EXPECT_EQ(At(screen, 0, 0), kGrey);
+  EXPECT_EQ(At(screen, 40, 0), kGrey);
+  EXPECT_EQ(At(screen, 200, 0), kSky);
+}
+
+TEST_F(CheckedScene, ACoverHidesNothingOfAWindowOverIt) {
+  Unsteady(root, {0, 0}, {400, 100});
+  Window({0, 0});
+  const Image screen = Checked();
+  EXPECT_EQ(At(screen, 0, 0), kText);     // the window's text over the card
+  EXPECT_EQ(At(screen, 0, 40), kWindow);  // and the window round it
+  // Where the card reaches out of the window, the table shows as it stands without it.
+  EXPECT_EQ(At(screen, 180, 0), kSky);
+  // The scene itself is as it was.
+  EXPECT_EQ(At(The<Renderer>().Capture(), 180, 0), kCard);
+}
+
+TEST_F(CheckedScene, CoversWhatNeverStandsStillOnTopOfAWindow) {
+  Object& window = Window({0, 0});
+  Unsteady(window, {0, 0}, {100, 100});
+  const Image screen = Checked();
+  EXPECT_EQ(At(screen, 0, 0), kGrey);
+  EXPECT_EQ(At(screen, 0, 80), kWindow);
 }
 
 }  // namespace

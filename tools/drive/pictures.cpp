@@ -9,6 +9,7 @@
 #include "engine/animation/tween_components.h"
 #include "engine/base/files.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/drawable.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/picture.h"
@@ -16,6 +17,8 @@
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/sprite.h"
 #include "ui/labels/number_change.h"
 #include "ui/pictures/qr_code.h"
 
@@ -74,44 +77,106 @@ std::optional<PixelRect> ScreenArea(const Widget& widget) {
                    static_cast<int>(std::ceil(high.y - low.y)) + 1};
 }
 
-void CollectUnsteady(const Object& object, bool moving, std::vector<PixelRect>& areas) {
+// Whether the widget puts pixels on the screen, as a plain widget that only groups or sizes others does not.
+bool Paints(const Widget& widget) {
+  if (!widget.IsVisible()) return false;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) return sprite->picture() || sprite->plain();
+  if (const auto* label = dynamic_cast<const Label*>(&widget)) return !label->text().empty();
+  return false;
+}
+
+struct Placed {
+  Widget* widget;
+  PixelRect area;
+};
+
+// The unsteady widgets, and the steady ones that paint, with where they lie.
+struct Scene {
+  std::vector<Placed> unsteady, steady;
+};
+
+void Collect(const Object& object, bool moving, Scene& scene) {
   if (!object.activeInHierarchy()) return;
   for (const auto& component : object.components()) {
     const auto* tween = dynamic_cast<const PositionTween*>(component.get());
     moving = moving || (tween && tween->enabled() && tween->IsRunning());
   }
   for (const auto& component : object.components()) {
-    const auto* widget = dynamic_cast<const Widget*>(component.get());
-    if (!widget || !widget->IsRunning() || !IsUnsteady(*widget, moving)) continue;
-    if (const std::optional<PixelRect> area = ScreenArea(*widget)) areas.push_back(*area);
+    auto* widget = dynamic_cast<Widget*>(component.get());
+    if (!widget || !widget->IsRunning()) continue;
+    const bool unsteady = IsUnsteady(*widget, moving);
+    if (!unsteady && !Paints(*widget)) continue;
+    if (const std::optional<PixelRect> area = ScreenArea(*widget)) {
+      (unsteady ? scene.unsteady : scene.steady).push_back({widget, *area});
+    }
   }
-  for (const auto& child : object.children()) CollectUnsteady(*child, moving, areas);
+  for (const auto& child : object.children()) Collect(*child, moving, scene);
 }
 
-// Hides the particle systems that have particles out while it lives, as their alpha does, and then restores
-// them.
-class ParticlesHidden {
- public:
-  ParticlesHidden() { Hide(The<World>().top()); }
-  ~ParticlesHidden() {
-    for (const auto& [system, alpha] : hidden_) system->SetAlpha(alpha);
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool Below(const Object& object, const Object& ancestor) {
+  for (const Object* step = object.parent(); step; step = step->parent()) {
+    if (step == &ancestor) return true;
   }
-  ParticlesHidden(const ParticlesHidden&) = delete;
-  ParticlesHidden& operator=(const ParticlesHidden&) = delete;
+  return false;
+}
+
+// Whether the screen shows `a` over `b`: cameras paint in their order, and each by its own rules.
+bool PaintedOver(const Object& a, const Object& b) {
+  const Camera *first = Camera::For(a), *second = Camera::For(b);
+  if (first == second) return DrawnAbove(a, b);
+  const std::vector<Camera*> cameras = Camera::All();
+  return std::ranges::find(cameras, first) > std::ranges::find(cameras, second);
+}
+
+// Whether the widget belongs to a panel that the object is not in, such as a window over the table.
+bool OfAnotherPanel(const Widget& widget, const Object& object) {
+  const Panel* panel = Panel::Of(widget.object());
+  return panel && &panel->object() != &object && !Below(object, panel->object());
+}
+
+// Whether something steady of another panel is painted over the unsteady widget, such as a window opened over
+// a card in flight. What its own panel paints over it (a jackpot's frame over its counter) leaves it covered.
+bool UnderAWindow(const Placed& unsteady, const Scene& scene) {
+  const Object& object = unsteady.widget->object();
+  return std::ranges::any_of(scene.steady, [&](const Placed& steady) {
+    return Overlap(steady.area, unsteady.area) && OfAnotherPanel(*steady.widget, object) &&
+           PaintedOver(steady.widget->object(), object);
+  });
+}
+
+// Takes visuals out of the picture, as their alpha does, while it lives, and then restores them: the particle
+// systems that have particles out, and whatever else it is given.
+class Hidden {
+ public:
+  explicit Hidden(const std::vector<Widget*>& widgets) {
+    HideParticles(The<World>().top());
+    for (Widget* widget : widgets) Hide(*widget);
+  }
+  ~Hidden() {
+    for (auto it = hidden_.rbegin(); it != hidden_.rend(); ++it) it->first->SetAlpha(it->second);
+  }
+  Hidden(const Hidden&) = delete;
+  Hidden& operator=(const Hidden&) = delete;
 
  private:
-  void Hide(const Object& object) {
+  void Hide(Visual& visual) {
+    hidden_.emplace_back(&visual, visual.alpha());
+    visual.SetAlpha(0);
+  }
+  void HideParticles(const Object& object) {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
       auto* system = dynamic_cast<ParticleSystem*>(component.get());
-      if (!system || !system->enabled() || system->ParticleCount() == 0) continue;
-      hidden_.emplace_back(system, system->alpha());
-      system->SetAlpha(0);
+      if (system && system->enabled() && system->ParticleCount() > 0) Hide(*system);
     }
-    for (const auto& child : object.children()) Hide(*child);
+    for (const auto& child : object.children()) HideParticles(*child);
   }
 
-  std::vector<std::pair<ParticleSystem*, float>> hidden_;
+  std::vector<std::pair<Visual*, float>> hidden_;
 };
 
 int Distance(Color32 a, Color32 b) {
@@ -176,10 +241,18 @@ std::string OnScreen(const PixelRect& area) {
 
 }  // namespace
 
-std::vector<PixelRect> UnsteadyAreas() {
-  std::vector<PixelRect> areas;
-  CollectUnsteady(The<World>().top(), false, areas);
-  return areas;
+UnsteadyParts UnsteadyAreas() {
+  Scene scene;
+  Collect(The<World>().top(), false, scene);
+  UnsteadyParts parts;
+  for (const Placed& unsteady : scene.unsteady) {
+    if (UnderAWindow(unsteady, scene)) {
+      parts.hidden.push_back(unsteady.widget);
+    } else {
+      parts.covered.push_back(unsteady.area);
+    }
+  }
+  return parts;
 }
 
 Image CoverUnsteady(Image screen, const std::vector<PixelRect>& areas) {
@@ -191,8 +264,9 @@ Image CoverUnsteady(Image screen, const std::vector<PixelRect>& areas) {
 }
 
 Image CheckedScreen() {
-  const ParticlesHidden hidden;
-  return CoverUnsteady(The<Renderer>().Capture(), UnsteadyAreas());
+  const UnsteadyParts parts = UnsteadyAreas();
+  const Hidden hidden(parts.hidden);
+  return CoverUnsteady(The<Renderer>().Capture(), parts.covered);
 }
 
 Image ReducedPicture(const Image& screen) {

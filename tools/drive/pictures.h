@@ -15,6 +15,10 @@
 
 #include "engine/render/image.h"
 
+namespace hall {
+class Widget;
+}
+
 namespace hall::drive {
 
 // How a picture differs from its reference: nothing if it passes the check.
@@ -23,14 +27,21 @@ struct PictureChange {
   std::vector<PixelRect> areas;  // the changed patches that count, in the reduced picture
 };
 
-// The areas of the screen that only the moment decides, which the check covers before it compares: the
-// addresses of the sandbox's servers, whose ports the system picks, as text and as QR codes; what a tween is
-// moving, such as a broadcast that scrolls by; and numbers that roll.
-std::vector<PixelRect> UnsteadyAreas();
+// What only the moment decides, which the check leaves out before it compares: the addresses of the sandbox's
+// servers, whose ports the system picks, as text and as QR codes; what a tween is moving, such as a broadcast
+// that scrolls by; numbers that roll; and what a template tags "Unsteady". Each is covered in grey where it
+// lies, unless something steady of another panel is painted over it, such as a window opened over a card in
+// flight: then the screen is drawn without it, so that the cover hides nothing of the window.
+struct UnsteadyParts {
+  std::vector<PixelRect> covered;  // rows counted from the top
+  std::vector<Widget*> hidden;
+};
+UnsteadyParts UnsteadyAreas();
 // The screen with those areas covered in grey.
 Image CoverUnsteady(Image screen, const std::vector<PixelRect>& areas);
 // What the check compares: the screen drawn again without the particles, which only the moment places (a
-// sparkle's stars, confetti, bubbles), with the unsteady areas covered. Nothing of the scene changes.
+// sparkle's stars, confetti, bubbles), and without what is unsteady under something steady, with the other
+// unsteady areas covered. Nothing of the scene changes.
 Image CheckedScreen();
 
 // A screen at a fifth of its size, its colours rounded to what the check can tell apart.

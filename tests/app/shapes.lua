@@ -7,6 +7,9 @@ local shapes = {}
 shapes.SHAPES = { { name = "4x3", 1024, 768 }, { name = "16x9", 1334, 750 }, { name = "20x9", 1600, 720 } }
 local LANGUAGES = { [10] = "en", [40] = "zh" }
 local SETTLE = 1.5 -- seconds: for the table's first answers and the openings of its panels
+-- At most this many seconds more for its deal to end and its panels to stop: a sea whose house players fish on
+-- never comes to rest, and is taken after them.
+local REST = 6
 
 -- The tables among the main page's tiles whose mode is one of `modes`, in the tiles' order.
 local function tables_of(modes)
@@ -32,6 +35,7 @@ function shapes.tour(folder, modes, number)
     steps.enter_game(tile)
     wait(SETTLE)
     steps.dismiss_windows()
+    wait_for_rest(REST)
     for _, shape in ipairs(shapes.SHAPES) do
       screen(shape[1], shape[2])
       wait(0.5)

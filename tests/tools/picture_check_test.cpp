@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/animation/tween.h"
+#include "engine/animation/tween_components.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
@@ -226,6 +228,49 @@ TEST_F(CheckedScene, CoversWhatNeverStandsStillOnTopOfAWindow) {
   const Image screen = Checked();
   EXPECT_EQ(At(screen, 0, 0), kGrey);
   EXPECT_EQ(At(screen, 0, 80), kWindow);
+}
+
+TEST_F(CheckedScene, SeesWhatIsOnItsWayButNotWhatLoopsOrWaits) {
+  Object& card = Plate(root, {0, 0}, {100, 100}, kCard).object();
+  struct Case {
+    const char* what;
+    std::function<void()> start;
+    bool inFlight;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, false},
+      {"a card dealt", [&] { Tween::LocalMove(*this, card, {300, 0, 0}, 1); }, true},
+      {"a card dealt after a pause, in a sequence",
+       [&] { Tween::Sequence(*this).AppendInterval(0.5f).Append(Tween::Scale(*this, card, 2, 1)); }, true},
+      {"a glow that turns for ever",
+       [&] { Tween::LocalRotate(*this, card, {0, 0, 360}, 1).Loops(Tween::kEndless); }, false},
+      {"a round's timer", [&] { Tween::After(*this, 5, [] {}); }, false},
+      {"a card of a closed window",
+       [&] {
+         Tween::LocalMove(*this, card, {300, 0, 0}, 1);
+         card.SetActive(false);
+       },
+       false},
+      {"a list that slides in",
+       [&] {
+         PositionTween& slide = card.AddComponent<PositionTween>();
+         slide.to = {0, 300, 0};
+         slide.PlayForward();
+       },
+       true},
+  };
+  for (const Case& test : cases) {
+    test.start();
+    Frame();
+    EXPECT_EQ(SomethingInFlight(), test.inFlight) << test.what;
+    Tween::KillAll();
+    if (auto* slide = card.GetComponent<PositionTween>()) slide->SetEnabled(false);
+    card.SetActive(true);
+  }
+  // A dealt card comes to rest.
+  Tween::LocalMove(*this, card, {300, 0, 0}, 0.5f);
+  RunFor(0.6f);
+  EXPECT_FALSE(SomethingInFlight());
 }
 
 }  // namespace

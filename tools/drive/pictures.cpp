@@ -6,6 +6,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "engine/animation/timeline.h"
 #include "engine/animation/tween_components.h"
 #include "engine/base/files.h"
 #include "engine/render/camera.h"
@@ -111,6 +112,17 @@ void Collect(const Object& object, bool moving, Scene& scene) {
     }
   }
   for (const auto& child : object.children()) Collect(*child, moving, scene);
+}
+
+// Whether a tween component that comes to an end moves the object or one below it.
+bool SlidesOnce(const Object& object) {
+  if (!object.activeInHierarchy()) return false;
+  for (const auto& component : object.components()) {
+    const auto* tween = dynamic_cast<const PositionTween*>(component.get());
+    if (tween && tween->enabled() && tween->IsRunning() && tween->style == TweenComponent::Style::Once)
+      return true;
+  }
+  return std::ranges::any_of(object.children(), [](const auto& child) { return SlidesOnce(*child); });
 }
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {
@@ -261,6 +273,16 @@ Image CoverUnsteady(Image screen, const std::vector<PixelRect>& areas) {
     if (!inside.Empty()) screen.Paste(Image(inside.width, inside.height, kCover), inside.x, inside.y);
   }
   return screen;
+}
+
+bool SomethingInFlight() {
+  if (The<Tweens>().Any([](const Timeline& timeline) {
+        return timeline.IsMoving() && !timeline.IsEndless() && timeline.target && *timeline.target &&
+               (*timeline.target)->activeInHierarchy();
+      })) {
+    return true;
+  }
+  return SlidesOnce(The<World>().top());
 }
 
 Image CheckedScreen() {

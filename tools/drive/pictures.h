@@ -37,6 +37,10 @@ struct UnsteadyParts {
   std::vector<Widget*> hidden;
 };
 UnsteadyParts UnsteadyAreas();
+// Whether anything is on its way: a tween that moves, turns, scales or fades an object and comes to an end,
+// or a tween component that moves one. What loops for ever (a glow that turns round the chosen chip) and what
+// only waits (a round's timer) do not count.
+bool SomethingInFlight();
 // The screen with those areas covered in grey.
 Image CoverUnsteady(Image screen, const std::vector<PixelRect>& areas);
 // What the check compares: the screen drawn again without the particles, which only the moment places (a

@@ -94,6 +94,7 @@ void AddSight(Table& table, Stage& stage) {
   table.Add("scene", [] { return The<Scenes>().current(); });
   table.Add("shot", [&](const std::string& name) { Shoot(stage, name); });
   table.Add("picture_differs", [&](const std::string& name) { return PictureDiffers(stage, name); });
+  table.Add("in_flight", SomethingInFlight);
   table.Add("preview", [&](const std::string& address) { Preview(stage.options().content, address); });
   table.Add("tree", [](const Object* object) { return Outline(object ? *object : The<World>().top()); });
   table.Add("active", [](const Object* object) { return object && object->activeInHierarchy(); });

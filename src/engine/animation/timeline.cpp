@@ -135,6 +135,11 @@ void SequenceTimeline::KillIf(const Filter& filter) {
   for (const Entry& entry : entries_) entry.timeline->KillIf(filter);
 }
 
+bool SequenceTimeline::Any(const Filter& filter) const {
+  return Timeline::Any(filter) ||
+         std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.timeline->Any(filter); });
+}
+
 // The later of two tweens of one value has the last word going forwards, the earlier going back.
 void SequenceTimeline::Show(float amount, int /*passesBefore*/) {
   const float time = amount * duration;
@@ -188,6 +193,12 @@ void Tweens::KillIf(const Timeline::Filter& filter) {
   for (const auto& timeline : running_) {
     if (timeline) timeline->KillIf(filter);
   }
+}
+
+bool Tweens::Any(const Timeline::Filter& filter) const {
+  return std::ranges::any_of(running_, [&](const auto& timeline) {
+    return timeline && timeline->IsAlive() && timeline->Any(filter);
+  });
 }
 
 size_t Tweens::LiveCount() const {

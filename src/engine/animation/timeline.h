@@ -41,6 +41,8 @@ class Timeline : public Tracked {
 
   void Kill() { killed_ = true; }
   virtual void KillIf(const Filter& filter);
+  // Whether this one, or one inside it, passes the filter.
+  virtual bool Any(const Filter& filter) const { return filter(*this); }
 
   void Advance(float seconds);
   // Shows the moment `time`, running the callbacks of all that is passed on the way forwards.
@@ -100,6 +102,7 @@ class SequenceTimeline : public Timeline {
 
   void Insert(float at, std::unique_ptr<Timeline> timeline);
   void KillIf(const Filter& filter) override;
+  bool Any(const Filter& filter) const override;
   void Carry() override;
 
  private:
@@ -126,6 +129,8 @@ class Tweens : public Tracked {
   // Gives up a tween to a sequence; null when it is not one of the outermost.
   std::unique_ptr<Timeline> Take(const Tracked* timeline);
   void KillIf(const Timeline::Filter& filter);
+  // Whether a live tween, or one inside a live sequence, passes the filter.
+  bool Any(const Timeline::Filter& filter) const;
   size_t LiveCount() const;
 
  private:

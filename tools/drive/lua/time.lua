@@ -89,6 +89,24 @@ function wait_until(condition, what, seconds)
   end
 end
 
+-- Waits until nothing has been in flight for half a second (`driver.in_flight`): a table at rest once its cards
+-- are dealt and its panels are open. Says whether it came to rest, or after `seconds` (10 by default) of things
+-- moving on, as a sea where others fish on, that it did not.
+function wait_for_rest(seconds)
+  start()
+  local deadline, still_since = now() + (seconds or 10), nil
+  while true do
+    if driver.in_flight() then
+      still_since = nil
+    else
+      still_since = still_since or now()
+      if now() - still_since >= 0.5 then return true end
+    end
+    if now() >= deadline then return false end
+    driver.step()
+  end
+end
+
 -- Sends the client to the background, where it runs no frames while the sandbox plays on, and brings it back.
 function background(seconds)
   start()

@@ -2,6 +2,7 @@
 // nothing, unless it is `plain`.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,19 +13,19 @@ namespace hall {
 
 class Sprite : public Widget {
  public:
-  enum class Mode {
+  enum class Mode : uint8_t {
     Simple,
     Sliced,  // the picture's borders keep their size
     Tiled,
     Filled,  // only fillAmount() of it shows; a linear fill respects the borders
     Fitted,  // as large as fits with the picture's proportions
   };
-  enum class Fill {
+  enum class Fill : uint8_t {
     Horizontal,  // from the left; inverted, from the right
     Vertical,    // from the bottom; inverted, from the top
     Radial,      // clockwise from the top; inverted, anticlockwise
   };
-  enum class Flip { None, Horizontal, Vertical, Both };
+  enum class Flip : uint8_t { None, Horizontal, Vertical, Both };
 
   // A corner radius that makes a circle of any square.
   static constexpr float kRound = 1e6f;

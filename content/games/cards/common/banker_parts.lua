@@ -19,7 +19,7 @@ function banker.Seat(spec)
     kit.Avatar { size = spec.avatar or 74, name = "Avatar", at = { 0, 22 }, parts = { Head = "headImage", Frame = "headFrame" } },
     kit.Image { name = "Achievement", bind = "achievement", size = 28, at = { 34, 0 } },
     node { name = "Plate", bind = "UserChip", at = { 0, -42 },
-      kit.Box { style = "pill", size = { width, 42 }, fill = theme.plate, stroke = theme.edge .. "66" },
+      kit.Box { name = "Pill", style = "pill", size = { width, 42 }, fill = theme.plate, stroke = theme.edge .. "66" },
       kit.Text { "", name = "Chips", bind = "userChips", style = "amount", fontSize = 17, width = width - 16, at = { 0, -9 } } },
     kit.Text { "", name = "Name", bind = "userName", fontSize = 16, width = width - 14, at = { 0, -33 }, cut = true,
                with = { markup = false } },

@@ -77,7 +77,7 @@ shot "cards/cowboy/betting-20x9"
 wait_for("CowBoy/BullBadge", 30)
 wait(1.5)
 -- The sides' names stand inside their grounds, clear of the areas and of the result pictures; the hands' types
--- lie clear of the sides, and the sides clear of the buttons above them.
+-- lie clear of the sides, and the sides clear of the buttons above them and of the seats beside them.
 for side, area in pairs { CowboySide = "Area1", BullSide = "Area2" } do
   expect_apart("CowBoy", side .. "/Name", area .. "/Felt")
   expect_apart("CowBoy", side .. "/Name", side .. "/Result/Picture")
@@ -85,6 +85,7 @@ end
 expect_apart("CowBoy", "CowboyBadge", "CowboySide/Ground")
 expect_apart("CowBoy", "BullBadge", "BullSide/Ground")
 expect_apart("CowBoy", "BullSide/Ground", "Chat")
+expect_apart("CowBoy", "CowboySide/Ground", "Seats/Seat1/Plate/Pill")
 shot "cards/cowboy/reveal-20x9"
 screen(1024, 768)
 wait(0.3)

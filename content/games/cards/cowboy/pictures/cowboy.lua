@@ -27,7 +27,7 @@ picture(P .. "img_bg_tzq", { size = { 1040, 420 },
 picture(P .. "tab_xzdb", { size = { 720, 96 },
   svg.rect { inset = 2, radius = 46, fill = "#0e0604d0", stroke = "#f5c95a66", strokeWidth = 2 } })
 for name, colors in pairs { img_qz_hong = { RED, RED_DEEP }, img_qz_lan = { BLUE, BLUE_DEEP } } do
-  picture(P .. name, { size = { 200, 172 },
+  picture(P .. name, { size = { 180, 172 },
     svg.rect { inset = 4, radius = 40, fill = svg.radial { colors[1], colors[2], radius = 0.8 }, stroke = gold,
                strokeWidth = 3 } })
 end

@@ -73,16 +73,16 @@ end
 
 -- The cowboy's side or the bull's: its ground with its name across the top, its figure, and the pictures of a
 -- won or lost round with the winner's effect. The name stays inside the ground, and the ground between the
--- buttons at the top of the screen and the areas below it.
+-- buttons at the top of the screen and the areas below it, and clear of the seats beside it.
 local function side(spec)
   return node { name = spec.name, at = { spec.x, 213 },
-    kit.Image { P .. spec.ground, name = "Ground", bind = spec.groundBind, atlas = BUNDLE, size = { 200, 172 } },
+    kit.Image { P .. spec.ground, name = "Ground", bind = spec.groundBind, atlas = BUNDLE, size = { 180, 172 } },
     node { name = "Figure", bind = spec.figure, at = { 0, -10 }, kit.Icon { spec.icon, size = 112 } },
     node { name = "Result", at = { 0, -10 },
       kit.Image { P .. spec.result, name = "Picture", bind = spec.resultBind, atlas = BUNDLE, size = { 132, 132 }, active = false },
       node { name = "WinFx", bind = spec.effect, active = false, kit.Rays { size = 300, alpha = 0.5 },
              kit.Sparkle { size = { 220, 220 }, count = 10 } } },
-    kit.Text { spec.words, name = "Name", style = "outlined", fontSize = 20, width = 176, at = { 0, 70 } } }
+    kit.Text { spec.words, name = "Name", style = "outlined", fontSize = 20, width = 166, at = { 0, 70 } } }
 end
 
 -- The seats wait beyond the sides and slide in when the table opens.
@@ -246,10 +246,10 @@ window("CowBoy", kit.Screen { script = "CowBoyWindow", background = false,
   node { name = "Table", script = "CowBoyBG",
     banker.Ground { P .. "bg_dznz", name = "Ground", bind = "bg", atlas = BUNDLE },
     kit.Image { P .. "img_bg_tzq", name = "Desk", bind = "bg_desk", atlas = BUNDLE, size = { 1040, 420 }, at = { 0, -52 } },
-    side { name = "CowboySide", x = -430, ground = "img_qz_hong", groundBind = "bg_cowboybg", figure = "bg_boy",
+    side { name = "CowboySide", x = -425, ground = "img_qz_hong", groundBind = "bg_cowboybg", figure = "bg_boy",
            icon = "cowboy-hat-face", result = "B_cowboy_win", resultBind = "bg_cowboybgWL", effect = "bg_boyWinEffect",
            words = text("COWBOY", "牛仔") },
-    side { name = "BullSide", x = 430, ground = "img_qz_lan", groundBind = "bg_cowbg", figure = "bg_cow",
+    side { name = "BullSide", x = 425, ground = "img_qz_lan", groundBind = "bg_cowbg", figure = "bg_cow",
            icon = "ox", result = "B_bull_win", resultBind = "bg_cowbgWL", effect = "bg_cowWinEffect",
            words = text("BULL", "公牛") },
     cards { name = "Board", bind = "pokerMgrs[0]", at = { 0, 210 }, count = 5 },

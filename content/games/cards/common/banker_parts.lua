@@ -30,6 +30,10 @@ function banker.Seat(spec)
     spec.extra and spec.extra(spec) or nil }
 end
 
+-- The amount that rises from a seat when its player wins: it stays over the seat's own head, below the plate
+-- of the seat above it.
+function banker.FlyText() return kit.FlyText { rise = 30, fontSize = 26 } end
+
 -- Four seats down each side of the table, at `x` left and right and at the rows `ys` from the top; each
 -- bubble faces the middle.
 function banker.Seats(spec)

@@ -89,6 +89,30 @@ function banker.expect_banner_covers_none(window, banner, parts, seconds)
   if not seen then error(banner .. " never showed", 2) end
 end
 
+-- For `seconds` from now, frame by frame: the amount that rises from a seat (its coin) meets no seat's plate while
+-- it shows. Fails unless one rose.
+function banker.expect_rises_clear(window, seconds)
+  local seen = false
+  local deadline = now() + seconds
+  while now() < deadline do
+    frames(1)
+    for _, rise in ipairs(find_all(window .. "/Seats/Seat*/*FlyText/Rise")) do
+      if field(rise, "Widget", "alpha") > 0.02 then
+        seen = true
+        local coin = layout_box(window, find(driver.path_of(rise) .. "/Icon"))
+        for _, plate in ipairs(find_all(window .. "/Seats/Seat*/Plate/Pill")) do
+          local box = layout_box(window, plate)
+          if boxes_meet(coin, box) then
+            error(("the amount rising from %s %s meets %s %s"):format(driver.path_of(rise), describe(coin),
+                  driver.path_of(plate), describe(box)), 2)
+          end
+        end
+      end
+    end
+  end
+  if not seen then error("no amount rose from a seat", 2) end
+end
+
 -- On a screen of `width` x `height` pixels, the table's ground (`ground`, a path below `within`, which lies at
 -- the screen's middle) spreads over the whole screen and no further, so that its rail shows whole.
 function banker.expect_ground_whole(within, ground, width, height)

@@ -87,6 +87,7 @@ expect_apart("CowBoy", "BullBadge", "BullSide/Ground")
 expect_apart("CowBoy", "BullSide/Ground", "Chat")
 expect_apart("CowBoy", "CowboySide/Ground", "Seats/Seat1/Plate/Pill")
 shot "cards/cowboy/reveal-20x9"
+banker.expect_rises_clear("CowBoy", 1)
 screen(1024, 768)
 wait(0.3)
 shot "cards/cowboy/reveal-4x3"

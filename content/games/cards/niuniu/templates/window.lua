@@ -12,7 +12,7 @@ local SEAT_X, SEAT_Y = 560, { 178, 60, -58, -176 }
 local BUNDLE = "niuniures:"
 local THEME = { panel = "#2a0309", plate = "#1a0206d9", edge = "#f5c95a" }
 
-template("NNFlyText", kit.FlyText { rise = 60, fontSize = 26 })
+template("NNFlyText", banker.FlyText())
 
 local function hand(number, y, width)
   return node { name = "Hand" .. number, at = { 0, y },

@@ -296,7 +296,7 @@ void HorseRacingWindow::ParkTrack() {
 
 void HorseRacingWindow::ShowChip() { SetText(curChipTxt, horse::Figure(HorseUtil::Ins().curSingleBetNum)); }
 
-void HorseRacingWindow::ClearRoom() {
+void HorseRacingWindow::ClearRoom(bool keepOpened) {
   for (const Ref<Label>& label : AreaAllBetTxts) Reset(label, "0", kAllColor);
   for (const Ref<Label>& label : AreaOwnBetTxts) Reset(label, "0", kOwnColor);
   for (const Ref<Label>& label : AreaMultipTxts) Reset(label, {}, kMultipleColor);
@@ -307,7 +307,11 @@ void HorseRacingWindow::ClearRoom() {
   }
   SetText(curWinTxt, "");
   SetText(curBetTxt, "");
-  HideOverlays();
+  if (keepOpened) {
+    ExitDetailBtnOnClick();
+  } else {
+    HideOverlays();
+  }
   SetPanelsX(0);
 }
 
@@ -409,9 +413,10 @@ void HorseRacingWindow::GameStartHandler(int time) {
     copy->SetSiblingIndex(midPanel->SiblingIndex() + 1);
     tempMidObj = copy;
   }
-  // The next round's start ends a race that is still on screen.
+  // The next round's start ends a race that is still on screen. The board is back from the race before it, so
+  // a window that the player opened over the board since then stays open as the new board slides in.
   ParkTrack();
-  ClearRoom();
+  ClearRoom(true);
   AudioManager::Ins().stopAll();
   AudioManager::Ins().play(kWaitingSound);
   SetShown(waitPanel, false);

@@ -110,7 +110,8 @@ class HorseRacingWindow : public ArcadeWindow {
 
  private:
   void FindNodes();
-  void ClearRoom();
+  // `keepOpened` leaves the settings, the service and the rules that the player opened over the board.
+  void ClearRoom(bool keepOpened = false);
   void UpdateAllAreaMultip();
   void UpdateAllAreaAllBet(const google::protobuf::RepeatedPtrField<pb::HorseAreaData>& areas);
   void UpdateAllAreaOwnBet(const google::protobuf::RepeatedPtrField<pb::HorseAreaData>& areas);

@@ -63,7 +63,14 @@ expect(text "DetailPanel/Row4/Multip", "")
 tap "DetailPanel/ReturnButton"
 wait_for_gone "DetailPanel"
 
+-- The settings opened over the board after the race stay open as the next round's board slides in.
+tap "SettingButton"
+wait_for "SystemSetting"
 steps.wait_for_betting()
+expect(shown "SystemSetting", true)
+shot "horse/settings-over-betting"
+tap "SystemSetting/Main/Close"
+wait_for_gone "SystemSetting"
 steps.expect_chips_of_the_sandbox()
 expect(text(steps.area(4, "AllArea")), "0")
 expect(shown(steps.area(4, "Lit")), false)

@@ -9,10 +9,12 @@ local M = {}
 
 local CELL = { 196, 112 }
 local GAP = { 10, 10 }
+-- The height of the middle row's centre: the areas stand a little below the window's middle.
+local MIDDLE = -14
 
 local function area_at(area)
   local column, row = area % 5, area // 5
-  return { (column - 2) * (CELL[1] + GAP[1]), (1 - row) * (CELL[2] + GAP[2]) - 14 }
+  return { (column - 2) * (CELL[1] + GAP[1]), (1 - row) * (CELL[2] + GAP[2]) + MIDDLE }
 end
 
 local function area_card(area)
@@ -162,6 +164,8 @@ end
 
 -- The parts that a table of another layout takes as they are.
 M.player, M.standing, M.help, M.toasts = player, standing, help, toasts
+-- Where the middle of the areas stands, before a table's `table_scale`.
+M.MIDDLE = MIDDLE
 
 -- What the chip flights copy.
 function M.chip_prefabs()

@@ -11,6 +11,36 @@ steps.wait_for_betting "ZwbsWindow"
 steps.expect_chips_of_the_sandbox "ZwbsWindow"
 expect(text "ZwbsWindow/BetChangeBtn/num", "100")
 
+-- At every shape of screen the cards lie inside the track's inner rim, with room all round. The band's picture
+-- draws that rim 174.5 of its 793 units in from its edge: a racetrack, straight above and below, round at the ends.
+local ROOM = 12
+local function expect_cards_inside_the_rim()
+  local band = layout_box("ZwbsWindow", find "IsTheLotteryPanel/Band")
+  local inset = (band[4] - band[2]) * 174.5 / 793
+  local left, bottom, right, top = band[1] + inset, band[2] + inset, band[3] - inset, band[4] - inset
+  local radius, middle = (top - bottom) / 2, (top + bottom) / 2
+  local function room_at(x, y)
+    local ends = math.max(0, left + radius - x, x - (right - radius))
+    return radius - math.sqrt(ends * ends + (y - middle) ^ 2)
+  end
+  for _, card in ipairs { "0", "4", "10", "14" } do
+    local box = layout_box("ZwbsWindow", find("MyBetPanel/" .. card))
+    for _, corner in ipairs { { box[1], box[2] }, { box[1], box[4] }, { box[3], box[2] }, { box[3], box[4] } } do
+      local room = room_at(corner[1], corner[2])
+      if room < ROOM then
+        error(("card %s's corner %s lies %.1f from the rim"):format(card, describe(corner), room))
+      end
+    end
+  end
+end
+for _, shape in ipairs(require("app.shapes").SHAPES) do
+  screen(shape[1], shape[2])
+  frames(2)
+  expect_cards_inside_the_rim()
+end
+screen(1600, 720)
+frames(2)
+
 -- A refused bet changes nothing; the next is taken, and its reply, the whole stake of the round, closes the
 -- areas until the next round.
 reply_next(BET, BET, { iRet = 10001 })

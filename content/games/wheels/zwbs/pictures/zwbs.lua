@@ -36,26 +36,51 @@ picture("slot_hole", { size = { 320, 140 },
   svg.rect { at = { 160, 76 }, size = { 60, 104 }, fill = svg.linear { "#bfe8ffc0", "#5fb0ff40" } },
   svg.text { text("Water Curtain Cave", "水帘洞"), at = { 160, 112 }, size = 24, fill = gold, outline = "#1a0a00",
              outlineWidth = 3, fit = 220 } })
--- The gate of heaven: a red gate under a tiled roof between two pillars, standing on clouds.
+-- The gate of heaven: a red gate under a jade roof with upturned eaves, its doors open on the light of heaven,
+-- standing on clouds in a sky that dawns behind it.
+local function cloud(x, y, width)
+  return svg.group {
+    svg.ellipse { at = { x, y }, size = { width, width * 0.34 }, fill = "#f4f0ffec" },
+    svg.ellipse { at = { x - width * 0.2, y - width * 0.12 }, size = { width * 0.5, width * 0.34 }, fill = "#ffffffec" },
+    svg.ellipse { at = { x + width * 0.18, y - width * 0.1 }, size = { width * 0.44, width * 0.3 }, fill = "#fbf8ffec" } }
+end
+local red = svg.linear { "#e8333d", "#8a0a1a", angle = 90 }
 picture("slot_door", { size = { 320, 140 },
-  svg.rect { inset = 4, radius = 18, fill = svg.linear { "#8ab8ff", "#e8f0ff" }, stroke = gold, strokeWidth = 4 },
-  svg.ellipse { at = { 70, 122 }, size = { 130, 34 }, fill = "#ffffffd8" },
-  svg.ellipse { at = { 250, 122 }, size = { 130, 34 }, fill = "#ffffffd8" },
-  svg.rect { at = { 104, 78 }, size = { 16, 76 }, fill = svg.linear { "#e0303a", "#8a0a1a", angle = 90 } },
-  svg.rect { at = { 216, 78 }, size = { 16, 76 }, fill = svg.linear { "#e0303a", "#8a0a1a", angle = 90 } },
-  svg.rect { at = { 160, 84 }, size = { 96, 64 }, fill = svg.linear { "#c8202a", "#6a0610" }, stroke = gold, strokeWidth = 2 },
-  svg.line { { 160, 54 }, { 160, 116 }, stroke = gold, strokeWidth = 2 },
-  svg.circle { at = { 152, 86 }, radius = 3, fill = gold }, svg.circle { at = { 168, 86 }, radius = 3, fill = gold },
-  svg.path { "M76 44 Q160 22 244 44 L232 54 H88 Z", fill = svg.linear { "#ffd86a", "#b07a10" }, stroke = "#6a3a00", strokeWidth = 2 },
-  svg.rect { at = { 160, 34 }, size = { 70, 16 }, radius = 4, fill = "#2a0a3a", stroke = gold, strokeWidth = 1.5 },
-  svg.ellipse { at = { 160, 128 }, size = { 150, 22 }, fill = "#ffffffe8" },
-  svg.text { text("Gate of Heaven", "南天门"), at = { 160, 126 }, size = 20, fill = "#8a0a1a", fit = 200 } })
+  svg.rect { inset = 4, radius = 18, fill = svg.linear { "#2c1a78", "#8a4ab0", "#ffb070" }, stroke = gold, strokeWidth = 4 },
+  svg.rays { at = { 160, 84 }, radius = 150, inner = 30, count = 18, fill = "#fff3b026" },
+  svg.circle { at = { 160, 84 }, radius = 70, fill = svg.radial { "#fff6c8d0", "#ffd27a00" } },
+  cloud(46, 100, 70), cloud(276, 98, 66),
+  -- The doorway's light, and the two doors swung open.
+  svg.rect { at = { 160, 86 }, size = { 80, 52 }, fill = svg.radial { "#fffdf0", "#ffd27a" } },
+  svg.rect { at = { 127, 86 }, size = { 14, 52 }, fill = red, stroke = "#5a0a10", strokeWidth = 1 },
+  svg.rect { at = { 193, 86 }, size = { 14, 52 }, fill = red, stroke = "#5a0a10", strokeWidth = 1 },
+  svg.circle { at = { 131, 86 }, radius = 2, fill = gold }, svg.circle { at = { 189, 86 }, radius = 2, fill = gold },
+  -- Pillars with gold feet and heads, and the beam across them.
+  svg.rect { at = { 113, 84 }, size = { 14, 58 }, fill = red }, svg.rect { at = { 207, 84 }, size = { 14, 58 }, fill = red },
+  svg.rect { at = { 113, 111 }, size = { 20, 6 }, radius = 2, fill = gold },
+  svg.rect { at = { 207, 111 }, size = { 20, 6 }, radius = 2, fill = gold },
+  svg.rect { at = { 160, 56 }, size = { 124, 10 }, fill = red, stroke = gold, strokeWidth = 1.5 },
+  svg.rect { at = { 160, 56 }, size = { 30, 12 }, radius = 2, fill = "#8a0a1a", stroke = gold, strokeWidth = 1.5 },
+  svg.star { at = { 160, 56 }, radius = 5, inner = 2.2, points = 5, fill = gold },
+  -- The roof: jade tiles in gold edges, its eaves turned up, a ridge with its two ends curled.
+  svg.path { "M74 52 Q92 50 104 42 L216 42 Q228 50 246 52 Q232 38 220 30 L100 30 Q88 38 74 52 Z",
+             fill = svg.linear { "#3ac0a0", "#0f5a4a" }, stroke = gold, strokeWidth = 2 },
+  svg.rect { at = { 160, 28 }, size = { 112, 6 }, radius = 3, fill = gold },
+  svg.path { "M104 28 Q98 20 92 22", fill = "none", stroke = gold, strokeWidth = 3 },
+  svg.path { "M216 28 Q222 20 228 22", fill = "none", stroke = gold, strokeWidth = 3 },
+  svg.circle { at = { 160, 22 }, radius = 5, fill = svg.radial { "#fff3b0", "#e0a020" } },
+  -- The steps and the clouds the gate stands on.
+  svg.polygon { { 100, 122 }, { 220, 122 }, { 208, 114 }, { 112, 114 }, fill = "#e8dcc8" },
+  cloud(92, 126, 96), cloud(228, 126, 96), cloud(160, 132, 120),
+  svg.text { text("Gate of Heaven", "南天门"), at = { 160, 124 }, size = 22, fill = gold, outline = "#2a0a00",
+             outlineWidth = 3, fit = 220 } })
 picture("slot_frame", { size = { 125, 125 },
   svg.rect { inset = 4, radius = 22, fill = svg.radial { "#3a2a7a", "#140a30" }, stroke = "#ffdf7e", strokeWidth = 3 } })
 picture("slot_glow", { size = { 150, 150 },
   svg.rect { inset = 10, radius = 26, fill = "none", stroke = "#fff3b0", strokeWidth = 8, glow = { color = "#ffd25a", blur = 8 } } })
 -- The track's band, in gold rims, with the field inside left clear for the areas. Its size is the track's (the
--- template's racetrack) with room round it; the band runs 90 units either side of the slots' line.
+-- template's racetrack) with room round it; the band runs from 90 units outside the slots' line to its inner rim,
+-- 77 units inside it, a little clear of the slots' frames.
 local BAND = { 1856, 793 }
 local function track(inset, spec)
   local size = { BAND[1] - 2 * inset, BAND[2] - 2 * inset }
@@ -63,9 +88,9 @@ local function track(inset, spec)
   return svg.rect(spec)
 end
 picture("ring_band", { size = BAND,
-  track(95, { fill = "none", stroke = svg.linear { "#4a2a8a", "#1a0a40" }, strokeWidth = 180 }),
+  track(88.5, { fill = "none", stroke = svg.linear { "#4a2a8a", "#1a0a40" }, strokeWidth = 167 }),
   track(6, { fill = "none", stroke = gold, strokeWidth = 6 }),
-  track(184, { fill = "none", stroke = gold, strokeWidth = 5 }) })
+  track(172, { fill = "none", stroke = gold, strokeWidth = 5 }) })
 
 -- The centre icons that flicker while the head runs, and the battle.
 picture("iamges/Icon0", "noto:monkey-face@180")

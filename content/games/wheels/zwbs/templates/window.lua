@@ -14,6 +14,9 @@ local SHARE_PLAIN, SHARE_WIDE = 140, 330
 local RADIUS = (DOOR_AT[2] - HOLE_AT[2]) / 2
 local STRAIGHT = (2 * SHARE_WIDE + (SLOTS - 2) * SHARE_PLAIN - 2 * math.pi * RADIUS) / 2
 local RING_SCALE = 0.6
+-- The areas' cards, whose middle the track is centred on, so that they lie inside its inner rim with the same room
+-- above and below.
+local TABLE_SCALE = 0.64
 
 -- The point `along` the track from the middle of its bottom straight, going anticlockwise.
 local function on_track(along)
@@ -116,7 +119,8 @@ local function ring()
     table.insert(frames, frame(k))
     table.insert(masks, mask(k))
   end
-  return node { name = "IsTheLotteryPanel", bind = "lotteryingPanel", at = { -4, -14 - CENTRE[2] * RING_SCALE }, scale = RING_SCALE,
+  local at = { -CENTRE[1] * RING_SCALE, tables.MIDDLE * TABLE_SCALE - CENTRE[2] * RING_SCALE }
+  return node { name = "IsTheLotteryPanel", bind = "lotteryingPanel", at = at, scale = RING_SCALE,
     Panel { depth = 1 },
     ZwbsIsTheLotteryPanel {}, LampRing {},
     kit.Image { "ring_band", name = "Band", size = { STRAIGHT + 2 * RADIUS + 190, 2 * RADIUS + 190 }, at = CENTRE, with = { depth = 1 } },
@@ -139,7 +143,7 @@ end
 window("ZwbsWindow", tables.window {
   script = "ZwbsWindow",
   few = true,
-  table_scale = 0.66,
+  table_scale = TABLE_SCALE,
   toasts = 117,
   show = ring(),
   board = board(),

@@ -9,6 +9,17 @@ local function stakes()
 end
 
 steps.enter(2000)
+-- At every shape of screen the controls stand clear of the cabinet's lamps and of one another.
+for _, shape in ipairs(require("app.shapes").SHAPES) do
+  screen(shape[1], shape[2])
+  frames(2)
+  expect_apart("SgjUWindow", "ChipSize/Reduce", "Cabinet/Body")
+  expect_apart("SgjUWindow", "ChipSize/Add", "TotalBet")
+  expect_apart("SgjUWindow", "AllBet", "Cabinet/Body")
+  expect_apart("SgjUWindow", "Cancel", "Start")
+end
+screen(1334, 750)
+frames(2)
 tap "ChipSize/Reduce"
 expect(text "ChipSize/Value", "1")
 for _ = 1, 6 do tap "ChipSize/Add" end

@@ -7,6 +7,7 @@ steps.stake(4, 2)
 steps.spin({ 0 }, 0)
 wait_for "ComparePanel/Btn/Big"
 shot "fruit/chinese"
+expect_apart("SgjUWindow", "Collect", "Start")
 tap "SgjUWindow/Collect"
 steps.expect_chips_of_the_sandbox()
 

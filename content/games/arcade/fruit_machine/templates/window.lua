@@ -120,24 +120,26 @@ local function history()
           end) } } } } } }
 end
 
+-- The chip size and the total bet stand in a row under the areas, and the bet buttons under them, clear of the
+-- cabinet's lamps on the left and of the start and the stop that comes in over it on the right.
 local function controls()
   return node { name = "Controls",
-    node { name = "ChipSize", at = { 168, -192 },
+    node { name = "ChipSize", at = { 194, -192 },
       kit.RoundButton { "minus", name = "Reduce", bind = "reduceBetBtn", tap = "OnClickReduceBetBtn", silent = true, size = 54,
-                        at = { -98, 0 } },
+                        at = { -96, 0 } },
       kit.Box { style = "pill", size = { 130, 50 }, fill = "#0a0220e0", stroke = "#ffdf7e",
         kit.Text { text("CHIP", "筹码"), style = "caption", fontSize = 14, width = 60, at = { 0, 13 }, color = "gold" },
         kit.Text { "0", name = "Value", bind = "BetChanegeVal", style = "amount", fontSize = 22, width = 110, at = { 0, -7 } } },
       kit.RoundButton { "plus", name = "Add", bind = "addBetBtn", tap = "OnClickAddBetBtn", silent = true, size = 54,
-                        at = { 98, 0 } } },
-    kit.Box { name = "TotalBet", style = "pill", size = { 190, 50 }, at = { 392, -192 }, fill = "#0a0220e0", stroke = "#ffdf7e",
+                        at = { 96, 0 } } },
+    kit.Box { name = "TotalBet", style = "pill", size = { 160, 50 }, at = { 406, -192 }, fill = "#0a0220e0", stroke = "#ffdf7e",
       kit.Text { text("TOTAL BET", "总押注"), style = "caption", fontSize = 14, width = 120, at = { 0, 13 }, color = "gold" },
-      kit.Text { "0", name = "Value", bind = "allBetVal", style = "amount", fontSize = 22, width = 180, at = { 0, -7 } } },
-    kit.ImageButton { "SgjU_allbet_n_10", name = "AllBet", bind = "allBetBtn", size = { 136, 60 }, at = { 124, -284 },
+      kit.Text { "0", name = "Value", bind = "allBetVal", style = "amount", fontSize = 22, width = 150, at = { 0, -7 } } },
+    kit.ImageButton { "SgjU_allbet_n_10", name = "AllBet", bind = "allBetBtn", size = { 130, 60 }, at = { 133, -284 },
                       tap = "OnClickAllBetBtn", silent = true },
-    kit.ImageButton { "SgjU_cacenlbet_n_10", name = "Cancel", bind = "allBetCancleBtn", size = { 136, 60 }, at = { 270, -284 },
+    kit.ImageButton { "SgjU_cacenlbet_n_10", name = "Cancel", bind = "allBetCancleBtn", size = { 130, 60 }, at = { 273, -284 },
                       tap = "OnClickAllBetCancleBtn", silent = true, disabled = true },
-    kit.ImageButton { "SgjU_getscore_10", name = "Collect", bind = "getScoreBtn", size = { 136, 60 }, at = { 416, -284 },
+    kit.ImageButton { "SgjU_getscore_10", name = "Collect", bind = "getScoreBtn", size = { 130, 60 }, at = { 413, -284 },
                       tap = "OnClickGetScoreBtn", silent = true, active = false },
     kit.ImageButton { "SgjU_start_light_10", name = "Start", bind = "startBtn", size = { 150, 84 }, at = { 566, -270 },
                       silent = true, disabled = true,

@@ -112,12 +112,16 @@ function M.counters()
     counter("Monster", "JackPotLabel", 227, text("GRAND", "巨奖")) }
 end
 
+-- The room's six seats stand in two columns of three, 150 apart, round these middles.
+M.SEAT_COLUMNS = { { -600, 20 }, { 600, 20 } }
+
 -- One of the six seats of the room's players.
 local function seat(i)
+  local column = M.SEAT_COLUMNS[i <= 3 and 1 or 2]
   local left = i <= 3
-  local y = 170 - ((i - 1) % 3) * 150
+  local y = column[2] + 150 - ((i - 1) % 3) * 150
   return node { name = "Seat" .. i, script = "SlotsPlayer", bind = "slotplayers[]",
-                at = { left and -600 or 600, y }, Widget { size = { 128, 140 } },
+                at = { column[1], y }, Widget { size = { 128, 140 } },
     kit.Image { name = "Frame", bind = "bg", size = { 128, 140 } },
     kit.Image { name = "Head", bind = "headImage", size = { 72, 72 }, at = { 0, 20 } },
     kit.Image { name = "HeadFrame", bind = "headFrame", size = { 86, 86 }, at = { 0, 20 } },

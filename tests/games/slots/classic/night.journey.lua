@@ -15,6 +15,14 @@ end
 
 sandbox.slots_house { quiet = true }
 steps.sit_down(steps.NIGHT)
+-- The machine's seats have no frame of their own: each stands on a plate of its charm frames.
+for i = 1, 6 do
+  local seat = layout_box(W, find(W .. "/Seat" .. i))
+  local plate = find(("%s/CharmFx%d/Seat%d/Plate"):format(W, i <= 3 and 1 or 2, (i - 1) % 3 + 1))
+  assert(plate, "no plate under seat " .. i)
+  local under = layout_box(W, plate)
+  expect(under[1] <= seat[1] and under[2] <= seat[2] and under[3] >= seat[3] and under[4] >= seat[4], true)
+end
 shot "slots/night-ready"
 sandbox.slots { room = "SLOTO_JS", grid = BONUS, lucky = { 50, 5, 500 } }
 steps.spin()

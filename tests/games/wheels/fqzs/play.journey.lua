@@ -57,6 +57,19 @@ expect_start_banner_clear()
 wait(1.5)
 steps.expect_chips_of_the_sandbox(W)
 shot "wheels/fqzs-betting"
+-- At every shape of screen the chip bar stands at the screen's foot, with no band of ground under it.
+for _, shape in ipairs(require("app.shapes").SHAPES) do
+  local width, height = shape[1], shape[2]
+  screen(width, height)
+  frames(2)
+  local foot = -(width * 750 >= height * 1334 and 750 or 1334 * height / width) / 2
+  local bar = layout_box(W, find "PleaseBettingPanel/BottomPanel/Bar")
+  if bar[2] < foot or bar[2] - foot > 12 then
+    error(("at %dx%d the chip bar %s stands %.0f above the screen's foot"):format(width, height, describe(bar), bar[2] - foot))
+  end
+end
+screen(1334, 750)
+frames(2)
 
 -- The first chip is chosen; another is lifted when tapped, and each tap on an area stakes it at once.
 tap "Chips/100"

@@ -115,8 +115,9 @@ local function chips()
     end) }
 end
 
+-- The chips and the controls stand at the foot of the screen, whatever its shape, and slide with the panel.
 local function bottom()
-  return node { name = "BottomPanel", at = { 0, -318 },
+  return kit.Group { name = "BottomPanel", size = { 1300, 96 }, anchor = "bottom", margin = { 0, 9 },
     kit.Box { name = "Bar", size = { 1300, 96 }, radius = 30, fill = svg.linear { "#1f6a30e6", "#0c3a18e6" }, stroke = "#ffdf7e88" },
     chips(),
     kit.Button { text("Repeat", "续押"), name = "ContinueBtn", tap = "ContinueBetBtnOnClick", style = "green", size = { 124, 60 },

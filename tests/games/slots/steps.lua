@@ -63,6 +63,20 @@ function steps.sit_down(room, options)
   steps.enter(room or steps.FRUIT)
 end
 
+-- At every shape of screen the machine's frame stands clear of the control bar and of the jackpot counters.
+function steps.expect_frame_clear()
+  for _, shape in ipairs(require("app.shapes").SHAPES) do
+    screen(shape[1], shape[2])
+    frames(2)
+    expect_apart(steps.WINDOW, "Machine/Frame", "Bottom/Bar")
+    for _, counter in ipairs { "Mini", "Mega", "Monster" } do
+      if shown("Jackpots/" .. counter .. "/Frame") then expect_apart(steps.WINDOW, "Machine/Frame", "Jackpots/" .. counter .. "/Frame") end
+    end
+  end
+  screen(1334, 750)
+  frames(2)
+end
+
 function steps.machine() return find(steps.WINDOW):GetComponent(steps.SCRIPT) end
 
 -- The key of the window that shows: the lion and dragon machines have one of their own.

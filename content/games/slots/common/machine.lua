@@ -8,6 +8,13 @@ M.SYMBOL = 170    -- the symbol's size
 M.REELS_AT = { 0, -22 }
 M.REELS_SCALE = 0.76
 
+-- A machine's frame stands under the jackpot counters' plates and over the control bar, clear of both: the
+-- place and the scale that make a frame `height` high fill that room.
+local FRAME_TOP, FRAME_BOTTOM = 230, -250
+function M.frame_fit(height)
+  return { 0, (FRAME_TOP + FRAME_BOTTOM) / 2 }, (FRAME_TOP - FRAME_BOTTOM) / height
+end
+
 local REEL_ROWS = { -180, 0, 180, 360 }
 
 -- One symbol's tile, which the pool copies. `n` is its number, from 1.

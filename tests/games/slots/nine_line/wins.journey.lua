@@ -6,6 +6,7 @@ local W = steps.use(steps.NINE_LINE)
 
 sandbox.olslots_house { quiet = true }
 steps.sit_down(steps.NINE_LINE.room)
+steps.expect_frame_clear()
 shot "slots/nine-line-ready"
 
 -- Three wilds across the middle row.

@@ -8,6 +8,7 @@ local LOSE = grid({ 1, 2, 3 }, { 4, 5, 6 }, { 7, 8, 9 })
 
 sandbox.olslots_house { quiet = true }
 steps.sit_down(steps.ONE_LINE.room)
+steps.expect_frame_clear()
 shot "slots/one-line-ready"
 
 -- Three grapes on the line.

@@ -32,7 +32,9 @@ local function lamp(i)
 end
 
 -- The ring lies in the win show, which holds it, but at the screen's scale and in its middle.
-local MACHINE_AT, MACHINE_SCALE = -30, 0.72
+local FRAME = { 700, 680 }
+local MACHINE_PLACE, MACHINE_SCALE = machine.frame_fit(FRAME[2])
+local MACHINE_AT = MACHINE_PLACE[2]
 local function ring()
   return node { name = "RollPlate", script = "NLSlotoRollPlate", bind = "rollPlate", Panel { depth = 12 },
                 at = { 0, -MACHINE_AT / MACHINE_SCALE }, scale = 1 / MACHINE_SCALE,
@@ -53,7 +55,7 @@ end
 window("NLSlotoGame", kit.Screen { script = "NLSlotoWindow", background = false,
   kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
   node { name = "Machine", at = { 0, MACHINE_AT }, scale = MACHINE_SCALE,
-    kit.Image { name = "Frame", bind = "kuangBg", size = { 700, 680 } },
+    kit.Image { name = "Frame", bind = "kuangBg", size = FRAME },
     machine.reel_set { reels = 3, cell = CELL, cells = 8, symbols = 12, tile = tile },
     machine.plain_show("NLSlotsLineAndEffect", 3 * CELL, 3 * CELL, ring()):set { bind = "winShow" } },
   machine.counters(),

@@ -3,11 +3,13 @@
 local machine = require "games.slots.common.machine"
 
 local CELL, SYMBOL = 260, 250
+local FRAME = { 960, 900 }
+local AT, SCALE = machine.frame_fit(FRAME[2])
 
 window("OLSlotoGame", kit.Screen { script = "OLSlotoWindow", background = false,
   kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
-  node { name = "Machine", at = { 0, -26 }, scale = 0.56,
-    kit.Image { name = "Frame", bind = "kuangBg", size = { 960, 900 } },
+  node { name = "Machine", at = AT, scale = SCALE,
+    kit.Image { name = "Frame", bind = "kuangBg", size = FRAME },
     machine.reel_set { reels = 3, cell = CELL, cells = 4, symbols = 12, tile = function(n) return machine.tile(n, SYMBOL) end },
     node { name = "Mask", Panel { depth = 2 }, kit.Image { name = "Picture", bind = "img_mask", size = { 3 * CELL, 3 * CELL } } },
     machine.plain_show("OLSlotsLineAndEffect", 3 * CELL, 3 * CELL,

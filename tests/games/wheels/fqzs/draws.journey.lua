@@ -66,6 +66,12 @@ wait_for("LampPanel/Result/Marker1", 10)
 wait_for_log("匹配结果：6", 10)
 wait_for("LampPanel/Result/Marker2", 10)
 shot "wheels/fqzs-lamp-ring"
+-- Its shade covers the whole 4:3 screen and takes every tap, the way out at the top and the chips at the foot too.
+for _, under in ipairs { "FqzsWindow/ExitBtn", "PleaseBettingPanel/BottomPanel/Chips/1", "PleaseBettingPanel/TableChipsPanel/0" } do
+  local aim, why = touchable(under)
+  if aim then error(under .. " can be touched through the lamp ring's shade") end
+  expect(why:find "Shade" ~= nil, true)
+end
 wait_for_log("更新历史结果", 10)
 -- A script that clears the flag ends the free run.
 lamps:Initial()

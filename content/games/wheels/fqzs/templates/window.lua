@@ -221,9 +221,8 @@ local function lamp_panel()
   local emblem = { size = { 200, 200 }, table.unpack(emblems.birds_and_beasts()) }
   return node { name = "LampPanel", at = { 0, -10 }, active = false,
     FqzsIsTheLotteryPanel { flyEnd = { 0, 330, 0 } }, LampRing {},
-    -- The table dims behind the ring, which takes every tap while it shows.
-    node { name = "Shade", kit.Fill { size = { 1334, 750 }, color = "#000000a6" }, kit.HitArea { size = { 1334, 750 } },
-           Anchor { stretch = "Cover" } },
+    -- The table dims behind the ring, which takes every tap while it shows, over the whole screen at every shape.
+    kit.Dimmer { name = "Shade", alpha = 0.65 },
     kit.Box { name = "Board", size = { COLUMNS * PITCH + 30, ROWS * PITCH + 30 }, radius = 30,
               fill = svg.linear { "#1f6a30", "#0c3a18" }, stroke = "#ffdf7e" },
     kit.Box { name = "Inner", size = { (COLUMNS - 2) * PITCH - 14, (ROWS - 2) * PITCH - 14 }, radius = 24,

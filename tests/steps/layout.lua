@@ -48,3 +48,10 @@ function expect_apart(window, a, b)
   local one, other = box(a), box(b)
   if boxes_meet(one, other) then error(("%s %s meets %s %s"):format(a, describe(one), b, describe(other)), 2) end
 end
+
+-- Where what `target` shows lies on the screen, its pictures and texts and all below it but glows:
+-- { left, bottom, right, top } in pixels, or nil while nothing of it shows.
+function screen_extent(target)
+  local object = type(target) == "string" and find(target) or target
+  return object and driver.extent(object) or nil
+end

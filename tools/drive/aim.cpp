@@ -90,15 +90,19 @@ bool Hides(const Rect& cover, const Rect& control) {
 
 }  // namespace
 
-std::vector<std::string> CoveredBy(const Object& cover, const Object& scope) {
-  std::optional<Rect> covering;
-  for (const Widget* part : cover.GetComponentsInChildren<Widget>()) {
+std::optional<Rect> ExtentOnScreen(const Object& object, bool glows) {
+  std::optional<Rect> extent;
+  for (const Widget* part : object.GetComponentsInChildren<Widget>()) {
+    if (!glows && part->material().additive) continue;
     const std::optional<Rect> rect = ScreenRect(*part);
     if (!rect) continue;
-    covering = covering ? Rect::Between(glm::min(covering->Min(), rect->Min()),
-                                        glm::max(covering->Max(), rect->Max()))
-                        : *rect;
+    extent = extent ? extent->Union(*rect) : *rect;
   }
+  return extent;
+}
+
+std::vector<std::string> CoveredBy(const Object& cover, const Object& scope) {
+  const std::optional<Rect> covering = ExtentOnScreen(cover, true);
   std::vector<std::string> covered;
   if (!covering) return covered;
   for (const Widget* widget : scope.GetComponentsInChildren<Widget>()) {

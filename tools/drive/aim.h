@@ -30,4 +30,8 @@ std::optional<Stroke> StrokeTowards(const Object& object);
 // lies on, on the screen: any text it touches, and any control of which it hides the middle or a quarter.
 std::vector<std::string> CoveredBy(const Object& cover, const Object& scope);
 
+// Where the pictures and texts of an object and of all below it lie on the screen, together, in pixels from
+// the bottom left; none while nothing of it shows. Glows, which only add light, count only with `glows`.
+std::optional<Rect> ExtentOnScreen(const Object& object, bool glows);
+
 }  // namespace hall::drive

@@ -117,6 +117,11 @@ void AddTouch(Table& table, Stage& stage) {
     for (std::string& path : CoveredBy(cover, scope)) paths.emplace_back(std::move(path));
     return paths;
   });
+  table.Add("extent", [](const Object& object) -> Value {
+    const std::optional<Rect> extent = ExtentOnScreen(object, false);
+    if (!extent) return {};
+    return Value::List{extent->x, extent->y, extent->Max().x, extent->Max().y};
+  });
   table.Add("stroke_towards", [](const Object& object) -> Value {
     const std::optional<Stroke> stroke = StrokeTowards(object);
     if (!stroke) throw ValueError(object.Path() + " is in no scroll view");

@@ -181,7 +181,8 @@ void SeaServer::PushCatch(const Value& given) {
   const int tag = given["tag"].As<std::optional<int>>().value_or(0);
   const int64_t chips = given["chips"].As<std::optional<int64_t>>().value_or(0);
   const int specialType = given["specialType"].As<std::optional<int>>().value_or(0);
-  for (auto& [id, stay] : stays_) stay.table->PushCatch(tag, gids, chips, specialType);
+  const std::optional<int> player = given["player"].As<std::optional<int>>();
+  for (auto& [id, stay] : stays_) stay.table->PushCatch(tag, gids, chips, specialType, player);
 }
 
 void SeaServer::StartEvent(const Value& given) {

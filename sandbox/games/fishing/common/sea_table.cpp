@@ -322,15 +322,24 @@ void SeaTable::Catch(Gunner& catcher, int64_t stake, int tag, const std::vector<
   Send(MsgID::MSGID_CATCHFISH_DELETE_FISH_RES, push);
 }
 
-void SeaTable::PushCatch(int tag, const std::vector<int64_t>& gids, int64_t chipsEach, int specialType) {
+void SeaTable::PushCatch(int tag, const std::vector<int64_t>& gids, int64_t chipsEach, int specialType,
+                         std::optional<int> catcher) {
+  Account* account = &player_;
+  if (catcher) {
+    const auto seated = std::ranges::find_if(seats_, [&](const std::optional<Gunner>& gunner) {
+      return gunner && gunner->account && gunner->account->id == *catcher;
+    });
+    if (seated == seats_.end()) return;
+    account = (*seated)->account;
+  }
   pb::CatchFish_RemoveFishRes push;
-  push.set_iplayerid(player_.id);
+  push.set_iplayerid(account->id);
   push.set_tag(tag);
   for (const int64_t gid : gids) {
     pb::CatchFish_CatchInfo& info = *push.add_listcatch();
     info.set_fishgid(gid);
     info.set_getchip(std::max<int64_t>(0, chipsEach));
-    wallet_.Give(player_, info.getchip());
+    wallet_.Give(*account, info.getchip());
     sea_.CatchedFish(gid, 0);
   }
   if (specialType != 0 && push.listcatch_size() > 0) push.mutable_listcatch(0)->set_specialtype(specialType);

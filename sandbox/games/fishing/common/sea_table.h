@@ -56,7 +56,9 @@ class SeaTable : public Tracked {
   void FireEel(const pb::CatchFish_PlayerElectromFireReq& request);
 
   // A catch of the player's that a journey chose: those fish, each paying that much, under that tag.
-  void PushCatch(int tag, const std::vector<int64_t>& gids, int64_t chipsEach, int specialType = 0);
+  // The player's catch, or that of the house player `catcher`.
+  void PushCatch(int tag, const std::vector<int64_t>& gids, int64_t chipsEach, int specialType = 0,
+                 std::optional<int> catcher = std::nullopt);
   void AnnounceBoss() { Announce(SeaSpeed::kBoss); }
   void AnnounceTide() { Announce(SeaSpeed::kTide); }
   void Spawn(const Waves::Wave& wave);

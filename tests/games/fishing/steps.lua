@@ -231,5 +231,159 @@ return function(game)
     shot(name)
   end
 
+  -- What each seat keeps for its own on the screen, by seat: its card, its cannon's base and price, or, while it
+  -- is empty, its "Waiting for a player".
+  function steps.seat_parts()
+    local parts = {}
+    for _, seat in ipairs(find_all(game.window .. "/Seat*")) do
+      local number = tonumber(seat.name:match "^Seat(%d+)$")
+      if number and seat.parent.name == game.window then
+        for _, part in ipairs { "Player", "Cannon/Base", "Cannon/Price" } do
+          local box = screen_extent(seat.path .. "/" .. part)
+          if box then parts[#parts + 1] = { seat = number, what = seat.name .. "/" .. part, box = box } end
+        end
+      end
+    end
+    for _, vacancy in ipairs(find_all(game.window .. "/Vacant*/Box")) do
+      local box = screen_extent(vacancy)
+      local number = tonumber(vacancy.parent.name:match "(%d+)$")
+      if box then parts[#parts + 1] = { seat = number, what = vacancy.parent.name, box = box } end
+    end
+    return parts
+  end
+
+  -- What the catches show, each with the seat it belongs to where it has one: the amounts that rise, the coins
+  -- that jump where a fish was caught, and each seat's big tips, coin bursts, prompts and small tips.
+  function steps.catch_parts()
+    local parts = {}
+    local function add(object, seat)
+      local box = screen_extent(object)
+      if box then parts[#parts + 1] = { seat = seat, what = object.path:match "[^/]+/[^/]+$", box = box } end
+    end
+    for _, amount in ipairs(find_all(game.window .. "/Catches/Amount")) do add(amount) end
+    for _, coins in ipairs(find_all(game.window .. "/Catches/Coins*")) do
+      if coins.parent.name == "Catches" then add(coins, driver.field(coins, "CFHFlyChip", "Seat")) end
+    end
+    for _, seat in ipairs(find_all(game.window .. "/Seat*")) do
+      local number = tonumber(seat.name:match "^Seat(%d+)$")
+      if number and seat.parent.name == game.window then
+        for _, tip in ipairs(find_all(seat.path .. "/BigTips/*")) do
+          if tip.parent.name == "BigTips" then add(tip, number) end
+        end
+        for _, name in ipairs { "Prompt*", "SmallFish", "Coins" } do
+          for _, tip in ipairs(find_all(seat.path .. "/" .. name)) do
+            if tip.parent.name == seat.name then add(tip, number) end
+          end
+        end
+      end
+    end
+    return parts
+  end
+
+  -- Nothing that a catch shows lies on another seat's card, cannon or empty place; an amount, whose seat is not
+  -- known, keeps off every seat, every tip and prompt and every other amount, and lies only on the coins it comes
+  -- with; no two seats' rows of jumping coins meet. Gives what meets what, or nil.
+  function steps.catch_overlap(seats)
+    seats = seats or steps.seat_parts()
+    local shows = steps.catch_parts()
+    for _, show in ipairs(shows) do
+      for _, part in ipairs(seats) do
+        if show.seat ~= part.seat and boxes_meet(show.box, part.box) then
+          return ("%s %s lies on %s %s"):format(show.what, describe(show.box), part.what, describe(part.box))
+        end
+      end
+    end
+    for i, one in ipairs(shows) do
+      for j = i + 1, #shows do
+        local other = shows[j]
+        -- An amount lies on no tip, prompt or row of coins either, only on the coins that it comes with.
+        local one_amount, other_amount = one.what:match "Amount$", other.what:match "Amount$"
+        local beside = one_amount and not other_amount and other or other_amount and not one_amount and one
+        if beside and not beside.what:match "^Catches/Coins" and boxes_meet(one.box, other.box) then
+          return ("%s %s lies on %s %s"):format(one.what, describe(one.box), other.what, describe(other.box))
+        end
+        for _, kind in ipairs { "Amount", "Coins" } do
+          local both = one.what:match(kind .. "$") and other.what:match(kind .. "$")
+          if both and (kind == "Amount" or one.seat ~= other.seat) and boxes_meet(one.box, other.box) then
+            return ("%s %s lies on %s %s"):format(one.what, describe(one.box), other.what, describe(other.box))
+          end
+        end
+      end
+    end
+  end
+
+  -- Every third frame for that many seconds, what the catches show keeps clear (`catch_overlap`) of the seats,
+  -- which stay where they are meanwhile.
+  function steps.catches_keep_clear(seconds, what)
+    local seats = steps.seat_parts()
+    local checks = math.floor(seconds * 20)
+    for _ = 1, checks do
+      local overlap = steps.catch_overlap(seats)
+      if overlap then error(("%s: %s"):format(what or "a catch", overlap), 0) end
+      frames(3)
+    end
+  end
+
+  -- A point of a screen of that shape, in pixels from the bottom left, as a design point.
+  local function design_point(shape, x, y) return { x * 1334 / shape[1], y * 750 / shape[2] } end
+
+  -- Just seated, the player catches three big fish at once over the cannon; then, at each shape of screen from
+  -- 4:3 to 20:9, every seated player catches a small fish, a big one and another small one, one after the other,
+  -- on each other seat's card and cannon and on the place of an empty seat, and at last everyone at once in front
+  -- of their cannons. All the while the catches keep clear (`catches_keep_clear`). The player sits at the bottom
+  -- left of a calm table.
+  function steps.catches_keep_clear_at_every_shape(small, big)
+    screen(1334, 750)
+    sign_in_as_guest()
+    sandbox[game.control] { calm = true, luck = 0, seat = 0 }
+    enter_game(game.mode)
+    wait_for(game.window .. "/Seat0/" .. game.cannon)
+    local players = { [0] = sandbox.account {}.id }
+    for _, player in ipairs(sandbox.house_players()) do
+      for _, name in ipairs(find_all(game.window .. "/Seat*/Player/Name/=" .. player.name)) do
+        local seat = name
+        while not seat.name:match "^Seat%d+$" do seat = seat.parent end
+        players[tonumber(seat.name:match "%d+$")] = player.id
+      end
+    end
+    local function catch(seat, kind, at, chips)
+      local _, gid = steps.place(kind, at[1], at[2])
+      sandbox[game.control .. "_catch"] { gids = { gid }, chips = chips, player = players[seat] }
+    end
+    local over = screen_extent(game.window .. "/Seat0/Cannon/Base")
+    for n = 1, 3 do
+      catch(0, big, design_point({ 1334, 750 }, (over[1] + over[3]) / 2 + 20 * n, over[4] + 60 * n), 3000 * n)
+    end
+    steps.catches_keep_clear(3, "three big catches while \"You are here\" shows")
+    for _, shape in ipairs { { 1024, 768 }, { 1334, 750 }, { 1600, 720 } } do
+      screen(shape[1], shape[2])
+      wait(0.5)
+      -- A shot now and then, or the table sends an idle player away.
+      steps.shoot(667, 420)
+      for seat in pairs(players) do
+        for _, part in ipairs(steps.seat_parts()) do
+          -- The price lies on its cannon's base.
+          if part.seat ~= seat and not part.what:match "Price$" then
+            local at = design_point(shape, (part.box[1] + part.box[3]) / 2, (part.box[2] + part.box[4]) / 2)
+            catch(seat, small, at, 500)
+            catch(seat, big, at, 4000)
+            wait(0.3)
+            catch(seat, small, at, 700)
+            steps.catches_keep_clear(1.2, ("at %dx%d, seat %d's catches on %s"):format(shape[1], shape[2], seat,
+                                                                                       part.what))
+          end
+        end
+      end
+      -- Everyone at once, each in front of their cannon.
+      for seat in pairs(players) do
+        local base = screen_extent(("%s/Seat%d/Cannon/Base"):format(game.window, seat))
+        local at = design_point(shape, (base[1] + base[3]) / 2, (base[2] + base[4]) / 2)
+        catch(seat, small, { at[1], at[2] < 375 and at[2] + 220 or at[2] - 220 }, 8100)
+      end
+      steps.catches_keep_clear(2.5, ("at %dx%d, every seat's catch at once"):format(shape[1], shape[2]))
+    end
+    screen(1334, 750)
+  end
+
   return steps
 end

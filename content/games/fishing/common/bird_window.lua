@@ -1,7 +1,7 @@
 -- The window over a bird table: the lineage's, with the cannon's bolt for each seat's lock, a seat's two
 -- prompts of what a catch won, and the migration of a flock. A game gives the lineage's fields, and:
 --   drill           the class of its seats' drill
---   seat_marks(inward, outward)   what else each seat shows, over its cannon
+--   seat_marks(inward, outward, middle)   what else each seat shows, over its cannon
 --   windfall        whether an own catch of a hundred times the shot has its windfall
 --   notices(depth)  what else the window shows over the sky
 --   prompt_at(inward, outward)  where a seat's prompts stand when nothing is under them, if not over its cannon
@@ -58,10 +58,10 @@ end
 return function(spec)
   spec.lock = spec.lock or require("games.fishing.common.lineage.locks").bolt
   spec.under_cannon = function() return {} end
-  spec.over_cannon = function(inward, outward)
+  spec.over_cannon = function(inward, outward, middle)
     return { special_guns.super_gun(spec.drill, inward),
              prompts(spec.prompt_at and spec.prompt_at(inward, outward) or { 0, inward * 131 }),
-             spec.seat_marks and spec.seat_marks(inward, outward) or {} }
+             spec.seat_marks and spec.seat_marks(inward, outward, middle) or {} }
   end
   local more = spec.notices
   spec.notices = function(depth)

@@ -9,6 +9,7 @@
 #include "games/fishing/common/room/fishing_game.h"
 #include "games/fishing/common/sea/sea.h"
 #include "games/fishing/common/view/plane.h"
+#include "games/fishing/common/window/fishing_window.h"
 #include "games/fishing/newjinchan/coins.h"
 
 namespace hall {
@@ -16,6 +17,8 @@ namespace {
 
 // The row of three coins as they jump, with the plates of their amounts over them, around the row's middle.
 constexpr Rect kCoinRow{-134, -44, 268, 232};
+// What a row of coins at an end of its edge leaves between itself and the middle seat's.
+constexpr float kRowGap = 6;
 
 float WidthOf(const Ref<Object>& object) {
   const auto* widget = object ? object->GetComponent<Widget>() : nullptr;
@@ -47,15 +50,56 @@ void NewJinChanPlayer::KeptPlaces(std::vector<Rect>& places, bool shownOnly) con
   places.push_back(Rect::Between(at + kCoinRow.Min(), at + kCoinRow.Max()));
 }
 
+// The row while coins jump on it or wait for it, as far as they reach.
+void NewJinChanPlayer::ShownTips(const Object& space, std::vector<Rect>& tips) const {
+  BirdSeat::ShownTips(space, tips);
+  const Object* seats = object().parent();
+  if (!skipChipAnimCtrl_ || !seats || skipChipAnimCtrl_->Reach() <= 0) return;
+  const Rect row = CoinRow(skipChipAnimCtrl_->object().localPosition().x);
+  const Vec2 low(space.InverseTransformPoint(seats->TransformPoint(Vec3(row.Min(), 0))));
+  const Vec2 high(space.InverseTransformPoint(seats->TransformPoint(Vec3(row.Max(), 0))));
+  tips.push_back(Rect::Between(glm::min(low, high), glm::max(low, high)));
+}
+
 int LockLineDots(float length, float markerWidth, float dotWidth) {
   if (dotWidth <= 0) return 0;
   // Halves go to the even number.
   return static_cast<int>(std::nearbyint((length - markerWidth * 0.5f) / dotWidth * 0.5f));
 }
 
+Rect NewJinChanPlayer::CoinRow(std::optional<float> x) const {
+  const Object& row = skipChipAnimCtrl_->object();
+  const Vec2 at = Vec2(object().localPosition()) +
+                  Vec2(x.value_or(rowHome_.value_or(row.localPosition().x)), row.localPosition().y);
+  return Rect::Between(at + kCoinRow.Min(), at + kCoinRow.Max());
+}
+
+void NewJinChanPlayer::PlaceCoinRow() {
+  Object& row = skipChipAnimCtrl_->object();
+  if (!rowHome_) rowHome_ = row.localPosition().x;
+  // Coins that jump now stay where they are.
+  if (skipChipAnimCtrl_->Reach() > 0 || *rowHome_ == 0) return;
+  const FishingWindow* window = getController().window();
+  if (!window) return;
+  const float outward = *rowHome_ > 0 ? -1.0f : 1.0f;
+  float x = *rowHome_;
+  for (const Ref<FishingSeat>& seat : window->seats()) {
+    const auto* other = dynamic_cast<const NewJinChanPlayer*>(seat.get());
+    if (!other || other == this || !other->skipChipAnimCtrl_ ||
+        other->rowHome_.value_or(other->skipChipAnimCtrl_->object().localPosition().x) != 0)
+      continue;
+    const Rect middle = other->CoinRow(0.0f), mine = CoinRow(x);
+    if (!mine.Overlaps(middle)) continue;
+    const float clear = outward < 0 ? middle.x - mine.Max().x - kRowGap : middle.Max().x - mine.x + kRowGap;
+    x += clear;
+  }
+  row.SetLocalX(x);
+}
+
 // The coins first, so that the prompt knows how high they reach.
 void NewJinChanPlayer::showBlTips(float bl, int64_t number) {
   constexpr float kLargest = 1e9f;
+  if (skipChipAnimCtrl_) PlaceCoinRow();
   if (skipChipAnimCtrl_)
     skipChipAnimCtrl_->ShowAnim(static_cast<int64_t>(std::clamp(bl, 0.0f, kLargest)), number);
   BirdSeat::showBlTips(bl, number);

@@ -2,6 +2,8 @@
 // marker on the locked fish, and its catches make its coins jump.
 #pragma once
 
+#include <optional>
+
 #include "games/fishing/common/birds/seat.h"
 #include "games/fishing/common/lineage/seat.h"
 #include "games/fishing/common/seat/cannon.h"
@@ -22,6 +24,7 @@ class NewJinChanPlayer : public BirdSeat {
   int lockDots() const;
   // Also the row of its jumping coins.
   void KeptPlaces(std::vector<Rect>& places, bool shownOnly) const override;
+  void ShownTips(const Object& space, std::vector<Rect>& tips) const override;
 
   static void Describe(Type<NewJinChanPlayer>& type);
 
@@ -32,11 +35,18 @@ class NewJinChanPlayer : public BirdSeat {
 
  private:
   void HideLockLine();
+  // Where its row of coins jumps, in the space of the seats, at its home or at `x` across.
+  Rect CoinRow(std::optional<float> x = std::nullopt) const;
+  // Before its coins jump: a row at an end of its edge keeps clear of the row of the seat in the middle,
+  // moving outwards as far as it must.
+  void PlaceCoinRow();
 
   Ref<Object> aimPoint_;
   Ref<Object> aimLine_;
   std::vector<Ref<Object>> aimTextureList_;
   Ref<NewJinChanSkipChipAnimCtrl> skipChipAnimCtrl_;
+  // Across from the seat, where its row of coins stands when nothing makes it move.
+  std::optional<float> rowHome_;
 };
 
 // The house's players of the bottom right seat, whose ids are the lowest, report their headings half a turn

@@ -52,8 +52,9 @@ void SeaKingWindow::ShowSmallBossAppearTip(int fishid) {
 void SeaKingWindow::ShowChipsGet(int playerid, int64_t chips, const SeaFish& fish) {
   LineageSeat* seat = SeatOf(playerid);
   if (!seat) return;
-  showFlyText(chips, fish.position());
-  ShowFlyChip(catchLayer(), fish.data().szchippath(), *seat, Turned(fish.position()));
+  const Vec2 jump = CoinsPlace(Turned(fish.position()), *seat);
+  showFlyText(chips, Turned(jump), *seat);
+  ShowFlyChip(catchLayer(), fish.data().szchippath(), *seat, jump);
   showGetFishFx(fish.data().igetfxid(), fish.position());
   seat->refreshChip(seat->chips() + std::max<int64_t>(0, chips));
 }

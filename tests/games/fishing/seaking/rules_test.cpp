@@ -76,6 +76,28 @@ TEST(BigTips, StartAboveYouAreHereWhileItShows) {
   EXPECT_EQ(LiftClearOfIsme(300), 0);
 }
 
+// A stack keeps its steps while it has room; short of room it draws closer, no closer than a step of 100, and
+// the tips that find no room even then lie on the highest place it has.
+TEST(BigTips, DrawCloserWhereTheStackHasNoRoom) {
+  struct Case {
+    int count;
+    float lift, limit;
+    std::vector<float> distances;
+  };
+  const Case cases[] = {
+      {3, 0, 1000, {74, 271, 468}}, {1, 0, 10, {74}},
+      {3, 0, 374, {74, 224, 374}},  {4, 71, 445, {145, 245, 345, 445}},
+      {3, 0, 200, {74, 174, 200}},  {2, 0, 50, {74, 74}},
+  };
+  for (const Case& stack : cases) {
+    SCOPED_TRACE(testing::Message() << stack.count << " tips, room to " << stack.limit);
+    std::vector<float> distances;
+    for (int k = 0; k < stack.count; ++k)
+      distances.push_back(BigTipDistance(k, stack.count, stack.lift, stack.limit));
+    EXPECT_EQ(distances, stack.distances);
+  }
+}
+
 TEST(BundleNames, AreRefusedWhenAbsoluteOrClimbing) {
   for (const char* name : {"tip_Shark", "Coins/Coins3", "a..b", "SeaKing2Bg_1"})
     EXPECT_TRUE(IsBundleName(name)) << name;

@@ -1,5 +1,6 @@
 -- What the SeaKing journeys share.
-local steps = require "games.fishing.steps" { window = "SeaKingWindow", control = "seaking" }
+local steps = require "games.fishing.steps" { window = "SeaKingWindow", control = "seaking", mode = "SeaKing",
+                                              cannon = "SeaKingCannon" }
 
 steps.CLOWNFISH, steps.PUFFER, steps.GROUPER, steps.TURTLE, steps.SHARK = 2, 8, 10, 11, 25
 steps.GIANT, steps.KING_CRAB, steps.SEA_DRAGON, steps.JELLY = 24, 28, 30, 33

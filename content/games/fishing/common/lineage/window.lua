@@ -5,7 +5,8 @@
 --   gear           its cannons, skills and buffs
 --   bosses         { id, figure, { English, Chinese } } of each boss whose arrival has a tip
 --   lock(n, color) what shows a seat's lock outside the seat, and the seat's fields that name it
---   under_cannon(inward), over_cannon(inward, outward)   what else the seat holds, below and above its cannon
+--   under_cannon(inward), over_cannon(inward, outward, middle)   what else the seat holds, below and above its
+--                  cannon; `middle` for a seat in the middle of its edge
 --   settings       whether the menu has the settings button
 --   small_tip_words  what the tip of a small catch says, in a game whose tip does not name the amount
 --   appear_words   what the tip of a special fish's arrival says, if not that a treasure swims in
@@ -71,7 +72,7 @@ end
 
 local function seat(number)
   local point, color = (game.seat_points or SEAT_POINTS)[number], gear.seat_colors[number]
-  local inward, outward = point[2] < 375 and 1 or -1, point[1] < 667 and -1 or 1
+  local inward, outward, middle = point[2] < 375 and 1 or -1, point[1] < 667 and -1 or 1, point[1] == 667
   local vacancy = node { name = "Vacant" .. number, SeaAnchor { point = point },
     kit.Box { style = "pill", size = { 220, 44 }, at = { 0, -inward * 18 }, fill = "#04183a80", stroke = "#bff6ff40",
       kit.Text { text("Waiting for a player", "等待玩家加入"), style = "caption", color = "soft", width = 196, kit.Blink { seconds = 1.4 } } } }
@@ -83,7 +84,7 @@ local function seat(number)
       game.plate and game.plate(inward, outward) or
         seat_plate { width = 256, flip = outward > 0, at = { outward * 248, -inward * 12 },
                      parts = { Head = "head", Frame = "vip", Name = "txt_name", Chips = "txt_Chip" } },
-      game.under_cannon(inward), cannon(inward), game.over_cannon(inward, outward), tips(inward, outward) } }
+      game.under_cannon(inward), cannon(inward), game.over_cannon(inward, outward, middle), tips(inward, outward) } }
 end
 
 local function skill(number)

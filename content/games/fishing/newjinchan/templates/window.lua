@@ -41,12 +41,15 @@ local function coin_slot(n)
       kit.Text { name = "Text", bind = "chipTxt", style = "amount", fontSize = 20, width = 74 } } }
 end
 
-local function marks(inward, outward)
+-- The coins of a seat in the middle of its edge jump over its cannon; those of a seat at an end, on its inner side,
+-- or as far out as they must to keep clear of the middle's. The plates of their amounts stand over them, so a top
+-- seat's row hangs low enough that they stay clear of the cards along the top.
+local function marks(inward, outward, middle)
   return {
     node { name = "AutoMark", bind = "autoShoot", active = false, at = { outward * 88, inward * 96 },
       kit.Tag { text("AUTO", "自动"), style = "blue", size = { 78, 28 }, kit.Blink { seconds = 0.8 } } },
     node { name = "Coins", script = "NewJinChanSkipChipAnimCtrl", bind = "skipChipAnimCtrl",
-           at = { -outward * 130, inward * 176 },
+           at = { middle and 0 or -outward * 130, inward > 0 and 176 or -214 },
            Widget { depth = 16 }, each(COIN_SLOTS, coin_slot) } }
 end
 

@@ -6,6 +6,7 @@
 #include "games/fishing/common/birds/game.h"
 #include "games/fishing/common/birds/window.h"
 #include "games/fishing/common/lineage/window.h"
+#include "games/fishing/common/window/clear_places.h"
 
 namespace hall {
 namespace {
@@ -15,6 +16,8 @@ constexpr float kPromptMoveSeconds = 0.2f;
 // How far a prompt reaches from its middle, and what it leaves between itself and what is under it.
 constexpr float kPromptHalfHeight = 45, kPromptGap = 6;
 constexpr Vec2 kPromptSize{220, 2 * kPromptHalfHeight};
+// The most that a prompt grows beyond its size as it comes.
+constexpr float kPromptGrowth = 1.1f;
 constexpr float kEggsLeaveAt = 2, kEggSeconds = 0.3f, kEggStagger = 0.05f, kEggLife = 4;
 
 }  // namespace
@@ -68,7 +71,37 @@ float BirdSeat::PromptHeight(const Object& prompt) {
   if (!promptHome_) promptHome_ = prompt.localPosition().y;
   const float away = *promptHome_ < 0 ? -1.0f : 1.0f;
   const float under = ReachOverCannon();
-  return away * std::max(std::abs(*promptHome_), under > 0 ? under + kPromptGap + kPromptHalfHeight : 0.0f);
+  float height = std::max(std::abs(*promptHome_), under > 0 ? under + kPromptGap + kPromptHalfHeight : 0.0f);
+  if (const auto* window = dynamic_cast<const LineageWindow*>(getController().window())) {
+    const float room =
+        window->RoomOverSeat(*this, away, kPromptSize.x * kPromptGrowth) - kPromptHalfHeight * kPromptGrowth;
+    height = std::max(std::abs(*promptHome_), std::min(height, room));
+  }
+  return away * height;
+}
+
+float BirdSeat::RoomOverTips() const {
+  const bool shows = (prompt1_ && prompt1_->activeSelf()) || (prompt2_ && prompt2_->activeSelf());
+  return shows ? 2 * kPromptHalfHeight + kPromptGap : 0;
+}
+
+float BirdSeat::ColumnHalfWidth(float tips) const {
+  float across = tips;
+  for (const Ref<Object>& prompt : {prompt1_, prompt2_}) {
+    if (prompt)
+      across = std::max(across, std::abs(prompt->localPosition().x) + kPromptSize.x / 2 * kPromptGrowth);
+  }
+  return across;
+}
+
+void BirdSeat::ShownTips(const Object& space, std::vector<Rect>& tips) const {
+  LineageSeat::ShownTips(space, tips);
+  // A prompt that shows, as large as it grows.
+  for (const Ref<Object>& prompt : {prompt1_, prompt2_}) {
+    if (!prompt || !prompt->activeInHierarchy()) continue;
+    tips.push_back(
+        Rect::Around(Vec2(space.InverseTransformPoint(prompt->position())), kPromptSize * kPromptGrowth));
+  }
 }
 
 void BirdSeat::KeptPlaces(std::vector<Rect>& places, bool shownOnly) const {

@@ -17,6 +17,11 @@ class BirdSeat : public LineageSeat {
   void BigTipsMoved() override;
   // Also the prompts' place over the cannon.
   void KeptPlaces(std::vector<Rect>& places, bool shownOnly) const override;
+  void ShownTips(const Object& space, std::vector<Rect>& tips) const override;
+  // The room of a prompt that shows.
+  float RoomOverTips() const override;
+  // Also its prompts, wherever they stand across.
+  float ColumnHalfWidth(float tips) const override;
 
   static void Describe(Type<BirdSeat>& type);
 
@@ -27,7 +32,7 @@ class BirdSeat : public LineageSeat {
  private:
   void ShowPrompt(const Ref<Object>& shown, const Ref<Object>& hidden, int64_t number);
   // Where a prompt stands: at its home above the cannon, or over all that the seat shows there, so that none
-  // of it covers the prompt.
+  // of it covers the prompt; but no further than the room over the seat, short of the other seats.
   float PromptHeight(const Object& prompt);
 
   Ref<Object> prompt1_, prompt2_;

@@ -92,9 +92,10 @@ void BirdWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips,
   }
   if (!flock.catchSound.empty()) AudioManager::Ins().play(flock.catchSound);
   const auto coins = [&] {
-    ShowFlyChip(catchLayer(), row.szchippath(), seat, point);
+    const Vec2 jump = CoinsPlace(point, seat);
+    ShowFlyChip(catchLayer(), row.szchippath(), seat, jump);
     if (!flock.coinSound.empty()) AudioManager::Ins().play(flock.coinSound);
-    showFlyText(chips, fish.position());
+    showFlyText(chips, Turned(jump), seat);
   };
   const auto sound = [&] {
     const std::string_view played = flock.kindSound.empty() ? row.szmaterialname() : flock.kindSound;

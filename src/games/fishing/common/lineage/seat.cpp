@@ -10,6 +10,8 @@
 #include "games/fishing/common/lineage/window.h"
 #include "games/fishing/common/seat/cannon.h"
 #include "games/fishing/common/view/plane.h"
+#include "games/fishing/common/window/clear_places.h"
+#include "games/fishing/common/window/fishing_window.h"
 
 namespace hall {
 namespace {
@@ -37,18 +39,8 @@ constexpr Rect kHitsArea{-94, -30, 206, 60};
 // "You are here", with the arrow under it and as high as it bobs.
 constexpr Rect kIsMeArea{-85, -56, 170, 90};
 constexpr float kSmallTipGap = 6;
-
-// The buttons along the screen's left and right edges.
-constexpr const char* kSideButtons[] = {"Menu", "Skills"};
-
-// What an object's widget covers, in the space of another object.
-Rect RectIn(const Object& space, const Object& object) {
-  const Widget* widget = object.GetComponent<Widget>();
-  const Rect local = widget ? widget->LocalRect() : Rect::Around(Vec2(0), Vec2(0));
-  const Vec2 from(space.InverseTransformPoint(object.TransformPoint(Vec3(local.Min(), 0))));
-  const Vec2 to(space.InverseTransformPoint(object.TransformPoint(Vec3(local.Max(), 0))));
-  return Rect::Between(glm::min(from, to), glm::max(from, to));
-}
+// The most that a big tip grows beyond its size as it comes.
+constexpr float kTipGrowth = 1.1f;
 
 Rect Shifted(Rect rect, Vec2 by) { return Rect::Between(rect.Min() + by, rect.Max() + by); }
 
@@ -145,6 +137,33 @@ void LineageSeat::KeptPlaces(std::vector<Rect>& places, bool shownOnly) const {
     places.push_back(Shifted(smallTipArea_, seat + Vec2(smallFishTip_->localPosition())));
 }
 
+void LineageSeat::ShownTips(const Object& space, std::vector<Rect>& tips) const {
+  const auto add = [&](const Object& tip) {
+    if (const std::optional<Rect> extent = ExtentIn(space, tip)) tips.push_back(*extent);
+  };
+  // A big tip that is still growing, as large as it grows.
+  for (const Object* tip : bigTipRoot_->Children()) {
+    const std::optional<Rect> extent = tip->doomed() ? std::nullopt : ExtentIn(space, *tip);
+    const float scale = tip->localScale().x;
+    if (!extent || scale <= 0) continue;
+    const Vec2 middle(space.InverseTransformPoint(tip->position()));
+    const float grown = kTipGrowth / scale;
+    tips.push_back(
+        Rect::Between(middle + (extent->Min() - middle) * grown, middle + (extent->Max() - middle) * grown));
+  }
+  for (const Ref<Object>& tip : {isMe_, hitTip_}) {
+    if (tip) add(*tip);
+  }
+  // The small tip grows from nothing, to the size it was placed at.
+  if (const Object* seats = object().parent(); seats && smallFishTip_->activeInHierarchy()) {
+    const Rect area =
+        Shifted(smallTipArea_, Vec2(object().localPosition()) + Vec2(smallFishTip_->localPosition()));
+    const Vec2 low(space.InverseTransformPoint(seats->TransformPoint(Vec3(area.Min(), 0))));
+    const Vec2 high(space.InverseTransformPoint(seats->TransformPoint(Vec3(area.Max(), 0))));
+    tips.push_back(Rect::Between(glm::min(low, high), glm::max(low, high)));
+  }
+}
+
 bool LineageSeat::PlaceSmallTip(float scale) {
   const Object* space = object().parent();
   const Widget* card =
@@ -156,11 +175,9 @@ bool LineageSeat::PlaceSmallTip(float scale) {
   smallTipArea_ = Rect::Around(Vec2(0), size);
   const Rect screen = Rect::Around(Vec2(0), The<Screen>().SizeInUnits());
   std::vector<Rect> kept;
-  for (const char* side : kSideButtons) {
-    if (const Object* buttons = space->FindDescendant(side); buttons && buttons->activeInHierarchy()) {
-      kept.push_back(RectIn(*space, *buttons));
-    }
-  }
+  SideButtons(*space, *space, kept);
+  // No other seat's card, cannon or empty place.
+  if (const FishingWindow* window = getController().window()) SeatParts(*space, window->seats(), this, kept);
   // Its own tips come with the same catches; another seat's, where they are now.
   for (const Object* other : space->Children()) {
     const auto* neighbour = other->activeSelf() ? other->GetComponent<LineageSeat>() : nullptr;

@@ -32,6 +32,14 @@ class LineageSeat : public FishingSeat {
   // game gives it, whether they show or not; or, for another seat's small tip (`shownOnly`), the first big
   // tip's place and the tips that show now, its small tip among them.
   virtual void KeptPlaces(std::vector<Rect>& places, bool shownOnly) const;
+  // What its tips cover now, in the space of `space`: its big tips, its small tips and what else its game
+  // shows over the cannon.
+  virtual void ShownTips(const Object& space, std::vector<Rect>& tips) const;
+  // How much room its stack of big tips leaves over itself, for what else the seat shows there now.
+  virtual float RoomOverTips() const { return 0; }
+  // How far across from the middle of its cannon what it shows over it reaches, for big tips that reach this
+  // far.
+  virtual float ColumnHalfWidth(float tips) const { return tips; }
 
   static void Describe(Type<LineageSeat>& type);
 

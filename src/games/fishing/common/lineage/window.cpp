@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"
@@ -15,6 +16,7 @@
 #include "games/fishing/common/seat/mirroring.h"
 #include "games/fishing/common/view/brief_effect.h"
 #include "games/fishing/common/view/plane.h"
+#include "games/fishing/common/window/clear_places.h"
 #include "games/fishing/common/window/flying_chips.h"
 #include "protocol/games/fishing.pb.h"
 #include "resources/loaders/k_resource_manager.h"
@@ -40,8 +42,17 @@ constexpr int kFlickers = 3;
 constexpr int64_t kLargestShown = 999'999'999'999;
 constexpr float kFirstTip = 74, kTipStep = 197;
 // The middle of a big tip that clears "You are here", from the seat; and how far a big tip reaches from its
-// middle.
-constexpr float kClearOfIsme = 255, kTipHalfHeight = 75;
+// middle, and how wide it is.
+constexpr float kClearOfIsme = 255, kTipHalfHeight = 75, kTipWidth = 220;
+// How close a stack that has no room for its steps draws its tips: each still shows the amount under it.
+constexpr float kLeastTipStep = 100;
+// The most that a big tip grows beyond its size as it comes.
+constexpr float kTipGrowth = 1.1f;
+// The largest that an amount grows to as it comes, and how far it may go from over its fish to lie clear.
+constexpr float kAmountGrowth = 1.1f, kAmountReach = 400;
+// Where a catch's coins jump around its point, and how far they may go from it to lie clear.
+constexpr Rect kCoinJump{-110, -80, 220, 220};
+constexpr float kCoinReach = 260;
 
 void Roll(UINumberChange& number, int64_t target, float seconds) {
   number.SetValue(NumberType::VALUE, "###,###", 0, kLargestShown, 0);
@@ -59,6 +70,15 @@ FigureCourse CatchFigureCourse(const Lineage& rules, bool turned) {
 Vec2 BigTipPlace(int seat, int k, float lift) {
   const float away = SeaKingPlayerSeat::IsTopSeat(seat) ? -1 : 1;
   return {0, away * (kFirstTip + kTipStep * static_cast<float>(k) + lift)};
+}
+
+float BigTipDistance(int k, int count, float lift, float limit) {
+  const float first = kFirstTip + lift;
+  const float own = first + kTipStep * static_cast<float>(k);
+  const float last = first + kTipStep * static_cast<float>(count - 1);
+  if (last <= limit || count < 2) return own;
+  const float step = std::max(kLeastTipStep, (limit - first) / static_cast<float>(count - 1));
+  return std::max(first, std::min(first + step * static_cast<float>(k), limit));
 }
 
 float LiftClearOfIsme(float first) { return std::max(0.0f, kClearOfIsme - first); }
@@ -84,6 +104,19 @@ void LineageWindow::OnCreate() {
   OnTap(*this, btnHelp_, [this] { UIManager::Ins().Show(std::string(HelpKey()), 0); });
   for (const Ref<Object>& tip : fishAppearTip_) tip->SetActive(false);
   specialAppearTip_->SetActive(false);
+}
+
+void LineageWindow::OnUpdate() {
+  const Vec2 shape = The<Screen>().size();
+  if (reshaped_) {
+    reshaped_ = false;
+    for (int n = 0; n < std::ssize(seats()); ++n) {
+      if (const auto* seat = dynamic_cast<const LineageSeat*>(seats()[static_cast<size_t>(n)].get()))
+        LayOutTips(seat->bigTipRoot(), n);
+    }
+  }
+  if (shape != shapeSeen_) reshaped_ = shapeSeen_ != Vec2(0);
+  shapeSeen_ = shape;
 }
 
 void LineageWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
@@ -201,9 +234,10 @@ void LineageWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data
     const int64_t chips = info.getchip();
     const Vec2 point = Turned(fish->position());
     const auto coins = [&] {
-      ShowFlyChip(*catchLayer_, row.szchippath(), *seat, point);
+      const Vec2 jump = CoinsPlace(point, *seat);
+      ShowFlyChip(*catchLayer_, row.szchippath(), *seat, jump);
       AudioManager::Ins().play("seaking_get_coin");
-      showFlyText(chips, fish->position());
+      showFlyText(chips, Turned(jump), *seat);
     };
     const auto sound = [&] {
       if (!row.szmaterialname().empty()) AudioManager::Ins().play(row.szmaterialname());
@@ -245,11 +279,86 @@ void LineageWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data
   if (origin) AudioManager::Ins().play("lightningshark_walk");
 }
 
-void LineageWindow::showFlyText(int64_t chip, Vec2 point) {
-  Object& text = flyTxt_->Clone(&catchLayer_->object());
-  text.Get<Label>().SetText(std::to_string(chip));
+std::vector<Rect> LineageWindow::SeatsAndButtons(const FishingSeat* except) const {
+  const Object& layer = catchLayer_->object();
+  std::vector<Rect> kept;
+  SeatParts(layer, seats(), except, kept);
+  SideButtons(layer, object(), kept);
+  return kept;
+}
+
+Rect LineageWindow::Bounds() const { return Rect::Around(Vec2(0), The<Screen>().SizeInUnits()); }
+
+float LineageWindow::RoomOverSeat(const FishingSeat& seat, float away, float width) const {
+  const Vec2 from(catchLayer_->object().InverseTransformPoint(seat.object().position()));
+  return RoomAlong(from, away, width, SeatsAndButtons(&seat), Bounds());
+}
+
+// A stack goes no further than the room over its seat, short of the other seats and what the seat keeps over
+// its tips.
+float LineageWindow::StackLimit(const LineageSeat& seat) const {
+  const float away = SeaKingPlayerSeat::IsTopSeat(seat.number()) ? -1 : 1;
+  return RoomOverSeat(seat, away, kTipWidth) - std::abs(seat.bigTipRoot().localPosition().y) -
+         seat.RoomOverTips() - kTipHalfHeight * kTipGrowth;
+}
+
+Rect LineageWindow::ColumnOver(const LineageSeat& seat) const {
+  const float away = SeaKingPlayerSeat::IsTopSeat(seat.number()) ? -1 : 1;
+  const Vec2 at(catchLayer_->object().InverseTransformPoint(seat.object().position()));
+  const float across = seat.ColumnHalfWidth(kTipWidth / 2 * kTipGrowth);
+  const Vec2 far = at + Vec2(across, away * RoomOverSeat(seat, away, 2 * across));
+  const Vec2 near = at - Vec2(across, 0);
+  return Rect::Between(glm::min(near, far), glm::max(near, far));
+}
+
+Vec2 LineageWindow::CoinsPlace(Vec2 point, const FishingSeat& seat) const {
+  const Vec2 shown = ToWindow(point);
+  const Rect jump = Rect::Between(shown + kCoinJump.Min(), shown + kCoinJump.Max());
+  const std::optional<Vec2> move = MoveClear(jump, SeatsAndButtons(&seat), Bounds(), kCoinReach);
+  return move ? FromWindow(shown + *move) : point;
+}
+
+void LineageWindow::showFlyText(int64_t chip, Vec2 point, const LineageSeat& catcher) {
+  Object& layer = catchLayer_->object();
+  Object& text = flyTxt_->Clone(&layer);
+  Label& label = text.Get<Label>();
+  label.SetText(std::to_string(chip));
   const FigureCourse course = CatchFigureCourse(lineage(), TableTurned());
-  text.SetLocalXY(ToWindow(Turned(point)) + Vec2(0, course.start));
+  Vec2 start = ToWindow(Turned(point)) + Vec2(0, course.start);
+  // Its whole way up, as large as it grows.
+  const Rect at = Rect::Around(start, label.PrintedSize() * kAmountGrowth);
+  const Rect way = at.Union(Rect::Between(at.Min() + Vec2(0, course.rise), at.Max() + Vec2(0, course.rise)));
+  std::erase_if(amounts_, [](const auto& amount) { return !amount.first || amount.first->doomed(); });
+  std::vector<Rect> kept = SeatsAndButtons(nullptr);
+  for (const auto& [amount, going] : amounts_) kept.push_back(going);
+  const size_t seatsAndAmounts = kept.size();
+  // What each seat shows over its cannon now; then the places it keeps there for the tips that come with a
+  // catch, such as this one's. Where all of it leaves no room, what shows; where even that leaves none, the
+  // seats and the other amounts alone.
+  std::vector<Rect> places;
+  for (const Ref<FishingSeat>& seat : seats()) {
+    const auto* tips = dynamic_cast<const LineageSeat*>(seat.get());
+    if (!tips || !tips->object().activeSelf()) continue;
+    tips->ShownTips(layer, kept);
+    tips->KeptPlaces(places, false);
+  }
+  const size_t shown = kept.size();
+  kept.push_back(ColumnOver(catcher));
+  if (const Object* space = seats().empty() || !seats()[0] ? nullptr : seats()[0]->object().parent()) {
+    for (const Rect& place : places) {
+      const Vec2 low(layer.InverseTransformPoint(space->TransformPoint(Vec3(place.Min(), 0))));
+      const Vec2 high(layer.InverseTransformPoint(space->TransformPoint(Vec3(place.Max(), 0))));
+      kept.push_back(Rect::Between(glm::min(low, high), glm::max(low, high)));
+    }
+  }
+  std::optional<Vec2> clear;
+  for (const size_t count : {kept.size(), shown, seatsAndAmounts}) {
+    if (!clear) clear = MoveClear(way, std::span(kept).first(count), Bounds(), kAmountReach);
+  }
+  const Vec2 move = clear.value_or(Vec2(0));
+  start += move;
+  amounts_.emplace_back(&text, Rect::Between(way.Min() + move, way.Max() + move));
+  text.SetLocalXY(start);
   text.SetActive(true);
   Tween::LocalMoveY(*this, text, course.rise, kTextSeconds).Relative().OnComplete([&text] {
     text.Destroy();
@@ -345,6 +454,14 @@ void LineageWindow::LayOutTips(Object& root, int seat) const {
   auto* owner = dynamic_cast<LineageSeat*>(seats()[static_cast<size_t>(seat)].get());
   const float lift = owner ? BigTipLift(*owner, stacks) : 0;
   const float away = SeaKingPlayerSeat::IsTopSeat(seat) ? -1 : 1;
+  const float limit = owner ? StackLimit(*owner) : std::numeric_limits<float>::max();
+  const auto isBurst = [](const Object& child) {
+    return child.name().find(kCoinBurstName) != std::string::npos;
+  };
+  int burstCount = 0, tipCount = 0;
+  for (const Object* child : root.Children()) {
+    if (child->activeSelf() && !child->doomed()) ++(isBurst(*child) ? burstCount : tipCount);
+  }
   int bursts = 0, tips = 0;
   for (Object* child : root.Children()) {
     if (!child->activeSelf() || child->doomed()) continue;
@@ -352,8 +469,9 @@ void LineageWindow::LayOutTips(Object& root, int seat) const {
       child->SetLocalXY({0, away * lift});
       continue;
     }
-    const bool burst = child->name().find(kCoinBurstName) != std::string::npos;
-    child->SetLocalXY(BigTipPlace(seat, burst ? bursts++ : tips++, lift));
+    const bool burst = isBurst(*child);
+    const int k = burst ? bursts++ : tips++;
+    child->SetLocalXY({0, away * BigTipDistance(k, burst ? burstCount : tipCount, lift, limit)});
   }
   if (owner) owner->BigTipsMoved();
 }

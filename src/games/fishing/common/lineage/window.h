@@ -3,6 +3,8 @@
 #pragma once
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "games/fishing/common/window/fishing_window.h"
 
@@ -28,6 +30,10 @@ FigureCourse CatchFigureCourse(const Lineage& rules, bool turned);
 // Where the k-th of a seat's big tips lies: away from its edge, towards the middle of the table; `lift`
 // further while the seat's "You are here" would be under it.
 Vec2 BigTipPlace(int seat, int k, float lift = 0);
+// How far from the root of its stack the middle of the k-th of `count` big tips goes, where the middle of
+// none may go further than `limit`: at its own place while the stack has room, the stack drawn closer where
+// it has not, and the last that find no room even then on the highest.
+float BigTipDistance(int k, int count, float lift, float limit);
 // How much further from the seat the first of its big tips goes while "You are here" shows, for a first tip
 // that lies this far from the seat.
 float LiftClearOfIsme(float first);
@@ -54,6 +60,9 @@ class LineageWindow : public FishingWindow {
   void LoadBigTip(int seatindex, const std::string& tipname, int64_t chips);
   void DrawShanDianLine(Vec2 from, Vec2 to);
   void DrawYiWangDaJinLine(Vec2 from, Vec2 to);
+  // How far from the seat, along `away` (+1 up, -1 down), a column of that width over it reaches in the
+  // window before it meets another seat, a button along the sides or the screen's edge.
+  float RoomOverSeat(const FishingSeat& seat, float away, float width) const;
   // A buff's effect where its lines begin, for as long as they last.
   void PlayAtOrigin(int effect, Vec2 origin);
 
@@ -67,23 +76,44 @@ class LineageWindow : public FishingWindow {
   const Lineage& lineage() const;
   LineageSeat* SeatOf(int playerID) const;
   Widget& catchLayer() const;
-  void showFlyText(int64_t chip, Vec2 point);
+  // The figure of a catch's amount by that seat, rising from over a design point, where it lies on no seat,
+  // tip or other amount, nor where the seat's stack of big tips may grow.
+  void showFlyText(int64_t chip, Vec2 point, const LineageSeat& seat);
+  // The coins of a catch by that seat jump out of the fish at a design point of the window, or beside it
+  // where they would lie on another seat; where they jump, as a design point of the window.
+  Vec2 CoinsPlace(Vec2 point, const FishingSeat& seat) const;
   // A big catch's own banner takes the middle: the treasure's, which only told of a fish, gives way to it.
   void MakeWayForCatchBanner();
   void showGetFishFx(int fxid, Vec2 point);
 
   void OnCreate() override;
+  // A frame after the screen takes another shape, when the seats stand in their new places, each seat's
+  // stack is laid out again for the room that it has now.
+  void OnUpdate() override;
 
  private:
   void DrawLine(int effect, Vec2 from, Vec2 to);
   void ShowMegaWin(int64_t chips);
   void LayOutTips(Object& root, int seat) const;
+  // What the show of a catch keeps clear of, in the layer of the catches: the seats' own parts (`except`
+  // left out) and the buttons along the sides.
+  std::vector<Rect> SeatsAndButtons(const FishingSeat* except) const;
+  // How far from the root of a seat's stack of big tips the middle of one may go.
+  float StackLimit(const LineageSeat& seat) const;
+  // The column over a seat's cannon that its tips, its prompts and its stack take as they come, up to the
+  // other seats, in the layer of the catches.
+  Rect ColumnOver(const LineageSeat& seat) const;
+  Rect Bounds() const;
 
   Ref<Object> btnSetting_, btnHelp_, flyTxt_;
   // Under the window's controls, over the sea.
   Ref<Widget> catchLayer_;
   Ref<Object> specialAppearTip_;
   std::vector<Ref<Object>> fishAppearTip_;
+  // The amounts that rise, with where they go.
+  std::vector<std::pair<Ref<Object>, Rect>> amounts_;
+  Vec2 shapeSeen_{0};
+  bool reshaped_ = false;
 };
 
 }  // namespace hall

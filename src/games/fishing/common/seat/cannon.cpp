@@ -179,6 +179,10 @@ Vec2 Cannon::BulletPointPos() const {
 }
 Vec2 Cannon::AimPointPos() const { return mesh_ && aimPoint_ ? DesignPointOf(*aimPoint_) : ScreenPos(); }
 
+const Object* Cannon::basePicture() const { return base_ ? &base_->object() : nullptr; }
+
+const Object* Cannon::pricePlate() const { return grade_ ? grade_->object().parent() : nullptr; }
+
 void Cannon::Describe(Type<Cannon>& type) {
   type.Field("upWeapon", &Cannon::upWeapon_).Field("downWeapon", &Cannon::downWeapon_);
   type.Field("txt_Grade", &Cannon::grade_)

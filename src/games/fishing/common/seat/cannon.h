@@ -68,6 +68,10 @@ class Cannon : public Component {
   float angle() const { return angle_; }
   void PlayFireFx();
 
+  // Its base and the plate of its price, as they show.
+  const Object* basePicture() const;
+  const Object* pricePlate() const;
+
   // Design points. Until a model is shown, all three are the cannon's own.
   Vec2 ScreenPos() const;
   Vec2 BulletPointPos() const;

@@ -11,6 +11,7 @@
 #include "games/fishing/common/seat/super_bullet.h"
 #include "games/fishing/common/view/bullet_manager.h"
 #include "games/fishing/common/view/plane.h"
+#include "games/fishing/common/window/clear_places.h"
 #include "games/fishing/common/window/fishing_window.h"
 #include "lobby/data/account_util.h"
 #include "protocol/games/fishing.pb.h"
@@ -46,6 +47,19 @@ void FishingSeat::Init(FishingGame& controller, const pb::CatchFish_PlayerData& 
   chipsWhileHeld_.reset();
   HideLockFishIcon();
   ResetSpecials();
+}
+
+void FishingSeat::OwnParts(const Object& space, std::vector<Rect>& parts) const {
+  const auto add = [&](const Object* part) {
+    if (!part) return;
+    if (const std::optional<Rect> extent = ExtentIn(space, *part)) parts.push_back(*extent);
+  };
+  if (!player_ || !object().activeInHierarchy()) return add(vacancy_.get());
+  add(name_ ? name_->object().parent() : nullptr);
+  if (weapon_) {
+    add(weapon_->basePicture());
+    add(weapon_->pricePlate());
+  }
 }
 
 void FishingSeat::QuitGame() {

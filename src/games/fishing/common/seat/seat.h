@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -68,6 +69,10 @@ class FishingSeat : public Component {
   SuperGun* superGun() const { return superGun_; }
   // A gun lent by the server that has the cannon's place now, or null.
   virtual SpecialGun* HeldGun() const;
+
+  // What of the seat nothing else may cover, in the space of `space`: the player's card, the cannon and its
+  // price, or, while the seat is empty, what says that it waits for a player.
+  void OwnParts(const Object& space, std::vector<Rect>& parts) const;
 
   void LockFish(const SeaFish& fish);
   void DropLock();

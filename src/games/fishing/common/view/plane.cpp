@@ -29,6 +29,8 @@ void FitSeaToScreen() {
 
 Vec2 ToWindow(Vec2 design) { return CatchFishUtils::ConvertToClientPos(design - kSeaCentre); }
 
+Vec2 FromWindow(Vec2 shown) { return CatchFishUtils::ConvertToServerPos(shown) + kSeaCentre; }
+
 float ToWindowAngle(float heading) {
   const Vec2 along = CatchFishUtils::ConvertToClientPos({std::cos(heading), std::sin(heading)});
   return glm::degrees(std::atan2(along.y, along.x));

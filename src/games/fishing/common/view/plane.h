@@ -13,6 +13,8 @@ namespace hall {
 void FitSeaToScreen();
 
 Vec2 ToWindow(Vec2 design);
+// The design point that ToWindow shows at that place of the window.
+Vec2 FromWindow(Vec2 shown);
 // In degrees: how a heading looks on the stretched plane.
 float ToWindowAngle(float heading);
 

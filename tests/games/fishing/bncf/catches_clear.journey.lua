@@ -1,0 +1,3 @@
+-- Hundred Birds at every shape of screen: what each seat's catches show lies on no other seat.
+local steps = require "games.fishing.bncf.steps"
+steps.catches_keep_clear_at_every_shape(steps.SPARROW, steps.SEA_EAGLE)

@@ -1,0 +1,3 @@
+-- Golden Toad at every shape of screen: what each seat's catches show lies on no other seat.
+local steps = require "games.fishing.jinchan.steps"
+steps.catches_keep_clear_at_every_shape(steps.GOLDFISH, steps.KOI)

@@ -1,0 +1,3 @@
+-- Moon Toad Lagoon at every shape of screen: what each seat's catches show lies on no other seat.
+local steps = require "games.fishing.newjinchan.steps"
+steps.catches_keep_clear_at_every_shape(steps.MOONLET, steps.MOON_CARP)

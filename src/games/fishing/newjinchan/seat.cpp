@@ -15,8 +15,9 @@
 namespace hall {
 namespace {
 
-// The row of three coins as they jump, with the plates of their amounts over them, around the row's middle.
-constexpr Rect kCoinRow{-134, -44, 268, 232};
+// The row of three coins as they jump and grow, with the plates of their amounts over them, around its
+// middle.
+constexpr Rect kCoinRow{-134, -50, 268, 238};
 // What a row of coins at an end of its edge leaves between itself and the middle seat's.
 constexpr float kRowGap = 6;
 
@@ -109,6 +110,11 @@ float NewJinChanPlayer::ReachOverCannon() const {
   const float coins = skipChipAnimCtrl_ ? skipChipAnimCtrl_->Reach() : 0;
   const float row = skipChipAnimCtrl_ ? std::abs(skipChipAnimCtrl_->object().localPosition().y) : 0;
   return std::max(BirdSeat::ReachOverCannon(), coins > 0 ? row + coins : 0.0f);
+}
+
+float NewJinChanPlayer::ColumnReach(float stack) const {
+  const float row = skipChipAnimCtrl_ ? std::abs(skipChipAnimCtrl_->object().localPosition().y) : 0;
+  return BirdSeat::ColumnReach(std::max(stack, row + kCoinRow.Max().y));
 }
 
 void NewJinChanPlayer::HideLockLine() {

@@ -32,6 +32,8 @@ class NewJinChanPlayer : public BirdSeat {
   void DrawLineToLockFish() override;
   // Also its jumping coins and their amounts.
   float ReachOverCannon() const override;
+  // Also the coins that a catch makes jump, as high as the largest reach.
+  float ColumnReach(float stack) const override;
 
  private:
   void HideLockLine();

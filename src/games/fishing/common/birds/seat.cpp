@@ -80,6 +80,12 @@ float BirdSeat::PromptHeight(const Object& prompt) {
   return away * height;
 }
 
+float BirdSeat::ColumnReach(float stack) const {
+  const float home = std::abs(promptHome_.value_or(prompt1_ ? prompt1_->localPosition().y : 0));
+  const float under = std::max(stack, ReachOverCannon());
+  return std::max(home, under + kPromptGap + kPromptHalfHeight) + kPromptHalfHeight * kPromptGrowth;
+}
+
 float BirdSeat::RoomOverTips() const {
   const bool shows = (prompt1_ && prompt1_->activeSelf()) || (prompt2_ && prompt2_->activeSelf());
   return shows ? 2 * kPromptHalfHeight + kPromptGap : 0;

@@ -20,6 +20,8 @@ class BirdSeat : public LineageSeat {
   void ShownTips(const Object& space, std::vector<Rect>& tips) const override;
   // The room of a prompt that shows.
   float RoomOverTips() const override;
+  // Also the prompt that may come, over all that the seat shows.
+  float ColumnReach(float stack) const override;
   // Also its prompts, wherever they stand across.
   float ColumnHalfWidth(float tips) const override;
 

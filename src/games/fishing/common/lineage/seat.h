@@ -37,6 +37,9 @@ class LineageSeat : public FishingSeat {
   virtual void ShownTips(const Object& space, std::vector<Rect>& tips) const;
   // How much room its stack of big tips leaves over itself, for what else the seat shows there now.
   virtual float RoomOverTips() const { return 0; }
+  // How far from the seat what a catch of its own may show over its cannon reaches, for a stack of big tips
+  // that reaches this far.
+  virtual float ColumnReach(float stack) const { return stack; }
   // How far across from the middle of its cannon what it shows over it reaches, for big tips that reach this
   // far.
   virtual float ColumnHalfWidth(float tips) const { return tips; }

@@ -7,6 +7,7 @@
 #include "engine/base/type.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/render/screen.h"
+#include "engine/time/time.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"
@@ -110,6 +111,9 @@ void LineageWindow::OnUpdate() {
   const Vec2 shape = The<Screen>().size();
   if (reshaped_) {
     reshaped_ = false;
+    // The amounts still rising keep to their fish, and clear of what moved with the seats.
+    std::erase_if(amounts_, [](const RisingAmount& amount) { return !amount.text || amount.text->doomed(); });
+    for (RisingAmount& amount : amounts_) PlaceAmount(amount);
     for (int n = 0; n < std::ssize(seats()); ++n) {
       if (const auto* seat = dynamic_cast<const LineageSeat*>(seats()[static_cast<size_t>(n)].get()))
         LayOutTips(seat->bigTipRoot(), n);
@@ -306,7 +310,19 @@ Rect LineageWindow::ColumnOver(const LineageSeat& seat) const {
   const float away = SeaKingPlayerSeat::IsTopSeat(seat.number()) ? -1 : 1;
   const Vec2 at(catchLayer_->object().InverseTransformPoint(seat.object().position()));
   const float across = seat.ColumnHalfWidth(kTipWidth / 2 * kTipGrowth);
-  const Vec2 far = at + Vec2(across, away * RoomOverSeat(seat, away, 2 * across));
+  // As high as its stack goes with one tip more, and what the seat shows over it.
+  const bool stacks = lineage().stacksBigTips;
+  int tips = 0, bursts = 0;
+  for (const Object* tip : seat.bigTipRoot().Children()) {
+    if (tip->activeSelf() && !tip->doomed())
+      ++(tip->name().find(kCoinBurstName) == std::string::npos ? tips : bursts);
+  }
+  const int shown = std::max(tips, bursts);
+  const float lift = BigTipLift(seat, stacks);
+  const float tip = stacks ? BigTipDistance(shown, shown + 1, lift, StackLimit(seat)) : lift;
+  const float reach =
+      seat.ColumnReach(std::abs(seat.bigTipRoot().localPosition().y) + tip + kTipHalfHeight * kTipGrowth);
+  const Vec2 far = at + Vec2(across, away * std::min(reach, RoomOverSeat(seat, away, 2 * across)));
   const Vec2 near = at - Vec2(across, 0);
   return Rect::Between(glm::min(near, far), glm::max(near, far));
 }
@@ -319,18 +335,27 @@ Vec2 LineageWindow::CoinsPlace(Vec2 point, const FishingSeat& seat) const {
 }
 
 void LineageWindow::showFlyText(int64_t chip, Vec2 point, const LineageSeat& catcher) {
+  Object& text = flyTxt_->Clone(&catchLayer_->object());
+  text.Get<Label>().SetText(std::to_string(chip));
+  text.SetActive(true);
+  std::erase_if(amounts_, [](const RisingAmount& amount) { return !amount.text || amount.text->doomed(); });
+  amounts_.push_back({.text = &text, .from = Turned(point), .catcher = &catcher, .born = Time::PreciseNow()});
+  PlaceAmount(amounts_.back());
+}
+
+// From where it rose so far, along its way as it is now.
+void LineageWindow::PlaceAmount(RisingAmount& amount) {
   Object& layer = catchLayer_->object();
-  Object& text = flyTxt_->Clone(&layer);
-  Label& label = text.Get<Label>();
-  label.SetText(std::to_string(chip));
+  Object& text = *amount.text;
   const FigureCourse course = CatchFigureCourse(lineage(), TableTurned());
-  Vec2 start = ToWindow(Turned(point)) + Vec2(0, course.start);
+  const Vec2 start = ToWindow(amount.from) + Vec2(0, course.start);
   // Its whole way up, as large as it grows.
-  const Rect at = Rect::Around(start, label.PrintedSize() * kAmountGrowth);
+  const Rect at = Rect::Around(start, text.Get<Label>().PrintedSize() * kAmountGrowth);
   const Rect way = at.Union(Rect::Between(at.Min() + Vec2(0, course.rise), at.Max() + Vec2(0, course.rise)));
-  std::erase_if(amounts_, [](const auto& amount) { return !amount.first || amount.first->doomed(); });
   std::vector<Rect> kept = SeatsAndButtons(nullptr);
-  for (const auto& [amount, going] : amounts_) kept.push_back(going);
+  for (const RisingAmount& other : amounts_) {
+    if (&other != &amount && other.text && !other.text->doomed()) kept.push_back(other.way);
+  }
   const size_t seatsAndAmounts = kept.size();
   // What each seat shows over its cannon now; then the places it keeps there for the tips that come with a
   // catch, such as this one's. Where all of it leaves no room, what shows; where even that leaves none, the
@@ -343,7 +368,7 @@ void LineageWindow::showFlyText(int64_t chip, Vec2 point, const LineageSeat& cat
     tips->KeptPlaces(places, false);
   }
   const size_t shown = kept.size();
-  kept.push_back(ColumnOver(catcher));
+  if (amount.catcher) kept.push_back(ColumnOver(*amount.catcher));
   if (const Object* space = seats().empty() || !seats()[0] ? nullptr : seats()[0]->object().parent()) {
     for (const Rect& place : places) {
       const Vec2 low(layer.InverseTransformPoint(space->TransformPoint(Vec3(place.Min(), 0))));
@@ -356,13 +381,15 @@ void LineageWindow::showFlyText(int64_t chip, Vec2 point, const LineageSeat& cat
     if (!clear) clear = MoveClear(way, std::span(kept).first(count), Bounds(), kAmountReach);
   }
   const Vec2 move = clear.value_or(Vec2(0));
-  start += move;
-  amounts_.emplace_back(&text, Rect::Between(way.Min() + move, way.Max() + move));
-  text.SetLocalXY(start);
-  text.SetActive(true);
-  Tween::LocalMoveY(*this, text, course.rise, kTextSeconds).Relative().OnComplete([&text] {
-    text.Destroy();
-  });
+  amount.way = Rect::Between(way.Min() + move, way.Max() + move);
+  const float risen =
+      std::clamp(static_cast<float>(Time::PreciseNow() - amount.born) / kTextSeconds, 0.0f, 1.0f);
+  Tween::KillTarget(text);
+  text.SetLocalXY(start + move + Vec2(0, course.rise * risen));
+  Tween::LocalMoveY(*this, text, course.rise * (1 - risen), kTextSeconds * (1 - risen))
+      .Relative()
+      .Target(text)
+      .OnComplete([&text] { text.Destroy(); });
 }
 
 void LineageWindow::showGetFishFx(int fxid, Vec2 point) {
@@ -449,7 +476,7 @@ void LineageWindow::LoadBigTip(int seatindex, const std::string& tipname, int64_
 
 // Coin bursts and tip pictures stack apart, each in the order of their arrival; or all lie at the anchor.
 // While the seat's "You are here" shows, they start above it.
-void LineageWindow::LayOutTips(Object& root, int seat) const {
+void LineageWindow::LayOutTips(Object& root, int seat) {
   const bool stacks = lineage().stacksBigTips;
   auto* owner = dynamic_cast<LineageSeat*>(seats()[static_cast<size_t>(seat)].get());
   const float lift = owner ? BigTipLift(*owner, stacks) : 0;
@@ -474,6 +501,12 @@ void LineageWindow::LayOutTips(Object& root, int seat) const {
     child->SetLocalXY({0, away * BigTipDistance(k, burst ? burstCount : tipCount, lift, limit)});
   }
   if (owner) owner->BigTipsMoved();
+  // An amount that rises where the stack grew now goes beside it.
+  if (!owner) return;
+  const Rect column = ColumnOver(*owner);
+  for (RisingAmount& amount : amounts_) {
+    if (amount.text && !amount.text->doomed() && amount.way.Overlaps(column)) PlaceAmount(amount);
+  }
 }
 
 void LineageWindow::Describe(Type<LineageWindow>& type) {

@@ -94,7 +94,7 @@ class LineageWindow : public FishingWindow {
  private:
   void DrawLine(int effect, Vec2 from, Vec2 to);
   void ShowMegaWin(int64_t chips);
-  void LayOutTips(Object& root, int seat) const;
+  void LayOutTips(Object& root, int seat);
   // What the show of a catch keeps clear of, in the layer of the catches: the seats' own parts (`except`
   // left out) and the buttons along the sides.
   std::vector<Rect> SeatsAndButtons(const FishingSeat* except) const;
@@ -110,8 +110,18 @@ class LineageWindow : public FishingWindow {
   Ref<Widget> catchLayer_;
   Ref<Object> specialAppearTip_;
   std::vector<Ref<Object>> fishAppearTip_;
-  // The amounts that rise, with where they go.
-  std::vector<std::pair<Ref<Object>, Rect>> amounts_;
+  // An amount that rises: from over which design point of the window, for whom, since when and where its way
+  // lies now.
+  struct RisingAmount {
+    Ref<Object> text;
+    Vec2 from{0};
+    Ref<const LineageSeat> catcher;
+    double born = 0;
+    Rect way{};
+  };
+  void PlaceAmount(RisingAmount& amount);
+
+  std::vector<RisingAmount> amounts_;
   Vec2 shapeSeen_{0};
   bool reshaped_ = false;
 };

@@ -376,9 +376,12 @@ void LineageWindow::PlaceAmount(RisingAmount& amount) {
       kept.push_back(Rect::Between(glm::min(low, high), glm::max(low, high)));
     }
   }
+  // The more it keeps clear of, the nearer to its fish it stays.
   std::optional<Vec2> clear;
-  for (const size_t count : {kept.size(), shown, seatsAndAmounts}) {
-    if (!clear) clear = MoveClear(way, std::span(kept).first(count), Bounds(), kAmountReach);
+  for (const auto& [count, reach] :
+       {std::pair{kept.size(), kAmountReach / 2}, std::pair{kept.size(), kAmountReach},
+        std::pair{shown, kAmountReach}, std::pair{seatsAndAmounts, kAmountReach}}) {
+    if (!clear) clear = MoveClear(way, std::span(kept).first(count), Bounds(), reach);
   }
   const Vec2 move = clear.value_or(Vec2(0));
   amount.way = Rect::Between(way.Min() + move, way.Max() + move);

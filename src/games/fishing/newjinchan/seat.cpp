@@ -62,6 +62,10 @@ void NewJinChanPlayer::ShownTips(const Object& space, std::vector<Rect>& tips) c
   tips.push_back(Rect::Between(glm::min(low, high), glm::max(low, high)));
 }
 
+void NewJinChanPlayer::ComingPlaces(std::vector<Rect>& places) const {
+  if (skipChipAnimCtrl_) places.push_back(CoinRow(skipChipAnimCtrl_->object().localPosition().x));
+}
+
 int LockLineDots(float length, float markerWidth, float dotWidth) {
   if (dotWidth <= 0) return 0;
   // Halves go to the even number.

@@ -25,6 +25,8 @@ class NewJinChanPlayer : public BirdSeat {
   // Also the row of its jumping coins.
   void KeptPlaces(std::vector<Rect>& places, bool shownOnly) const override;
   void ShownTips(const Object& space, std::vector<Rect>& tips) const override;
+  // Its row of coins, where it stands.
+  void ComingPlaces(std::vector<Rect>& places) const override;
 
   static void Describe(Type<NewJinChanPlayer>& type);
 

@@ -40,6 +40,9 @@ class LineageSeat : public FishingSeat {
   // How far from the seat what a catch of its own may show over its cannon reaches, for a stack of big tips
   // that reaches this far.
   virtual float ColumnReach(float stack) const { return stack; }
+  // Where else, beside the column over its cannon, what a catch of its own shows comes, in the space of the
+  // seats.
+  virtual void ComingPlaces(std::vector<Rect>& /*places*/) const {}
   // How far across from the middle of its cannon what it shows over it reaches, for big tips that reach this
   // far.
   virtual float ColumnHalfWidth(float tips) const { return tips; }

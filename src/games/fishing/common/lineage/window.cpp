@@ -357,18 +357,24 @@ void LineageWindow::PlaceAmount(RisingAmount& amount) {
     if (&other != &amount && other.text && !other.text->doomed()) kept.push_back(other.way);
   }
   const size_t seatsAndAmounts = kept.size();
-  // What each seat shows over its cannon now; then the places it keeps there for the tips that come with a
-  // catch, such as this one's. Where all of it leaves no room, what shows; where even that leaves none, the
-  // seats and the other amounts alone.
+  // What each seat shows over its cannon now, the column of the catching seat, and the places that each seat
+  // keeps for the tips that may come.
   std::vector<Rect> places;
   for (const Ref<FishingSeat>& seat : seats()) {
     const auto* tips = dynamic_cast<const LineageSeat*>(seat.get());
     if (!tips || !tips->object().activeSelf()) continue;
     tips->ShownTips(layer, kept);
-    tips->KeptPlaces(places, false);
+    // The catching seat's own come where it says.
+    if (tips != amount.catcher.get()) tips->KeptPlaces(places, false);
   }
   const size_t shown = kept.size();
-  if (amount.catcher) kept.push_back(ColumnOver(*amount.catcher));
+  std::vector<Rect> coming;
+  if (amount.catcher) {
+    kept.push_back(ColumnOver(*amount.catcher));
+    amount.catcher->ComingPlaces(coming);
+  }
+  const size_t column = kept.size() + coming.size();
+  places.insert(places.begin(), coming.begin(), coming.end());
   if (const Object* space = seats().empty() || !seats()[0] ? nullptr : seats()[0]->object().parent()) {
     for (const Rect& place : places) {
       const Vec2 low(layer.InverseTransformPoint(space->TransformPoint(Vec3(place.Min(), 0))));
@@ -376,11 +382,12 @@ void LineageWindow::PlaceAmount(RisingAmount& amount) {
       kept.push_back(Rect::Between(glm::min(low, high), glm::max(low, high)));
     }
   }
-  // The more it keeps clear of, the nearer to its fish it stays.
+  // Near its fish, clear of all of it; else farther, or clear of less and less.
   std::optional<Vec2> clear;
   for (const auto& [count, reach] :
        {std::pair{kept.size(), kAmountReach / 2}, std::pair{kept.size(), kAmountReach},
-        std::pair{shown, kAmountReach}, std::pair{seatsAndAmounts, kAmountReach}}) {
+        std::pair{column, kAmountReach}, std::pair{shown, kAmountReach},
+        std::pair{seatsAndAmounts, kAmountReach}}) {
     if (!clear) clear = MoveClear(way, std::span(kept).first(count), Bounds(), reach);
   }
   const Vec2 move = clear.value_or(Vec2(0));

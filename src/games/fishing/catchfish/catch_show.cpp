@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/animation/tween_components.h"
 #include "engine/base/type.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "games/fishing/catchfish/buffs.h"
@@ -14,6 +15,7 @@
 #include "games/fishing/common/seat/mirroring.h"
 #include "games/fishing/common/view/brief_effect.h"
 #include "games/fishing/common/view/plane.h"
+#include "games/fishing/common/window/clear_places.h"
 #include "games/fishing/common/window/flying_chips.h"
 #include "protocol/games/fishing.pb.h"
 #include "resources/tables/fishing_rows.pb.h"
@@ -27,6 +29,11 @@ constexpr int kGrandCatchEffect = 1065, kLightningEffect = 1078;
 constexpr float kEffectSeconds = 1;
 constexpr float kTipClearance = 50, kTipRestSeconds = 1, kTipHomeSeconds = 0.3f;
 constexpr float kTextRise = 40, kTextSeconds = 1;
+// The largest that an amount grows to as it comes; where a catch's coins jump around its point; and how far
+// either may go to lie clear.
+constexpr float kTextGrowth = 1.1f;
+constexpr Rect kCoinJump{-110, -80, 220, 220};
+constexpr float kReach = 300;
 
 // Other seats keep the template's colour.
 constexpr std::pair<int, Color> kTextColors[] = {{0, Color::Bytes(245, 128, 78)},
@@ -60,8 +67,14 @@ void CatchShow::Present(const pb::CatchFish_RemoveFishRes& push, CatchFishPlayer
     }
     if (push.tag() == FishTag::kLightning) DrawShanDianLine(game, lastBuffPoint_, kSeaCentre);
     AudioManager::Ins().play("cf_NormalFishChip");
-    ShowFlyChip(*this, fish->data().szchippath(), catcher, fish->position());
-    showFlyText(info.getchip(), fish->position(), catcher.number());
+    // The coins jump beside another seat rather than over it, and the amount rises over them, clear of every
+    // seat and of the other amounts.
+    const Vec2 shown = ToWindow(fish->position());
+    const Rect jump = Rect::Between(shown + kCoinJump.Min(), shown + kCoinJump.Max());
+    const Vec2 point =
+        FromWindow(shown + MoveClear(jump, KeptClear(window, &catcher), Bounds(), kReach).value_or(Vec2(0)));
+    ShowFlyChip(*this, fish->data().szchippath(), catcher, point);
+    showFlyText(info.getchip(), point, catcher.number(), KeptClear(window, nullptr));
   }
   if (catcher.mainPlayer() && anyFound && push.listcatch_size() > 1)
     catcher.showHitsTip(push.listcatch_size());
@@ -110,14 +123,30 @@ void CatchShow::DrawShanDianLine(FishingGame& game, Vec2 from, Vec2 to) {
   }
 }
 
-void CatchShow::showFlyText(int64_t chips, Vec2 point, int seat) {
+std::vector<Rect> CatchShow::KeptClear(const CatchFishWindow& window, const FishingSeat* catcher) const {
+  std::vector<Rect> kept;
+  SeatParts(object(), window.seats(), catcher, kept);
+  SideButtons(object(), window.object(), kept);
+  return kept;
+}
+
+Rect CatchShow::Bounds() const { return Rect::Around(Vec2(0), The<Screen>().SizeInUnits()); }
+
+void CatchShow::showFlyText(int64_t chips, Vec2 point, int seat, std::vector<Rect> kept) {
   Object& text = flyText_->object().Clone(&object());
   auto& label = text.Get<Label>();
   label.SetText(std::to_string(chips));
   for (const auto& [coloredSeat, color] : kTextColors) {
     if (coloredSeat == seat) label.SetColor(color);
   }
-  text.SetLocalXY(ToWindow(point));
+  // Its whole way up, as large as it grows.
+  const Rect at = Rect::Around(ToWindow(point), label.PrintedSize() * kTextGrowth);
+  const Rect way = at.Union(Rect::Between(at.Min() + Vec2(0, kTextRise), at.Max() + Vec2(0, kTextRise)));
+  std::erase_if(amounts_, [](const auto& amount) { return !amount.first || amount.first->doomed(); });
+  for (const auto& [amount, going] : amounts_) kept.push_back(going);
+  const Vec2 move = MoveClear(way, kept, Bounds(), kReach).value_or(Vec2(0));
+  amounts_.emplace_back(&text, Rect::Between(way.Min() + move, way.Max() + move));
+  text.SetLocalXY(ToWindow(point) + move);
   text.SetActive(true);
   Tween::LocalMoveY(*this, text, kTextRise, kTextSeconds).Relative().OnComplete([&text] { text.Destroy(); });
 }

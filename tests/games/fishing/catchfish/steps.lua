@@ -1,5 +1,6 @@
 -- What the CatchFish journeys share.
-local steps = require "games.fishing.steps" { window = "CatchFish", control = "catchfish" }
+local steps = require "games.fishing.steps" { window = "CatchFish", control = "catchfish", mode = "CatchFish",
+                                              cannon = "CatchFishCannon" }
 
 steps.CLOWNFISH, steps.PUFFER, steps.TURTLE, steps.SHARK = 2, 5, 8, 11
 

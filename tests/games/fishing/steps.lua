@@ -332,13 +332,21 @@ return function(game)
   -- on each other seat's card and cannon and on the place of an empty seat, and at last everyone at once in front
   -- of their cannons. All the while the catches keep clear (`catches_keep_clear`). The player sits at the bottom
   -- left of a calm table.
-  function steps.catches_keep_clear_at_every_shape(small, big)
+  -- Players that the sandbox does not seat sit at the seats of `filled`, by the server's word alone.
+  function steps.catches_keep_clear_at_every_shape(small, big, filled)
     screen(1334, 750)
     sign_in_as_guest()
     sandbox[game.control] { calm = true, luck = 0, seat = 0 }
     enter_game(game.mode)
     wait_for(game.window .. "/Seat0/" .. game.cannon)
-    local players = { [0] = sandbox.account {}.id }
+    local players, pushed = { [0] = sandbox.account {}.id }, {}
+    for _, seat in ipairs(filled or {}) do
+      pushed[seat] = 70000 + seat
+      push(game.mode, "MSGID_CATCHFISH_UPDATE_PLAYER_RES", { iAddPlayer = 1, stPlayer = { iPlayerID = pushed[seat],
+        szUserHead = "2", iSeat = seat, szNickName = "Neighbour " .. seat, stChips = { iLongValue = 5000000 } } })
+      wait_for(("%s/Seat%d/Player"):format(game.window, seat))
+      players[seat] = pushed[seat]
+    end
     for _, player in ipairs(sandbox.house_players()) do
       for _, name in ipairs(find_all(game.window .. "/Seat*/Player/Name/=" .. player.name)) do
         local seat = name
@@ -348,7 +356,12 @@ return function(game)
     end
     local function catch(seat, kind, at, chips)
       local _, gid = steps.place(kind, at[1], at[2])
-      sandbox[game.control .. "_catch"] { gids = { gid }, chips = chips, player = players[seat] }
+      if pushed[seat] then
+        push(game.mode, "MSGID_CATCHFISH_DELETE_FISH_RES",
+             { iPlayerID = pushed[seat], listCatch = { { fishGID = gid, getChip = chips } } })
+      else
+        sandbox[game.control .. "_catch"] { gids = { gid }, chips = chips, player = players[seat] }
+      end
     end
     local over = screen_extent(game.window .. "/Seat0/Cannon/Base")
     for n = 1, 3 do

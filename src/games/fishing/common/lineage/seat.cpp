@@ -39,8 +39,9 @@ constexpr Rect kHitsArea{-94, -30, 206, 60};
 // "You are here", with the arrow under it and as high as it bobs.
 constexpr Rect kIsMeArea{-85, -56, 170, 90};
 constexpr float kSmallTipGap = 6;
-// The most that a big tip grows beyond its size as it comes.
-constexpr float kTipGrowth = 1.1f;
+// The most that a big tip grows beyond its size as it comes; and how far a small tip's picture and words
+// reach beyond its card.
+constexpr float kTipGrowth = 1.1f, kSmallTipBeyondCard = 1.4f;
 
 Rect Shifted(Rect rect, Vec2 by) { return Rect::Between(rect.Min() + by, rect.Max() + by); }
 
@@ -154,13 +155,22 @@ void LineageSeat::ShownTips(const Object& space, std::vector<Rect>& tips) const 
   for (const Ref<Object>& tip : {isMe_, hitTip_}) {
     if (tip) add(*tip);
   }
-  // The small tip grows from nothing, to the size it was placed at.
+  // The small tip grows from nothing, to the size it was placed at and a little beyond.
   if (const Object* seats = object().parent(); seats && smallFishTip_->activeInHierarchy()) {
-    const Rect area =
-        Shifted(smallTipArea_, Vec2(object().localPosition()) + Vec2(smallFishTip_->localPosition()));
-    const Vec2 low(space.InverseTransformPoint(seats->TransformPoint(Vec3(area.Min(), 0))));
-    const Vec2 high(space.InverseTransformPoint(seats->TransformPoint(Vec3(area.Max(), 0))));
-    tips.push_back(Rect::Between(glm::min(low, high), glm::max(low, high)));
+    const float scale = smallFishTip_->localScale().x;
+    const std::optional<Rect> extent = scale > 0 ? ExtentIn(space, *smallFishTip_) : std::nullopt;
+    const Vec2 middle(space.InverseTransformPoint(smallFishTip_->position()));
+    if (extent) {
+      const float grown = smallTipScale_ * kTipGrowth / scale;
+      tips.push_back(Rect::Between(middle + (extent->Min() - middle) * grown,
+                                   middle + (extent->Max() - middle) * grown));
+    } else {
+      const Rect area =
+          Shifted(smallTipArea_, Vec2(object().localPosition()) + Vec2(smallFishTip_->localPosition()));
+      const Vec2 low(space.InverseTransformPoint(seats->TransformPoint(Vec3(area.Min(), 0))));
+      const Vec2 high(space.InverseTransformPoint(seats->TransformPoint(Vec3(area.Max(), 0))));
+      tips.push_back(Rect::Around(middle, (glm::max(low, high) - glm::min(low, high)) * kSmallTipBeyondCard));
+    }
   }
 }
 
@@ -173,6 +183,7 @@ bool LineageSeat::PlaceSmallTip(float scale) {
   const Vec2 seat(object().localPosition());
   const Vec2 size = card->size() * scale;
   smallTipArea_ = Rect::Around(Vec2(0), size);
+  smallTipScale_ = scale;
   const Rect screen = Rect::Around(Vec2(0), The<Screen>().SizeInUnits());
   std::vector<Rect> kept;
   SideButtons(*space, *space, kept);

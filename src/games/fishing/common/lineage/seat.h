@@ -65,6 +65,7 @@ class LineageSeat : public FishingSeat {
   std::optional<Vec2> smallTipHome_;
   // What its small tip covers around its middle, at the scale it last had.
   Rect smallTipArea_;
+  float smallTipScale_ = 1;
   Ref<Object> lockLine_, lockEnd_;
   float flashLeft_ = 0;
 };

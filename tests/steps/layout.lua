@@ -55,3 +55,22 @@ function screen_extent(target)
   local object = type(target) == "string" and find(target) or target
   return object and driver.extent(object) or nil
 end
+
+-- The kit's rims draw their ring out to a little under half their width.
+local RIM_EDGE = 0.495
+
+-- A face shown in a round rim is cut to it: the two share a centre, and no corner of the face's picture reaches
+-- past the ring's outer edge. `head` and `rim` are objects below the window `window`.
+function expect_inside_rim(window, head, rim)
+  local face, ring = layout_box(window, head), layout_box(window, rim)
+  local half = math.min(face[3] - face[1], face[4] - face[2]) / 2
+  local scale = (face[3] - face[1]) / xy(driver.field(head, "Sprite", "size"))
+  local radius = math.min(driver.field(head, "Sprite", "cornerRadius") * scale, half)
+  local reach = (half - radius) * math.sqrt(2) + radius
+  local edge = (ring[3] - ring[1]) * RIM_EDGE
+  local off = math.max(math.abs(face[1] + face[3] - ring[1] - ring[3]), math.abs(face[2] + face[4] - ring[2] - ring[4])) / 2
+  if reach + off > edge + 0.01 then
+    error(("%s reaches %.1f from its rim's centre, past the ring's edge at %.1f"):format(driver.path_of(head), reach + off,
+      edge), 2)
+  end
+end

@@ -4,6 +4,7 @@ local steps = require "games.arcade.fruit_machine.steps"
 
 steps.enter(20000)
 shot "fruit/machine"
+expect_inside_rim("SgjUWindow", find "SgjUWindow/Me/Avatar/Head", find "SgjUWindow/Me/Avatar/Frame")
 steps.stake(0)
 steps.stake(7)
 expect(text "TotalBet/Value", "2")

@@ -12,7 +12,8 @@ local function faces()
   local shown = 0
   for _, head in ipairs(find_all(slots.WINDOW .. "/Head")) do
     local view = head:GetComponent "AvatarView"
-    if view and head:GetComponent("Sprite").picture ~= view.placeholder then shown = shown + 1 end
+    local picture = head:GetComponent("Sprite").picture
+    if view and picture and picture ~= view.placeholder then shown = shown + 1 end
   end
   return shown
 end
@@ -23,3 +24,11 @@ local fetches = #fetched "headImg"
 expect(faces(), 4)
 frames(30)
 expect(#fetched "headImg", fetches)
+
+-- Each face is cut to its round rim.
+local seats = find_all(slots.WINDOW .. "/Seats/Seat*")
+expect(#seats, 6)
+for _, seat in ipairs(seats) do
+  local player = seat:GetComponent "SlotsPlayer"
+  expect_inside_rim(slots.WINDOW, player.headImage.object, player.headFrame.object)
+end

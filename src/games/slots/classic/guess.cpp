@@ -30,7 +30,8 @@ bool Dragon() { return MachineSetup::Current().Is("OLSLOTO_WLZB"); }
 
 Ref<Guess3DMgr>& Current() { return The<Ref<Guess3DMgr>>(); }
 
-constexpr Vec3 kDragonCardAt{0, -40, -200};
+// The dragon's one card stands over the stake and the way out, clear of both.
+constexpr Vec3 kDragonCardAt{0, 4, -200};
 constexpr float kDragonCardScale = 0.9f;
 constexpr Vec3 kRowScale{0.4f, 0.45f, 1};
 

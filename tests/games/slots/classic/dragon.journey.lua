@@ -62,6 +62,9 @@ for _, answer in ipairs { { "Colours/btn_Red", true }, { "Suits/btn_Heitao", tru
   tap(GUESS .. "/" .. answer[1])
   wait(1.5)
 end
+-- The one card stands clear of the stake and of the way out.
+expect_apart(GUESS, "Cards/Hidden/Face", "Stake")
+expect_apart(GUESS, "Cards/Hidden/Face", "Close")
 shot "slots/dragon-guess"
 expect(shown(GUESS .. "/History/HistroyList/Suit3"), true)
 wait_for_gone(GUESS, 4)

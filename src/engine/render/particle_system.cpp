@@ -172,29 +172,43 @@ float ParticleSystem::Between(Vec2 range) {
   return glm::mix(range.x, range.y, static_cast<float>(chance_ >> 8) / (1 << 24));
 }
 
-Color32 ParticleSystem::ColorOf(const Particle& particle) const {
-  const float lived = particle.age / particle.life;
-  const float rising = fadeIn > 0 ? lived / fadeIn : 1;
-  const float falling = fadeOut > 0 ? (1 - lived) / fadeOut : 1;
-  const float shown = std::min({rising, falling, 1.0f});
-  const Color tone = color().WithAlpha(shown) * particle.color;
-  return Color32::From(endColor == Color::White() ? tone : tone * Lerp(Color::White(), endColor, lived));
+ParticleSystem::Drawing ParticleSystem::DrawingNow() const {
+  const PicturePtr& picture = this->picture();
+  return {.color = color(),
+          .endColor = endColor,
+          .plainEnd = endColor == Color::White(),
+          .alongMotion = alongMotion,
+          .gravity = gravity,
+          .drag = drag,
+          .endScale = endScale,
+          .fadeIn = fadeIn,
+          .fadeOut = fadeOut,
+          .tallness = picture && picture->size.x > 0 ? picture->size.y / picture->size.x : 1};
 }
 
-void ParticleSystem::Place(const Particle& particle, float tallness, Vertex* quad) const {
-  const Motion motion = MotionAt(particle.age, particle.velocity, gravity, drag);
+Color32 ParticleSystem::ColorOf(const Particle& particle, const Drawing& drawing) {
+  const float lived = particle.age / particle.life;
+  const float rising = drawing.fadeIn > 0 ? lived / drawing.fadeIn : 1;
+  const float falling = drawing.fadeOut > 0 ? (1 - lived) / drawing.fadeOut : 1;
+  const float shown = std::min({rising, falling, 1.0f});
+  const Color tone = drawing.color.WithAlpha(shown) * particle.color;
+  return Color32::From(drawing.plainEnd ? tone : tone * Lerp(Color::White(), drawing.endColor, lived));
+}
+
+void ParticleSystem::Place(const Particle& particle, const Drawing& drawing, Vertex* quad) {
+  const Motion motion = MotionAt(particle.age, particle.velocity, drawing.gravity, drawing.drag);
   const float half =
-      particle.size * particle.scale * glm::mix(1.0f, endScale, particle.age / particle.life) / 2;
+      particle.size * particle.scale * glm::mix(1.0f, drawing.endScale, particle.age / particle.life) / 2;
   // A turn by nothing is left out, and so is a cosine of nothing: each would give what is used without it.
-  const Vec2 axis = particle.spin == 0 && !alongMotion
+  const Vec2 axis = particle.spin == 0 && !drawing.alongMotion
                         ? particle.axis
                         : Heading(particle.rotation + particle.spin * particle.age +
-                                  (alongMotion ? DegreesOf(motion.velocity) : 0));
+                                  (drawing.alongMotion ? DegreesOf(motion.velocity) : 0));
   const float tumbled = particle.tumble == 0 ? 1.0f : std::cos(glm::radians(particle.tumble * particle.age));
   const Vec3 right(axis * (half * tumbled), 0);
-  const Vec3 up = Vec3(-axis.y, axis.x, 0) * (half * tallness);
+  const Vec3 up = Vec3(-axis.y, axis.x, 0) * (half * drawing.tallness);
   const Vec3 at = particle.position + Vec3(motion.travelled * particle.scale, 0);
-  const Color32 tone = ColorOf(particle);
+  const Color32 tone = ColorOf(particle, drawing);
   quad[0] = {at - right - up, {0, 1}, tone};
   quad[1] = {at - right + up, {0, 0}, tone};
   quad[2] = {at + right + up, {1, 0}, tone};
@@ -202,22 +216,20 @@ void ParticleSystem::Place(const Particle& particle, float tallness, Vertex* qua
 }
 
 void ParticleSystem::Build(Geometry& geometry) {
-  const PicturePtr& picture = this->picture();
-  const float tallness = picture && picture->size.x > 0 ? picture->size.y / picture->size.x : 1;
+  const Drawing drawing = DrawingNow();
   for (const Particle& particle : particles_) {
     Vertex quad[4];
-    Place(particle, tallness, quad);
+    Place(particle, drawing, quad);
     geometry.AddQuad(quad[0], quad[1], quad[2], quad[3]);
   }
 }
 
 bool ParticleSystem::MoveVertices(Geometry& geometry) {
   if (geometry.vertices.size() != 4 * particles_.size()) return false;
-  const PicturePtr& picture = this->picture();
-  const float tallness = picture && picture->size.x > 0 ? picture->size.y / picture->size.x : 1;
+  const Drawing drawing = DrawingNow();
   Vertex* quad = geometry.vertices.data();
   for (const Particle& particle : particles_) {
-    Place(particle, tallness, quad);
+    Place(particle, drawing, quad);
     quad += 4;
   }
   return true;

@@ -86,9 +86,20 @@ class ParticleSystem : public Drawable {
   void EmitDue(float seconds);
   Particle NewParticle();
   Vec2 BirthPlace();
-  Color32 ColorOf(const Particle& particle) const;
+  // What every particle of one drawing reads, taken out of the system once for all of them.
+  struct Drawing {
+    Color color;
+    Color endColor;
+    bool plainEnd;  // the end colour is white, and changes nothing
+    bool alongMotion;
+    Vec2 gravity;
+    float drag, endScale, fadeIn, fadeOut;
+    float tallness;  // of the picture, to its width
+  };
+  Drawing DrawingNow() const;
+  static Color32 ColorOf(const Particle& particle, const Drawing& drawing);
   // The particle's quad as it stands now: bottom left, top left, top right, bottom right.
-  void Place(const Particle& particle, float tallness, Vertex* quad) const;
+  static void Place(const Particle& particle, const Drawing& drawing, Vertex* quad);
   float Between(Vec2 range);
 
   std::vector<Particle> particles_;

@@ -60,6 +60,7 @@ void BoundTrack::FindField(const std::string& name) {
     field_ = type->FindField(name);
     if (!field_) continue;
     component_ = Value::OfReference(component);
+    fieldOwner_ = component;
     blends_ = Blends(field_->kind);
     if (blends_) floats_ = field_->FloatsAt(component_);
     floatCount_ = field_->kind == "float" ? 1 : field_->kind == "vec2" ? 2 : field_->kind == "vec3" ? 3 : 4;
@@ -123,8 +124,15 @@ void BoundTrack::Show(float time, float weight) {
   WriteNumbers(numbers);
 }
 
+// The last key at or before the time, or the first. A clip mostly plays on within the key it was at, so that
+// one is tried before the search: it is the answer only if the next key is still to come.
 size_t BoundTrack::KeyAt(float time) const {
-  return std::max<ptrdiff_t>(std::ranges::upper_bound(times_, time) - times_.begin(), 1) - 1;
+  const size_t last = lastKey_;
+  if (last < times_.size() && (last == 0 || times_[last] <= time) &&
+      (last + 1 == times_.size() || time < times_[last + 1])) {
+    return last;
+  }
+  return lastKey_ = std::max<ptrdiff_t>(std::ranges::upper_bound(times_, time) - times_.begin(), 1) - 1;
 }
 
 Vec4 BoundTrack::NumbersAt(float time) const {

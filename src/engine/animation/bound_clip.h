@@ -12,6 +12,7 @@
 
 namespace hall {
 
+class Component;
 class FieldInfo;
 class Visual;
 struct Channel;
@@ -30,7 +31,7 @@ class BoundTrack {
  private:
   void FindField(const std::string& name);
   void ReadKeys(float clipLength);
-  bool IsThere() const { return object_ && (!field_ || component_.AsReference()); }
+  bool IsThere() const { return object_ && (!field_ || fieldOwner_); }
   size_t KeyAt(float time) const;
   Vec4 NumbersAt(float time) const;
   Vec4 ReadNumbers() const;
@@ -48,6 +49,7 @@ class BoundTrack {
   const Channel* channel_ = nullptr;
   const FieldInfo* field_ = nullptr;
   Value component_;
+  Ref<Component> fieldOwner_;  // the same, followed without the value
   bool blends_ = false;
   mutable Ref<Visual> alphaTarget_;
   // The field's own numbers, for one made of floats; they live as long as its component.
@@ -57,6 +59,7 @@ class BoundTrack {
   glm::bvec4 axes_{true};
 
   std::vector<float> times_;
+  mutable size_t lastKey_ = 0;  // that KeyAt found last
   std::vector<Vec4> numbers_;
   Vec4 rest_{0}, shown_{0};
   Value restHeld_;

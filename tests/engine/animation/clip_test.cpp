@@ -66,6 +66,19 @@ TEST_F(ClipTest, MovesTransformsColoursAndDeclaredFields) {
   EXPECT_EQ(arm.localPosition(), Vec3(5, 0, 0));
 }
 
+// Each time finds its own keys, whichever time was shown before it: later, earlier, on a key or past the end.
+TEST_F(ClipTest, AnyTimeFindsItsKeysWhateverCameBefore) {
+  player.clips["Steps"] = Read(R"({"tracks": [
+    {"path": "Arm", "field": "position.x", "times": [0, 1, 1, 2, 4], "values": [0, 10, 20, 20, 60]}]})");
+  player.Play("Steps");
+  const std::pair<float, float> shown[] = {{0.5f, 5},     {1.5f, 20}, {0.25f, 2.5f}, {3, 40}, {1, 20},
+                                           {0.99f, 9.9f}, {4, 60},    {0, 0},        {2, 20}, {3.5f, 50}};
+  for (const auto& [time, x] : shown) {
+    player.Seek(time);
+    EXPECT_NEAR(arm.localPosition().x, x, kClose) << "at " << time;
+  }
+}
+
 TEST_F(ClipTest, RepeatsAtItsSpeedThenPlaysTheQueue) {
   player.onMark.Add(*this, [this](const std::string& name) { Note(name)(); });
   player.speed = 2;

@@ -26,7 +26,10 @@ constexpr int64_t kTicksPerFixedStep = 20;
 constexpr float kBezierStep = 0.001f;
 constexpr int kAdvancedRoomIds[] = {60004, 400004, 640003, 670003, 690003};
 
-Vec2 ScreenRatios() { return {globals().SCREEN_WIDTH_RATIO, globals().SCREEN_HEIGHT_RATIO}; }
+Vec2 ScreenRatios() {
+  const GlobalVariable& global = globals();
+  return {global.SCREEN_WIDTH_RATIO, global.SCREEN_HEIGHT_RATIO};
+}
 
 Vec2 BezierAt(std::span<const Vec2> points, float t) {
   const float u = 1 - t;

@@ -36,9 +36,10 @@ float ToWindowAngle(float heading) {
   return glm::degrees(std::atan2(along.y, along.x));
 }
 
+// The turn first: what it marks below the object covers the move too, which then marks nothing again.
 void ShowOnSea(Object& object, Vec2 design, float degrees) {
-  if (const Vec2 shown = ToWindow(design); Vec2(object.localPosition()) != shown) object.SetLocalXY(shown);
   if (object.localEulerAngles() != Vec3(0, 0, WrapAngle(degrees))) object.SetLocalAngle(degrees);
+  if (const Vec2 shown = ToWindow(design); Vec2(object.localPosition()) != shown) object.SetLocalXY(shown);
 }
 
 float WindowAngle::Of(float heading) {

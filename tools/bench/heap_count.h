@@ -1,17 +1,20 @@
-// Counts the program's heap allocations, for the benchmarks that report allocations per frame. It replaces
-// the global allocation functions, so a benchmark includes it in its one source file and nowhere else.
+// Counts the program's heap allocations, for the benchmarks that report allocations per frame: those of the
+// ordinary heap and the pieces of the objects' own. It replaces the global allocation functions, so a
+// benchmark includes it in its one source file and nowhere else.
 #pragma once
 
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
+#include "engine/base/packed_heap.h"
+
 namespace hall::bench {
 
 inline thread_local std::size_t heapAllocations = 0;
 
 // The allocations made so far on this thread.
-inline std::size_t HeapAllocations() { return heapAllocations; }
+inline std::size_t HeapAllocations() { return heapAllocations + hall::PackedHeap::TakenOnThisThread(); }
 
 }  // namespace hall::bench
 

@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include "engine/base/packed_heap.h"
 #include "engine/base/type.h"
 #include "engine/scene/world.h"
 #include "engine/time/delayed_calls.h"
@@ -7,6 +8,20 @@
 namespace hall {
 
 Component::~Component() = default;
+
+void* Component::operator new(std::size_t size) { return PackedHeap::TakeForScene(size); }
+
+void* Component::operator new(std::size_t size, std::align_val_t alignment) {
+  return ::operator new(size, alignment);
+}
+
+void Component::operator delete(void* memory, std::size_t size) noexcept {
+  PackedHeap::GiveForScene(memory, size);
+}
+
+void Component::operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+  ::operator delete(memory, size, alignment);
+}
 
 void Component::OnFixedUpdate() { The<World>().LeaveStep(*this, World::Phase::Fixed); }
 

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,12 @@ class Component : public Tracked {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   ~Component() override;
+
+  // From the objects' heap, a type aligned beyond its grain from the ordinary one.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+  static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept;
 
   // Not yet there in the constructor.
   Object& object() const { return *object_; }

@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/packed_heap.h"
 #include "engine/base/type.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "engine/time/delayed_calls.h"
 
 namespace hall {
+
+void* Object::operator new(std::size_t size) { return PackedHeap::TakeForScene(size); }
+
+void Object::operator delete(void* memory, std::size_t size) noexcept {
+  PackedHeap::GiveForScene(memory, size);
+}
 
 Object::Object(std::string_view name) : name_(name) {}
 Object::~Object() { ShapeChanged(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,10 @@ class Object final : public Tracked {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   ~Object() override;
+
+  // Objects and components come from a heap of their own (`PackedHeap`), which keeps them close together.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
 
   void Destroy(float delay = 0);
   // Also deactivates it and takes it out of its parent at once, so that a list can be refilled in the same

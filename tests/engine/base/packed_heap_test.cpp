@@ -1,0 +1,127 @@
+#include "engine/base/packed_heap.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace hall {
+namespace {
+
+using testing::Each;
+using testing::Eq;
+
+uintptr_t At(const void* piece) { return reinterpret_cast<uintptr_t>(piece); }
+
+TEST(PackedHeapTest, PiecesTakenInTurnLieOneAfterAnotherWhateverTheirSizes) {
+  PackedHeap heap;
+  const std::vector<size_t> sizes = {336, 688, 40, 1, 2048, 24};
+  std::vector<void*> pieces;
+  for (const size_t size : sizes) pieces.push_back(heap.Take(size));
+  // Each rounded up to the grain, and no more.
+  const std::vector<uintptr_t> steps = {336, 688, 48, 16, 2048};
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(At(pieces[i + 1]) - At(pieces[i]), steps[i]) << i;
+  for (const void* piece : pieces) EXPECT_EQ(At(piece) % PackedHeap::kGrain, 0u);
+  EXPECT_EQ(heap.ReservedBytes(), PackedHeap::kBlock);
+  EXPECT_EQ(heap.TakenBytes(), 336u + 688 + 48 + 16 + 2048 + 32);
+  for (size_t i = 0; i < sizes.size(); ++i) heap.Give(pieces[i], sizes[i]);
+  EXPECT_EQ(heap.TakenBytes(), 0u);
+}
+
+TEST(PackedHeapTest, AGivenPieceServesTheNextOfItsSizeAndNoOther) {
+  PackedHeap heap;
+  void* const first = heap.Take(40);
+  void* const second = heap.Take(40);
+  heap.Give(first, 40);
+  heap.Give(second, 40);
+  void* const larger = heap.Take(64);
+  EXPECT_GT(At(larger), At(second));
+  // The same number of grains, last given first.
+  EXPECT_EQ(heap.Take(33), second);
+  EXPECT_EQ(heap.Take(48), first);
+  EXPECT_GT(At(heap.Take(40)), At(larger));
+}
+
+TEST(PackedHeapTest, WhatDoesNotFitTheLastBlockGoesOnAndItsRestServesLater) {
+  PackedHeap heap;
+  std::vector<void*> pieces;
+  constexpr size_t kSize = 2000;  // 125 grains, which do not divide a block
+  const size_t perBlock = PackedHeap::kBlock / kSize;
+  for (size_t i = 0; i < 2 * perBlock + 1; ++i) pieces.push_back(heap.Take(kSize));
+  EXPECT_EQ(heap.ReservedBytes(), 3 * PackedHeap::kBlock);
+  const std::set<void*> distinct(pieces.begin(), pieces.end());
+  EXPECT_EQ(distinct.size(), pieces.size());
+  for (void* piece : pieces) {
+    const uintptr_t offset = At(piece) % PackedHeap::kBlock;
+    EXPECT_LE(offset + kSize, PackedHeap::kBlock) << "a piece runs across the end of its block";
+  }
+  // Each full block's rest, what its pieces leave of 2 MB, serves pieces of that size, the latest first.
+  const size_t rest = PackedHeap::kBlock - perBlock * kSize;
+  void* const fillers[] = {heap.Take(rest), heap.Take(rest)};
+  EXPECT_EQ(At(fillers[0]), At(pieces[2 * perBlock - 1]) + kSize);
+  EXPECT_EQ(At(fillers[1]), At(pieces[perBlock - 1]) + kSize);
+  EXPECT_EQ(heap.ReservedBytes(), 3 * PackedHeap::kBlock);
+  for (void* piece : pieces) heap.Give(piece, kSize);
+  for (void* filler : fillers) heap.Give(filler, rest);
+}
+
+TEST(PackedHeapTest, LargePiecesComeFromTheOrdinaryHeap) {
+  PackedHeap heap;
+  void* const large = heap.Take(PackedHeap::kLargest + 1);
+  EXPECT_EQ(heap.ReservedBytes(), 0u);
+  EXPECT_EQ(heap.TakenBytes(), 0u);
+  heap.Give(large, PackedHeap::kLargest + 1);
+  heap.Give(nullptr, 64);
+}
+
+TEST(PackedHeapTest, ThreadsTakingAndGivingAtOnceNeverShareAPiece) {
+  PackedHeap heap;
+  constexpr int kThreads = 4, kRounds = 2000, kHeld = 16;
+  std::array<bool, kThreads> clean;
+  clean.fill(true);
+  {
+    std::vector<std::jthread> threads;
+    for (int number = 0; number < kThreads; ++number) {
+      threads.emplace_back([&heap, &clean, number = static_cast<uint64_t>(number)] {
+        std::vector<uint64_t*> held;
+        for (int round = 0; round < kRounds; ++round) {
+          auto* const piece = static_cast<uint64_t*>(heap.Take(48));
+          for (int word = 0; word < 6; ++word) piece[word] = number;
+          held.push_back(piece);
+          if (held.size() < kHeld) continue;
+          for (uint64_t* kept : held) {
+            for (int word = 0; word < 6; ++word) clean[number] = clean[number] && kept[word] == number;
+            heap.Give(kept, 48);
+          }
+          held.clear();
+        }
+        for (uint64_t* kept : held) heap.Give(kept, 48);
+      });
+    }
+  }
+  EXPECT_THAT(clean, Each(Eq(true)));
+  EXPECT_EQ(heap.TakenBytes(), 0u);
+}
+
+TEST(PackedHeapTest, EachThreadCountsThePiecesItTook) {
+  PackedHeap heap;
+  const size_t before = PackedHeap::TakenOnThisThread();
+  void* const small = heap.Take(100);
+  void* const large = heap.Take(PackedHeap::kLargest * 2);  // the ordinary heap counts its own
+  size_t elsewhere = 0;
+  std::jthread([&] {
+    const size_t start = PackedHeap::TakenOnThisThread();
+    heap.Give(heap.Take(100), 100);
+    elsewhere = PackedHeap::TakenOnThisThread() - start;
+  }).join();
+  EXPECT_EQ(PackedHeap::TakenOnThisThread() - before, 1u);
+  EXPECT_EQ(elsewhere, 1u);
+  heap.Give(small, 100);
+  heap.Give(large, PackedHeap::kLargest * 2);
+}
+
+}  // namespace
+}  // namespace hall

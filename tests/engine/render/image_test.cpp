@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/render/picture.h"
 #include "stage.h"
 
@@ -21,6 +23,35 @@ TEST(Image, SurvivesPngExactlyAndJpegNearly) {
   EXPECT_TRUE(std::ranges::equal(Image::Decode(image.EncodePng()).pixels(), image.pixels()));
   EXPECT_EQ(Image::Measure(Image(30, 7).EncodeJpeg()), (PixelSize{30, 7}));
   EXPECT_THROW(Image().EncodePng(), ImageError);
+}
+
+// Each channel rounds to the nearest byte, and what lies outside, or is no number at all, clamps.
+TEST(Image, AColourTakesTheNearestBytes) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const std::pair<float, uint8_t> channels[] = {{0, 0},
+                                                {-0.0f, 0},
+                                                {-0.001f, 0},
+                                                {-0.003f, 0},
+                                                {-1e9f, 0},
+                                                {-inf, 0},
+                                                {nan, 0},
+                                                {0.001f, 0},
+                                                {0.002f, 1},
+                                                {0.5f, 128},
+                                                {127.4f / 255, 127},
+                                                {127.6f / 255, 128},
+                                                {254.4f / 255, 254},
+                                                {1, 255},
+                                                {1.002f, 255},
+                                                {1e9f, 255},
+                                                {inf, 255}};
+  for (const auto& [channel, byte] : channels) {
+    const Color32 all = Color32::From({channel, channel, channel, channel});
+    EXPECT_EQ(all, (Color32{byte, byte, byte, byte})) << channel;
+    // Each channel in its own place.
+    EXPECT_EQ(Color32::From({channel, 0, 1, 0.5f}), (Color32{byte, 0, 255, 128})) << channel;
+    EXPECT_EQ(Color32::From({1, 0.5f, 0, channel}), (Color32{255, 128, 0, byte})) << channel;
+  }
 }
 
 TEST(Image, RefusesMalformedBytesWithAReason) {

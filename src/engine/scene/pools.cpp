@@ -40,7 +40,7 @@ void SpawnPool::Stock(const Object& prototype, int ahead, int restingLimit) {
     Object& made = prototype.Clone(&The<World>().shelf());  // Where it cannot wake up.
     made.SetActive(false);
     made.SetParent(&object());
-    members_.push_back({&made, &prototype, false});
+    members_.push_back({&made, &made, &prototype, false});
   }
 }
 
@@ -51,7 +51,7 @@ Object& SpawnPool::Spawn(const Object& prototype, Object* parent) {
       members_, [&](const Member& member) { return !member.out && member.prototype == &prototype; });
   if (resting == members_.end()) {
     Object& made = prototype.Clone(parent);
-    members_.push_back({&made, &prototype});
+    members_.push_back({&made, &made, &prototype});
     made.SetActive(true);
     return made;
   }
@@ -68,8 +68,8 @@ Object& SpawnPool::Spawn(const Object& prototype, Object* parent) {
 }
 
 SpawnPool::Member* SpawnPool::Out(const Object& spawned) {
-  const auto member =
-      std::ranges::find_if(members_, [&](const Member& m) { return m.out && m.object == &spawned; });
+  const auto member = std::ranges::find_if(
+      members_, [&](const Member& m) { return m.out && m.address == &spawned && m.object; });
   return member == members_.end() ? nullptr : &*member;
 }
 
@@ -109,8 +109,9 @@ void SpawnPool::DespawnAll() {
 }
 
 bool SpawnPool::IsSpawned(const Object& spawned) const {
-  return std::ranges::any_of(members_,
-                             [&](const Member& member) { return member.out && member.object == &spawned; });
+  return std::ranges::any_of(members_, [&](const Member& member) {
+    return member.out && member.address == &spawned && member.object;
+  });
 }
 
 void SpawnPool::Describe(Type<SpawnPool>& type) {

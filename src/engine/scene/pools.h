@@ -45,6 +45,9 @@ class SpawnPool : public Component {
  private:
   struct Member {
     Ref<Object> object;
+    // Where it was made, compared before the reference is followed to see that it lives: the search for one
+    // object then reads the others' memory no further.
+    const Object* address;
     Ref<const Object> prototype;
     bool out = true;
     int outing = 0;  // Counts its returns.

@@ -16,12 +16,25 @@ struct Clip;
 class BoundClip;
 
 class ClipPlayer : public Component {
+  // What each step reads comes first, next to what the world's step asks the memory for ahead of it.
+  std::shared_ptr<BoundClip> active_;
+  // Bound clips put out of `bound_` by a clip of a new name's content: one may be showing further up the
+  // stack, so they last until the next step.
+  std::vector<std::shared_ptr<BoundClip>> replaced_;
+  float time_ = 0;
+  float fadeLength_ = 0;
+  float fadeTime_ = 0;
+  int passes_ = 1;
+  int passesDone_ = 0;
+  unsigned run_ = 0;  // Changes with every start, stop and seek, which listeners may cause mid-step.
+  bool playing_ = false;
+
  public:
+  float speed = 1;  // 0 holds the frame.
   std::map<std::string, std::shared_ptr<const Clip>> clips;
   std::string defaultClip;  // May be left out when there is only one.
   // The default clip starts whenever the player is enabled, unless code has just asked for another.
   bool playOnEnable = true;
-  float speed = 1;  // 0 holds the frame.
 
   Event<std::string> onFinish;  // With the clip's name, after its last pass.
   Event<std::string> onLoop;    // With the clip's name, after each pass that another follows.
@@ -79,19 +92,8 @@ class ClipPlayer : public Component {
 
   // Tracks are looked up in the tree once for each clip.
   std::map<std::string, std::shared_ptr<BoundClip>> bound_;
-  std::shared_ptr<BoundClip> active_;
-  // Bound clips put out of `bound_` by a clip of a new name's content: one may be showing further up the
-  // stack, so they last until the next step.
-  std::vector<std::shared_ptr<BoundClip>> replaced_;
   std::vector<Request> queue_;
   std::string current_;
-  float time_ = 0;
-  float fadeLength_ = 0;
-  float fadeTime_ = 0;
-  int passes_ = 1;
-  int passesDone_ = 0;
-  unsigned run_ = 0;  // Changes with every start, stop and seek, which listeners may cause mid-step.
-  bool playing_ = false;
 };
 
 }  // namespace hall

@@ -148,7 +148,8 @@ void World::RunStep(Phase phase) {
   const std::vector<Component*>& stepping = stepping_[static_cast<size_t>(phase)];
   const auto call = kCalls[static_cast<size_t>(phase)];
   for (size_t i = 0, count = stepping.size(); i < count; ++i) {
-    if (i + 2 * kPrefetchDistance < count) Prefetch(stepping.data()[i + 2 * kPrefetchDistance]);
+    // Two lines: a component's own fields begin within the first few words after the base's.
+    if (i + 2 * kPrefetchDistance < count) Prefetch(stepping.data()[i + 2 * kPrefetchDistance], 2 * 64);
     if (Component* const component = stepping.data()[i]) component->Run(call);
   }
 }

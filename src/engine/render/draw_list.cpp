@@ -64,9 +64,31 @@ void PrefetchAhead(std::span<const std::unique_ptr<Object>> objects) {
 
 }  // namespace
 
+void DrawList::Found::Clear() {
+  nodes.clear();
+  items.clear();
+  edges.clear();
+  panels.clear();
+  fades.clear();
+  fadeVisuals.clear();
+}
+
 void DrawList::Build() {
-  walkedNow_ = !WalkStands() || (Visual::AlphaRevision() != fadedAlphas_ && !Refade());
-  if (walkedNow_) Walk();
+  marks_.clear();
+  bool whole = walks_ == 0 || &The<World>().top() != walkedTop_;
+  if (!whole && Object::ShapeRevision() != walkedShape_) {
+    std::span<const Object::ShapeMark> marks;
+    whole = !Object::ShapeMarksSince(walkedShape_, marks);
+    marks_.assign(marks.begin(), marks.end());
+  }
+  if (!whole) NoteMovedClips();
+  if (!whole && Visual::AlphaRevision() != fadedAlphas_) Refade();
+  walkedNow_ = whole;
+  if (whole) {
+    Walk();
+  } else if (!marks_.empty()) {
+    Patch();
+  }
 
   batcher_.BeginFrame();
   Camera::All(cameras_);
@@ -79,99 +101,266 @@ void DrawList::Build() {
   batcher_.BeginPass(glm::orthoLH_NO(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), nullptr, {0, 0, 0, 0});
 }
 
-// Nothing that the walk reads has changed when the objects' shape has not, and the panels that clip have
-// kept their place, area and softness: those are plain fields, which tell no one when they change.
-bool DrawList::WalkStands() const {
-  if (Object::ShapeRevision() != walkedShape_ || &The<World>().top() != walkedTop_) return false;
-  return std::ranges::all_of(panels_, [](const PanelSeen& seen) {
+// The panels that clip are plain fields, which tell no one when they change: those that moved or changed
+// their area or softness are walked again.
+void DrawList::NoteMovedClips() {
+  for (const PanelSeen& seen : found_.panels) {
     const Panel& panel = *seen.panel;
-    if (panel.clip != seen.clip) return false;
-    if (!seen.clip) return true;
-    const Mat4& toWorld = panel.object().LocalToWorld();
-    return std::memcmp(&toWorld, &seen.toWorld, sizeof(Mat4)) == 0 && panel.ClipRect() == seen.rect &&
-           panel.softness == seen.softness;
-  });
+    const bool stands = [&] {
+      if (panel.clip != seen.clip) return false;
+      if (!seen.clip) return true;
+      const Mat4& toWorld = panel.object().LocalToWorld();
+      return std::memcmp(&toWorld, &seen.toWorld, sizeof(Mat4)) == 0 && panel.ClipRect() == seen.rect &&
+             panel.softness == seen.softness;
+    }();
+    if (!stands) marks_.push_back({&panel.object(), true});
+  }
 }
 
 void DrawList::Walk() {
   walkedShape_ = Object::ShapeRevision();
+  Object::ForgetShapeMarks();
   fadedAlphas_ = Visual::AlphaRevision();
   walkedTop_ = &The<World>().top();
   ++walks_;
-  items_.clear();
-  edges_.clear();
-  panels_.clear();
-  fades_.clear();
-  fadeVisuals_.clear();
+  ++itemsRevision_;
+  patched_ = false;
+  found_.Clear();
   for (const auto& root : walkedTop_->children()) Visit(*root, {});
+  Enter(*walkedTop_, {});  // where every list ends
 }
 
-// Each object's alpha again, as the walk multiplied it, with the same ones in or out of sight.
-bool DrawList::Refade() {
+// A changed object is walked again with all below it; one above a change walks its own part again and takes
+// each child that did not change, with all below it, from the last walk.
+void DrawList::Patch() {
+  walkedShape_ = Object::ShapeRevision();
+  Object::ForgetShapeMarks();
+  ++itemsRevision_;
+  patched_ = true;
+  changed_.clear();
+  above_.clear();
+  for (const auto& [object, whole] : marks_) {
+    if (whole) changed_.push_back(object);
+    for (const Object* up = whole ? object->parent() : object; up; up = up->parent()) above_.push_back(up);
+  }
+  marked_.reset();
+  for (auto* marked : {&changed_, &above_}) {
+    std::ranges::sort(*marked);
+    marked->erase(std::ranges::unique(*marked).begin(), marked->end());
+    for (const Object* object : *marked) marked_.set(MarkedBit(*object));
+  }
+  std::swap(found_, last_);
+  found_.Clear();
+  itemMap_.assign(last_.items.size(), kGone);
+  takenItems_.clear();
+  PatchChildren(*walkedTop_, {}, 0, static_cast<uint32_t>(last_.nodes.size()) - 1);
+  Enter(*walkedTop_, {});
+}
+
+DrawList::Mark DrawList::MarkOf(const Object& object) const {
+  if (!marked_.test(MarkedBit(object))) return Mark::None;
+  if (std::ranges::binary_search(changed_, &object)) return Mark::Changed;
+  return std::ranges::binary_search(above_, &object) ? Mark::Above : Mark::None;
+}
+
+void DrawList::PatchChildren(const Object& object, const Inherited& state, uint32_t first, uint32_t end) {
+  uint32_t next = first;
+  uint32_t copyFirst = 0, copyEnd = 0;  // what is still to be taken
+  for (std::span children = object.children(); !children.empty(); children = children.subspan(1)) {
+    const Object& child = *children.front();
+    if (!child.activeSelf()) continue;
+    const Mark mark = MarkOf(child);
+    if (mark == Mark::Changed) {
+      if (copyFirst != copyEnd) Copy(copyFirst, copyEnd, state);
+      copyFirst = copyEnd = 0;
+      Visit(child, state);
+      continue;
+    }
+    // Those that did not change keep their order; the last walk's nodes between them went.
+    uint32_t was = next;
+    while (was < end && last_.nodes[was].object != &child) was = last_.nodes[was].end;
+    const Inherited* given = was < end ? &last_.nodes[was].given : nullptr;
+    if (mark == Mark::None && given && given->standing.panelDepth == state.standing.panelDepth &&
+        given->standing.depth == state.standing.depth && given->standing.inPanel == state.standing.inPanel &&
+        given->layer == state.layer && given->edgeCount == state.edgeCount &&
+        (given->fade == kNoFade) == (state.fade == kNoFade)) {
+      // Neighbours that lay together in the last walk are taken at once.
+      if (copyEnd != was) {
+        if (copyFirst != copyEnd) Copy(copyFirst, copyEnd, state);
+        copyFirst = was;
+      }
+      next = copyEnd = last_.nodes[was].end;
+      continue;
+    }
+    if (copyFirst != copyEnd) Copy(copyFirst, copyEnd, state);
+    copyFirst = copyEnd = 0;
+    if (!given) {
+      Visit(child, state);
+      continue;
+    }
+    next = last_.nodes[was].end;
+    mark == Mark::Above ? Patch(child, state, was) : Visit(child, state);
+  }
+  if (copyFirst != copyEnd) Copy(copyFirst, copyEnd, state);
+}
+
+void DrawList::Patch(const Object& object, Inherited state, uint32_t node) {
+  const uint32_t entered = Enter(object, state);
+  if (VisitOwn(object, state)) PatchChildren(object, state, node + 1, last_.nodes[node].end);
+  found_.nodes[entered].end = static_cast<uint32_t>(found_.nodes.size());
+}
+
+// What lies below comes from above either as it was handed to the node, or from a place within its lists.
+void DrawList::Copy(uint32_t node, uint32_t end, const Inherited& state) {
+  const Node& from = last_.nodes[node];
+  const Node& to = last_.nodes[end];
+  const uint32_t firstItem = from.item, firstFade = from.fade, firstVisual = from.fadeVisual,
+                 firstEdge = from.edge, firstPanel = from.panel;
+  const uint32_t itemEnd = to.item, fadeEnd = to.fade, visualEnd = to.fadeVisual, edgeEnd = to.edge,
+                 panelEnd = to.panel;
+  const auto grow = [](auto& list, uint32_t count) {
+    const auto start = static_cast<uint32_t>(list.size());
+    list.resize(start + count);
+    return start;
+  };
+  const uint32_t nodes = grow(found_.nodes, end - node) - node;
+  const uint32_t items = grow(found_.items, itemEnd - firstItem) - firstItem;
+  const uint32_t fades = grow(found_.fades, fadeEnd - firstFade) - firstFade;
+  const uint32_t visuals = grow(found_.fadeVisuals, visualEnd - firstVisual) - firstVisual;
+  const uint32_t edges = grow(found_.edges, edgeEnd - firstEdge) - firstEdge;
+  const uint32_t panels = grow(found_.panels, panelEnd - firstPanel) - firstPanel;
+  const uint32_t handedFade = state.fade, handedEdge = state.firstEdge;
+  const auto fadeOf = [&](uint32_t fade) {
+    return fade == kNoFade ? kNoFade : fade >= firstFade ? fade + fades : handedFade;
+  };
+  const auto edgeOf = [&](uint32_t edge) { return edge >= firstEdge ? edge + edges : handedEdge; };
+
+  const Node* oldNode = last_.nodes.data();
+  Node* newNode = found_.nodes.data() + (node + nodes);
+  for (uint32_t i = node; i < end; ++i) {
+    Node& copy = newNode[i - node] = oldNode[i];
+    copy.end += nodes;
+    copy.item += items;
+    copy.fade += fades;
+    copy.fadeVisual += visuals;
+    copy.edge += edges;
+    copy.panel += panels;
+  }
+  const Item* oldItem = last_.items.data();
+  Item* newItem = found_.items.data() + (firstItem + items);
+  uint32_t* map = itemMap_.data();
+  for (uint32_t i = firstItem; i < itemEnd; ++i) {
+    Item& copy = newItem[i - firstItem] = oldItem[i];
+    copy.state.fade += fades;  // an item's own object has one
+    copy.state.firstEdge = edgeOf(copy.state.firstEdge);
+    map[i] = i + items;
+  }
+  if (itemEnd > firstItem) takenItems_.emplace_back(firstItem + items, itemEnd - firstItem);
+  const Fade* oldFade = last_.fades.data();
+  Fade* newFade = found_.fades.data() + (firstFade + fades);
+  for (uint32_t i = firstFade; i < fadeEnd; ++i) {
+    Fade& copy = newFade[i - firstFade] = oldFade[i];
+    copy.parent = fadeOf(copy.parent);
+    copy.firstVisual += visuals;
+  }
+  std::copy(last_.fadeVisuals.begin() + firstVisual, last_.fadeVisuals.begin() + visualEnd,
+            found_.fadeVisuals.begin() + (firstVisual + visuals));
+  std::copy(last_.edges.begin() + firstEdge, last_.edges.begin() + edgeEnd,
+            found_.edges.begin() + (firstEdge + edges));
+  std::copy(last_.panels.begin() + firstPanel, last_.panels.begin() + panelEnd,
+            found_.panels.begin() + (firstPanel + panels));
+}
+
+// Each object's alpha again, as the walk multiplied it. Where that shows or hides something, the object is
+// walked again.
+void DrawList::Refade() {
   fadedAlphas_ = Visual::AlphaRevision();
-  for (Fade& fade : fades_) {
-    float alpha = fade.parent == kNoFade ? 1 : fades_[fade.parent].alpha;
-    for (const Visual* visual : std::span(fadeVisuals_).subspan(fade.firstVisual, fade.visualCount))
+  std::vector<Fade>& fades = found_.fades;
+  for (Fade& fade : fades) {
+    float alpha = fade.parent == kNoFade ? 1 : fades[fade.parent].alpha;
+    for (const Visual* visual : std::span(found_.fadeVisuals).subspan(fade.firstVisual, fade.visualCount))
       alpha = visual ? alpha * std::clamp(visual->alpha(), 0.0f, 1.0f) : 0;
-    if ((alpha > kInvisibleAlpha) != (fade.alpha > kInvisibleAlpha)) return false;
+    if ((alpha > kInvisibleAlpha) != (fade.alpha > kInvisibleAlpha))
+      marks_.push_back({&found_.fadeVisuals[fade.firstVisual]->object(), true});
     fade.alpha = alpha;
   }
-  for (Item& item : items_) item.state.alpha = fades_[item.state.fade].alpha;
-  return true;
+  for (Item& item : found_.items) item.state.alpha = fades[item.state.fade].alpha;
+}
+
+uint32_t DrawList::Enter(const Object& object, const Inherited& state) {
+  const auto node = static_cast<uint32_t>(found_.nodes.size());
+  found_.nodes.push_back(
+      {&object, node + 1, static_cast<uint32_t>(found_.items.size()),
+       static_cast<uint32_t>(found_.fades.size()), static_cast<uint32_t>(found_.fadeVisuals.size()),
+       static_cast<uint32_t>(found_.edges.size()), static_cast<uint32_t>(found_.panels.size()), state});
+  return node;
 }
 
 void DrawList::Visit(const Object& object, Inherited state) {
   if (!object.activeSelf()) return;
-  if (object.layer() != 0) state.layer = object.layer();
+  const uint32_t node = Enter(object, state);
+  if (VisitOwn(object, state)) {
+    for (std::span children = object.children(); !children.empty(); children = children.subspan(1)) {
+      PrefetchAhead(children);
+      Visit(*children.front(), state);
+    }
+  }
+  found_.nodes[node].end = static_cast<uint32_t>(found_.nodes.size());
+}
 
-  const size_t firstItem = items_.size();
-  const auto fade = static_cast<uint32_t>(fades_.size());
+bool DrawList::VisitOwn(const Object& object, Inherited& state) {
+  if (object.layer() != 0) state.layer = object.layer();
+  std::vector<Item>& items = found_.items;
+  std::vector<Fade>& fades = found_.fades;
+  const size_t firstItem = items.size();
+  const auto fade = static_cast<uint32_t>(fades.size());
   const auto& components = object.components();
   for (size_t i = 0; i < components.size(); ++i) {
     if (!object.MayBeVisual(i)) continue;
     Visual* visual = components[i]->AsVisual();
     if (!visual || !visual->enabled()) continue;
-    if (fades_.size() == fade)
-      fades_.push_back({state.fade, static_cast<uint32_t>(fadeVisuals_.size()), 0, 0});
-    fadeVisuals_.push_back(visual);
+    if (fades.size() == fade)
+      fades.push_back({state.fade, static_cast<uint32_t>(found_.fadeVisuals.size()), 0, 0});
+    found_.fadeVisuals.push_back(visual);
     state.alpha *= std::clamp(visual->alpha(), 0.0f, 1.0f);
     state.standing.Pass(*visual);
-    if (Drawable* drawable = visual->AsDrawable()) items_.push_back({drawable});
+    if (Drawable* drawable = visual->AsDrawable()) items.push_back({drawable});
     if (const Panel* panel = visual->AsPanel()) {
-      panels_.push_back({panel, panel->clip, kIdentity, {}, {}});
+      found_.panels.push_back({panel, panel->clip, kIdentity, {}, {}});
       if (panel->clip) AddClip(*panel, state);
     }
   }
-  if (fades_.size() > fade) {
-    fades_[fade].visualCount = static_cast<uint32_t>(fadeVisuals_.size()) - fades_[fade].firstVisual;
-    fades_[fade].alpha = state.alpha;
+  if (fades.size() > fade) {
+    fades[fade].visualCount = static_cast<uint32_t>(found_.fadeVisuals.size()) - fades[fade].firstVisual;
+    fades[fade].alpha = state.alpha;
     state.fade = fade;
   }
-  if (!(state.alpha > kInvisibleAlpha)) return items_.resize(firstItem);
-
-  for (size_t i = firstItem; i < items_.size(); ++i) {
-    items_[i].state = state;
-    if (const int depth = items_[i].drawable->depth(); depth != 0) items_[i].state.standing.depth = depth;
+  if (!(state.alpha > kInvisibleAlpha)) {
+    items.resize(firstItem);
+    return false;
   }
-  for (std::span children = object.children(); !children.empty(); children = children.subspan(1)) {
-    PrefetchAhead(children);
-    Visit(*children.front(), state);
+  for (size_t i = firstItem; i < items.size(); ++i) {
+    items[i].state = state;
+    if (const int depth = items[i].drawable->depth(); depth != 0) items[i].state.standing.depth = depth;
   }
+  return true;
 }
 
 void DrawList::AddClip(const Panel& panel, Inherited& state) {
-  const auto first = static_cast<uint32_t>(edges_.size());
+  std::vector<ClipEdge>& edges = found_.edges;
+  std::vector<PanelSeen>& panels = found_.panels;
+  const auto first = static_cast<uint32_t>(edges.size());
   const Mat4& toWorld = panel.object().LocalToWorld();
   const Vec3 across(toWorld[0]), up(toWorld[1]), origin(toWorld[3]);
   const Vec3 normal = glm::cross(across, up);
   const float area = glm::dot(normal, normal);
   const Rect rect = panel.ClipRect();
-  panels_.back().toWorld = toWorld;
-  panels_.back().rect = rect;
-  panels_.back().softness = panel.softness;
+  panels.back().toWorld = toWorld;
+  panels.back().rect = rect;
+  panels.back().softness = panel.softness;
   if (!(area > 0) || rect.width <= 0 || rect.height <= 0) {
     state.alpha = 0;
-    fadeVisuals_.push_back(nullptr);
+    found_.fadeVisuals.push_back(nullptr);
     return;
   }
   // Dotted with a world point, these give its x and y in the panel's plane.
@@ -179,31 +368,40 @@ void DrawList::AddClip(const Panel& panel, Inherited& state) {
   const Vec3 y = glm::cross(normal, across) / area;
   const auto addPair = [&](Vec3 axis, float low, float length, float softness) {
     softness = std::clamp(softness, 0.0f, length / 2);
-    edges_.push_back({axis, -glm::dot(axis, origin) - low, softness});
-    edges_.push_back({-axis, glm::dot(axis, origin) + low + length, softness});
+    edges.push_back({axis, -glm::dot(axis, origin) - low, softness});
+    edges.push_back({-axis, glm::dot(axis, origin) + low + length, softness});
   };
   addPair(x, rect.x, rect.width, panel.softness.x);
   addPair(y, rect.y, rect.height, panel.softness.y);
-  for (uint32_t i = 0; i < state.edgeCount; ++i) edges_.push_back(edges_[state.firstEdge + i]);
+  for (uint32_t i = 0; i < state.edgeCount; ++i) edges.push_back(edges[state.firstEdge + i]);
   state.firstEdge = first;
-  state.edgeCount = static_cast<uint32_t>(edges_.size()) - first;
+  state.edgeCount = static_cast<uint32_t>(edges.size()) - first;
 }
 
 // Inside panels, the order comes from the walk alone; outside them, from where things are now.
 void DrawList::Rank(const Camera& camera, Ranking& ranking) {
-  if (ranking.walk == walks_ && ranking.camera == &camera && ranking.layerMask == camera.layerMask &&
-      !ranking.outsidePanels) {
+  const bool same =
+      ranking.camera == &camera && ranking.layerMask == camera.layerMask && !ranking.outsidePanels;
+  if (same && ranking.items == itemsRevision_) return;
+  if (same && patched_ && ranking.items + 1 == itemsRevision_ && Rerank(camera, ranking)) {
+    ranking.items = itemsRevision_;
     return;
   }
-  ranking.walk = walks_;
+  // Items whose place in the tree changed may be drawn otherwise now; what is kept goes with a place in
+  // this order, and holds for the same items.
+  if (ranking.items != itemsRevision_) {
+    for (Kept& kept : ranking.kept) kept.drawable = nullptr;
+  }
+  ranking.items = itemsRevision_;
   ranking.camera = &camera;
   ranking.layerMask = camera.layerMask;
   ranking.outsidePanels = false;
   std::vector<Ranked>& ranked = ranking.order;
   const Eye eye(camera);
   ranked.clear();
-  for (uint32_t i = 0; i < items_.size(); ++i) {
-    const auto& [drawable, state] = items_[i];
+  const std::vector<Item>& items = found_.items;
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    const auto& [drawable, state] = items[i];
     if (!camera.Sees(state.layer)) continue;
     float nearness = kInfinity;
     if (!state.standing.inPanel) {
@@ -214,9 +412,64 @@ void DrawList::Rank(const Camera& camera, Ranking& ranking) {
                      : -eye.DistanceTo(drawable->object().LocalToWorld());
       if (std::isnan(nearness)) continue;
     }
-    ranked.push_back({state.standing.panelDepth, state.standing.depth, nearness, i});
+    ranked.push_back({state.standing.panelDepth, state.standing.depth, nearness, i, 0});
   }
   if (!std::ranges::is_sorted(ranked)) Sort(ranked);
+  // What painted each place stays with it.
+  for (uint32_t i = 0; i < ranked.size(); ++i) ranked[i].kept = i;
+  if (ranking.kept.size() < ranked.size()) ranking.kept.resize(ranked.size());
+  ranking.freeKept.clear();
+  for (auto i = static_cast<uint32_t>(ranked.size()); i < ranking.kept.size(); ++i)
+    ranking.freeKept.push_back(i);
+}
+
+// Inside panels an item's place follows from its depths and its place in the tree, and those that the patch
+// took over kept both, and their order: the new ones, put in order, go in among them.
+bool DrawList::Rerank(const Camera& camera, Ranking& ranking) {
+  const std::vector<Item>& items = found_.items;
+  fresh_.clear();
+  uint32_t item = 0;
+  const auto takeUpTo = [&](uint32_t end) {
+    for (; item < end; ++item) {
+      const Inherited& state = items[item].state;
+      if (!camera.Sees(state.layer)) continue;
+      if (!state.standing.inPanel) return false;
+      fresh_.push_back({state.standing.panelDepth, state.standing.depth, kInfinity, item, 0});
+    }
+    return true;
+  };
+  for (const auto& [first, count] : takenItems_) {
+    if (!takeUpTo(first)) return false;
+    item = first + count;
+  }
+  if (!takeUpTo(static_cast<uint32_t>(items.size()))) return false;
+
+  std::vector<Ranked>& ranked = ranking.order;
+  size_t kept = 0;
+  for (Ranked entry : ranked) {
+    if (const uint32_t now = itemMap_[entry.item]; now != kGone) {
+      entry.item = now;
+      ranked[kept++] = entry;
+    } else {
+      ranking.kept[entry.kept].drawable = nullptr;
+      ranking.freeKept.push_back(entry.kept);
+    }
+  }
+  ranked.resize(kept);
+  for (Ranked& entry : fresh_) {
+    if (ranking.freeKept.empty()) {
+      entry.kept = static_cast<uint32_t>(ranking.kept.size());
+      ranking.kept.emplace_back();
+    } else {
+      entry.kept = ranking.freeKept.back();
+      ranking.freeKept.pop_back();
+    }
+  }
+  std::ranges::sort(fresh_);
+  sorted_.resize(ranked.size() + fresh_.size());
+  std::ranges::merge(ranked, fresh_, sorted_.begin());
+  ranked.swap(sorted_);
+  return true;
 }
 
 // Tree order settles every tie, and the items come in it: put in order by their panel depth and depth alone,
@@ -260,7 +513,7 @@ void DrawList::Sort(std::vector<Ranked>& ranked) {
 
 void DrawList::Paint(const Camera& camera, Ranking& ranking) {
   const std::vector<Ranked>& ranked = ranking.order;
-  if (ranking.kept.size() < ranked.size()) ranking.kept.resize(ranked.size());
+  const std::vector<Item>& items = found_.items;
   if (ranking.keptWalk != walks_) {
     ranking.keptWalk = walks_;
     ranking.keptVertices.clear();
@@ -276,9 +529,9 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       if (const size_t ahead = i + kPrefetchDistance; ahead < ranked.size()) {
         // A kept one reads its object and the drawable's first lines and, for a sprite, what tells whether it
         // is outdated.
-        const Drawable* later = items_[ranked[ahead].item].drawable;
+        const Drawable* later = items[ranked[ahead].item].drawable;
         const size_t nearer = i + kPrefetchDistance / 2;
-        if (const Kept& next = ranking.kept[ahead]; keeping && next.walk == walks_) {
+        if (const Kept& next = ranking.kept[ranked[ahead].kept]; keeping && next.walk == walks_) {
           next.object->PrefetchTransform();
           // Unrolled, for the start of a drawable lies anywhere in a line.
           const auto* start = reinterpret_cast<const char*>(later);
@@ -288,10 +541,10 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         } else {
           Prefetch(later, sizeof(Widget) + sizeof(PicturePtr));
         }
-        if (!keeping || ranking.kept[nearer].walk != walks_)
-          items_[ranked[nearer].item].drawable->PrefetchParts();
+        if (!keeping || ranking.kept[ranked[nearer].kept].walk != walks_)
+          items[ranked[nearer].item].drawable->PrefetchParts();
       }
-      const auto& [drawable, state] = items_[ranked[i].item];
+      const auto& [drawable, state] = items[ranked[i].item];
       const Geometry& geometry = drawable->geometry();
       // A kept one need not read the geometry's own lines.
       if (!keeping && geometry.indices.empty()) continue;
@@ -299,7 +552,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       const Mat4& placedBy = drawable->InWorldSpace() ? kIdentity : toWorld;
       const float pixels =
           camera.orthographic ? pixelsPerUnit : pixelsPerUnit / std::abs(eye.DistanceTo(toWorld));
-      Kept& kept = ranking.kept[i];
+      Kept& kept = ranking.kept[ranked[i].kept];
       const bool mine = keeping && kept.walk == walks_ && kept.drawable == drawable;
       if (mine && Holds(kept, *drawable, state.alpha, pixels) &&
           batcher_.AddKept(kept.run, placedBy,
@@ -314,7 +567,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           .alpha = state.alpha,
           .pixelsPerUnit = pixels,
           .testsDepth = !state.standing.inPanel,
-          .clip = std::span(edges_).subspan(state.firstEdge, state.edgeCount),
+          .clip = std::span(found_.edges).subspan(state.firstEdge, state.edgeCount),
           .plans = &drawable->plans_,
       };
       batcher_.Add(geometry, placing,
@@ -324,7 +577,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       // row, then at every eighth.
       const uint32_t misses = mine ? ++kept.misses : 0;
       const bool again = misses == 0 || std::has_single_bit(misses) || misses % 8 == 0;
-      if (keeping && again && (mine || kept.walk != walks_) && geometry.runs.size() <= 1 &&
+      if (keeping && again && (mine || !kept.drawable || kept.walk != walks_) && geometry.runs.size() <= 1 &&
           batcher_.added().whole)
         Keep(ranking, kept, *drawable, state.alpha, pixels);
     }

@@ -1,17 +1,21 @@
 // Walks the world, puts what is visible in painting order (see draw_order.h) and has it batched, camera by
-// camera; the walk and the order stand from frame to frame while the tree does. Owned by the renderer; it
-// allocates nothing once warm.
+// camera; the walk and the order stand from frame to frame while the tree does, and where only parts of it
+// change, only those are walked again and put in their place. Owned by the renderer; it allocates nothing
+// once warm.
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/render/batcher.h"
 #include "engine/render/clipper.h"
 #include "engine/render/draw_order.h"
+#include "engine/scene/object.h"
 
 namespace hall {
 
@@ -57,6 +61,7 @@ class DrawList {
     int depth;
     float nearness;
     uint32_t item;
+    uint32_t kept;  // what painted it last time, in the ranking's
 
     auto operator<=>(const Ranked&) const = default;
   };
@@ -68,6 +73,28 @@ class DrawList {
     Rect rect;
     Vec2 softness;
   };
+  // An active object that the walk passed, and where what it and all below it gave begins in each list.
+  struct Node {
+    const Object* object;
+    uint32_t end;  // the node after all below it
+    uint32_t item, fade, fadeVisual, edge, panel;
+    // Where it was walked afresh; its alpha, fade and first edge may have moved on since, but not whether it
+    // has a fade above.
+    Inherited given;
+  };
+  // What a walk found, in tree order.
+  struct Found {
+    std::vector<Node> nodes;  // and one past the last, where every list ends
+    std::vector<Item> items;
+    std::vector<ClipEdge> edges;
+    std::vector<PanelSeen> panels;
+    std::vector<Fade> fades;
+    std::vector<const Visual*> fadeVisuals;
+
+    void Clear();
+  };
+  // Of an object, for a walk that redoes part of the last one.
+  enum class Mark : uint8_t { None, Above, Changed };
   // What painted a drawable last time, for one that has not changed but for where it stands: its run's
   // vertices painted in its own space, which are only placed again. It holds while the walk, the drawable's
   // geometry, its materials, its alpha and the axes and scale it is drawn at stay.
@@ -91,43 +118,68 @@ class DrawList {
   struct Ranking {
     const Camera* camera = nullptr;
     uint32_t layerMask = 0;
-    uint64_t walk = 0;  // of the items it ranks
+    uint64_t items = 0;  // the revision of the items it ranks
     bool outsidePanels = false;
     std::vector<Ranked> order;
     std::vector<Kept> kept;  // it only grows
-    uint64_t keptWalk = 0;   // of what the two below hold
+    std::vector<uint32_t> freeKept;
+    uint64_t keptWalk = 0;  // of what the two below hold
     std::vector<FrameVertex> keptVertices;
     std::vector<uint32_t> keptIndices;
   };
 
-  // Whether the last walk's items, edges and panels still hold.
-  bool WalkStands() const;
+  // Notes where the panels that clip have moved, or changed their area or softness.
+  void NoteMovedClips();
   void Walk();
-  // Brings the items' alphas up to date after a change of alphas alone; false where that shows or hides
-  // something, which takes a walk.
-  bool Refade();
+  // Walks again what the marks say changed, and takes the rest from the last walk.
+  void Patch();
+  // Brings the items' alphas up to date; what that shows or hides is marked to be walked again.
+  void Refade();
   void Visit(const Object& object, Inherited state);
+  // An object's own part of a visit: false when nothing below it shows.
+  bool VisitOwn(const Object& object, Inherited& state);
+  uint32_t Enter(const Object& object, const Inherited& state);
+  // Where the children of `object` were walked in the last walk, from the node `first` to `end`.
+  void PatchChildren(const Object& object, const Inherited& state, uint32_t first, uint32_t end);
+  void Patch(const Object& object, Inherited state, uint32_t node);
+  // The last walk's nodes from `node` to `end`, neighbours with all below them, handed `state` now.
+  void Copy(uint32_t node, uint32_t end, const Inherited& state);
+  Mark MarkOf(const Object& object) const;
   void AddClip(const Panel& panel, Inherited& state);
   void Rank(const Camera& camera, Ranking& ranking);
+  // The last order, with the items that went taken out and the new ones put in place; false when that
+  // cannot be.
+  bool Rerank(const Camera& camera, Ranking& ranking);
   // Puts the ranked items, which come in tree order, in painting order.
   void Sort(std::vector<Ranked>& ranked);
   void Paint(const Camera& camera, Ranking& ranking);
   static bool Holds(const Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
   void Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
 
+  static constexpr uint32_t kGone = UINT32_MAX;
+
   Batcher batcher_;
   std::vector<Camera*> cameras_;
-  std::vector<Item> items_;  // in tree order
-  std::vector<ClipEdge> edges_;
-  std::vector<PanelSeen> panels_;
-  std::vector<Fade> fades_;  // in tree order
-  std::vector<const Visual*> fadeVisuals_;
-  std::vector<Ranking> rankings_;  // one for each camera; it only grows
-  std::vector<Ranked> sorted_;     // sorting's own
+  Found found_;
+  Found last_;  // while a patch takes from it
+  std::vector<Object::ShapeMark> marks_;
+  std::vector<const Object*> changed_, above_;  // sorted, for a patch
+  std::bitset<4096> marked_;                    // a bit for each of those, by MarkedBit
+  static size_t MarkedBit(const Object& object) {
+    return (reinterpret_cast<uintptr_t>(&object) >> 4) * 0x9e3779b97f4a7c15u >> 52;
+  }
+  // From the last walk's items to this one's: kGone for those that went. With the runs of those taken over.
+  std::vector<uint32_t> itemMap_;
+  std::vector<std::pair<uint32_t, uint32_t>> takenItems_;  // first and count, in order
+  bool patched_ = false;                                   // the items are the last ones, patched
+  std::vector<Ranking> rankings_;                          // one for each camera; it only grows
+  std::vector<Ranked> sorted_;                             // sorting's own
+  std::vector<Ranked> fresh_;                              // reranking's own
   const Object* walkedTop_ = nullptr;
   uint64_t walkedShape_ = 0;  // the objects' shape revision that the walk saw
   uint64_t fadedAlphas_ = 0;  // the visuals' alpha revision that the items' alphas follow
-  uint64_t walks_ = 0;
+  uint64_t walks_ = 0;        // whole ones: no other frees a drawable that the last one found
+  uint64_t itemsRevision_ = 0;
   bool walkedNow_ = false;  // in this frame, so that what changes every frame is not kept
 };
 

@@ -31,7 +31,7 @@ class Visual : public Component {
   static uint64_t AlphaRevision() { return alphaRevision_.load(std::memory_order_relaxed); }
   int depth() const { return depth_; }
   void SetDepth(int depth) {
-    if (std::exchange(depth_, depth) != depth) Object::ShapeChanged();
+    if (std::exchange(depth_, depth) != depth) Object::ShapeChanged(object_);
   }
 
   // These spare the frame's walk a cast.

@@ -7,7 +7,8 @@
 
 namespace hall {
 
-Component::~Component() = default;
+// What was drawn of it may be held by address.
+Component::~Component() { Object::ShapeChanged(); }
 
 void* Component::operator new(std::size_t size) { return PackedHeap::TakeForScene(size); }
 
@@ -32,7 +33,7 @@ void Component::OnLateUpdate() { The<World>().LeaveStep(*this, World::Phase::Lat
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  Object::ShapeChanged();
+  Object::ShapeChanged(object_);
   if (created_) CatchUp();
 }
 

@@ -45,7 +45,7 @@ std::string Object::Path() const { return parent() ? parent()->Path() + "/" + na
 
 void Object::SetActive(bool active) {
   if (std::exchange(activeSelf_, active) == active) return;
-  ShapeChanged();
+  ShapeChanged(this);
   RefreshActivity();
 }
 
@@ -145,6 +145,29 @@ Component* Object::GetComponentNamed(std::string_view type) const {
   return nullptr;
 }
 
+void Object::ShapeChanged(const Object* where, bool whole) {
+  const uint64_t revision = shapeRevision_.fetch_add(1, std::memory_order_relaxed) + 1;
+  if (!where || markCount_ == kShapeMarks) {
+    markCount_ = 0;
+    marksFrom_ = revision;
+    return;
+  }
+  if (markCount_ > 0 && marks_[markCount_ - 1].object == where && marks_[markCount_ - 1].whole >= whole)
+    return;
+  marks_[markCount_++] = {where, whole};
+}
+
+bool Object::ShapeMarksSince(uint64_t revision, std::span<const ShapeMark>& marks) {
+  if (revision < marksFrom_) return false;
+  marks = std::span<const ShapeMark>(marks_, markCount_);
+  return true;
+}
+
+void Object::ForgetShapeMarks() {
+  markCount_ = 0;
+  marksFrom_ = ShapeRevision();
+}
+
 std::vector<Tracked*> Object::Companions() { return Collect<Tracked>(Reach::Self); }
 
 void* Object::FindComponent(Caster cast, Reach reach) const {
@@ -168,7 +191,7 @@ void Object::CollectComponents(Caster cast, Reach reach, std::vector<void*>& fou
 }
 
 void Object::CountVisuals() {
-  ShapeChanged();
+  ShapeChanged(this);
   visuals_ = 0;
   for (size_t i = 0; i < std::min<size_t>(components_.size(), 64); ++i)
     visuals_ |= uint64_t{components_[i]->AsVisual() != nullptr} << i;
@@ -181,15 +204,17 @@ void Object::ThrowNoComponent(const std::type_info& type) const {
 Object& Object::Adopt(std::unique_ptr<Object> child) {
   child->parent_ = this;
   child->MarkMoved();
-  ShapeChanged();
+  ShapeChanged(child.get());
   return *children_.emplace_back(std::move(child));
 }
 
 std::unique_ptr<Object> Object::Release() {
   const auto place = parent_->children_.begin() + SiblingIndex();
   auto self = std::move(*place);
-  std::exchange(parent_, nullptr)->children_.erase(place);
-  ShapeChanged();
+  Object* const left = std::exchange(parent_, nullptr);
+  left->children_.erase(place);
+  ShapeChanged(left, false);
+  ShapeChanged(this);
   return self;
 }
 

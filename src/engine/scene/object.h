@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -53,7 +54,7 @@ class Object final : public Tracked {
   void SetTag(std::string_view tag) { tag_ = tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer) {
-    if (std::exchange(layer_, layer) != layer) ShapeChanged();
+    if (std::exchange(layer_, layer) != layer) ShapeChanged(this);
   }
   // "Root/Window/Button".
   std::string Path() const;
@@ -181,7 +182,19 @@ class Object final : public Tracked {
   // and the enabling and depth of visuals. A walk that saw the same count may keep what it found. The alphas
   // of visuals have a count of their own (`Visual::AlphaRevision`), since a fade changes nothing else.
   static uint64_t ShapeRevision() { return shapeRevision_.load(std::memory_order_relaxed); }
-  static void ShapeChanged() { shapeRevision_.fetch_add(1, std::memory_order_relaxed); }
+  // Where a change lies, so that a walk may redo only that part: what the walk finds on `where` and below it
+  // changed, or with `whole` false, only which children it has. A change with no place, such as anything
+  // destroyed, leaves the walk to be redone whole.
+  static void ShapeChanged(const Object* where = nullptr, bool whole = true);
+  struct ShapeMark {
+    const Object* object;
+    bool whole;
+  };
+  // The places of the changes since `revision`, all of them alive; false when some had none, or were too many
+  // to note.
+  static bool ShapeMarksSince(uint64_t revision, std::span<const ShapeMark>& marks);
+  // For the one who reads them: those noted so far are taken.
+  static void ForgetShapeMarks();
 
   std::vector<Tracked*> Companions() override;
   static void Describe(Type<Object>& type);
@@ -223,6 +236,10 @@ class Object final : public Tracked {
   void UpdateMatrix() const;
 
   static inline std::atomic<uint64_t> shapeRevision_{1};  // objects may be made while loading
+  static constexpr size_t kShapeMarks = 512;
+  static inline uint64_t marksFrom_ = UINT64_MAX;  // the revision since which the marks are all there
+  static inline size_t markCount_ = 0;
+  static inline ShapeMark marks_[kShapeMarks];
 
   // What LocalToWorld reads lies together, from here to the local position, within two lines of memory.
   Object* parent_ = nullptr;

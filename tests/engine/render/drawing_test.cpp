@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <ranges>
 #include <stdexcept>
 #include <vector>
@@ -424,6 +425,74 @@ TEST_F(Drawing, AStillSceneShowsEachChangeToItsTreeVisualsAndClipAreas) {
   EXPECT_EQ(seen()[2], kGreen);
   window.object().SetActive(false);
   EXPECT_EQ(seen(), (std::array{kBlack, kBlack, kGreen}));
+}
+
+// Things taken from a pool and put back, moved, faded to nothing and back, hidden, deepened and clipped, a
+// few in each frame, as a busy table does: each frame, which walks again only what changed, paints what a
+// walk of the whole tree paints, to the bit, order included, with nothing stale and nothing left behind.
+TEST_F(Drawing, AFrameThatWalksOnlyWhatChangedPaintsWhatAWholeWalkPaints) {
+  std::mt19937 random(48);
+  const auto pick = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
+  Object& pool = Object::Create("Pool", &root);
+  pool.SetActive(false);
+  Object& sea = Object::Create("Sea", &root);
+  Panel& window = Add<Panel>(&root, {60, 0, 0});
+  window.SetClipRegion(0, 0, 100, 100);
+  const std::array<Object*, 3> places{&sea, &window.object(), &pool};
+  const std::array<Vec2, 4> spots{Vec2{0, 0}, Vec2{20, 10}, Vec2{40, -10}, Vec2{70, 20}};
+  const std::array<Color32, 5> colors{kRed, kGreen, kBlue, kWhite, Color32{255, 255, 0}};
+  std::vector<Sprite*> things;
+  const auto make = [&] {
+    Object& place = *places[pick(places.size())];
+    Sprite& thing = AddBlock(place, spots[pick(spots.size())], {40, 40}, colors[pick(colors.size())]);
+    // Some carry a smaller one on them, as a net its bubbles.
+    if (pick(2) == 0) AddBlock(thing.object(), {5, 5}, {10, 10}, colors[pick(colors.size())]);
+    things.push_back(&thing);
+  };
+  for (int i = 0; i < 24; ++i) make();
+
+  Image patched;
+  std::vector<int> edits;
+  for (int frame = 0; frame < 40; ++frame) {
+    edits.clear();
+    for (size_t count = 1 + pick(4); count > 0; --count) {
+      Sprite& thing = *things[pick(things.size())];
+      Object& object = thing.object();
+      edits.push_back(static_cast<int>(pick(9)));
+      switch (edits.back()) {
+        case 0:
+          object.SetParent(places[pick(2)]);
+          object.SetActive(true);
+          break;
+        case 1:
+          object.SetActive(false);
+          object.SetParent(&pool);
+          break;
+        case 2: thing.SetAlpha(std::array{0.0f, 0.5f, 1.0f}[pick(3)]); break;
+        case 3: pick(2) == 0 ? object.MoveToFirst() : object.MoveToLast(); break;
+        case 4: thing.SetDepth(static_cast<int>(pick(3)) - 1); break;
+        case 5: thing.SetEnabled(!thing.enabled()); break;
+        case 6: window.object().SetLocalXY({40 + 10.0f * static_cast<float>(pick(4)), 0}); break;
+        case 7: object.SetActive(!object.activeSelf()); break;
+        case 8:
+          if (pick(8) == 0) {
+            object.Destroy();
+            std::erase(things, &thing);
+            Step();
+            make();
+          } else {
+            make();
+          }
+          break;
+      }
+    }
+    Shoot();
+    patched = shot;
+    Object::ShapeChanged();  // which no walk can follow in part
+    Shoot();
+    ASSERT_TRUE(std::ranges::equal(patched.pixels(), shot.pixels()))
+        << "frame " << frame << ", edits " << testing::PrintToString(edits);
+  }
 }
 
 // A fade shows in the frame that it changes, down through what lies below, and so does a thing that it hides

@@ -531,7 +531,8 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         // is outdated.
         const Drawable* later = items[ranked[ahead].item].drawable;
         const size_t nearer = i + kPrefetchDistance / 2;
-        if (const Kept& next = ranking.kept[ranked[ahead].kept]; keeping && next.walk == walks_) {
+        if (const Kept& next = ranking.kept[ranked[ahead].kept];
+            keeping && next.painted && next.walk == walks_) {
           next.object->PrefetchTransform();
           // Unrolled, for the start of a drawable lies anywhere in a line.
           const auto* start = reinterpret_cast<const char*>(later);
@@ -541,7 +542,8 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         } else {
           Prefetch(later, sizeof(Widget) + sizeof(PicturePtr));
         }
-        if (!keeping || ranking.kept[ranked[nearer].kept].walk != walks_)
+        if (const Kept& near = ranking.kept[ranked[nearer].kept];
+            !keeping || !near.painted || near.walk != walks_)
           items[ranked[nearer].item].drawable->PrefetchParts();
       }
       const auto& [drawable, state] = items[ranked[i].item];
@@ -554,14 +556,17 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           camera.orthographic ? pixelsPerUnit : pixelsPerUnit / std::abs(eye.DistanceTo(toWorld));
       Kept& kept = ranking.kept[ranked[i].kept];
       const bool mine = keeping && kept.walk == walks_ && kept.drawable == drawable;
-      if (mine && Holds(kept, *drawable, state.alpha, pixels) &&
+      const bool holds = mine && Holds(kept, *drawable, state.alpha, pixels);
+      if (holds && kept.painted &&
           batcher_.AddKept(kept.run, placedBy,
                            std::span(ranking.keptVertices).subspan(kept.firstVertex, kept.vertexCount),
                            std::span(ranking.keptIndices).subspan(kept.firstIndex, kept.indexCount))) {
-        kept.misses = 0;
         continue;
       }
       if (geometry.indices.empty()) continue;
+      // What stood still since the last frame is kept; of the rest, only what it is drawn at is noted.
+      const bool keep = holds && geometry.runs.size() <= 1;
+      if (keeping) batcher_.NoteAdded(keep);
       const Placing placing{
           .toWorld = placedBy,
           .alpha = state.alpha,
@@ -572,17 +577,15 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       };
       batcher_.Add(geometry, placing,
                    [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
-      // A place in an order that changes from frame to frame keeps what it first found. One that changes in
-      // every frame is kept again less and less often: at its first, second, fourth and eighth change in a
-      // row, then at every eighth.
-      const uint32_t misses = mine ? ++kept.misses : 0;
-      const bool again = misses == 0 || std::has_single_bit(misses) || misses % 8 == 0;
-      if (keeping && again && (mine || !kept.drawable || kept.walk != walks_) && geometry.runs.size() <= 1 &&
-          batcher_.added().whole)
+      // A place in an order that changes from frame to frame keeps what it first found.
+      if (!keeping || !(mine || !kept.drawable || kept.walk != walks_)) continue;
+      if (keep && batcher_.added().whole) {
         Keep(ranking, kept, *drawable, state.alpha, pixels);
+      } else {
+        Note(kept, *drawable, state.alpha, pixels);
+      }
     }
   };
-  batcher_.NoteAdded(!walkedNow_);
   walkedNow_ ? paintAll(std::false_type{}) : paintAll(std::true_type{});
   batcher_.NoteAdded(false);
 }
@@ -595,20 +598,8 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
          Differs<sizeof(alphaAndScale)>(kept.alphaAndScale.data(), alphaAndScale.data()) == 0;
 }
 
-// Takes what the batcher has just written for the drawable's one run.
-void DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha,
-                    float pixelsPerUnit) {
-  const Batcher::Added& added = batcher_.added();
-  const Frame& frame = batcher_.frame();
-  const Geometry& geometry = drawable.geometry_;
-  const RunPlan& plan = drawable.plans_.first;
-  if (added.vertexCount != plan.lastVertex - plan.firstVertex + 1) return;
-  // A place that keeps being taken afresh gives up before the kept vertices outgrow the frame.
+void DrawList::Note(Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit) {
   if (kept.walk != walks_) kept.vertexRoom = kept.indexRoom = 0;
-  const bool fits = added.vertexCount <= kept.vertexRoom && added.indexCount <= kept.indexRoom;
-  if (!fits && ranking.keptVertices.size() + added.vertexCount > 2 * frame.vertices.reached() + 1024) return;
-
-  if (kept.walk != walks_ || kept.drawable != &drawable) kept.misses = 0;
   kept.walk = walks_;
   kept.drawable = &drawable;
   kept.object = &drawable.object();
@@ -616,6 +607,22 @@ void DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, floa
   kept.materialRevision = drawable.materialRevision_;
   kept.axesRevision = drawable.object().AxesRevision();
   kept.alphaAndScale = {alpha, pixelsPerUnit};
+  kept.painted = false;
+}
+
+// Takes what the batcher has just written for the drawable's one run.
+void DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha,
+                    float pixelsPerUnit) {
+  Note(kept, drawable, alpha, pixelsPerUnit);
+  const Batcher::Added& added = batcher_.added();
+  const Frame& frame = batcher_.frame();
+  const Geometry& geometry = drawable.geometry_;
+  const RunPlan& plan = drawable.plans_.first;
+  if (added.vertexCount != plan.lastVertex - plan.firstVertex + 1) return;
+  // A place that keeps being taken afresh gives up before the kept vertices outgrow the frame.
+  const bool fits = added.vertexCount <= kept.vertexRoom && added.indexCount <= kept.indexRoom;
+  if (!fits && ranking.keptVertices.size() + added.vertexCount > 2 * frame.vertices.reached() + 1024) return;
+  kept.painted = true;
   if (!fits) {
     kept.firstVertex = static_cast<uint32_t>(ranking.keptVertices.size());
     kept.vertexRoom = added.vertexCount;

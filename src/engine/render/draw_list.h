@@ -110,7 +110,7 @@ class DrawList {
     // In the ranking's kept vertices and indices.
     uint32_t firstVertex = 0, vertexCount = 0, vertexRoom = 0;
     uint32_t firstIndex = 0, indexCount = 0, indexRoom = 0;
-    uint32_t misses = 0;  // the frames in a row in which it did not hold
+    bool painted = false;  // what it was painted as is there; else only what it was drawn at is noted
     KeptRun run;
   };
   // One camera's order of the items, which stands while the items do, unless some lie outside every panel;
@@ -154,6 +154,8 @@ class DrawList {
   void Sort(std::vector<Ranked>& ranked);
   void Paint(const Camera& camera, Ranking& ranking);
   static bool Holds(const Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
+  // What it is drawn at, and with Keep, what it was painted as.
+  void Note(Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
   void Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
 
   static constexpr uint32_t kGone = UINT32_MAX;

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/scene/world.h"
+
 namespace hall {
 namespace {
 
@@ -121,6 +123,34 @@ TEST(PackedHeapTest, EachThreadCountsThePiecesItTook) {
   EXPECT_EQ(elsewhere, 1u);
   heap.Give(small, 100);
   heap.Give(large, PackedHeap::kLargest * 2);
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER
+#endif
+#endif
+
+struct Held : Component {
+  int value = 7;
+};
+
+// Objects and components keep to the ordinary heap there, whose quarantine sees a use after the end.
+TEST(PackedHeapTest, UnderAddressSanitizerAUseOfAComponentAfterItsObjectWentIsCaught) {
+#ifndef UNDER_ADDRESS_SANITIZER
+  GTEST_SKIP() << "only AddressSanitizer sees it";
+#else
+  Object& object = Object::Create("Doomed");
+  const Held* const held = &object.AddComponent<Held>();
+  object.Destroy();
+  The<World>().Step(0.02f);
+  EXPECT_DEATH(
+      {
+        const volatile int value = held->value;
+        static_cast<void>(value);
+      },
+      "heap-use-after-free");
+#endif
 }
 
 }  // namespace

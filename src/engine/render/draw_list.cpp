@@ -512,7 +512,7 @@ void DrawList::Sort(std::vector<Ranked>& ranked) {
 }
 
 void DrawList::Paint(const Camera& camera, Ranking& ranking) {
-  const std::vector<Ranked>& ranked = ranking.order;
+  std::vector<Ranked>& ranked = ranking.order;
   const std::vector<Item>& items = found_.items;
   if (ranking.keptWalk != walks_) {
     ranking.keptWalk = walks_;
@@ -531,8 +531,8 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         // is outdated.
         const Drawable* later = items[ranked[ahead].item].drawable;
         const size_t nearer = i + kPrefetchDistance / 2;
-        if (const Kept& next = ranking.kept[ranked[ahead].kept];
-            keeping && next.painted && next.walk == walks_) {
+        if (keeping) Prefetch(&ranking.kept[ranked[ahead].kept], sizeof(Kept));
+        if (const Kept& next = ranking.kept[ranked[nearer].kept]; keeping && ranked[nearer].painted) {
           next.object->PrefetchTransform();
           // Unrolled, for the start of a drawable lies anywhere in a line.
           const auto* start = reinterpret_cast<const char*>(later);
@@ -542,9 +542,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         } else {
           Prefetch(later, sizeof(Widget) + sizeof(PicturePtr));
         }
-        if (const Kept& near = ranking.kept[ranked[nearer].kept];
-            !keeping || !near.painted || near.walk != walks_)
-          items[ranked[nearer].item].drawable->PrefetchParts();
+        if (!keeping || !ranked[nearer].painted) items[ranked[nearer].item].drawable->PrefetchParts();
       }
       const auto& [drawable, state] = items[ranked[i].item];
       const Geometry& geometry = drawable->geometry();
@@ -557,7 +555,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       Kept& kept = ranking.kept[ranked[i].kept];
       const bool mine = keeping && kept.walk == walks_ && kept.drawable == drawable;
       const bool holds = mine && Holds(kept, *drawable, state.alpha, pixels);
-      if (holds && kept.painted &&
+      if (holds && ranked[i].painted &&
           batcher_.AddKept(kept.run, placedBy,
                            std::span(ranking.keptVertices).subspan(kept.firstVertex, kept.vertexCount),
                            std::span(ranking.keptIndices).subspan(kept.firstIndex, kept.indexCount))) {
@@ -580,9 +578,10 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       // A place in an order that changes from frame to frame keeps what it first found.
       if (!keeping || !(mine || !kept.drawable || kept.walk != walks_)) continue;
       if (keep && batcher_.added().whole) {
-        Keep(ranking, kept, *drawable, state.alpha, pixels);
+        ranked[i].painted = Keep(ranking, kept, *drawable, state.alpha, pixels);
       } else {
         Note(kept, *drawable, state.alpha, pixels);
+        ranked[i].painted = false;
       }
     }
   };
@@ -607,22 +606,21 @@ void DrawList::Note(Kept& kept, const Drawable& drawable, float alpha, float pix
   kept.materialRevision = drawable.materialRevision_;
   kept.axesRevision = drawable.object().AxesRevision();
   kept.alphaAndScale = {alpha, pixelsPerUnit};
-  kept.painted = false;
 }
 
-// Takes what the batcher has just written for the drawable's one run.
-void DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha,
+// Takes what the batcher has just written for the drawable's one run; false when it cannot.
+bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha,
                     float pixelsPerUnit) {
   Note(kept, drawable, alpha, pixelsPerUnit);
   const Batcher::Added& added = batcher_.added();
   const Frame& frame = batcher_.frame();
   const Geometry& geometry = drawable.geometry_;
   const RunPlan& plan = drawable.plans_.first;
-  if (added.vertexCount != plan.lastVertex - plan.firstVertex + 1) return;
+  if (added.vertexCount != plan.lastVertex - plan.firstVertex + 1) return false;
   // A place that keeps being taken afresh gives up before the kept vertices outgrow the frame.
   const bool fits = added.vertexCount <= kept.vertexRoom && added.indexCount <= kept.indexRoom;
-  if (!fits && ranking.keptVertices.size() + added.vertexCount > 2 * frame.vertices.reached() + 1024) return;
-  kept.painted = true;
+  if (!fits && ranking.keptVertices.size() + added.vertexCount > 2 * frame.vertices.reached() + 1024)
+    return false;
   if (!fits) {
     kept.firstVertex = static_cast<uint32_t>(ranking.keptVertices.size());
     kept.vertexRoom = added.vertexCount;
@@ -645,6 +643,7 @@ void DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, floa
   kept.run.hint = plan.sheetHint;
   if (kept.run.level >= 0)
     kept.run.place = batcher_.sheet().Place(*kept.run.texture, kept.run.level, &kept.run.hint);
+  return true;
 }
 
 }  // namespace hall

@@ -61,7 +61,8 @@ class DrawList {
     int depth;
     float nearness;
     uint32_t item;
-    uint32_t kept;  // what painted it last time, in the ranking's
+    uint32_t kept;         // what painted it last time, in the ranking's
+    bool painted = false;  // what is kept there holds its vertices, as of this walk
 
     auto operator<=>(const Ranked&) const = default;
   };
@@ -110,7 +111,6 @@ class DrawList {
     // In the ranking's kept vertices and indices.
     uint32_t firstVertex = 0, vertexCount = 0, vertexRoom = 0;
     uint32_t firstIndex = 0, indexCount = 0, indexRoom = 0;
-    bool painted = false;  // what it was painted as is there; else only what it was drawn at is noted
     KeptRun run;
   };
   // One camera's order of the items, which stands while the items do, unless some lie outside every panel;
@@ -156,7 +156,7 @@ class DrawList {
   static bool Holds(const Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
   // What it is drawn at, and with Keep, what it was painted as.
   void Note(Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
-  void Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
+  bool Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
 
   static constexpr uint32_t kGone = UINT32_MAX;
 

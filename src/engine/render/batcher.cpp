@@ -388,23 +388,38 @@ int Batcher::LevelFor(const Run& run, uint32_t firstVertex, const Source& source
   if (texture.kind() != Texture::Kind::Still) return 0;
   int level = TextureSheet::kLevels - 1;
   while (level > 0 && std::min(texture.width(), texture.height()) >> level < kSmallestCopy) --level;
+  if (level == 0) return 0;
 
   const Vec2 texels = source.uv.scale * Vec2(texture.width(), texture.height());
   const float reach = pixelsPerUnit * kTexelsPerPixelLimit;
-  const auto side = [&](uint32_t from, uint32_t to) {
-    const float have = LengthSquared((run.vertices[to].uv - run.vertices[from].uv) * texels);
-    const float need =
-        LengthSquared((placed[to - firstVertex].position - placed[from - firstVertex].position) * reach);
-    while (level > 0 && have < need * static_cast<float>(1 << 2 * (level - 1))) --level;
+  const Vertex* const given = run.vertices.data();
+  const FrameVertex* const at = placed.data();
+  // Of the level below this one, in area: what a side must reach for it to take over.
+  float below = static_cast<float>(1 << 2 * (level - 1));
+  // Each corner, read once for both sides that it ends.
+  struct Corner {
+    Vec2 uv;
+    Vec3 position;
+  };
+  const auto corner = [&](uint32_t i) -> Corner { return {given[i].uv, at[i - firstVertex].position}; };
+  // False once nothing smaller than full size is left.
+  const auto side = [&](const Corner& from, const Corner& to) {
+    const float have = LengthSquared((to.uv - from.uv) * texels);
+    const float need = LengthSquared((to.position - from.position) * reach);
+    while (have < need * below) {
+      if (--level == 0) return false;
+      below = static_cast<float>(1 << 2 * (level - 1));
+    }
+    return true;
   };
   // Two sides of each triangle, and of what is left of one at the end.
   const std::span<const uint32_t> indices = run.indices;
   size_t i = 0;
-  for (; i + 2 < indices.size() && level > 0; i += 3) {
-    side(indices[i], indices[i + 1]);
-    side(indices[i + 1], indices[i + 2]);
+  for (; i + 2 < indices.size(); i += 3) {
+    const Corner a = corner(indices[i]), b = corner(indices[i + 1]);
+    if (!side(a, b) || !side(b, corner(indices[i + 2]))) return 0;
   }
-  if (i + 2 == indices.size() && level > 0) side(indices[i], indices[i + 1]);
+  if (i + 2 == indices.size()) side(corner(indices[i]), corner(indices[i + 1]));
   return level;
 }
 

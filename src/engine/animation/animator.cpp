@@ -39,9 +39,9 @@ bool Animator::Holds(const StateCondition& condition) const {
 bool Animator::Applies(const StateTransition& transition) const {
   const bool fromHere = transition.from.empty() ? transition.to != current() || IsTriggered(transition.on)
                                                 : transition.from == current();
+  if (!fromHere || (!transition.on.empty() && !GetBool(transition.on))) return false;
   const bool unconditional = transition.on.empty() && transition.off.empty() && transition.when.empty();
-  if (!fromHere || ((transition.atEnd || unconditional) && passesDone() == 0)) return false;
-  if (!transition.on.empty() && !GetBool(transition.on)) return false;
+  if ((transition.atEnd || unconditional) && passesDone() == 0) return false;
   if (!transition.off.empty() && GetBool(transition.off)) return false;
   return std::ranges::all_of(transition.when,
                              [this](const StateCondition& condition) { return Holds(condition); });

@@ -38,7 +38,10 @@ Value FromNumbers(Vec4 numbers, std::string_view kind) {
 }  // namespace
 
 BoundTrack::BoundTrack(const ClipTrack& track, float clipLength, Object& root)
-    : track_(&track), object_(track.path.empty() ? &root : root.Find(track.path)), onRoot_(object_ == &root) {
+    : object_(track.path.empty() ? &root : root.Find(track.path)),
+      relative_(track.relative),
+      onRoot_(object_ == &root),
+      track_(&track) {
   if (!object_) throw ValueError("there is no such object");
   std::string name = track.field;
   if (name.size() > 2 && name[name.size() - 2] == '.') {
@@ -115,7 +118,7 @@ void BoundTrack::Show(float time, float weight) {
     return WriteHeld(track_->pictures.empty() ? track_->values[key] : Value(track_->pictures[key]));
   }
   Vec4 numbers = NumbersAt(time);
-  if (track_->relative) numbers += rest_;
+  if (relative_) numbers += rest_;
   for (int axis = 0; weight < 1 && axis < 4; ++axis) {
     const bool turns = channel_ == &Channel::kLocalRotation;
     numbers[axis] +=
@@ -135,12 +138,21 @@ size_t BoundTrack::KeyAt(float time) const {
   return lastKey_ = std::max<ptrdiff_t>(std::ranges::upper_bound(times_, time) - times_.begin(), 1) - 1;
 }
 
-Vec4 BoundTrack::NumbersAt(float time) const {
+// Within the stretch met last, its keys are not read again.
+Vec4 BoundTrack::NumbersAt(float time) {
+  if (stretchStart_ < time && time < stretchEnd_) {
+    return stretchFrom_ +
+           stretchChange_ * Eased(stretchEase_, (time - stretchStart_) / (stretchEnd_ - stretchStart_));
+  }
   const size_t key = KeyAt(time);
   if (key + 1 == times_.size() || time <= times_[key]) return numbers_[key];
-  const Ease ease = key < track_->eases.size() ? track_->eases[key] : track_->ease;
-  const float share = Eased(ease, (time - times_[key]) / (times_[key + 1] - times_[key]));
-  return numbers_[key] + (numbers_[key + 1] - numbers_[key]) * share;
+  stretchEase_ = key < track_->eases.size() ? track_->eases[key] : track_->ease;
+  stretchStart_ = times_[key];
+  stretchEnd_ = times_[key + 1];
+  stretchFrom_ = numbers_[key];
+  stretchChange_ = numbers_[key + 1] - numbers_[key];
+  return stretchFrom_ +
+         stretchChange_ * Eased(stretchEase_, (time - stretchStart_) / (stretchEnd_ - stretchStart_));
 }
 
 // A field of floats is read and written as its value would be, as a number or a list, without the value.
@@ -185,7 +197,8 @@ void BoundTrack::WriteHeld(const Value& value) const {
     drawable->material().picture = value.As<PicturePtr>();
 }
 
-BoundClip::BoundClip(ClipPtr clip, Object& root) : clip_(std::move(clip)), length_(clip_->Length()) {
+BoundClip::BoundClip(ClipPtr clip, Object& root)
+    : clip_(std::move(clip)), length_(clip_->Length()), hasMarks_(!clip_->marks.empty()) {
   for (const ClipTrack& track : clip_->tracks) {
     try {
       tracks_.emplace_back(track, length_, root);

@@ -31,9 +31,10 @@ class BoundTrack {
  private:
   void FindField(const std::string& name);
   void ReadKeys(float clipLength);
-  bool IsThere() const { return object_ && (!field_ || fieldOwner_); }
+  // A component is gone no later than its object.
+  bool IsThere() const { return field_ ? fieldOwner_ != nullptr : object_ != nullptr; }
   size_t KeyAt(float time) const;
-  Vec4 NumbersAt(float time) const;
+  Vec4 NumbersAt(float time);
   Vec4 ReadNumbers() const;
   // What the alpha channel moves, found once.
   Visual& AlphaTarget() const;
@@ -41,27 +42,33 @@ class BoundTrack {
   Value ReadHeld() const;
   void WriteHeld(const Value& value) const;
 
-  const ClipTrack* track_;
+  // What a blended frame reads comes first, with the stretch between keys that it lay in last.
   Ref<Object> object_;
-  bool onRoot_ = false;
-
-  // With neither a channel nor a field, the track sets the pictures, or whether the object is active.
+  Ref<Component> fieldOwner_;  // the field's component, followed without the value
   const Channel* channel_ = nullptr;
-  const FieldInfo* field_ = nullptr;
-  Value component_;
-  Ref<Component> fieldOwner_;  // the same, followed without the value
-  bool blends_ = false;
-  mutable Ref<Visual> alphaTarget_;
   // The field's own numbers, for one made of floats; they live as long as its component.
   float* floats_ = nullptr;
   int floatCount_ = 0;
   // The axes that the keys move; the others keep what they have.
   glm::bvec4 axes_{true};
+  bool blends_ = false;
+  bool relative_ = false;
+  bool onRoot_ = false;
+  Ease stretchEase_{};
+  float stretchStart_ = 0, stretchEnd_ = 0;  // Times of its keys; an empty stretch when none is known.
+  Vec4 stretchFrom_{0}, stretchChange_{0};
+  Vec4 rest_{0};
+
+  const ClipTrack* track_;
+  // With neither a channel nor a field, the track sets the pictures, or whether the object is active.
+  const FieldInfo* field_ = nullptr;
+  Value component_;
+  mutable Ref<Visual> alphaTarget_;
 
   std::vector<float> times_;
   mutable size_t lastKey_ = 0;  // that KeyAt found last
   std::vector<Vec4> numbers_;
-  Vec4 rest_{0}, shown_{0};
+  Vec4 shown_{0};
   Value restHeld_;
   std::optional<size_t> heldKey_;
 };
@@ -73,6 +80,7 @@ class BoundClip {
 
   const Clip& clip() const { return *clip_; }
   float length() const { return length_; }
+  bool HasMarks() const { return hasMarks_; }
 
   // Takes over from the clip that played before, which may be this one or none.
   void Begin(BoundClip* previous);
@@ -81,6 +89,7 @@ class BoundClip {
  private:
   ClipPtr clip_;
   float length_;
+  bool hasMarks_;
   std::vector<BoundTrack> tracks_;
 };
 

@@ -127,6 +127,7 @@ void ClipPlayer::Advance(float seconds) {
 void ClipPlayer::ReportMarks(float from, float to, bool toTheEnd) {
   // A listener may start another clip, and the one playing lasts while it is in `bound_` or `replaced_`.
   const BoundClip& playing = *active_;
+  if (!playing.HasMarks()) return;
   const unsigned run = run_;
   for (const ClipMark& mark : playing.clip().marks) {
     if (run == run_ && mark.time >= from && (toTheEnd || mark.time < to)) onMark.Emit(mark.name);

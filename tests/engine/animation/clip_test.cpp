@@ -66,16 +66,32 @@ TEST_F(ClipTest, MovesTransformsColoursAndDeclaredFields) {
   EXPECT_EQ(arm.localPosition(), Vec3(5, 0, 0));
 }
 
-// Each time finds its own keys, whichever time was shown before it: later, earlier, on a key or past the end.
+// Each time finds its own keys and their ease, whichever time was shown before it: later, earlier, in the
+// same stretch, on a key or past the end.
 TEST_F(ClipTest, AnyTimeFindsItsKeysWhateverCameBefore) {
   player.clips["Steps"] = Read(R"({"tracks": [
-    {"path": "Arm", "field": "position.x", "times": [0, 1, 1, 2, 4], "values": [0, 10, 20, 20, 60]}]})");
+    {"path": "Arm", "field": "position.x", "times": [0, 1, 1, 2, 4], "values": [0, 10, 20, 20, 60]},
+    {"path": "Arm", "field": "position.y", "times": [0, 2, 4], "values": [0, 100, 0],
+     "eases": ["InQuad", "OutQuad"]}]})");
   player.Play("Steps");
-  const std::pair<float, float> shown[] = {{0.5f, 5},     {1.5f, 20}, {0.25f, 2.5f}, {3, 40}, {1, 20},
-                                           {0.99f, 9.9f}, {4, 60},    {0, 0},        {2, 20}, {3.5f, 50}};
-  for (const auto& [time, x] : shown) {
+  struct Shown {
+    float time, x, y;
+  };
+  const Shown shown[] = {{0.5f, 5, 6.25f},
+                         {1.5f, 20, 56.25f},
+                         {0.25f, 2.5f, 1.5625f},
+                         {3, 40, 25},
+                         {1, 20, 25},
+                         {0.99f, 9.9f, 24.5025f},
+                         {4, 60, 0},
+                         {0, 0, 0},
+                         {2, 20, 100},
+                         {3.5f, 50, 6.25f},
+                         {3.25f, 45, 14.0625f}};
+  for (const auto& [time, x, y] : shown) {
     player.Seek(time);
     EXPECT_NEAR(arm.localPosition().x, x, kClose) << "at " << time;
+    EXPECT_NEAR(arm.localPosition().y, y, kClose) << "at " << time;
   }
 }
 
@@ -110,6 +126,14 @@ TEST_F(ClipTest, ListenersMayStartClipsAndTargetsMayDie) {
   player.Play("Hit");
   RunFor(0.75f);
   EXPECT_EQ(player.current(), "Idle");
+  // A component that goes leaves its object moving.
+  player.clips["Fill"] = Read(R"({"length": 1, "loop": true, "tracks": [
+    {"path": "Arm", "field": "fillAmount", "values": [1, 0]},
+    {"path": "Arm", "field": "position.y", "values": [0, 10]}]})");
+  player.Play("Fill");
+  sprite.RemoveComponent();
+  RunFor(0.5f);
+  EXPECT_NEAR(arm.localPosition().y, 5, kClose);
   arm.Destroy();
   RunFor(0.5f);
   EXPECT_TRUE(player.IsPlaying());

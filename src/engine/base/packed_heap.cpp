@@ -100,6 +100,17 @@ void PackedHeap::GiveForScene(void* memory, size_t size) noexcept {
   Shared().Give(memory, size);
 }
 
+void* PackedHeap::TakeList(size_t bytes) {
+  if (kOrdinaryHeap || bytes < kBlock / 2) return ::operator new(bytes);
+  return MapAligned((bytes + kBlock - 1) / kBlock * kBlock, true);
+}
+
+void PackedHeap::GiveList(void* memory, size_t bytes) noexcept {
+  if (!memory) return;
+  if (kOrdinaryHeap || bytes < kBlock / 2) return ::operator delete(memory, bytes);
+  munmap(memory, (bytes + kBlock - 1) / kBlock * kBlock);
+}
+
 void PackedHeap::Grow() {
   blocks_.reserve(blocks_.size() + 1);
   char* const block = MapAligned(kBlock, hugePages_);

@@ -46,6 +46,11 @@ class PackedHeap {
   static void* TakeForScene(size_t size);
   static void GiveForScene(void* memory, size_t size) noexcept;
 
+  // Memory for a long list that a frame reads through, such as the draw list's: one of half a block or
+  // more has huge pages of its own, a whole number of blocks; a smaller one comes from the ordinary heap.
+  static void* TakeList(size_t bytes);
+  static void GiveList(void* memory, size_t bytes) noexcept;
+
  private:
   void Grow();
 
@@ -59,5 +64,23 @@ class PackedHeap {
   std::vector<void*> blocks_;
   size_t taken_ = 0;
 };
+
+// A vector's allocator for such lists.
+template <class T>
+struct ListAllocator {
+  using value_type = T;
+  static_assert(alignof(T) <= PackedHeap::kGrain);
+
+  ListAllocator() = default;
+  template <class U>
+  explicit ListAllocator(const ListAllocator<U>&) {}
+
+  T* allocate(size_t count) { return static_cast<T*>(PackedHeap::TakeList(count * sizeof(T))); }
+  void deallocate(T* memory, size_t count) noexcept { PackedHeap::GiveList(memory, count * sizeof(T)); }
+  friend bool operator==(const ListAllocator&, const ListAllocator&) { return true; }
+};
+
+template <class T>
+using PackedList = std::vector<T, ListAllocator<T>>;
 
 }  // namespace hall

@@ -275,7 +275,7 @@ void DrawList::Copy(uint32_t node, uint32_t end, const Inherited& state) {
 // walked again.
 void DrawList::Refade() {
   fadedAlphas_ = Visual::AlphaRevision();
-  std::vector<Fade>& fades = found_.fades;
+  PackedList<Fade>& fades = found_.fades;
   for (Fade& fade : fades) {
     float alpha = fade.parent == kNoFade ? 1 : fades[fade.parent].alpha;
     for (const Visual* visual : std::span(found_.fadeVisuals).subspan(fade.firstVisual, fade.visualCount))
@@ -310,8 +310,8 @@ void DrawList::Visit(const Object& object, Inherited state) {
 
 bool DrawList::VisitOwn(const Object& object, Inherited& state) {
   if (object.layer() != 0) state.layer = object.layer();
-  std::vector<Item>& items = found_.items;
-  std::vector<Fade>& fades = found_.fades;
+  PackedList<Item>& items = found_.items;
+  PackedList<Fade>& fades = found_.fades;
   const size_t firstItem = items.size();
   const auto fade = static_cast<uint32_t>(fades.size());
   const auto& components = object.components();
@@ -347,8 +347,8 @@ bool DrawList::VisitOwn(const Object& object, Inherited& state) {
 }
 
 void DrawList::AddClip(const Panel& panel, Inherited& state) {
-  std::vector<ClipEdge>& edges = found_.edges;
-  std::vector<PanelSeen>& panels = found_.panels;
+  PackedList<ClipEdge>& edges = found_.edges;
+  PackedList<PanelSeen>& panels = found_.panels;
   const auto first = static_cast<uint32_t>(edges.size());
   const Mat4& toWorld = panel.object().LocalToWorld();
   const Vec3 across(toWorld[0]), up(toWorld[1]), origin(toWorld[3]);
@@ -396,10 +396,10 @@ void DrawList::Rank(const Camera& camera, Ranking& ranking) {
   ranking.camera = &camera;
   ranking.layerMask = camera.layerMask;
   ranking.outsidePanels = false;
-  std::vector<Ranked>& ranked = ranking.order;
+  PackedList<Ranked>& ranked = ranking.order;
   const Eye eye(camera);
   ranked.clear();
-  const std::vector<Item>& items = found_.items;
+  const PackedList<Item>& items = found_.items;
   for (uint32_t i = 0; i < items.size(); ++i) {
     const auto& [drawable, state] = items[i];
     if (!camera.Sees(state.layer)) continue;
@@ -426,7 +426,7 @@ void DrawList::Rank(const Camera& camera, Ranking& ranking) {
 // Inside panels an item's place follows from its depths and its place in the tree, and those that the patch
 // took over kept both, and their order: the new ones, put in order, go in among them.
 bool DrawList::Rerank(const Camera& camera, Ranking& ranking) {
-  const std::vector<Item>& items = found_.items;
+  const PackedList<Item>& items = found_.items;
   fresh_.clear();
   uint32_t item = 0;
   const auto takeUpTo = [&](uint32_t end) {
@@ -444,7 +444,7 @@ bool DrawList::Rerank(const Camera& camera, Ranking& ranking) {
   }
   if (!takeUpTo(static_cast<uint32_t>(items.size()))) return false;
 
-  std::vector<Ranked>& ranked = ranking.order;
+  PackedList<Ranked>& ranked = ranking.order;
   size_t kept = 0;
   for (Ranked entry : ranked) {
     if (const uint32_t now = itemMap_[entry.item]; now != kGone) {
@@ -476,7 +476,7 @@ bool DrawList::Rerank(const Camera& camera, Ranking& ranking) {
 // with ties left as they come, they are in painting order but for what lies outside panels, which goes by
 // nearness first. The pairs of depths are counted from the least of each, as one number, and sorted by its
 // bytes from the last, skipping those in which none differ: a tree's depths lie close, in a byte or two.
-void DrawList::Sort(std::vector<Ranked>& ranked) {
+void DrawList::Sort(PackedList<Ranked>& ranked) {
   int lowPanel = ranked.front().panelDepth, highPanel = lowPanel;
   int lowDepth = ranked.front().depth, highDepth = lowDepth;
   for (const Ranked& item : ranked) {
@@ -512,8 +512,8 @@ void DrawList::Sort(std::vector<Ranked>& ranked) {
 }
 
 void DrawList::Paint(const Camera& camera, Ranking& ranking) {
-  std::vector<Ranked>& ranked = ranking.order;
-  const std::vector<Item>& items = found_.items;
+  PackedList<Ranked>& ranked = ranking.order;
+  const PackedList<Item>& items = found_.items;
   if (ranking.keptWalk != walks_) {
     ranking.keptWalk = walks_;
     ranking.keptVertices.clear();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/packed_heap.h"
 #include "engine/render/batcher.h"
 #include "engine/render/clipper.h"
 #include "engine/render/draw_order.h"
@@ -85,12 +86,12 @@ class DrawList {
   };
   // What a walk found, in tree order.
   struct Found {
-    std::vector<Node> nodes;  // and one past the last, where every list ends
-    std::vector<Item> items;
-    std::vector<ClipEdge> edges;
-    std::vector<PanelSeen> panels;
-    std::vector<Fade> fades;
-    std::vector<const Visual*> fadeVisuals;
+    PackedList<Node> nodes;  // and one past the last, where every list ends
+    PackedList<Item> items;
+    PackedList<ClipEdge> edges;
+    PackedList<PanelSeen> panels;
+    PackedList<Fade> fades;
+    PackedList<const Visual*> fadeVisuals;
 
     void Clear();
   };
@@ -120,12 +121,12 @@ class DrawList {
     uint32_t layerMask = 0;
     uint64_t items = 0;  // the revision of the items it ranks
     bool outsidePanels = false;
-    std::vector<Ranked> order;
-    std::vector<Kept> kept;  // it only grows
-    std::vector<uint32_t> freeKept;
+    PackedList<Ranked> order;
+    PackedList<Kept> kept;  // it only grows
+    PackedList<uint32_t> freeKept;
     uint64_t keptWalk = 0;  // of what the two below hold
-    std::vector<FrameVertex> keptVertices;
-    std::vector<uint32_t> keptIndices;
+    PackedList<FrameVertex> keptVertices;
+    PackedList<uint32_t> keptIndices;
   };
 
   // Notes where the panels that clip have moved, or changed their area or softness.
@@ -151,7 +152,7 @@ class DrawList {
   // cannot be.
   bool Rerank(const Camera& camera, Ranking& ranking);
   // Puts the ranked items, which come in tree order, in painting order.
-  void Sort(std::vector<Ranked>& ranked);
+  void Sort(PackedList<Ranked>& ranked);
   void Paint(const Camera& camera, Ranking& ranking);
   static bool Holds(const Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
   // What it is drawn at, and with Keep, what it was painted as.
@@ -171,12 +172,12 @@ class DrawList {
     return (reinterpret_cast<uintptr_t>(&object) >> 4) * 0x9e3779b97f4a7c15u >> 52;
   }
   // From the last walk's items to this one's: kGone for those that went. With the runs of those taken over.
-  std::vector<uint32_t> itemMap_;
-  std::vector<std::pair<uint32_t, uint32_t>> takenItems_;  // first and count, in order
-  bool patched_ = false;                                   // the items are the last ones, patched
-  std::vector<Ranking> rankings_;                          // one for each camera; it only grows
-  std::vector<Ranked> sorted_;                             // sorting's own
-  std::vector<Ranked> fresh_;                              // reranking's own
+  PackedList<uint32_t> itemMap_;
+  PackedList<std::pair<uint32_t, uint32_t>> takenItems_;  // first and count, in order
+  bool patched_ = false;                                  // the items are the last ones, patched
+  std::vector<Ranking> rankings_;                         // one for each camera; it only grows
+  PackedList<Ranked> sorted_;                             // sorting's own
+  PackedList<Ranked> fresh_;                              // reranking's own
   const Object* walkedTop_ = nullptr;
   uint64_t walkedShape_ = 0;  // the objects' shape revision that the walk saw
   uint64_t fadedAlphas_ = 0;  // the visuals' alpha revision that the items' alphas follow

@@ -125,6 +125,20 @@ TEST(PackedHeapTest, EachThreadCountsThePiecesItTook) {
   heap.Give(large, PackedHeap::kLargest * 2);
 }
 
+// A list that grows past half a block moves into pages of its own, and back when it is made small.
+TEST(PackedHeapTest, AListKeepsItsValuesAsItGrowsIntoPagesOfItsOwnAndShrinks) {
+  PackedList<uint32_t> list;
+  constexpr uint32_t kCount = 3 * PackedHeap::kBlock / sizeof(uint32_t) + 5;
+  for (uint32_t i = 0; i < kCount; ++i) list.push_back(i * 7);
+  PackedList<uint32_t> copy = list;
+  list.resize(10);
+  list.shrink_to_fit();
+  for (uint32_t i = 0; i < kCount; i += 4093) ASSERT_EQ(copy[i], i * 7) << i;
+  EXPECT_EQ(copy.back(), (kCount - 1) * 7);
+  EXPECT_EQ(list.back(), 63u);
+  EXPECT_EQ(At(copy.data()) % PackedHeap::kGrain, 0u);
+}
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define UNDER_ADDRESS_SANITIZER

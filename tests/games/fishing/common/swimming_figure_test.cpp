@@ -1,8 +1,11 @@
 #include "games/fishing/common/view/swimming_figure.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 
 #include "engine/base/json.h"
@@ -109,6 +112,42 @@ TEST_F(SwimmingFigureTest, IsBuiltAgainOnlyWhenWhatItShowsHasChanged) {
     EXPECT_EQ(figure.builds - builds, c.then == Then::Built ? 1 : 0) << c.name;
     EXPECT_EQ(figure.moves - moves, c.then == Then::Moved ? 1 : 0) << c.name;
     ExpectSame(geometry, figure.Fresh(), c.name);
+  }
+}
+
+// The strip's wave, taken column by column from one step to the next, lies where a sine of each column's own
+// angle puts it, for one figure whose waves, columns and phase change from each case to the next.
+TEST_F(SwimmingFigureTest, RunsItsWaveAlongTheColumnsAsEachColumnsSineSays) {
+  struct Case {
+    int columns;
+    float waves, phase, flap;
+  };
+  const Case cases[] = {{4, 0.6f, 0.25f, 0},   {4, 0.6f, 0.8f, 0.2f},  {4, 1.7f, 0.8f, 0.2f},
+                        {10, 1.7f, 0.05f, 0},  {12, 0.8f, 0.5f, 0.3f}, {1, 0.8f, 0.9f, 0},
+                        {5, 0.6f, 2.7f, 0.1f}, {5, 0.6f, 0, 0}};
+  const float length = 40, halfBreadth = 10, sway = 10;
+  for (const Case& c : cases) {
+    Set("columns", std::to_string(c.columns));
+    Set("waves", std::to_string(c.waves));
+    Set("phase", std::to_string(c.phase));
+    Set("flap", std::to_string(c.flap));
+    const Geometry& geometry = figure.geometry();
+    const size_t pairs = static_cast<size_t>(c.columns) + 1;
+    ASSERT_EQ(geometry.vertices.size(), 4 * pairs) << c.columns;
+    for (size_t column = 0; column < pairs; ++column) {
+      const double u = static_cast<double>(column) / c.columns;
+      const double wave = std::sin(2 * std::numbers::pi * (c.phase + u * c.waves));
+      const double y = wave * sway * (0.12 + 0.88 * (1 - u) * (1 - u));
+      const double reach = halfBreadth * (1 + wave * c.flap);
+      const std::string at =
+          fmt::format("{} columns, {} waves, phase {}: column {}", c.columns, c.waves, c.phase, column);
+      const Vec3 low = geometry.vertices[2 * column].position,
+                 high = geometry.vertices[2 * column + 1].position;
+      EXPECT_NEAR(low.x, (u - 0.5) * length, 1e-4) << at;
+      EXPECT_NEAR(high.x, (u - 0.5) * length, 1e-4) << at;
+      EXPECT_NEAR(low.y, y - reach, 1e-4) << at;
+      EXPECT_NEAR(high.y, y + reach, 1e-4) << at;
+    }
   }
 }
 

@@ -19,6 +19,12 @@ void AddStrip(uint32_t* index, uint32_t columns, uint32_t first) {
   }
 }
 
+// The strip and its shadow lie flat: their vertices keep the depth that Build gave them.
+void PlaceFlat(Vertex& vertex, Vec2 at) {
+  vertex.position.x = at.x;
+  vertex.position.y = at.y;
+}
+
 }  // namespace
 
 SwimmingFigure::Shape SwimmingFigure::ShapeNow() const {
@@ -47,21 +53,35 @@ bool SwimmingFigure::MoveVertices(Geometry& geometry) {
   return true;
 }
 
-void SwimmingFigure::Place(Vertex* figure) const {
-  const float length = built_.size.x, halfBreadth = built_.size.y / 2;
-  const auto columns = static_cast<uint32_t>(columns_);
+// The wave's angle grows by the same step from column to column, so each column's sine and cosine are the
+// last one's turned by that step: two sines and cosines for the whole strip rather than a sine for each
+// column.
+void SwimmingFigure::Place(Vertex* figure) {
+  const Shape& shape = built_;
+  const float length = shape.size.x, halfBreadth = shape.size.y / 2;
+  const auto columns = static_cast<uint32_t>(shape.columns);
   const uint32_t pairs = columns + 1;
+  const float share = 1 / static_cast<float>(columns);
+  if (step_.waves != shape.waves || step_.columns != shape.columns) {
+    const float angle = kFullTurn * shape.waves * share;
+    step_ = {.waves = shape.waves, .columns = shape.columns, .turn = {std::cos(angle), std::sin(angle)}};
+  }
+  const Vec2 turn = step_.turn;
+  Vec2 wave{std::cos(kFullTurn * shape.phase), std::sin(kFullTurn * shape.phase)};
+  const float sway = shape.sway, flap = shape.flap;
+  const Vec2 offset = shape.shadowOffset;
   Vertex* shadow = figure + 2 * pairs;
-  for (uint32_t column = 0; column < pairs; ++column) {
-    const float u = static_cast<float>(column) / static_cast<float>(columns);
-    const float wave = std::sin(kFullTurn * (phase_ + u * waves_));
+  for (uint32_t column = 0; column < pairs; ++column, figure += 2, shadow += 2) {
+    const float u = static_cast<float>(column) * share, tail = 1 - u;
     const float x = (u - 0.5f) * length;
-    const float y = wave * sway_ * Lerp(kHeadSwayShare, 1, (1 - u) * (1 - u));
-    const float reach = halfBreadth * (1 + wave * flap_);
-    for (const Vec3 position : {Vec3{x, y - reach, 0}, Vec3{x, y + reach, 0}}) {
-      (figure++)->position = position;
-      (shadow++)->position = position + built_.shadowOffset;
-    }
+    const float y = wave.y * sway * Lerp(kHeadSwayShare, 1, tail * tail);
+    const float reach = halfBreadth * (1 + wave.y * flap);
+    const Vec2 low{x, y - reach}, high{x, y + reach};
+    PlaceFlat(figure[0], low);
+    PlaceFlat(figure[1], high);
+    PlaceFlat(shadow[0], low + offset);
+    PlaceFlat(shadow[1], high + offset);
+    wave = {wave.x * turn.x - wave.y * turn.y, wave.y * turn.x + wave.x * turn.y};
   }
 }
 

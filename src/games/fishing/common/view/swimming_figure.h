@@ -36,7 +36,7 @@ class SwimmingFigure : public Drawable {
   };
   Shape ShapeNow() const;
   // Writes the positions of the figure's vertices and then its shadow's, as `built_` says.
-  void Place(Vertex* figure) const;
+  void Place(Vertex* figure);
 
   float phase_ = 0;
   int columns_ = 6;
@@ -48,6 +48,14 @@ class SwimmingFigure : public Drawable {
   PicturePtr builtPicture_;  // held, so that no other can take its address
   Color32 builtColor_;
   Shape built_;
+  // From one column to the next the wave's angle moves on by the same step, whose cosine and sine are kept
+  // for the waves and columns that they were worked out for.
+  struct WaveStep {
+    float waves = 0;
+    int columns = 0;
+    Vec2 turn{1, 0};
+  };
+  WaveStep step_;
 };
 
 }  // namespace hall

@@ -103,7 +103,7 @@ void CFBulletMgr::Update(float dt) {
 
 void CFBulletMgr::Place(CatchFishBullet& shown) {
   if (!shown.mesh) return;
-  ShowOnSea(*shown.mesh, shown.bullet->position(), shown.angle.Of(shown.bullet->heading()) - kModelHeading);
+  ShowOnSea(*shown.mesh, shown.bullet->position(), shown.bullet->heading(), shown.angle, -kModelHeading);
 }
 
 void CFBulletMgr::showHitFx(SeaBullet& bullet) {

@@ -82,8 +82,10 @@ void ModelFishView::StartSwimming() {
 }
 
 void ModelFishView::Follow(float dt) {
-  if (const SeaFish& shown = *fish(); shown.getAction()) {
-    ShowOnSea(object(), shown.position(), TurnsWithPath() ? angle_.Of(shown.heading()) : 0);
+  if (const SeaFish& shown = *fish(); shown.getAction() && TurnsWithPath()) {
+    ShowOnSea(object(), shown.position(), shown.heading(), angle_);
+  } else if (shown.getAction()) {
+    ShowOnSea(object(), shown.position(), 0);
   }
   if (blushLeft_ <= 0) return;
   blushLeft_ = std::max(0.0f, blushLeft_ - dt);

@@ -36,15 +36,26 @@ float ToWindowAngle(float heading) {
   return glm::degrees(std::atan2(along.y, along.x));
 }
 
+namespace {
+
 // The turn first: what it marks below the object covers the move too, which then marks nothing again.
-void ShowOnSea(Object& object, Vec2 design, float degrees) {
+void ShowInWindow(Object& object, Vec2 shown, float degrees) {
   if (object.localEulerAngles() != Vec3(0, 0, WrapAngle(degrees))) object.SetLocalAngle(degrees);
-  if (const Vec2 shown = ToWindow(design); Vec2(object.localPosition()) != shown) object.SetLocalXY(shown);
+  if (Vec2(object.localPosition()) != shown) object.SetLocalXY(shown);
 }
 
-float WindowAngle::Of(float heading) {
-  // The plane's stretch, as ToWindowAngle meets it.
+}  // namespace
+
+void ShowOnSea(Object& object, Vec2 design, float degrees) {
+  ShowInWindow(object, ToWindow(design), degrees);
+}
+
+void ShowOnSea(Object& object, Vec2 design, float heading, WindowAngle& angle, float degrees) {
   const Vec2 ratios = CatchFishUtils::ConvertToClientPos(Vec2(1));
+  ShowInWindow(object, (design - kSeaCentre) * ratios, angle.Of(heading, ratios) + degrees);
+}
+
+float WindowAngle::Of(float heading, Vec2 ratios) {
   if (heading != heading_ || ratios != ratios_) {
     heading_ = heading;
     ratios_ = ratios;

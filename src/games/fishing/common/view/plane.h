@@ -22,7 +22,9 @@ float ToWindowAngle(float heading);
 // bullets go straight, and each asks for its angle in every frame.
 class WindowAngle {
  public:
-  float Of(float heading);
+  float Of(float heading) { return Of(heading, CatchFishUtils::ConvertToClientPos(Vec2(1))); }
+  // On a plane stretched by these ratios.
+  float Of(float heading, Vec2 ratios);
 
  private:
   float heading_ = std::numeric_limits<float>::quiet_NaN();
@@ -33,6 +35,9 @@ Vec2 DesignPointOf(const Object& object);
 // Shows an object at a design point, turned by that many degrees in the window. What has not changed is left
 // alone: most things swim and fly straight, and an object that is only moved keeps its axes.
 void ShowOnSea(Object& object, Vec2 design, float degrees);
+// The same, turned as the window shows that heading, and by `degrees` more; the plane's stretch is read once
+// for both.
+void ShowOnSea(Object& object, Vec2 design, float heading, WindowAngle& angle, float degrees = 0);
 Vec2 DesignPointOfPixel(Vec2 pixel);
 
 // A player at the top of a table that turns sees the sea by half a turn: the sea keeps the server's

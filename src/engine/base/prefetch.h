@@ -10,13 +10,14 @@ namespace hall {
 // How many turns ahead to ask. What is reached through the thing asked for is asked for half as far ahead.
 constexpr size_t kPrefetchDistance = 8;
 
-// Any address will do, null too.
+// Any address will do, null too. Asks for every line that the bytes touch, a line's length apart from the
+// first byte on and then the last byte's; for a size known when compiling, that is an instruction a line.
 inline void Prefetch(const void* memory, size_t bytes = 1) {
-  constexpr uintptr_t kCacheLine = 64;
+  constexpr size_t kCacheLine = 64;
   const auto start = reinterpret_cast<uintptr_t>(memory);
-  for (uintptr_t line = start - start % kCacheLine; line < start + bytes; line += kCacheLine) {
-    __builtin_prefetch(reinterpret_cast<const void*>(line));
-  }
+  for (size_t offset = 0; offset + 1 < bytes; offset += kCacheLine)
+    __builtin_prefetch(reinterpret_cast<const void*>(start + offset));
+  __builtin_prefetch(reinterpret_cast<const void*>(start + bytes - 1));
 }
 
 }  // namespace hall

@@ -218,27 +218,25 @@ void DrawList::Copy(uint32_t node, uint32_t end, const Inherited& state) {
                  firstEdge = from.edge, firstPanel = from.panel;
   const uint32_t itemEnd = to.item, fadeEnd = to.fade, visualEnd = to.fadeVisual, edgeEnd = to.edge,
                  panelEnd = to.panel;
-  const auto grow = [](auto& list, uint32_t count) {
+  // Each list takes the run as it was, and then the places that its entries hold move with it.
+  const auto take = [](auto& list, const auto& was, uint32_t first, uint32_t last) {
     const auto start = static_cast<uint32_t>(list.size());
-    list.resize(start + count);
-    return start;
+    list.insert(list.end(), was.begin() + first, was.begin() + last);
+    return start - first;
   };
-  const uint32_t nodes = grow(found_.nodes, end - node) - node;
-  const uint32_t items = grow(found_.items, itemEnd - firstItem) - firstItem;
-  const uint32_t fades = grow(found_.fades, fadeEnd - firstFade) - firstFade;
-  const uint32_t visuals = grow(found_.fadeVisuals, visualEnd - firstVisual) - firstVisual;
-  const uint32_t edges = grow(found_.edges, edgeEnd - firstEdge) - firstEdge;
-  const uint32_t panels = grow(found_.panels, panelEnd - firstPanel) - firstPanel;
+  const uint32_t nodes = take(found_.nodes, last_.nodes, node, end);
+  const uint32_t items = take(found_.items, last_.items, firstItem, itemEnd);
+  const uint32_t fades = take(found_.fades, last_.fades, firstFade, fadeEnd);
+  const uint32_t visuals = take(found_.fadeVisuals, last_.fadeVisuals, firstVisual, visualEnd);
+  const uint32_t edges = take(found_.edges, last_.edges, firstEdge, edgeEnd);
+  const uint32_t panels = take(found_.panels, last_.panels, firstPanel, panelEnd);
   const uint32_t handedFade = state.fade, handedEdge = state.firstEdge;
   const auto fadeOf = [&](uint32_t fade) {
     return fade == kNoFade ? kNoFade : fade >= firstFade ? fade + fades : handedFade;
   };
   const auto edgeOf = [&](uint32_t edge) { return edge >= firstEdge ? edge + edges : handedEdge; };
 
-  const Node* oldNode = last_.nodes.data();
-  Node* newNode = found_.nodes.data() + (node + nodes);
-  for (uint32_t i = node; i < end; ++i) {
-    Node& copy = newNode[i - node] = oldNode[i];
+  for (Node& copy : std::span(found_.nodes).last(end - node)) {
     copy.end += nodes;
     copy.item += items;
     copy.fade += fades;
@@ -246,29 +244,19 @@ void DrawList::Copy(uint32_t node, uint32_t end, const Inherited& state) {
     copy.edge += edges;
     copy.panel += panels;
   }
-  const Item* oldItem = last_.items.data();
   Item* newItem = found_.items.data() + (firstItem + items);
   uint32_t* map = itemMap_.data();
   for (uint32_t i = firstItem; i < itemEnd; ++i) {
-    Item& copy = newItem[i - firstItem] = oldItem[i];
+    Item& copy = newItem[i - firstItem];
     copy.state.fade += fades;  // an item's own object has one
     copy.state.firstEdge = edgeOf(copy.state.firstEdge);
     map[i] = i + items;
   }
   if (itemEnd > firstItem) takenItems_.emplace_back(firstItem + items, itemEnd - firstItem);
-  const Fade* oldFade = last_.fades.data();
-  Fade* newFade = found_.fades.data() + (firstFade + fades);
-  for (uint32_t i = firstFade; i < fadeEnd; ++i) {
-    Fade& copy = newFade[i - firstFade] = oldFade[i];
+  for (Fade& copy : std::span(found_.fades).last(fadeEnd - firstFade)) {
     copy.parent = fadeOf(copy.parent);
     copy.firstVisual += visuals;
   }
-  std::copy(last_.fadeVisuals.begin() + firstVisual, last_.fadeVisuals.begin() + visualEnd,
-            found_.fadeVisuals.begin() + (firstVisual + visuals));
-  std::copy(last_.edges.begin() + firstEdge, last_.edges.begin() + edgeEnd,
-            found_.edges.begin() + (firstEdge + edges));
-  std::copy(last_.panels.begin() + firstPanel, last_.panels.begin() + panelEnd,
-            found_.panels.begin() + (firstPanel + panels));
 }
 
 // Each object's alpha again, as the walk multiplied it. Where that shows or hides something, the object is
@@ -466,8 +454,16 @@ bool DrawList::Rerank(const Camera& camera, Ranking& ranking) {
     }
   }
   std::ranges::sort(fresh_);
-  sorted_.resize(ranked.size() + fresh_.size());
-  std::ranges::merge(ranked, fresh_, sorted_.begin());
+  // As a merge, but with the few new ones found by halving, and what lies between them moved at once.
+  sorted_.clear();
+  auto from = ranked.begin();
+  for (const Ranked& entry : fresh_) {
+    const auto place = std::upper_bound(from, ranked.end(), entry);
+    sorted_.insert(sorted_.end(), from, place);
+    sorted_.push_back(entry);
+    from = place;
+  }
+  sorted_.insert(sorted_.end(), from, ranked.end());
   ranked.swap(sorted_);
   return true;
 }
@@ -512,13 +508,16 @@ void DrawList::Sort(PackedList<Ranked>& ranked) {
 }
 
 void DrawList::Paint(const Camera& camera, Ranking& ranking) {
-  PackedList<Ranked>& ranked = ranking.order;
-  const PackedList<Item>& items = found_.items;
   if (ranking.keptWalk != walks_) {
     ranking.keptWalk = walks_;
     ranking.keptVertices.clear();
     ranking.keptIndices.clear();
   }
+  // None of these grows or shrinks while painting, so each is read through a view that stays in place.
+  const std::span<Ranked> ranked(ranking.order);
+  const std::span<const Item> items(found_.items);
+  const std::span<Kept> keptAt(ranking.kept);
+  const std::span<const ClipEdge> edges(found_.edges);
   batcher_.BeginPass(camera.ViewProjection(), camera.target ? camera.target->texture : nullptr,
                      camera.background);
   const Eye eye(camera);
@@ -531,8 +530,8 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         // is outdated.
         const Drawable* later = items[ranked[ahead].item].drawable;
         const size_t nearer = i + kPrefetchDistance / 2;
-        if (keeping) Prefetch(&ranking.kept[ranked[ahead].kept], sizeof(Kept));
-        if (const Kept& next = ranking.kept[ranked[nearer].kept]; keeping && ranked[nearer].painted) {
+        if (keeping) Prefetch(&keptAt[ranked[ahead].kept], sizeof(Kept));
+        if (const Kept& next = keptAt[ranked[nearer].kept]; keeping && ranked[nearer].painted) {
           next.object->PrefetchTransform();
           // Unrolled, for the start of a drawable lies anywhere in a line.
           const auto* start = reinterpret_cast<const char*>(later);
@@ -552,7 +551,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       const Mat4& placedBy = drawable->InWorldSpace() ? kIdentity : toWorld;
       const float pixels =
           camera.orthographic ? pixelsPerUnit : pixelsPerUnit / std::abs(eye.DistanceTo(toWorld));
-      Kept& kept = ranking.kept[ranked[i].kept];
+      Kept& kept = keptAt[ranked[i].kept];
       const bool mine = keeping && kept.walk == walks_ && kept.drawable == drawable;
       const bool holds = mine && Holds(kept, *drawable, state.alpha, pixels);
       if (holds && ranked[i].painted &&
@@ -570,7 +569,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           .alpha = state.alpha,
           .pixelsPerUnit = pixels,
           .testsDepth = !state.standing.inPanel,
-          .clip = std::span(found_.edges).subspan(state.firstEdge, state.edgeCount),
+          .clip = edges.subspan(state.firstEdge, state.edgeCount),
           .plans = &drawable->plans_,
       };
       batcher_.Add(geometry, placing,

@@ -56,6 +56,9 @@ class Drawing : public Stage {
     return sparks;
   }
 
+  // Changes the tree, its visuals and a clip area at random, and checks each frame against a whole walk's.
+  void PatchAndWalk(bool inPanels);
+
   // The pixel in the middle has the colour of `top`, and hit tests agree.
   void ExpectOnTop(Sprite& top, Sprite& below) {
     Shoot();
@@ -430,13 +433,23 @@ TEST_F(Drawing, AStillSceneShowsEachChangeToItsTreeVisualsAndClipAreas) {
 // Things taken from a pool and put back, moved, faded to nothing and back, hidden, deepened and clipped, a
 // few in each frame, as a busy table does: each frame, which walks again only what changed, paints what a
 // walk of the whole tree paints, to the bit, order included, with nothing stale and nothing left behind.
+// Outside panels, what is drawn goes by where it stands, and its order is ranked afresh; inside them, a
+// patched walk's order is the last one with what came new put in among it.
 TEST_F(Drawing, AFrameThatWalksOnlyWhatChangedPaintsWhatAWholeWalkPaints) {
+  for (const bool inPanels : {false, true}) {
+    SCOPED_TRACE(inPanels ? "in panels" : "outside panels");
+    PatchAndWalk(inPanels);
+  }
+}
+
+void Drawing::PatchAndWalk(bool inPanels) {
   std::mt19937 random(48);
   const auto pick = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
-  Object& pool = Object::Create("Pool", &root);
+  Object& scene = Object::Create("Scene", &root);
+  Object& pool = Object::Create("Pool", &scene);
   pool.SetActive(false);
-  Object& sea = Object::Create("Sea", &root);
-  Panel& window = Add<Panel>(&root, {60, 0, 0});
+  Object& sea = inPanels ? Add<Panel>(&scene).object() : Object::Create("Sea", &scene);
+  Panel& window = Add<Panel>(&scene, {60, 0, 0});
   window.SetClipRegion(0, 0, 100, 100);
   const std::array<Object*, 3> places{&sea, &window.object(), &pool};
   const std::array<Vec2, 4> spots{Vec2{0, 0}, Vec2{20, 10}, Vec2{40, -10}, Vec2{70, 20}};
@@ -493,6 +506,8 @@ TEST_F(Drawing, AFrameThatWalksOnlyWhatChangedPaintsWhatAWholeWalkPaints) {
     ASSERT_TRUE(std::ranges::equal(patched.pixels(), shot.pixels()))
         << "frame " << frame << ", edits " << testing::PrintToString(edits);
   }
+  scene.Destroy();
+  Step();
 }
 
 // A fade shows in the frame that it changes, down through what lies below, and so does a thing that it hides

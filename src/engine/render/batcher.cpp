@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <type_traits>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace hall {
 namespace {
@@ -16,7 +21,9 @@ constexpr float kTexelsPerPixelLimit = 1.9f;
 constexpr int kSmallestCopy = 8;
 constexpr float kUvTolerance = 1e-3f;
 
-uint8_t Scaled(uint8_t channel, uint32_t by) { return static_cast<uint8_t>((channel * by + 127) / 255); }
+[[maybe_unused]] uint8_t Scaled(uint8_t channel, uint32_t by) {
+  return static_cast<uint8_t>((channel * by + 127) / 255);
+}
 
 float LengthSquared(const auto& vector) { return glm::dot(vector, vector); }
 
@@ -55,7 +62,14 @@ bool SameBits(const std::array<Vec4, 3>& axes, const Mat4& matrix) {
 
 // Most things are only moved: their axes of ones and zeros would add nothing but the sign of a zero.
 bool PlainAxes(const Mat4& m) {
+#if defined(__SSE2__)
+  const __m128 same = _mm_and_ps(_mm_and_ps(_mm_cmpeq_ps(_mm_loadu_ps(&m[0][0]), _mm_setr_ps(1, 0, 0, 0)),
+                                            _mm_cmpeq_ps(_mm_loadu_ps(&m[1][0]), _mm_setr_ps(0, 1, 0, 0))),
+                                 _mm_cmpeq_ps(_mm_loadu_ps(&m[2][0]), _mm_setr_ps(0, 0, 1, 0)));
+  return (_mm_movemask_ps(same) & 0b111) == 0b111;  // the fourth row is not an axis's
+#else
   return Vec3(m[0]) == Vec3(1, 0, 0) && Vec3(m[1]) == Vec3(0, 1, 0) && Vec3(m[2]) == Vec3(0, 0, 1);
+#endif
 }
 
 }  // namespace
@@ -183,9 +197,7 @@ void Batcher::AddMoved(const Run& run, const Placing& placing, RunPlan& plan) {
   // Mapped as the copy that it was drawn from last time maps it, which mostly still holds.
   const PixelRect* was = plan.level >= 0 ? sheet_.Peek(plan.sheetHint) : nullptr;
   const Source guessed = was ? InSheet(source, *was) : source;
-  WriteVertices(
-      vertices, run.material, tinting, placing.toWorld,
-      [scale = guessed.uv.scale, offset = guessed.uv.offset](Vec2 uv) { return uv * scale + offset; });
+  WriteVertices(vertices, run.material, tinting, placing.toWorld, guessed.uv);
   const std::span placed(frame_.vertices.data() + start, vertices.size());
   if (plan.level >= 0) {
     const int level = LevelFor(run, plan.firstVertex, source, placing.pixelsPerUnit, placed);
@@ -244,9 +256,7 @@ void Batcher::AddUnclipped(const Run& run, const Placing& placing, RunPlan& plan
       was.additive == now.additive && was.uvScale == now.uvScale && was.uvOffset == now.uvOffset) {
     frame_.vertices.Grow(vertices.size());
   } else {
-    const Vec2 scale = source.uv.scale, offset = source.uv.offset;
-    WriteVertices(vertices, run.material, tinting, placing.toWorld,
-                  [&](Vec2 given) { return given * scale + offset; });
+    WriteVertices(vertices, run.material, tinting, placing.toWorld, source.uv);
   }
   AddPainted(run, placing, source, plan.firstVertex, start, inPlace);
   // A one-sided run's triangles depend on where it faces.
@@ -294,11 +304,11 @@ void Batcher::AddPainted(const Run& run, const Placing& placing, const Source& s
 Batcher::UvBounds Batcher::Transform(std::span<const Vertex> vertices, const Material& material,
                                      const Placing& placing) {
   UvBounds bounds{vertices.front().uv, vertices.front().uv};
-  WriteVertices(vertices, material, TintingOf(material, placing), placing.toWorld, [&](Vec2 uv) {
-    bounds.low = {std::min(bounds.low.x, uv.x), std::min(bounds.low.y, uv.y)};
-    bounds.high = {std::max(bounds.high.x, uv.x), std::max(bounds.high.y, uv.y)};
-    return uv;
-  });
+  for (const Vertex& vertex : vertices) {
+    bounds.low = {std::min(bounds.low.x, vertex.uv.x), std::min(bounds.low.y, vertex.uv.y)};
+    bounds.high = {std::max(bounds.high.x, vertex.uv.x), std::max(bounds.high.y, vertex.uv.y)};
+  }
+  WriteVertices(vertices, material, TintingOf(material, placing), placing.toWorld, {});
   return bounds;
 }
 
@@ -314,35 +324,93 @@ Batcher::Tinting Batcher::TintingOf(const Material& material, const Placing& pla
 
 // Kept bare, for it runs over every vertex of the frame.
 void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& material,
-                            const Tinting& tinting, const Mat4& toWorld, const auto& mapUv) {
+                            const Tinting& tinting, const Mat4& toWorld, const UvMap& uvMap) {
   const Color32 tint = tinting.tint;
   const uint32_t effect = tinting.effect;
-  // Read once into locals, which the stores below cannot be taken to change.
-  const Mat4 m = toWorld;
   FrameVertex* out = frame_.vertices.Grow(vertices.size());
-
+  // Neighbouring vertices mostly have one colour.
+  uint32_t given = 0;
+#if defined(__SSE2__)
+  static_assert(sizeof(Vertex) == 6 * sizeof(float) && sizeof(FrameVertex) == 7 * sizeof(float));
+  static_assert(offsetof(Vertex, uv) == 3 * sizeof(float) && offsetof(FrameVertex, uv) == 3 * sizeof(float));
+  // The four channels side by side, in sixteen bits each, which hold a product of two bytes with the
+  // rounding that Scaled adds; the division by 255 is the multiplication that a compiler makes of it.
+  const __m128i zero = _mm_setzero_si128();
+  const auto channels = [&](Color32 color) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(std::bit_cast<int>(color)), zero);
+  };
+  const auto scaled = [&](__m128i values, __m128i by) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(values, by), _mm_set1_epi16(127));
+    return _mm_srli_epi16(_mm_mulhi_epu16(product, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+  };
+  const __m128i tintChannels = channels(tint);
+  const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, 0, 0, 0, 0);
+  const __m128i alphaLane = material.additive ? zero : _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, 0);
+  const __m128i effectLane = _mm_cvtsi32_si128(static_cast<int>(effect));
+  // The colour and the effect, as the two lanes that follow the uv: each colour tinted and multiplied by
+  // the alpha, which stays, or goes for what adds.
+  const auto paint = [&](Color32 from) {
+    const __m128i tinted = scaled(channels(from), tintChannels);
+    const __m128i alpha = _mm_shufflelo_epi16(tinted, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i painted =
+        _mm_or_si128(_mm_and_si128(scaled(tinted, alpha), colourLanes), _mm_and_si128(tinted, alphaLane));
+    return _mm_castsi128_ps(_mm_unpacklo_epi32(_mm_packus_epi16(painted, zero), effectLane));
+  };
+  __m128 painted = _mm_castsi128_ps(_mm_unpacklo_epi32(zero, effectLane));  // as a colour of nothing paints
+  // A whole column a lane, each lane adding its terms in the order of Placed, so that it gives the same bits.
+  const __m128 axisX = _mm_loadu_ps(&toWorld[0][0]), axisY = _mm_loadu_ps(&toWorld[1][0]),
+               axisZ = _mm_loadu_ps(&toWorld[2][0]), origin = _mm_loadu_ps(&toWorld[3][0]);
+  const __m128 uvScale = _mm_setr_ps(uvMap.scale.x, uvMap.scale.y, 0, 0);
+  const __m128 uvOffset = _mm_setr_ps(uvMap.offset.x, uvMap.offset.y, 0, 0);
   const auto write = [&](auto plain) {
-    // Neighbouring vertices mostly have one colour.
-    uint32_t given = 0;
-    uint32_t painted = 0;
     for (const Vertex& vertex : vertices) {
       if (const auto color = std::bit_cast<uint32_t>(vertex.color); color != given) {
         given = color;
-        const Color32 from = vertex.color;
-        const uint8_t alpha = Scaled(from.a, tint.a);
-        painted = std::bit_cast<uint32_t>(
-            Color32{Scaled(Scaled(from.r, tint.r), alpha), Scaled(Scaled(from.g, tint.g), alpha),
-                    Scaled(Scaled(from.b, tint.b), alpha), material.additive ? uint8_t{0} : alpha});
+        painted = paint(vertex.color);
+      }
+      // The position, and the first of the uv in the last lane.
+      const __m128 local = _mm_loadu_ps(&vertex.position.x);
+      __m128 placed;
+      if constexpr (decltype(plain)::value) {
+        placed = _mm_add_ps(origin, local);
+      } else {
+        placed = _mm_add_ps(origin, _mm_mul_ps(axisX, _mm_shuffle_ps(local, local, _MM_SHUFFLE(0, 0, 0, 0))));
+        placed = _mm_add_ps(placed, _mm_mul_ps(axisY, _mm_shuffle_ps(local, local, _MM_SHUFFLE(1, 1, 1, 1))));
+        placed = _mm_add_ps(placed, _mm_mul_ps(axisZ, _mm_shuffle_ps(local, local, _MM_SHUFFLE(2, 2, 2, 2))));
+      }
+      const __m128 uv = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&vertex.uv)));
+      const __m128 mapped = _mm_add_ps(_mm_mul_ps(uv, uvScale), uvOffset);
+      // Sixteen bytes each: the second writes over the last lane of the first, where the uv begins.
+      _mm_storeu_ps(&out->position.x, placed);
+      _mm_storeu_ps(&out->uv.x, _mm_movelh_ps(mapped, painted));
+      ++out;
+    }
+  };
+#else
+  uint32_t painted = 0;
+  const auto paint = [&](Color32 from) {
+    const uint8_t alpha = Scaled(from.a, tint.a);
+    return std::bit_cast<uint32_t>(
+        Color32{Scaled(Scaled(from.r, tint.r), alpha), Scaled(Scaled(from.g, tint.g), alpha),
+                Scaled(Scaled(from.b, tint.b), alpha), material.additive ? uint8_t{0} : alpha});
+  };
+  const Mat4 m = toWorld;  // read once into locals, which the stores below cannot be taken to change
+  const auto write = [&](auto plain) {
+    for (const Vertex& vertex : vertices) {
+      if (const auto color = std::bit_cast<uint32_t>(vertex.color); color != given) {
+        given = color;
+        painted = paint(vertex.color);
       }
       out->position =
           Placed<decltype(plain)::value>(m, vertex.position.x, vertex.position.y, vertex.position.z);
-      out->uv = mapUv(vertex.uv);
+      out->uv = vertex.uv * uvMap.scale + uvMap.offset;
       out->color = std::bit_cast<Color32>(painted);
       out->effect = std::bit_cast<Color32>(effect);
       ++out;
     }
   };
-  PlainAxes(m) ? write(std::true_type{}) : write(std::false_type{});
+#endif
+  PlainAxes(toWorld) ? write(std::true_type{}) : write(std::false_type{});
 }
 
 bool Batcher::FindCuttingEdges(std::span<const ClipEdge> clip, std::span<const FrameVertex> placed) {
@@ -397,15 +465,45 @@ int Batcher::LevelFor(const Run& run, uint32_t firstVertex, const Source& source
   // Of the level below this one, in area: what a side must reach for it to take over.
   float below = static_cast<float>(1 << 2 * (level - 1));
   // Each corner, read once for both sides that it ends.
+#if defined(__SSE2__)
+  // Its place and its uv, each read by no more than it holds: the place was just written in two stores, of
+  // which a wider read would have to wait for both.
   struct Corner {
-    Vec2 uv;
-    Vec3 position;
+    __m128 position, uv;
   };
-  const auto corner = [&](uint32_t i) -> Corner { return {given[i].uv, at[i - firstVertex].position}; };
+  const auto corner = [&](uint32_t i) -> Corner {
+    const Vec3& position = at[i - firstVertex].position;
+    return {_mm_movelh_ps(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&position.x))),
+                          _mm_load_ss(&position.z)),
+            _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&given[i].uv)))};
+  };
+  const __m128 texelsAlong = _mm_setr_ps(texels.x, texels.y, 0, 0), reachAlong = _mm_set1_ps(reach);
+  // Both lengths at once, each summed in the order of LengthSquared.
+  const auto lengths = [&](const Corner& from, const Corner& to) {
+    const __m128 place = _mm_mul_ps(_mm_sub_ps(to.position, from.position), reachAlong);
+    const __m128 uv = _mm_mul_ps(_mm_sub_ps(to.uv, from.uv), texelsAlong);
+    const __m128 placeSquared = _mm_mul_ps(place, place), uvSquared = _mm_mul_ps(uv, uv);
+    // (x² + y², u² + v²), then z² added to the first.
+    const __m128 paired = _mm_unpacklo_ps(placeSquared, uvSquared);
+    const __m128 summed = _mm_add_ps(paired, _mm_movehl_ps(paired, paired));
+    const float need = _mm_cvtss_f32(_mm_add_ss(summed, _mm_movehl_ps(placeSquared, placeSquared)));
+    const float have = _mm_cvtss_f32(_mm_shuffle_ps(summed, summed, _MM_SHUFFLE(1, 1, 1, 1)));
+    return std::pair{have, need};
+  };
+#else
+  struct Corner {
+    Vec3 position;
+    Vec2 uv;
+  };
+  const auto corner = [&](uint32_t i) -> Corner { return {at[i - firstVertex].position, given[i].uv}; };
+  const auto lengths = [&](const Corner& from, const Corner& to) {
+    return std::pair{LengthSquared((to.uv - from.uv) * texels),
+                     LengthSquared((to.position - from.position) * reach)};
+  };
+#endif
   // False once nothing smaller than full size is left.
   const auto side = [&](const Corner& from, const Corner& to) {
-    const float have = LengthSquared((to.uv - from.uv) * texels);
-    const float need = LengthSquared((to.position - from.position) * reach);
+    const auto [have, need] = lengths(from, to);
     while (have < need * below) {
       if (--level == 0) return false;
       below = static_cast<float>(1 << 2 * (level - 1));

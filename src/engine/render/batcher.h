@@ -143,7 +143,7 @@ class Batcher {
   bool IndicesInPlace(const Run& run, const RunPlan& plan, size_t start) const;
   static Tinting TintingOf(const Material& material, const Placing& placing);
   void WriteVertices(std::span<const Vertex> vertices, const Material& material, const Tinting& tinting,
-                     const Mat4& toWorld, const auto& mapUv);
+                     const Mat4& toWorld, const UvMap& uvMap);
   // Collects the edges that cut the placed vertices; false when one of them leaves nothing.
   bool FindCuttingEdges(std::span<const ClipEdge> clip, std::span<const FrameVertex> placed);
   Source SourceOf(const Run& run, const UvBounds& uvBounds) const;

@@ -1,0 +1,158 @@
+#include "engine/render/batcher.h"
+
+#include <gmock/gmock.h>
+
+#include <bit>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/picture.h"
+
+namespace hall {
+namespace {
+
+uint32_t Bits(float value) { return std::bit_cast<uint32_t>(value); }
+
+uint8_t Scaled(uint8_t channel, uint8_t by) { return static_cast<uint8_t>((channel * by + 127) / 255); }
+
+// A strip of triangles of one picture, with a colour of its own on some of its corners.
+Geometry Strip(const std::shared_ptr<const Texture>& picture) {
+  Geometry geometry;
+  geometry.UseTexture(picture);
+  for (int i = 0; i < 9; ++i) {
+    const float along = static_cast<float>(i);
+    const Color32 color = i % 4 == 3   ? Color32{200, 100, 50, 180}
+                          : i % 4 == 1 ? Color32{17, 255, 0, 254}
+                                       : Color32{};
+    geometry.vertices.push_back({{along * 3.7f - 5, (i % 2) * 11.3f + 0.1f * along, 0.25f * along},
+                                 {along / 8, static_cast<float>(i % 2)},
+                                 color});
+  }
+  for (uint32_t i = 0; i + 2 < 9; ++i) geometry.indices.insert(geometry.indices.end(), {i, i + 1, i + 2});
+  return geometry;
+}
+
+// Paints one geometry a frame, each time rebuilt with only its vertices moved.
+struct Painting {
+  Batcher batcher;
+  Geometry geometry;
+  Material material;
+  RunPlans plans;
+
+  const Frame& Paint(const Mat4& toWorld, float alpha) {
+    batcher.BeginFrame();
+    batcher.BeginPass(Mat4(1), nullptr, {0, 0, 0, 1});
+    ++plans.revision;
+    batcher.Add(geometry, {.toWorld = toWorld, .alpha = alpha, .plans = &plans},
+                [&](size_t) -> const Material& { return material; });
+    batcher.EndFrame();
+    return batcher.frame();
+  }
+};
+
+Mat4 Turned(Vec3 origin, float angle, Vec3 axis, Vec3 scale) {
+  return glm::scale(glm::rotate(glm::translate(Mat4(1), origin), angle, glm::normalize(axis)), scale);
+}
+
+TEST(Batcher, AMovedRunIsPlacedColouredAndMappedAsAFreshOneToTheBit) {
+  const auto picture = Texture::FromImage(Image(64, 64, Color32{}));
+  struct Case {
+    const char* name;
+    Mat4 toWorld;
+    float alpha;
+    bool additive;
+  };
+  const Case cases[] = {
+      {"only moved", glm::translate(Mat4(1), {13.25f, -7.5f, 0.125f}), 1, false},
+      {"turned and grown", Turned({400.3f, 120.7f, 0}, 0.7f, {0, 0, 1}, Vec3(1.5f)), 1, false},
+      {"tilted, mirrored and faded", Turned({-3.1f, 9.9f, 2.2f}, 2.3f, {0.3f, -1, 0.6f}, {-1, 2, 0.5f}), 0.4f,
+       false},
+      {"faded and adding", Turned({7, 8, 9}, -1.1f, {1, 1, 1}, Vec3(0.75f)), 0.6f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto setUp = [&](Painting& painting) {
+      painting.geometry = Strip(picture);
+      painting.material.additive = c.additive;
+      painting.material.tint = {0.5f, 0.25f, 1, 1};
+      painting.material.flash = {1, 0, 0.5f, 0.5f};
+    };
+    // The moving one comes from another place and turn, at the same size, so that it keeps its copy.
+    Painting fresh, moving;
+    setUp(fresh);
+    setUp(moving);
+    moving.Paint(glm::rotate(glm::translate(c.toWorld, {1.5f, -2, 0}), 0.2f, {0, 0, 1}), c.alpha);
+    const Frame& moved = moving.Paint(c.toWorld, c.alpha);
+    const Frame& first = fresh.Paint(c.toWorld, c.alpha);
+
+    const std::vector<Vertex>& given = moving.geometry.vertices;
+    ASSERT_EQ(moved.vertices.size(), given.size());
+    ASSERT_EQ(first.vertices.size(), given.size());
+    EXPECT_THAT(std::vector(moved.indices.begin(), moved.indices.end()),
+                testing::ElementsAreArray(moving.geometry.indices));
+    const bool plain = c.toWorld[0] == Vec4(1, 0, 0, 0) && c.toWorld[1] == Vec4(0, 1, 0, 0) &&
+                       c.toWorld[2] == Vec4(0, 0, 1, 0);
+    const auto alpha = static_cast<uint8_t>(std::lround(255 * c.alpha));
+    const Color32 tint{128, 64, 255, alpha};
+    for (size_t i = 0; i < given.size(); ++i) {
+      SCOPED_TRACE(i);
+      const FrameVertex& out = moved.vertices[i];
+      const Vec3& local = given[i].position;
+      const Vec3 placed = plain ? detail::Placed<true>(c.toWorld, local.x, local.y, local.z)
+                                : detail::Placed<false>(c.toWorld, local.x, local.y, local.z);
+      for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(Bits(out.position[axis]), Bits(placed[axis])) << axis;
+      EXPECT_EQ(Bits(out.uv.x), Bits(first.vertices[i].uv.x));
+      EXPECT_EQ(Bits(out.uv.y), Bits(first.vertices[i].uv.y));
+      const Color32 from = given[i].color;
+      const uint8_t a = Scaled(from.a, tint.a);
+      EXPECT_EQ(out.color, (Color32{Scaled(Scaled(from.r, tint.r), a), Scaled(Scaled(from.g, tint.g), a),
+                                    Scaled(Scaled(from.b, tint.b), a), c.additive ? uint8_t{0} : a}));
+      EXPECT_EQ(out.effect, (Color32{128, 0, 64, 0}));
+      EXPECT_EQ(first.vertices[i].color, out.color);
+      EXPECT_EQ(Bits(first.vertices[i].position.x), Bits(out.position.x));
+    }
+  }
+}
+
+TEST(Batcher, APictureIsCopiedAtTheSmallestSizeThatStillHasATexelForEachPixelOfEverySide) {
+  // Filtering copes with up to 1.9 texels a pixel; each copy is half the size of the one before, down to
+  // an eighth, and none is smaller than eight texels a side.
+  struct Case {
+    int pictureWidth, pictureHeight;
+    Vec2 drawn;  // in pixels
+    float angle;
+    int level;
+  };
+  const Case cases[] = {
+      {64, 64, {40, 40}, 0, 0},     {64, 64, {30, 30}, 0.3f, 1},  {64, 64, {12, 12}, 0, 2},
+      {64, 64, {12, 12}, 2.5f, 2},  {64, 64, {8, 8}, 0, 3},       {64, 64, {2, 3}, 1, 3},
+      {64, 64, {8, 40}, 0.7f, 0},   {64, 64, {12, 30}, 0, 1},     {32, 16, {4, 2}, 0, 1},
+      {128, 64, {30, 60}, 0.2f, 0}, {128, 64, {30, 14}, 0.2f, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pictureWidth << "x" << c.pictureHeight << " drawn " << c.drawn.x
+                                    << "x" << c.drawn.y << " turned " << c.angle);
+    const auto picture = Texture::FromImage(Image(c.pictureWidth, c.pictureHeight, Color32{}));
+    const auto setUp = [&](Painting& painting) {
+      painting.geometry.UseTexture(picture);
+      painting.geometry.AddQuad(Rect{-0.5f, -0.5f, 1, 1}, Rect{0, 0, 1, 1}, Color32{});
+    };
+    const Mat4 toWorld = Turned({100, 50, 0}, c.angle, {0, 0, 1}, Vec3(c.drawn, 1));
+    // Once worked out afresh, and once as the copy of a run that has moved and grown or shrunk.
+    Painting fresh, moving;
+    setUp(fresh);
+    setUp(moving);
+    fresh.Paint(toWorld, 1);
+    moving.Paint(Turned({10, 20, 0}, 0.1f, {0, 0, 1}, Vec3(20, 20, 1)), 1);
+    moving.Paint(toWorld, 1);
+    EXPECT_EQ(fresh.plans.first.level, c.level);
+    EXPECT_EQ(moving.plans.first.level, c.level);
+    // The frame draws from the copy of that size.
+    const FrameVertex* corners = moving.batcher.frame().vertices.data();
+    const float across = std::hypot(corners[2].uv.x - corners[1].uv.x, corners[2].uv.y - corners[1].uv.y);
+    EXPECT_FLOAT_EQ(across * TextureSheet::kSide, static_cast<float>(c.pictureWidth >> c.level));
+  }
+}
+
+}  // namespace
+}  // namespace hall

@@ -38,28 +38,30 @@ float ToWindowAngle(float heading) {
 
 namespace {
 
-// The turn first: what it marks below the object covers the move too, which then marks nothing again.
+// The turn first: what it marks below the object covers the move too, which then marks nothing again. The
+// degrees are from 0 to 360, as the object's angles read back.
 void ShowInWindow(Object& object, Vec2 shown, float degrees) {
-  if (object.localEulerAngles() != Vec3(0, 0, WrapAngle(degrees))) object.SetLocalAngle(degrees);
+  if (object.localEulerAngles() != Vec3(0, 0, degrees)) object.SetLocalAngle(degrees);
   if (Vec2(object.localPosition()) != shown) object.SetLocalXY(shown);
 }
 
 }  // namespace
 
 void ShowOnSea(Object& object, Vec2 design, float degrees) {
-  ShowInWindow(object, ToWindow(design), degrees);
+  ShowInWindow(object, ToWindow(design), WrapAngle(degrees));
 }
 
 void ShowOnSea(Object& object, Vec2 design, float heading, WindowAngle& angle, float degrees) {
   const Vec2 ratios = CatchFishUtils::ConvertToClientPos(Vec2(1));
-  ShowInWindow(object, (design - kSeaCentre) * ratios, angle.Of(heading, ratios) + degrees);
+  ShowInWindow(object, (design - kSeaCentre) * ratios, angle.Of(heading, degrees, ratios));
 }
 
-float WindowAngle::Of(float heading, Vec2 ratios) {
-  if (heading != heading_ || ratios != ratios_) {
+float WindowAngle::Of(float heading, float turn, Vec2 ratios) {
+  if (heading != heading_ || turn != turn_ || ratios != ratios_) {
     heading_ = heading;
+    turn_ = turn;
     ratios_ = ratios;
-    degrees_ = ToWindowAngle(heading);
+    degrees_ = WrapAngle(ToWindowAngle(heading) + turn);
   }
   return degrees_;
 }

@@ -18,16 +18,20 @@ Vec2 FromWindow(Vec2 shown);
 // In degrees: how a heading looks on the stretched plane.
 float ToWindowAngle(float heading);
 
-// ToWindowAngle, worked out again only once the heading or the screen's shape has changed: most fish and
-// bullets go straight, and each asks for its angle in every frame.
+// ToWindowAngle, worked out again only once the heading, the turn added to it or the screen's shape has
+// changed: most fish and bullets go straight, and each asks for its angle in every frame. It reads from 0 to
+// 360, as an object's angles read back.
 class WindowAngle {
  public:
-  float Of(float heading) { return Of(heading, CatchFishUtils::ConvertToClientPos(Vec2(1))); }
+  float Of(float heading, float turn = 0) {
+    return Of(heading, turn, CatchFishUtils::ConvertToClientPos(Vec2(1)));
+  }
   // On a plane stretched by these ratios.
-  float Of(float heading, Vec2 ratios);
+  float Of(float heading, float turn, Vec2 ratios);
 
  private:
   float heading_ = std::numeric_limits<float>::quiet_NaN();
+  float turn_ = 0;
   Vec2 ratios_{0};
   float degrees_ = 0;
 };

@@ -52,7 +52,7 @@ uint64_t Differs(const void* kept, const void* now) {
   return differs;
 }
 
-void PrefetchAhead(std::span<const std::unique_ptr<Object>> objects) {
+void PrefetchAhead(std::span<const ChildPtr> objects) {
   if (objects.size() <= kPrefetchDistance) return;
   Prefetch(objects[kPrefetchDistance].get(), sizeof(Object));
   Prefetch(objects[kPrefetchDistance / 2]->components().data());

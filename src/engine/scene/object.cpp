@@ -18,7 +18,12 @@ void Object::operator delete(void* memory, std::size_t size) noexcept {
 }
 
 Object::Object(std::string_view name) : name_(name) {}
-Object::~Object() { ShapeChanged(); }
+Object::~Object() {
+  ShapeChanged();
+  // The components go first, then the children in their order.
+  components_.clear();
+  for (const ChildPtr& child : children_) delete child.get();
+}
 
 Object& Object::Create(std::string_view name, Object* parent) {
   Object& made = (parent ? *parent : The<World>().top()).Adopt(std::unique_ptr<Object>(new Object(name)));
@@ -53,11 +58,13 @@ void Object::SetParent(Object* parent, Keep keep) {
   Object& adopter = parent ? *parent : The<World>().top();
   if (&adopter == parent_) return;
   if (adopter.IsWithin(*this)) throw std::logic_error(Path() + " cannot be put inside itself");
-  const Vec3 worldPosition = position();
-  const Quat worldRotation = rotation();
-  const Vec3 worldScale = WorldScale();
-  adopter.Adopt(Release());
-  if (keep == Keep::World) {
+  if (keep == Keep::Local) {
+    adopter.Adopt(Release());
+  } else {
+    const Vec3 worldPosition = position();
+    const Quat worldRotation = rotation();
+    const Vec3 worldScale = WorldScale();
+    adopter.Adopt(Release());
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const Vec3 above = adopter.WorldScale();
@@ -94,7 +101,8 @@ void Object::SetSiblingIndex(int index) {
   auto self = Release();
   parent_ = &holder;
   holder.children_.insert(holder.children_.begin() + std::clamp(index, 0, holder.ChildCount()),
-                          std::move(self));
+                          ChildPtr(self.get()));
+  self.release();
 }
 
 Object* Object::Find(std::string_view path) const {
@@ -205,12 +213,13 @@ Object& Object::Adopt(std::unique_ptr<Object> child) {
   child->parent_ = this;
   child->MarkMoved();
   ShapeChanged(child.get());
-  return *children_.emplace_back(std::move(child));
+  children_.emplace_back(child.get());
+  return *child.release();
 }
 
 std::unique_ptr<Object> Object::Release() {
   const auto place = parent_->children_.begin() + SiblingIndex();
-  auto self = std::move(*place);
+  std::unique_ptr<Object> self(place->get());
   Object* const left = std::exchange(parent_, nullptr);
   left->children_.erase(place);
   ShapeChanged(left, false);

@@ -23,6 +23,19 @@ namespace hall {
 // What stays the same when an object gets a new parent.
 enum class Keep { Local, World };
 
+// A child as its parent holds it; the parent deletes it. It copies as a plain pointer, so that taking a child
+// out of a long list moves the rest down as one block of memory.
+class ChildPtr {
+ public:
+  explicit ChildPtr(Object* object) : object_(object) {}
+  Object* get() const { return object_; }
+  Object* operator->() const { return object_; }
+  Object& operator*() const { return *object_; }
+
+ private:
+  Object* object_;
+};
+
 class Object final : public Tracked {
  public:
   // An active, empty object; without a parent, at the top of the current scene.
@@ -74,7 +87,7 @@ class Object final : public Tracked {
   // A copy of the list, so the tree may change during the loop.
   std::vector<Object*> Children() const;
   // The list itself, for walks that change nothing.
-  const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+  const std::vector<ChildPtr>& children() const { return children_; }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void MoveToFirst() { SetSiblingIndex(0); }
@@ -248,7 +261,7 @@ class Object final : public Tracked {
   mutable uint32_t axesRevision_ = 0;
   mutable Mat4 localToWorld_{1};
   Vec3 localPosition_{0};
-  std::vector<std::unique_ptr<Object>> children_;
+  std::vector<ChildPtr> children_;
   std::vector<std::unique_ptr<Component>> components_;
   uint64_t visuals_ = 0;  // a bit for each of the first 64 components that is a visual
   bool activeSelf_ = true;

@@ -8,13 +8,11 @@
 #include "engine/base/type_name.h"
 
 namespace hall {
-namespace {
 
-Registry* current = nullptr;
-
-}  // namespace
-
-Registry::Registry() : previous_(current) { current = this; }
+Registry::Registry() : previous_(current_) {
+  current_ = this;
+  Changed();
+}
 
 Registry::~Registry() {
   // Closing may bring further instances about, which are then closed in their turn.
@@ -27,13 +25,14 @@ Registry::~Registry() {
     closing_.erase(closing_.begin());
     Guarded("closing", action);
   }
-  current = previous_;
+  current_ = previous_;
+  Changed();
 }
 
-Registry& Registry::Current() {
+Registry& Registry::First() {
   // A tool that makes no registry of its own gets one for the life of the process.
-  if (!current) new Registry;
-  return *current;
+  new Registry;
+  return *current_;
 }
 
 void Registry::OnClosing(std::function<void()> action) { closing_.push_back(std::move(action)); }
@@ -43,13 +42,12 @@ size_t Registry::NewSlot() {
   return next++;
 }
 
-void* Registry::Get(size_t slot) const { return slot < instances_.size() ? instances_[slot] : nullptr; }
-
 void Registry::Put(size_t slot, void* instance, Destroy destroy) {
   Remove(slot);
   if (slot >= instances_.size()) instances_.resize(slot + 1);
   instances_[slot] = instance;
   order_.push_back({slot, destroy});
+  Changed();
 }
 
 void Registry::Remove(size_t slot) {
@@ -60,6 +58,7 @@ void Registry::Remove(size_t slot) {
   // The instance can still be reached while its destructor runs.
   destroy(instances_[slot]);
   instances_[slot] = nullptr;
+  Changed();
 }
 
 void Registry::ThrowNotProvided(const std::type_info& type) {

@@ -2,6 +2,8 @@
 // test or a restart gets fresh instances by making its own. Main thread only.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -18,14 +20,17 @@ class Registry {
   // Runs the closing actions, then destroys the instances, newest first.
   ~Registry();
 
-  static Registry& Current();
+  static Registry& Current() { return current_ ? *current_ : First(); }
+  // Counts the changes to what `Existing` can find: a registry made or ended, an instance put or taken out.
+  // While it stands, what was found for a type is still that type's instance.
+  static uint64_t Changes() { return changes_.load(std::memory_order_relaxed); }
 
   // For work that needs every instance to be still there.
   void OnClosing(std::function<void()> action);
 
   using Destroy = void (*)(void*);
   static size_t NewSlot();
-  void* Get(size_t slot) const;
+  void* Get(size_t slot) const { return slot < instances_.size() ? instances_[slot] : nullptr; }
   void Put(size_t slot, void* instance, Destroy destroy);
   [[noreturn]] static void ThrowNotProvided(const std::type_info& type);
 
@@ -35,7 +40,12 @@ class Registry {
     Destroy destroy;
   };
   void Remove(size_t slot);
+  static Registry& First();
 
+  static void Changed() { changes_.fetch_add(1, std::memory_order_relaxed); }
+
+  static inline Registry* current_ = nullptr;
+  static inline std::atomic<uint64_t> changes_{1};
   Registry* previous_;
   std::vector<void*> instances_;  // By slot.
   std::vector<Entry> order_;
@@ -50,12 +60,27 @@ size_t SlotOf() {
   return slot;
 }
 
+// What `Existing` found for T last on this thread, at that count of the registries' changes. Thousands of
+// components a frame ask for the clock, so the search is kept for when something has changed.
+template <class T>
+struct Found {
+  T* instance = nullptr;
+  uint64_t changes = 0;
+};
+template <class T>
+constinit inline thread_local Found<T> found;
+
 }  // namespace detail
 
 // The instance of T if there is one yet.
 template <class T>
 T* Existing() {
-  return static_cast<T*>(Registry::Current().Get(detail::SlotOf<T>()));
+  detail::Found<T>& found = detail::found<T>;
+  if (found.changes != Registry::Changes()) [[unlikely]] {
+    T* const instance = static_cast<T*>(Registry::Current().Get(detail::SlotOf<T>()));
+    found = {instance, Registry::Changes()};
+  }
+  return found.instance;
 }
 
 // Installs or replaces the instance of T: how an interface gets its form, and a test its stand-in.

@@ -36,13 +36,17 @@ bool Animator::Holds(const StateCondition& condition) const {
   return false;
 }
 
+bool Animator::IsOn(const std::string& name) const { return !parameters_.empty() && GetBool(name); }
+
 bool Animator::Applies(const StateTransition& transition) const {
+  // Most frames set nothing, and a transition that waits for a parameter is then passed over first.
+  if (!transition.on.empty() && !IsOn(transition.on)) return false;
   const bool fromHere = transition.from.empty() ? transition.to != current() || IsTriggered(transition.on)
                                                 : transition.from == current();
-  if (!fromHere || (!transition.on.empty() && !GetBool(transition.on))) return false;
+  if (!fromHere) return false;
   const bool unconditional = transition.on.empty() && transition.off.empty() && transition.when.empty();
   if ((transition.atEnd || unconditional) && passesDone() == 0) return false;
-  if (!transition.off.empty() && GetBool(transition.off)) return false;
+  if (!transition.off.empty() && IsOn(transition.off)) return false;
   return std::ranges::all_of(transition.when,
                              [this](const StateCondition& condition) { return Holds(condition); });
 }

@@ -77,6 +77,8 @@ class Animator : public ClipPlayer {
 
   double Get(ParameterId id) const;
   bool IsTriggered(ParameterId id) const;
+  // GetBool by name, without working out the name's number while no parameter is set.
+  bool IsOn(const std::string& name) const;
   bool Holds(const StateCondition& condition) const;
   bool Applies(const StateTransition& transition) const;
 

@@ -116,7 +116,7 @@ void ClipPlayer::Advance(float seconds) {
     time_ = ends ? length : from + seconds;
     seconds -= time_ - from;
     Show();
-    if (run == run_) ReportMarks(from, time_, ends);
+    if (run == run_ && active_->HasMarks()) ReportMarks(from, time_, ends);
     if (run != run_ || !ends) return;
     EndPass();
     if (run != run_ || length <= 0) return;
@@ -127,7 +127,6 @@ void ClipPlayer::Advance(float seconds) {
 void ClipPlayer::ReportMarks(float from, float to, bool toTheEnd) {
   // A listener may start another clip, and the one playing lasts while it is in `bound_` or `replaced_`.
   const BoundClip& playing = *active_;
-  if (!playing.HasMarks()) return;
   const unsigned run = run_;
   for (const ClipMark& mark : playing.clip().marks) {
     if (run == run_ && mark.time >= from && (toTheEnd || mark.time < to)) onMark.Emit(mark.name);

@@ -40,7 +40,7 @@ constexpr float (*kFamilies[])(float) = {
 
 }  // namespace
 
-float Eased(Ease ease, float progress) {
+float EasedCurve(Ease ease, float progress) {
   if (progress >= 1) return 1;
   if (progress <= 0 || ease == Ease::Step) return 0;
   const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);

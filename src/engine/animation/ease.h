@@ -38,7 +38,12 @@ enum class Ease {
   Step,  // Stays at the start until the time is over.
 };
 
-// Exactly 0 at or before the start, and exactly 1 at or after the end.
-float Eased(Ease ease, float progress);
+float EasedCurve(Ease ease, float progress);
+
+// Exactly 0 at or before the start, and exactly 1 at or after the end. The commonest, a linear movement
+// under way, takes no call.
+inline float Eased(Ease ease, float progress) {
+  return ease == Ease::Linear && progress > 0 && progress < 1 ? progress : EasedCurve(ease, progress);
+}
 
 }  // namespace hall

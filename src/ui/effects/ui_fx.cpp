@@ -15,11 +15,15 @@ namespace {
 
 constexpr int kHighQualityGroup = 2;
 
-// Meshes, particles and trails; widgets keep the state that their owner gave them.
+// Meshes, particles and trails; widgets keep the state that their owner gave them. Only a visual may be one,
+// and the walk goes by index, as enabling something may add to what it walks.
 void EnableRenderers(const Object& piece, bool enabled) {
-  for (Drawable* drawable : piece.GetComponentsInChildren<Drawable>()) {
-    if (!dynamic_cast<Widget*>(drawable)) drawable->SetEnabled(enabled);
+  for (size_t i = 0; i < piece.components().size(); ++i) {
+    const Visual* const visual = piece.MayBeVisual(i) ? piece.components()[i]->AsVisual() : nullptr;
+    Drawable* const drawable = visual ? visual->AsDrawable() : nullptr;
+    if (drawable && !dynamic_cast<Widget*>(drawable)) drawable->SetEnabled(enabled);
   }
+  for (size_t i = 0; i < piece.children().size(); ++i) EnableRenderers(*piece.children()[i], enabled);
 }
 
 Object* Take(const Object* prototype, ObjectArg parent, EMemPoolType pool) {

@@ -139,9 +139,13 @@ void DrawList::Patch() {
   patched_ = true;
   changed_.clear();
   above_.clear();
+  // Marks come in runs of neighbours: a climb stops where the last one began, which it took with all above.
+  const Object* lastClimb = nullptr;
   for (const auto& [object, whole] : marks_) {
     if (whole) changed_.push_back(object);
-    for (const Object* up = whole ? object->parent() : object; up; up = up->parent()) above_.push_back(up);
+    const Object* const first = whole ? object->parent() : object;
+    for (const Object* up = first; up && up != lastClimb; up = up->parent()) above_.push_back(up);
+    if (first) lastClimb = first;
   }
   marked_.reset();
   for (auto* marked : {&changed_, &above_}) {
@@ -263,16 +267,18 @@ void DrawList::Copy(uint32_t node, uint32_t end, const Inherited& state) {
 // walked again.
 void DrawList::Refade() {
   fadedAlphas_ = Visual::AlphaRevision();
-  PackedList<Fade>& fades = found_.fades;
+  // Views, which noting a mark leaves in place.
+  const std::span<Fade> fades(found_.fades);
+  const std::span<const Visual* const> visuals(found_.fadeVisuals);
   for (Fade& fade : fades) {
     float alpha = fade.parent == kNoFade ? 1 : fades[fade.parent].alpha;
-    for (const Visual* visual : std::span(found_.fadeVisuals).subspan(fade.firstVisual, fade.visualCount))
+    for (const Visual* visual : visuals.subspan(fade.firstVisual, fade.visualCount))
       alpha = visual ? alpha * std::clamp(visual->alpha(), 0.0f, 1.0f) : 0;
     if ((alpha > kInvisibleAlpha) != (fade.alpha > kInvisibleAlpha))
-      marks_.push_back({&found_.fadeVisuals[fade.firstVisual]->object(), true});
+      marks_.push_back({&visuals[fade.firstVisual]->object(), true});
     fade.alpha = alpha;
   }
-  for (Item& item : found_.items) item.state.alpha = fades[item.state.fade].alpha;
+  for (Item& item : std::span(found_.items)) item.state.alpha = fades[item.state.fade].alpha;
 }
 
 uint32_t DrawList::Enter(const Object& object, const Inherited& state) {

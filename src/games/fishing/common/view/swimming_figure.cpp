@@ -68,14 +68,17 @@ void SwimmingFigure::Place(Vertex* figure) {
   }
   const Vec2 turn = step_.turn;
   Vec2 wave{std::cos(kFullTurn * shape.phase), std::sin(kFullTurn * shape.phase)};
-  const float sway = shape.sway, flap = shape.flap;
+  // Along the strip the sway grows from the head's share to the whole at the tail, and the breadth swells
+  // with the wave.
+  const float headSway = shape.sway * kHeadSwayShare, tailSway = shape.sway - headSway;
+  const float swell = halfBreadth * shape.flap;
   const Vec2 offset = shape.shadowOffset;
+  const float stride = length * share;
+  float x = -length / 2, tail = 1;
   Vertex* shadow = figure + 2 * pairs;
-  for (uint32_t column = 0; column < pairs; ++column, figure += 2, shadow += 2) {
-    const float u = static_cast<float>(column) * share, tail = 1 - u;
-    const float x = (u - 0.5f) * length;
-    const float y = wave.y * sway * Lerp(kHeadSwayShare, 1, tail * tail);
-    const float reach = halfBreadth * (1 + wave.y * flap);
+  for (uint32_t column = 0; column < pairs; ++column, figure += 2, shadow += 2, x += stride, tail -= share) {
+    const float y = wave.y * (headSway + tailSway * tail * tail);
+    const float reach = halfBreadth + swell * wave.y;
     const Vec2 low{x, y - reach}, high{x, y + reach};
     PlaceFlat(figure[0], low);
     PlaceFlat(figure[1], high);

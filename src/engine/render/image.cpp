@@ -1,13 +1,8 @@
 #include "engine/render/image.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace hall {
 namespace {
@@ -59,23 +54,6 @@ Color32 Blend(const Image& image, const Taps& columns, const Taps& rows) {
 }
 
 }  // namespace
-
-// Each channel as ToByte takes it, the four at once where the processor can: what a channel would clamp or
-// round to, the lanes saturate or truncate to, and a lane that is not a number takes the lowest integer,
-// which saturates to 0 as ToByte gives it.
-Color32 Color32::From(const Color& color) {
-#if defined(__SSE2__)
-  static_assert(sizeof(Color) == 4 * sizeof(float) && sizeof(Color32) == sizeof(uint32_t));
-  const __m128 scaled = _mm_mul_ps(_mm_loadu_ps(&color.r), _mm_set1_ps(255));
-  // The limit first, so that a lane that is not a number stays so.
-  const __m128 rounded = _mm_min_ps(_mm_set1_ps(255), _mm_add_ps(scaled, _mm_set1_ps(0.5f)));
-  const __m128i whole = _mm_cvttps_epi32(rounded);
-  const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), _mm_setzero_si128());
-  return std::bit_cast<Color32>(static_cast<uint32_t>(_mm_cvtsi128_si32(bytes)));
-#else
-  return {ToByte(color.r * 255), ToByte(color.g * 255), ToByte(color.b * 255), ToByte(color.a * 255)};
-#endif
-}
 
 PixelRect PixelRect::Within(PixelSize bounds) const {
   const auto end = [](int start, int length, int limit) {

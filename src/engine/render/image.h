@@ -1,6 +1,8 @@
 // Pixels in main memory, and the PNG and JPEG codecs. An image is a plain value.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -9,6 +11,10 @@
 #include <vector>
 
 #include "engine/base/math.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace hall {
 
@@ -19,6 +25,27 @@ struct Color32 {
   static Color32 From(const Color& color);
   bool operator==(const Color32&) const = default;
 };
+
+// Each channel times 255, rounded and clamped to a byte, one that is not a number giving 0; the four at once
+// where the processor can: what a channel would clamp or round to, the lanes saturate or truncate to, and a
+// lane that is not a number takes the lowest integer, which saturates to 0. Inline, as painting takes it
+// many times a frame.
+inline Color32 Color32::From(const Color& color) {
+#if defined(__SSE2__)
+  static_assert(sizeof(Color) == 4 * sizeof(float) && sizeof(Color32) == sizeof(uint32_t));
+  const __m128 scaled = _mm_mul_ps(_mm_loadu_ps(&color.r), _mm_set1_ps(255));
+  // The limit first, so that a lane that is not a number stays so.
+  const __m128 rounded = _mm_min_ps(_mm_set1_ps(255), _mm_add_ps(scaled, _mm_set1_ps(0.5f)));
+  const __m128i whole = _mm_cvttps_epi32(rounded);
+  const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), _mm_setzero_si128());
+  return std::bit_cast<Color32>(static_cast<uint32_t>(_mm_cvtsi128_si32(bytes)));
+#else
+  const auto byte = [](float value) {
+    return value > 0 ? static_cast<uint8_t>(std::min(value + 0.5f, 255.0f)) : uint8_t{0};
+  };
+  return {byte(color.r * 255), byte(color.g * 255), byte(color.b * 255), byte(color.a * 255)};
+#endif
+}
 
 struct PixelSize {
   int width = 0, height = 0;

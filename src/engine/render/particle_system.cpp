@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/base/random.h"
@@ -42,20 +43,6 @@ struct ParticleSeeds : Tracked {
 Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
 
 float DegreesOf(Vec2 heading) { return glm::degrees(std::atan2(heading.y, heading.x)); }
-
-struct Motion {
-  Vec2 travelled;
-  Vec2 velocity;
-};
-
-// Worked out from the age alone, so that a path does not depend on the frame rate and costs nothing until
-// drawn.
-Motion MotionAt(float age, Vec2 launch, Vec2 gravity, float drag) {
-  if (drag < kLeastDrag) return {(launch + gravity * (age / 2)) * age, launch + gravity * age};
-  const Vec2 terminal = gravity / drag;
-  const float kept = std::exp(-drag * age);
-  return {terminal * age + (launch - terminal) * ((1 - kept) / drag), terminal + (launch - terminal) * kept};
-}
 
 }  // namespace
 
@@ -106,8 +93,15 @@ void ParticleSystem::Start() {
 void ParticleSystem::Advance(float seconds) {
   // A system with nothing to show, still waiting to emit, has nothing to draw again.
   if (!particles_.empty()) MarkDirty();
-  for (Particle& particle : particles_) particle.age += seconds;
-  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+  // Ages them and lets go of those whose life is over, in one pass that keeps the order of the rest.
+  auto kept = particles_.begin();
+  for (auto particle = particles_.begin(); particle != particles_.end(); ++particle) {
+    particle->age += seconds;
+    if (particle->age >= particle->life) continue;
+    if (kept != particle) *kept = *particle;
+    ++kept;
+  }
+  particles_.erase(kept, particles_.end());
   if (emitting_) EmitDue(seconds);
 }
 
@@ -174,11 +168,14 @@ float ParticleSystem::Between(Vec2 range) {
 
 ParticleSystem::Drawing ParticleSystem::DrawingNow() const {
   const PicturePtr& picture = this->picture();
+  const bool dragged = drag >= kLeastDrag;
   return {.color = color(),
           .endColor = endColor,
           .plainEnd = endColor == Color::White(),
           .alongMotion = alongMotion,
+          .dragged = dragged,
           .gravity = gravity,
+          .terminal = dragged ? gravity / drag : Vec2(0),
           .drag = drag,
           .endScale = endScale,
           .fadeIn = fadeIn,
@@ -186,53 +183,107 @@ ParticleSystem::Drawing ParticleSystem::DrawingNow() const {
           .tallness = picture && picture->size.x > 0 ? picture->size.y / picture->size.x : 1};
 }
 
-Color32 ParticleSystem::ColorOf(const Particle& particle, const Drawing& drawing) {
-  const float lived = particle.age / particle.life;
+// Particles lie in the order of their births, so those of one burst come together and share their age.
+// Placing one keeps how much of its launch drag has left at that age, for the next to take over; working it
+// out anew is kept out of line, so that the rest of the placing keeps its numbers at hand.
+struct ParticleSystem::Recent {
+  [[gnu::noinline]] void Reach(float now, float drag) {
+    age = now;
+    kept = std::exp(-drag * age);
+    share = (1 - kept) / drag;
+  }
+
+  float age = std::numeric_limits<float>::quiet_NaN();  // equal to none
+  float kept = 1;                                       // of the launch, exp(-drag * age)
+  float share = 0;                                      // (1 - kept) / drag
+};
+
+Color32 ParticleSystem::ColorOf(const Particle& particle, const Drawing& drawing, float lived) {
   const float rising = drawing.fadeIn > 0 ? lived / drawing.fadeIn : 1;
   const float falling = drawing.fadeOut > 0 ? (1 - lived) / drawing.fadeOut : 1;
   const float shown = std::min({rising, falling, 1.0f});
   const Color tone = drawing.color.WithAlpha(shown) * particle.color;
-  return Color32::From(drawing.plainEnd ? tone : tone * Lerp(Color::White(), drawing.endColor, lived));
+  if (drawing.plainEnd) return Color32::From(tone);
+  const Color& end = drawing.endColor;
+  return Color32::From(tone * Color{Lerp(1.0f, end.r, lived), Lerp(1.0f, end.g, lived),
+                                    Lerp(1.0f, end.b, lived), Lerp(1.0f, end.a, lived)});
 }
 
-void ParticleSystem::Place(const Particle& particle, const Drawing& drawing, Vertex* quad) {
-  const Motion motion = MotionAt(particle.age, particle.velocity, drawing.gravity, drawing.drag);
-  const float half =
-      particle.size * particle.scale * glm::mix(1.0f, drawing.endScale, particle.age / particle.life) / 2;
-  // A turn by nothing is left out, and so is a cosine of nothing: each would give what is used without it.
-  const Vec2 axis = particle.spin == 0 && !drawing.alongMotion
-                        ? particle.axis
-                        : Heading(particle.rotation + particle.spin * particle.age +
-                                  (drawing.alongMotion ? DegreesOf(motion.velocity) : 0));
-  const float tumbled = particle.tumble == 0 ? 1.0f : std::cos(glm::radians(particle.tumble * particle.age));
-  const Vec3 right(axis * (half * tumbled), 0);
-  const Vec3 up = Vec3(-axis.y, axis.x, 0) * (half * drawing.tallness);
-  const Vec3 at = particle.position + Vec3(motion.travelled * particle.scale, 0);
-  const Color32 tone = ColorOf(particle, drawing);
-  quad[0] = {at - right - up, {0, 1}, tone};
-  quad[1] = {at - right + up, {0, 0}, tone};
-  quad[2] = {at + right + up, {1, 0}, tone};
-  quad[3] = {at + right - up, {1, 1}, tone};
-}
-
-void ParticleSystem::Build(Geometry& geometry) {
-  const Drawing drawing = DrawingNow();
-  for (const Particle& particle : particles_) {
-    Vertex quad[4];
-    Place(particle, drawing, quad);
-    geometry.AddQuad(quad[0], quad[1], quad[2], quad[3]);
+[[gnu::noinline]] ParticleSystem::Turn ParticleSystem::TurnOf(const Particle& particle,
+                                                              const Drawing& drawing, const Recent& recent) {
+  const float age = particle.age;
+  float degrees = particle.rotation + particle.spin * age;
+  if (drawing.alongMotion) {
+    const Vec2 launch = particle.velocity;
+    const Vec2 velocity = drawing.dragged ? drawing.terminal + (launch - drawing.terminal) * recent.kept
+                                          : launch + drawing.gravity * age;
+    degrees += DegreesOf(velocity);
   }
+  // A turn by nothing is left out, and so is a cosine of nothing: each would give what is used without it.
+  return {.axis = particle.spin == 0 && !drawing.alongMotion ? particle.axis : Heading(degrees),
+          .tumbled = particle.tumble == 0 ? 1.0f : std::cos(glm::radians(particle.tumble * age))};
+}
+
+// The motion is worked out from the age alone, so that a path does not depend on the frame rate and costs
+// nothing until drawn.
+// What may call out comes first, so that nothing has to be kept aside around it.
+[[gnu::always_inline]] inline void ParticleSystem::Place(const Particle& particle, const Drawing& drawing,
+                                                         Recent& recent, Vertex* quad) {
+  if (drawing.dragged && particle.age != recent.age) recent.Reach(particle.age, drawing.drag);
+  const Turn turn = particle.spin == 0 && particle.tumble == 0 && !drawing.alongMotion
+                        ? Turn{.axis = particle.axis, .tumbled = 1}
+                        : TurnOf(particle, drawing, recent);
+
+  const float age = particle.age;
+  const float lived = age / particle.life;
+  const Vec2 launch = particle.velocity;
+  const Vec2 travelled = drawing.dragged ? drawing.terminal * age + (launch - drawing.terminal) * recent.share
+                                         : (launch + drawing.gravity * (age / 2)) * age;
+  const float half = particle.size * particle.scale * glm::mix(1.0f, drawing.endScale, lived) / 2;
+  const Vec2 right = turn.axis * (half * turn.tumbled);
+  const Vec2 up = Vec2(-turn.axis.y, turn.axis.x) * (half * drawing.tallness);
+  const Vec2 at = Vec2(particle.position) + travelled * particle.scale;
+  const float depth = particle.position.z;
+  const Color32 tone = ColorOf(particle, drawing, lived);
+  quad[0].position = {at - right - up, depth};
+  quad[1].position = {at - right + up, depth};
+  quad[2].position = {at + right + up, depth};
+  quad[3].position = {at + right - up, depth};
+  for (int corner = 0; corner < 4; ++corner) quad[corner].color = tone;
+}
+
+// Every quad shows the whole picture, and only moving them is left.
+void ParticleSystem::Build(Geometry& geometry) {
+  const auto count = static_cast<uint32_t>(particles_.size());
+  geometry.vertices.resize(size_t{4} * count);
+  geometry.indices.resize(size_t{6} * count);
+  Vertex* quad = geometry.vertices.data();
+  uint32_t* corners = geometry.indices.data();
+  for (uint32_t first = 0; first < 4 * count; first += 4) {
+    quad[0].uv = {0, 1};
+    quad[1].uv = {0, 0};
+    quad[2].uv = {1, 0};
+    quad[3].uv = {1, 1};
+    quad += 4;
+    for (const uint32_t corner : {first, first + 1, first + 2, first, first + 2, first + 3})
+      *corners++ = corner;
+  }
+  PlaceAll(geometry.vertices.data());
 }
 
 bool ParticleSystem::MoveVertices(Geometry& geometry) {
   if (geometry.vertices.size() != 4 * particles_.size()) return false;
-  const Drawing drawing = DrawingNow();
-  Vertex* quad = geometry.vertices.data();
-  for (const Particle& particle : particles_) {
-    Place(particle, drawing, quad);
-    quad += 4;
-  }
+  PlaceAll(geometry.vertices.data());
   return true;
+}
+
+void ParticleSystem::PlaceAll(Vertex* quads) const {
+  const Drawing drawing = DrawingNow();
+  Recent recent;
+  for (const Particle& particle : particles_) {
+    Place(particle, drawing, recent, quads);
+    quads += 4;
+  }
 }
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {

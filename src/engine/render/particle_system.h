@@ -92,14 +92,28 @@ class ParticleSystem : public Drawable {
     Color endColor;
     bool plainEnd;  // the end colour is white, and changes nothing
     bool alongMotion;
+    bool dragged;  // by enough to count
     Vec2 gravity;
+    Vec2 terminal;  // the velocity that drag and gravity settle at
     float drag, endScale, fadeIn, fadeOut;
     float tallness;  // of the picture, to its width
   };
+  // What placing one particle worked out that the next one often shares.
+  struct Recent;
   Drawing DrawingNow() const;
-  static Color32 ColorOf(const Particle& particle, const Drawing& drawing);
-  // The particle's quad as it stands now: bottom left, top left, top right, bottom right.
-  static void Place(const Particle& particle, const Drawing& drawing, Vertex* quad);
+  static Color32 ColorOf(const Particle& particle, const Drawing& drawing, float lived);
+  // Writes where the particle's quad stands now and its colour, over a quad laid out by Build: bottom left,
+  // top left, top right, bottom right.
+  static void Place(const Particle& particle, const Drawing& drawing, Recent& recent, Vertex* quad);
+  // Where the particle's width lies and how much of it shows, for one that spins, tumbles or turns along
+  // its motion.
+  struct Turn {
+    Vec2 axis;
+    float tumbled;
+  };
+  static Turn TurnOf(const Particle& particle, const Drawing& drawing, const Recent& recent);
+  // Places every particle, in four vertices each.
+  void PlaceAll(Vertex* quads) const;
   float Between(Vec2 range);
 
   std::vector<Particle> particles_;

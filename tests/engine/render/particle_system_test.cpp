@@ -1,0 +1,132 @@
+#include "engine/render/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include "stage.h"
+
+namespace hall {
+namespace {
+
+struct Path {
+  const char* name;
+  float drag = 0;
+  Vec2 gravity{0};
+  float spin = 0;
+  float tumble = 0;
+  bool alongMotion = false;
+  Color endColor{1, 1, 1, 1};
+  float endScale = 1;
+  float fadeIn = 0;
+};
+
+constexpr float kLife = 0.51f, kSpeed = 120, kDirection = 30, kSize = 20, kRotation = 15;
+constexpr Color kTint{0.9f, 0.6f, 1, 1}, kOwn{1, 0.5f, 0.25f, 0.8f};
+
+Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+
+// The quad of a particle of `path` at `age`, worked out plainly: bottom left, top left, top right, bottom
+// right.
+std::vector<Vertex> Expected(const Path& path, float age) {
+  const Vec2 launch = Heading(kDirection) * kSpeed;
+  Vec2 travelled = (launch + path.gravity * (age / 2)) * age, velocity = launch + path.gravity * age;
+  if (path.drag >= 0.01f) {
+    const Vec2 terminal = path.gravity / path.drag;
+    const float kept = std::exp(-path.drag * age);
+    travelled = terminal * age + (launch - terminal) * (1 - kept) / path.drag;
+    velocity = terminal + (launch - terminal) * kept;
+  }
+  const float lived = age / kLife;
+  const float turn =
+      kRotation + path.spin * age + (path.alongMotion ? glm::degrees(std::atan2(velocity.y, velocity.x)) : 0);
+  const float half = kSize * (1 + (path.endScale - 1) * lived) / 2;
+  const Vec2 axis = Heading(turn);
+  const Vec2 right = axis * half * std::cos(glm::radians(path.tumble * age));
+  const Vec2 up = Vec2(-axis.y, axis.x) * half;
+  const float shown = std::min({path.fadeIn > 0 ? lived / path.fadeIn : 1, (1 - lived) / 0.3f, 1.0f});
+  const Color32 tone =
+      Color32::From(kTint.WithAlpha(shown) * kOwn * Lerp(Color::White(), path.endColor, lived));
+  return {{{travelled - right - up, 0}, {0, 1}, tone},
+          {{travelled - right + up, 0}, {0, 0}, tone},
+          {{travelled + right + up, 0}, {1, 0}, tone},
+          {{travelled + right - up, 0}, {1, 1}, tone}};
+}
+
+void ExpectNear(const Vertex& drawn, const Vertex& expected) {
+  EXPECT_NEAR(drawn.position.x, expected.position.x, 0.01f);
+  EXPECT_NEAR(drawn.position.y, expected.position.y, 0.01f);
+  EXPECT_EQ(drawn.position.z, 0);
+  EXPECT_EQ(drawn.uv, expected.uv);
+  for (const auto channel : {&Color32::r, &Color32::g, &Color32::b, &Color32::a})
+    EXPECT_NEAR(drawn.color.*channel, expected.color.*channel, 1);
+}
+
+class Particles : public Stage, public testing::WithParamInterface<Path> {};
+
+// Bursts of particles born together and apart, drawn afresh while their number changes and moved where
+// they lie while it does not, follow their paths to their end.
+TEST_P(Particles, FollowTheirPathsFrameAfterFrame) {
+  const Path& path = GetParam();
+  ParticleSystem& system = Add<ParticleSystem>(&root);
+  system.rate = 0;
+  system.loop = false;
+  system.speed = {kSpeed, kSpeed};
+  system.direction = kDirection;
+  system.spread = 0;
+  system.size = {kSize, kSize};
+  system.rotation = {kRotation, kRotation};
+  system.life = {kLife, kLife};
+  system.colors = {kOwn};
+  system.SetColor(kTint);
+  system.drag = path.drag;
+  system.gravity = path.gravity;
+  system.spin = {path.spin, path.spin};
+  system.tumble = {path.tumble, path.tumble};
+  system.alongMotion = path.alongMotion;
+  system.endColor = path.endColor;
+  system.endScale = path.endScale;
+  system.fadeIn = path.fadeIn;
+
+  std::vector<int> steps;  // of each particle alive, in the order of their quads
+  for (int frame = 0; frame < 30; ++frame) {
+    for (int i = 0; i < std::max(3 - frame, 0); ++i) steps.push_back(0);
+    system.Emit(std::max(3 - frame, 0));
+    Step();
+    for (int& taken : steps) ++taken;
+    std::erase_if(steps, [](int taken) { return static_cast<float>(taken) * kFrameSeconds >= kLife; });
+    const Geometry& geometry = system.geometry();
+    ASSERT_EQ(static_cast<size_t>(system.ParticleCount()), steps.size()) << "frame " << frame;
+    ASSERT_EQ(geometry.vertices.size(), 4 * steps.size());
+    ASSERT_EQ(geometry.indices.size(), 6 * steps.size());
+    for (size_t i = 0; i < steps.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "frame " << frame << ", particle " << i);
+      const std::vector<Vertex> quad = Expected(path, static_cast<float>(steps[i]) * kFrameSeconds);
+      for (size_t corner = 0; corner < 4; ++corner)
+        ExpectNear(geometry.vertices[4 * i + corner], quad[corner]);
+      const auto first = static_cast<uint32_t>(4 * i);
+      EXPECT_TRUE(std::ranges::equal(
+          std::span(geometry.indices).subspan(6 * i, 6),
+          std::vector<uint32_t>{first, first + 1, first + 2, first, first + 2, first + 3}));
+    }
+  }
+  EXPECT_EQ(system.ParticleCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, Particles,
+    testing::Values(Path{.name = "Thrown", .gravity = {0, -300}},
+                    Path{.name = "Dragged", .drag = 3, .gravity = {0, 160}},
+                    Path{.name = "Spun", .drag = 1, .gravity = {40, -90}, .spin = 200, .tumble = 300},
+                    Path{.name = "AlongItsMotion", .drag = 2, .gravity = {0, -400}, .alongMotion = true},
+                    Path{.name = "Changing",
+                         .drag = 0.005f,
+                         .gravity = {10, 10},
+                         .endColor = {0.2f, 1, 0.5f, 0.5f},
+                         .endScale = 3,
+                         .fadeIn = 0.25f}),
+    [](const testing::TestParamInfo<Path>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace hall

@@ -199,15 +199,21 @@ void Batcher::AddMoved(const Run& run, const Placing& placing, RunPlan& plan) {
   const Source guessed = was ? InSheet(source, *was) : source;
   WriteVertices(vertices, run.material, tinting, placing.toWorld, guessed.uv);
   const std::span placed(frame_.vertices.data() + start, vertices.size());
+  // The copy mostly lies where it was guessed to, which spares working out the map again.
+  bool asGuessed = true;
   if (plan.level >= 0) {
     const int level = LevelFor(run, plan.firstVertex, source, placing.pixelsPerUnit, placed);
     if (std::exchange(plan.level, level) != level) plan.sheetHint = {};
-    MoveToSheet(source, level, &plan.sheetHint);
-  } else {
-    source = guessed;
+    if (const auto place = sheet_.Place(*source.texture, level, &plan.sheetHint)) {
+      asGuessed = was && *place == *was;
+      if (!asGuessed) source = InSheet(source, *place);
+    } else {
+      asGuessed = !was;
+    }
   }
+  if (asGuessed) source = guessed;
   const Vec2 scale = source.uv.scale, offset = source.uv.offset;
-  if (source.texture != guessed.texture || scale != guessed.uv.scale || offset != guessed.uv.offset) {
+  if (!asGuessed) {
     for (size_t i = 0; i < placed.size(); ++i) placed[i].uv = vertices[i].uv * scale + offset;
   }
   cutting_.clear();
@@ -312,12 +318,19 @@ Batcher::UvBounds Batcher::Transform(std::span<const Vertex> vertices, const Mat
   return bounds;
 }
 
-Batcher::Tinting Batcher::TintingOf(const Material& material, const Placing& placing) {
+// Inline, for it runs for every run that is written.
+[[gnu::always_inline]] inline Batcher::Tinting Batcher::TintingOf(const Material& material,
+                                                                  const Placing& placing) {
   const Color& tint = material.tint;
   if (tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a * placing.alpha == 1 && material.flash.a <= 0 &&
       !material.grey) {
     return {Color32{}, 0};  // as most runs are
   }
+  return Tinted(material, placing);
+}
+
+Batcher::Tinting Batcher::Tinted(const Material& material, const Placing& placing) {
+  const Color& tint = material.tint;
   return {Color32::From({tint.r, tint.g, tint.b, tint.a * placing.alpha}),
           std::bit_cast<uint32_t>(EffectOf(material))};
 }
@@ -504,6 +517,10 @@ int Batcher::LevelFor(const Run& run, uint32_t firstVertex, const Source& source
   // False once nothing smaller than full size is left.
   const auto side = [&](const Corner& from, const Corner& to) {
     const auto [have, need] = lengths(from, to);
+    if (have < need * below && have < need) {
+      level = 0;  // fewer texels than pixels along it: full size, as most runs are drawn
+      return false;
+    }
     while (have < need * below) {
       if (--level == 0) return false;
       below = static_cast<float>(1 << 2 * (level - 1));

@@ -142,6 +142,7 @@ class Batcher {
   // plan says it wrote them.
   bool IndicesInPlace(const Run& run, const RunPlan& plan, size_t start) const;
   static Tinting TintingOf(const Material& material, const Placing& placing);
+  static Tinting Tinted(const Material& material, const Placing& placing);  // for a run that is tinted
   void WriteVertices(std::span<const Vertex> vertices, const Material& material, const Tinting& tinting,
                      const Mat4& toWorld, const UvMap& uvMap);
   // Collects the edges that cut the placed vertices; false when one of them leaves nothing.

@@ -102,7 +102,8 @@ void Batcher::BeginPass(const Mat4& viewProjection, std::shared_ptr<const Textur
 
 // The run's vertices go straight to the end of the frame, and are taken back when the run shows nothing or
 // must be cut.
-bool Batcher::Holds(const RunPlan& plan, const Run& run, const Placing& placing) {
+[[gnu::always_inline]] inline bool Batcher::Holds(const RunPlan& plan, const Run& run,
+                                                  const Placing& placing) {
   const Material& material = run.material;
   return plan.revision == placing.plans->revision &&
          (run.texture ? Same(plan.source, plan.sourceOwner, *run.texture)
@@ -125,7 +126,10 @@ void Batcher::AddRun(const Run& run, const Placing& placing) {
   if (run.indices.empty()) return;
   if (run.plan && Holds(*run.plan, run, placing)) return AddPlanned(run, placing, *run.plan);
   if (run.plan && HoldsMoved(*run.plan, run, placing)) return AddMoved(run, placing, *run.plan);
+  AddFresh(run, placing);
+}
 
+void Batcher::AddFresh(const Run& run, const Placing& placing) {
   const auto [first, last] = std::ranges::minmax(run.indices);
   if (last >= run.vertices.size()) return;
   const size_t start = frame_.vertices.size();

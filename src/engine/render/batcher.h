@@ -130,6 +130,8 @@ class Batcher {
   // all but the copy of its picture, which follows the size that it shows at.
   static bool HoldsMoved(const RunPlan& plan, const Run& run, const Placing& placing);
   void AddMoved(const Run& run, const Placing& placing, RunPlan& plan);
+  // The run worked out afresh, and its plan, if it keeps one, filled in.
+  void AddFresh(const Run& run, const Placing& placing);
   // The run as its plan says, which holds.
   void AddPlanned(const Run& run, const Placing& placing, RunPlan& plan);
   void AddUnclipped(const Run& run, const Placing& placing, RunPlan& plan, const Source& source);

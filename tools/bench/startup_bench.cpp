@@ -1,5 +1,6 @@
 // From the start of a process to its first window on screen, against the sandbox on loopback: with an empty
-// data folder, and again with the full one. The program runs itself as the client, in the real window loop.
+// data folder, and again with the full one. The program runs itself as the client, in the real window loop,
+// and times it by the wall clock.
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -56,6 +57,10 @@ double TimeAStart(std::string settings, std::string dataFolder) {
 void Measure() {
   setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/0);
   setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/0);
+  // Ahead of the machine's other programs, where the system allows it, and so are the sandbox's thread and
+  // each client with all of its threads, which take the priority over: on a busy machine a start then waits
+  // for no core, and its time is its own.
+  const bench::OwnCore ahead;
   sandbox::Sandbox servers({.content = Client::ContentFolder()});
   sandbox::AddFeatures(servers);
   const std::string settings = servers.SettingsJson();

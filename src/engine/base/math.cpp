@@ -28,8 +28,7 @@ Color Lerp(const Color& from, const Color& to, float share) {
           Lerp(from.a, to.a, share)};
 }
 
-float WrapAngle(float degrees) {
-  if (degrees >= 0 && degrees < 360) return degrees;
+float WrapAngleAround(float degrees) {
   const float wrapped = degrees - std::floor(degrees / 360) * 360;
   return wrapped >= 0 && wrapped < 360 ? wrapped : 0;
 }

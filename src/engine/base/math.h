@@ -62,7 +62,11 @@ Color Lerp(const Color& from, const Color& to, float share);
 inline float Clamp01(float value) { return value < 0 ? 0 : value > 1 ? 1 : value; }
 
 // Into 0 <= angle < 360.
-float WrapAngle(float degrees);
+float WrapAngleAround(float degrees);
+// An angle within a turn, as most are, is given back without a call.
+inline float WrapAngle(float degrees) {
+  return degrees >= 0 && degrees < 360 ? degrees : WrapAngleAround(degrees);
+}
 // The shortest turn from one angle to the other, in -180..180.
 float DeltaAngle(float from, float to);
 

@@ -70,17 +70,32 @@ struct Found {
 template <class T>
 constinit inline thread_local Found<T> found;
 
+// The ways that are seldom taken stand apart, so that what is found already is given without a call.
+template <class T>
+[[gnu::noinline]] T* Search() {
+  T* const instance = static_cast<T*>(Registry::Current().Get(SlotOf<T>()));
+  found<T> = {instance, Registry::Changes()};
+  return instance;
+}
+
+template <class T>
+[[gnu::noinline]] T& Make() {
+  if constexpr (std::is_default_constructible_v<T>) {
+    T* const made = new T();
+    Registry::Current().Put(SlotOf<T>(), made, [](void* doomed) { delete static_cast<T*>(doomed); });
+    return *made;
+  } else {
+    Registry::ThrowNotProvided(typeid(T));
+  }
+}
+
 }  // namespace detail
 
 // The instance of T if there is one yet.
 template <class T>
 T* Existing() {
-  detail::Found<T>& found = detail::found<T>;
-  if (found.changes != Registry::Changes()) [[unlikely]] {
-    T* const instance = static_cast<T*>(Registry::Current().Get(detail::SlotOf<T>()));
-    found = {instance, Registry::Changes()};
-  }
-  return found.instance;
+  const detail::Found<T>& found = detail::found<T>;
+  return found.changes == Registry::Changes() ? found.instance : detail::Search<T>();
 }
 
 // Installs or replaces the instance of T: how an interface gets its form, and a test its stand-in.
@@ -94,14 +109,9 @@ T& Provide(std::unique_ptr<T> instance) {
 // The instance of T, made on first use unless it has to be provided.
 template <class T>
 T& The() {
-  if (T* instance = Existing<T>()) return *instance;
-  if constexpr (std::is_default_constructible_v<T>) {
-    T* const made = new T();
-    Registry::Current().Put(detail::SlotOf<T>(), made, [](void* doomed) { delete static_cast<T*>(doomed); });
-    return *made;
-  } else {
-    Registry::ThrowNotProvided(typeid(T));
-  }
+  if (T* instance = Existing<T>()) [[likely]]
+    return *instance;
+  return detail::Make<T>();
 }
 
 }  // namespace hall

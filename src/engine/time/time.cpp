@@ -7,11 +7,6 @@
 
 namespace hall {
 
-float Time::Delta() {
-  const Time& time = The<Time>();
-  return time.inFixedStep_ ? time.fixedStep_ : time.delta_;
-}
-
 float Time::SmoothDelta() { return The<Time>().smoothDelta_; }
 float Time::Now() { return static_cast<float>(PreciseNow()); }
 float Time::RealDelta() { return The<Time>().realDelta_; }

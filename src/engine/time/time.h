@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/base/registry.h"
+
 namespace hall {
 
 class Time {
@@ -43,5 +45,11 @@ class Time {
   int targetFrameRate_ = 60;
   bool inFixedStep_ = false;
 };
+
+// Inline: every component that moves asks for it in every frame.
+inline float Time::Delta() {
+  const Time& time = The<Time>();
+  return time.inFixedStep_ ? time.fixedStep_ : time.delta_;
+}
 
 }  // namespace hall

@@ -33,9 +33,11 @@ void SeaGrid::Lay(const std::vector<std::unique_ptr<SeaFish>>& fishes, float rea
   rows_ = kRows;
   starts_.assign(static_cast<size_t>(columns_ * rows_ + 1), 0);
   spans_.clear();
+  laid_.clear();
   // First the length of each square's list, then each fish in its place, in the sea's order.
   for (const auto& fish : fishes) {
     if (!fish->CanBeHit()) continue;
+    laid_.push_back(fish.get());
     const Span span = spans_.emplace_back(Covered(*fish, reach));
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
       for (int column = span.firstColumn; column <= span.lastColumn; ++column)
@@ -45,13 +47,11 @@ void SeaGrid::Lay(const std::vector<std::unique_ptr<SeaFish>>& fishes, float rea
   for (size_t square = 1; square < starts_.size(); ++square) starts_[square] += starts_[square - 1];
   entries_.resize(static_cast<size_t>(starts_.back()));
   // `starts_` walks each square's fill point forwards, and is put back after.
-  size_t next = 0;
-  for (const auto& fish : fishes) {
-    if (!fish->CanBeHit()) continue;
-    const Span& span = spans_[next++];
+  for (size_t next = 0; next < laid_.size(); ++next) {
+    const Span& span = spans_[next];
     for (int row = span.firstRow; row <= span.lastRow; ++row) {
       for (int column = span.firstColumn; column <= span.lastColumn; ++column)
-        entries_[static_cast<size_t>(starts_[Square(column, row)]++)] = fish.get();
+        entries_[static_cast<size_t>(starts_[Square(column, row)]++)] = laid_[next];
     }
   }
   for (size_t square = starts_.size() - 1; square > 0; --square) starts_[square] = starts_[square - 1];

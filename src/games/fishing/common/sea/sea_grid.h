@@ -33,6 +33,8 @@ class SeaGrid {
   // Where the list of each square begins in `entries_`; one more, for the end of the last.
   std::vector<int> starts_;
   std::vector<SeaFish*> entries_;
+  // The fish that can be hit, as the first pass found them, with what each covers.
+  std::vector<SeaFish*> laid_;
   std::vector<Span> spans_;
 };
 

@@ -40,7 +40,12 @@ struct ParticleSeeds : Tracked {
   uint32_t last = 0;
 };
 
-Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
+// The cosine and sine of the angle, worked out together.
+Vec2 Heading(float degrees) {
+  Vec2 heading;
+  sincosf(glm::radians(degrees), &heading.y, &heading.x);
+  return heading;
+}
 
 float DegreesOf(Vec2 heading) { return glm::degrees(std::atan2(heading.y, heading.x)); }
 
@@ -111,11 +116,13 @@ void ParticleSystem::EmitDue(float seconds) {
   if (std::exchange(burstDue_, false)) Emit(burst);
 
   const float round = std::max(duration, kShortestTime);
-  const float overrun = loop ? 0 : std::max(time_ - round, 0.0f);
-  owed_ = std::min(owed_ + rate * (std::min(seconds, time_) - overrun), static_cast<float>(maxParticles));
-  const int due = static_cast<int>(owed_);
-  owed_ -= static_cast<float>(due);
-  Emit(due);
+  if (rate != 0) {  // a rate of nothing owes nothing
+    const float overrun = loop ? 0 : std::max(time_ - round, 0.0f);
+    owed_ = std::min(owed_ + rate * (std::min(seconds, time_) - overrun), static_cast<float>(maxParticles));
+    const int due = static_cast<int>(owed_);
+    owed_ -= static_cast<float>(due);
+    Emit(due);
+  }
 
   if (time_ < round) return;
   time_ = std::fmod(time_, round);

@@ -73,7 +73,10 @@ Server& Sandbox::Open(std::string_view name) {
   const auto filter = [this](Client& client, MsgID id, std::string_view body) {
     return filter_ && filter_(client, id, body);
   };
-  return *servers_.emplace_back(std::make_unique<Server>(*io_, std::string(name), filter));
+  Server& server =
+      *servers_.emplace_back(std::make_unique<Server>(*io_, std::string(name), filter, &timers_));
+  server.AnswerTwice(answer_twice_everywhere_);
+  return server;
 }
 
 Server& Sandbox::game(std::string_view mode) {
@@ -86,6 +89,11 @@ Server& Sandbox::game(std::string_view mode) {
 void Sandbox::OnEveryGame(std::function<void(Server&)> setup) {
   for (const auto& server : servers_ | std::views::drop(kLobbyServers)) setup(*server);
   game_setups_.push_back(std::move(setup));
+}
+
+void Sandbox::AnswerTwice(bool twice) {
+  answer_twice_everywhere_ = twice;
+  for (const auto& server : servers_) server->AnswerTwice(twice);
 }
 
 Server* Sandbox::FindServer(std::string_view name) const {

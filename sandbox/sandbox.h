@@ -74,6 +74,8 @@ class Sandbox {
   // Calls `setup` with each game server, present and future: for what all games answer alike.
   void OnEveryGame(std::function<void(Server&)> setup);
   Server* FindServer(std::string_view name) const;
+  // Server::AnswerTwice for every server, present and future.
+  void AnswerTwice(bool twice);
   const std::vector<std::unique_ptr<Server>>& servers() const { return servers_; }
   void SetFilter(Server::Filter filter) { filter_ = std::move(filter); }
 
@@ -112,6 +114,7 @@ class Sandbox {
   Timers timers_;
   Wallet wallet_;
   Server::Filter filter_;
+  bool answer_twice_everywhere_ = false;
   std::vector<std::unique_ptr<Server>> servers_;  // Login, gate, then the games.
   std::vector<std::function<void(Server&)>> game_setups_;
   std::unique_ptr<Web> web_;

@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "protocol/codec.h"
 #include "protocol/frame.h"
+#include "sandbox/timers.h"
 
 namespace hall::sandbox {
 
@@ -58,6 +59,13 @@ Account& Client::account() const {
 void Client::Send(MsgID id, const pb::Message& message) { SendBody(id, EncodeMessage(message)); }
 
 void Client::SendBody(MsgID id, std::string_view body) {
+  Write(id, body);
+  if (server_.serving_ != this || !server_.answers_twice_) return;
+  if (!server_.timers_) return Write(id, body);
+  server_.timers_->After(Server::kRepeatDelay, [this, id, copy = std::string(body)] { Write(id, copy); });
+}
+
+void Client::Write(MsgID id, std::string_view body) {
   if (!open_) return;
   std::string frame(kFrameHeadSize, '\0');
   frame += body;
@@ -113,8 +121,11 @@ void Client::Consume() {
   socket_->inbox.erase(0, socket_->inbox.size() - stream.size());
 }
 
-Server::Server(asio::io_context& io, std::string name, Filter filter)
-    : name_(std::move(name)), filter_(std::move(filter)), listener_(std::make_unique<Listener>(io)) {
+Server::Server(asio::io_context& io, std::string name, Filter filter, Timers* timers)
+    : name_(std::move(name)),
+      filter_(std::move(filter)),
+      timers_(timers),
+      listener_(std::make_unique<Listener>(io)) {
   listener_->Bind(0);
   port_ = listener_->acceptor.local_endpoint().port();
   Refuse(false);
@@ -176,6 +187,11 @@ void Server::Accept() {
 }
 
 void Server::Serve(Client& client, MsgID id, std::string_view body) {
+  struct Serving {
+    Client*& serving;
+    Client* const outer;
+    ~Serving() { serving = outer; }
+  } const serving{serving_, std::exchange(serving_, id == MsgID::MSGID_PING ? nullptr : &client)};
   if (filter_(client, id, body)) return;
   const auto handler = handlers_.find(id);
   if (handler == handlers_.end()) {

@@ -21,6 +21,7 @@ namespace hall::sandbox {
 
 class Account;
 class Server;
+class Timers;
 
 // One connection. It stays valid, closed, after the peer has gone, so a timer or a seat may keep a pointer to
 // it.
@@ -52,6 +53,7 @@ class Client {
  private:
   friend class Server;
 
+  void Write(MsgID id, std::string_view body);
   void Read();
   void Consume();
   void Flush();
@@ -76,8 +78,9 @@ class Server {
   // Sees each request before its handler, and returns true to keep it from the handler.
   using Filter = std::function<bool(Client& client, MsgID id, std::string_view body)>;
 
-  // Listens at once, and echoes the heartbeat.
-  Server(asio::io_context& io, std::string name, Filter filter);
+  // Listens at once, and echoes the heartbeat. The timers hold back the copies of AnswerTwice; without them a
+  // copy follows its reply at once.
+  Server(asio::io_context& io, std::string name, Filter filter, Timers* timers = nullptr);
   ~Server();
 
   // "login", "gate", or the game's mode name.
@@ -105,6 +108,15 @@ class Server {
   // While set, attempts to connect are refused. Open connections stay.
   void Refuse(bool refuse);
 
+  // While set, every reply (what goes to the requesting client while its request is served) goes out again a
+  // frame later, the same bytes, as from a server that answers twice. Pushes and the heartbeat's echo go
+  // once.
+  void AnswerTwice(bool twice) { answers_twice_ = twice; }
+  bool answers_twice() const { return answers_twice_; }
+
+  // How long after the reply its copy follows.
+  static constexpr double kRepeatDelay = 1.0 / 60;
+
  private:
   friend class Client;
   struct Listener;
@@ -115,11 +127,14 @@ class Server {
 
   const std::string name_;
   const Filter filter_;
+  Timers* const timers_;
   std::unique_ptr<Listener> listener_;
   int port_ = 0;
   std::map<MsgID, Handler> handlers_;
   std::vector<std::function<void(Client&)>> leave_listeners_;
   std::vector<std::unique_ptr<Client>> clients_;
+  Client* serving_ = nullptr;  // Whose request is being served.
+  bool answers_twice_ = false;
 };
 
 }  // namespace hall::sandbox

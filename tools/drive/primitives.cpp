@@ -147,7 +147,14 @@ void AddServers(Table& table, Stage& stage) {
   });
   table.Add("drop_next",
             [&](const Value& request, int times) { stage.prompter().DropNext(IdOf(request), times); });
-  table.Add("answer_normally", [&] { stage.prompter().AnswerNormally(); });
+  table.Add("answer_twice", [&](const std::optional<std::string>& server) {
+    if (!server) return stage.sandbox().AnswerTwice(true);
+    ServerOf(stage, *server).AnswerTwice(true);
+  });
+  table.Add("answer_normally", [&] {
+    stage.prompter().AnswerNormally();
+    stage.sandbox().AnswerTwice(false);
+  });
   table.Add("sent", [&](const Value& id) { return Value(stage.prompter().Received(IdOf(id))); });
   table.Add("sent_ids", [&] {
     std::vector<int> ids;

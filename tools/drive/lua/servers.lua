@@ -20,7 +20,11 @@ function reply_next(request_id, reply_id, message) driver.reply_next(request_id,
 -- Leaves the next `times` such requests unanswered: one by default, all of them with -1.
 function drop_next(request_id, times) driver.drop_next(request_id, times or 1) end
 
--- Forgets the replies and drops that have not been used up.
+-- Sends every reply of the server (every server's without one) twice, the copy a frame after the reply, until
+-- answer_normally. Pushes go once.
+function answer_twice(server) driver.answer_twice(server) end
+
+-- Forgets the replies and drops that have not been used up, and answers once again.
 function answer_normally() driver.answer_normally() end
 
 -- Closes the server's connections from its end.

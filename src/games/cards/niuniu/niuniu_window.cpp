@@ -2,6 +2,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/number_text.h"
 #include "core/base/offer.h"
 #include "core/services/audio_manager.h"
 #include "core/services/baccarat_util.h"
@@ -215,8 +216,10 @@ void NiuniuWindow::GetZhuangListInfo(const pb::SAGetZhuangList& list) {
     if (TableSeat* seat = line.GetComponent<TableSeat>()) seat->UpdateListBaseInfo(banker::SeatOf(record));
     List_WaitZhuang.push_back(&line);
   }
+  // The limit in whole chips as a float holds it, without grouping or trailing zeros: 2500500 is "2500.5".
   if (chips_shangzhuang)
-    chips_shangzhuang->SetText(BaccaratUtil::FormatNumsWithComma(list.zhuangchiplimit()));
+    chips_shangzhuang->SetText(
+        ShortText(static_cast<float>(list.zhuangchiplimit()) / GlobalVariable::ChipsScale));
   if (btn_xiazhuang) btn_xiazhuang->SetActive(queued);
   if (btn_shangzhuang) btn_shangzhuang->SetActive(!queued && !selfInZhuang_);
   if (gridZhuangList) {

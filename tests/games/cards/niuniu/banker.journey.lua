@@ -6,7 +6,11 @@ steps.enter {}
 tap "Niuniu/OpenQueue"
 wait_for "Niuniu/Queue/Card/Body/Join"
 wait(0.6)
+-- The chips to bank are whole chips without grouping, and a fraction as far as it goes.
+expect(text "Niuniu/Queue/Card/Body/Limit", "2000")
 shot "cards/niuniu/queue"
+push("BaiRenNiuNiu", "MSGID_NIUNIU_GET_ZHUANG_LIST_PLAYER", { ZhuangChipLimit = 2500500 })
+wait_for_text("Niuniu/Queue/Card/Body/Limit", "2500.5", 2)
 tap "Niuniu/Queue/Card/Body/Join"
 expect(wait_for_sent "MSGID_NIUNIU_SIT_DOWN", { Index = 0 })
 wait_for_text_containing("OperaAlert", "queue")

@@ -42,7 +42,7 @@ using namespace CowBoyNoti;
 
 constexpr CardTableSetup kCardSetup{
     .mediator = "CowBoyMediator", .music = "bgm_cowboy", .helpKey = "", .helpRow = 0};
-constexpr int kNoMoney = 10022, kHoleTitle = 51101, kBestTitle = 51102, kNoRecord = 51103;
+constexpr int kHoleTitle = 51101, kBestTitle = 51102, kNoRecord = 51103;
 constexpr float kSeatX = 580, kBannerOut = -1200, kBannerSlide = 0.6f, kBigWinShown = 2.8f;
 constexpr Color kWonTotal = Color::Bytes(253, 206, 79);
 
@@ -155,12 +155,10 @@ void CowBoyWindow::ListenTo(CardMediator& mediator) {
                                [this](const auto& start) { startGame(start); });
   Route<pb::SACowBoyBetting>(mediator, COWBOY_CHIPIN_SUCCED, *this,
                              [this](const auto& reply) { OnBetReply(banker::BetReplyOf(reply)); });
-  // Of the server's refusals only the betting limit is told; the chip goes back either way.
   Route<pb::SACowBoyBetting>(mediator, COWBOY_CHIPIN_FAILED, *this, [this](const auto& reply) {
     const bool mine =
         reply.pokerbettingdata_size() > 0 && reply.pokerbettingdata(0).iplayerid() == desk().me();
     if (!mine) Log::Error("others chips res should not been here!!!!!!");
-    if (mine && reply.iret() == kNoMoney) UIManager::Ins().ShowAlert(LanUtil::getValue(kNoMoney));
     OnBetReply(banker::BetReplyOf(reply));
   });
   Route<pb::SQCowBoyOverGame>(mediator, COWBOY_GAMERESULT_RES, *this,

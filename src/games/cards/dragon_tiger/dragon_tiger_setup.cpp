@@ -10,7 +10,7 @@ const BankerSetup kDragonTigerSetup{
     .bundle = "dragontigerres",
     .layout = kDuelLayout,
     .poorRepeatGuides = true,
-    .texts = {.rules = 10007},
+    .texts = {.ownReason = kDuelShortOfChips, .ownReasonText = kDuelShortOfChipsText, .rules = 10007},
     .sounds = {.music = "BJ",
                .won = "compare_victory",
                .lost = "compare_failure",

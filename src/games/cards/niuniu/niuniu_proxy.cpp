@@ -12,7 +12,7 @@ namespace {
 
 using namespace NiuniuNoti;
 
-constexpr int kBankerShort = 60025, kRefused = 10001, kCannotSit = 70006, kNewBanker = 60024;
+constexpr int kCannotSit = 70006, kNewBanker = 60024;
 
 constexpr TableRequest kRequests[] = {
     {JOIN_REQ, MsgID::MSGID_NIUNIU_JOIN_ROOM},     {EXIT_REQ, MsgID::MSGID_NIUNIU_EXIT_ROOM},
@@ -55,15 +55,14 @@ void NiuniuProxy::EnterGameModeRes(Received<pb::SANiuNiuJoinRoom> reply) {
   facade().SendNotification(POOL_REQ, Value(pb::SQGetPoolInfo()));
 }
 
-// One accepted reply is the own bet's success and another player's bet; a refusal is the table's to undo,
-// the banker's short cover included, so that no chip stays behind.
+// One accepted reply is the own bet's success and another player's bet; a refusal is the table's to tell and
+// undo, the banker's short cover included, so that no chip stays behind.
 void NiuniuProxy::BettingChipsRes(Received<pb::SANiuNiuBetting> reply) {
   if (!reply) return Log::Error("wrong data from server !");
   if (reply->iret() == kResultSuccess) {
     facade().SendNotification(CHIPIN_SUCCED, Value(reply));
     return facade().SendNotification(PLAYERSCHIPIN, Value(reply));
   }
-  UIManager::Ins().ShowAlert(LanUtil::getValue(reply->iret() == kBankerShort ? kBankerShort : kRefused));
   facade().SendNotification(CHIPIN_FAILED, Value(reply));
 }
 

@@ -11,7 +11,7 @@ const BankerSetup kRedBlackSetup{
     .layout = kDuelLayout,
     .seatCards = false,
     .poorRepeatGuides = true,
-    .texts = {.rules = 10006},
+    .texts = {.ownReason = kDuelShortOfChips, .ownReasonText = kDuelShortOfChipsText, .rules = 10006},
     .sounds = {.music = "hhdzbg",
                .won = "compare_victory",
                .lost = "compare_failure",

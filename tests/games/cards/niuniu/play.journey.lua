@@ -78,6 +78,11 @@ wait_until(function() return field("Niuniu/StartBanner", "Widget", "alpha") == 0
 shot "cards/niuniu/repeat-refused"
 steps.bet(2, 1)
 wait_for_text("Niuniu/Area1/Mine", "10.0")
+-- With fewer chips than the table last heard of, the server refuses a chip for the betting limit, in its words.
+sandbox.account { chips = 5000 }
+steps.bet(2, 2)
+wait_for_text_containing("OperaAlert", "above the betting limit")
+wait_until(function() return not shown "Niuniu/Area2/Mine" end, "the refused chip back", 5)
 sandbox.account { chips = 300000 }
 steps.wait_for_balance()
 shot "cards/niuniu/lost"

@@ -1,5 +1,6 @@
 #include "games/cards/common/banker/banker_table.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <fmt/format.h>
@@ -102,6 +103,7 @@ void BankerTable::Repeat() {
     return UIManager::Ins().ShowAlert(
         LanUtil::getValue(setup_.texts.overMultiple, std::to_string(multiple_)));
   SendBets({{.area = -1, .amount = -1, .player = 0}}, false);
+  ++awaited_.withdrawals;
   std::vector<Bet> totals;
   for (const auto& [area, amounts] : desk_.last().areas()) {
     int64_t sum = 0;
@@ -113,15 +115,22 @@ void BankerTable::Repeat() {
     totals.push_back({.area = area, .amount = sum, .player = desk_.me()});
   }
   SendBets(totals, true);
+  ++awaited_.repeats;
 }
 
-// One reply is the own bet's answer and another player's bet.
+// One reply is the own bet's answer and another player's bet. An own reply answers a request that waits for
+// it: a bet by its chip still in flight (by area and value), a repeat or a withdrawal by the count of those
+// sent and not yet answered. One that answers nothing that waits (a second copy, a late answer after a
+// snapshot, one the server pushed unasked) changes nothing.
 void BankerTable::OnBetReply(const banker::BetReply& reply) {
   if (reply.bets.empty()) return;
   const Bet& first = reply.bets.front();
   const bool mine = first.player == desk_.me();
+  if (mine && !TakeAwaited(reply)) return Log::Info("a bet's answer that no request awaits, left alone");
   if (reply.code != kResultSuccess) {
     if (!mine) return;
+    if (const int text = setup_.texts.Refusal(reply.code))
+      UIManager::Ins().ShowAlert(LanUtil::getValue(text));
     // The banker's short cover leaves a repeat that was refused so.
     if (reply.code != setup_.texts.bankerShort) EnableRepeat(betting_);
     if (reply.Withdrawal()) return Log::Error("cancel chips failed !!!");
@@ -146,9 +155,9 @@ void BankerTable::OnBetReply(const banker::BetReply& reply) {
     return ShowFigures();
   }
   if (mine) {
+    // Each chip counts once, as its flight is confirmed.
     const auto confirm = [this](const Bet& bet) {
-      desk_.Confirm(bet);
-      chips_.Confirm(bet.area, bet.amount);
+      if (chips_.Confirm(bet.area, bet.amount)) desk_.Confirm(bet);
     };
     if (reply.repeat) {
       for (const auto& [area, amounts] : desk_.last().areas()) {
@@ -178,6 +187,23 @@ void BankerTable::OnBetReply(const banker::BetReply& reply) {
     ShowSeatChips(bet.player);
   }
   ShowFigures();
+}
+
+// Whether an own reply answers a request that waits, which it then no longer does.
+bool BankerTable::TakeAwaited(const banker::BetReply& reply) {
+  const auto take = [](int& count) { return count > 0 && count-- > 0; };
+  if (reply.Withdrawal()) return take(awaited_.withdrawals);
+  if (reply.repeat) return take(awaited_.repeats);
+  // A single bet waits as its chip in flight: the success confirms that chip, the refusal frees it.
+  for (const Bet& bet : reply.bets) {
+    const auto list = chips_.waiting().find(bet.area);
+    if (list == chips_.waiting().end()) continue;
+    if (std::ranges::any_of(list->second, [&](const TableChip* chip) {
+          return chip->Price() == bet.amount && chip->Owner() == desk_.me();
+        }))
+      return true;
+  }
+  return false;
 }
 
 std::vector<std::pair<Bet, float>> BankerTable::RepeatFlights(const std::vector<Bet>& breakdown) {

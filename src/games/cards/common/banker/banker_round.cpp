@@ -69,6 +69,7 @@ void BankerTable::ResetDesk() {
   }
   chips_.ClearConfirmed([this](TableChip& chip) { Free(chip); });
   chips_.ClearWaiting([this](TableChip& chip) { Free(chip); });
+  awaited_ = {};
   ClearHands();
   closeBalanceHandler();
   for (const Ref<Object>& glow : areaWins) {

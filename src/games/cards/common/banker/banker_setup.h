@@ -14,12 +14,22 @@ struct BankerTexts {
   int overLimit = 31007;        // an area's limit
   int nothingToRepeat = 31005;  // no earlier round to repeat
   int bankerShort = 60025;      // the banker could not cover the area
+  // What a refused bet says, by the server's code: the betting limit (`noMoney`), the banker's short cover,
+  // a table's own reason when it has one, and the plain refusal (none where 0) for every other code.
   int refused = 10001;
   int noMoney = 10022;
+  int ownReason = 0, ownReasonText = 0;
   int cannotSit = 70006;
   int leaveWithBet = 70012;
   int limit = 30029;  // before the area limit's figure
   int rules = 10005;  // the row of the rules panel
+
+  int Refusal(int code) const {
+    if (code == noMoney) return noMoney;
+    if (code == bankerShort) return bankerShort;
+    if (ownReason != 0 && code == ownReason) return ownReasonText;
+    return refused;
+  }
 };
 
 struct BankerSounds {

@@ -209,6 +209,7 @@ class BankerTable : public CardTable {
   void ShowFigures();
   void ShowMine(int64_t chips);
   void ShowSeatChips(int player);
+  bool TakeAwaited(const banker::BetReply& reply);
 
   // The chips on the table and their flights (banker_chips.cpp).
   void FlyOut(const banker::Bet& bet, float delay, bool needConfirm);
@@ -256,6 +257,10 @@ class BankerTable : public CardTable {
   std::map<int, int64_t> areaLimits_;
   int multiple_ = 0;
   bool betting_ = false;
+  // The own repeats and withdrawals sent and not yet answered; a single bet waits as its chip in flight.
+  struct Awaited {
+    int repeats = 0, withdrawals = 0;
+  } awaited_;
   // The chips on the table.
   const Object* flyPrototype_ = nullptr;
   std::list<TableChip> chipSlots_;  // the chips that the maps name, each until it goes back to the pool

@@ -53,10 +53,8 @@ struct DuelRequests {
   }
 };
 
-// The texts of a refused bet: the server's own reasons, and the plain refusal for every other code. The
-// short of chips has a text of the table's own, since the code's own text speaks of a seat.
-inline constexpr int kDuelNoMoney = 10022, kDuelShortOfChips = 10015, kDuelShortOfChipsText = 80010,
-                     kDuelRefused = 10001, kDuelCannotSit = 70006;
+// The short of chips has a text of the tables' own, since the code's own text speaks of a seat.
+inline constexpr int kDuelShortOfChips = 10015, kDuelShortOfChipsText = 80010, kDuelCannotSit = 70006;
 
 template <class Self, class Wire>
 class DuelProxy : public CardProxy<Self> {
@@ -115,18 +113,14 @@ class DuelProxy : public CardProxy<Self> {
     Post(requests().trend, Value(pb::SQGetHHDZCompleteTrend()));
   }
 
-  // An accepted reply is the own bet's success and another player's bet; a refusal says why.
+  // An accepted reply is the own bet's success and another player's bet; a refusal is the table's to tell and
+  // undo, once for the bet that it answers.
   void BettingChipsRes(Received<pb::SAHHDZBetting> reply) {
     if (!reply) return Log::Error("wrong data from server !");
     if (reply->iret() == kResultSuccess) {
       Post(DuelNoti::CHIPIN_SUCCED, Value(reply));
       return Post(DuelNoti::PLAYERSCHIPIN, Value(reply));
     }
-    const int code = reply->iret();
-    const int text = code == kDuelNoMoney        ? kDuelNoMoney
-                     : code == kDuelShortOfChips ? kDuelShortOfChipsText
-                                                 : kDuelRefused;
-    UIManager::Ins().ShowAlert(LanUtil::getValue(text));
     Post(DuelNoti::CHIPIN_FAILED, Value(reply));
   }
 

@@ -45,6 +45,14 @@ Renderer::Renderer() : list_(std::make_unique<DrawList>()) {}
 Renderer::~Renderer() = default;
 
 FrameStats Renderer::Prepare() {
+  // Each scene starts the shared texture afresh. What earlier scenes left in it would otherwise decide how
+  // this one's pictures are drawn: once it is full, a picture drawn smaller than it is comes from its own
+  // texture at full size rather than from a smaller copy, so a table would look sharper or softer after a
+  // longer visit of the lobby.
+  if (const Scenes* scenes = Existing<Scenes>(); scenes && scenes->arrivals() != scene_) {
+    scene_ = scenes->arrivals();
+    list_->batcher().sheet().Clear();
+  }
   list_->Build();
   Overlay top(*list_);
   overlay.Emit(top);

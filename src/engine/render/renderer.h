@@ -1,6 +1,7 @@
 // Draws the world. One instance, in the registry; it touches GL only inside Draw and Capture.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/base/event.h"
@@ -58,6 +59,7 @@ class Renderer : public Tracked {
   std::unique_ptr<DrawList> list_;
   std::unique_ptr<Display> hidden_;
   std::unique_ptr<GlPainter> painter_;
+  uint64_t scene_ = 0;  // the arrival of the scene that the shared texture holds copies for
 };
 
 }  // namespace hall

@@ -52,6 +52,7 @@ void Scenes::Activate(SceneLoad& load) {
   world.ClearScene();
   current_ = load.name_;
   began_ = Time::PreciseNow();
+  ++arrivals_;
   TreeBuilder::MoveChildren(*load.built_, world.top());
   load.built_->Destroy();
   load.progress_ = 1;

@@ -2,6 +2,7 @@
 // at the beginning of a frame, never inside the call. `The<Scenes>()`.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ class Scenes : public Tracked {
   // Seconds of the frame clock since the current scene came: what moves by itself with time (water, waves)
   // follows it, so that a scene looks the same however long the scenes before it lasted.
   double Elapsed() const;
+  // How many scenes have come: what keeps something for the current scene alone tells by it that a new one
+  // came.
+  uint64_t arrivals() const { return arrivals_; }
 
   Event<> unloading;  // The old scene's objects are still there.
   Event<const std::string&> loaded;
@@ -60,6 +64,7 @@ class Scenes : public Tracked {
   std::shared_ptr<SceneLoad> pending_;
   std::string current_;
   double began_ = 0;
+  uint64_t arrivals_ = 0;
 };
 
 }  // namespace hall

@@ -657,5 +657,45 @@ TEST(SceneParticles, DoNotDependOnWhatEarlierScenesHeldOrHowLongTheyLasted) {
   EXPECT_TRUE(std::ranges::equal(calm.pixels(), SparksOfTheSecondScene(6, 47).pixels()));
 }
 
+// A picture of the second scene, noise drawn at under half its size, after a first scene that drew `fillers`
+// pictures, each so large that 28 of them leave the one shared texture no room for more.
+Image NoiseOfTheSecondScene(int fillers) {
+  Registry registry;
+  RegisterScene(The<Types>());
+  The<TemplateLibrary>().source = [](std::string_view) {
+    return std::optional<std::string>(R"({"children": []})");
+  };
+  const auto sprite = [](Object& parent, Vec2 size, Image image) {
+    Sprite& sprite = Object::Create("Picture", &parent).AddComponent<Sprite>();
+    sprite.SetSize(size);
+    sprite.SetPicture(Picture::Of(std::move(image)));
+  };
+  The<Scenes>().Load("first");
+  The<World>().Step(0.02f);
+  Object& first = Object::Create("Root");
+  first.AddComponent<UiRoot>();
+  for (int i = 0; i < fillers; ++i)
+    sprite(first, {1000, 580}, Image(1000, 580, Color32{0, 0, uint8_t(i), 255}));
+  The<World>().Step(0.02f);
+  The<Renderer>().Prepare();
+  The<Scenes>().Load("second");
+  The<World>().Step(0.02f);
+  Object& second = Object::Create("Root");
+  second.AddComponent<UiRoot>();
+  Image noise(256, 256);
+  std::minstd_rand random(7);
+  for (Color32& pixel : noise.pixels())
+    pixel = {uint8_t(random()), uint8_t(random()), uint8_t(random()), 255};
+  sprite(second, {100, 100}, std::move(noise));
+  The<World>().Step(0.02f);
+  return The<Renderer>().Capture();
+}
+
+TEST(ScenePictures, DoNotDependOnHowFullEarlierScenesLeftTheSharedTexture) {
+  const Image fresh = NoiseOfTheSecondScene(0);
+  EXPECT_TRUE(std::ranges::any_of(fresh.pixels(), [](Color32 pixel) { return pixel != kBlack; }));
+  EXPECT_TRUE(std::ranges::equal(fresh.pixels(), NoiseOfTheSecondScene(30).pixels()));
+}
+
 }  // namespace
 }  // namespace hall

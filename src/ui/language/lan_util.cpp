@@ -28,7 +28,7 @@ struct Localisation {
   bool isInitializelang = false;
   std::map<int, Value> lanConfig;
   std::map<std::string, std::vector<std::string>> chatList;
-  std::optional<std::map<int, std::vector<std::string>>> loadingTips;
+  std::map<int, std::map<int, std::vector<std::string>>> loadingTips;  // by language, then by game
   std::string gameFont;
   std::string gameMultLanAtlas;
 };
@@ -90,10 +90,10 @@ std::string LanUtil::getValue(const std::string& fileName) {
 }
 
 std::vector<std::string> LanUtil::GetLoadingTips(int gameType) {
-  auto& tips = State().loadingTips;
-  if (!tips) tips = ParseLoadingTips(ReadNumbered("LoadingTips.txt"));
-  const auto group = tips->find(gameType);
-  return group == tips->end() ? std::vector<std::string>() : group->second;
+  const auto [tips, isNew] = State().loadingTips.try_emplace(language().number);
+  if (isNew) tips->second = ParseLoadingTips(ReadNumbered("LoadingTips.txt"));
+  const auto group = tips->second.find(gameType);
+  return group == tips->second.end() ? std::vector<std::string>() : group->second;
 }
 
 std::vector<std::string> LanUtil::GetChatData(const std::string& langPath) {

@@ -65,7 +65,7 @@ expect({ user_of "FriendMsgItem0", user_of "FriendMsgItem1" }, { RUBY, NADIA })
 wait_for_gone "GetChip"
 reply_next(1241, 1242, { iResultId = 10001 })
 tap "FriendMsgItem0/Accept"
-toast "did not get through"
+toast "That did not work. Please try again later."
 tap "FriendMsgItem0/Accept"
 messages(1)
 expect(last(1241), { iFriendID = RUBY, action = 1 })

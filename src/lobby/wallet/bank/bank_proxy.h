@@ -36,6 +36,10 @@ class BankProxy : public NetProxy {
   void resSetBankPW(const pb::SASetbankPassword* reply);
   void resDePosit(const pb::SASaveMoneyInBank* reply);
   void resDraw(const pb::SALoadMoneyInBank* reply);
+
+  // Requests sent and not yet answered: a reply that none waits for (a repeat, a late one) changes nothing.
+  int depositsAwaited_ = 0;
+  int drawsAwaited_ = 0;
 };
 
 }  // namespace hall

@@ -1,5 +1,7 @@
 #include "games/slots/common/net/sloto_proxy.h"
 
+#include <utility>
+
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
 #include "engine/base/log.h"
@@ -45,6 +47,7 @@ void SlotoProxy::enterSpinReq() {
   request.set_iplayerid(AccountUtil::UserID());
   request.set_sztoken(AccountUtil::ServerToken());
   request.set_islotstypeid(globals().current_roomID);
+  enterAwaited_ = true;
   game().SendMsg(MsgID::MSGID_ENTER_SLOTO_REQ, request);
 }
 
@@ -56,8 +59,10 @@ void SlotoProxy::sendGuessReq(const pb::SQSlotoGuess& request) {
 }
 void SlotoProxy::ElmFillReq() { game().SendMsg(MsgID::MSGID_SLOTO_ELM_Fill, pb::SQSlotoELMFill()); }
 
+// Entering sends again what waited for an answer when the connection went, so an entry that nobody asked for
+// (a repeat) would ask it twice.
 bool SlotoProxy::enterSlotoRes(std::shared_ptr<const pb::EnterSlotoRes> reply) {
-  if (!reply) return false;
+  if (!reply || !std::exchange(enterAwaited_, false)) return false;
   // A refusal shows its text, and reaches the window too, which leads the player back.
   CheckResult(reply->iresultid());
   facade().SendNotification(SlotNoti::enterSlotoRes, Value(reply));

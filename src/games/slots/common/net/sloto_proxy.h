@@ -1,7 +1,7 @@
 // The one link to the server of every slot machine: it sends the enter, spin, guess and refill requests on
-// the game connection and posts each reply as a notification whose body is the message. It holds no state;
-// the machine windows copy what they need into `SlotUtil`. `SlotoCommand` hands the two request
-// notifications to it.
+// the game connection and posts each reply as a notification whose body is the message. It holds no state
+// but whether an entry waits for its answer; the machine windows copy what they need into `SlotUtil`.
+// `SlotoCommand` hands the two request notifications to it.
 #pragma once
 
 #include <memory>
@@ -74,6 +74,9 @@ class SlotoProxy : public NetProxy {
   bool GetFree(std::shared_ptr<const pb::SlotFreeTypeRes> reply);
   bool FsSpecialSpinAllResult(std::shared_ptr<const pb::FsSpecialSpinAllResultS2C> reply);
   bool FsCompareResult(std::shared_ptr<const pb::FsCompareRes> reply);
+
+ private:
+  bool enterAwaited_ = false;
 };
 
 class SlotoCommand : public Command {

@@ -1,0 +1,52 @@
+-- Servers that answer every request twice, the copy a frame after the reply: the guest signs in once, and the
+-- safe box takes each move once, so the figures and the history stay the server's.
+local steps = require "lobby.wallet.steps"
+local toast = steps.toast
+
+answer_twice()
+sign_in_as_guest()
+wait(1)
+expect({ #sent "MSGID_LOGIN_REQ", #sandbox.house_players() > 0 }, { 1, true })
+expect(scene(), "Lobby_Scene")
+sandbox.account { chips = 5500, bank = 0 }
+steps.refresh()
+steps.main_page_agrees()
+
+tap "MainPage/SafeBox"
+type_into("BankWindow/NewPassword", "abc123")
+type_into("BankWindow/Repeat", "abc123")
+tap "BankWindow/SetPW"
+toast "password is set"
+type_into("BankWindow/Deposit", "2")
+tap "BankWindow/Confirm"
+toast "Stored in the safe box: 2"
+wait(1)
+expect({ text "BankWindow/Stored/Value", text "BankWindow/OnHand/Value" }, { "2.00", "3.50" })
+expect(sandbox.account {}, { chips = 3500, bank = 2000 })
+
+tap "BankWindow/DrawTab"
+type_into("BankWindow/Draw", "1")
+type_into("BankWindow/Password", "abc123")
+tap "BankWindow/Confirm"
+toast "Taken out of the safe box: 1"
+wait(1)
+expect({ text "BankWindow/Stored/Value", text "BankWindow/OnHand/Value" }, { "1.00", "4.50" })
+expect(sandbox.account {}, { chips = 4500, bank = 1000 })
+expect({ #sent "MSGID_SAVING_CHIPS", #sent "MSGID_LOADING_CHIPS" }, { 1, 1 })
+
+tap "BankWindow/RecordTab"
+wait_for_text("BankWindow/Record2/txt_Num", "1.00")
+assert(not shown "BankWindow/Record3", "each move is recorded once")
+-- A refusal, twice: the move is not made, and the toast says so in the player's words.
+tap "BankWindow/DepositTab"
+reply_next("MSGID_SAVING_CHIPS", "MSGID_SAVING_CHIPS", { ret = 10001 })
+type_into("BankWindow/Deposit", "1")
+tap "BankWindow/Confirm"
+toast "That did not work. Please try again later."
+wait(1)
+expect({ text "BankWindow/Stored/Value", sandbox.account {}.bank }, { "1.00", 1000 })
+
+tap "BankWindow/Close"
+wait_for_gone "BankWindow"
+answer_normally()
+steps.main_page_agrees()

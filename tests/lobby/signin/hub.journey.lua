@@ -18,10 +18,16 @@ ask_for(sandbox.house_players()[1].id)
 expect(jackpots(), { 5, 44444, 888888 }, "jackpots after somebody else's record")
 expect(data.UserBaseData.iUserID, account.UserID)
 
-local record = data.UserBaseData
+-- A short record without the chips keeps the chips known, on the main page too.
+local record, chips = data.UserBaseData, account.PlayerChips
+local shown_chips = text "MainPage/Chips/Value"
+assert(chips > 0)
 push("gate", "MSGID_NEWSHORTDATA_RES",
      { iResultId = 10000, iUserID = account.UserID, szUserName = "Ann", szUserHead = "1" })
-expect({ record.szUserName, account.PlayerChips }, { "Ann", 0 }, "the record, patched in place")
+expect({ record.szUserName, account.PlayerChips, record.stUserChips.iLongValue }, { "Ann", chips, chips },
+       "the record, patched in place")
+wait(1)
+expect(text "MainPage/Chips/Value", shown_chips)
 
 push("gate", "MSGID_USERPAYINFO_RES", { iResultId = 10000 })
 for _, case in ipairs { { 0.125, 12 }, { 0.375, 38 }, { 1e30, 38 } } do

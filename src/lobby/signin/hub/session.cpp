@@ -57,10 +57,32 @@ void Patch(pb::CGameUserLobbyData& record, const pb::CGameShortDataRes& news) {
   *record.mutable_stuserchips() = news.stuserchips();
   record.set_iuserlottery(news.iuserlottery());
   *record.mutable_stuserdiamond() = news.stuserdiamond();
-  record.set_ichangenamenum(news.changenamenum());
-  record.set_bindphone(news.bindphone());
+  if (news.has_changenamenum()) record.set_ichangenamenum(news.changenamenum());
+  if (news.has_bindphone()) record.set_bindphone(news.bindphone());
   record.set_ibankchips(news.ibankchips());
   record.set_iisconsume(news.iisconsume());
+}
+
+// The own player's figures that the reply leaves out are the ones known, so that nobody who reads it takes a
+// missing field for a zero.
+std::shared_ptr<const pb::CGameShortDataRes> WithKnownFigures(
+    std::shared_ptr<const pb::CGameShortDataRes> reply) {
+  const pb::CGameUserLobbyData* known = HallData::Ins().UserBaseData.get();
+  const bool whole =
+      reply->has_stuserchips() &&
+      (!known || (reply->has_szusername() && reply->has_szuserhead() && reply->has_iuserviplevel() &&
+                  reply->has_iuserlottery() && reply->has_stuserdiamond() && reply->has_ibankchips()));
+  if (whole) return reply;
+  auto completed = std::make_shared<pb::CGameShortDataRes>(*reply);
+  if (!reply->has_stuserchips()) completed->mutable_stuserchips()->set_ilongvalue(AccountUtil::PlayerChips());
+  if (!known) return completed;
+  if (!reply->has_szusername()) completed->set_szusername(known->szusername());
+  if (!reply->has_szuserhead()) completed->set_szuserhead(known->szuserhead());
+  if (!reply->has_iuserviplevel()) completed->set_iuserviplevel(known->iuserviplevel());
+  if (!reply->has_iuserlottery()) completed->set_iuserlottery(AccountUtil::PlayerLottery());
+  if (!reply->has_stuserdiamond()) *completed->mutable_stuserdiamond() = known->stuserdiamond();
+  if (!reply->has_ibankchips()) completed->set_ibankchips(known->ibankchips());
+  return completed;
 }
 
 }  // namespace
@@ -133,6 +155,7 @@ void PublicProxy::ShortDataRes(Shared<pb::CGameShortDataRes> reply) {
   if (!reply) return;
   if (reply->iresultid() != kResultSuccess) return prompts::Toast(kShortDataFailed);
   if (reply->iuserid() == AccountUtil::UserID()) {
+    reply = WithKnownFigures(std::move(reply));
     if (const auto& record = HallData::Ins().UserBaseData) Patch(*record, *reply);
     AccountUtil::SetPlayerChips(reply->stuserchips().ilongvalue());
     AccountUtil::SetPlayerLottery(reply->iuserlottery());

@@ -45,7 +45,9 @@ float WheelTarget(int multiplier, float previous) {
 
 std::vector<int> WheelRolls(std::span<const int> lucky) {
   std::vector<int> rolls;
-  std::ranges::copy_if(lucky, std::back_inserter(rolls), [](int n) { return n >= 2; });
+  std::ranges::copy_if(lucky, std::back_inserter(rolls), [](int n) {
+    return std::ranges::find(kSectors, n, &Sector::multiplier) != kSectors.end();
+  });
   return rolls;
 }
 

@@ -18,7 +18,8 @@ namespace hall::slots {
 // The wheel's angle, in degrees, under which a multiplier's sector sits beneath the pointer; a multiplier
 // that has no sector keeps the previous target.
 float WheelTarget(int multiplier, float previous);
-// The multipliers the wheel rolls, in order: those of 2 or more.
+// The multipliers the wheel rolls, in order: those that have a sector (2, 3, 5, 8, 10 and 20). The others
+// count for nothing.
 std::vector<int> WheelRolls(std::span<const int> lucky);
 
 // The charm

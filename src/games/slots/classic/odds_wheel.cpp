@@ -67,7 +67,8 @@ void SlotoRollPlate::Reset() {
 
 void SlotoRollPlate::ShowRollPlate(const std::vector<int>& oddslist) {
   CancelCalls();
-  // Only multipliers of 2 or more are rolled: one below would start no roll and the wheel would never end.
+  // Only multipliers that have a sector are rolled: one below 2 would start no roll and the wheel would never
+  // end, and one without a sector would land nowhere.
   AllOddsList = slots::WheelRolls(oddslist);
   if (!panel) return;
   panel->SetActive(true);
@@ -145,13 +146,19 @@ void SlotoRollPlate::Landed() {
 void SlotoRollPlate::Finish() {
   const SlotUtil& util = SlotUtil::Ins();
   int64_t sum = 0;
-  if (util.SpinResult)
-    sum = std::accumulate(util.SpinResult->islotluckynum().begin(), util.SpinResult->islotluckynum().end(),
-                          int64_t{0});
+  if (util.SpinResult) {
+    const auto& numbers = util.SpinResult->islotluckynum();
+    sum = Multiplier({numbers.data(), static_cast<size_t>(numbers.size())});
+  }
   // 64 bits: the product of bet, multipliers and lines outgrows 32 bits at high bets.
   const int64_t bonus = util.CurrentBet * sum * util.maxLanes();
   if (!util.setup().Is("OLSLOTO_NL") && bonus > 0) UIManager::Ins().Show("LuckyWin", Value(bonus));
   CallLater("Over", kOverAfter, [] { facade().SendNotification(SlotNoti::OVER_ROLLPLATE); });
+}
+
+int64_t SlotoRollPlate::Multiplier(std::span<const int> luckyNumbers) const {
+  const std::vector<int> rolled = slots::WheelRolls(luckyNumbers);
+  return std::accumulate(rolled.begin(), rolled.end(), int64_t{0});
 }
 
 void SlotoRollPlate::HideRollPlate() {

@@ -47,6 +47,8 @@ class SlotoRollPlate : public Component, public SlotBonus {
   // As a bonus game of the win presentation.
   void Open(const std::vector<int>& luckyNumbers) override { ShowRollPlate(luckyNumbers); }
   void Close() override { HideRollPlate(); }
+  // The multipliers that the wheel rolls, added up.
+  int64_t Multiplier(std::span<const int> luckyNumbers) const override;
 
   static void Describe(Type<SlotoRollPlate>& type);
 

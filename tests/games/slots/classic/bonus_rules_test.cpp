@@ -18,10 +18,12 @@ TEST(BonusRulesTest, TheWheelLandsOnTheSectorOfItsMultiplier) {
   EXPECT_EQ(WheelTarget(4, 0), 0);
 }
 
-TEST(BonusRulesTest, OnlyMultipliersOfTwoOrMoreAreRolled) {
-  const std::vector<int> lucky{1, 3, 0, -2, 5, 1, 2};
-  EXPECT_EQ(WheelRolls(lucky), (std::vector<int>{3, 5, 2}));
-  const std::vector<int> none{1, 0};
+TEST(BonusRulesTest, OnlyMultipliersWithASectorAreRolled) {
+  const std::vector<int> lucky{1, 3, 0, -2, 5, 1, 2, 20};
+  EXPECT_EQ(WheelRolls(lucky), (std::vector<int>{3, 5, 2, 20}));
+  const std::vector<int> strays{3, 99, 2, 4, 21};
+  EXPECT_EQ(WheelRolls(strays), (std::vector<int>{3, 2}));
+  const std::vector<int> none{1, 0, 7};
   EXPECT_TRUE(WheelRolls(none).empty());
 }
 

@@ -1,5 +1,7 @@
 #include "games/slots/common/machine/slot_panels.h"
 
+#include <numeric>
+
 namespace hall {
 namespace {
 
@@ -18,6 +20,10 @@ SlotEffects* SlotEffects::Ins() { return effects; }
 void SlotEffects::Set(SlotEffects* set) { effects = set; }
 SlotScene* SlotScene::Ins() { return scene; }
 void SlotScene::Set(SlotScene* set) { scene = set; }
+int64_t SlotBonus::Multiplier(std::span<const int> luckyNumbers) const {
+  return std::accumulate(luckyNumbers.begin(), luckyNumbers.end(), int64_t{0});
+}
+
 SlotBonus* SlotBonus::Wheel() { return wheel; }
 SlotBonus* SlotBonus::Charm() { return charm; }
 void SlotBonus::SetWheel(SlotBonus* set) { wheel = set; }

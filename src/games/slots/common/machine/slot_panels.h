@@ -3,6 +3,8 @@
 // it lives and clears itself when it goes; a machine without it finds none.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace hall {
@@ -57,6 +59,8 @@ class SlotBonus {
   virtual ~SlotBonus() = default;
   virtual void Open(const std::vector<int>& luckyNumbers) = 0;
   virtual void Close() {}
+  // What the lucky numbers multiply the stake by: by default their sum.
+  virtual int64_t Multiplier(std::span<const int> luckyNumbers) const;
 };
 
 // The double-up guess of the machines that offer one.

@@ -1,6 +1,7 @@
 #include "games/slots/common/machine/slot_win_show.h"
 
 #include <numeric>
+#include <span>
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
@@ -231,8 +232,11 @@ void SlotWinShow::coreJudge_noLine() {
 int64_t SlotWinShow::LuckySum() const {
   const SlotUtil& util = SlotUtil::Ins();
   if (!util.SpinResult) return 0;
-  return std::accumulate(util.SpinResult->islotluckynum().begin(), util.SpinResult->islotluckynum().end(),
-                         int64_t{0});
+  const auto& numbers = util.SpinResult->islotluckynum();
+  const std::span<const int> lucky(numbers.data(), static_cast<size_t>(numbers.size()));
+  if (const SlotBonus* bonus = Is("SLOTO_JS") ? SlotBonus::Charm() : SlotBonus::Wheel())
+    return bonus->Multiplier(lucky);
+  return std::accumulate(lucky.begin(), lucky.end(), int64_t{0});
 }
 
 bool SlotWinShow::IsBonusSpin() const {

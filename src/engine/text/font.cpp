@@ -36,6 +36,15 @@ bool ClingsToPrevious(char32_t character) {
 
 }  // namespace
 
+bool IsCombiningMark(char32_t character) {
+  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK: return true;
+    default: return false;
+  }
+}
+
 Typeface* Font::FaceFor(char32_t character, bool bold, Typeface* previous) const {
   if (IsControl(character)) return nullptr;
   if (previous && ClingsToPrevious(character) && previous->Has(character)) return previous;

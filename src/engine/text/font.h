@@ -12,6 +12,10 @@
 
 namespace hall {
 
+// A combining mark (an accent, a vowel sign, an enclosing circle), drawn on or beside the character before
+// it.
+bool IsCombiningMark(char32_t character);
+
 class Font {
  public:
   struct Link {

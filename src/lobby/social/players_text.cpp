@@ -4,11 +4,14 @@
 #include <cctype>
 
 #include "engine/base/text.h"
+#include "engine/text/font.h"
 
 namespace hall {
 namespace {
 
 constexpr size_t kNameLength = 16;
+// Marks stacked on one character beyond these would draw over the rows above and below.
+constexpr size_t kMarksPerCharacter = 3;
 constexpr std::string_view kFaceTag = "<face=";
 
 bool IsNameCharacter(unsigned char character) { return std::isalnum(character) || character == '_'; }
@@ -18,8 +21,22 @@ bool IsNameCharacter(unsigned char character) { return std::isalnum(character) |
 std::string OneLine(std::string_view text, size_t characters) {
   std::string line;
   size_t offset = 0;
-  for (size_t count = 0; count < characters && offset < text.size(); ++count) {
-    AppendCharacter(line, std::max(NextCharacter(text, offset), U' '));
+  size_t count = 0;
+  size_t marks = 0;
+  while (offset < text.size()) {
+    const size_t start = offset;
+    const char32_t character = std::max(NextCharacter(text, offset), U' ');
+    if (IsCombiningMark(character)) {
+      if (++marks <= kMarksPerCharacter) AppendCharacter(line, character);
+      continue;
+    }
+    if (count == characters) {
+      offset = start;
+      break;
+    }
+    ++count;
+    marks = 0;
+    AppendCharacter(line, character);
   }
   return offset < text.size() ? line + "…" : line;
 }

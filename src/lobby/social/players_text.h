@@ -7,7 +7,8 @@
 
 namespace hall {
 
-// Valid UTF-8 on one line, ending in an ellipsis where it had more than `characters`.
+// Valid UTF-8 on one line, ending in an ellipsis where it had more than `characters`. A character counts with
+// its combining marks, of which it keeps three at most.
 std::string OneLine(std::string_view text, size_t characters);
 std::string ShortName(std::string_view name);
 

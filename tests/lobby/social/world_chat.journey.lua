@@ -58,6 +58,9 @@ for _, case in ipairs {
   { "[ff0000]Eve[", "-][u]red[00ff00]", "[ff0000]Eve[:-][u]red[00ff00]" },
   { "\xff\xfeEve", "a\xc3\n\n\nb", "\u{fffd}\u{fffd}Eve:a\u{fffd}   b" },
   { ("N"):rep(500), ("W"):rep(20000), ("N"):rep(16) .. "…:" .. ("W"):rep(200) .. "…" },
+  -- A character keeps three of its marks, so that no line reaches over the rows beside it.
+  { "Z" .. ("\u{301}"):rep(3000), "o" .. ("\u{308}"):rep(3000) .. "k",
+    "Z" .. ("\u{301}"):rep(3) .. ":o" .. ("\u{308}"):rep(3) .. "k" },
 } do
   hear(case[1], case[2])
   expect({ newest() }, { case[3], case[4] or false })

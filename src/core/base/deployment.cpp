@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <variant>
 
 #include "engine/base/registry.h"
+#include "engine/base/text.h"
 
 namespace hall {
 namespace {
@@ -90,6 +92,29 @@ std::string_view Read(const Json& value, Addresses& into) {
   return {};
 }
 
+// The texts whose form is fixed; empty stands for one left out.
+struct Form {
+  std::string_view setting;
+  std::string_view expected;
+  bool (*fits)(std::string_view text);
+};
+
+bool SixLowerCaseLetters(std::string_view text) {
+  return text.size() == 6 && std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool KeyInHexadecimal(std::string_view text) {
+  return text.size() == 64 && std::ranges::all_of(text, [](char c) { return std::isxdigit(c) != 0; });
+}
+
+bool NineCharacters(std::string_view text) { return CharacterCount(text) == 9; }
+
+constexpr Form kForms[] = {
+    {"scriptPublicKey", "64 hexadecimal digits", KeyInHexadecimal},
+    {"guestTokenSalt", "six lower-case letters", SixLowerCaseLetters},
+    {"xorHexKey", "nine characters", NineCharacters},
+};
+
 }  // namespace
 
 Deployment Deployment::Parse(std::string_view json) {
@@ -103,6 +128,10 @@ Deployment Deployment::Parse(std::string_view json) {
     const std::string_view expected =
         std::visit([&](auto member) { return Read(value, settings.*member); }, setting->member);
     if (!expected.empty()) throw std::runtime_error(fmt::format("setting \"{}\" must be {}", name, expected));
+    const auto* form = std::ranges::find(kForms, std::string_view(name), &Form::setting);
+    if (form == std::end(kForms) || !value.is_string()) continue;
+    const auto& text = value.get_ref<const std::string&>();
+    if (!text.empty() && !form->fits(text)) settings.malformed.push_back({name, std::string(form->expected)});
   }
   return settings;
 }

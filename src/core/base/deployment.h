@@ -10,8 +10,16 @@
 namespace hall {
 
 struct Deployment {
-  // Throws std::runtime_error, naming the setting, on anything unknown or of the wrong kind.
+  struct Malformed {
+    std::string setting;
+    std::string expected;
+  };
+
+  // Throws std::runtime_error, naming the setting, on anything unknown or of the wrong kind. A text of the
+  // wrong form is kept, and noted in `malformed` for start-up to tell.
   static Deployment Parse(std::string_view json);
+
+  std::vector<Malformed> malformed;
 
   // The application's own version, which "version.ver" must match.
   std::string appVersion = "1.2.3";

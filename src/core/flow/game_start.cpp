@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <fmt/ranges.h>
+
 #include "core/base/app_facade.h"
 #include "core/base/custom_config.h"
 #include "core/base/deployment.h"
@@ -91,7 +93,25 @@ void GameStart::OnStart() {
   CoreManager::Instance();
   facade().startUp();
   SetBackGround();
+  if (TellMalformedSettings()) return;
   StartRoutine(Begin());
+}
+
+// A text setting of the wrong form is the operator's fault, and would show later as something else (a
+// download that seems damaged, sign-ins that are refused): start-up says so and goes no further.
+bool GameStart::TellMalformedSettings() {
+  const std::vector<Deployment::Malformed>& malformed = deployment().malformed;
+  if (malformed.empty()) return false;
+  std::vector<std::string> names;
+  for (const auto& [setting, expected] : malformed) {
+    Log::Error("the settings are faulty: \"{}\" must be {}", setting, expected);
+    names.push_back(setting);
+  }
+  ShowStartUpNotice(TextOf(StartUpText::Title),
+                    StringUtil::StringFormat(TextOf(StartUpText::FaultySettings),
+                                             fmt::format("{}", fmt::join(names, ", "))),
+                    EnterGameEmergencyType::Default, TextOf(StartUpText::Sure));
+  return true;
 }
 
 Routine GameStart::Begin() {

@@ -45,6 +45,7 @@ class GameStart : public Component {
   Routine DownloadConfigBundle();
   void LoadAllConfigs();
   void OnAllConfigsLoaded();
+  bool TellMalformedSettings();
 
   // Shows the retry dialog, whose button runs the step again; for `damaged` it says that a download arrived
   // damaged rather than that the servers cannot be reached.

@@ -33,6 +33,8 @@ constexpr BuiltInText kBuiltInTexts[] = {
     {StartUpText::TapToUpdate, "Update now", "点击更新"},
     {StartUpText::DamagedDownload, "A download arrived damaged. Try again to fetch it anew.",
      "下载的内容已损坏，请重试以重新下载。"},
+    {StartUpText::FaultySettings, "This installation's settings are faulty. Not of their form: {0}.",
+     "本安装的设置有误，格式不对的设置：{0}。"},
 };
 
 bool PlayerReadsChinese() {

@@ -22,6 +22,7 @@ enum class StartUpText {
   LineFailed = 900510,  // {0}: the line's number, from 1
   TapToUpdate = 900511,
   DamagedDownload = 900512,
+  FaultySettings = 900513,  // {0}: the settings' names
 };
 
 // From the loaded language if it has the text, else built in.

@@ -35,6 +35,23 @@ TEST(Deployment, RefusalsNameTheSettingButNeverItsValue) {
   EXPECT_NE(Refusal(R"({"TestDress": ["http://no-slash"]})"), "accepted");
 }
 
+TEST(Deployment, NotesTextsOfTheWrongFormByName) {
+  const auto good = Deployment::Parse(
+      R"({"scriptPublicKey": "a346dc207aed688c6afbd76fb1f7bf605403a01fce99354fca312ffd71d2d6cc",
+          "guestTokenSalt": "sample", "xorHexKey": "abcdefghé", "appKey": ""})");
+  EXPECT_TRUE(good.malformed.empty());
+  EXPECT_TRUE(Deployment::Parse(R"({"scriptPublicKey": "", "guestTokenSalt": ""})").malformed.empty());
+
+  const auto bad =
+      Deployment::Parse(R"({"scriptPublicKey": "junk", "guestTokenSalt": "Sample", "xorHexKey": "abc"})");
+  std::vector<std::string> names;
+  for (const auto& [setting, expected] : bad.malformed) names.push_back(setting + ": " + expected);
+  EXPECT_EQ(names, (std::vector<std::string>{"guestTokenSalt: six lower-case letters",
+                                             "scriptPublicKey: 64 hexadecimal digits",
+                                             "xorHexKey: nine characters"}));
+  EXPECT_EQ(bad.scriptPublicKey, "junk");
+}
+
 TEST(Digests, UseTheDeploymentsSaltAndKey) {
   deployment().guestTokenSalt = "c";
   EXPECT_EQ(SecretMD5::GetMD5_32("Ab"), "900150983CD24FB0D6963F7D28E17F72");

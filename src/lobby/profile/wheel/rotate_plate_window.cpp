@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -171,6 +172,9 @@ void RotatePlateWindow::Show(const std::string& key, const Value& openParam, con
 }
 
 void RotatePlateWindow::Hide(bool isDestroy, const Action& callBack) {
+  // The turn's end will not be shown, nor its reply heard: the server's figures tell the lobby what it
+  // brought.
+  if (std::exchange(turnUnderWay, false)) PublicProxy::Ins().sendShortDataReq();
   ListeningWindow::Hide(isDestroy, callBack);
   ShowChips(AccountUtil::PlayerChips());
   if (Object* anim = RewardsShow->Find("Anim")) Tween::KillTarget(*anim);
@@ -301,6 +305,7 @@ void RotatePlateWindow::StartMove(int type) {
     request.set_isfree(0);
   }
   canNextRotate = false;
+  turnUnderWay = true;
   request.set_iturntype(type);
   PublicProxy::Ins().SendRotateStartMsg(request);
 }
@@ -310,6 +315,7 @@ void RotatePlateWindow::StartRotateHandler(const pb::TurnTableSTC& result) {
   if (result.issuccess() != 1) {
     ShowToast(kSpinFailedText);
     canNextRotate = true;
+    turnUnderWay = false;
     return;
   }
   const int type = result.rotatetype();
@@ -381,6 +387,7 @@ void RotatePlateWindow::LightAnim(RotateWheel& wheel, int rewardId) {
 void RotatePlateWindow::EndRotate(const pb::TurnTableSTC& result, int type, const std::string& picture) {
   LightAnim(Wheel(type), result.irewardid());
   Overlay(type).SetActive(true);
+  turnUnderWay = false;
   PublicProxy& hub = PublicProxy::Ins();
   hub.sendShortDataReq();
   ShowChips(result.ichip());

@@ -97,6 +97,7 @@ class RotatePlateWindow : public ListeningWindow {
   std::vector<Ref<RotateHistoryItem>> ownRewardList, bigRewardList, noticeRewardList;
 
   bool canNextRotate = true;
+  bool turnUnderWay = false;  // From the request until the end of the turn is shown.
   int rotateType = 0;
   float freeCount = 0;
   float turnFreeCount = 0;

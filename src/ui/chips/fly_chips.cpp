@@ -15,14 +15,14 @@ constexpr float kBrickSide = 32, kChipSide = 64;
 constexpr int kCullAbove = 100;
 
 // By bet area, from 1. The upper bounds are left out.
-struct Spread {
+struct Band {
   int left, right, bottom, top;
 };
-constexpr Spread kSpreads[] = {{96, 248, -130, -30},
-                               {-244, -96, -130, -30},
-                               {-30, 30, -110, -44},
-                               {275, 370, 20, 86},
-                               {-370, -290, 20, 86}};
+constexpr Band kSpreads[] = {{96, 248, -130, -30},
+                             {-244, -96, -130, -30},
+                             {-30, 30, -110, -44},
+                             {275, 370, 20, 86},
+                             {-370, -290, 20, 86}};
 constexpr Vec3 kOtherLanding{0, 140, 0};
 
 // By chip button, from 1.
@@ -58,9 +58,15 @@ RotationTween& FlyChips::Trot() const { return RestingTween<RotationTween>(objec
 
 Vec3 FlyChips::chipsPos() const {
   if (chipsType < 1 || chipsType > std::ssize(kSpreads)) return kOtherLanding;
-  const Spread& spread = kSpreads[chipsType - 1];
+  const Band& spread = kSpreads[chipsType - 1];
   const int x = The<Random>().Range(spread.left, spread.right);
   return Vec3(x, The<Random>().Range(spread.bottom, spread.top), 0);
+}
+
+std::optional<FlyChips::Spread> FlyChips::SpreadOf(int type) {
+  if (type < 1 || type > std::ssize(kSpreads)) return std::nullopt;
+  const auto& [left, right, bottom, top] = kSpreads[type - 1];
+  return Spread{.min = Vec2(left, bottom), .limit = Vec2(right, top)};
 }
 
 Vec3 FlyChips::fixPos() const {

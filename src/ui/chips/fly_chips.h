@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/animation/tween_components.h"
@@ -41,6 +42,11 @@ class FlyChips : public Pooled {
   Vec3 curPos() const { return object().localPosition(); }
   // A new random landing point in its baccarat bet area.
   Vec3 chipsPos() const;
+  // The rectangle that `chipsPos` draws from for bet area `type`, the upper ends left out; none for another.
+  struct Spread {
+    Vec2 min, limit;
+  };
+  static std::optional<Spread> SpreadOf(int type);
   // Where the local player's chip returns to.
   Vec3 fixPos() const;
 

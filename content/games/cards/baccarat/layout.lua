@@ -1,16 +1,18 @@
 -- Where things lie on the baccarat table, in design units from the middle of the screen, y up. The felt's
--- pictures, the window and the cards share these; the areas' chips land where the flying chips of the
--- banker tables put a baccarat bet (the player's, the tie's and the banker's row, the pairs above it).
+-- pictures, the window and the cards share these. An area's name and total stand at its top and its odds at
+-- its foot; its chips lie in the bed between them (`bedTop` and `bedFoot` from its edges), taking the place
+-- that the flying chips draw for a baccarat bet.
 local layout = {}
 
 -- By area: 1 the banker, 2 the player, 3 a tie, 4 the banker's pair, 5 the player's pair.
 layout.areas = {
-  { at = { 172, -78 }, size = { 196, 134 } },
-  { at = { -172, -78 }, size = { 196, 134 } },
-  { at = { 0, -78 }, size = { 132, 134 } },
-  { at = { 326, 54 }, size = { 136, 100 } },
-  { at = { -326, 54 }, size = { 136, 100 } },
+  { at = { 172, -85 }, size = { 196, 200 } },
+  { at = { -172, -85 }, size = { 196, 200 } },
+  { at = { 0, -85 }, size = { 132, 200 } },
+  { at = { 340, 40 }, size = { 136, 150 } },
+  { at = { -340, 40 }, size = { 136, 150 } },
 }
+layout.bedTop, layout.bedFoot = 66, 24
 layout.seatX, layout.seatYs = 560, { 178, 60, -58, -176 }
 layout.dealer = { 0, 300 }
 -- The cards: each side's dealt places, the squeeze's, and where they rest face up.

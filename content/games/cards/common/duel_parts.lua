@@ -32,7 +32,8 @@ function duel.Area(spec)
     image(spec, "area" .. spec.number, { name = "Felt", size = spec.size }),
     kit.Glow { name = "Won", bind = spec.glow, size = { w + 70, h + 70 }, color = spec.color, active = false },
     kit.HitArea { name = "Tap", size = spec.size },
-    node { name = "ChipsAt", at = { 0, -12 } },
+    -- The chips' bed: under the name that the felt's picture carries, over the totals.
+    node { name = "ChipsAt", at = { 0, -3 }, Widget { size = { w - 80, h - 114 } } },
     kit.Text { "", name = "Total", bind = ("txt_xiazhuList[%d]"):format(spec.number), style = "amount", fontSize = 22,
                width = w - 60, at = { 0, -h / 2 + 39 } },
     kit.Text { "", name = "Mine", bind = ("txt_myBettingList[%d]"):format(spec.number), style = "amount", fontSize = 19,

@@ -265,6 +265,8 @@ class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
   // The dealer says it.
   void Tell(int textId);
   Vec3 TablePoint(const Object& object) const;
+  const Object* ChipBed(int area) const;
+  Vec3 Landing(FlyChips& chip) const;
   void ClearSeats();
   void RestoreCards(const pb::BJL_JoinRoomRes& res);
   void SayOf(baccarat::DealerMoment moment);

@@ -6,6 +6,7 @@
 #include "core/services/audio_manager.h"
 #include "core/services/baccarat_util.h"
 #include "engine/base/random.h"
+#include "engine/widgets/widget.h"
 #include "games/cards/baccarat/a_pokers.h"
 #include "games/cards/baccarat/background.h"
 #include "games/cards/baccarat/crowd_bets.h"
@@ -84,6 +85,28 @@ std::optional<Vec3> BaccaratWindow::PickerPoint(int64_t price, int* index) const
     return TablePoint(button->object());
   }
   return std::nullopt;
+}
+
+// The bed of an area's chips, below its name and total: the part "ChipsAt" beside its figures.
+const Object* BaccaratWindow::ChipBed(int area) const {
+  const BaccaratBG* ground = BaccaratBG::Instance();
+  if (!ground || area < 1 || area > std::ssize(ground->winSigns)) return nullptr;
+  const Sprite* sign = ground->winSigns[static_cast<size_t>(area - 1)].get();
+  const Object* figures = sign ? sign->object().parent() : nullptr;
+  return figures ? figures->Find("ChipsAt") : nullptr;
+}
+
+// Where a chip lands: the point drawn in its area's spread, fitted into the area's bed.
+Vec3 BaccaratWindow::Landing(FlyChips& chip) const {
+  const Vec3 drawn = chip.chipsPos();
+  const std::optional<FlyChips::Spread> spread = FlyChips::SpreadOf(chip.chipsType);
+  const Object* bed = ChipBed(chip.chipsType);
+  const Widget* size = bed ? bed->GetComponent<Widget>() : nullptr;
+  if (!spread || !size) return drawn;
+  const banker::Scatter scatter{.min = spread->min, .limit = spread->limit};
+  const banker::Landing fitted = banker::InBed(Vec2(drawn.x, drawn.y), scatter, size->size());
+  chip.object().SetUniformScale(fitted.scale);
+  return TablePoint(*bed) + Vec3(fitted.offset, 0);
 }
 
 int64_t BaccaratWindow::MyStakeOn(int area) const { return myTmpDic_.On(area); }
@@ -253,7 +276,7 @@ TableChip* BaccaratWindow::PlayFlyingChips(const pb::ChipItem& chipinfo, float d
   }
   PositionTween& flight = chip->Tpos();
   flight.from = start;
-  flight.to = chip->chipsPos();
+  flight.to = Landing(*chip);
   flight.delay = delay;
   flight.ClearOnFinished();
   flight.ResetToBeginning();
@@ -278,7 +301,7 @@ void BaccaratWindow::SetChipsIn(int userid, const pb::ChipItem& chipItem) {
   if (TableChip* slot = Spawn(amount, area, userid)) {
     FlyChips* chip = slot->chip;
     chip->Tpos().ClearOnFinished();
-    chip->object().SetLocalPosition(chip->chipsPos());
+    chip->object().SetLocalPosition(Landing(*chip));
     int index = 0;
     if (PickerPoint(amount, &index)) chip->chipsIndex = index;
     chips_.Save(area, *slot, false);

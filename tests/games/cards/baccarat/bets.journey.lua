@@ -2,6 +2,7 @@
 -- a chip dearer than the player's chips, an area's limit, a seat change and a refused one, and the list of
 -- the players without a seat.
 local steps = require "games.cards.baccarat.steps"
+local banker = require "games.cards.banker.steps"
 local card = steps.card
 
 steps.sit_down { cards = { card(3), card(3, 1), card(4, 2), card(5, 3) } }
@@ -22,6 +23,7 @@ local function repeated(times)
 end
 repeated(1)
 wait(0.7)
+banker.expect_chips_clear("Baccarat/Table/Chips", { "Baccarat/Figures*/Total", "Baccarat/Figures*/Own" })
 shot "baccarat/repeated"
 repeated(2)
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "games/cards/common/banker/rules/bets.h"
@@ -54,6 +55,32 @@ TEST(BankerFlights, LandingsStayInTheScatterAndRepeatBySeed) {
   EXPECT_EQ(NextSeed(scatter, 19), 0);
   EXPECT_EQ(LandingOffset(scatter, NextSeed(scatter, 19)), round[0]);
   EXPECT_NE(round[0], round[1]);
+}
+
+TEST(BankerFlights, ChipsLieWhollyInTheirBed) {
+  const Scatter wide{.min = {-140, -50}, .limit = {140, 30}, .seeds = 50};
+  struct Case {
+    Vec2 bed;
+    float scale;
+  };
+  // A roomy bed keeps the chip whole; a bed lower or narrower than a chip shrinks it to itself.
+  for (const Case& bed :
+       {Case{{400, 200}, 1}, Case{{240, 96}, 1}, Case{{172, 48}, 0.75f}, Case{{40, 96}, 0.625f}}) {
+    for (int seed = 0; seed < wide.seeds; ++seed) {
+      const Landing landing = InBed(LandingOffset(wide, seed), wide, bed.bed);
+      EXPECT_FLOAT_EQ(landing.scale, bed.scale);
+      const float half = kChipSide * landing.scale / 2;
+      EXPECT_LE(std::abs(landing.offset.x) + half, bed.bed.x / 2 + 1e-3f) << seed;
+      EXPECT_LE(std::abs(landing.offset.y) + half, bed.bed.y / 2 + 1e-3f) << seed;
+    }
+  }
+  // Where the scatter fits, a chip lands where it was drawn, round the bed's middle.
+  const Scatter narrow{.min = {-10, -4}, .limit = {11, 5}, .seeds = 5};
+  EXPECT_EQ(InBed({7, -3}, narrow, {200, 100}).offset, Vec2(7, -3));
+  // The far ends of the scatter reach the bed's edges, and the order of two landings holds.
+  EXPECT_FLOAT_EQ(InBed({139, 29}, wide, {240, 96}).offset.x, 88);
+  EXPECT_FLOAT_EQ(InBed({-140, -50}, wide, {240, 96}).offset.y, -16);
+  EXPECT_LT(InBed({-20, 0}, wide, {240, 96}).offset.x, InBed({20, 0}, wide, {240, 96}).offset.x);
 }
 
 TEST(BankerChips, LayOutTakesTheDearestThatFit) {

@@ -127,4 +127,38 @@ function banker.expect_ground_whole(within, ground, width, height)
   end
 end
 
+-- The chips that lie still on the table (below `chips`, a path) keep clear of the areas' words: none meets what a label
+-- of `words` (paths, patterns allowed) shows. Fails unless some chip and some word were seen.
+function banker.expect_chips_clear(chips, words)
+  local labels = {}
+  for _, word in ipairs(words) do
+    for _, label in ipairs(find_all(word)) do
+      local box = text(label) ~= "" and screen_extent(label)
+      if box then labels[#labels + 1] = { driver.path_of(label), box } end
+    end
+  end
+  -- Chips in flight pass over everything; those at rest lie where they landed.
+  local before = {}
+  for i, chip in ipairs(find_all(chips .. "/Icon")) do before[i] = screen_extent(chip) end
+  frames(2)
+  local seen = 0
+  for i, chip in ipairs(find_all(chips .. "/Icon")) do
+    local box, was = screen_extent(chip), before[i]
+    if box and was and box[1] == was[1] and box[2] == was[2] then
+      -- A chip is round: its picture's turn widens the extent, not the chip.
+      local turn = math.rad(chip.parent.localEulerAngles.z or chip.parent.localEulerAngles[3])
+      local half = (box[3] - box[1]) / (math.abs(math.cos(turn)) + math.abs(math.sin(turn))) / 2
+      local x, y = (box[1] + box[3]) / 2, (box[2] + box[4]) / 2
+      box = { x - half, y - half, x + half, y + half }
+      seen = seen + 1
+      for _, label in ipairs(labels) do
+        if boxes_meet(box, label[2]) then
+          error(("a chip at %s meets %s at %s"):format(describe(box), label[1], describe(label[2])), 2)
+        end
+      end
+    end
+  end
+  if seen == 0 or #labels == 0 then error(("%d chips and %d words to keep apart"):format(seen, #labels), 2) end
+end
+
 return banker

@@ -1,6 +1,7 @@
 -- Rounds from the lobby: bets on the three kinds of area, a round the cowboy wins with a pair of aces in
 -- hand, the settlement by the three rows of areas, and the wallet after the round.
 local steps = require "games.cards.cowboy.steps"
+local banker = require "games.cards.banker.steps"
 
 local before = steps.enter { cards = steps.COWBOY_WINS }
 shot "cards/cowboy/betting"
@@ -9,6 +10,7 @@ steps.bet(1, 7)
 steps.bet(1, 9)
 wait_for_text("CowBoy/Area1/Mine", "50.0")
 wait(2)
+banker.expect_chips_clear("CowBoy/Chips", { "CowBoy/Area*/Name", "CowBoy/Area*/Pays", "CowBoy/Area*/Total", "CowBoy/Area*/Mine" })
 shot "cards/cowboy/bets"
 wait_for("CowBoy/BullBadge", 30)
 wait(1.5)

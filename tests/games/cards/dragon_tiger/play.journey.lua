@@ -33,6 +33,7 @@ push("DragonTiger", steps.BET, { iRet = 10000, iContiueBet = true,
                                  PokerBettingData = { { Index = 2, Chips = 110000, iPlayerId = sandbox.house_players()[5].id } } })
 wait(1)
 expect(count "DragonTigerWindow/Chips/FlyChips" - chips, 2)
+banker.expect_chips_clear("DragonTigerWindow/Chips", { "DragonTigerWindow/Area*/Total", "DragonTigerWindow/Area*/Mine" })
 shot "cards/dragon_tiger/bets"
 
 steps.wait_for_settled()

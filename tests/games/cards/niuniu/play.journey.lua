@@ -33,6 +33,7 @@ expect(#sent(BET), sent_bets)
 tap "Niuniu/Return"
 wait_for_text_containing("OperaAlert", "cannot leave")
 wait(3)
+banker.expect_chips_clear("Niuniu/Chips", { "Niuniu/Area*/Total", "Niuniu/Area*/Mine" })
 shot "cards/niuniu/bets"
 
 -- The five hands are dealt from the dealer as betting closes, and the settling badge comes once they lie.

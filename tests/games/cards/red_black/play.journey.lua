@@ -40,6 +40,7 @@ push("BaiRenHHDZ", BET, { iRet = 10000, iContiueBet = true,
 wait(3)
 expect(count "HHDZ/Chips/FlyChips" - chips, 10)
 expect(text "HHDZ/Area1/Total", ("%.1f"):format(tonumber(total) + 110))
+banker.expect_chips_clear("HHDZ/Chips", { "HHDZ/Area*/Total", "HHDZ/Area*/Mine" })
 shot "cards/red_black/bets"
 
 steps.wait_for_settled()

@@ -19,7 +19,8 @@ local function squeezeSign(spec)
   return kit.Image { name = "Sign", bind = "bpSign", size = 40, at = { spec.flip and -40 or 40, 52 }, active = false }
 end
 
--- An area's figures: everybody's at its top, the player's own on a plate at its foot; its win frame.
+-- An area's figures: everybody's at its top, the player's own on a plate at its foot; its win frame, and the
+-- bed of its chips between its words.
 local function figures(number)
   local area = layout.areas[number]
   local h = area.size[2]
@@ -28,6 +29,8 @@ local function figures(number)
                 size = { area.size[1] + 24, h + 24 }, active = false },
     kit.Text { "", name = "Total", bind = ("BaccaratBG.totalNums[%d]"):format(number - 1), style = "amount",
                fontSize = 20, width = area.size[1] - 20, at = { 0, h / 2 - 52 }, active = false },
+    node { name = "ChipsAt", at = { 0, (layout.bedFoot - layout.bedTop) / 2 },
+           Widget { size = { area.size[1] - 12, h - layout.bedTop - layout.bedFoot } } },
     node { name = "Mine", at = { 0, -h / 2 - 18 },
       kit.Image { name = "Plate", bind = "BaccaratBG.myBetBg[]", atlas = BUNDLE, size = { 120, 30 }, mode = "Sliced" },
       kit.Text { "", name = "Own", bind = ("BaccaratBG.myNums[%d]"):format(number - 1), style = "amount", fontSize = 17,

@@ -53,7 +53,8 @@ local function area(number)
                align = "left", at = { -w / 2 + 12, top } },
     kit.Text { spec.pays, name = "Pays", fontSize = big and 16 or 13, color = "#ffe6b0", width = big and 90 or 56,
                align = "right", at = { w / 2 - 12, top } },
-    node { name = "ChipsAt", at = { 0, big and -4 or -6 } },
+    -- The chips' bed: under the name and what the area pays, over the totals.
+    node { name = "ChipsAt", at = { 0, big and -4 or 0 }, Widget { size = { w - 24, big and 58 or 48 } } },
     kit.Text { "", name = "Total", bind = ("txt_xiazhuList[%d]"):format(number), style = "amount", fontSize = big and 20 or 15,
                width = w / 2 - 10, align = "left", at = { -w / 2 + 12, -h / 2 + 14 } },
     kit.Text { "", name = "Mine", bind = ("txt_myBettingList[%d]"):format(number), style = "amount", fontSize = big and 20 or 15,

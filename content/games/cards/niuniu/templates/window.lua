@@ -44,13 +44,14 @@ local function area(number)
     kit.HitArea { name = "Tap", size = { AREA_W, AREA_H } },
     hand(number, 82, 40),
     badge(number, 34),
-    node { name = "ChipsAt", at = { 0, -34 } },
+    -- The chips' bed: between the player's result and everybody's total.
+    node { name = "ChipsAt", at = { 0, -49 }, Widget { size = { 212, 50 } } },
     kit.Text { "", name = "State", bind = ("txt_chipStateList[%d]"):format(list), style = "heading", fontSize = 22,
                width = 210, at = { 0, -12 } },
     kit.Text { "", name = "Total", bind = ("txt_xiazhuList[%d]"):format(list), style = "amount", fontSize = 22,
-               width = 200, at = { 0, -86 } },
+               width = 200, at = { 0, -91 } },
     kit.Text { "", name = "Mine", bind = ("txt_myBettingList[%d]"):format(list), style = "amount", fontSize = 19,
-               color = "#fff1b8", width = 200, at = { 0, -107 } },
+               color = "#fff1b8", width = 200, at = { 0, -111 } },
     node { name = "Trend", at = { 0, -140 },
       each(5, function(i)
         return kit.Image { name = "Result" .. i, bind = ("smallRecords[%d][%d]"):format(list, i - 1), atlas = BUNDLE,

@@ -5,6 +5,7 @@
 #include "core/services/audio_manager.h"
 #include "engine/animation/tween_components.h"
 #include "engine/base/random.h"
+#include "engine/widgets/widget.h"
 #include "games/cards/common/banker/rules/flights.h"
 #include "games/cards/common/banker/table_seat.h"
 #include "ui/chips/fly_chips.h"
@@ -35,14 +36,27 @@ Vec3 BankerTable::TablePoint(const Object& object) const {
   return Vec3(point.x, point.y, 0);
 }
 
-Vec3 BankerTable::AreaPoint(int area) const {
+const Object* BankerTable::AreaObject(int area) const {
   const int slot = setup_.Slot(area);
-  if (slot < 0 || slot >= std::ssize(xiazhuBtnList) || !xiazhuBtnList[static_cast<size_t>(slot)])
-    return Vec3(0);
+  if (slot < 0 || slot >= std::ssize(xiazhuBtnList)) return nullptr;
+  return xiazhuBtnList[static_cast<size_t>(slot)].get();
+}
+
+Vec3 BankerTable::AreaPoint(int area) const {
+  const Object* felt = AreaObject(area);
+  if (!felt) return Vec3(0);
   // Where the area's chips land: its part "ChipsAt" when it has one, else its middle.
-  const Object& felt = *xiazhuBtnList[static_cast<size_t>(slot)];
-  const Object* landing = felt.Find("ChipsAt");
-  return TablePoint(landing ? *landing : felt);
+  const Object* landing = felt->Find("ChipsAt");
+  return TablePoint(landing ? *landing : *felt);
+}
+
+// The bed of the area's chips, clear of its words: the size of its part "ChipsAt", where that has one.
+std::optional<Vec2> BankerTable::AreaBed(int area) const {
+  const Object* felt = AreaObject(area);
+  const Object* landing = felt ? felt->Find("ChipsAt") : nullptr;
+  const Widget* bed = landing ? landing->GetComponent<Widget>() : nullptr;
+  if (!bed) return std::nullopt;
+  return bed->size();
 }
 
 std::optional<Vec3> BankerTable::PickerPoint(int64_t price) const {
@@ -64,7 +78,14 @@ void BankerTable::FlyOut(const Bet& bet, float delay, bool needConfirm) {
   if (!chip) return;
   object->ResetTransform();
   chip->SetChipsInfo(bet.amount, bet.area, bet.player);
-  const Vec3 landing = AreaPoint(bet.area) + Vec3(banker::LandingOffset(setup_.layout.scatter, seed_), 0);
+  // Each chip lies in its area's bed, below the area's name and above its totals.
+  Vec2 offset = banker::LandingOffset(setup_.layout.scatter, seed_);
+  if (const std::optional<Vec2> bed = AreaBed(bet.area)) {
+    const banker::Landing fitted = banker::InBed(offset, setup_.layout.scatter, *bed);
+    offset = fitted.offset;
+    object->SetUniformScale(fitted.scale);
+  }
+  const Vec3 landing = AreaPoint(bet.area) + Vec3(offset, 0);
   seed_ = banker::NextSeed(setup_.layout.scatter, seed_);
   Vec3 start = GetSeatPosByID(bet.player);
   if (bet.player == desk_.me())

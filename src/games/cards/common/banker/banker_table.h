@@ -216,7 +216,9 @@ class BankerTable : public CardTable {
   void FlyHome(int player);
   void FlyAway(TableChip* chip, int area, Vec3 to, float delay, bool sound);
   void Free(TableChip& chip);
+  const Object* AreaObject(int area) const;
   Vec3 AreaPoint(int area) const;
+  std::optional<Vec2> AreaBed(int area) const;
   // Where the picker's button of that value lies, if it has one.
   std::optional<Vec3> PickerPoint(int64_t price) const;
   Vec3 DealerPoint() const;

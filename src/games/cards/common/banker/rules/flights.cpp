@@ -1,5 +1,6 @@
 #include "games/cards/common/banker/rules/flights.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/random.h"
@@ -36,6 +37,21 @@ Vec2 LandingOffset(const Scatter& scatter, int seed) {
   const int x = random.Range(static_cast<int>(scatter.min.x), static_cast<int>(scatter.limit.x));
   const int y = random.Range(static_cast<int>(scatter.min.y), static_cast<int>(scatter.limit.y));
   return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+Landing InBed(Vec2 offset, const Scatter& scatter, Vec2 bed, float side) {
+  Landing landing;
+  landing.scale = std::clamp(std::min(bed.x, bed.y) / side, 0.0f, 1.0f);
+  const float chip = side * landing.scale;
+  // The scatter draws whole numbers from `min` up to `limit` less one: its middle and reach either way.
+  const auto fit = [chip](float drawn, float min, float limit, float across) {
+    const float middle = (min + limit - 1) / 2, reach = (limit - 1 - min) / 2;
+    const float room = std::max(0.0f, (across - chip) / 2);
+    return reach > 0 ? (drawn - middle) * std::min(1.0f, room / reach) : 0.0f;
+  };
+  landing.offset = {fit(offset.x, scatter.min.x, scatter.limit.x, bed.x),
+                    fit(offset.y, scatter.min.y, scatter.limit.y, bed.y)};
+  return landing;
 }
 
 }  // namespace hall::banker

@@ -33,4 +33,17 @@ Vec2 LandingOffset(const Scatter& scatter, int seed);
 // The seed of the flight after one of seed `seed`.
 inline int NextSeed(const Scatter& scatter, int seed) { return (seed + 1) % scatter.seeds; }
 
+// The side of a chip on the table, before it is fitted to a bed.
+inline constexpr float kChipSide = 64;
+
+// Where a chip lies in its area's bed: the rectangle of size `bed` round the bed's middle, which the area
+// keeps clear of its words (its name and totals). The scatter's offset is drawn in towards the middle as far
+// as the whole chip needs to stay in the bed, and a chip of side `side` shrinks to a bed lower or narrower
+// than itself.
+struct Landing {
+  Vec2 offset;
+  float scale = 1;
+};
+Landing InBed(Vec2 offset, const Scatter& scatter, Vec2 bed, float side = kChipSide);
+
 }  // namespace hall::banker

@@ -29,6 +29,14 @@ expect(steps.can_tap "BottomPanel/ChipBtn/chip3Btn", true)
 tap "BottomPanel/ComparePokerBtn"
 wait_for("ComparePanel/TipBoard", 5)
 wait(0.6)
+-- The prompt lies over no hand, the own included.
+local prompt = layout_box("GoldFlowerWindow", find "ComparePanel/TipBoard")
+local cards = find_all "PlayerPanel/Player*/ScoreAndPoker/Holder/Poker/*/Back"
+for _, face in ipairs(find_all "PlayerPanel/Player*/ScoreAndPoker/Holder/Poker/*/Face") do cards[#cards + 1] = face end
+expect(#cards >= 6, true)
+for _, card in ipairs(cards) do
+  if boxes_meet(prompt, layout_box("GoldFlowerWindow", card)) then error("the prompt covers " .. driver.path_of(card)) end
+end
 shot "gold_flower/choosing"
 tap "PlayerPanel/Player0/SendCompare"
 expect(wait_for_sent(steps.COMPARE), { lCompareUser = 1, lScore = 10000, lTag = 0 })

@@ -8,6 +8,10 @@ steps.follow(1000)
 sandbox.gold_flower_leave { seat = 2 }
 wait_for("PlayerPanel/Player1/ScoreAndPoker/Lab/GiveUp", 5)
 expect(shown "PlayerPanel/Player1", true)
+-- The upper seat's mark stands clear of the figures in the middle.
+for _, figure in ipairs { "CenterPanel/AllBetNum", "CenterPanel/RoundNum/Plate", "CenterPanel/BottomBet/Plate" } do
+  expect_apart("GoldFlowerWindow", "Player1/ScoreAndPoker/Lab/GiveUp", figure)
+end
 
 tap "TopPanelLeft/ReturnBtn"
 wait_for("ExitTipPanel", 5)

@@ -29,6 +29,24 @@ wait(0.5)
 shots "playing"
 steps.play(cards("2 2 2 2"))
 wait(0.4)
+-- The bomb's banner leaves the bomb in sight, and the clock of the seat whose turn it is stands clear of its
+-- plate and its cards left.
+local WINDOW = "FightLandlordWindow"
+local banner = layout_box(WINDOW, find(WINDOW .. "/Effect13"))
+local bomb = find_all(WINDOW .. "/Seat0/Thrown/*")
+expect(#bomb, 4)
+for _, card in ipairs(bomb) do
+  if boxes_meet(banner, layout_box(WINDOW, card)) then error("the bomb's banner covers " .. driver.path_of(card)) end
+end
+local clocks = 0
+for seat = 1, 2 do
+  if shown(WINDOW .. "/Seat" .. seat .. "/Clock") then
+    clocks = clocks + 1
+    expect_apart(WINDOW, "Seat" .. seat .. "/Clock", "Seat" .. seat .. "/Plate")
+    expect_apart(WINDOW, "Seat" .. seat .. "/Clock", "Seat" .. seat .. "/CardBack")
+  end
+end
+expect(clocks, 1)
 shots "bomb"
 steps.play { 501, 502 }
 steps.play { 203, 303 }

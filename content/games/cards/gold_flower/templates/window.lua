@@ -127,19 +127,21 @@ local after_game = node { name = "EndPanel", at = { 0, -104 },
   kit.Button { text("Leave", "离开"), name = "ExitBtn", bind = "exitBtn", style = "silver", size = { 210, 66 },
                at = { -130, 0 }, active = false } }
 
+-- A small plate of the middle: its words over its figure.
 local function figure_pill(name, label_name, bind, words, x, y, width)
-  return kit.Box { name = name, style = "pill", size = { width, 34 }, at = { x, y }, fill = "#06121cb8",
-    kit.Text { words, style = "caption", fontSize = 16, width = width * 0.55, align = "left", at = { -width * 0.2, 0 },
-               color = "#ffe9b0" },
-    kit.Text { "0", name = label_name, bind = bind, style = "amount", fontSize = 18, width = width * 0.4, at = { width * 0.28, 0 } } }
+  return kit.Box { name = name, style = "pill", size = { width, 42 }, at = { x, y }, fill = "#06121cb8",
+    kit.Text { words, style = "caption", fontSize = 13, width = width - 16, at = { 0, 9 }, color = "#ffe9b0" },
+    kit.Text { "0", name = label_name, bind = bind, style = "amount", fontSize = 17, width = width - 16, at = { 0, -9 } } }
 end
 
+-- The pot, the round and the ante stand in the column between the two upper seats' hands, names and marks,
+-- over the ring where the stakes' chips land.
 local center = node { name = "CenterPanel",
-  kit.Box { name = "AllBetNum", style = "pill", size = { 250, 52 }, at = { 0, 138 }, fill = "#06121cd0",
-    kit.Text { text("Pot", "底池"), style = "caption", fontSize = 18, width = 70, at = { -78, 0 }, color = "#ffe9b0" },
-    kit.Text { "0", name = "Num", bind = "totalBet", style = "amount", fontSize = 28, width = 150, at = { 30, 0 } } },
-  node { name = "RoundNum", figure_pill("Plate", "CurNum", "curRound", text("Round", "轮数"), -96, 96, 170) },
-  node { name = "BottomBet", figure_pill("Plate", "Num", "bottomBet", text("Ante", "底注"), 96, 96, 170) },
+  kit.Box { name = "AllBetNum", style = "pill", size = { 160, 46 }, at = { 0, 176 }, fill = "#06121cd0",
+    kit.Text { text("Pot", "底池"), style = "caption", fontSize = 17, width = 48, at = { -50, 0 }, color = "#ffe9b0" },
+    kit.Text { "0", name = "Num", bind = "totalBet", style = "amount", fontSize = 26, width = 96, at = { 22, 0 } } },
+  node { name = "RoundNum", figure_pill("Plate", "CurNum", "curRound", text("Round", "轮数"), -42, 128, 80) },
+  node { name = "BottomBet", figure_pill("Plate", "Num", "bottomBet", text("Ante", "底注"), 42, 128, 80) },
   kit.Image { "Art/BackImage1", name = "PokerStartPoint", size = CARD, at = { 0, 12 }, active = false,
     kit.Image { "Art/BackImage1", name = "Under", size = CARD, at = { 3, -3 } } },
   kit.TableClock { name = "PublicCountDown", bind = "publicCountDown", plain = true, at = { 0, 10 }, active = false } }
@@ -179,8 +181,9 @@ local compare = node { name = "ComparePanel",
   kit.Image { "gf_cmp_broken", name = "LoseLeftCmp", size = 120, at = { -160, 50 }, active = false },
   kit.Image { "gf_cmp_broken", name = "LoseRightCmp", size = 120, at = { 160, 50 }, active = false },
   pill_notice("Result", text("You lost the comparison", "比牌失败"), 380),
-  kit.Box { name = "TipBoard", style = "pill", size = { 520, 52 }, at = { 0, -120 }, fill = "#06121cd8", active = false,
-    kit.Text { text("Tap a player to compare hands with", "点击一位玩家与其比牌"), style = "heading", fontSize = 22, width = 490 } } }
+  -- Over the table's head, between the upper seats' tips, clear of every hand.
+  kit.Box { name = "TipBoard", style = "pill", size = { 440, 48 }, at = { 0, 318 }, fill = "#06121cd8", active = false,
+    kit.Text { text("Tap a player to compare hands with", "点击一位玩家与其比牌"), style = "heading", fontSize = 21, width = 416 } } }
 
 local start = kit.Image { "gf_start", name = "StartAnim", size = { 460, 140 }, at = { 0, 40 }, active = false,
   ClipPlayer { playOnEnable = false, clips = { Animation1 = clip { length = 1.4, tracks = {

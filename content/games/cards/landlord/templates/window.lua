@@ -60,7 +60,8 @@ local function other_seat(number, side)
                 active = false, kit.Blink { seconds = 0.4 } },
     node { name = "Thrown", at = { -side * 180, -10 }, thrown },
     kit.Image { "buyao_0", name = "Status", bind = "curStatu", size = { 170, 76 }, at = { -side * 250, -10 }, active = false },
-    kit.TableClock { name = "Clock", bind = "countDown", plain = true, at = { -side * 104, -70 }, active = false } }
+    -- On a turn the seat's last play has gone: the clock takes its place, clear of the plate and the cards left.
+    kit.TableClock { name = "Clock", bind = "countDown", plain = true, at = { -side * 196, -10 }, active = false } }
 end
 
 local function bar(name, y, buttons)
@@ -74,9 +75,10 @@ local function bid(index, words, x, style)
   return button
 end
 
--- A big play's banner: it pops in, holds, and fades.
+-- A big play's banner: it pops in, holds, and fades, above the middle of the table, between the other seats'
+-- plays and clear of the own play below it.
 local function effect(key, picture, y)
-  return kit.Image { picture, name = "Effect" .. key, bind = "dbEffectAnims[]", size = { 460, 170 }, at = { 0, y or 40 },
+  return kit.Image { picture, name = "Effect" .. key, bind = "dbEffectAnims[]", size = { 330, 122 }, at = { 0, y or 100 },
     active = false, alpha = 0,
     ClipPlayer { playOnEnable = false, clips = { play = clip { length = 1.6, tracks = {
       { field = "scale", times = { 0, 0.25, 0.4 }, values = { 0.3, 1.15, 1 }, eases = { "OutBack" } },

@@ -4,6 +4,7 @@
 #include "core/base/global_variable.h"
 #include "core/base/offer.h"
 #include "core/services/audio_manager.h"
+#include "engine/base/text.h"
 #include "engine/base/type.h"
 #include "engine/input/box_collider.h"
 #include "engine/input/pointer_listener.h"
@@ -24,6 +25,7 @@
 #include "resources/loaders/sync_load_manager.h"
 #include "resources/tables/room_rows.pb.h"
 #include "resources/tables/table_manager.h"
+#include "ui/language/lan_util.h"
 #include "ui/table/countdown.h"
 #include "ui/table/dealer.h"
 #include "ui/windows/prompts.h"
@@ -528,6 +530,13 @@ void BlackJackWindow::reciveChatMsg(const pb::BJL_MessageRes* message) {
 void BlackJackWindow::RefreshLanguage() {
   CardTable::RefreshLanguage();
   if (LimitChips > 0) ShowLimit();
+  // What the dealer is saying, he goes on saying in the new language, for the rest of its time.
+  if (dealer && dealer->talkframe && dealer->talkcontent && dealer->talkframe->object().activeSelf()) {
+    const std::string words = LanUtil::getValue(dealer->contentId, 0);
+    dealer->talkframe->SetWidth(
+        static_cast<float>(dealer->SetTalkFrameSize(static_cast<int>(CharacterCount(words)))));
+    dealer->talkcontent->SetText(words);
+  }
   if (bankerPoint) bankerPoint->RefreshLanguage();
   for (Black_Player* seat : players) {
     if (!seat) continue;

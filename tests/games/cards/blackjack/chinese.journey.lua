@@ -29,6 +29,8 @@ local function switch_language(number)
 end
 switch_language(10)
 wait_for_text("BlackJack/Limit/Label", "Table limit 2000")
+-- The dealer goes on with what he was saying, in English.
+expect(text "BlackJack/Dealer/Label", "Here are the results.")
 expect(field("Seat0/Points/Result", "Sprite", "spriteName"), "ico_bj_lose")
 shot "blackjack/chinese-result-in-english"
 switch_language(40)

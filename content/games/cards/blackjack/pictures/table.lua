@@ -19,7 +19,8 @@ picture("image/blackjack/bg_blackjackDesk_1", {
                 fill = svg.radial { svg.mix(theme.base, theme.light, 0.35), { 0.7, theme.dark }, theme.deep,
                                     at = { 0.5, 0.25 }, radius = 0.7 } },
   svg.ellipse { at = { W / 2, 40 }, size = { 1350, 1040 }, fill = "none", stroke = "#ffe9a038", strokeWidth = 2 },
-  svg.path { "M330 190 Q667 420 1004 190", fill = "none", stroke = "#e9d9863a", strokeWidth = 3 },
+  -- The insurance line dips under the house rules printed in the middle, towards the player's hand.
+  svg.path { "M330 190 Q667 520 1004 190", fill = "none", stroke = "#e9d9863a", strokeWidth = 3 },
   -- The shoe.
   svg.group { move = svgAt(layout.shoe), rotate = 28,
     svg.rect { at = { 6, 8 }, size = { 96, 132 }, radius = 10, fill = "#00000070", blur = 4 },

@@ -73,7 +73,8 @@ function art.card_back(theme, hint)
 end
 
 local function chip_value(label, color, at, room)
-  return svg.text { label, at = at, size = #label <= 2 and 27 or 23, fill = "#ffffff", fit = room,
+  local words = type(label) == "string" and label or label.english
+  return svg.text { label, at = at, size = utf8.len(words) <= 2 and 27 or 23, fill = "#ffffff", fit = room,
                     outline = svg.darken(color, 0.55), outlineWidth = 1.6 }
 end
 

@@ -26,7 +26,7 @@ function banker.Seat(spec)
     spec.rounds and kit.Tag { "", name = "Rounds", style = "gold", size = { 70, 26 }, at = { 84, 46 }, active = false,
                               parts = { Label = "zhuanground" } } or nil,
     chat.Bubble { name = "ChatItem", bind = "chatItem", size = { 210, 70 }, flip = spec.flip,
-                  at = { spec.flip and -140 or 140, 26 } },
+                  at = { spec.flip and -140 or 140, spec.bubbleY or 26 } },
     spec.extra and spec.extra(spec) or nil }
 end
 
@@ -35,7 +35,7 @@ end
 function banker.FlyText() return kit.FlyText { rise = 30, fontSize = 26 } end
 
 -- Four seats down each side of the table, at `x` left and right and at the rows `ys` from the top; each
--- bubble faces the middle.
+-- bubble faces the middle, beside the avatar or, with `bubbleYs` (by row), that far above the seat's middle.
 function banker.Seats(spec)
   return node { name = "Seats",
     each(8, function(i)
@@ -43,7 +43,7 @@ function banker.Seats(spec)
       local row = left and i or i - 4
       return banker.Seat { name = "Seat" .. i, bind = "players[]", at = { left and -spec.x or spec.x, spec.ys[row] },
                            flip = not left, theme = spec.theme, flyText = spec.flyText, script = spec.script,
-                           extra = spec.extra }
+                           extra = spec.extra, bubbleY = spec.bubbleYs and spec.bubbleYs[row] }
     end) }
 end
 

@@ -2,6 +2,7 @@
 
 #include "core/base/register.h"
 #include "engine/base/type.h"
+#include "games/cards/common/scroll_sign.h"
 #include "games/cards/landlord/card_types.h"
 #include "games/cards/landlord/dealing.h"
 #include "games/cards/landlord/game.h"
@@ -15,7 +16,7 @@ namespace hall {
 void RegisterFightLandlord(Types& types) {
   types.Add<FightLandlordGame, FightLandlordBG, FightLandlordWindow, FightLandlordPlayer>();
   types.Add<LandlordSendPokerAnim, LandlordSettlement, LandlordTickTimer, FightLandlordTestCode>();
-  types.Add<FightLandlordProxy, LandlordPlayPokerMgr>();
+  types.Add<FightLandlordProxy, LandlordPlayPokerMgr, ScrollSign>();
   OfferOfflineSwitch(types, FightLandlordSetup().offlineName);
 }
 

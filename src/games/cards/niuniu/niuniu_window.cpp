@@ -13,6 +13,7 @@
 #include "engine/widgets/sprite.h"
 #include "games/cards/common/banker/banker_wire.h"
 #include "games/cards/common/banker/table_seat.h"
+#include "games/cards/common/scroll_sign.h"
 #include "games/cards/niuniu/niuniu_proxy.h"
 #include "games/cards/niuniu/niuniu_setup.h"
 #include "games/cards/niuniu/niuniu_trend.h"
@@ -385,7 +386,7 @@ void NiuniuWindow::Describe(Type<NiuniuWindow>& type) {
 
 void RegisterNiuniu(Types& types) {
   NiuniuProxy::RegisterRequests();
-  types.Add<NiuniuGame, NiuniuBg, NiuniuWindow, NiuniuBigWin, TableSeat>();
+  types.Add<NiuniuGame, NiuniuBg, NiuniuWindow, NiuniuBigWin, TableSeat, ScrollSign>();
 }
 
 }  // namespace hall

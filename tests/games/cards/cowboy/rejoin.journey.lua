@@ -81,6 +81,9 @@ wait(1.5)
 for side, area in pairs { CowboySide = "Area1", BullSide = "Area2" } do
   expect_apart("CowBoy", side .. "/Name", area .. "/Felt")
   expect_apart("CowBoy", side .. "/Name", side .. "/Result/Picture")
+  -- and below the rim round the ground's top.
+  local name, ground = layout_box("CowBoy", find(side .. "/Name")), layout_box("CowBoy", find(side .. "/Ground"))
+  expect(name[4] <= ground[4] - 8, true, side .. "'s name below its ground's rim")
 end
 expect_apart("CowBoy", "CowboyBadge", "CowboySide/Ground")
 expect_apart("CowBoy", "BullBadge", "BullSide/Ground")

@@ -64,5 +64,8 @@ tap "Help"
 wait_for("HelpView/ScrollView", 5)
 wait(0.4)
 shot "landlord/help"
+expect(shown "HelpView/MoreBelow/Sign", true)
+for _ = 1, 4 do drag("HelpView/ScrollView/View", 0, 400) end
+wait_for_gone("HelpView/MoreBelow/Sign", 5)
 tap "HelpView/Close"
 wait_for_gone("HelpView/ScrollView", 5)

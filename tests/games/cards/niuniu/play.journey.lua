@@ -14,6 +14,10 @@ tap "Niuniu/Help/RulesButton"
 wait_for_text_containing("Niuniu/Help/RulesPanel/Article/Label", "four areas get five cards")
 wait(0.5)
 shot "cards/niuniu/rules"
+-- Its foot says that the rules go on below, till they have been read to their end.
+expect(shown "Niuniu/Help/RulesPanel/MoreBelow/Sign", true)
+for _ = 1, 3 do drag("Niuniu/Help/RulesPanel/Article/View", 0, 400) end
+wait_for_gone("Niuniu/Help/RulesPanel/MoreBelow/Sign", 5)
 tap "Niuniu/Help/RulesPanel/Close"
 wait_for_gone "Niuniu/Help/RulesPanel"
 for area = 2, 4 do

@@ -51,4 +51,9 @@ wait_for "Niuniu/Seats/Seat1/ChatItem/=Bull or bust!"
 push("BaiRenNiuNiu", "MSGID_BJL_ROOM_MSG_RES", { iResultId = 10000, iUsrId = 12345, iMsgFormat = 1, szMsg = "Hello table" })
 wait_for "Niuniu/TableBubble/=Hello table"
 wait(0.5)
+-- The bubbles leave the banker's button, the countdown badge and the pool in sight.
+for _, part in ipairs { "OpenQueue", "Phase", "Pool" } do
+  expect_apart("Niuniu", "Seats/Seat1/ChatItem", part)
+  expect_apart("Niuniu", "TableBubble", part)
+end
 shot "cards/niuniu/chat"

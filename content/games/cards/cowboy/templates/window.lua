@@ -80,10 +80,10 @@ local function side(spec)
     kit.Image { P .. spec.ground, name = "Ground", bind = spec.groundBind, atlas = BUNDLE, size = { 180, 172 } },
     node { name = "Figure", bind = spec.figure, at = { 0, -10 }, kit.Icon { spec.icon, size = 112 } },
     node { name = "Result", at = { 0, -10 },
-      kit.Image { P .. spec.result, name = "Picture", bind = spec.resultBind, atlas = BUNDLE, size = { 132, 132 }, active = false },
+      kit.Image { P .. spec.result, name = "Picture", bind = spec.resultBind, atlas = BUNDLE, size = { 120, 120 }, active = false },
       node { name = "WinFx", bind = spec.effect, active = false, kit.Rays { size = 300, alpha = 0.5 },
              kit.Sparkle { size = { 220, 220 }, count = 10 } } },
-    kit.Text { spec.words, name = "Name", style = "outlined", fontSize = 20, width = 166, at = { 0, 70 } } }
+    kit.Text { spec.words, name = "Name", style = "outlined", fontSize = 20, width = 150, at = { 0, 63 } } }
 end
 
 -- The seats wait beyond the sides and slide in when the table opens.

@@ -1,5 +1,7 @@
 -- The landlord table's window, which its scene loads from the bundle: three seats, the bottom cards, the bars
 -- of the bid, the double and the play, the effects of the big plays, the dealing stack and the settlement.
+local parts = require "games.cards.common.help_parts"
+
 local HAND_Y, HAND_STEP, HAND_CARD = -292, 46, { 100, 140 }
 -- A played card shows enough of itself beside the next for a two-figure index such as "10".
 local THROWN_CARD, THROWN_STEP = { 72, 101 }, 32
@@ -154,9 +156,9 @@ local exit_panel = kit.Dialog { name = "ExitPanel", bind = "exitPanel", title = 
              lines = 3 },
   kit.Button { text("Leave", "离开"), name = "Sure", bind = "sureExitBtn", style = "red", size = { 200, 68 }, at = { 0, -100 } } }
 
+local rules = kit.Article { text(210101), name = "ScrollView", size = { 880, 480 }, at = { 0, -20 } }
 local help = kit.Dialog { name = "HelpView", bind = "helpView", title = text("How to play", "游戏规则"), size = { 960, 600 },
-  dim = true, active = false, close = "exitHelpBtn",
-  kit.Article { text(210101), name = "ScrollView", size = { 880, 480 }, at = { 0, -20 } } }
+  dim = true, active = false, close = "exitHelpBtn", rules, parts.MoreBelow(rules, { 0, -280 }) }
 
 template("FightLandlordWindow", kit.Screen { script = "FightLandlordWindow", background = false,
   fields = { dbEffectKeys = { 6, 7, 8, 13, 14, 15 } },

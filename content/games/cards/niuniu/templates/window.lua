@@ -3,6 +3,7 @@
 -- repeat, the players without a seat, chat, and the round's balance.
 local chat = require "lobby.social.chat_parts"
 local banker = require "games.cards.common.banker_parts"
+local help = require "games.cards.common.help_parts"
 
 local AREAS = { -369, -123, 123, 369 }
 local AREA_Y = -20
@@ -78,8 +79,17 @@ local function banner(name, bind, words, color)
     kit.Text { words, name = "Words", style = "display", fontSize = 46, color = color, width = 600 } }
 end
 
+-- The top seats' bubbles come lower, beside their plates: clear of the banker's button above and the areas below.
+-- The rules, whose text runs on under its well's foot, and the sign that says so.
+local function rules()
+  local explanation = kit.Rules { name = "Help", bind = "explanation", button = { anchor = "top-left", margin = { 184, 18 } } }
+  local panel = explanation:find "RulesPanel"
+  panel:add(help.MoreBelow(panel, { 0, -273 }))
+  return explanation
+end
+
 local function seats()
-  return banker.Seats { x = SEAT_X, ys = SEAT_Y, theme = THEME, flyText = "NNFlyText" }
+  return banker.Seats { x = SEAT_X, ys = SEAT_Y, theme = THEME, flyText = "NNFlyText", bubbleYs = { -46 } }
 end
 
 local function queue()
@@ -162,7 +172,7 @@ window("Niuniu", kit.Screen { script = "NiuniuWindow", background = false,
   kit.RoundButton { "plus", name = "Shop", bind = "btnShop", style = "green", anchor = "top-right", margin = { 176, 18 },
                     active = false },
   -- The rules stand with the way out and the camera, clear of the dealer's bubble.
-  kit.Rules { name = "Help", bind = "explanation", button = { anchor = "top-left", margin = { 184, 18 } } },
+  rules(),
   -- The dealer deals the hands and takes the losing chips; the bubble tells what happens, short of the chat.
   kit.Dealer { name = "Dealer", bind = "dealer", size = 84, at = { 170, 300 }, fontsize = 16, widest = 290 },
   seat { name = "Banker", bind = "zhuangplayer", at = { -290, 282 }, avatar = 84, width = 150, rounds = true },
@@ -199,7 +209,8 @@ window("Niuniu", kit.Screen { script = "NiuniuWindow", background = false,
              anchor = "bottom-left", margin = { 34, 76 } },
   kit.Button { text("REPEAT", "续投"), name = "Repeat", bind = "chipAgain", style = "green", size = { 170, 64 },
                anchor = "bottom-right", margin = { 30, 20 } },
-  chat.Bubble { name = "TableBubble", bind = "chatItem", size = { 260, 70 }, at = { 0, 128 } },
+  -- What the players without a seat say, right of the countdown badge and under the pool.
+  chat.Bubble { name = "TableBubble", bind = "chatItem", size = { 260, 70 }, at = { 318, 150 } },
   banker.Standing { at = { -460, 250 }, theme = THEME },
   banker.Balance { bundle = BUNDLE, board = "image/niuniu/niuniu_bar_yingdiban.png", theme = THEME, flyText = "NNFlyText" },
   queue(),

@@ -39,6 +39,9 @@ wait_for_text_containing("OperaAlert", "cannot leave")
 wait(3)
 banker.expect_chips_clear("Niuniu/Chips", { "Niuniu/Area*/Total", "Niuniu/Area*/Mine" })
 shot "cards/niuniu/bets"
+-- Betting closes with its banner, over the chips that lie on the areas, in the round that the table joined too.
+wait_until(function() return shown "Niuniu/StopBanner" and field("Niuniu/StopBanner", "Widget", "alpha") > 0.5 end,
+           "the stop banner", 20)
 
 -- The five hands are dealt from the dealer as betting closes, and the settling badge comes once they lie.
 banker.expect_deal_clear_of_badge("Niuniu", 30, { 0, 1, 2, 3, 4 })

@@ -52,6 +52,11 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
   } else if (tick_State) {
     tick_State->setStateTime(betting_ ? setup_.bettingBadge : setup_.settlingBadge, room.secondsLeft);
   }
+  // Betting that the snapshot finds open closes with the stop banner too, a second before its end.
+  if (betting_ && tip_Stop) {
+    const float left = static_cast<float>(room.secondsLeft);
+    steps_.Do(std::max(0.0f, left - 1), [this] { Flash(tip_Stop); });
+  }
   if (!betting_) {
     // The settling banner lies across the areas: their hands and types are laid out once it has gone, so that
     // it covers none of them.

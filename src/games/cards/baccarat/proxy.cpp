@@ -80,12 +80,12 @@ void BaccaratProxy::StateChange(Received<pb::BJL_StateTransformRes> message) {
   facade().SendNotification(ROOMSTATE_CHANGE, Value(state));
 }
 
-// A refused bet is posted too, under its own name, so that the table takes its chips back.
+// A refused bet is posted too, under its own name, so that the table takes its chips back and says why, once
+// for the bet that it answers.
 void BaccaratProxy::returnChips(Received<pb::BJL_ChipsRes> message) {
   if (!message) return Log::Warn("returnChips: no message");
   if (message->iresultid() == kResultSuccess) return facade().SendNotification(CHIPIN_SUCCED, Value(message));
   facade().SendNotification(CHIPIN_FAILED, Value(message));
-  Accepted(message->iresultid(), CHIPIN_FAILED);
 }
 
 void BaccaratProxy::ShowGameResult(Received<pb::BJL_ResultRes> message) {

@@ -213,6 +213,7 @@ void BaccaratWindow::ResetDesk() {
   EnableMask(false, false);
   playerChipDic_.clear();
   myTmpDic_.Clear();
+  takeBacks_.Forget();
   zhuangPokerCounts = xianPokerCounts = curBankValue = curPlayerValue = 0;
   PokerReset();
   for (size_t i = 0; i < scoreUiTextures.size(); ++i) {

@@ -20,6 +20,7 @@
 #include "lobby/data/rate_app_condition.h"
 #include "lobby/data/window_params.h"
 #include "lobby/mainpage/hall_pop_up_guid.h"
+#include "net/net_proxy.h"
 #include "ui/chips/chips.h"
 #include "ui/chips/fly_chips.h"
 #include "ui/table/countdown.h"
@@ -148,18 +149,22 @@ void BaccaratWindow::MyChipsFly(const std::vector<pb::ChipItem>& chipslist) {
 
 // The answers
 
+// An own answer is taken once: a bet's for its chip still in flight, a take-back's while one waits.
 void BaccaratWindow::MyChipInSuccess(const pb::BJL_ChipsRes* res) {
   if (!res) return;
   if (res->iplayerid() != MyUserID()) return Log::Info("MyChipInSuccess: another player's answer");
   if (res->ioper() == kPlace) {
     for (const pb::ChipItem& chip : res->astchips()) {
+      if (!chips_.Confirm(chip.ichipstype(), chip.stchips().ilongvalue())) {
+        Log::Error("there is no related data in temflyingchips!!!");
+        continue;
+      }
       UpdateShowChipsNums(chip, true);
       if (chip.iplayerid() == MyUserID()) myTmpDic_.Add(chip.ichipstype(), chip.stchips().ilongvalue());
-      if (!chips_.Confirm(chip.ichipstype(), chip.stchips().ilongvalue()))
-        Log::Error("there is no related data in temflyingchips!!!");
       UpdatePlayersChipDic(chip, true);
     }
   } else if (res->ioper() == kTakeBack) {
+    if (!takeBacks_.Answered()) return Log::Warn("MyChipInSuccess: a take-back that none awaits");
     RecieveFlyingChips(res->iplayerid());
     myTmpDic_.Clear();
   } else {
@@ -168,17 +173,26 @@ void BaccaratWindow::MyChipInSuccess(const pb::BJL_ChipsRes* res) {
   UpdatePlayerType(true);
 }
 
+// A refusal says why once, for the request that it answers.
 void BaccaratWindow::MyChipInFailed(const pb::BJL_ChipsRes* res) {
   if (!res) return;
   if (res->iplayerid() != 0 && res->iplayerid() != MyUserID())
     return Log::Info("MyChipInFailed: another player's answer");
-  if (res->ioper() == kTakeBack) return Log::Error("cancel chips failed !!!");
-  if (res->ioper() != kPlace) return;
-  for (const pb::ChipItem& chip : res->astchips()) {
-    if (!chips_.Refuse(chip.ichipstype(), MyUserID(), chip.stchips().ilongvalue(),
-                       [this](TableChip& gone) { Free(gone); }))
-      Log::Info("MyChipInFailed: no chip waits on area {}", chip.ichipstype());
+  if (res->ioper() == kTakeBack) {
+    if (takeBacks_.Answered()) NetProxy::Accepted(res->iresultid(), CHIPIN_FAILED);
+    return Log::Error("cancel chips failed !!!");
   }
+  if (res->ioper() != kPlace) return;
+  bool answered = false;
+  for (const pb::ChipItem& chip : res->astchips()) {
+    if (chips_.Refuse(chip.ichipstype(), MyUserID(), chip.stchips().ilongvalue(),
+                      [this](TableChip& gone) { Free(gone); })) {
+      answered = true;
+    } else {
+      Log::Info("MyChipInFailed: no chip waits on area {}", chip.ichipstype());
+    }
+  }
+  if (answered) NetProxy::Accepted(res->iresultid(), CHIPIN_FAILED);
 }
 
 // Others' bets fly from their seats, or from the players without a seat.
@@ -235,6 +249,7 @@ void BaccaratWindow::backChipsInReq() {
   item.set_iplayerid(MyUserID());
   item.mutable_stchips();
   PostRequest(CHIPIN_REQ, Value(request));
+  takeBacks_.Sent();
 }
 
 // Chips on the table

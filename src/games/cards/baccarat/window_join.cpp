@@ -73,6 +73,7 @@ void BaccaratWindow::ShowBJLinfo(const pb::BJL_JoinRoomRes* res) {
   roomPlayerList.clear();
   playerChipDic_.clear();
   myTmpDic_.Clear();
+  takeBacks_.Forget();
   ClearDirtyChips();
   ClearDirtyTmpChips();
   ClearDeskNumsShow();

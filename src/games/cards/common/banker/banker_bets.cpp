@@ -103,7 +103,7 @@ void BankerTable::Repeat() {
     return UIManager::Ins().ShowAlert(
         LanUtil::getValue(setup_.texts.overMultiple, std::to_string(multiple_)));
   SendBets({{.area = -1, .amount = -1, .player = 0}}, false);
-  ++awaited_.withdrawals;
+  withdrawals_.Sent();
   std::vector<Bet> totals;
   for (const auto& [area, amounts] : desk_.last().areas()) {
     int64_t sum = 0;
@@ -115,7 +115,7 @@ void BankerTable::Repeat() {
     totals.push_back({.area = area, .amount = sum, .player = desk_.me()});
   }
   SendBets(totals, true);
-  ++awaited_.repeats;
+  repeats_.Sent();
 }
 
 // One reply is the own bet's answer and another player's bet. An own reply answers a request that waits for
@@ -191,9 +191,8 @@ void BankerTable::OnBetReply(const banker::BetReply& reply) {
 
 // Whether an own reply answers a request that waits, which it then no longer does.
 bool BankerTable::TakeAwaited(const banker::BetReply& reply) {
-  const auto take = [](int& count) { return count > 0 && count-- > 0; };
-  if (reply.Withdrawal()) return take(awaited_.withdrawals);
-  if (reply.repeat) return take(awaited_.repeats);
+  if (reply.Withdrawal()) return withdrawals_.Answered();
+  if (reply.repeat) return repeats_.Answered();
   // A single bet waits as its chip in flight: the success confirms that chip, the refusal frees it.
   for (const Bet& bet : reply.bets) {
     const auto list = chips_.waiting().find(bet.area);

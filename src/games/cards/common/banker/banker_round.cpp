@@ -69,7 +69,8 @@ void BankerTable::ResetDesk() {
   }
   chips_.ClearConfirmed([this](TableChip& chip) { Free(chip); });
   chips_.ClearWaiting([this](TableChip& chip) { Free(chip); });
-  awaited_ = {};
+  repeats_.Forget();
+  withdrawals_.Forget();
   ClearHands();
   closeBalanceHandler();
   for (const Ref<Object>& glow : areaWins) {

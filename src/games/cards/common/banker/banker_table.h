@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "games/cards/common/awaited.h"
 #include "games/cards/common/banker/banker_desk.h"
 #include "games/cards/common/banker/banker_setup.h"
 #include "games/cards/common/banker/chip_maps.h"
@@ -260,9 +261,7 @@ class BankerTable : public CardTable {
   int multiple_ = 0;
   bool betting_ = false;
   // The own repeats and withdrawals sent and not yet answered; a single bet waits as its chip in flight.
-  struct Awaited {
-    int repeats = 0, withdrawals = 0;
-  } awaited_;
+  Awaited repeats_, withdrawals_;
   // The chips on the table.
   const Object* flyPrototype_ = nullptr;
   std::list<TableChip> chipSlots_;  // the chips that the maps name, each until it goes back to the pool

@@ -247,6 +247,7 @@ void BlackJackWindow::ClearSeats() {
 void BlackJackWindow::RecieveGameReady(const pb::BlackJackReadyRes* res) {
   if (!res) return;
   curRoomState = pb::BLACKJACKREADY;
+  ForgetAwaited();
   ResetInfo();
   if (dealer) dealer->DealerTalk(kReadyText);
   AudioManager::Ins().play("shuffle");
@@ -341,6 +342,8 @@ void BlackJackWindow::BuyInsuranceRes(const pb::Blackjack_InsuranceRes* res) {
   if (!res) return;
   Black_Player* seat = GetPlayerByID(res->iplayerid());
   if (!seat) return;
+  if (res->iplayerid() == AccountUtil::UserID() && !insurance_.Answered())
+    return Log::Warn("an insurance's answer that none awaits");
   // The whole half of the bet is charged, also where the chips cannot show all of it.
   const int64_t price = seat->BetCounts() / 2;
   const std::vector<int> chips = BlackJackUtil::GetInsurList(price);
@@ -388,6 +391,8 @@ void BlackJackWindow::RecieveInsuranceResult(const pb::Blackjack_InsuranceResult
 void BlackJackWindow::RecievePlayerOperTimeres(const pb::BlackJackPlayerOperTimerRes* res) {
   if (!res) return;
   curRoomState = pb::PLAYEROPER;
+  // A new turn: an action refused before it is answered by now.
+  actions_.Forget();
   for (Black_Player* seat : players) {
     if (seat) seat->StopTimer();
   }
@@ -421,7 +426,10 @@ void BlackJackWindow::RecieveGetCards(const pb::Black_Player_GetCard_Res* res) {
     TakeCard();
     return;
   }
-  if (res->iplayerid() == AccountUtil::UserID()) HideActions();
+  if (res->iplayerid() == AccountUtil::UserID()) {
+    if (!actions_.Answered()) return Log::Warn("a drawn card that no hit awaits");
+    HideActions();
+  }
   Deal(res->stcard(), kDrawDelay, res->ifirstqueue());
 }
 
@@ -429,7 +437,10 @@ void BlackJackWindow::RecieveDoubleChip(const pb::Black_Player_DoubleChip_Res* r
   if (!res) return;
   Black_Player* seat = GetPlayerByID(res->iplayerid());
   if (!seat) return;
-  if (res->iplayerid() == AccountUtil::UserID()) HideActions();
+  if (res->iplayerid() == AccountUtil::UserID()) {
+    if (!actions_.Answered()) return Log::Warn("a double that none awaits");
+    HideActions();
+  }
   seat->isdouble = true;
   seat->PlayerSendToDesk(seat->lastChipList, false);
   pb::BlackCardItem card;
@@ -442,7 +453,10 @@ void BlackJackWindow::RecieveBreakup(const pb::Black_Player_BreakUp_Res* res) {
   if (!res) return;
   Black_Player* seat = GetPlayerByID(res->iplayerid());
   if (!seat) return;
-  if (res->iplayerid() == AccountUtil::UserID()) HideActions();
+  if (res->iplayerid() == AccountUtil::UserID()) {
+    if (!actions_.Answered()) return Log::Warn("a split that none awaits");
+    HideActions();
+  }
   seat->issplit = true;
   if (Object* circle = seat->insureCircle()) circle->SetActive(true);
   seat->PlayerSendToDesk(seat->lastChipList, true);
@@ -468,7 +482,11 @@ void BlackJackWindow::RecieveBreakup(const pb::Black_Player_BreakUp_Res* res) {
 void BlackJackWindow::RecieveStandRes(const pb::Black_Player_StopCard_Res* res) {
   if (!res) return;
   if (Black_Player* seat = GetPlayerByID(res->iplayerid())) seat->StopTimer();
-  if (res->iplayerid() == AccountUtil::UserID()) HideActions();
+  // A stand ends the turn however often it is told; the server's own, as the turn runs out, comes unasked.
+  if (res->iplayerid() == AccountUtil::UserID()) {
+    actions_.Answered();
+    HideActions();
+  }
 }
 
 void BlackJackWindow::RecieveBankerGetCardRes(const pb::Black_Banker_GetCard_Res* res) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "games/cards/common/awaited.h"
 #include "games/cards/common/card_table.h"
 #include "protocol/games/blackjack.pb.h"
 #include "protocol/message.h"
@@ -168,6 +169,9 @@ class BlackJackWindow : public CardTable {
 
   HeldEffect operateFx_, betFx_, winchipsFX_;
   float operateAngle_ = 0;
+  // The own requests that wait for their answers: bets, take-backs, insurance, and the turn's actions.
+  Awaited bets_, takeBacks_, insurance_, actions_;
+  void ForgetAwaited();
 };
 
 }  // namespace hall

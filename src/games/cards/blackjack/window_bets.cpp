@@ -1,6 +1,7 @@
 // The local player's bets, insurance and actions, and what each phase shows.
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "engine/base/log.h"
 #include "engine/input/box_collider.h"
 #include "games/cards/blackjack/cards.h"
 #include "games/cards/blackjack/chips.h"
@@ -85,16 +86,22 @@ void BlackJackWindow::RequestBetIn(const std::vector<int>& chips, int oper) {
   for (const int chip : chips) request.add_chips(chip);
   request.set_ioper(oper);
   PostRequest(BlackJackNoti::BETIN_REQ, request);
+  (oper == kTakeBack ? takeBacks_ : bets_).Sent();
 }
 
+// The own answers are taken once, each for the request that waits for it; another player's as they come.
 void BlackJackWindow::BetInSuccess(const pb::Blackjack_BetRes* res) {
   if (!res) return;
   Black_Player* seat = GetPlayerByID(res->iplayerid());
   if (!seat) return;
+  const bool mine = res->iplayerid() == AccountUtil::UserID();
+  if (mine && res->ioper() == kPlace && !bets_.Answered())
+    return Log::Warn("a bet's answer that none awaits");
+  if (mine && res->ioper() == kTakeBack && !takeBacks_.Answered())
+    return Log::Warn("a take-back's answer that none awaits");
   const std::vector<int> chips(res->chips().begin(), res->chips().end());
   if (res->ioper() == kPlace) {
-    res->iplayerid() == AccountUtil::UserID() ? seat->UpdateBetList(chips)
-                                              : seat->PlayerSendToDesk(chips, false);
+    mine ? seat->UpdateBetList(chips) : seat->PlayerSendToDesk(chips, false);
   } else if (res->ioper() == kTakeBack) {
     seat->BetChipsFlyBack(true, true);
   }
@@ -104,7 +111,12 @@ void BlackJackWindow::BetInSuccess(const pb::Blackjack_BetRes* res) {
 // total since, which counts the refusal already.
 void BlackJackWindow::BetInFailed(const pb::Blackjack_BetRes* res) {
   if (!res || res->ioper() != kPlace || res->iplayerid() != AccountUtil::UserID() || !own()) return;
+  if (!bets_.Answered()) return Log::Warn("a bet's refusal that none awaits");
   own()->DespawnFailedChips({res->chips().begin(), res->chips().end()}, !own()->totalSetByDeal);
+}
+
+void BlackJackWindow::ForgetAwaited() {
+  for (Awaited* awaited : {&bets_, &takeBacks_, &insurance_, &actions_}) awaited->Forget();
 }
 
 void BlackJackWindow::RequestBuyInsurance() {
@@ -114,6 +126,7 @@ void BlackJackWindow::RequestBuyInsurance() {
   pb::Blackjack_InsuranceReq request;
   request.set_iplayerid(AccountUtil::UserID());
   PostRequest(BlackJackNoti::BUYINSURANCE_REQ, request);
+  insurance_.Sent();
 }
 
 void BlackJackWindow::RequestOperation(int type) {
@@ -121,6 +134,7 @@ void BlackJackWindow::RequestOperation(int type) {
   request.set_iplayerid(AccountUtil::UserID());
   request.set_ioperatetype(type);
   PostRequest(BlackJackNoti::OPERATE_REQ, request);
+  actions_.Sent();
 }
 
 void BlackJackWindow::OnClickHitButton() { RequestOperation(pb::BLACK_HIT); }

@@ -32,6 +32,7 @@ void BlackJackWindow::ShowLimit() {
 void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
   if (!res) return;
   JoinAnswered();
+  ForgetAwaited();
   CancelCalls();
   StopAllRoutines();
   AudioManager::Ins().play("welcome_to_game");

@@ -96,6 +96,8 @@ void DoubOrNoWindow::Show(const std::string& key, const Value& openParam, const 
   roles().Listen("TAB_LANGUAGE", *this, &DoubOrNoWindow::RefreshLanguage);
   if (explanation) explanation->isFirstTimeOpen(kHelpKey, kHelpRow, true);
   closing_ = false;
+  picks_.Forget();
+  collects_.Forget();
   const int64_t stars = openParam[0].As<std::optional<int64_t>>().value_or(0);
   const int64_t win = openParam[1].As<std::optional<int64_t>>().value_or(0);
   index = static_cast<int>(stars) + 1;
@@ -165,13 +167,17 @@ void DoubOrNoWindow::Pick(bool left) {
   request.set_iplayerid(AccountUtil::UserID());
   request.set_ireqindex(index);
   facade().SendNotification(COMPARE_REQ, Value(request));
+  picks_.Sent();
   EnablePokerBox(false);
   CancelCalls(kEnablePokerBox);
   CallLater(kEnablePokerBox, kButtonsBack, [this] { EnablePokerBox(true); });
 }
 
+// A pick's and a collect's replies are taken once, for the request that waits: another copy would double the
+// win again or close the window over the next pair.
 void DoubOrNoWindow::RecieveCompareResult(const pb::VP_CompareRes* res) {
   if (!res || closing_) return;
+  if (!picks_.Answered()) return Log::Warn("a pick's reply that no pick awaits");
   CancelCalls(kEnablePokerBox);
   if (res->iwinorlose() != 0) {
     AudioManager::Ins().play("windouble");
@@ -236,6 +242,7 @@ void DoubOrNoWindow::OnClickCollect() {
   pb::VP_CollectReq request;
   request.set_iplayerid(AccountUtil::UserID());
   facade().SendNotification(COLLECT_REQ, Value(request));
+  collects_.Sent();
   EnableCollectButton(false);
   CancelCalls(kEnableCollect);
   CallLater(kEnableCollect, kButtonsBack, [this] { EnableCollectButton(true); });
@@ -243,6 +250,7 @@ void DoubOrNoWindow::OnClickCollect() {
 
 void DoubOrNoWindow::RecieveCollectResult(const pb::VP_CollectRes* res) {
   if (!res || closing_) return;
+  if (!collects_.Answered()) return Log::Warn("a collect's reply that no collect awaits");
   CancelCalls(kEnableCollect);
   if (res->stwinchips().ilongvalue() > 0) AudioManager::Ins().play("coins2");
   SetCurRewards(res->stwinchips().ilongvalue());

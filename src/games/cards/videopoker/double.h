@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/cards/common/awaited.h"
 #include "ui/windows/base_window.h"
 
 namespace hall {
@@ -82,6 +83,8 @@ class DoubOrNoWindow : public BaseWindow {
   Ref<Object> stage_;
   int64_t currewards_ = 0;
   bool closing_ = false;
+  // The picks and the collect gone to the server whose replies are awaited.
+  Awaited picks_, collects_;
   std::array<int, 3> told_{};
 };
 

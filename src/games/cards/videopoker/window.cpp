@@ -238,7 +238,8 @@ void VideoPokerWindow::ShowVPbaseinfo(const pb::VP_JoinRes* res) {
   if (!res->has_stplayer()) return;
   CancelCalls();
   StopAllRoutines();
-  drawAsked_ = false;
+  bets_.Forget();
+  draws_.Forget();
   // The machine is laid again from the reply, so a win's show that this cut short is put away with its calls.
   if (popwinWindw) popwinWindw->object().SetActive(false);
   winFX_.Cancel();
@@ -348,11 +349,15 @@ void VideoPokerWindow::ConfirmBet() {
   request.mutable_stchips()->set_ilongvalue(curselectprice);
   request.set_ioper(kPlace);
   facade().SendNotification(BETIN_REQ, Value(request));
+  bets_.Sent();
 }
 
-// A reply that does not place a bet leaves the machine ready for another, rather than locked.
+// A reply that does not place a bet leaves the machine ready for another, rather than locked. Only the
+// reply to a bet that this machine placed deals: another would take the stake again and deal over the hand.
 void VideoPokerWindow::UpdateBetInfo(const pb::VP_ChipsRes* res) {
   if (!res) return;
+  if (!bets_.Answered())
+    return Log::Warn("a bet's reply of {} came with no bet placed", res->stchips().ilongvalue());
   CancelCalls(kEnableBet);
   CancelCalls(kEnableVaria);
   if (res->stchips().ilongvalue() <= 0 || res->ioper() != kPlace) {
@@ -448,7 +453,7 @@ void VideoPokerWindow::RequestChangePokers() {
   }
   CancelCalls(kEnableVaria);
   EnableVariaButton(false);
-  drawAsked_ = true;
+  draws_.Sent();
   facade().SendNotification(SENDCHANGECARD_REQ, Value(request));
   CallLater(kEnableVaria, kComeBackSeconds, [this] { EnableVariaButton(true); });
 }
@@ -466,8 +471,8 @@ void VideoPokerWindow::ClearHolds() {
 // win's show, and double or nothing, over a hand that was never played.
 void VideoPokerWindow::RecivevChangeCardResult(const pb::VP_ExchangeCardRes* res) {
   if (!res) return;
-  if (!drawAsked_) return Log::Warn("a draw's reply of hand {} came with no draw asked", res->iresult());
-  drawAsked_ = false;
+  if (!draws_.Answered())
+    return Log::Warn("a draw's reply of hand {} came with no draw asked", res->iresult());
   tempVPRes = res->iresult();
   userLevle = res->iusergrade();
   if (res->astcard_size() == 0) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "games/cards/common/awaited.h"
 #include "games/cards/common/card_table.h"
 #include "ui/effects/ui_fx.h"
 
@@ -149,7 +150,8 @@ class VideoPokerWindow : public CardTable {
   Ref<Object> stage_;
   HeldEffect winFX_;
   std::string variablePicture_;  // "bet" deals, "draw_poker" draws
-  bool drawAsked_ = false;       // a draw has gone to the server and its reply is awaited
+  // The bets and draws gone to the server whose replies are awaited.
+  Awaited bets_, draws_;
   int tipText_ = 0;
 };
 

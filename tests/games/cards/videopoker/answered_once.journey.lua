@@ -1,0 +1,37 @@
+-- The machine takes each answer once: a bet's reply that no bet asked for deals nothing and takes no chips, and
+-- with every answer sent twice a hand, its draw, a double won and the collect come out as the server's.
+local steps = require "games.cards.videopoker.steps"
+local face = steps.face
+
+steps.sit_down { cards = { face(1), face(1, 1), face(5), face(7, 1), face(7, 2), face(1, 2), face(1, 3), face(8) },
+                 doubles = { true } }
+local me = sandbox.account {}.id
+local before = steps.chips_of_the_sandbox()
+push("VideoPoker", "MSGID_VP_BET_RES", { iResultId = 10000, iPlayerID = me, iOper = 1, stChips = { iLongValue = 50000 },
+     astCard = { { iCardId = 1, iPaiMian = face(2) } } })
+wait(2)
+expect(text "Ground/MyChips/Count", steps.shown_chips(before))
+expect(text("Videopoker/Tips"):find("then deal") ~= nil, true)
+
+answer_twice "VideoPoker"
+steps.deal(1)
+wait(1)
+expect(text "Ground/MyChips/Count", steps.shown_chips(before - 10000))
+expect(steps.chips_of_the_sandbox(), before - 10000)
+steps.hold(1, 2)
+steps.draw()
+wait_for("WinPopup/Hand", 10)
+expect(text "WinPopup/Times", "x25")
+steps.wait_for_pair()
+expect(text "Doubleornothing/Win/Value", "250")
+tap "Doubleornothing/PickLeft"
+wait_for_text("Doubleornothing/Win/Value", "500")
+wait(1)
+expect(text "Doubleornothing/Win/Value", "500")
+steps.wait_for_pair()
+tap "Doubleornothing/Collect"
+wait_for_gone("Doubleornothing/PickLeft", 5)
+expect(steps.chips_of_the_sandbox(), before - 10000 + 500000)
+wait_for_text("Ground/MyChips/Count", steps.shown_chips(steps.chips_of_the_sandbox()))
+steps.wait_for_deal()
+answer_normally()

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <charconv>
+#include <optional>
 
 #include "core/services/baccarat_util.h"
 #include "engine/base/type.h"
@@ -10,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "games/cards/common/seated/account.h"
 #include "games/cards/gold_flower/rules.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/language/localised.h"
@@ -233,11 +234,11 @@ void GoldFlowerPlayer::Win() {
   CallLater("win", kWinShown, [this] { ShowPart(win, false); });
 }
 
+// The server's text as it stands, on the plate of a win ("5", "+5") or a loss; none for nothing won or lost.
 void GoldFlowerPlayer::ShowScore(const std::string& num) {
-  if (num == "0" || !result) return;
-  double value = 0;
-  std::from_chars(num.data(), num.data() + num.size(), value);
-  const bool won = value > 0;
+  const std::optional<int64_t> value = AccountThousandths(num);
+  if ((value && *value == 0) || !result) return;
+  const bool won = value.value_or(0) > 0;
   for (const auto& [part, shown] :
        {std::pair{"WinBg", won}, {"WinScore", won}, {"LoseBg", !won}, {"LoseScore", !won}}) {
     if (Object* piece = result->Find(part)) piece->SetActive(shown);

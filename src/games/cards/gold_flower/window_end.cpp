@@ -1,7 +1,6 @@
 // The comparison's presentation, the game over, the restart and every way out of the three-card table.
 #include <fmt/format.h>
 #include <algorithm>
-#include <charconv>
 
 #include "core/base/global_variable.h"
 #include "core/services/audio_manager.h"
@@ -9,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "games/cards/common/seated/account.h"
 #include "games/cards/common/seated/leaving.h"
 #include "games/cards/gold_flower/player.h"
 #include "games/cards/gold_flower/roles.h"
@@ -43,11 +43,8 @@ int64_t MinimumToPlayOn(int room) {
   }
 }
 
-double Number(const std::string& text) {
-  double value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
+// Whether a seat's result, as the server writes it ("5", "+5", "-2.5"), is a win.
+bool Won(const std::string& score) { return AccountThousandths(score).value_or(0) > 0; }
 
 }  // namespace
 
@@ -190,8 +187,8 @@ void GoldFlowerWindow::GameOver(const pb::GoldFlowerGameOverS2C* over) {
       if (!widget) continue;
       const std::string& score = scores->lgamescore(seat);
       widget->ShowScore(score);
-      if (seat == MySeat() && Number(score) > 0) AudioManager::Ins().play("GFwin");
-      if (!celebrated && Number(score) > 0) {
+      if (seat == MySeat() && Won(score)) AudioManager::Ins().play("GFwin");
+      if (!celebrated && Won(score)) {
         widget->Win();
         celebrated = true;
       }

@@ -12,7 +12,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/sprite.h"
-#include "games/cards/landlord/account.h"
+#include "games/cards/common/seated/account.h"
 #include "games/cards/landlord/dealing.h"
 #include "games/cards/landlord/game.h"
 #include "games/cards/landlord/player.h"

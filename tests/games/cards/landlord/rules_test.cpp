@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "games/cards/landlord/account.h"
+#include "games/cards/common/seated/account.h"
 #include "games/cards/landlord/card_types.h"
 
 namespace hall {

@@ -1,4 +1,4 @@
-#include "games/cards/landlord/account.h"
+#include "games/cards/common/seated/account.h"
 
 #include <fmt/format.h>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-// A settlement's win or loss as the server writes it, a signed decimal of whole chips ("-12.5"), read exactly
-// into thousandths, and shown with two decimals.
+// A seated table's win or loss as the server writes it, a signed decimal of whole chips ("-12.5", "+5"),
+// read exactly into thousandths, and shown with two decimals.
 #pragma once
 
 #include <cstdint>

@@ -31,7 +31,6 @@ using namespace LandlordNoti;
 
 constexpr char kBundle[] = "fightlandlordres";
 constexpr int kButtonGleam = 1048;
-constexpr int kBidTurn = 1, kDoubleTurn = 2, kPlayTurn = 3;
 constexpr int kFullLandlordHand = 20;
 constexpr float kDealtAfter = 2, kSortAfter = 2.5f, kSpringDelay = 1;
 constexpr int kSpringEffect = static_cast<int>(LandlordPokerType::Spring);
@@ -195,6 +194,11 @@ void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* da
   FightLandlordProxy* proxy = FightLandlordProxy::instance();
   if (proxy) proxy->RestoreDeal(*data);
   const bool running = data->igamestart();
+  // The snapshot is the server's: what it says of the deal stands, and the turn is the one it names.
+  dealing_ = running;
+  turns_.clear();
+  doubled_.clear();
+  landlordKnown_ = false;
   if (waittingObj) waittingObj->SetActive(!running);
   baseBet_ = data->basebet();
   ShowBaseBet();
@@ -225,6 +229,7 @@ void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* da
   turn.set_curscore(data->curscore());
   PlayerAllowOperateHandler(&turn);
   const bool known = std::ranges::any_of(data->playerdataarr(), &pb::LandlordsPlayerData::ilandlord);
+  landlordKnown_ = known;
   if (known && proxy) {
     for (const pb::LandlordsPlayerData& record : data->playerdataarr()) {
       if (record.ilandlord()) proxy->curLandlordUserId = record.userid();
@@ -250,6 +255,12 @@ void FightLandlordWindow::PlayerOnlineStatu(const pb::LandlordsPlayerStatusS2C* 
 
 void FightLandlordWindow::GameStartEvent(const pb::LandlordsGameStartS2C* package) {
   if (!package) return;
+  if (dealing_) return Log::Warn("a deal's start while a deal plays");
+  dealing_ = true;
+  turnKind_ = kBidTurn;
+  turns_ = {package->firstrob()};
+  doubled_.clear();
+  landlordKnown_ = false;
   steps().NewRound();
   hints_.Initial();
   if (waittingObj) waittingObj->SetActive(false);
@@ -290,6 +301,8 @@ void FightLandlordWindow::PlayerAllowOperateHandler(const pb::LandlordsAllowOper
   if (!seat) return;
   seat->ClearMyStatu();
   if (data->allowoperate() != kDoubleTurn) {
+    turnKind_ = data->allowoperate();
+    turns_ = {data->userid()};
     for (auto& [user, other] : userIdForPlayer) {
       if (other) other->CloseCountDown();
     }
@@ -316,6 +329,8 @@ void FightLandlordWindow::RobLandlordEnd(int userId) {
   FightLandlordProxy* proxy = FightLandlordProxy::instance();
   FightLandlordPlayer* landlord = SeatOf(userId);
   if (!proxy || !landlord) return;
+  // The bottom cards join the landlord's hand once.
+  if (std::exchange(landlordKnown_, true)) return Log::Warn("the landlord told again");
   landlord->UpdateHandPoker(proxy->curBasePoker, true, false);
   for (auto& [user, seat] : userIdForPlayer) {
     if (seat) seat->UpdateLandlordIdentity(user == userId);
@@ -331,6 +346,11 @@ void FightLandlordWindow::UpdateCurrentMultipleHandler(int multiple) {
   if (curMultipleTxt) curMultipleTxt->SetText(fmt::format("X{}", multiple));
 }
 
+// Whether the player's bid or play answers the turn of that kind that he holds, which then passes.
+bool FightLandlordWindow::TakeTurn(int userId, int kind) {
+  return turnKind_ == kind && turns_.erase(userId) > 0;
+}
+
 void FightLandlordWindow::PlayEffect(int key) {
   const auto found = dbEffectDict.find(key);
   if (found == dbEffectDict.end() || !found->second) return;
@@ -342,6 +362,9 @@ void FightLandlordWindow::PlayEffect(int key) {
 
 void FightLandlordWindow::GameOverHandler(const pb::LandlordsGameOverS2C* data) {
   if (!data) return;
+  // A deal ends once: its result counts once on the own chips.
+  if (!std::exchange(dealing_, false)) return Log::Warn("a deal's end with no deal in play");
+  turns_.clear();
   float delay = 0;
   if (std::ranges::any_of(data->accountdata(), &pb::LandlordsAccount::has_spring)) {
     PlayEffect(kSpringEffect);

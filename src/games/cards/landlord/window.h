@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -107,6 +108,15 @@ class FightLandlordWindow : public SeatedTable {
   void ShowBottomCards(bool faceUp, const std::vector<int>& cards);
   void PlayEffect(int key);
   void ShowBar(const Object* button, bool shown);
+
+  // What the deal in play lets happen once: the seats whose turn it is, whose bid or play the server tells
+  // once (another copy comes when the turn has passed), those that have doubled, whether the landlord is
+  // known, and whether the deal still plays (its start and its end are told once).
+  static constexpr int kBidTurn = 1, kDoubleTurn = 2, kPlayTurn = 3;  // what a turn allows
+  bool TakeTurn(int userId, int kind);
+  int turnKind_ = 0;
+  std::set<int> turns_, doubled_;
+  bool landlordKnown_ = false, dealing_ = false;
 
   LandlordPlayPokerMgr hints_;
   std::vector<HeldEffect> gleams_;

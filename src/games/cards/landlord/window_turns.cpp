@@ -60,10 +60,14 @@ void FightLandlordWindow::MultipleBtnOnClick(int index) {
   proxy->PlayerOperateReq(choice);
 }
 
+// A bid is taken from the seat whose turn it is, a double once from each seat: a copy changes nothing.
 void FightLandlordWindow::PlayerOperateResultHandler(const pb::LandlordsPlayerOperateS2C* package) {
   if (!package || package->result() != kResultSuccess) return;
   FightLandlordPlayer* seat = SeatOf(package->userid());
   if (!seat) return;
+  const bool taken = package->has_roboperate() ? TakeTurn(package->userid(), kBidTurn)
+                                               : doubled_.insert(package->userid()).second;
+  if (!taken) return Log::Warn("{}'s bid or double told again", package->userid());
   seat->CloseCountDown();
   if (package->userid() == AccountUtil::UserID()) {
     if (!robBankBtns.empty() && robBankBtns[0]) ShowBar(&robBankBtns[0]->object(), false);
@@ -147,10 +151,12 @@ void FightLandlordWindow::BuYaoBtnOnClick() {
   proxy->PlayerPlayPokerReq(pass);
 }
 
+// A play is taken from the seat whose turn it is: a copy, once the turn has passed, changes nothing.
 void FightLandlordWindow::PlayerPlayPokerHandler(const pb::LandlordsPlayerPlayPokerS2C* data) {
   if (!data) return;
   FightLandlordPlayer* seat = SeatOf(data->userid());
   if (!seat) return;
+  if (!TakeTurn(data->userid(), kPlayTurn)) return Log::Warn("{}'s play told again", data->userid());
   seat->CloseCountDown();
   const std::vector<int> cards(data->pokerid().begin(), data->pokerid().end());
   if (!cards.empty()) {

@@ -458,6 +458,11 @@ void LandlordTable::Finish(int winner) {
   }
   over.set_time(rules_.settleSeconds);
   SendToAll(MsgID::MSGID_LANDLORDS_GAME_OVER, over);
+  // A player who left during the deal and is still connected hears how it ended.
+  for (int seat = 0; seat < kSeats; ++seat) {
+    if (Real(seat) && seats_[seat].left)
+      server_.SendTo(*seats_[seat].account, MsgID::MSGID_LANDLORDS_GAME_OVER, over);
+  }
 
   phase_ = Phase::Settled;
   landlord_ = -1;

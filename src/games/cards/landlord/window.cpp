@@ -16,6 +16,7 @@
 #include "games/cards/landlord/dealing.h"
 #include "games/cards/landlord/game.h"
 #include "games/cards/landlord/player.h"
+#include "games/cards/landlord/plays_on.h"
 #include "games/cards/landlord/roles.h"
 #include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
@@ -403,7 +404,13 @@ void FightLandlordWindow::GameOverHandler(const pb::LandlordsGameOverS2C* data) 
 }
 
 void FightLandlordWindow::ExitRoomHandler(int userId) {
-  if (userId == AccountUtil::UserID()) return LeaveSeated();
+  // Left in the middle of a deal, the seat plays on: the lobby hears of the deal's end and says what it
+  // brought.
+  if (userId == AccountUtil::UserID()) {
+    if (!dealing_) return LeaveSeated();
+    LandlordDealPlaysOn::Start();
+    return LeaveSeated(false);
+  }
   // Between deals the seat of a player who left is free at once.
   FightLandlordProxy* proxy = FightLandlordProxy::instance();
   if (proxy && proxy->iGameStart) return;

@@ -8,10 +8,10 @@
 
 namespace hall {
 
-void LeaveToLobby(Component& table) {
+void LeaveToLobby(Component& table, bool closeConnection) {
   AudioManager::Ins().stopAll();
   table.StopAllRoutines();
-  facade().SendNotification(NotiConst::fightendEvent);
+  if (closeConnection) facade().SendNotification(NotiConst::fightendEvent);
   SceneChange::Ins().GameToLobbyScene();
 }
 

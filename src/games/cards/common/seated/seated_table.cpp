@@ -4,10 +4,10 @@
 
 namespace hall {
 
-void SeatedTable::LeaveSeated() {
+void SeatedTable::LeaveSeated(bool closeConnection) {
   StopJoining();
   steps_.NewRound();
-  LeaveToLobby(*this);
+  LeaveToLobby(*this, closeConnection);
 }
 
 }  // namespace hall

@@ -14,8 +14,9 @@ class SeatedTable : public CardTable {
 
   // The background changes nothing: the server keeps the seat, and the return joins again.
   void QuitRoomReq() override {}
-  // Leaves for the lobby: every sound stops, the table's routines end, the game connection closes.
-  void LeaveSeated();
+  // Leaves for the lobby: every sound stops, the table's routines end, the game connection closes unless
+  // `closeConnection` is false.
+  void LeaveSeated(bool closeConnection = true);
 
  protected:
   RoundSteps& steps() { return steps_; }

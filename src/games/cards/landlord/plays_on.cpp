@@ -1,0 +1,73 @@
+#include "games/cards/landlord/plays_on.h"
+
+#include "core/base/app_facade.h"
+#include "core/base/global_variable.h"
+#include "core/base/noti_const.h"
+#include "core/services/chip_format.h"
+#include "engine/base/log.h"
+#include "games/cards/common/seated/account.h"
+#include "lobby/data/account_util.h"
+#include "lobby/signin/public_proxy.h"
+#include "ui/language/lan_util.h"
+#include "ui/windows/prompts.h"
+
+namespace hall {
+
+// A game connection made for any table, this one's again included, ends the wait without a word: the table
+// that it is for shows what is going on. This one lost ends it too.
+class LandlordDealPlaysOnMediator : public Mediator {
+ public:
+  static constexpr char NAME[] = "LandlordDealPlaysOnMediator";
+
+  explicit LandlordDealPlaysOnMediator(LandlordDealPlaysOn& watch) : Mediator(NAME) {
+    Listen(NotiConst::game_connect_success, [&watch] { watch.End(0, 0, false); });
+    for (const char* lost : {NotiConst::game_connect_break, NotiConst::game_connect_failure,
+                             NotiConst::game_connect_timeout, NotiConst::game_ping_timeout})
+      Listen(lost, [&watch] { watch.End(LandlordDealPlaysOn::kUnansweredText, 0, true); });
+  }
+};
+
+void LandlordDealPlaysOn::Start() {
+  LandlordDealPlaysOn& watch = facade().RegisterProxy<LandlordDealPlaysOn>();
+  watch.waiting_ = true;
+  facade().RegisterMediator<LandlordDealPlaysOnMediator>(watch);
+}
+
+bool LandlordDealPlaysOn::Waiting() {
+  const auto* watch = facade().RetrieveProxy<LandlordDealPlaysOn>();
+  return watch && watch->waiting_;
+}
+
+void LandlordDealPlaysOn::OnRegister() {
+  Handle(game(), MsgID::MSGID_LANDLORDS_GAME_OVER, &LandlordDealPlaysOn::Over);
+}
+
+void LandlordDealPlaysOn::Over(Received<pb::LandlordsGameOverS2C> over) {
+  if (!over || !waiting_) return;
+  for (const pb::LandlordsAccount& entry : over->accountdata()) {
+    if (entry.userid() != AccountUtil::UserID()) continue;
+    const int64_t result = AccountThousandths(entry.account()).value_or(0);
+    return End(result > 0 ? kWonText : kLostText, result, true);
+  }
+  End(kUnansweredText, 0, true);
+}
+
+// What the deal brought shows at once in the lobby, or once its page shows; that its end did not come shows
+// there next.
+void LandlordDealPlaysOn::End(int textId, int64_t amount, bool close) {
+  if (!waiting_) return;
+  waiting_ = false;
+  UnhandleAll();
+  if (textId == kUnansweredText) {
+    ToastInLobby(LanUtil::getValue(textId));
+  } else if (textId != 0) {
+    std::string words = LanUtil::getValue(textId, ChipFormat::Exact(amount < 0 ? -amount : amount));
+    Log::Info("the deal left in play: {}", words);
+    globals().IsLobby() ? ShowToast(std::move(words)) : ToastInLobby(std::move(words));
+    // The lobby's figures follow at once: the server's own.
+    PublicProxy::Ins().sendShortDataReq();
+  }
+  if (close) facade().SendNotification(NotiConst::fightendEvent);
+}
+
+}  // namespace hall

@@ -12,6 +12,7 @@
 #include "games/fishing/catchfish/game.h"
 #include "games/fishing/catchfish/seat.h"
 #include "games/fishing/catchfish/window.h"
+#include "games/fishing/common/buffs/held_catches.h"
 #include "games/fishing/common/seat/mirroring.h"
 #include "games/fishing/common/view/brief_effect.h"
 #include "games/fishing/common/view/plane.h"
@@ -43,10 +44,6 @@ constexpr std::pair<int, Color> kTextColors[] = {{0, Color::Bytes(245, 128, 78)}
 
 }  // namespace
 
-int64_t AddPrize(int64_t chips, int64_t prize) {
-  return prize < 0 || chips > std::numeric_limits<int64_t>::max() - prize ? chips : chips + prize;
-}
-
 void CatchShow::Present(const pb::CatchFish_RemoveFishRes& push, CatchFishPlayer& catcher,
                         CatchFishWindow& window) {
   FishingGame& game = catcher.getController();
@@ -55,7 +52,7 @@ void CatchShow::Present(const pb::CatchFish_RemoveFishRes& push, CatchFishPlayer
     const SeaFish* fish = game.sea().GetFish(info.fishgid());
     if (!fish) continue;
     anyFound = true;
-    catcher.refreshChip(AddPrize(catcher.chips(), info.getchip()));
+    catcher.refreshChip(AddWinnings(catcher.chips(), info.getchip()));
     if (!fish->getAction()) continue;
 
     if (fish->kind() != FishKind::kSmall) ShowFishTip(*fish, info.getchip(), catcher);

@@ -22,9 +22,6 @@ class FishingSeat;
 class Label;
 class SeaFish;
 
-// The sum, or `chips` alone when the prize is negative or too large to add.
-int64_t AddPrize(int64_t chips, int64_t prize);
-
 class CatchShow : public Component {
  public:
   // Before the sea takes the fish away. One that is not in it is passed over, with its prize.

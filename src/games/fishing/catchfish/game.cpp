@@ -8,6 +8,7 @@
 #include "games/fishing/catchfish/catch_show.h"
 #include "games/fishing/catchfish/fish.h"
 #include "games/fishing/catchfish/window.h"
+#include "games/fishing/common/buffs/held_catches.h"
 #include "protocol/games/fishing.pb.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "resources/tables/table_manager.h"
@@ -44,7 +45,8 @@ FishingSetup CatchFishGame::Constants() {
           .skills = &tables().catchFishSkillList,
           .buffs = &tables().catchFishBuffList,
           .lockedHit = Volley::LockedHit::FlyOn,
-          .lockedReach = Volley::LockedReach::AsAnyBullet};
+          .lockedReach = Volley::LockedReach::AsAnyBullet,
+          .shortOfChips = ShortOfChips::AtTheShot};
 }
 
 FishManager& CatchFishGame::AddFishManager(Object& holder) { return holder.AddComponent<CFFishMgr>(); }
@@ -85,7 +87,7 @@ void CatchFishGame::DeleteFish(const pb::CatchFish_RemoveFishRes& push) {
   const rows::BuffRow* timed = setup().BuffRowOfType(FishTag::kTimedBuff);
   int64_t sum = 0;
   for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
-    if (byBuff) sum = AddPrize(sum, info.getchip());
+    if (byBuff) sum = AddWinnings(sum, info.getchip());
     if (timed && info.specialtype() == FishTag::kTimedBuff) {
       ui()->ShowTipBuff(FishTag::kTimedBuff, push.iplayerid(), 0, static_cast<int>(timed->ffxtiem()));
     }

@@ -49,6 +49,7 @@ FishingSetup JinChanGame::Constants() {
           .returnWaitsForShots = false,
           .shotsFromSeatPoints = true,
           .showsNoMoney = false,
+          .shortOfChips = ShortOfChips::ToldAtThePress,
           .offlineSwitch = "JinChan"};
 }
 

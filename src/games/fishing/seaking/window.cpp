@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
 #include "engine/widgets/widget.h"
+#include "games/fishing/common/buffs/held_catches.h"
 #include "games/fishing/common/lineage/seat.h"
 #include "games/fishing/common/view/plane.h"
 #include "games/fishing/common/window/flying_chips.h"
@@ -56,7 +57,7 @@ void SeaKingWindow::ShowChipsGet(int playerid, int64_t chips, const SeaFish& fis
   showFlyText(chips, Turned(jump), *seat);
   ShowFlyChip(catchLayer(), fish.data().szchippath(), *seat, jump);
   showGetFishFx(fish.data().igetfxid(), fish.position());
-  seat->refreshChip(seat->chips() + std::max<int64_t>(0, chips));
+  seat->refreshChip(AddWinnings(seat->chips(), chips));
 }
 
 void SeaKingWindow::Describe(Type<SeaKingWindow>& type) {

@@ -52,7 +52,7 @@ end
 local grouper = steps.place(steps.GROUPER, 400, 260)
 steps.shoot(400, 260)
 wait_for "SeaKingWindow/Seat0/BigTips/Plate"
--- A big tip and the mega-win show their figures with two decimals, the mega-win's in thousands.
+-- A big tip and the mega-win show their figures with two decimals, the mega-win the boss's big tip's figure.
 wait_for_text("SeaKingWindow/Seat0/BigTips/Prize", "1000.00")
 wait(0.3)
 shot "seaking/big-tip"
@@ -66,6 +66,9 @@ tap "Skills/Auto"
 wait(2.2)
 local mega = text "SKMegaWin/Prize"
 assert(mega:match "^%d+%.%d%d$" and mega ~= "0.00", "the mega-win shows " .. mega)
+local tip_figures = {}
+for _, prize in ipairs(find_all "SeaKingWindow/Seat0/BigTips/Prize") do tip_figures[text(prize)] = true end
+assert(tip_figures[mega], "the mega-win's " .. mega .. " is the figure of no big tip")
 hold("Skills/Lock", 1.2)
 wait_for_gone("SKMegaWin", 8)
 wait(1)

@@ -43,7 +43,7 @@ void BirdWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data) {
   if (!seat) return;
   const Flock& flock = this->flock();
   // Every amount counts, also that of a bird which is no longer in sight.
-  seat->refreshChip(seat->chips() + SumOfChips(data));
+  seat->refreshChip(AddWinnings(seat->chips(), SumOfChips(data)));
   const bool summed = std::ranges::count(flock.summedTags, data.tag()) > 0;
   float totalMultiple = 0;
   int64_t total = 0;

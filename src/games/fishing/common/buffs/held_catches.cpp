@@ -40,6 +40,12 @@ int64_t SumOfChips(const pb::CatchFish_RemoveFishRes& push) {
   return sum;
 }
 
+int64_t AddWinnings(int64_t chips, int64_t won) {
+  if (won <= 0) return chips;
+  return chips > std::numeric_limits<int64_t>::max() - won ? std::numeric_limits<int64_t>::max()
+                                                           : chips + won;
+}
+
 std::vector<Stroke> WideLightning(Random& chance) {
   std::vector<Stroke> strokes;
   strokes.reserve(kColumns * kRows * kLinesEach);

@@ -41,6 +41,9 @@ class HeldCatches {
 
 // What a catch pays in all, short of an amount too large to add.
 int64_t SumOfChips(const pb::CatchFish_RemoveFishRes& push);
+// Chips with what a catch won added, held at the top of the 64-bit range rather than past it; an
+// amount below 0 adds nothing.
+int64_t AddWinnings(int64_t chips, int64_t won);
 
 struct Stroke {
   Vec2 from, to;

@@ -229,7 +229,7 @@ void LineageWindow::ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data
   LineageGame& game = this->game();
   const Lineage& rules = lineage();
   // Every amount counts, also that of a fish which is no longer in sight.
-  seat->refreshChip(seat->chips() + SumOfChips(data));
+  seat->refreshChip(AddWinnings(seat->chips(), SumOfChips(data)));
   bool origin = false;
   for (const pb::CatchFish_CatchInfo& info : data.listcatch()) {
     const SeaFish* fish = game.sea().GetFish(info.fishgid());
@@ -444,13 +444,19 @@ void LineageWindow::ShowMegaWin(int64_t chips) {
                      fmt::format("flicker{}", The<Random>().Range(1, kFlickers + 1))));
                }
              }
+             // It rolls to the figure that the catch's big tip shows.
              if (auto* number = effect.GetComponentInChildren<UINumberChange>()) {
-               Roll(*number, std::clamp<int64_t>(chips, 0, kLargestShown), kMegaWinRollSeconds);
+               Roll(*number, std::clamp<int64_t>(chips, 0, kLargestShown) * BigTipScale(),
+                    kMegaWinRollSeconds);
              }
              AudioManager::Ins().play("MegaBigWinBackground");
            },
        .renews = true,
        .ends = [] { AudioManager::Ins().stop("MegaBigWinBackground"); }});
+}
+
+int64_t LineageWindow::BigTipScale() const {
+  return lineage().bigTipTimesScale ? static_cast<int64_t>(GlobalVariable::ChipsScale) : int64_t{1};
 }
 
 void LineageWindow::LoadBigTip(int seatindex, const std::string& tipname, int64_t chips) {
@@ -466,9 +472,7 @@ void LineageWindow::LoadBigTip(int seatindex, const std::string& tipname, int64_
   if (!IsBundleName(tipname)) return Log::Warn("no tip may be named \"{}\"", tipname);
   KResourceManager::Instanse().LoadFromBundle(
       *this, CatchFishUtils::FISH_RES_ROOT + tipname, controller().setup().bundle,
-      [this, root, seatindex, chips,
-       scale = lineage().bigTipTimesScale ? static_cast<int64_t>(GlobalVariable::ChipsScale)
-                                          : int64_t{1}](Object* prototype) {
+      [this, root, seatindex, chips, scale = BigTipScale()](Object* prototype) {
         if (!prototype || !root) return Log::Error("LoadFishMesh() no callback found.");
         Object& tip = prototype->Clone(root);
         tip.ResetTransform();

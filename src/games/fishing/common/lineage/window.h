@@ -92,6 +92,8 @@ class LineageWindow : public FishingWindow {
   void OnUpdate() override;
 
  private:
+  // What a big tip's figure is, and a mega-win's, for an amount: the amount times this.
+  int64_t BigTipScale() const;
   void DrawLine(int effect, Vec2 from, Vec2 to);
   void ShowMegaWin(int64_t chips);
   void LayOutTips(Object& root, int seat);

@@ -19,6 +19,18 @@ namespace SkillType {
 inline constexpr int kAutoFire = 1, kSpeed = 2, kLock = 3, kPassiveLock = 4;
 }
 
+// How the own seat meets a press that its chips do not pay for.
+enum class ShortOfChips {
+  // Its frame step takes no input while the price is not covered: the no-money sign says why.
+  Quietly,
+  // The step stops only below the weapon's cost level, read as a plain number of chips, so that the press
+  // reaches the shot, which the toast refuses at every try.
+  AtTheShot,
+  // The step takes no input, and a press on the sea is answered by the toast, at most once a fire interval:
+  // for a game whose cannon shows no sign.
+  ToldAtThePress,
+};
+
 // Whether a name from a table or a message may name a resource of the game's bundle: neither empty nor
 // absolute, nor climbing out of it.
 bool IsBundleName(std::string_view name);
@@ -86,6 +98,7 @@ struct FishingSetup {
   bool shotsFromSeatPoints = false;
   // Whether a cannon that the chips no longer pay for gives way to its sign, and drops the seat's lock.
   bool showsNoMoney = true;
+  ShortOfChips shortOfChips = ShortOfChips::Quietly;
   // Whether the player's auto-fire is told to the server, with each shot and by the skill's own request, and
   // every seat shows whose shots come by themselves.
   bool reportsAutoFire = false;

@@ -134,13 +134,22 @@ void FishingSeat::OnUpdate() {
     return DrawLineToLockFish();
   }
   FollowMoney();
-  if (mainPlayer_) {
-    // Short of a shot's price the player's input waits without a word, as the no-money sign shows; a fire
-    // storm's shots are free.
-    if (!HasEnoughMoney()) return DrawLineToLockFish();
-    FollowPointer();
-  }
+  if (mainPlayer_ && !RefusesInputForMoney()) FollowPointer();
   DrawLineToLockFish();
+}
+
+// Short of a shot's price, whether the player's input waits this frame, and the word said of it; a fire
+// storm's shots are free.
+bool FishingSeat::RefusesInputForMoney() {
+  switch (controller_->setup().shortOfChips) {
+    case ShortOfChips::Quietly: return !HasEnoughMoney();
+    case ShortOfChips::AtTheShot: return chips() < weapon_->getData()->ibulletcost();
+    case ShortOfChips::ToldAtThePress:
+      if (HasEnoughMoney()) return false;
+      if (The<Input>().IsPointerHeld() && !PointerHoldsControl()) RefuseShot(kTooPoorText);
+      return true;
+  }
+  return false;
 }
 
 void FishingSeat::FollowMoney() {

@@ -101,6 +101,7 @@ class FishingSeat : public Component {
  private:
   void FollowMoney();
   void FollowPointer();
+  bool RefusesInputForMoney();
   bool PointerHoldsControl();
   void SendShot(Vec2 target, const SeaFish* locked);
   Vec2 ServerGunPoint() const;

@@ -42,8 +42,11 @@ void LineageGame::HoldFire() {
 
 void LineageGame::DeleteFish(const pb::CatchFish_RemoveFishRes& push) {
   if (!ui()) return;
-  // A buff's catch that takes nothing is an ordinary one.
-  lineage().IsBuff(push.tag()) && push.listcatch_size() > 0 ? HoldCatch(push) : CatchAtOnce(push);
+  const Lineage& rules = lineage();
+  const bool held =
+      rules.IsBuff(push.tag()) &&
+      (push.listcatch_size() > 0 || (rules.heldWhenEmptyTag != 0 && push.tag() == rules.heldWhenEmptyTag));
+  held ? HoldCatch(push) : CatchAtOnce(push);
 }
 
 void LineageGame::CatchAtOnce(const pb::CatchFish_RemoveFishRes& push) {

@@ -97,6 +97,9 @@ struct Lineage {
   bool turnedFigureRisesPast = false;
   // Whether the tip of a small catch names its amount.
   bool smallTipShowsChips = true;
+  // A buff whose catch is held and shown by its tip even when it takes nothing, with 0 on the tip; other
+  // buffs' catches that take nothing are ordinary ones. 0 for none.
+  int heldWhenEmptyTag = 0;
   // The buffs' catches, where they are not simply tags 1 to `lastBuffTag`.
   std::span<const HeldRule> heldRules;
   // The spawn tags whose arrival has a tip, each with the number of its picture, where they are not tags 1

@@ -93,6 +93,8 @@ void FishingGame::SendJoinRoomReq() {
 }
 
 void FishingGame::JoinRoomRes(const pb::CatchFish_JoinRoomRes& reply) {
+  // The room is shown once for each join: a repeat of its answer changes nothing.
+  if (join_.answered()) return Log::Warn("a join reply that no join waits for is left alone");
   join_.Answered();
   Log::Info("加入捕鱼房间");
   CatchFishUtils::SetServerTicks(std::clamp<int64_t>(reply.serverticks(), 0, INT64_MAX / 2));

@@ -45,18 +45,20 @@ void FishingProxy::OnRegister() {
          &Self::Relay<pb::CatchFish_ChangeAllFishPlaySpeed, CHANGE_ALL_FISH_PLAYSPEED>);
   Handle(game(), MSGID_CATCHFISH_USE_SKILL_RES, &Self::PlayerUseSkillRes);
   Handle(game(), MSGID_CATCHFISH_LOCK_FISH_RES,
-         &Self::Relay<pb::CatchFish_PlayerLockFishRes, PLAYER_LOCKFISH_RES>);
+         &Self::RelayAnswer<pb::CatchFish_PlayerLockFishRes, PLAYER_LOCKFISH_RES,
+                            MSGID_CATCHFISH_LOCK_FISH_RES>);
   Handle(game(), MSGID_CATCHFISH_ASYNC_FISHES_RES, &Self::Relay<pb::CatchFish_AsyncFishesRes, ASYNC_FISHES>);
   if (!setup_.specialWeapons) return;
   Handle(game(), MSGID_CATCHFISH_SUPER_FIRE_RES,
-         &Self::Relay<pb::CatchFish_PlayerSuperFireRes, SUPERFIRE_RES>);
+         &Self::RelayAnswer<pb::CatchFish_PlayerSuperFireRes, SUPERFIRE_RES, MSGID_CATCHFISH_SUPER_FIRE_RES>);
   Handle(game(), MSGID_CATCHFISH_SUPER_BGIN_RES, &Self::Relay<pb::CatchFish_SuperBeginRes, SUPERFIRE_BEGIN>);
   Handle(game(), MSGID_CATCHFISH_SUPER_BOMB_RES, &Self::Relay<pb::CatchFish_SuperBombRes, SUPERFIRE_BOMB>);
   Handle(game(), MSGID_CATCHFISH_FIRE_STROM_RES, &Self::OnFireStormEvent);
   Handle(game(), MSGID_CATCHFISH_ELECSTORM_BGIN_RES,
          &Self::Relay<pb::CatchFish_ElectromBeginRes, ELECTSTORMFIRE_RES>);
   Handle(game(), MSGID_CATCHFISH_ELECSTORM_FIRE_RES,
-         &Self::Relay<pb::CatchFish_PlayerElectromFireRes, ELECTSTORMSTARTFIRE_RES>);
+         &Self::RelayAnswer<pb::CatchFish_PlayerElectromFireRes, ELECTSTORMSTARTFIRE_RES,
+                            MSGID_CATCHFISH_ELECSTORM_FIRE_RES>);
   Handle(game(), MSGID_CATCHFISH_ATTACKFISH_ATTACK_RES, &Self::Relay<pb::SASeaKingFishAttack, FISH_ATTACK>);
 }
 
@@ -77,11 +79,32 @@ void FishingProxy::OnFireStormEvent(Received<pb::SASeaKingFireStorm> push) {
 }
 
 void FishingProxy::OnPlayerSuperFireReq(const pb::Message& request) {
+  Asked(MsgID::MSGID_CATCHFISH_SUPER_FIRE_RES);
   game().SendMsg(MsgID::MSGID_CATCHFISH_SUPER_FIRE_REQ, request);
 }
 
 void FishingProxy::OnPlayerElecStormReq(const pb::Message& request) {
+  Asked(MsgID::MSGID_CATCHFISH_ELECSTORM_FIRE_RES);
   game().SendMsg(MsgID::MSGID_CATCHFISH_ELECSTORM_FIRE_REQ, request);
+}
+
+void FishingProxy::Asked(MsgID reply, int kind) { ++awaited_[{reply, kind}]; }
+
+bool FishingProxy::Answers(int playerId, MsgID reply, int kind) {
+  if (playerId != AccountUtil::UserID()) return true;
+  const auto waiting = awaited_.find({reply, kind});
+  if (waiting == awaited_.end() || waiting->second == 0) {
+    Log::Warn("a reply {} ({}) that no request waits for is left alone", static_cast<int>(reply), kind);
+    return false;
+  }
+  --waiting->second;
+  return true;
+}
+
+template <class Message, const char* kNotification, MsgID kReply>
+void FishingProxy::RelayAnswer(Received<Message> reply) {
+  if (reply && !Answers(reply->playerid(), kReply)) return;
+  Relay<Message, kNotification>(std::move(reply));
 }
 
 FishingSimulator* FishingProxy::Offline() const {
@@ -95,6 +118,7 @@ FishingSimulator* FishingProxy::Offline() const {
 void FishingProxy::OnJoinRoomReq(const pb::Message& request) {
   Log::Info("OnJoinRoomReq");
   const auto* join = dynamic_cast<const pb::CatchFish_JoinRoomReq*>(&request);
+  awaited_.clear();
   if (FishingSimulator* simulator = Offline()) return join ? simulator->JoinRoomRequest(*join) : void();
   game().SendMsg(MsgID::MSGID_CATCHFISH_JOIN_ROOM_REQ, request);
 }
@@ -105,6 +129,7 @@ void FishingProxy::OnQuitRoomReq(const pb::Message& request) {
 
 void FishingProxy::OnPlayerFireReq(const pb::Message& request) {
   const auto* shot = dynamic_cast<const pb::CatchFish_PlayerFireReq*>(&request);
+  Asked(MsgID::MSGID_CATCHFISH_PLAYER_FIRE_RES);
   if (FishingSimulator* simulator = Offline()) return shot ? simulator->PlayerFireRequest(*shot) : void();
   game().SendMsg(MsgID::MSGID_CATCHFISH_PLAYER_FIRE_REQ, request);
 }
@@ -114,10 +139,13 @@ void FishingProxy::OnSpawnFishRes(const pb::CatchFish_SpawnFishRes& push) {
 }
 
 void FishingProxy::OnPlayerLockFishReq(const pb::Message& request) {
+  Asked(MsgID::MSGID_CATCHFISH_LOCK_FISH_RES);
   game().SendMsg(MsgID::MSGID_CATCHFISH_LOCK_FISH_REQ, request);
 }
 
 void FishingProxy::PlayerUseSkillReq(const pb::Message& request) {
+  if (const auto* skill = dynamic_cast<const pb::CatchFish_PlayerUseSkillReq*>(&request))
+    Asked(MsgID::MSGID_CATCHFISH_USE_SKILL_RES, skill->skillid());
   game().SendMsg(MsgID::MSGID_CATCHFISH_USE_SKILL_REQ, request);
 }
 
@@ -134,10 +162,12 @@ void FishingProxy::OnQuitRoomRes(const pb::CatchFish_QuitRoomRes& reply) {
 }
 
 void FishingProxy::OnPlayerFireRes(const pb::CatchFish_PlayerFireRes& reply) {
+  if (!Answers(reply.playerid(), MsgID::MSGID_CATCHFISH_PLAYER_FIRE_RES)) return;
   if (reply.ret() == kResultSuccess) facade().SendNotification(PLAYER_FIRE_RES, reply);
 }
 
 void FishingProxy::PlayerUseSkillRes(const pb::CatchFish_PlayerUseSkillRes& reply) {
+  if (!Answers(reply.playerid(), MsgID::MSGID_CATCHFISH_USE_SKILL_RES, reply.skillid())) return;
   // Whoever's auto-fire it is, and whatever the server says of it.
   if (setup_.reportsAutoFire && reply.skillid() == SkillType::kAutoFire)
     facade().SendNotification(AUTO_ATTACK, reply);

@@ -1,0 +1,75 @@
+-- A reply answers one request, once. At Fishing and at Moon Toad Lagoon: replies of the player's own that no
+-- request waits for (a rapid fire granted, a lock, a shot's balance, a room) change nothing; then, with every
+-- answer sent twice, the player shoots, catches, locks and switches the skills on and off, and the seat ends
+-- with the server's balance and the switches as the server left them.
+local SKILL, LOCK = "MSGID_CATCHFISH_USE_SKILL_REQ", "MSGID_CATCHFISH_LOCK_FISH_REQ"
+
+local tables = {
+  { game = { window = "CatchFish", control = "catchfish", mode = "CatchFish", cannon = "CatchFishCannon" },
+    small = 2, big = 11, rapid = "Skills/Rapid", aim = "Reticle0" },
+  { game = { window = "NewJinChanWindow", control = "newjinchan", mode = "NewJinChan", cannon = "NewJinChanCannon" },
+    small = 0, big = 18, rapid = "Skills/Rush", aim = "NewJinChanWindow/Aim0", sweep = 6 },
+}
+
+local function unasked(at, me)
+  local mode, window = at.game.mode, at.game.window
+  local chips = text(window .. "/Seat0/Player/Chips")
+  push(mode, "MSGID_CATCHFISH_USE_SKILL_RES", { playerID = me.id, skillID = 2, ret = 1 })
+  push(mode, "MSGID_CATCHFISH_PLAYER_FIRE_RES", { ret = 0, weaponID = 0, playerID = me.id, angle = 1,
+                                                  lockFishID = -1, bulletCost = 5 })
+  local _, gid = at.steps.place(at.big, 800, 450)
+  push(mode, "MSGID_CATCHFISH_LOCK_FISH_RES", { playerID = me.id, fishGID = gid })
+  push(mode, "MSGID_CATCHFISH_JOIN_ROOM_RES", { iResultId = 0, iRoomId = 1, astPlayers = {}, serverTicks = 1 })
+  wait(1)
+  expect(shown(at.rapid .. "/On"), false)
+  expect(shown(at.aim), false)
+  expect(text(window .. "/Seat0/Player/Chips"), chips)
+  assert(shown(window .. "/Seat0/" .. at.game.cannon), "the seat is gone")
+end
+
+local function twice(at)
+  local steps = at.steps
+  answer_twice(at.game.mode)
+  sandbox[at.game.control] { luck = 10000 }
+  for _ = 1, 3 do
+    local fish = steps.place(at.small, 640, 400)
+    steps.shoot(640, 400)
+    wait_for_gone(fish, 6)
+  end
+  sandbox[at.game.control] { luck = 0 }
+  local _, gid = steps.place(at.big, 800, 450)
+  tap "Skills/Lock"
+  expect(wait_for_sent(LOCK), { fishGID = gid })
+  wait_for(at.aim)
+  tap(at.rapid)
+  wait_for(at.rapid .. "/On")
+  wait(1)
+  assert(shown(at.rapid .. "/On"), "the second answer switched rapid fire off")
+  tap(at.rapid)
+  wait_for_gone(at.rapid .. "/On")
+  wait(1)
+  expect(shown(at.rapid .. "/On"), false)
+  tap "Skills/Lock"
+  expect(wait_for_sent(LOCK), { fishGID = -1 })
+  wait_for_gone(at.aim)
+  wait_for_gone("Bullets/Bullets_*", 25)
+  wait(1)
+  answer_normally()
+  steps.expect_chips_of_the_sandbox()
+end
+
+-- As one who has been at Fishing before, so that its help stays shut.
+preferences { CatchFishDesc = 1 }
+sign_in_as_guest()
+for _, at in ipairs(tables) do
+  at.steps = require "games.fishing.steps"(at.game)
+  sandbox[at.game.control] { calm = true, luck = 0 }
+  enter_game(at.game.mode)
+  wait_for(at.game.window .. "/Seat0/" .. at.game.cannon)
+  wait(at.sweep or 0.5)
+  local me = sandbox.account {}
+  unasked(at, me)
+  twice(at)
+  tap(at.game.window .. "/Back")
+  wait_for_lobby()
+end

@@ -83,7 +83,7 @@ return function(words, suffix)
   sandbox.seaking_event { name = "tide" }
   wait(3.5)
   only(MEGA_WIN, { SEA_TURNS })
-  wait_for_text(MEGA_WIN .. "/Prize", "90.00")
+  wait_for_text(MEGA_WIN .. "/Prize", "90000.00")
   shot("seaking/mega-win-then-tide-" .. suffix)
   wait_for(SEA_TURNS, 3)
   only(SEA_TURNS, { MEGA_WIN })

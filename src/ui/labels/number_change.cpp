@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/base/global_variable.h"
 #include "core/base/number_text.h"
 #include "core/services/catch_fish_utils.h"
+#include "core/services/chip_format.h"
 #include "engine/base/type.h"
 
 namespace hall {
@@ -115,6 +117,8 @@ std::string UINumberChange::ToString() const {
   const std::string amount = PlainAmount();
   if (eType == NumberType::VALUE) {
     if (fCurrent_ == 0) return "0";
+    if (strFormat == kDigits)
+      return ChipFormat::Digits(fCurrent_ / static_cast<int64_t>(GlobalVariable::ChipsScale));
     if (!grouped && strFormat != "f0") return amount;
     const std::string text = CatchFishUtils::ConvertFloatNum(amount);
     return grouped ? text : text.substr(0, text.find('.'));

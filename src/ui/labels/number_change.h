@@ -16,8 +16,10 @@ class UINumberChange : public Component {
  public:
   using Callback = Owned<void()>;
 
-  // "1,234.56". Besides, "f0" gives "1,234", and any other format "1234.56".
+  // "1,234.56". Besides, "f0" gives "1,234", `kDigits` the whole chips in plain digits, "1234", and any other
+  // format "1234.56".
   static constexpr char kGrouped[] = "###,###";
+  static constexpr char kDigits[] = "D";
 
   NumberType eType = NumberType::VALUE;
   Ref<Label> UIText;

@@ -228,7 +228,16 @@ return function(game)
     wait_for_gone(big_one, 6)
     wait(0.5)
     assert(shown(at .. "/Me"), "You are here is gone already")
+    steps.expect_small_tip_whole(at)
     shot(name)
+  end
+
+  -- The small tip's words or amount lie inside its card, clear of its edge.
+  function steps.expect_small_tip_whole(at)
+    local card = layout_box(game.window, find(at .. "/SmallFish/Card"))
+    local words = layout_box(game.window, find(at .. "/SmallFish/Prize"))
+    local inside = words[1] >= card[1] and words[3] <= card[3] and words[2] >= card[2] and words[4] <= card[4]
+    assert(inside, ("the small tip's words %s stand out of its card %s"):format(describe(words), describe(card)))
   end
 
   -- What each seat keeps for its own on the screen, by seat: its card, its cannon's base and price, or, while it

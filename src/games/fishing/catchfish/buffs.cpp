@@ -27,7 +27,8 @@ void RollUp(UINumberChange& number, int64_t amount, float seconds) {
   // The rolling number shows a thousandth of what it is given.
   const int64_t target =
       std::clamp<int64_t>(amount, 0, kLargestRolledAmount) * static_cast<int64_t>(GlobalVariable::ChipsScale);
-  number.SetValue(NumberType::VALUE, "f0", 0, target, 0);
+  // In plain digits, as the same catch's tip and flying figure show it.
+  number.SetValue(NumberType::VALUE, UINumberChange::kDigits, 0, target, 0);
   number.ChangeTo(target, seconds);
 }
 

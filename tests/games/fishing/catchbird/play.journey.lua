@@ -53,6 +53,8 @@ wait_for_gone("Fishes/Thunderbird_" .. boss, 6)
 wait_for "CatchBirdWindow/Windfall"
 wait(1)
 shot "catchbird/windfall"
+-- The windfall and the boss's big tip read one amount alike.
+expect(text "CatchBirdWindow/Seat0/BigTips/Prize", text "CatchBirdWindow/Windfall/Amount")
 sandbox.catchbird { luck = 0 }
 wait_for_gone("Sky/Storm", 4)
 wait(2)

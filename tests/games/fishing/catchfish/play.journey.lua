@@ -98,6 +98,12 @@ wait_for "BossCaught"
 tap "Skills/Auto"
 wait(1.5)
 shot "fishing/boss-caught"
+-- Its roll ends on the figure of the boss's trophy tip, in the same form.
+local trophies = {}
+for _, prize in ipairs(find_all "Trophy*/Prize") do trophies[text(prize)] = true end
+wait(1.6)
+local caught = text "BossCaught/Prize"
+assert(trophies[caught], "the boss's banner reads " .. caught .. ", no trophy tip does")
 wait_for_gone "BossCaught"
 hold("Skills/Lock", 1.2)
 expect(shown "Skills/Lock/On", false)

@@ -64,10 +64,11 @@ local function tips(inward, outward)
     -- Beside the column of big tips over the cannon, clear of "You are here", the lock and the menu.
     node { name = "SmallFish", bind = "smallFishTips", active = false, at = { outward * 200, inward * 162 },
       Widget { depth = CATCHES + 2 },
-      kit.Box { style = "pill", size = { 240 * card, 130 * card }, radius = 30 * card, fill = "#041a30d0" },
-      kit.Image { name = "Fish", size = { 220 * card, 150 * card } },
+      -- The fish above, its words or amount below, well inside the card's edge.
+      kit.Box { name = "Card", style = "pill", size = { 240 * card, 150 * card }, radius = 30 * card, fill = "#041a30d0" },
+      kit.Image { name = "Fish", size = { 200 * card, 136 * card }, at = { 0, 8 * card } },
       kit.Text { game.small_tip_words, name = "Prize", style = "amount", fontSize = 30 * card, width = 200 * card,
-                 at = { 0, -62 * card } } } }
+                 at = { 0, -54 * card } } } }
 end
 
 local function seat(number)

@@ -11,7 +11,8 @@ return node {
       seascape.layer("GoldenHall", "JinChanBG.mBossBG", "JinChanBossBg"),
       node { name = "Bed", Widget { size = { 1334, 750 } }, Anchor { stretch = "Cover" }, BoxCollider {}, FishBgPoint {} },
       seascape.life(),
-      node { name = "Surface", at = { 0, 372 },
+      -- The surface along the screen's top; its light fades out below.
+      node { name = "Surface", Anchor { side = "Top", offset = { 0, -22 } },
         Sprite { picture = "surface_light", size = { 2000, 44 }, additive = true, alpha = 0.3 } },
       node { name = "Shaken", bind = "JinChanGame.mCamera3D", CameraShake {},
         node { name = "Fishes", bind = "fishRoot" },

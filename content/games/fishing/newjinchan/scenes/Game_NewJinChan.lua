@@ -21,7 +21,8 @@ return node {
       node { name = "Layers", Widget { size = { 1334, 750 } }, bg1, bg2, bg3 },
       node { name = "Bed", Widget { size = { 1334, 750 } }, Anchor { stretch = "Cover" }, BoxCollider {}, FishBgPoint {} },
       seascape.life(),
-      node { name = "Surface", at = { 0, 372 },
+      -- The surface along the screen's top; its light fades out below.
+      node { name = "Surface", Anchor { side = "Top", offset = { 0, -22 } },
         Sprite { picture = "surface_light", size = { 2000, 44 }, additive = true, alpha = 0.25 } },
       node { name = "Turned", bind = "SeaKingPlayerSeat.fishBack",
         node { name = "Shaken", bind = "NewJinChanGame.mCamera3D", CameraShake {},

@@ -11,8 +11,8 @@ return node {
       seascape.layer("CrabCave", "SeaKingBG.mBossBG", "Bg_KingCrabCave_1"), seascape.layer("Lair", "SeaKingBG.mBossBG_Bzzy", "hw_ng-1"),
       node { name = "Bed", Widget { size = { 1334, 750 } }, Anchor { stretch = "Cover" }, BoxCollider {}, FishBgPoint {} },
       seascape.life(),
-      -- The surface, whose edge the waves lift.
-      node { name = "Surface", at = { 0, 372 },
+      -- The surface along the screen's top, whose edge the waves lift; its light fades out below.
+      node { name = "Surface", Anchor { side = "Top", offset = { 0, -22 } },
         MeshRenderer { shape = { kind = "Grid", size = { 2000, 44, 0 }, columns = 9, rows = 1 }, picture = "surface_light",
                        additive = true, alpha = 0.3 },
         SeaWaveEffect { amplitude = 9, speed = 1.6 } },

@@ -163,7 +163,9 @@ void BirdWindow::ShowBanner(int64_t chips) {
                                   Tween::After(*this, kBannerRollAt, [number = Ref(number), chips] {
                                     if (!number) return;
                                     number->object().SetUniformScale(1);
-                                    number->SetValue(NumberType::VALUE, "###,###", 0, kLargestShown, 0);
+                                    // In plain digits, as the catch's flying figure and windfall show it.
+                                    number->SetValue(NumberType::VALUE, UINumberChange::kDigits, 0,
+                                                     kLargestShown, 0);
                                     number->Change(0);
                                     // The label shows thousandths as whole chips; the bird tables show
                                     // amounts as they travel.

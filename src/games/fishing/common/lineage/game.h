@@ -88,6 +88,8 @@ struct Lineage {
   bool stacksBigTips = true;
   // Whether a big tip's figure is the amount times the chip scale, or the amount.
   bool bigTipTimesScale = true;
+  // Whether a big tip's figure is in plain digits, as the table's flying figures are, rather than grouped.
+  bool bigTipsInDigits = false;
   // Whether catches and buffs show big tips at the seat at all.
   bool showsBigTips = true;
   bool hitCountTip = true;

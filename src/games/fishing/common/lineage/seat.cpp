@@ -59,6 +59,9 @@ void LineageSeat::Init(FishingGame& controller, const pb::CatchFish_PlayerData& 
 }
 
 void LineageSeat::OnUpdate() {
+  const bool moved =
+      smallTipScreen_ != The<Screen>().SizeInUnits() || smallTipSeat_ != Vec2(object().localPosition());
+  if (smallFishTip_->activeSelf() && moved && !PlaceSmallTip(smallTipScale_)) smallFishTip_->SetActive(false);
   flashLeft_ = std::max(0.0f, flashLeft_ - Time::Delta());
   FishingSeat::OnUpdate();
 }
@@ -175,6 +178,8 @@ void LineageSeat::ShownTips(const Object& space, std::vector<Rect>& tips) const 
 }
 
 bool LineageSeat::PlaceSmallTip(float scale) {
+  smallTipScreen_ = The<Screen>().SizeInUnits();
+  smallTipSeat_ = Vec2(object().localPosition());
   const Object* space = object().parent();
   const Widget* card =
       smallFishTip_->ChildCount() > 0 ? smallFishTip_->Child(0).GetComponent<Widget>() : nullptr;
@@ -184,7 +189,7 @@ bool LineageSeat::PlaceSmallTip(float scale) {
   const Vec2 size = card->size() * scale;
   smallTipArea_ = Rect::Around(Vec2(0), size);
   smallTipScale_ = scale;
-  const Rect screen = Rect::Around(Vec2(0), The<Screen>().SizeInUnits());
+  const Rect screen = Rect::Around(Vec2(0), smallTipScreen_);
   std::vector<Rect> kept;
   SideButtons(*space, *space, kept);
   // No other seat's card, cannon or empty place.

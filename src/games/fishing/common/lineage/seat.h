@@ -66,6 +66,9 @@ class LineageSeat : public FishingSeat {
   // What its small tip covers around its middle, at the scale it last had.
   Rect smallTipArea_;
   float smallTipScale_ = 1;
+  // The screen's size in units and the seat's place when its small tip was placed: where they change, as a
+  // tablet turns, the tip is placed again, clear of the buttons and seats where they are now.
+  Vec2 smallTipScreen_{0}, smallTipSeat_{0};
   Ref<Object> lockLine_, lockEnd_;
   float flashLeft_ = 0;
 };

@@ -55,8 +55,9 @@ constexpr float kAmountGrowth = 1.1f, kAmountReach = 400;
 constexpr Rect kCoinJump{-110, -80, 220, 220};
 constexpr float kCoinReach = 260;
 
-void Roll(UINumberChange& number, int64_t target, float seconds) {
-  number.SetValue(NumberType::VALUE, "###,###", 0, kLargestShown, 0);
+void Roll(UINumberChange& number, int64_t target, float seconds,
+          std::string_view format = UINumberChange::kGrouped) {
+  number.SetValue(NumberType::VALUE, format, 0, kLargestShown, 0);
   number.Change(0);
   seconds > 0 ? number.ChangeTo(target, seconds) : number.Change(target);
 }
@@ -472,7 +473,9 @@ void LineageWindow::LoadBigTip(int seatindex, const std::string& tipname, int64_
   if (!IsBundleName(tipname)) return Log::Warn("no tip may be named \"{}\"", tipname);
   KResourceManager::Instanse().LoadFromBundle(
       *this, CatchFishUtils::FISH_RES_ROOT + tipname, controller().setup().bundle,
-      [this, root, seatindex, chips, scale = BigTipScale()](Object* prototype) {
+      [this, root, seatindex, chips, scale = BigTipScale(),
+       format = lineage().bigTipsInDigits ? UINumberChange::kDigits
+                                          : UINumberChange::kGrouped](Object* prototype) {
         if (!prototype || !root) return Log::Error("LoadFishMesh() no callback found.");
         Object& tip = prototype->Clone(root);
         tip.ResetTransform();
@@ -480,7 +483,7 @@ void LineageWindow::LoadBigTip(int seatindex, const std::string& tipname, int64_
         tip.SetActive(true);
         Tween::Scale(*this, tip, 1.0f, kTipGrowSeconds).Ease(Ease::OutBack);
         if (auto* number = tip.GetComponentInChildren<UINumberChange>(); number && chips > 0) {
-          Roll(*number, std::min(chips, kLargestShown) * scale, 0);
+          Roll(*number, std::min(chips, kLargestShown) * scale, 0, format);
           Tween::ScaleY(*this, number->object(), 0, kTipFoldSeconds).Delay(kTipFoldAt);
         }
         LayOutTips(*root, seatindex);

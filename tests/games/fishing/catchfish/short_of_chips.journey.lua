@@ -17,6 +17,8 @@ wait_for "Seat0/NoMoney"
 for n = 1, 2 do
   tap_at(667, 420)
   wait_for(TOO_POOR, 1)
+  -- The second lies on nothing that the player reads or taps.
+  if n == 2 then toast_covers_nothing(TOO_POOR:sub(2)) end
   if n == 1 then shot "fishing/short-of-chips" end
   wait_for_gone(TOO_POOR, 6)
 end

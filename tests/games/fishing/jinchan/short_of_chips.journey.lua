@@ -15,6 +15,8 @@ expect(shown "Seat0/NoMoney", false)
 for n = 1, 2 do
   tap_at(667, 420)
   wait_for(TOO_POOR, 1)
+  -- The second lies on nothing that the player reads or taps.
+  if n == 2 then toast_covers_nothing(TOO_POOR:sub(2)) end
   if n == 1 then shot "jinchan/short-of-chips" end
   wait_for_gone(TOO_POOR, 6)
 end

@@ -8,7 +8,7 @@ local tables = {
   { game = { window = "CatchFish", control = "catchfish", mode = "CatchFish", cannon = "CatchFishCannon" },
     small = 2, big = 11, rapid = "Skills/Rapid", aim = "Reticle0" },
   { game = { window = "NewJinChanWindow", control = "newjinchan", mode = "NewJinChan", cannon = "NewJinChanCannon" },
-    small = 0, big = 18, rapid = "Skills/Rush", aim = "NewJinChanWindow/Aim0", sweep = 6 },
+    small = 0, big = 18, rapid = "Skills/Rush", aim = "NewJinChanWindow/Aim0", sweep = 6, reports_auto = true },
 }
 
 local function unasked(at, me)
@@ -49,6 +49,15 @@ local function twice(at)
   wait_for_gone(at.rapid .. "/On")
   wait(1)
   expect(shown(at.rapid .. "/On"), false)
+  -- Auto-fire on and off again; where the server is told, the seat's mark follows its word.
+  local skills = #sent(SKILL)
+  tap "Skills/Auto"
+  wait(1)
+  tap "Skills/Auto"
+  wait(1)
+  expect(shown(at.game.window .. "/Seat0/AutoMark"), false)
+  expect(shown "Skills/Auto/On", false)
+  if at.reports_auto then expect(#sent(SKILL), skills + 2) end
   tap "Skills/Lock"
   expect(wait_for_sent(LOCK), { fishGID = -1 })
   wait_for_gone(at.aim)

@@ -25,12 +25,10 @@ void SgjUProxy::GetRoomDataReq() {
 }
 
 void SgjUProxy::GameStartReq(const pb::FruitGameStartC2S& request) {
-  game().SendMsg(MsgID::MSGID_FRUIT_GAME_START, request);
+  Ask(MsgID::MSGID_FRUIT_GAME_START, request);
 }
 
-void SgjUProxy::CompareReq(const pb::FruitGuessC2S& request) {
-  game().SendMsg(MsgID::MSGID_FRUIT_GUESS, request);
-}
+void SgjUProxy::CompareReq(const pb::FruitGuessC2S& request) { Ask(MsgID::MSGID_FRUIT_GUESS, request); }
 
 std::vector<int64_t> SgjUProxy::Limits() const {
   std::vector<int64_t> limits(sgju::kAreas, 0);
@@ -49,6 +47,8 @@ void SgjUProxy::EnterGameModeHandler(Received<pb::FruitJoinRoomS2C> reply) {
 
 void SgjUProxy::GetRoomDataHandler(Received<pb::FruitGetRoomDataS2C> reply) {
   if (!reply) return Log::Error("获取房间数据失败");
+  // A start that went out before a cut is answered by the balance; a guess waits on.
+  ForgetAsked(MsgID::MSGID_FRUIT_GAME_START);
   betChips.assign(reply->betchips().begin(), reply->betchips().end());
   historyRecord.assign(reply->historyrecord().begin(), reply->historyrecord().end());
   limitDic.clear();
@@ -59,6 +59,7 @@ void SgjUProxy::GetRoomDataHandler(Received<pb::FruitGetRoomDataS2C> reply) {
 
 void SgjUProxy::GameStartHandler(Received<pb::FruitGameStartS2C> reply) {
   if (!reply) return Log::Error("游戏开始失败");
+  if (!Answers(MsgID::MSGID_FRUIT_GAME_START)) return;
   // A refused start is no round: the result and the history stay as they were.
   if (!Accepted(reply->iret(), SgjuNoti::GameStart)) {
     facade().SendNotification(SgjuNoti::GameStartRefused, Value(reply));
@@ -76,6 +77,7 @@ void SgjUProxy::ExitRoomHandler(Received<pb::FruitExitRoomS2C> reply) {
 
 void SgjUProxy::CompareHandler(Received<pb::FruitGuessS2C> reply) {
   if (!reply) return Log::Error("比分失败");
+  if (!Answers(MsgID::MSGID_FRUIT_GUESS)) return;
   if (!Accepted(reply->iret(), SgjuNoti::Compare)) {
     Log::Error("比分失败");
     facade().SendNotification(SgjuNoti::CompareRefused, Value(reply));

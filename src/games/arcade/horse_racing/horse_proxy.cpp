@@ -55,7 +55,7 @@ void HorseRacingProxy::OnJoinRoomReq(const pb::HorseJoinRoomC2S& request) {
 }
 
 void HorseRacingProxy::OwnBetReq(const pb::HorseOwnBetC2S& request) {
-  game().SendMsg(MsgID::MSGID_HORSE_OWN_BET, request);
+  Ask(MsgID::MSGID_HORSE_OWN_BET, request, request.areaid());
 }
 
 void HorseRacingProxy::ExitRoomReq(const pb::HorseExitRoomC2S& request) {
@@ -73,6 +73,7 @@ void HorseRacingProxy::JoinRoomHandler(Received<pb::HorseJoinRoomS2C> reply) {
 
 void HorseRacingProxy::GetRoomDataHandler(Received<pb::HorseGetRoomDataS2C> reply) {
   if (!reply) return Log::Warn("{}: no message", HorseNoti::GetRoomData);
+  ForgetAsked();
   HorseUtil& round = HorseUtil::Ins();
   if (reply->chips().empty()) {
     Log::Warn("{}: no chips, the last room's are kept", HorseNoti::GetRoomData);
@@ -98,6 +99,8 @@ void HorseRacingProxy::GetRoomDataHandler(Received<pb::HorseGetRoomDataS2C> repl
 
 void HorseRacingProxy::GameStartHandler(Received<pb::HorseGameStartS2C> push) {
   if (!push) return Log::Warn("{}: no message", HorseNoti::GameStart);
+  // A bet's answer after the next round has opened is none of this round's.
+  ForgetAsked();
   HorseUtil& round = HorseUtil::Ins();
   round.CurPerAreaMultiple.clear();
   round.AreaLimit.clear();
@@ -108,7 +111,9 @@ void HorseRacingProxy::GameStartHandler(Received<pb::HorseGameStartS2C> push) {
 }
 
 void HorseRacingProxy::HorseOwnBetHandler(Received<pb::HorseOwnBetS2C> reply) {
-  if (!reply || reply->iret() != kResultSuccess) return;
+  // Only the answer to a bet on its area that waits counts, once.
+  if (!reply || !Answers(MsgID::MSGID_HORSE_OWN_BET, reply->areaid())) return;
+  if (reply->iret() != kResultSuccess) return;
   if (!horse::IsArea(reply->areaid())) return Log::Warn("{}: no area {}", HorseNoti::OwnBet, reply->areaid());
   SetChips(AccountUtil::PlayerChips() - reply->chips());
   HorseUtil::Ins().PlayerCurRoundBetDic[reply->areaid()] += reply->chips();

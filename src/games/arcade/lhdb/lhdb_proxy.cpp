@@ -18,11 +18,11 @@ void LhdbProxy::JionRoomReq(const pb::LhdbJoinRoomC2S& request) {
 }
 
 void LhdbProxy::GameStartReq(const pb::LhdbGameStartC2S& request) {
-  game().SendMsg(MsgID::MSGID_LHDBR_GAME_START, request);
+  Ask(MsgID::MSGID_LHDBR_GAME_START, request);
 }
 
 void LhdbProxy::LongZhuTanBaoReq(const pb::LhdbLootingC2S& request) {
-  game().SendMsg(MsgID::MSGID_LHDB_LOOTING_START, request);
+  Ask(MsgID::MSGID_LHDB_LOOTING_START, request);
 }
 
 void LhdbProxy::QuitRoomReq(const pb::LhdbExitRoomC2S& request) {
@@ -39,6 +39,7 @@ void LhdbProxy::JionRoomHadler(Received<pb::LhdbJoinRoomS2C> reply) {
 
 void LhdbProxy::GetRoomDataHadler(Received<pb::LhdbGetRoomDataS2C> reply) {
   if (!reply) return Log::Error("获取房间数据失败");
+  ForgetAsked();
   zhuShuList.assign(reply->zhushus().begin(), reply->zhushus().end());
   danDianList.assign(reply->danzhudianshus().begin(), reply->danzhudianshus().end());
   facade().SendNotification(LhdbNoti::GetRoomData, Value(reply));
@@ -46,6 +47,7 @@ void LhdbProxy::GetRoomDataHadler(Received<pb::LhdbGetRoomDataS2C> reply) {
 
 void LhdbProxy::GameStartHadler(Received<pb::LhdbGameStartS2C> reply) {
   if (!reply) return Log::Error("游戏开始失败");
+  if (!Answers(MsgID::MSGID_LHDBR_GAME_START)) return;
   // A refused start is no round: its lists are empty and its figures are not the round's.
   if (!Accepted(reply->iret(), LhdbNoti::GameStart)) {
     facade().SendNotification(LhdbNoti::GameStartRefused, Value(reply));
@@ -61,6 +63,7 @@ void LhdbProxy::ExitRoomHandler(Received<pb::LhdbExitRoomS2C> reply) {
 
 void LhdbProxy::LongZhuTanBaoHandler(Received<pb::LhdbLootingS2C> reply) {
   if (!reply) return Log::Error("龙珠探宝失败");
+  if (!Answers(MsgID::MSGID_LHDB_LOOTING_START)) return;
   if (reply->iret() != kResultSuccess) {
     // The drop waits for another press.
     Log::Error("龙珠探宝失败");

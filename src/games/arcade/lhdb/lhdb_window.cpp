@@ -376,6 +376,8 @@ void LhdbWindow::Start() {
 }
 
 void LhdbWindow::GameStartRefused() {
+  // A refusal that no start waits for (a repeat, or one pushed during a round) changes nothing.
+  if (!awaitingStart_) return Log::Warn("游戏开始: 没有等待的开始, 拒绝被忽略");
   // Nothing was played: the figures stay, the buttons come back and auto play ends.
   awaitingStart_ = false;
   StopAuto();
@@ -437,6 +439,8 @@ void LhdbWindow::OnClickdanZhuAddBtn() {
 
 void LhdbWindow::GameStartHandle(const pb::LhdbGameStartS2C* res) {
   if (!res) return;
+  // A start that no press waits for (a repeat, a late answer, one pushed during a round) is no round.
+  if (!awaitingStart_) return Log::Warn("游戏开始: 没有等待的开始, 回复被忽略");
   if (!lhdb::IsLevel(res->level())) {
     Log::Error("游戏开始: 关卡 {} 无效", res->level());
     ShowToast(arcade_text::kCannotNow);
@@ -737,6 +741,8 @@ void LhdbWindow::LongZhuTanBaoRefused() { bonusAsked_ = false; }
 
 void LhdbWindow::LongZhuTanBaoHandle(const pb::LhdbLootingS2C* res) {
   if (!res) return;
+  // One drop a press: a repeat while the ball runs, or a drop nobody pressed for, pays nothing more.
+  if (!bonusAsked_) return Log::Warn("龙珠探宝: 没有等待的下落, 回复被忽略");
   bonusAsked_ = false;
   if (longzhuStartBtn) longzhuStartBtn->object().SetActive(false);
   const auto paths = posDic.find(res->winindex());

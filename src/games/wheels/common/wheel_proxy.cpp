@@ -39,19 +39,25 @@ void WheelProxy::EnterGameModeReq() {
 void WheelProxy::GetRoomDataReq() { SendRoomData(); }
 
 bool WheelProxy::SendOwnBetReq(const AreaAmounts& bets, std::optional<bool> iContinue) {
+  ++ownBetsAsked_;
   if (WheelSimulator* simulator = Offline()) {
     simulator->OwnBetS2C(bets);
     return true;
   }
-  return SendOwnBet(bets, iContinue);
+  if (SendOwnBet(bets, iContinue)) return true;
+  --ownBetsAsked_;
+  return false;
 }
 
 bool WheelProxy::SendAutoBetReq(int autoCount, const AreaAmounts& bets) {
+  ++autoBetsAsked_;
   if (WheelSimulator* simulator = Offline()) {
     simulator->AutoBet(autoCount, bets);
     return true;
   }
-  return SendAutoBet(autoCount, bets);
+  if (SendAutoBet(autoCount, bets)) return true;
+  --autoBetsAsked_;
+  return false;
 }
 
 void WheelProxy::SendExitRoomReq() {
@@ -59,11 +65,23 @@ void WheelProxy::SendExitRoomReq() {
   SendExit();
 }
 
-void WheelProxy::SendClearBetReq() { SendClear(); }
+void WheelProxy::SendClearBetReq() {
+  ++clearsAsked_;
+  SendClear();
+}
 
 void WheelProxy::GetNoSitPlayer() { SendNoSit(); }
 
 // Checks
+
+bool WheelProxy::Answers(int& waiting, std::string_view what) const {
+  if (waiting <= 0) {
+    Log::Warn("{}: {} that no request waits for is left alone", setup_.game, what);
+    return false;
+  }
+  --waiting;
+  return true;
+}
 
 AreaAmounts WheelProxy::Checked(AreaAmounts amounts, std::string_view what) const {
   std::erase_if(amounts, [&](const AreaAmount& entry) {
@@ -98,6 +116,7 @@ void WheelProxy::EnterGameModeRes(int result) {
 }
 
 void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
+  ownBetsAsked_ = autoBetsAsked_ = clearsAsked_ = 0;
   data.limits = Checked(std::move(data.limits), "a limit");
   data.totals = Checked(std::move(data.totals), "a total");
   data.own = Checked(std::move(data.own), "an own bet");
@@ -124,6 +143,7 @@ void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
 
 void WheelProxy::GameStartHandler(WheelGameStart start) {
   start.multiples = Checked(std::move(start.multiples), "a multiple");
+  ownBetsAsked_ = 0;
   iCanbet = iBetStage = true;
   if (start.hasMultiples) areaMultiple = start.multiples;
   playerCurRoundBetDic.clear();
@@ -131,6 +151,7 @@ void WheelProxy::GameStartHandler(WheelGameStart start) {
 }
 
 void WheelProxy::OwnBetHandler(WheelOwnBetReply reply) {
+  if (!Answers(ownBetsAsked_, "an own-bet reply")) return;
   if (reply.ret != kResultSuccess) return Log::Warn("下注失败，错误码：{}", reply.ret);
   if (setup_.texts.betAccepted) ShowToast(setup_.texts.betAccepted);
   reply.bets = Checked(std::move(reply.bets), "an own bet");
@@ -180,6 +201,7 @@ void WheelProxy::LotteryResultHandler(std::optional<WheelResult> drawn) {
 }
 
 void WheelProxy::AutoBetResultHandler(WheelAutoReply reply) {
+  if (!Answers(autoBetsAsked_, "an auto-bet reply")) return;
   Log::Info("自动下注错误码：{}", reply.ret);
   if (reply.ret == kResultSuccess) autoBetResidueCount = reply.count;
   Post(setup_.names.autoBet, Boxed(reply));
@@ -193,6 +215,7 @@ void WheelProxy::ExitRoomHandler(int code) {
 }
 
 void WheelProxy::ClearBetHandler(int ret) {
+  if (!Answers(clearsAsked_, "a clear-bet reply")) return;
   if (ret != kResultSuccess) return ShowToast(setup_.texts.clearFailed);
   playerLastRoundBetDic.clear();
   playerCurRoundBetDic.clear();

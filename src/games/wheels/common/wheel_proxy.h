@@ -2,6 +2,11 @@
 // the state and the handlers on the family's common form; `WheelProxyOf` registers the game's own messages
 // and sends its requests. While the game's offline switch is on, the requests go to its simulator instead.
 // The window registers the proxy when it shows and removes it when it hides.
+//
+// A reply answers one request, once: an own-bet, auto-bet or clear-bet reply is taken only while a request of
+// its kind waits for it, so a repeat, a late answer or one that a faulty server pushes changes nothing. The
+// room's data is the server's word on all that was asked before it; a game start ends the bets of the round
+// before.
 #pragma once
 
 #include <optional>
@@ -86,8 +91,11 @@ class WheelProxy : public NetProxy {
   AreaAmounts Checked(AreaAmounts amounts, std::string_view what) const;
   std::vector<int> CheckedResults(const std::vector<int>& results) const;
   void Post(const char* name, Value body = {}) const;
+  // True when a request that `waiting` counts waits for the reply `what`, which then answers it.
+  bool Answers(int& waiting, std::string_view what) const;
 
   const WheelSetup& setup_;
+  int ownBetsAsked_ = 0, autoBetsAsked_ = 0, clearsAsked_ = 0;
 };
 
 // Hands the proxy's notifications to the window.

@@ -104,6 +104,11 @@ void WheelSimulator::OwnBetS2C(const AreaAmounts& bets) {
   link->AllBetHandler(totals);
 }
 
+void WheelSimulator::OwnBetOn(int area, int64_t amount) {
+  // Through the proxy, as the window places a bet, so that its reply answers a request.
+  if (WheelProxy* link = proxy()) link->SendOwnBetReq({{area, amount}});
+}
+
 void WheelSimulator::AutoBet(int autoCount, const AreaAmounts& bets) {
   WheelProxy* link = proxy();
   if (!link) return;

@@ -39,7 +39,7 @@ class WheelSimulator : public Component {
   void AutoBet(int autoCount, const AreaAmounts& bets);
   void ExitRoom();
   // The same for one bet, as a script places it.
-  void OwnBetOn(int area, int64_t amount) { OwnBetS2C({{area, amount}}); }
+  void OwnBetOn(int area, int64_t amount);
 
   // The steps of the loop, each handed to the proxy.
   void SendRoomDataS2C();

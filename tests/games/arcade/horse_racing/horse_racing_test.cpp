@@ -114,6 +114,13 @@ class HorseProxyTest : public testing::Test, public Tracked {
     return std::exchange(heard_, {});
   }
 
+  static void Ask(int area, int chips) {
+    pb::HorseOwnBetC2S request;
+    request.set_areaid(area);
+    request.set_chips(chips);
+    HorseRacingProxy::instance()->OwnBetReq(request);
+  }
+
   static pb::HorseAreaData Area(int id, int multiple, int limit, int ownBet = 0) {
     pb::HorseAreaData area;
     area.set_areaid(id);
@@ -190,6 +197,7 @@ TEST_F(HorseProxyTest, RoomDataTakesTheRoomsFiguresAndSkipsAreasItDoesNotHave) {
 TEST_F(HorseProxyTest, AcceptedBetsAddUpUntilTheNextRoundAndRefusedOnesChangeNothing) {
   Deliver(MsgID::MSGID_HORSE_GAME_START, Start({Area(2, 8, 20000)}));
   EXPECT_TRUE(round_.iBetStage);
+  for (int i = 0; i < 3; ++i) Ask(2, 1000);
   EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_OWN_BET, Bet(kResultSuccess, 2, 1000)),
               ElementsAre(HorseNoti::OwnBet));
   Deliver(MsgID::MSGID_HORSE_OWN_BET, Bet(kResultSuccess, 2, 5000));
@@ -202,6 +210,27 @@ TEST_F(HorseProxyTest, AcceptedBetsAddUpUntilTheNextRoundAndRefusedOnesChangeNot
               ElementsAre(HorseNoti::GameStart));
   EXPECT_THAT(round_.PlayerCurRoundBetDic, IsEmpty());
   EXPECT_EQ(round_.AreaLimit, (std::map<int, int64_t>{{9, 100}}));
+}
+
+TEST_F(HorseProxyTest, AReplyAnswersOneBetOnItsAreaOnce) {
+  Deliver(MsgID::MSGID_HORSE_GAME_START, Start({Area(2, 8, 20000), Area(5, 4, 20000)}));
+  // Unasked: pushed by a faulty server.
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_OWN_BET, Bet(kResultSuccess, 2, 1000)), IsEmpty());
+  Ask(2, 1000);
+  // Another area's answer is not this bet's; the bet's own answer counts once, its repeat not at all.
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_OWN_BET, Bet(kResultSuccess, 5, 1000)), IsEmpty());
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_OWN_BET, Bet(kResultSuccess, 2, 1000)),
+              ElementsAre(HorseNoti::OwnBet));
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_OWN_BET, Bet(kResultSuccess, 2, 1000)), IsEmpty());
+  EXPECT_EQ(round_.PlayerCurRoundBetDic, (std::map<int, int64_t>{{2, 1000}}));
+  EXPECT_EQ(AccountUtil::PlayerChips(), 49000);
+
+  // A bet of the round before is no answer for the next round.
+  Ask(2, 1000);
+  Deliver(MsgID::MSGID_HORSE_GAME_START, Start({Area(2, 8, 20000)}));
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_OWN_BET, Bet(kResultSuccess, 2, 1000)), IsEmpty());
+  EXPECT_THAT(round_.PlayerCurRoundBetDic, IsEmpty());
+  EXPECT_EQ(AccountUtil::PlayerChips(), 49000);
 }
 
 TEST_F(HorseProxyTest, TheRoundsEndClosesBettingSetsTheChipsAndKeepsFiveResults) {

@@ -77,16 +77,41 @@ TEST_F(LhdbProxyTest, RefusalsAreToldApartFromWhatTheyRefuse) {
   const auto drop = [](int code) {
     return Make<pb::LhdbLootingS2C>([=](auto& reply) { reply.set_iret(code); });
   };
+  LhdbProxy& proxy = *LhdbProxy::instance();
+  proxy.GameStartReq({});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, start(kResultSuccess)), Heard{LhdbNoti::GameStart});
+  proxy.GameStartReq({});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, start(kRefused)), Heard{LhdbNoti::GameStartRefused});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_EXIT_ROOM, exit(kRefused)), Heard{});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_EXIT_ROOM, exit(kResultSuccess)), Heard{LhdbNoti::Exitroom});
+  proxy.LongZhuTanBaoReq({});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_START, drop(kRefused)), Heard{LhdbNoti::LongZhuTanBaoRefused});
+  proxy.LongZhuTanBaoReq({});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_START, drop(kResultSuccess)), Heard{LhdbNoti::LongZhuTanBao});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_RESULTTAB, std::make_shared<pb::LhdbLootingResultS2C>()),
             Heard{LhdbNoti::LongZhuTanBaoResult});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_JACKPOT, std::make_shared<pb::LhdbJackpotS2C>()),
             Heard{LhdbNoti::LhdbJackpot});
+}
+
+TEST_F(LhdbProxyTest, AReplyAnswersTheRequestThatWaitsOnce) {
+  using Heard = std::vector<std::string>;
+  const auto start = std::make_shared<pb::LhdbGameStartS2C>();
+  start->set_iret(kResultSuccess);
+  const auto drop = std::make_shared<pb::LhdbLootingS2C>();
+  drop->set_iret(kResultSuccess);
+  LhdbProxy& proxy = *LhdbProxy::instance();
+  // Unasked, then a start's answer and its repeat.
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, start), Heard{});
+  proxy.GameStartReq({});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, start), Heard{LhdbNoti::GameStart});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, start), Heard{});
+  // A start's answer does not answer a drop.
+  proxy.GameStartReq({});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_START, drop), Heard{});
+  // The room's data after a join is the server's word on a start that went out before it.
+  Deliver(MsgID::MSGID_LHDBR_GET_ROOM_DATA, Room({1}, {1000}));
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, start), Heard{});
 }
 
 TEST_F(LhdbProxyTest, ARemovedProxyHearsNothingMore) {

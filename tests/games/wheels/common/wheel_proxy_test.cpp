@@ -91,6 +91,7 @@ TEST_F(WheelProxyTest, LimitsAreRenewedOrKeptByGame) {
 
 TEST_F(WheelProxyTest, OwnBetsAddUpAndARefusalChangesNothing) {
   TestProxy& proxy = Make(JsskSetup());
+  for (int i = 0; i < 3; ++i) proxy.SendOwnBetReq({{2, 1000}});
   proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
   proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}, {40, 5}}});
   proxy.OwnBetHandler({.ret = kRefused, .bets = {{2, 1000}}});
@@ -98,8 +99,41 @@ TEST_F(WheelProxyTest, OwnBetsAddUpAndARefusalChangesNothing) {
   EXPECT_EQ(heard.size(), 2u);
 }
 
+TEST_F(WheelProxyTest, AReplyAnswersOneRequestOnce) {
+  TestProxy& proxy = Make(JsskSetup());
+  proxy.GameStartHandler({.time = 15});
+  heard.clear();
+  // Pushed with no bet asked, and a second answer to one bet: neither counts.
+  proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
+  proxy.SendOwnBetReq({{2, 1000}});
+  proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
+  proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
+  EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 1000}}));
+  EXPECT_EQ(heard.size(), 1u);
+  // A bet of the round before is answered by none of the next round's replies.
+  proxy.SendOwnBetReq({{2, 1000}});
+  proxy.GameStartHandler({.time = 15});
+  proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
+  EXPECT_TRUE(proxy.playerCurRoundBetDic.empty());
+  // The auto count and a clear answer their own requests once.
+  proxy.AutoBetResultHandler({.ret = kResultSuccess, .count = 10});
+  EXPECT_EQ(proxy.autoBetResidueCount, 0);
+  proxy.SendAutoBetReq(5, {});
+  proxy.AutoBetResultHandler({.ret = kResultSuccess, .count = 5});
+  proxy.AutoBetResultHandler({.ret = kResultSuccess, .count = 10});
+  EXPECT_EQ(proxy.autoBetResidueCount, 5);
+  proxy.ClearBetHandler(kResultSuccess);
+  EXPECT_EQ(proxy.autoBetResidueCount, 5);
+  // The room's data is the server's word on what waited.
+  proxy.SendOwnBetReq({{2, 1000}});
+  proxy.GetRoomDataHandler(Room(true));
+  proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
+  EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 3000}}));
+}
+
 TEST_F(WheelProxyTest, ARoundWithoutBetsKeepsTheLastOne) {
   TestProxy& proxy = Make(JsskSetup());
+  proxy.SendOwnBetReq({{2, 1000}});
   proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
   proxy.IsTheLotteryHandler(false);
   proxy.GameStartHandler({.time = 15});
@@ -141,11 +175,15 @@ TEST_F(WheelProxyTest, ResultsJoinTheHistory) {
 
 TEST_F(WheelProxyTest, AutoCountsAndClears) {
   TestProxy& proxy = Make(JsskSetup());
+  proxy.SendAutoBetReq(10, {});
+  proxy.SendAutoBetReq(3, {});
   proxy.AutoBetResultHandler({.ret = kResultSuccess, .count = 10});
   proxy.AutoBetResultHandler({.ret = kRefused, .count = 3});
   EXPECT_EQ(proxy.autoBetResidueCount, 10);
+  proxy.SendOwnBetReq({{2, 1000}});
   proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
   proxy.IsTheLotteryHandler(false);
+  proxy.SendClearBetReq();
   proxy.ClearBetHandler(kResultSuccess);
   EXPECT_EQ(proxy.autoBetResidueCount, 0);
   EXPECT_TRUE(proxy.playerLastRoundBetDic.empty());
@@ -196,6 +234,8 @@ TEST_F(WheelProxyTest, FqzsTextAmountsTheFirstLimitsAndAHistoryThatRecordsTheSha
   pb::FqzsOwnBetS2C bet;
   bet.set_iret(kResultSuccess);
   AddTextArea(*bet.mutable_betdata(), 2, "1000");
+  proxy.SendOwnBetReq({{2, 1000}});
+  proxy.SendOwnBetReq({{2, 1000}});
   proxy.OwnBetHandler(wheel::OwnBetOf<FqzsWire>(bet));
   EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 4000}}));
   bet.set_iret(10001);

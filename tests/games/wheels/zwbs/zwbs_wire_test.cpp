@@ -53,6 +53,7 @@ TEST(ZwbsWireTest, AReplyIsTheWholeStakeARoundStartKeepsTheMultiplesAndTheHistor
   proxy.GameStartHandler(wheel::GameStartOf<ZwbsWire>(start));
   EXPECT_EQ(proxy.areaMultiple, (AreaAmounts{{3, 12}}));
 
+  for (int i = 0; i < 3; ++i) proxy.SendOwnBetReq({{3, 1000}});
   proxy.OwnBetHandler(wheel::OwnBetOf<ZwbsWire>(Stake({{3, 1000}, {7, 2000}})));
   proxy.OwnBetHandler(wheel::OwnBetOf<ZwbsWire>(Stake({{3, 3000}})));
   EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{3, 3000}}));

@@ -103,6 +103,7 @@ class LampRing : public Component {
 struct LampStop {
   int slot = 0;
   int moves = 0;
+  bool extraTurn = false;  // a stop too near the head, reached after one more turn of the ring
 };
 
 // The slot of the `nth` (from 1) slot that carries `id`, scanning from slot `from` onwards round the ring.

@@ -175,6 +175,7 @@ void HorseRacingWindow::FindNodes() {
   take("HelpPanel", helpPanel);
   part("RacetrackPanel", runPanel);
   part("TopPanel/ExitButton", exitBtn);
+  part("RacetrackPanel/ExitButton", raceExitBtn);
   part("TopPanel/SettingButton", setBtn);
   part("BottomPanel/HelpButton", helpBtn);
   part("BottomPanel/TabChipButton", tabChipBtn);
@@ -238,6 +239,7 @@ void HorseRacingWindow::OnMade() {
     if (button) OnTap(*this, button->object(), [this, handler] { (this->*handler)(); });
   };
   tap(exitBtn, &HorseRacingWindow::ExitBtnOnClick);
+  tap(raceExitBtn, &HorseRacingWindow::ExitBtnOnClick);
   tap(setBtn, &HorseRacingWindow::SetBtnOnClick);
   tap(helpBtn, &HorseRacingWindow::HelpBtnOnClick);
   tap(tabChipBtn, &HorseRacingWindow::TabChipBtnOnClick);
@@ -371,6 +373,7 @@ void HorseRacingWindow::InitialRoom(const pb::HorseGetRoomDataS2C* data) {
   AudioManager::Ins().play(kWaitingSound);
   HorseUtil& round = HorseUtil::Ins();
   round.CurGameOverData.reset();
+  raceUnseen_ = false;
   if (tempMidObj) {
     Tween::KillTarget(*tempMidObj);
     tempMidObj->Destroy();
@@ -484,6 +487,10 @@ void HorseRacingWindow::AreaBtnOnClick(int areaId) {
 }
 
 void HorseRacingWindow::GameOverHandler() {
+  raceUnseen_ = true;
+  // What leaving does to the stakes is said to a player who has some in the race.
+  if (Object* note = raceExitBtn ? raceExitBtn->object().Find("LeaveNote") : nullptr)
+    note->SetActive(HorseUtil::Ins().StakedInAll() > 0);
   AudioManager::Ins().stopAll();
   AudioManager::Ins().play(kRaceSound);
   HideOverlays();
@@ -524,6 +531,7 @@ void HorseRacingWindow::HorseRunEndHandler() {
         .Loops(kResultPasses, LoopMode::Yoyo);
   }
   SetText(curWinTxt, horse::Figure(race ? race->mywin() : 0));
+  raceUnseen_ = false;
   runPanel->StopAllHorseAnim();
   runPanel->iRuning = false;
   CallLater(kBackCall, kBackSeconds, [this] { BackToBoard(); });
@@ -586,7 +594,13 @@ void HorseRacingWindow::ExitBtnOnClick() {
   if (HorseRacingProxy* proxy = HorseRacingProxy::instance()) proxy->ExitRoomReq(pb::HorseExitRoomC2S());
 }
 
-void HorseRacingWindow::ExitRoomHandler() { LeaveArcade(); }
+void HorseRacingWindow::ExitRoomHandler() { LeaveArcade(roundInPlay()); }
+
+std::optional<ArcadeWindow::RoundInPlay> HorseRacingWindow::roundInPlay() const {
+  const HorseUtil& round = HorseUtil::Ins();
+  if (!raceUnseen_ || !round.CurGameOverData || round.StakedInAll() <= 0) return std::nullopt;
+  return RoundInPlay{round.CurGameOverData->mywin()};
+}
 
 void HorseRacingWindow::SetBtnOnClick() {
   AudioManager::Ins().play(kButtonSound);
@@ -609,6 +623,7 @@ void HorseRacingWindow::Describe(Type<HorseRacingWindow>& type) {
   type.Field("mCanvas", &Self::mCanvas).Field("runPanel", &Self::runPanel);
   type.Field("betTimes", &Self::betTimes).Field("mChipTxt", &Self::mChipTxt);
   type.Field("AreaBetBtns", &Self::AreaBetBtns).Field("histroyDatas", &Self::histroyDatas);
+  type.Field("raceUnseen", &Self::raceUnseen_);
   type.Method("AreaBtnOnClick", &Self::AreaBtnOnClick).Method("ExitBtnOnClick", &Self::ExitBtnOnClick);
   type.Method("SetBtnOnClick", &Self::SetBtnOnClick).Method("HelpBtnOnClick", &Self::HelpBtnOnClick);
   type.Method("ExitHelpBtnOnClick", &Self::ExitHelpBtnOnClick);

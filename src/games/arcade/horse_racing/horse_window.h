@@ -61,6 +61,8 @@ class HorseRacingWindow : public ArcadeWindow {
   Ref<Object> topPanel, midPanel, bomPanel, waitPanel;
   Ref<RacetrackPanel> runPanel;
   Ref<Button> exitBtn, setBtn, helpBtn, tabChipBtn, exitHelpBtn, exitDetailBtn;
+  // The way out while the race runs, over the track; the race pays the stakes all the same.
+  Ref<Button> raceExitBtn;
   Ref<Label> curWinTxt, curBetTxt, curChipTxt, resultTxt;
   Ref<UINumberChange> mChipTxt;
   Ref<UGUITick> betTimes;
@@ -76,6 +78,7 @@ class HorseRacingWindow : public ArcadeWindow {
   };
   std::vector<DetailRow> DetailAreas;
   Ref<Object> tempMidObj;
+  bool raceUnseen_ = false;  // a race is on the track whose result has not been shown yet
 
   void InitialRoom(const pb::HorseGetRoomDataS2C* data);
   void UpdateUserData(const pb::CGameShortDataRes* data);
@@ -122,6 +125,9 @@ class HorseRacingWindow : public ArcadeWindow {
   void SetPanelsX(float x);
   void SlidePanels(float x);
   void ShowChip();
+  // The race that the player leaves before its first horse is home, with the stakes it pays: the lobby says
+  // what it brought.
+  std::optional<RoundInPlay> roundInPlay() const;
   Label* AreaLabel(const std::vector<Ref<Label>>& labels, int areaId) const;
 };
 

@@ -312,6 +312,9 @@ void FqzsWindow::GameStartHandler(const WheelGameStart& start, bool iSendAuto) {
   areas().ShowTable(true);
   controls().Open();
   myTotalBetNum = 0;
+  // The bar is about the round that opens: nothing staked, nothing won yet.
+  controls().ShowOwnTotal(0);
+  controls().ShowWin("0");
   if (iSendAuto) controls().ResendAuto();
 }
 
@@ -394,6 +397,8 @@ void FqzsWindow::ResultPanelOnShow() {
   if (kindMultiple) kindMultiple->SetText("x" + std::to_string(shown.kindMultiple));
   if (resultNum) resultNum->SetText(Whole(drawn.userWin));
   if (allBetNum) allBetNum->SetText(fmt::format("{:g}", myTotalBetNum));
+  // The bar reads what the round paid while its result shows.
+  ShowResultScore();
   if (resultPanel) Tween::KillTarget(*resultPanel);
   if (proxy()->iCanbet && !proxy()->iBetStage) Slide(resultPanel, kShown, kSlideSeconds);
   PublicProxy::Ins().sendShortDataReq();

@@ -52,6 +52,7 @@ std::vector<int> FqzsIsTheLotteryPanel::SlotIds() const { return RingIds(iconPos
 std::optional<LampStop> FqzsIsTheLotteryPanel::ReturnStep(int target, bool isSkip) const {
   const std::vector<int> ids = SlotIds();
   const std::optional<LampStop> stop = wheel::FqzsLampStop(ids, steps(), target, isSkip);
+  if (stop && stop->extraTurn) Log::Info("多转一圈~~~");
   if (stop) Log::Info("匹配结果：{}", ids[static_cast<size_t>(stop->slot)]);
   return stop;
 }

@@ -98,9 +98,10 @@ std::optional<LampStop> FqzsLampStop(std::span<const int> ring, int steps, int t
   int distance = *slot - tail;
   if (distance <= 0) distance += count;
   int moves = distance - kFqzsLampTrain;
-  if (extraTurn && moves <= kFqzsLampTrain + 1) moves = distance + count - kFqzsLampTrain;
+  const bool again = extraTurn && moves <= kFqzsLampTrain + 1;
+  if (again) moves = distance + count - kFqzsLampTrain;
   if (moves < LampRing::kSlowMoves) moves += count;
-  return LampStop{*slot, moves};
+  return LampStop{*slot, moves, again};
 }
 
 float FqzsRingAngle(float turn, int index, float spacing) {

@@ -34,11 +34,17 @@ expect(text "CommonLottery/Animal/Multiple", "x8")
 expect(text "CommonLottery/Type/Multiple", "x2")
 expect(text "ShowResultPanel/ResultNum/Num", "3200")
 expect(text "ShowResultPanel/AllBetNum/Num", "200")
+-- The bar is about the round whose result shows.
+expect(text "TotalNum", "200")
+expect(text "WinNum", "3200")
 steps.expect_chips_of_the_sandbox(W)
 shot "wheels/fqzs-silver-shark"
 
 -- The gold shark pays the round's multiple, and its model is the one that stops.
 wait_for_betting(30)
+-- A new round: nothing staked, nothing won yet.
+expect(text "TotalNum", "0")
+expect(text "WinNum", "0")
 -- Each round begins on the first chip again.
 tap "Chips/100"
 tap "TableChipsPanel/8"

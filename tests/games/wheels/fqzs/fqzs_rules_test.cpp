@@ -103,21 +103,24 @@ TEST(FqzsRulesTest, TheLightStopsOnTheFirstSlotFromTheTail) {
     int steps, target;
     bool extraTurn;
     int slot, moves;
+    bool again = false;  // the extra turn is taken, and logged
   };
   const Case cases[] = {
-      {0, 10, true, 10, 6},   // six ahead of the tail: the plain distance
-      {0, 6, true, 6, 30},    // two ahead of the head: a turn more
-      {0, 6, false, 6, 30},   // two moves cannot slow down: a turn more all the same
-      {0, 0, true, 0, 24},    // the tail's own slot counts a whole turn
-      {3, 1, false, 15, 8},   // the first from the tail, not from slot 0
-      {30, 3, false, 3, 25},  // the steps go round; behind the head, a turn more
+      {0, 10, true, 10, 6},       // six ahead of the tail: the plain distance
+      {0, 6, true, 6, 30, true},  // two ahead of the head: a turn more
+      {0, 6, false, 6, 30},       // two moves cannot slow down: a turn more all the same
+      {0, 0, true, 0, 24},        // the tail's own slot counts a whole turn
+      {3, 1, false, 15, 8},       // the first from the tail, not from slot 0
+      {30, 3, false, 3, 25},      // the steps go round; behind the head, a turn more
       {0, 9, false, 9, 5},
+      {0, 9, true, 9, 33, true},  // five ahead of the head, with the extra turn allowed
   };
   for (const Case& c : cases) {
     const std::optional<LampStop> stop = FqzsLampStop(ring, c.steps, c.target, c.extraTurn);
     ASSERT_TRUE(stop) << c.steps << " " << c.target;
     EXPECT_EQ(stop->slot, c.slot) << c.steps << " " << c.target;
     EXPECT_EQ(stop->moves, c.moves) << c.steps << " " << c.target;
+    EXPECT_EQ(stop->extraTurn, c.again) << c.steps << " " << c.target;
   }
   EXPECT_FALSE(FqzsLampStop(ring, 0, 88, true));
   EXPECT_FALSE(FqzsLampStop({}, 0, 1, true));

@@ -142,7 +142,13 @@ local function track()
       kit.Image { "track_gate", name = "Door", size = { 120, 620 }, at = { -2664, 952 } },
       kit.Image { "track_gate_open", name = "Door_Open", size = { 120, 620 }, at = { -2664, 952 }, active = false },
       kit.Image { "track_finish", name = "End", size = { 180, 760 }, at = { -1790, -950 } } },
-    kit.Text { "", name = "ResultTxt", style = "win", fontSize = 96, width = 600, at = { 0, 120 } } }
+    kit.Text { "", name = "ResultTxt", style = "win", fontSize = 96, width = 600, at = { 0, 120 } },
+    -- The way out while the race runs, in the corner of the board's own, and what leaving does to the stakes.
+    kit.RoundButton { "left", name = "ExitButton", silent = true, anchor = "top-left", margin = { 24, 18 },
+      kit.Box { name = "LeaveNote", style = "pill", size = { 420, 44 }, at = { 262, 0 }, fill = "#0a1a2ae0",
+                stroke = "#ffdf7e80",
+        kit.Text { text("Leave now: the race still pays your stakes", "现在离开：比赛照常结算押注"), style = "caption",
+                   fontSize = 16, width = 396, color = "soft" } } } }
 end
 
 local function rules()

@@ -1,0 +1,69 @@
+-- The arcade machines with a server that answers each request twice: rounds of the gem drop, stakes on the
+-- race, and a spin of the fruit machine with its guess. Each request is answered once,
+-- and every table ends with the server's chips, stakes and switches.
+local lhdb = require "games.arcade.lhdb.steps"
+local horse = require "games.arcade.horse_racing.steps"
+local fruit = require "games.arcade.fruit_machine.steps"
+
+-- The gem drop: the cascade pays 24 on three lines of 5, once.
+lhdb.enter(20000)
+answer_twice "Lhdb"
+lhdb.set("Lines", 3)
+lhdb.set("Bet", 5)
+lhdb.start(lhdb.CASCADE)
+frames(5)
+expect(text "Total/Value", "19985")
+lhdb.wait_for_end()
+expect(text "Points/Value", "24")
+lhdb.expect_chips_of_the_sandbox()
+expect(sandbox.account {}.chips, 20009 * 1000)
+-- A round without a match: only the stake goes, once, and the machine is ready for the next.
+lhdb.play(lhdb.still(4))
+lhdb.expect_chips_of_the_sandbox()
+expect(sandbox.account {}.chips, 19994 * 1000)
+expect(lhdb.usable "BottomView/Start", true)
+expect(lhdb.usable "BottomView/Auto", true)
+answer_normally()
+tap "LhdbWindow/Return"
+tap "ExitPanel/Sure"
+wait_for_scene "Lobby_Scene"
+
+-- The race: two stakes of 50 on one pair are 100.
+horse.enter_race()
+horse.wait_for_betting()
+answer_twice "HorseRacing"
+horse.chip(50)
+horse.stake(3, 2)
+wait_until(function() return text(horse.area(3, "AllArea")) == "100" end, "the stakes", 5)
+frames(10)
+expect(text(horse.area(3, "AllArea")), "100")
+expect(text "CurBetText", "100")
+horse.expect_chips_of_the_sandbox()
+-- The race pays once; the board shows it as the next round opens.
+horse.wait_for_finish()
+horse.wait_for_betting()
+horse.expect_chips_of_the_sandbox()
+answer_normally()
+tap "ExitButton"
+wait_for_scene "Lobby_Scene"
+
+-- The fruit machine: the small BAR pays 25, the guess doubles it, once each.
+enter_game "Sgju"
+wait_for("SgjUWindow/Machine", 30)
+fruit.expect_chips_of_the_sandbox()
+answer_twice "Sgju"
+local chips = sandbox.account {}.chips
+fruit.stake(0)
+fruit.spin({ 5 }, 0)
+wait_for "ComparePanel/Btn/Big"
+expect(text "WinBox/Win", "25")
+fruit.expect_chips_of_the_sandbox()
+expect(sandbox.account {}.chips, chips + 24 * 1000)
+sandbox.sgju { guess = 9 }
+tap "ComparePanel/Btn/Big/Button"
+wait_for_sent "MSGID_FRUIT_GUESS"
+wait_for_gone("ComparePanel", 10)
+fruit.expect_chips_of_the_sandbox()
+expect(sandbox.account {}.chips, chips + 49 * 1000)
+expect(fruit.field "isGaming", false)
+answer_normally()

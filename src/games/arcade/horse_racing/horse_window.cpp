@@ -307,8 +307,9 @@ void HorseRacingWindow::ClearRoom(bool keepOpened) {
     Tween::KillTarget(*light);
     light->SetActive(false);
   }
-  SetText(curWinTxt, "");
-  SetText(curBetTxt, "");
+  // A round without stakes or a win yet reads 0 on both plates.
+  SetText(curWinTxt, "0");
+  SetText(curBetTxt, "0");
   if (keepOpened) {
     ExitDetailBtnOnClick();
   } else {

@@ -51,6 +51,11 @@ Point RestingPosition(int index, int level) {
           kWaitingY + static_cast<float>((index - side * side) / side) * kRowStep};
 }
 
+int IdleGem(int index, int level) {
+  const int side = Side(level);
+  return (2 * (index / side) + index % side) % kGemKinds + 1;
+}
+
 float DropDelay(int index, int level) { return static_cast<float>(index / Side(level)) * kDropRowDelay; }
 
 std::vector<int> MatchKeys(const std::map<int, int>& board, std::span<const int> ids) {

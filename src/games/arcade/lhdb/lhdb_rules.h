@@ -55,6 +55,8 @@ Point WaitingPosition(int key, int level);
 // Where the round's gem at list index `index` comes to rest when the round begins: its cell for the board's
 // gems, the waiting rows for the others, the lowest of them at y = 345.
 Point RestingPosition(int index, int level);
+// The gem that cell `index` of an idle board shows, before the first round: no two alike side by side.
+int IdleGem(int index, int level);
 // When that gem starts to fall: each row of the list 0.05 s after the row below it.
 float DropDelay(int index, int level);
 

@@ -33,6 +33,7 @@ constexpr ArcadeWindowSetup kWindowSetup = {.mediator = "LhdbMediator", .joinsAf
 
 constexpr char kBoardPanel[] = "CommonView/CenterView/BottomLotteryPanel";
 constexpr char kSharesContent[] = "CommonView/TopRightView/Scroll View/Viewport/Content";
+constexpr char kSharesHint[] = "CommonView/TopRightView/Hint";
 constexpr char kClick[] = "click_buttons";
 constexpr char kMusic[] = "lhdb_BACK_MUSIC";
 constexpr char kLand[] = "lhdb_GEM_LAND";
@@ -262,6 +263,30 @@ void LhdbWindow::ClearBoard() {
     if (gem) gem->object().Destroy();
   }
   gemBottomDic.clear();
+  for (const Ref<Object>& gem : idleGems_) {
+    if (gem) gem->Destroy();
+  }
+  idleGems_.clear();
+}
+
+void LhdbWindow::ShowIdleBoard() {
+  Object* board = BoardPanel();
+  if (!board || !gemprefab || !idleGems_.empty()) return;
+  const int side = lhdb::Side(curRank);
+  for (int i = 0; i < side * side; ++i) {
+    Object& made = gemprefab->Clone(board);
+    made.SetActive(true);
+    made.SetLocalPosition(At(lhdb::RestingPosition(i, curRank)));
+    GemController* gem = made.GetComponent<GemController>();
+    if (!gem) {
+      made.Destroy();
+      continue;
+    }
+    gem->type = lhdb::IdleGem(i, curRank);
+    gem->PlayAnim(gem->type);
+    idleGems_.push_back(made);
+  }
+  SetShown(object().Find(kSharesHint), true);
 }
 
 void LhdbWindow::ResetRoom() {
@@ -323,6 +348,7 @@ void LhdbWindow::SetRoomDataHandle(const pb::LhdbGetRoomDataS2C* res) {
   seq = {};
   UpdateJackpotCoin(res->jackpot() / kJackpotShown);
   DestroyBrick(zuantouNnum);
+  ShowIdleBoard();
   // The answer to a start that went out before a cut is lost; the round shows in the balance.
   awaitingStart_ = false;
   PublicProxy::Ins().sendShortDataReq();
@@ -447,6 +473,7 @@ void LhdbWindow::GameStartHandle(const pb::LhdbGameStartS2C* res) {
     return GameStartRefused();
   }
   awaitingStart_ = false;
+  SetShown(object().Find(kSharesHint), false);
   round_ = std::make_shared<const pb::LhdbGameStartS2C>(*res);
   curWinData.clear();
   isGaming = true;
@@ -825,6 +852,7 @@ void LhdbWindow::Describe(Type<LhdbWindow>& type) {
       .Field("zuantouNnum", &Self::zuantouNnum)
       .Field("MaxRow", &Self::MaxRow);
   type.Computed("gems", [](const Self& self) { return static_cast<int>(self.gemBottomDic.size()); });
+  type.Computed("idleGems", [](const Self& self) { return static_cast<int>(self.idleGems_.size()); });
   type.Method("OnClickQuitRoom", &Self::OnClickQuitRoom)
       .Method("OnClickclosequitFrameBtn", &Self::OnClickclosequitFrameBtn);
   type.Method("OnClicksaveBtn", &Self::OnClicksaveBtn).Method("OnClicknoSaveBtn", &Self::OnClicknoSaveBtn);

@@ -104,6 +104,8 @@ class LhdbWindow : public ArcadeWindow {
 
   // By key, the gems of the round.
   std::map<int, Ref<GemController>> gemBottomDic;
+  // The gems that fill the board while no round has been played, and the WINS column's word for it.
+  std::vector<Ref<Object>> idleGems_;
   std::deque<pb::LhdbWinData> curWinData;
   Tween seq, tanBaoSeq;
   // The bonus paths: by jar, by path, the ball's five stops.
@@ -176,6 +178,8 @@ class LhdbWindow : public ArcadeWindow {
   void SetPictures(bool autoPlay, bool autoShown);
   void StopAuto();
   void ClearBoard();
+  // Fills the board of the level shown with resting gems until the first round starts.
+  void ShowIdleBoard();
   void ShowTip(int64_t coin);
   int Lines() const;
   int64_t Cost() const;

@@ -92,6 +92,8 @@ void WheelAreas::Colour(const Color& color) {
 void WheelAreas::Light(const std::vector<int>& areas) {
   for (int area : areas) {
     if (!IsArea(area)) continue;
+    // A won area stands out of the dimmed board by its frame too, until the next round hides the marks.
+    ShowMark(area, true);
     for (Drawable* part :
          {static_cast<Drawable*>(At(myBetAreaBgArr, area)), static_cast<Drawable*>(At(myBetTxtArr, area)),
           static_cast<Drawable*>(At(totalAreaNumTxtArr, area)),

@@ -39,6 +39,7 @@ class WheelAreas {
   void ShowMultiples(const AreaAmounts& multiples);
   // Everything of every area in one colour; the areas' five parts white again.
   void Colour(const Color& color);
+  // The areas given white again, each with its mark shown.
   void Light(const std::vector<int>& areas);
   // The labels of the own bets and of the totals in their colours.
   void TintLabels(const Color& own, const Color& total);

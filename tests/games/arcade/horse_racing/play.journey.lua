@@ -5,6 +5,14 @@ local steps = require "games.arcade.horse_racing.steps"
 steps.enter(20000)
 wait_for "WaitPanel"
 expect(shown "MidPanel/Image", false)
+expect(text "CurBetText", "0")
+expect(text "CurWinText", "0")
+-- The horses stand at their gates between the banner and the bar.
+expect(#find_all "WaitPanel/Gates/Horse*", 6)
+local gates = screen_extent "WaitPanel/Gates"
+for _, part in ipairs { "BottomPanel/Me", "BottomPanel/CurBetTextPlate", "BottomPanel/TabChipButton" } do
+  expect(boxes_meet(gates, screen_extent(part)), false)
+end
 shot "horse/waiting"
 
 steps.wait_for_betting()
@@ -74,7 +82,7 @@ wait_for_gone "SystemSetting"
 steps.expect_chips_of_the_sandbox()
 expect(text(steps.area(4, "AllArea")), "0")
 expect(shown(steps.area(4, "Lit")), false)
-expect(text "CurWinText", "")
+expect(text "CurWinText", "0")
 tap "Histroy/Place1/Button"
 wait_for_text("DetailPanel/Row4/AllArea", "3")
 expect(text "DetailPanel/Row4/Multip", "10")

@@ -3,6 +3,9 @@
 local steps = require "games.arcade.lhdb.steps"
 
 steps.enter(20000)
+-- Before the first round the board rests full and the WINS column says what it will hold.
+expect(steps.field "idleGems", 16)
+expect(shown "TopRightView/Hint", true)
 shot "lhdb/room"
 steps.set("Lines", 3)
 steps.set("Bet", 5)
@@ -12,6 +15,8 @@ steps.start(steps.CASCADE)
 expect(sent("MSGID_LHDBR_GAME_START")[1], { betIndex = 2, betCountIndex = 2 })
 expect(text "Total/Value", "19985")
 expect(steps.usable "BottomView/Start", false)
+expect(steps.field "idleGems", 0)
+expect(shown "TopRightView/Hint", false)
 wait(1.1)
 shot "lhdb/fallen"
 wait(1.4)

@@ -72,6 +72,10 @@ wait(0.5)
 shot "wheels/jssk-win-clip"
 wait_for("ResultPanel/WinAnim", 30)
 wait(1)
+-- The drawn areas stand out of the dimmed board.
+expect(shown "MyBetPanel/7/Mark", true)
+expect(shown "MyBetPanel/4/Mark", true)
+expect(shown "MyBetPanel/3/Mark", false)
 shot "wheels/jssk-win"
 steps.wait_for_betting "JsskWindow"
 steps.expect_chips_of_the_sandbox "JsskWindow"

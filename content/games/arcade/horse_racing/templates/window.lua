@@ -91,13 +91,34 @@ local function top()
       kit.Badge { name = "RedDot", bind = "settingRedPoint", at = { 22, 22 }, active = false } } }
 end
 
+-- The six horses standing side by side in their stalls, heads to the right, as the waiting screen shows them.
+local function line_up()
+  local stalls = {}
+  for n = 1, 6 do
+    local x = (n - 3.5) * 150
+    local function leg(far, at)
+      return kit.Image { (far and "horse_leg_far_" or "horse_leg_") .. n, size = { 22, 70 }, pivot = "top", at = at }
+    end
+    table.insert(stalls, node { name = "Horse" .. n, at = { x - 12, 0 }, scale = 0.5,
+      kit.Image { "horse_shadow", size = { 200, 30 }, at = { -4, -82 } },
+      leg(true, { -40, -20 }), leg(true, { 46, -20 }),
+      kit.Image { "horse_body_" .. n, size = { 240, 170 },
+        kit.Image { "horse_number_" .. n, size = { 40, 30 }, at = { -16, -8 } } },
+      leg(false, { -48, -22 }), leg(false, { 38, -22 }) })
+    table.insert(stalls, kit.Image { "track_gate", size = { 30, 150 }, at = { x + 75, 0 } })
+  end
+  table.insert(stalls, kit.Image { "track_gate", size = { 30, 150 }, at = { -450, 0 } })
+  return node { name = "Gates", at = { 0, -186 }, stalls }
+end
+
 local function waiting()
   return node { name = "WaitPanel", active = false,
     kit.Image { "wait_banner", size = { 620, 220 }, at = { 0, 20 } },
     kit.Icon { "horse-racing", size = 110, at = { -200, 20 }, kit.Pulse { scale = 1.08, seconds = 0.8 } },
     kit.Text { text("The horses are at the gate", "赛马正在入闸"), style = "heading", fontSize = 32, width = 360, at = { 60, 44 } },
     kit.Text { text("Betting opens in a moment", "即将开始下注"), style = "caption", fontSize = 22, width = 360, at = { 60, -8 },
-               color = "soft" } }
+               color = "soft" },
+    line_up() }
 end
 
 -- The walk, the gallop and the sprint: the legs swing from the hip and shoulder, the body rocks.

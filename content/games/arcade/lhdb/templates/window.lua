@@ -86,6 +86,11 @@ local function shares()
   return node { name = "TopRightView", at = { 470, 20 },
     kit.Box { name = "Frame", size = { 236, 560 }, radius = 24, fill = "#0a1418f4", stroke = "#c8a060", at = { 0, -10 } },
     kit.Text { text("WINS", "中奖"), name = "Caption", style = "caption", fontSize = 18, at = { 0, 246 }, color = "gold" },
+    -- Until the first round: what the column will hold.
+    kit.Text { text("Four or more alike side by side burst; what each line wins shows here",
+                    "四颗以上相同宝石相连即消除，每条线赢得的分数显示在这里"),
+               name = "Hint", style = "caption", fontSize = 18, width = 190, lines = 5, at = { 0, 20 }, color = "soft",
+               active = false },
     node { name = "Scroll View",
       node { name = "Viewport", Panel { clip = true, clipCenter = { 0, -11 }, clipSize = { 224, 545 } },
         node { name = "Content", at = { -50, -196 } } } } }

@@ -25,6 +25,7 @@ constexpr float kBoardDelay = 1;
 constexpr float kFlySeconds = 1, kFlyGone = 3;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr int kBlinkPasses = 20;
+constexpr float kSuitX = -15;  // a record cell's suit, left of its rank
 constexpr float kDrawCountdown = 5;
 constexpr float kBannerX = 35, kBannerSeconds = 1;
 constexpr Vec3 kBannerHome = {-1205, 43, 0};
@@ -341,7 +342,8 @@ void WxhhWindow::ShowSlot(size_t slot, int card) {
   slotCards_[slot] = card;
   if (slot < slotPictures.size()) {
     slotPictures[slot]->SetPicture(Load(fmt::format("images/Spirit_{}", wheel::BoardPicture(card))));
-    slotPictures[slot]->object().SetLocalXY({wheel::CardArea(card) == wheel::kJokerArea ? 0.0f : -21.0f, 0});
+    // A joker fills its cell; a suit keeps to the left half, beside its rank.
+    slotPictures[slot]->object().SetLocalXY({wheel::CardArea(card) == wheel::kJokerArea ? 0.0f : kSuitX, 0});
   }
   if (slot < slotRanks.size()) slotRanks[slot]->SetText(wheel::RankText(card));
 }

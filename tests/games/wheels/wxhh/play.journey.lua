@@ -30,6 +30,20 @@ tap "TableChipsPanel/0"
 wait(0.5)
 expect(text "MyBetPanel/0/Mynum", "0")
 steps.expect_chips_of_the_sandbox "WxhhWindow"
+-- Each record of the board keeps its suit and rank inside its cell, apart from each other.
+local function inside(inner, outer) return inner[1] >= outer[1] and inner[3] <= outer[3] and inner[2] >= outer[2] and inner[4] <= outer[4] end
+for i = 1, 50 do
+  local slot = "HistoryBetPanel/Spirit_Form/Slot" .. i
+  if shown(slot) then
+    local cell = screen_extent(slot .. "/Cell")
+    for _, part in ipairs { "Card", "Rank" } do
+      local box = screen_extent(slot .. "/" .. part)
+      if box and not inside(box, cell) then error(("%s/%s %s overflows its cell %s"):format(slot, part, describe(box), describe(cell))) end
+    end
+    local card, rank = screen_extent(slot .. "/Card"), screen_extent(slot .. "/Rank")
+    if card and rank and boxes_meet(card, rank) then error(slot .. "'s suit meets its rank") end
+  end
+end
 shot "wheels/wxhh-betting"
 
 -- A joker: the reveal, its icon, the flight to the board and the lit area.

@@ -42,11 +42,13 @@ end
 art.side_pictures("ground", { tree(1, { 60, 360 }, 150), tree(2, { 170, 330 }, 120) },
                   { tree(3, { 1190, 350 }, 150), tree(4, { 1290, 380 }, 120) })
 
--- The chips a room may offer; a value without a chip of its own shows the plain one.
+-- The chips a room may offer, the thousands in the player's language; a value without a chip of its own shows the
+-- plain one.
 for _, chip in ipairs { { 1, "1", "#6f7f9c" }, { 2, "2", "#c9679a" }, { 5, "5", "#d8343f" }, { 10, "10", "#2472dc" },
                         { 20, "20", "#12a0a6" }, { 50, "50", "#ec7a1c" }, { 100, "100", "#1f9e4c" },
-                        { 200, "200", "#8a9a1e" }, { 500, "500", "#8440d6" }, { 1000, "1K", "#c81e46" },
-                        { 2000, "2K", "#a45c2c" }, { 5000, "5K", "#2456cf" }, { 10000, "10K", "#b22cae" } } do
+                        { 200, "200", "#8a9a1e" }, { 500, "500", "#8440d6" }, { 1000, text("1K", "1千"), "#c81e46" },
+                        { 2000, text("2K", "2千"), "#a45c2c" }, { 5000, text("5K", "5千"), "#2456cf" },
+                        { 10000, text("10K", "1万"), "#b22cae" } } do
   picture("chip_" .. chip[1], kit.art.chip(chip[2], chip[3]))
 end
 picture("chip_other", kit.art.chip("•", "#8d8d99"))

@@ -47,9 +47,10 @@ local function board()
       local column, row = (i - 1) % 10, (i - 1) // 10
       return node { name = "Slot" .. i, bind = "slots[]", at = { (column - 4.5) * 44, (2 - row) * 50 }, scale = 0.62,
                     active = false,
-        kit.Image { name = "Card", bind = "slotPictures[]", size = 30 },
-        kit.Box { style = "pill", size = { 66, 70 }, fill = "#ffffff14", with = { depth = -1 } },
-        kit.Text { name = "Rank", bind = "slotRanks[]", style = "amount", fontSize = 26, width = 34, at = { 14, 0 } } }
+        -- The suit and the rank side by side, each in its half of the cell.
+        kit.Image { name = "Card", bind = "slotPictures[]", size = 26, at = { -15, 0 } },
+        kit.Box { name = "Cell", style = "pill", size = { 66, 70 }, fill = "#ffffff14", with = { depth = -1 } },
+        kit.Text { name = "Rank", bind = "slotRanks[]", style = "amount", fontSize = 24, width = 30, at = { 15, 0 } } }
     end) },
     node { name = "Total", at = { 0, -136 },
       kit.Text { "0", name = "inning", bind = "inningTxt", style = "caption", fontSize = 15, width = 52, at = { -212, 0 } },

@@ -9,7 +9,7 @@ local function stakes()
 end
 
 steps.enter(2000)
--- At every shape of screen the controls stand clear of the cabinet's lamps and of one another.
+-- At every shape of screen the controls and the balance stand clear of the cabinet's lamps and of one another.
 for _, shape in ipairs(require("app.shapes").SHAPES) do
   screen(shape[1], shape[2])
   frames(2)
@@ -17,6 +17,7 @@ for _, shape in ipairs(require("app.shapes").SHAPES) do
   expect_apart("SgjUWindow", "ChipSize/Add", "TotalBet")
   expect_apart("SgjUWindow", "AllBet", "Cabinet/Body")
   expect_apart("SgjUWindow", "Cancel", "Start")
+  expect_apart("SgjUWindow", "Top/Me", "Cabinet/Body")
 end
 screen(1334, 750)
 frames(2)

@@ -4,7 +4,7 @@
 local fruits = require "games.arcade.fruit_machine.fruits"
 
 local STEP = 80
-local RING = { -262, -14 }
+local RING = { -262, -24 }
 
 local function lamp(k)
   return kit.Image { "lamp_" .. k, name = tostring(k), bind = "SgjUMainView.iconPos[]", size = 76,
@@ -206,7 +206,7 @@ template("SgjUWindow", kit.Screen { script = "SgjUWindow", background = false,
   node { name = "Top",
     kit.RoundButton { "left", name = "Return", bind = "exitBtn", tap = "OnClickExitBtn", silent = true, anchor = "top-left",
                       margin = { 24, 18 } },
-    kit.Box { name = "Me", style = "pill", size = { 300, 60 }, anchor = "top-left", margin = { 100, 16 }, fill = "#0a0220e0",
+    kit.Box { name = "Me", style = "pill", size = { 300, 60 }, anchor = "top-left", margin = { 100, 12 }, fill = "#0a0220e0",
               stroke = "#ffdf7e",
       kit.Avatar { "kit/head_1", size = 58, at = { -119, 0 }, parts = { Head = "headTex" } },
       kit.Number { name = "Chips", bind = "ownCoinVal", style = "amount", fontSize = 26, width = 200, at = { 20, 0 } } },

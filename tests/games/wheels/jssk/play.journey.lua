@@ -75,7 +75,7 @@ wait(1)
 -- The drawn areas stand out of the dimmed board.
 expect(shown "MyBetPanel/7/Mark", true)
 expect(shown "MyBetPanel/4/Mark", true)
-expect(shown "MyBetPanel/3/Mark", false)
+expect(shown "MyBetPanel/12/Mark", false)
 shot "wheels/jssk-win"
 steps.wait_for_betting "JsskWindow"
 steps.expect_chips_of_the_sandbox "JsskWindow"

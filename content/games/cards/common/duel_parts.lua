@@ -203,7 +203,7 @@ function duel.Table(spec)
     hand(2),
     image(spec, "vs", { name = "Versus", size = 110, at = { 0, 212 } }),
     kit.PhaseBadge { name = "Phase", bind = "tick_State", at = { 0, 300 }, active = false },
-    kit.Text { "", name = "Tip", bind = "tip", style = "heading", fontSize = 20, width = 600, at = { 0, 104 } },
+    kit.Text { "", name = "Tip", bind = "tip", style = "heading", fontSize = 20, width = 390, at = { 0, 104 } },
     area(1),
     area(0),
     area(2),
@@ -242,7 +242,9 @@ function duel.Table(spec)
                anchor = "bottom-left", margin = { 34, 76 } },
     kit.Button { text("REPEAT", "续投"), name = "Repeat", bind = "chipAgain", style = "green", size = { 170, 64 },
                  anchor = "bottom-right", margin = { 30, 20 } },
-    chat.Bubble { name = "TableBubble", bind = "chatItem", size = { 260, 70 }, at = { 0, 128 } },
+    -- What the players without a seat say, under their button and the first figure, over the first area: clear
+    -- of the tip, the countdown badge and the hands.
+    chat.Bubble { name = "TableBubble", bind = "chatItem", size = { 260, 70 }, at = { -330, 136 } },
     banker.Standing { at = { -440, 318 }, theme = theme },
   })
 end

@@ -161,4 +161,19 @@ function banker.expect_chips_clear(chips, words)
   if seen == 0 or #labels == 0 then error(("%d chips and %d words to keep apart"):format(seen, #labels), 2) end
 end
 
+-- What a player without a seat says, pushed to the table's `server`, shows in the table's bubble clear of each of
+-- `parts` (paths below `window`) that shows.
+function banker.expect_chat_clear(server, window, parts)
+  push(server, "MSGID_BJL_ROOM_MSG_RES", { iResultId = 10000, iUsrId = 12345, iMsgFormat = 1, szMsg = "Hello table" })
+  wait_for(window .. "/TableBubble/=Hello table")
+  local seen = 0
+  for _, part in ipairs(parts) do
+    if shown(window .. "/" .. part) then
+      seen = seen + 1
+      expect_apart(window, "TableBubble", part)
+    end
+  end
+  if seen == 0 then error("nothing to keep the bubble from", 2) end
+end
+
 return banker

@@ -20,3 +20,5 @@ shot "cards/cowboy/settled"
 -- 50 on the cowboy pays 50, 10 on the pair of aces pays 1,000, 10 on two pairs is lost.
 expect(sandbox.account {}.chips, before + 50000 + 1000000 - 10000)
 steps.expect_wallet()
+steps.wait_for_betting()
+banker.expect_chat_clear("CowBoy", "CowBoy", { "Phase", "Area10/Tap", "Area11/Tap", "Standing/NoSeat", "AutoRepeat" })

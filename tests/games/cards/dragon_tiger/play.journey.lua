@@ -60,5 +60,7 @@ steps.expect_wallet()
 -- The next round's cards never pass under the see-through phase badge.
 banker.expect_deal_clear_of_badge("DragonTigerWindow")
 steps.wait_for_betting()
+banker.expect_chat_clear("DragonTiger", "DragonTigerWindow",
+                         { "Phase", "Tip", "Hand1/Card1", "Hand2/Card1", "Versus", "Area0/Tap", "Standing/NoSeat" })
 tap "DragonTigerWindow/Return"
 wait_for_scene "Lobby_Scene"

@@ -79,7 +79,8 @@ shot "cards/red_black/trend"
 tap "HHDZTrand/Close"
 wait_for_gone "HHDZTrand"
 
--- Betting again, the way back to the lobby.
+-- Betting again, what a player without a seat says, and the way back to the lobby.
 steps.wait_for_betting()
+banker.expect_chat_clear("BaiRenHHDZ", "HHDZ", { "Phase", "Tip", "Hand1/Card1", "Hand1/Card3", "Hand2/Card1", "Versus" })
 tap "HHDZ/Return"
 wait_for_scene "Lobby_Scene"

@@ -1,6 +1,7 @@
 #include "app/client.h"
 
 #include "app/features.h"
+#include "core/flow/script_update.h"
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/base/heap.h"
@@ -22,7 +23,7 @@ Client::Client(Deployment settings) {
   // were never finished go once the index names them.
   const auto isOwn = [](const std::filesystem::path& file) {
     return PreferenceStore::IsStoreFile(file) || SaveImageToLocal::IsCachedPicture(file) ||
-           file == UpLoadMgr::LocalCopy();
+           file == UpLoadMgr::LocalCopy() || ScriptUpdate::IsOwnFile(file);
   };
   if (const size_t left = RemoveReplacementLeftovers(device.DataFolder(), isOwn))
     Log::Info("removed {} unfinished replacements of files", left);

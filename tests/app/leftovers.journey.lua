@@ -45,3 +45,16 @@ expect({ after["notes.Xq9Z"], after["notes.k3Xq9Z.txt"], after["notes.k3Xq9Z"], 
        { true, true, true, true })
 for _, path in ipairs(unfinished) do expect(after[path], false, path) end
 for _, path in ipairs(strangers) do expect(after[path], true, path) end
+
+-- A kill in the middle of the first download of the scripts leaves the pack and its version list unfinished,
+-- with no finished file beside them: the next start removes them too.
+stop()
+os.remove(folder .. "/Lua/Lua.upk")
+os.remove(folder .. "/Lua/LuaVersion.ver")
+local pack = { "Lua/Lua.upk.Ab12Cd", "Lua/LuaVersion.ver.Ef34Gh" }
+for _, path in ipairs(pack) do write(path, "the first half of it") end
+write("Lua/notes.txt.Ij56Kl", "nobody's")
+start()
+sign_in_as_guest()
+after = files()
+expect({ after[pack[1]], after[pack[2]], after["Lua/notes.txt.Ij56Kl"] }, { false, false, true })

@@ -31,6 +31,15 @@ fs::path StagingFolder() { return Local("unpacking"); }
 fs::path VersionFile() { return Local("LuaVersion.ver"); }
 fs::path PackFile() { return Local("Lua.upk"); }
 
+}  // namespace
+
+// Asked before start-up has set the folders: the scripts' root is "Lua" below the data folder.
+bool ScriptUpdate::IsOwnFile(const fs::path& relative) {
+  return relative == fs::path("Lua") / "Lua.upk" || relative == fs::path("Lua") / "LuaVersion.ver";
+}
+
+namespace {
+
 std::vector<fs::path> ScriptsUnder(const fs::path& folder) {
   std::vector<fs::path> scripts;
   std::error_code error;

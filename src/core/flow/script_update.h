@@ -3,6 +3,7 @@
 // fails on the way, the last good scripts stay as they were.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/base/ref.h"
@@ -23,6 +24,8 @@ class ScriptUpdate : public Tracked {
   static void LoadLuaScriptsText();
   // Fetches the platform's update script, and runs it if it is signed.
   static Routine LuaUpdateCode();
+  // Whether the file, named from the data folder, is one that a run writes: the pack and its version list.
+  static bool IsOwnFile(const std::filesystem::path& relative);
 
  private:
   Routine DownloadPack();

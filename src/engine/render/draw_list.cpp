@@ -147,11 +147,18 @@ void DrawList::Patch() {
     for (const Object* up = first; up && up != lastClimb; up = up->parent()) above_.push_back(up);
     if (first) lastClimb = first;
   }
-  marked_.reset();
   for (auto* marked : {&changed_, &above_}) {
     std::ranges::sort(*marked);
     marked->erase(std::ranges::unique(*marked).begin(), marked->end());
-    for (const Object* object : *marked) marked_.set(MarkedBit(*object));
+  }
+  const int bits = std::max(12, static_cast<int>(std::bit_width(8 * (changed_.size() + above_.size()))));
+  markedShift_ = 64 - bits;
+  marked_.assign(size_t{1} << bits >> 6, 0);
+  for (auto* marked : {&changed_, &above_}) {
+    for (const Object* object : *marked) {
+      const size_t bit = MarkedBit(*object);
+      marked_[bit / 64] |= uint64_t{1} << bit % 64;
+    }
   }
   std::swap(found_, last_);
   found_.Clear();
@@ -162,7 +169,7 @@ void DrawList::Patch() {
 }
 
 DrawList::Mark DrawList::MarkOf(const Object& object) const {
-  if (!marked_.test(MarkedBit(object))) return Mark::None;
+  if (!Marked(object)) return Mark::None;
   if (std::ranges::binary_search(changed_, &object)) return Mark::Changed;
   return std::ranges::binary_search(above_, &object) ? Mark::Above : Mark::None;
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -31,6 +30,8 @@ class DrawList {
   void Build();
 
   Batcher& batcher() { return batcher_; }
+  // Whether the last Build walked the whole tree.
+  bool walkedWhole() const { return walkedNow_; }
 
  private:
   static constexpr uint32_t kNoFade = UINT32_MAX;
@@ -167,9 +168,15 @@ class DrawList {
   Found last_;  // while a patch takes from it
   std::vector<Object::ShapeMark> marks_;
   std::vector<const Object*> changed_, above_;  // sorted, for a patch
-  std::bitset<4096> marked_;                    // a bit for each of those, by MarkedBit
-  static size_t MarkedBit(const Object& object) {
-    return (reinterpret_cast<uintptr_t>(&object) >> 4) * 0x9e3779b97f4a7c15u >> 52;
+  // A bit for each of those, by MarkedBit: at least eight for each, so that few others share one.
+  std::vector<uint64_t> marked_;
+  int markedShift_ = 52;
+  size_t MarkedBit(const Object& object) const {
+    return (reinterpret_cast<uintptr_t>(&object) >> 4) * 0x9e3779b97f4a7c15u >> markedShift_;
+  }
+  bool Marked(const Object& object) const {
+    const size_t bit = MarkedBit(object);
+    return (marked_[bit / 64] >> bit % 64 & 1) != 0;
   }
   // From the last walk's items to this one's: kGone for those that went. With the runs of those taken over.
   PackedList<uint32_t> itemMap_;

@@ -58,7 +58,8 @@ FrameStats Renderer::Prepare() {
   overlay.Emit(top);
   list_->batcher().EndFrame();
   const Frame& frame = list_->batcher().frame();
-  return {static_cast<int>(frame.calls.size()), static_cast<int>(frame.indices.size() / 3)};
+  return {static_cast<int>(frame.calls.size()), static_cast<int>(frame.indices.size() / 3),
+          list_->walkedWhole()};
 }
 
 void Renderer::Draw() {

@@ -32,6 +32,8 @@ class Overlay {
 struct FrameStats {
   int drawCalls = 0;
   int triangles = 0;
+  // The frame walked the whole tree afresh, rather than only what changed since the last one.
+  bool wholeWalk = false;
 };
 
 class Renderer : public Tracked {

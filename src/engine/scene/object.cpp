@@ -17,8 +17,9 @@ void Object::operator delete(void* memory, std::size_t size) noexcept {
   PackedHeap::GiveForScene(memory, size);
 }
 
-Object::Object(std::string_view name) : name_(name) {}
+Object::Object(std::string_view name) : name_(name) { ++alive_; }
 Object::~Object() {
+  --alive_;
   ShapeChanged();
   // The components go first, then the children in their order.
   components_.clear();
@@ -90,14 +91,22 @@ std::vector<Object*> Object::Children() const {
   return children;
 }
 
+// From both ends at once: what moves or goes from a long list is most often near one of them.
 int Object::SiblingIndex() const {
-  int index = 0;
-  while (parent_ && parent_->children_[index].get() != this) ++index;
-  return index;
+  if (!parent_) return 0;
+  const std::vector<ChildPtr>& siblings = parent_->children_;
+  size_t front = 0, back = siblings.size();
+  while (front < back) {
+    if (siblings[front].get() == this) return static_cast<int>(front);
+    if (siblings[--back].get() == this) return static_cast<int>(back);
+    ++front;
+  }
+  throw std::logic_error(name_ + " is not among its parent's children");
 }
 
 void Object::SetSiblingIndex(int index) {
   Object& holder = *parent_;
+  if (SiblingIndex() == std::clamp(index, 0, holder.ChildCount() - 1)) return;  // it is there already
   auto self = Release();
   parent_ = &holder;
   holder.children_.insert(holder.children_.begin() + std::clamp(index, 0, holder.ChildCount()),
@@ -155,24 +164,24 @@ Component* Object::GetComponentNamed(std::string_view type) const {
 
 void Object::ShapeChanged(const Object* where, bool whole) {
   const uint64_t revision = shapeRevision_.fetch_add(1, std::memory_order_relaxed) + 1;
-  if (!where || markCount_ == kShapeMarks) {
-    markCount_ = 0;
+  // A busier scene makes more changes a frame: the marks grow with it.
+  if (!where || marks_.size() >= std::max(kShapeMarks, alive_)) {
+    marks_.clear();
     marksFrom_ = revision;
     return;
   }
-  if (markCount_ > 0 && marks_[markCount_ - 1].object == where && marks_[markCount_ - 1].whole >= whole)
-    return;
-  marks_[markCount_++] = {where, whole};
+  if (!marks_.empty() && marks_.back().object == where && marks_.back().whole >= whole) return;
+  marks_.push_back({where, whole});
 }
 
 bool Object::ShapeMarksSince(uint64_t revision, std::span<const ShapeMark>& marks) {
   if (revision < marksFrom_) return false;
-  marks = std::span<const ShapeMark>(marks_, markCount_);
+  marks = marks_;
   return true;
 }
 
 void Object::ForgetShapeMarks() {
-  markCount_ = 0;
+  marks_.clear();
   marksFrom_ = ShapeRevision();
 }
 

@@ -204,7 +204,8 @@ class Object final : public Tracked {
     bool whole;
   };
   // The places of the changes since `revision`, all of them alive; false when some had none, or were too many
-  // to note.
+  // to note: more than there are objects, or than `kShapeMarks` in a smaller scene, where a walk of the whole
+  // tree costs no more than following them.
   static bool ShapeMarksSince(uint64_t revision, std::span<const ShapeMark>& marks);
   // For the one who reads them: those noted so far are taken.
   static void ForgetShapeMarks();
@@ -251,8 +252,8 @@ class Object final : public Tracked {
   static inline std::atomic<uint64_t> shapeRevision_{1};  // objects may be made while loading
   static constexpr size_t kShapeMarks = 512;
   static inline uint64_t marksFrom_ = UINT64_MAX;  // the revision since which the marks are all there
-  static inline size_t markCount_ = 0;
-  static inline ShapeMark marks_[kShapeMarks];
+  static inline std::vector<ShapeMark> marks_;     // it keeps its memory once it has grown
+  static inline size_t alive_ = 0;                 // objects, on the main thread
 
   // What LocalToWorld reads lies together, from here to the local position, within two lines of memory.
   Object* parent_ = nullptr;

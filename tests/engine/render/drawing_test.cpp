@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 #include <ranges>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -23,6 +24,15 @@ namespace hall {
 namespace {
 
 constexpr int kModelLayer = 9;
+
+// How busy a scene is: `things` in it, and up to `mostEdits` edits a frame. A busy one makes more changes a
+// frame than the marks' first room and destroys nothing, so each of its frames must walk only what changed.
+struct Busyness {
+  int things = 24;
+  int mostEdits = 4;
+  int frames = 40;
+  bool busy = false;
+};
 
 class Drawing : public Stage {
  protected:
@@ -57,7 +67,7 @@ class Drawing : public Stage {
   }
 
   // Changes the tree, its visuals and a clip area at random, and checks each frame against a whole walk's.
-  void PatchAndWalk(bool inPanels);
+  void PatchAndWalk(bool inPanels, Busyness busyness = {});
 
   // The pixel in the middle has the colour of `top`, and hit tests agree.
   void ExpectOnTop(Sprite& top, Sprite& below) {
@@ -442,7 +452,16 @@ TEST_F(Drawing, AFrameThatWalksOnlyWhatChangedPaintsWhatAWholeWalkPaints) {
   }
 }
 
-void Drawing::PatchAndWalk(bool inPanels) {
+// A busy table's frame changes its tree in many places, more than a quiet scene's marks have room for; it
+// still walks only what changed, and paints what a whole walk paints.
+TEST_F(Drawing, AFrameOfManyChangesWalksOnlyThemAndPaintsWhatAWholeWalkPaints) {
+  for (const bool inPanels : {false, true}) {
+    SCOPED_TRACE(inPanels ? "in panels" : "outside panels");
+    PatchAndWalk(inPanels, {.things = 1000, .mostEdits = 900, .frames = 8, .busy = true});
+  }
+}
+
+void Drawing::PatchAndWalk(bool inPanels, Busyness busyness) {
   std::mt19937 random(48);
   const auto pick = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
   Object& scene = Object::Create("Scene", &root);
@@ -462,13 +481,17 @@ void Drawing::PatchAndWalk(bool inPanels) {
     if (pick(2) == 0) AddBlock(thing.object(), {5, 5}, {10, 10}, colors[pick(colors.size())]);
     things.push_back(&thing);
   };
-  for (int i = 0; i < 24; ++i) make();
+  for (int i = 0; i < busyness.things; ++i) make();
+  if (busyness.busy) Shoot();
 
   Image patched;
   std::vector<int> edits;
-  for (int frame = 0; frame < 40; ++frame) {
+  for (int frame = 0; frame < busyness.frames; ++frame) {
     edits.clear();
-    for (size_t count = 1 + pick(4); count > 0; --count) {
+    const uint64_t walked = Object::ShapeRevision();
+    const auto least = static_cast<size_t>(busyness.busy ? busyness.mostEdits * 3 / 4 : 1);
+    for (size_t count = least + pick(static_cast<size_t>(busyness.mostEdits) + 1 - least); count > 0;
+         --count) {
       Sprite& thing = *things[pick(things.size())];
       Object& object = thing.object();
       edits.push_back(static_cast<int>(pick(9)));
@@ -488,7 +511,7 @@ void Drawing::PatchAndWalk(bool inPanels) {
         case 6: window.object().SetLocalXY({40 + 10.0f * static_cast<float>(pick(4)), 0}); break;
         case 7: object.SetActive(!object.activeSelf()); break;
         case 8:
-          if (pick(8) == 0) {
+          if (!busyness.busy && pick(8) == 0) {
             object.Destroy();
             std::erase(things, &thing);
             Step();
@@ -498,6 +521,12 @@ void Drawing::PatchAndWalk(bool inPanels) {
           }
           break;
       }
+    }
+    if (busyness.busy) {
+      std::span<const Object::ShapeMark> marks;
+      ASSERT_TRUE(Object::ShapeMarksSince(walked, marks)) << "frame " << frame;
+      ASSERT_GT(marks.size(), 512) << "frame " << frame;
+      EXPECT_FALSE(The<Renderer>().Prepare().wholeWalk) << "frame " << frame;
     }
     Shoot();
     patched = shot;

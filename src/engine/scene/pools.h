@@ -2,9 +2,10 @@
 // component, so it and its resting objects end with their scene.
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -43,26 +44,59 @@ class SpawnPool : public Component {
   static void Describe(Type<SpawnPool>& type);
 
  private:
+  // A set of small numbers that finds its least in a step for each 64-fold of its range, a word at a time
+  // (three steps up to 262,144).
+  class LeastSet {
+   public:
+    void Insert(uint32_t number);
+    void Erase(uint32_t number);
+    // The least, or none when it is empty.
+    uint32_t Least() const;
+    bool Contains(uint32_t number) const;
+    void Clear() { levels_.clear(); }
+
+   private:
+    void Grow(size_t words);
+
+    // From the numbers up, each word's bit above saying whether it holds any.
+    std::vector<std::vector<uint64_t>> levels_;
+  };
+  static constexpr uint32_t kNone = UINT32_MAX;
+
   struct Member {
     Ref<Object> object;
-    // Where it was made, compared before the reference is followed to see that it lives: the search for one
-    // object then reads the others' memory no further.
+    // Where it was made: what it is known by, compared before the reference is followed to see that it
+    // lives.
     const Object* address;
-    Ref<const Object> prototype;
+    uint32_t kind;
     bool out = true;
     int outing = 0;  // Counts its returns.
   };
-  struct Limit {
+  // The members made from one prototype; those resting go out oldest first.
+  struct Kind {
     Ref<const Object> prototype;
-    int resting;
+    bool stocked = false;
+    int restingLimit = kNoLimit;
+    LeastSet resting;      // by their place in `members_`, some perhaps gone since
+    int restingCount = 0;  // of those
   };
 
+  // The member that `object` is, while it is out.
   Member* Out(const Object& object);
-  bool HasTooManyResting(const Object* prototype) const;
+  // Of that prototype, made when it is new.
+  uint32_t KindOf(const Object& prototype);
+  // It rests and may come out again; false when there are too many of its kind resting already.
+  bool Rests(uint32_t member);
+  void Add(Object& made, uint32_t kind, bool out);
+  // Lets go of the members that are gone, keeping the order of the rest.
+  void Sweep();
 
   std::string poolName_;
-  std::vector<Member> members_;
-  std::vector<Limit> limits_;
+  std::vector<Member> members_;  // in the order they were made
+  std::unordered_map<const Object*, uint32_t> byAddress_;
+  std::vector<Kind> kinds_;
+  std::unordered_map<const Object*, uint32_t> kindOf_;  // by the prototype's address
+  size_t sweptSize_ = 0;                                // what was left by the last sweep
 };
 
 }  // namespace hall

@@ -24,69 +24,17 @@
 #include "engine/widgets/ui_root.h"
 #include "heap_count.h"
 #include "measures.h"
+#include "sprite_scene.h"
 
 namespace hall {
 namespace {
 
-constexpr int kSprites = 2000;
-constexpr int kLabels = 200;
-constexpr int kPictures = 8;
-constexpr int kSide = 32;
+using bench::BuildScene, bench::Drift, bench::Drifter, bench::kFrameSeconds, bench::kSide, bench::kSprites;
+
 constexpr int kWarmFrames = 20;
 // Each size is timed over a few scenes, each in many short rounds, a few on each core in turn.
 constexpr int kScenes = 6, kRoundsPerScene = 50, kRoundFrames = 10, kRoundsOnACore = 3;
 constexpr int kGlRounds = 30;
-constexpr float kFrameSeconds = 1.0f / 60;
-constexpr Vec2 kHalfScreen = Vec2(Screen::kDesignWidth, Screen::kDesignHeight) / 2.0f;
-
-// Bounces about the screen.
-struct Drift {
-  explicit Drift(int number = 0)
-      : position(Vec2(number * 613 % 1300, number * 389 % 720) - Vec2(650, 360)),
-        velocity(number * 37 % 200 - 100, number * 53 % 200 - 100) {}
-
-  Vec2 Step() {
-    position += velocity * kFrameSeconds;
-    for (const int axis : {0, 1}) {
-      if (std::abs(position[axis]) > kHalfScreen[axis]) velocity[axis] = -velocity[axis];
-    }
-    return position;
-  }
-
-  Vec2 position;
-  Vec2 velocity;
-};
-
-class Drifter : public Component {
- public:
-  Drift drift;
-
- protected:
-  void OnUpdate() override { object().SetLocalXY(drift.Step()); }
-};
-
-Image PictureNumber(int number) {
-  return Image(kSide, kSide, {static_cast<uint8_t>(number * 30), 128, 200, 200});
-}
-
-// A label after every tenth sprite, so that their textures interleave.
-Object& BuildScene(int times) {
-  std::vector<PicturePtr> pictures;
-  for (int i = 0; i < kPictures; ++i) pictures.push_back(Picture::Of(PictureNumber(i)));
-  Object& root = Object::Create("Root");
-  root.AddComponent<UiRoot>();
-  for (int i = 0; i < kSprites * times; ++i) {
-    Object& object = Object::Create("Sprite", &root);
-    object.AddComponent<Sprite>().SetPicture(pictures[i % kPictures]);
-    object.AddComponent<Drifter>().drift = Drift(i);
-    if (i % (kSprites / kLabels) != 0) continue;
-    Label& label = Object::Create("Label", &root).AddComponent<Label>();
-    label.object().SetLocalXY(Drift(i + 1).position);
-    label.SetOverflow(Label::Overflow::ResizeFreely);
-    label.SetText(fmt::format("Win {}", 1000 + i % kSprites));
-  }
-  return root;
-}
 
 // The same quads with nothing around them: one texture, one buffer, one draw call.
 class BareLoop {
@@ -288,16 +236,25 @@ struct CpuFigures {
   bench::Clocked againstFlatLoop;  // a ratio by each clock
 };
 
-// The sizes take turns, a scene of each at a time, so that both meet the machine over the same while.
+// The sizes take turns, a scene of each at a time, so that both meet the machine over the same while. Every
+// frame of a round does the same work, so a place whose least time stands out was slowed in every round:
+// then the ratios are taken again.
 CpuFigures MeasureSizes() {
-  Costs once, fourfold;
-  while (once.engine.WantsSpread(kScenes * kRoundsPerScene) ||
-         fourfold.engine.WantsSpread(kScenes * kRoundsPerScene)) {
-    MeasureScene(1, once);
-    MeasureScene(4, fourfold);
+  for (int attempt = 1;; ++attempt) {
+    Costs once, fourfold;
+    while (once.engine.WantsSpread(kScenes * kRoundsPerScene) ||
+           fourfold.engine.WantsSpread(kScenes * kRoundsPerScene)) {
+      MeasureScene(1, once);
+      MeasureScene(4, fourfold);
+    }
+    const bool disturbed = once.engine.Disturbed(bench::kDisturbed) ||
+                           once.flat.Disturbed(bench::kDisturbed) ||
+                           fourfold.engine.Disturbed(bench::kDisturbed);
+    if (disturbed && attempt < bench::kAttempts) continue;
+    if (disturbed) fmt::print(stderr, "The engine's rounds were disturbed in {} attempts.\n", attempt);
+    return {once.engine.Mean(), fourfold.engine.Mean(), static_cast<double>(once.allocations) / once.frames,
+            Ratio(once.engine.Mean(), once.flat.Mean())};
   }
-  return {once.engine.Mean(), fourfold.engine.Mean(), static_cast<double>(once.allocations) / once.frames,
-          Ratio(once.engine.Mean(), once.flat.Mean())};
 }
 
 // The two take turns, so that other load on the machine weighs on both alike. The software GL draws on

@@ -12,10 +12,8 @@
 namespace hall {
 namespace {
 
-using bench::kBullets, bench::kCrowdSize, bench::kFish, bench::kFrames, bench::kHurried, bench::kMargin,
-    bench::kRounds;
-
-constexpr size_t kLocked = 8;
+using bench::kBullets, bench::kCrowdSize, bench::kFish, bench::kFrames, bench::kHurried, bench::KeepLocked,
+    bench::kRounds, bench::LockFish;
 
 constexpr char kSitDown[] = R"(
   local steps = require "games.fishing.jinchan.steps"
@@ -27,38 +25,13 @@ constexpr char kSitDown[] = R"(
   wait(0.5)
 )";
 
-// Fish well inside the sea, which the shots are locked on, and the player's own lock among them, whose aim
-// mark follows it.
-std::vector<int64_t> LockFish(FishingGame& game) {
-  std::vector<int64_t> locked;
-  for (const SeaFish* fish : bench::InSight(game, kMargin)) {
-    if (locked.size() < kLocked) locked.push_back(fish->gid());
-  }
-  for (FishingSeat* seat : game.window()->seats()) {
-    if (!seat->playerData() || locked.empty()) continue;
-    seat->state().LockSpecialFishConfigId = locked[static_cast<size_t>(seat->number()) % locked.size()];
-    if (seat->mainPlayer()) game.currentLockFishGID = seat->state().LockSpecialFishConfigId;
-  }
-  return locked;
-}
-
-// A shot that reached its aim point without its fish, which cannot be hit while it hurries, bursts there, and
-// another is fired locked in its place: every bullet in flight flies at a locked fish.
-void KeepLocked(FishingGame& game, const std::vector<int64_t>& locked, int weapons) {
-  Volley& volley = game.bulletMgr().volley();
-  for (const auto& bullet : volley.bullets()) {
-    if (bullet->IsFlying() && bullet->lockFishGID() == kNoFish) volley.Explode(*bullet);
-  }
-  bench::TopUpBullets(game, kBullets, weapons, locked);
-}
-
 void Measure() {
   drive::Driver driver;
   FishingGame* game = &bench::CrowdedSea(driver, kSitDown, "jinchan", kCrowdSize, kFish, kHurried);
   const int weapons = game->setup().weapons->Count();
   std::vector<int64_t> locked = LockFish(*game);
   for (int frame = 0; frame < kFrames / 2; ++frame) {
-    KeepLocked(*game, locked, weapons);
+    KeepLocked(*game, locked, weapons, kBullets);
     bench::ClientFrame(driver.stage());
   }
   The<Renderer>().Capture();
@@ -66,7 +39,7 @@ void Measure() {
 
   const bench::LeastFrame least = bench::MeasureRounds(
       driver, *game, kRounds, kFrames, [&] { locked = LockFish(*game); },
-      [&] { KeepLocked(*game, locked, weapons); });
+      [&] { KeepLocked(*game, locked, weapons, kBullets); });
   const auto& bullets = game->bulletMgr().volley().bullets();
   fmt::print("jinchan.fewest_fish {}\n", least.fewestFish);
   fmt::print("jinchan.bullets_in_flight {}\n", bullets.size());

@@ -117,6 +117,11 @@ class OwnCore {
   bool owned_ = false;
 };
 
+inline double Median(std::vector<double> samples) {
+  std::ranges::sort(samples);
+  return samples[samples.size() / 2];
+}
+
 // The frames of many rounds that do the same work in the same order, the frame at each place of a round
 // timed again in every round. Each place counts by the least time that it took, by each clock apart, and the
 // figure is their mean: a frame's work over the rounds, at the quietest moment that each part of it met.
@@ -192,6 +197,16 @@ class LeastFrames {
   }
   // The rounds begun, warm ones included.
   int rounds() const { return rounds_; }
+  // How far the slowest place's least CPU time stands above the places' median, as a ratio. Where every
+  // frame of a round does the same work, one that stands well above was slowed in every round, and a ratio
+  // of the mean means little.
+  double Spread() const {
+    std::vector<double> cpu;
+    for (const Clocked& least : least_) cpu.push_back(least.cpu);
+    if (cpu.empty()) return 1;
+    return *std::ranges::max_element(cpu) / Median(cpu);
+  }
+  bool Disturbed(double tolerance) const { return Spread() > tolerance; }
 
  private:
   int warmRounds_;
@@ -203,6 +218,12 @@ class LeastFrames {
   std::vector<Clocked> least_;
 };
 
+// Where every frame of a round does the same work: how far above the places' median a place's least time may
+// stand before the ratio that it is a side of is taken again (undisturbed, the slowest stands up to 4 %
+// above), and how many times it is taken at most.
+inline constexpr double kDisturbed = 1.15;
+inline constexpr int kAttempts = 3;
+
 // Prints `{name}_cpu_ms` and, beside it, `{name}_wall_ms`.
 inline void PrintMilliseconds(std::string_view name, Clocked time, int digits = 3) {
   fmt::print("{}_cpu_ms {:.{}f}\n{}_wall_ms {:.{}f}\n", name, time.cpu, digits, name, time.wall, digits);
@@ -213,11 +234,6 @@ inline double ResidentMegabytes() {
   double total = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> total >> resident;
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-inline double Median(std::vector<double> samples) {
-  std::ranges::sort(samples);
-  return samples[samples.size() / 2];
 }
 
 // The median of each clock's times, apart.

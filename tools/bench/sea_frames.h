@@ -99,6 +99,32 @@ inline void LockFourFish(FishingGame& game, float margin) {
   }
 }
 
+// Golden Toad's locks: fish well inside the sea, which the shots are locked on, and the player's own lock
+// among them, whose aim mark follows it.
+inline constexpr size_t kLocked = 8;
+inline std::vector<int64_t> LockFish(FishingGame& game) {
+  std::vector<int64_t> locked;
+  for (const SeaFish* fish : InSight(game, kMargin)) {
+    if (locked.size() < kLocked) locked.push_back(fish->gid());
+  }
+  for (FishingSeat* seat : game.window()->seats()) {
+    if (!seat->playerData() || locked.empty()) continue;
+    seat->state().LockSpecialFishConfigId = locked[static_cast<size_t>(seat->number()) % locked.size()];
+    if (seat->mainPlayer()) game.currentLockFishGID = seat->state().LockSpecialFishConfigId;
+  }
+  return locked;
+}
+
+// A shot that reached its aim point without its fish, which cannot be hit while it hurries, bursts there, and
+// another is fired locked in its place: every one of the `bullets` in flight flies at a locked fish.
+inline void KeepLocked(FishingGame& game, const std::vector<int64_t>& locked, int weapons, int bullets) {
+  Volley& volley = game.bulletMgr().volley();
+  for (const auto& bullet : volley.bullets()) {
+    if (bullet->IsFlying() && bullet->lockFishGID() == kNoFish) volley.Explode(*bullet);
+  }
+  TopUpBullets(game, bullets, weapons, locked);
+}
+
 // Sits down by the script and sends in the crowd, at least `wanted` of `crowd` fish, then hurries them: a
 // hurried fish cannot be hit, so the bullets stay in flight.
 inline FishingGame& CrowdedSea(drive::Driver& driver, const char* sitDown, std::string_view control,

@@ -16,9 +16,11 @@ steps.enter { hands = { steps.NO_BULL, steps.BULL_BULL, steps.NO_BULL, steps.NO_
 steps.bet(2, 1)
 wait_for_text("Niuniu/Area1/Mine", "10.0")
 
--- Cut while the hands are turned: the snapshot lays them face up with their badges, and the seats once each.
+-- Cut while the hands are turned: the snapshot lays them face up with their badges, and the seats once each,
+-- also when it comes twice.
 wait_for("Niuniu/Area1/Badge1/Right", 30)
 local joins = #sent(JOIN)
+answer_twice "BaiRenNiuNiu"
 cut "BaiRenNiuNiu"
 wait_until(function() return #sent(JOIN) > joins end, "the join again", 20)
 -- The settling banner that the snapshot brings covers none of the hands and their types.
@@ -28,6 +30,7 @@ wait_for("Niuniu/Area1/Badge1/Right", 5)
 expect(count "Niuniu/Seats/*/Name/=Lucky Lin", 1)
 shot "cards/niuniu/rejoin-settling"
 steps.expect_wallet()
+answer_normally()
 
 -- The background while a bet lies on an area: the bet and its label come back.
 steps.wait_for_betting()

@@ -122,8 +122,10 @@ void BankerTable::Tell(int textId) {
   if (tip) tip->SetText(LanUtil::getValue(textId));
 }
 
+// A flash that comes while the last one runs starts it again, rather than running beside it.
 void BankerTable::Flash(Object* banner) {
   if (!banner) return;
+  Tween::KillTarget(*banner);
   banner->SetActive(true);
   Channel::kAlpha.write(*banner, Vec4(0));
   Tween::Fade(*this, *banner, 1, kFlashSeconds / 2).Loops(2, LoopMode::Yoyo);

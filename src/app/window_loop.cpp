@@ -38,6 +38,7 @@ class WindowLoop {
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
       FollowKeyboardFocus();
       client_.Step(std::chrono::duration<float>(now - last).count(), [this] { display_->Present(); });
+      The<Input>().NoteShown(SDL_GetTicks());
       if (!client_.inBackground()) last = now;
       const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kUsualFrameRate;
       std::this_thread::sleep_until(now + std::chrono::microseconds(std::micro::den / rate));

@@ -123,6 +123,8 @@ Aim AimAt(const Object& object) {
   if (!collider) return Blocked(object, "takes no touches");
   const Object& target = collider->object();
   if (IsDisabled(*collider)) return Blocked(target, "is disabled");
+  // A press would be spent on it, as on anything that slides or that no frame has shown yet.
+  if (The<Input>().Spends(target)) return Blocked(target, "is sliding or not shown yet");
   const Camera* camera = Camera::For(target);
   if (!camera) return Blocked(target, "is seen by no camera");
   const std::vector<Vec2> points = PointsOnScreen(object, *collider, *camera);

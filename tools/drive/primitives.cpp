@@ -127,8 +127,9 @@ void AddTouch(Table& table, Stage& stage) {
     if (!stroke) throw ValueError(object.Path() + " is in no scroll view");
     return Value::Map{{"from", stroke->from}, {"by", stroke->by}};
   });
-  table.Add("pointer",
-            [&](PointerPhase phase, float x, float y, int finger) { stage.Touch(phase, {x, y}, finger); });
+  table.Add("pointer", [&](PointerPhase phase, float x, float y, int finger, std::optional<int> framesAgo) {
+    stage.Touch(phase, {x, y}, finger, framesAgo.value_or(0));
+  });
   table.Add("key", [](Key key, bool control) {
     for (const bool down : {true, false})
       The<Input>().Push(KeyEvent{.key = key, .down = down, .control = control});

@@ -2,6 +2,8 @@
 
 #include <SDL_events.h>
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
 #include "app/client.h"
@@ -32,6 +34,10 @@ using namespace std::chrono_literals;
 
 // The touch screen's device, as the window system numbers it.
 constexpr SDL_TouchID kTouchScreen = 1;
+
+constexpr size_t kShownKept = 32;
+
+uint32_t Milliseconds(double seconds) { return static_cast<uint32_t>(std::llround(seconds * 1000)); }
 
 // Every journey begins at this moment, a Monday's noon.
 constexpr auto kOpening = std::chrono::sys_days(2026y / 6 / 15) + 12h;
@@ -76,6 +82,7 @@ void Stage::Start(const Value& setup) {
   Stop();
   Deployment settings = Deployment::Parse(SettingsJson(setup["settings"]));
   registry_ = std::make_unique<Registry>();
+  shownAt_.clear();
   windowEvents_ = {};
   Prepare(setup);
   if (sandbox_) JoinSandbox();
@@ -102,9 +109,11 @@ void Stage::Step(float seconds) {
   journal_.ThrowOnFaults();
 }
 
-void Stage::Touch(PointerPhase phase, Vec2 point, int finger) {
+void Stage::Touch(PointerPhase phase, Vec2 point, int finger, int framesAgo) {
   client();
   SDL_Event event{};
+  const size_t back = std::min(static_cast<size_t>(std::max(framesAgo, 0)), shownAt_.size());
+  event.common.timestamp = back == 0 ? Milliseconds(now_) : shownAt_[shownAt_.size() - back] - 1;
   switch (phase) {
     case PointerPhase::Down: event.type = SDL_FINGERDOWN; break;
     case PointerPhase::Move: event.type = SDL_FINGERMOTION; break;
@@ -186,6 +195,9 @@ void Stage::StepTogether(float seconds) {
   heartbeat_->Advance(std::chrono::duration<double>(seconds));
   AwaitTraffic(*sandbox_);
   running.Step(seconds);
+  shownAt_.push_back(Milliseconds(now_));
+  if (shownAt_.size() > kShownKept) shownAt_.erase(shownAt_.begin());
+  The<Input>().NoteShown(shownAt_.back());
   AwaitTraffic(*sandbox_);
 }
 

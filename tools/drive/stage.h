@@ -4,9 +4,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "engine/base/ref.h"
@@ -52,8 +54,10 @@ class Stage {
   double now() const { return now_; }
 
   // A finger as the window system tells of it: a touch of the screen's device, turned into the client's input
-  // as a window turns it. The event takes effect at the start of the next frame.
-  void Touch(PointerPhase phase, Vec2 point, int finger);
+  // as a window turns it. The event takes effect at the start of the next frame. It was made `framesAgo`
+  // frames before now, as by a person who saw the screen of then: as a window hands on a touch made while
+  // a long frame was under way.
+  void Touch(PointerPhase phase, Vec2 point, int finger, int framesAgo = 0);
 
   // Draws the screen into a PNG file.
   void Capture(const std::filesystem::path& file);
@@ -86,6 +90,7 @@ class Stage {
   std::unique_ptr<Prompter> prompter_;
   std::unique_ptr<PictureCheck> pictures_;
   double now_ = 0;
+  std::vector<uint32_t> shownAt_;  // The running client's frames, each as it was shown, in milliseconds.
   std::chrono::steady_clock::time_point last_frame_;
   std::unique_ptr<Registry> registry_;  // The running client's.
   std::unique_ptr<Client> client_;

@@ -12,6 +12,7 @@
 #include "engine/base/random.h"
 #include "engine/base/registry.h"
 #include "engine/scene/object.h"
+#include "engine/scene/slides.h"
 
 namespace hall {
 namespace {
@@ -34,7 +35,9 @@ Tween Animate(Tracked& owner, ObjectArg target, float seconds, const Goal& goal)
   timeline->shortestTurn = goal.turn == RotateMode::Shortest;
   timeline->relative = goal.turn == RotateMode::By;
   timeline->read = [&object = *target, &channel = goal.channel] { return channel.read(object); };
-  timeline->write = [&object = *target, &channel = goal.channel, axis = goal.axis](Vec4 value) {
+  const bool slides = &goal.channel == &Channel::kPosition || &goal.channel == &Channel::kLocalPosition;
+  timeline->write = [&object = *target, &channel = goal.channel, axis = goal.axis, slides](Vec4 value) {
+    if (slides) The<Slides>().Note(object);
     if (axis == kAllAxes) return channel.write(object, value);
     Vec4 whole = channel.read(object);
     whole[axis] = value[axis];
@@ -138,6 +141,7 @@ Tween Tween::LocalPath(Tracked& owner, ObjectArg target, std::vector<Vec3> waypo
       points.insert(points.end(), waypoints.begin(), waypoints.end());
       line.emplace(points);
     }
+    The<Slides>().Note(object);
     object.SetLocalPosition(line->At(progress));
   };
   return Value(owner, 0.0f, 1.0f, seconds, std::move(apply)).Target(target);

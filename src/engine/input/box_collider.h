@@ -2,6 +2,7 @@
 // is hit by neither, and reports the colliders that come into it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,8 @@ class BoxCollider : public Component {
 
   std::vector<Ref<BoxCollider>> inside_;
   bool listed_ = false;
+  uint64_t arrival_ = 0;  // Colliders::Arrivals as it was enabled.
+  uint64_t cameAt_ = 0;   // World::FramesShown as it was enabled: the frames after that show it.
 };
 
 // A world ray in the object's own space, where distances along it stay those of the world.

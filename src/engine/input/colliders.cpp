@@ -58,7 +58,19 @@ std::optional<RayHit> Colliders::Raycast(const Ray& ray, float maxDistance, uint
 }
 
 void Colliders::Add(BoxCollider& collider) {
+  collider.arrival_ = ++arrivals_;
+  collider.cameAt_ = The<World>().FramesShown();
   if (!std::exchange(collider.listed_, true)) colliders_.emplace_back(&collider);
+}
+
+bool Colliders::CameAfter(const Object& object, uint64_t then) {
+  const BoxCollider* collider = object.GetComponent<BoxCollider>();
+  return collider && collider->arrival_ > then;
+}
+
+bool Colliders::UnseenIn(const Object& object, uint64_t seen) {
+  const BoxCollider* collider = object.GetComponent<BoxCollider>();
+  return collider && collider->cameAt_ >= seen;
 }
 
 std::vector<RayHit> Colliders::Along(const Ray& ray, uint32_t layerMask) const {

@@ -37,6 +37,13 @@ class Colliders : public Tracked {
   std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
                                 uint32_t layerMask = ~0u) const;
 
+  // Counts the enablings of colliders, so that one can tell what came after a moment.
+  uint64_t Arrivals() const { return arrivals_; }
+  // Whether the object's collider was enabled after `Arrivals` read `then`.
+  static bool CameAfter(const Object& object, uint64_t then);
+  // Whether no frame of the first `seen` (World::FramesShown) showed the object's collider.
+  static bool UnseenIn(const Object& object, uint64_t seen);
+
  private:
   friend class BoxCollider;
 
@@ -47,6 +54,7 @@ class Colliders : public Tracked {
 
   // Disabled and destroyed ones stay until the frame ends.
   std::vector<Ref<BoxCollider>> colliders_;
+  uint64_t arrivals_ = 0;
 };
 
 }  // namespace hall

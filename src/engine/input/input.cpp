@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -9,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
+#include "engine/scene/slides.h"
 #include "engine/scene/world.h"
 
 namespace hall {
@@ -62,13 +65,34 @@ Input::Input() {
   });
 }
 
-void Input::Push(InputEvent event) { queue_.push_back(std::move(event)); }
+void Input::Push(InputEvent event) { queue_.push_back({std::move(event), The<Colliders>().Arrivals()}); }
 
 void Input::CancelAll() {
   for (const Finger& finger : fingers_) {
     Push(PointerEvent{PointerPhase::Cancel, finger.pointer.position, finger.pointer.finger});
   }
   keysHeld_.reset();
+}
+
+bool Input::Spends(const Object& landedOn) const {
+  return Colliders::UnseenIn(landedOn, The<World>().FramesShown()) || The<Slides>().Unsettled(landedOn);
+}
+
+void Input::NoteShown(uint32_t milliseconds) {
+  if (shown_.size() == kShownKept) shown_.erase(shown_.begin());
+  shown_.push_back({milliseconds, The<World>().FramesShown()});
+}
+
+bool Input::SpentOn(const Object* landedOn, const PointerEvent& event) const {
+  if (!landedOn) return false;
+  if (Colliders::CameAfter(*landedOn, handlingArrivals_) || The<Slides>().Unsettled(*landedOn)) return true;
+  if (!event.madeAt || shown_.empty()) return false;
+  // The frames shown by the moment the person pressed; before all that are kept, fewer than the oldest.
+  const auto after =
+      std::ranges::find_if(shown_, [&](const Shown& shown) { return shown.milliseconds > *event.madeAt; });
+  const uint64_t oldest = shown_.front().frames;
+  const uint64_t seen = after != shown_.begin() ? std::prev(after)->frames : oldest > 0 ? oldest - 1 : 0;
+  return Colliders::UnseenIn(*landedOn, seen);
 }
 
 Object* Input::TopAt(Vec2 screenPoint) const {
@@ -115,8 +139,9 @@ void Input::BeginFrame() {
     finger.frameStart = finger.pointer.position;
   }
   if (!focus()) SetFocus(nullptr);
-  for (const InputEvent& event : std::exchange(queue_, {})) {
-    std::visit([this](const auto& plain) { Handle(plain); }, event);
+  for (const Queued& queued : std::exchange(queue_, {})) {
+    handlingArrivals_ = queued.arrivals;
+    std::visit([this](const auto& plain) { Handle(plain); }, queued.event);
   }
   ListTouches();
 }
@@ -124,7 +149,7 @@ void Input::BeginFrame() {
 void Input::ListTouches() {
   touches_.clear();
   for (const Finger& finger : fingers_) {
-    if (!finger.down && !finger.lifted) continue;
+    if (finger.spent || (!finger.down && !finger.lifted)) continue;
     const Vec2 delta = finger.pointer.position - finger.frameStart;
     TouchPhase phase = delta == Vec2(0) ? TouchPhase::Still : TouchPhase::Moved;
     if (finger.landed) phase = TouchPhase::Began;
@@ -142,7 +167,7 @@ void Input::Handle(const PointerEvent& event) {
 
   finger.pointer.delta = event.position - finger.pointer.position;
   finger.pointer.position = event.position;
-  if (event.phase == PointerPhase::Down) return Press(finger);
+  if (event.phase == PointerPhase::Down) return Press(finger, event);
   if (finger.pointer.delta != Vec2(0)) Move(finger);
   if (event.phase == PointerPhase::Up) Release(finger, true);
 }
@@ -170,7 +195,7 @@ void Input::Handle(const TextEvent& event) { Tell(focus(), &InputHandler::OnText
 
 void Input::Handle(const CompositionEvent& event) { Tell(focus(), &InputHandler::OnComposition, event); }
 
-void Input::Press(Finger& finger) {
+void Input::Press(Finger& finger, const PointerEvent& event) {
   Pointer& pointer = finger.pointer;
   const std::vector<RayHit> hits = The<Colliders>().At(pointer.position);
   const RayHit top = hits.empty() ? RayHit{} : hits.front();
@@ -179,6 +204,13 @@ void Input::Press(Finger& finger) {
   pointer.pressPosition = finger.frameStart = pointer.position;
   finger.down = finger.landed = true;
   finger.strayed = finger.dragging = false;
+  finger.spent = SpentOn(top.object, event);
+  if (finger.spent) {
+    Log::Info("input: a press made before {} came or slid under it is spent on nothing", top.object->Path());
+    finger.pressed = finger.landedOn = nullptr;
+    finger.heard = false;
+    return Hover(finger, nullptr);
+  }
   finger.pressed = finger.landedOn = top.object;
   ++finger.presses;
   // Two fingers on one button are one tap.
@@ -197,6 +229,7 @@ void Input::Press(Finger& finger) {
 
 void Input::Move(Finger& finger) {
   const Pointer& pointer = finger.pointer;
+  if (finger.spent) return;
   if (finger.down) {
     const float threshold = kDragThreshold * The<Screen>().PixelsPerUnit();
     finger.strayed |= glm::distance(pointer.position, pointer.pressPosition) > threshold;
@@ -224,6 +257,11 @@ void Input::OfferDrag(Finger& finger) {
 
 void Input::Release(Finger& finger, bool mayClick) {
   if (!finger.down) return;
+  if (finger.spent) {
+    finger.down = false;
+    finger.lifted = true;
+    return;
+  }
   const Pointer& pointer = finger.pointer;
   const Ref<Object> pressed = std::exchange(finger.pressed, nullptr);
   const bool dragged = std::exchange(finger.dragging, false);

@@ -38,11 +38,12 @@ class Input : public Tracked {
   // Lets go of every finger and key without a click. The window's loss of the focus does this.
   void CancelAll();
 
-  // The first finger or the mouse. A tap shorter than a frame counts as held for that frame.
+  // The first finger or the mouse. A tap shorter than a frame counts as held for that frame. A press that is
+  // spent on nothing (`Spends`) is neither held, pressed nor released, and is no touch.
   Vec2 PointerPosition() const { return fingers_[0].pointer.position; }
-  bool IsPointerHeld() const { return fingers_[0].down || fingers_[0].landed; }
-  bool WasPointerPressed() const { return fingers_[0].landed; }
-  bool WasPointerReleased() const { return fingers_[0].lifted; }
+  bool IsPointerHeld() const { return !fingers_[0].spent && (fingers_[0].down || fingers_[0].landed); }
+  bool WasPointerPressed() const { return !fingers_[0].spent && fingers_[0].landed; }
+  bool WasPointerReleased() const { return !fingers_[0].spent && fingers_[0].lifted; }
   // What the first finger's press landed on, from the press to the next one: the topmost object under it
   // then, though it closed at once; null for nothing, and once the object is destroyed at the end of a frame.
   // A press belongs to it, wherever the finger is now.
@@ -63,6 +64,14 @@ class Input : public Tracked {
 
   // The object that a press at the point would reach; null when there is none.
   Object* TopAt(Vec2 screenPoint) const;
+  // A press belongs to the screen it was made on: one that lands on an object that came after it was made
+  // (a scene or a window that opened before the press was handled, or that no frame had shown yet when the
+  // person pressed), or on one that has slid under it (`Slides`), is spent on nothing. Its release clicks
+  // nothing either, and pollers do not see it.
+  bool Spends(const Object& landedOn) const;
+  // The window tells when each frame was shown, in the system's milliseconds, so that an event that tells
+  // when it was made can be set beside the frames that the person had seen.
+  void NoteShown(uint32_t milliseconds);
   // Every object with a collider at the point, topmost first.
   std::vector<Object*> AllAt(Vec2 screenPoint) const;
   // The middle of the object's collider, else its origin, on the screen.
@@ -88,6 +97,7 @@ class Input : public Tracked {
     bool strayed = false;  // It has passed the drag threshold.
     bool dragging = false;
     bool landed = false, lifted = false;  // In this frame.
+    bool spent = false;                   // The press, until its release, is spent on nothing.
     uint32_t presses = 0;
   };
 
@@ -100,13 +110,27 @@ class Input : public Tracked {
   void Handle(const TextEvent& event);
   void Handle(const CompositionEvent& event);
 
-  void Press(Finger& finger);
+  void Press(Finger& finger, const PointerEvent& event);
   void Move(Finger& finger);
   void Release(Finger& finger, bool mayClick);
   void OfferDrag(Finger& finger);
   void Hover(Finger& finger, Object* object);
 
-  std::vector<InputEvent> queue_;
+  struct Queued {
+    InputEvent event;
+    uint64_t arrivals;  // Colliders::Arrivals as it was pushed.
+  };
+  struct Shown {
+    uint32_t milliseconds;
+    uint64_t frames;  // World::FramesShown then.
+  };
+  static constexpr size_t kShownKept = 32;
+
+  bool SpentOn(const Object* landedOn, const PointerEvent& event) const;
+
+  std::vector<Queued> queue_;
+  uint64_t handlingArrivals_ = 0;  // Of the event being handled.
+  std::vector<Shown> shown_;       // The latest frames' showings, oldest first.
   std::array<Finger, kMaxFingers> fingers_;
   std::vector<Touch> touches_;
   float wheel_ = 0;

@@ -2,6 +2,8 @@
 // events and journeys make them directly; both hand them to `Input`.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -40,6 +42,8 @@ struct PointerEvent {
   PointerPhase phase = PointerPhase::Move;
   Vec2 position{};
   int finger = 0;
+  // The system's milliseconds when the person made it, where the window tells them.
+  std::optional<uint32_t> madeAt{};
 };
 
 // `notches` is positive when the wheel turns away from the person, towards the start of a list.

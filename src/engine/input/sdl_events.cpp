@@ -73,8 +73,9 @@ std::optional<InputEvent> SdlEventTranslator::TranslateMouse(const SDL_Event& ev
 
   const Vec2 point = moved ? Vec2(event.motion.x, event.motion.y) : Vec2(event.button.x, event.button.y);
   mouse_ = ToScreen(point / glm::max(windowSize, Vec2(1)), screenSize);
-  if (moved) return PointerEvent{PointerPhase::Move, mouse_};
-  return PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, mouse_};
+  if (moved) return PointerEvent{PointerPhase::Move, mouse_, 0, event.motion.timestamp};
+  return PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, mouse_, 0,
+                      event.button.timestamp};
 }
 
 std::optional<InputEvent> SdlEventTranslator::TranslateFinger(const SDL_Event& event, Vec2 screenSize) {
@@ -85,7 +86,7 @@ std::optional<InputEvent> SdlEventTranslator::TranslateFinger(const SDL_Event& e
   if (slot == fingers_.end()) return std::nullopt;
 
   PointerEvent pointer{PointerPhase::Move, ToScreen({event.tfinger.x, event.tfinger.y}, screenSize),
-                       static_cast<int>(slot - fingers_.begin())};
+                       static_cast<int>(slot - fingers_.begin()), event.tfinger.timestamp};
   if (lands) {
     *slot = id;
     pointer.phase = PointerPhase::Down;

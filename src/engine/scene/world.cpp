@@ -45,6 +45,7 @@ void World::Step(float seconds, const Action& draw) {
   RunStep(Phase::Late);
   lateUpdated.Emit();
   if (draw) Guarded("drawing", draw);
+  ++framesShown_;
   routines.Resume(Wait::Phase::FrameEnd);
   frameEnded.Emit();
   DestroyDoomed();

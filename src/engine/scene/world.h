@@ -50,6 +50,9 @@ class World {
   void ClearScene();
 
   Event<> frameBegan, fixedStepped, updated, lateUpdated, frameEnded;
+  // The frames that have come to their drawing, drawn or not: what came after the last of them has not been
+  // seen yet.
+  uint64_t FramesShown() const { return framesShown_; }
   // After what came before the frame has started, so that a tap never reaches a window that has not.
   Event<> touched;
   Event<bool> pauseChanged, focusChanged;
@@ -83,6 +86,7 @@ class World {
   std::vector<Ref<Object>> doomed_;
   std::vector<Ref<Component>> doomedComponents_;
   bool gaps_ = false;
+  uint64_t framesShown_ = 0;
 };
 
 }  // namespace hall

@@ -2,10 +2,12 @@
 
 #include <SDL2/SDL_events.h>
 
+#include "engine/animation/tween.h"
 #include "engine/input/box_collider.h"
 #include "engine/input/colliders.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/input/sdl_events.h"
+#include "engine/scene/slides.h"
 #include "tests/support/ui_stage.h"
 
 namespace hall {
@@ -98,6 +100,46 @@ TEST_F(InputTest, WhatDiesOrHidesUnderTheFingerGetsNoClick) {
   hidden.SetActive(false);
   Release({});
   EXPECT_EQ(heard, "");
+}
+
+TEST_F(InputTest, APressIsSpentOnWhatCameOrSlidUnderItAfterItWasMade) {
+  Tappable(root, "old");
+  // The press is made on the old screen; a window comes over it before the press is handled.
+  input.Push(PointerEvent{PointerPhase::Down, OnScreen({}), 0});
+  Object& window = Tappable(root, "new");
+  Frame();
+  EXPECT_FALSE(input.IsPointerHeld());
+  Release({});
+  EXPECT_EQ(TakeHeard(), "");
+  EXPECT_EQ(Tapped({}), "new");
+
+  // The window tells when frames were shown: a press made before the frame that first showed a window
+  // comes to nothing there, though it is heard later.
+  input.NoteShown(1000);
+  Object& late = Tappable(root, "late");
+  Frame();
+  input.NoteShown(1016);
+  input.Push(PointerEvent{PointerPhase::Down, OnScreen({}), 0, 1010});
+  Frame();
+  Release({});
+  EXPECT_EQ(TakeHeard(), "");
+  input.Push(PointerEvent{PointerPhase::Down, OnScreen({}), 0, 1020});
+  Frame();
+  Release({});
+  EXPECT_EQ(TakeHeard(), "late");
+  late.Destroy();
+
+  // A board that slides takes no press while it moves, nor for a moment after.
+  Object& board = Node(root, "board", {0, -400});
+  Tappable(board, "area");
+  Tween::LocalMoveY(*this, board, 0, 1).Ease(Ease::Linear);
+  RunFor(0.9f);
+  EXPECT_EQ(Tapped({}), "");
+  RunFor(0.1f + Slides::kSettleSeconds / 2);
+  EXPECT_EQ(Tapped({}), "");
+  RunFor(Slides::kSettleSeconds);
+  EXPECT_EQ(Tapped({}), "area");
+  window.Destroy();
 }
 
 TEST_F(InputTest, ADragGoesToTheNearestTakerInPlaceOfTheClick) {

@@ -68,6 +68,14 @@ function tap_at(x, y)
   click(x, y)
 end
 
+-- A tap at once that the person made `frames` frames ago, seeing the screen of then: as a window hands on a
+-- tap made while a long frame was under way.
+function late_tap(x, y, frames_ago)
+  driver.pointer("Down", x, y, 0, frames_ago)
+  driver.pointer("Up", x, y, 0, frames_ago)
+  frames(1)
+end
+
 function tap(target, seconds)
   reach(target, seconds)
   frames(1)

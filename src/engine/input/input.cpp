@@ -229,7 +229,7 @@ void Input::Press(Finger& finger, const PointerEvent& event) {
 
 void Input::Move(Finger& finger) {
   const Pointer& pointer = finger.pointer;
-  if (finger.spent) return;
+  if (finger.spent && finger.down) return;
   if (finger.down) {
     const float threshold = kDragThreshold * The<Screen>().PixelsPerUnit();
     finger.strayed |= glm::distance(pointer.position, pointer.pressPosition) > threshold;

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
+#include "engine/scene/slides.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 
@@ -124,7 +125,7 @@ Aim AimAt(const Object& object) {
   const Object& target = collider->object();
   if (IsDisabled(*collider)) return Blocked(target, "is disabled");
   // A press would be spent on it, as on anything that slides or that no frame has shown yet.
-  if (The<Input>().Spends(target)) return Blocked(target, "is sliding or not shown yet");
+  if (The<Slides>().Unsettled(target)) return Blocked(target, "is sliding");
   const Camera* camera = Camera::For(target);
   if (!camera) return Blocked(target, "is seen by no camera");
   const std::vector<Vec2> points = PointsOnScreen(object, *collider, *camera);

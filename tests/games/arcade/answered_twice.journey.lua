@@ -1,5 +1,5 @@
 -- The arcade machines with a server that answers each request twice: rounds of the gem drop, stakes on the
--- race, and a spin of the fruit machine with its guess. Each request is answered once,
+-- race, and spins of the fruit machine with a guess and automatic play. Each request is answered once,
 -- and every table ends with the server's chips, stakes and switches.
 local lhdb = require "games.arcade.lhdb.steps"
 local horse = require "games.arcade.horse_racing.steps"
@@ -66,4 +66,22 @@ wait_for_gone("ComparePanel", 10)
 fruit.expect_chips_of_the_sandbox()
 expect(sandbox.account {}.chips, chips + 49 * 1000)
 expect(fruit.field "isGaming", false)
+-- Automatic play counts each spin once, and stopped by hand it ends with the spin under way.
+local START = "MSGID_FRUIT_GAME_START"
+local spins = #sent(START)
+sandbox.sgju { lamps = { 9 } }
+sandbox.sgju { lamps = { 9 } }
+hold("SgjUWindow/Start", 1)
+wait(0.6)
+tap "AutoPanel/Auto100"
+wait_until(function() return #sent(START) == spins + 2 end, "the second automatic spin", 30)
+wait_until(function() return text "SgjUWindow/Stop/Value" == "98" end, "the second spin's count", 2)
+frames(10)
+expect(text "SgjUWindow/Stop/Value", "98")
+tap "SgjUWindow/Stop"
+fruit.wait_for_stop()
+fruit.wait_for_betting()
+wait(3)
+expect(#sent(START), spins + 2)
+fruit.expect_chips_of_the_sandbox()
 answer_normally()

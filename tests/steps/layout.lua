@@ -74,3 +74,6 @@ function expect_inside_rim(window, head, rim)
       edge), 2)
   end
 end
+
+-- Whether the screen paints `a` over `b`, two objects that the same camera sees.
+function drawn_above(a, b) return driver.drawn_above(find(a) or error("no " .. tostring(a), 2), find(b) or error("no " .. tostring(b), 2)) end

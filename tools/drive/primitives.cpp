@@ -6,6 +6,7 @@
 #include "core/base/lua/lua_mgr.h"
 #include "engine/base/type.h"
 #include "engine/input/input.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
@@ -122,6 +123,7 @@ void AddTouch(Table& table, Stage& stage) {
     if (!extent) return {};
     return Value::List{extent->x, extent->y, extent->Max().x, extent->Max().y};
   });
+  table.Add("drawn_above", [](const Object& a, const Object& b) { return DrawnAbove(a, b); });
   table.Add("stroke_towards", [](const Object& object) -> Value {
     const std::optional<Stroke> stroke = StrokeTowards(object);
     if (!stroke) throw ValueError(object.Path() + " is in no scroll view");

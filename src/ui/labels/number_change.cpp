@@ -119,6 +119,7 @@ std::string UINumberChange::ToString() const {
     if (fCurrent_ == 0) return "0";
     if (strFormat == kDigits)
       return ChipFormat::Digits(fCurrent_ / static_cast<int64_t>(GlobalVariable::ChipsScale));
+    if (strFormat == kCompact) return ChipFormat::Compact(fCurrent_);
     if (!grouped && strFormat != "f0") return amount;
     const std::string text = CatchFishUtils::ConvertFloatNum(amount);
     return grouped ? text : text.substr(0, text.find('.'));

@@ -54,7 +54,7 @@ for _, tile in ipairs(machines) do
     ready()
     refusals(tile) { spin = 10321 }
     tap(SPIN)
-  end, "10321")
+  end, "That spin could not be played.")
   steps.leave_game()
 end
 

@@ -150,6 +150,8 @@ TEST_F(Number, Formats) {
       {NumberType::VALUE, "G", 1'234'567, "1234.56"},
       {NumberType::VALUE, "###,###", 1'234'567, "1,234.56"},
       {NumberType::VALUE, "f0", 1'234'567, "1,234"},
+      {NumberType::VALUE, "compact", 40'000, "40.0"},
+      {NumberType::VALUE, "compact", 1'234'567, "1234"},
       {NumberType::VALUE, "G", 5, "0.00"},
       {NumberType::VALUE, "G", -239, "-0.23"},
       {NumberType::VALUE, "###,###", 0, "0"},

@@ -6,6 +6,18 @@ art.ink = "#2a0a06"
 art.WILD, art.FREE = text("WILD", "百搭"), text("FREE", "免费")
 art.BONUS, art.JACKPOT = text("BONUS", "奖励"), text("JACKPOT", "彩金")
 
+-- A Noto figure, centred at `at`. The red envelope's round seal bears a blessing in Chinese letters, which is
+-- stamped afresh in the player's language: a plain gold seal in the others.
+local function figure_at(name, at, size, shadow)
+  local drawn = svg.figure { name, at = at, size = size, shadow = shadow }
+  if name ~= "red-envelope" then return drawn end
+  local unit = size / 128 -- the figure's own units; its seal lies a little left of and above its middle
+  local seal = { at[1] - unit, at[2] - 2 * unit }
+  return svg.group { drawn,
+    svg.circle { at = seal, radius = 25 * unit, fill = svg.radial { "#ffe27a", "#f5b400" }, stroke = "#d08a00", strokeWidth = 2 * unit },
+    svg.text { text("", "福"), at = seal, size = 34 * unit, fill = "#c8101a" } }
+end
+
 -- A symbol of a Noto figure on a glossy tile of the colour given; `word` letters it across the foot.
 function art.symbol(figure, colour, word)
   local S = 170
@@ -14,8 +26,7 @@ function art.symbol(figure, colour, word)
                                                           at = { 0.5, 0.35 }, radius = 0.85 },
                stroke = art.gold, strokeWidth = 5, shadow = { color = "#00000088", blur = 4, y = 4 } },
     svg.rect { at = { S / 2, 44 }, size = { 128, 46 }, radius = 23, fill = svg.linear { "#ffffff70", "#ffffff00" } },
-    svg.figure { figure, at = { S / 2, word and 76 or 88 }, size = word and 104 or 124,
-                 shadow = { color = "#00000070", blur = 3, y = 4 } } }
+    figure_at(figure, { S / 2, word and 76 or 88 }, word and 104 or 124, { color = "#00000070", blur = 3, y = 4 }) }
   if word then
     table.insert(shapes, svg.text { word, at = { S / 2, 146 }, size = 30, fill = art.gold, outline = art.ink, outlineWidth = 3,
                                     fit = 148 })
@@ -31,7 +42,7 @@ function art.lettered(word, colour, figure)
                                                           at = { 0.5, 0.4 }, radius = 0.9 },
                stroke = art.gold, strokeWidth = 5, shadow = { color = "#00000088", blur = 4, y = 4 } },
     svg.rays { at = { S / 2, S / 2 }, radius = 90, count = 16, fill = svg.radial { "#ffffff55", "#ffffff00" } } }
-  if figure then table.insert(shapes, svg.figure { figure, at = { S / 2, 62 }, size = 80 }) end
+  if figure then table.insert(shapes, figure_at(figure, { S / 2, 62 }, 80)) end
   table.insert(shapes, svg.text { word, at = { S / 2, figure and 136 or 100 }, size = figure and 40 or 52, fill = art.gold,
                                   outline = art.ink, outlineWidth = 4, fit = 150, shadow = { color = "#000000a0", blur = 2, y = 3 } })
   return shapes

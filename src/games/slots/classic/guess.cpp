@@ -174,7 +174,8 @@ void SlotoGuess::init() {
   const SlotUtil& util = SlotUtil::Ins();
   const int64_t win = util.Win();
   if (txt_curWin) {
-    txt_curWin->SetValue(NumberType::VALUE, UINumberChange::kGrouped, 0, SlotMachineWindow::kMostChipsShown,
+    // In the form of the two wins beside it, which it doubles into.
+    txt_curWin->SetValue(NumberType::VALUE, UINumberChange::kCompact, 0, SlotMachineWindow::kMostChipsShown,
                          0);
     txt_curWin->ChangeTo(win, kRoll);
   }

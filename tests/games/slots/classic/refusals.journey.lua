@@ -14,7 +14,7 @@ hold(W .. "/Bottom/Controls/Spin/SpinButton", 0.8)
 wait_for(W .. "/Bottom/Controls/Spin/AutoList/Counts/10")
 tap(W .. "/Bottom/Controls/Spin/AutoList/Counts/10")
 local first = wait_for_sent(steps.SPIN)
-steps.wait_for_toast "Error：10321"
+steps.wait_for_toast "That spin could not be played."
 steps.wait_for_idle(10)
 expect(steps.chips_of_the_sandbox(), before)
 wait_for_text(steps.CHIPS, steps.shown_chips(before))

@@ -39,15 +39,15 @@ picture("slot_guess_entry", { size = 110,
   svg.circle { radius = 52, fill = svg.radial { "#fff08a", "#e69a00" }, stroke = "#fff7d0", strokeWidth = 4, shadow = true },
   svg.figure { "joker", at = { 55, 55 }, size = 64 } })
 
--- The spin panel's faces: the spin, the stop and the free spin. A face with words leaves its foot clear for
--- the count of spins that the button prints there.
+-- The spin panel's faces: the spin, the stop and the free spin. Each leaves its foot clear for what the button
+-- prints there: the spin's hint to hold it, the others' count of spins.
 local function spinner(name, colours, glyph, words)
   picture(name, { size = { 210, 140 },
     svg.ellipse { at = { 105, 74 }, size = { 200, 130 }, fill = "#00000066", blur = 4 },
     svg.ellipse { at = { 105, 68 }, size = { 196, 126 }, fill = svg.radial { colours[1], { 0.6, colours[2] }, colours[3], at = { 0.5, 0.3 } },
                   stroke = gold, strokeWidth = 6 },
     svg.ellipse { at = { 105, 42 }, size = { 150, 50 }, fill = svg.linear { "#ffffff80", "#ffffff00" } },
-    svg.text { glyph, at = { 105, words and 48 or 80 }, size = words and 36 or 58, fill = "#ffffff", outline = "#00000088",
+    svg.text { glyph, at = { 105, words and 48 or 60 }, size = words and 36 or 50, fill = "#ffffff", outline = "#00000088",
                outlineWidth = 3, fit = 150 },
     words and svg.text { words, at = { 105, 82 }, size = 26, fill = "#fff4c4", outline = "#00000088", outlineWidth = 2 } or svg.group {} })
 end

@@ -18,9 +18,15 @@ local function tall(colour, free)
                stroke = art.gold, strokeWidth = 6, shadow = { color = "#00000099", blur = 5, y = 4 } },
     svg.rays { at = { SYMBOL / 2, 110 }, radius = 120, count = 14, fill = svg.radial { "#ffffff66", "#ffffff00" } },
     svg.figure { "dragon-face", at = { SYMBOL / 2, 110 }, size = 130, shadow = { color = "#00000080", blur = 3, y = 4 } } }
+  -- Its word down the column in the player's language, four letters or two larger characters, clear of the
+  -- free game's coin at its foot.
   for k, letter in ipairs { "W", "I", "L", "D" } do
-    table.insert(shapes, svg.text { letter, at = { SYMBOL / 2, 236 + (k - 1) * 72 }, size = 66, fill = art.gold, outline = art.ink,
-                                    outlineWidth = 4 })
+    table.insert(shapes, svg.text { text(letter, ""), at = { SYMBOL / 2, 224 + (k - 1) * 66 }, size = 64, fill = art.gold,
+                                    outline = art.ink, outlineWidth = 4 })
+  end
+  for k, character in ipairs { "百", "搭" } do
+    table.insert(shapes, svg.text { text("", character), at = { SYMBOL / 2, 262 + (k - 1) * 132 }, size = 96, fill = art.gold,
+                                    outline = art.ink, outlineWidth = 5 })
   end
   if free then
     table.insert(shapes, svg.circle { at = { SYMBOL / 2, TALL - 40 }, radius = 30, fill = svg.radial { "#fff08a", "#e69a00" },

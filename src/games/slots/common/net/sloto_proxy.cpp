@@ -4,6 +4,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/language.h"
 #include "engine/base/log.h"
 #include "engine/base/registry.h"
 #include "games/slots/common/slot_util.h"
@@ -72,7 +73,10 @@ bool SlotoProxy::enterSlotoRes(std::shared_ptr<const pb::EnterSlotoRes> reply) {
 bool SlotoProxy::slotoSpinRes(std::shared_ptr<const pb::SlotoSpinRes> reply) {
   if (!reply) return false;
   if (reply->iresultid() != kResultSuccess) {
-    UIManager::Ins().ShowAlert("Error：" + std::to_string(reply->iresultid()));
+    // A code that the client has words for says them, in the player's language; any other shows as the code.
+    const int code = reply->iresultid();
+    UIManager::Ins().ShowAlert(language().texts.contains(code) ? language().Text(code)
+                                                               : "Error：" + std::to_string(code));
     // The own refusal reaches the window too, which puts the machine back to idle.
     if (reply->iplayerid() == 0 || reply->iplayerid() == AccountUtil::UserID())
       facade().SendNotification(SlotNoti::slotoSpinRes, Value(reply));

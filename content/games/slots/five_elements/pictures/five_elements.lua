@@ -37,7 +37,7 @@ local function element_seal(size, element, at)
     svg.circle { at = { x, y }, radius = r - 14, fill = svg.radial { element.light, { 0.5, element.colour }, svg.darken(element.colour, 0.5),
                                                                     at = { 0.4, 0.35 }, radius = 0.85 } },
     svg.figure { element.figure, at = { x + r * 0.36, y + r * 0.34 }, size = size * 0.32, opacity = 0.9 },
-    svg.text { text(element.word, element.han), at = { x - r * 0.08, y - r * 0.04 }, size = size * 0.5, fit = size * 0.7,
+    svg.text { text(element.word, element.han), at = { x - r * 0.08, y - r * 0.04 }, size = size * 0.5, fit = size * 0.5,
                fill = "#fffaf0", outline = INK, outlineWidth = 3,
                shadow = { color = "#000000a0", blur = 2, y = 3 } } }
 end

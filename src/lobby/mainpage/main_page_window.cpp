@@ -242,7 +242,10 @@ void MainPageWindow::Dispose() {
   BaseWindow::Dispose();
 }
 
-void MainPageWindow::OnLanguageChanged() { grid_->RefreshLanguage(); }
+void MainPageWindow::OnLanguageChanged() {
+  grid_->RefreshLanguage();
+  if (notices_) notices_->RefreshLanguage();
+}
 
 void MainPageWindow::CreateOneLuckDrawRecord() { The<InventedWins>().CreateOneLuckDrawRecord(); }
 

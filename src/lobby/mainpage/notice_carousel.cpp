@@ -86,6 +86,14 @@ void NoticeCarousel::Settle() {
   }
 }
 
+void NoticeCarousel::RefreshLanguage() {
+  if (noticeTxts_.size() < 2) return;
+  if (!slide_.IsActive()) return noticeTxts_[0]->SetLiteral(NoticeContent(curNoticeIndex_));
+  // Mid-slide, the one going out shows the notice before.
+  noticeTxts_[0]->SetLiteral(NoticeContent((curNoticeIndex_ + kNoticeCount - 1) % kNoticeCount));
+  noticeTxts_[1]->SetLiteral(NoticeContent(curNoticeIndex_));
+}
+
 void NoticeCarousel::OnDragEnd(Vec2 point) {
   if (noticeIsMove_) return;
   SetNoticeRoll(point.x <= dragStartPoint_.x);

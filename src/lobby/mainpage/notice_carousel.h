@@ -16,6 +16,8 @@ class NoticeCarousel : public Component {
   static void Describe(Type<NoticeCarousel>& type);
 
   void InitNotice();
+  // The words on show in the current language, as the cards' headings are at once.
+  void RefreshLanguage();
 
  private:
   static std::string NoticeContent(int index);

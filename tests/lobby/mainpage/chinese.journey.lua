@@ -33,3 +33,14 @@ tap "MainPage/More"
 wait_for "MoreMenu"
 wait(0.3)
 shot "mainpage/zh-more-20x9"
+tap "MoreMenu/Close"
+wait_for_gone "MoreMenu"
+
+-- A switch to English reaches the notice on show at once, its words as well as its heading.
+local NOTICES = { "www.hall.example  \nTap to copy", "Sign in daily for red envelopes and a lucky draw!",
+                  "The new year wheel: bigger prizes. Tap for a gift!" }
+require("lobby.profile.ranks.steps").switch_language(10)
+local lines = texts "MainPage/NoticeBar/Lines"
+local current = NOTICES[field("MainPage/NoticeBar", "NoticeCarousel", "curNoticeIndex") + 1]
+assert(table.concat(lines, "|"):find(current, 1, true), "the notice reads " .. describe(lines))
+for _, line in ipairs(lines) do assert(not line:find "[\228-\233]", "a notice still reads " .. line) end

@@ -16,8 +16,9 @@ class UINumberChange : public Component {
  public:
   using Callback = Owned<void()>;
 
-  // "1,234.56". Besides, "f0" gives "1,234", `kDigits` the whole chips in plain digits, "1234", `kCompact` the
-  // form of seats and win tips (`ChipFormat::Compact`: "12.3", "15.50万"), and any other format "1234.56".
+  // "1,234.56". Besides, "f0" gives "1,234", `kDigits` the whole chips in plain digits, "1234", `kCompact`
+  // the form of seats and win tips (`ChipFormat::Compact`: "12.3", "15.50万"), and any other format
+  // "1234.56".
   static constexpr char kGrouped[] = "###,###";
   static constexpr char kDigits[] = "D";
   static constexpr char kCompact[] = "compact";

@@ -6,6 +6,9 @@ M.CELL_W, M.CELL_H = 150, 128
 M.SYMBOL = 118
 M.REELS_AT = { 0, 8 }
 M.BOX_X = 5 * M.CELL_W / 2 + 34
+-- The bonus's element tip, and the frame that stands over its middle round the small columns; the tip's
+-- words keep to its ends, this far from its edges and the frame's.
+M.BONUS_TIP, M.BONUS_FRAME, M.TIP_MARGIN = { 800, 200 }, { 500, 220 }, 16
 
 -- The rows' middles, top row first.
 M.ROW_Y = { M.CELL_H, 0, -M.CELL_H }

@@ -38,6 +38,8 @@ M.LINE_COLOURS = { "#ffd23a", "#ff5a3a", "#6aff6a", "#3ad2ff", "#ff7ae0", "#ffa0
 M.RING = { 0, 6, 8, 2, 9, 7, 0, 4, 6, 8, 9, 3, 0, 5, 7, 9, 6, 4, 0, 5, 8, 9, 7, 3 }
 M.RING_MULTIPLES = { [2] = 200, [3] = 100, [4] = 70, [5] = 50, [6] = 20, [7] = 10, [8] = 5, [9] = 2 }
 M.BOX_W, M.BOX_H = 96, 76
+-- A card of the dice game's history, and the room its word keeps from the card's edges.
+M.CARD, M.CARD_MARGIN = { 66, 72 }, 10
 function M.box_at(n)
   local k = n - 1
   if k < 8 then return { -350 + k * 100, 186 } end

@@ -53,6 +53,8 @@ tap(DICE .. "half")
 wait_for_text(DICE .. "userInfo/Stake", "4.50")
 tap(DICE .. "double")
 expect(dice.TotalScore, 4500)
+-- The player's card stands clear of the history and of the small area's pointer and light.
+for _, part in ipairs { "History/Row", "Arrow1/Face", "Tip1", "small" } do expect_apart(W .. "/ComparePanel", "userInfo/Back", part) end
 shot "shz/dice-halved"
 sandbox.shz { dice = { 1, 2 } }
 tap(DICE .. "small")

@@ -165,16 +165,19 @@ for k, element in ipairs(theme.elements) do
   picture("fsz_title_" .. (k - 1), element_seal(120, { han = element.han, word = element.word, figure = element.figure, colour = "#6a6458",
                                                        light = "#c8c0b0" }))
   picture("fsz_title_lit_" .. (k - 1), element_seal(120, element))
-  picture("FSZRes/smallgame/FEFrame_" .. (k - 1), { size = { 520, 220 },
+  picture("FSZRes/smallgame/FEFrame_" .. (k - 1), { size = theme.BONUS_FRAME,
     svg.rect { inset = 6, radius = 24, fill = "none", stroke = element.colour, strokeWidth = 10, glow = { element.light, blur = 8 } },
     svg.rect { inset = 18, radius = 16, fill = "none", stroke = "#fff3c880", strokeWidth = 2 } })
-  picture("FSZRes/smallgame/FEBG_" .. (k - 1), { size = { 720, 200 },
+  local tip_w, tip_h = theme.BONUS_TIP[1], theme.BONUS_TIP[2]
+  local room = (tip_w - theme.BONUS_FRAME[1]) / 2
+  local function word(x)
+    return svg.text { text(element.word, element.han), at = { x, tip_h / 2 }, size = 80, fit = room - 2 * theme.TIP_MARGIN,
+                      fill = element.colour, outline = "#fffaf0", outlineWidth = 3 }
+  end
+  picture("FSZRes/smallgame/FEBG_" .. (k - 1), { size = theme.BONUS_TIP,
     svg.rect { inset = 2, radius = 24, fill = svg.linear { svg.alpha(element.colour, 0.45), svg.alpha(element.colour, 0.12) } },
-    svg.figure { element.figure, at = { 360, 100 }, size = 180, opacity = 0.2 },
-    svg.text { text(element.word, element.han), at = { 70, 100 }, size = 80, fit = 130, fill = element.colour,
-               outline = "#fffaf0", outlineWidth = 3 },
-    svg.text { text(element.word, element.han), at = { 650, 100 }, size = 80, fit = 130, fill = element.colour,
-               outline = "#fffaf0", outlineWidth = 3 } })
+    svg.figure { element.figure, at = { tip_w / 2, tip_h / 2 }, size = 180, opacity = 0.2 },
+    word(room / 2), word(tip_w - room / 2) })
 end
 picture("fsz_roll_window", { size = { 440, 160 }, svg.rect { inset = 2, radius = 14, fill = "#141210e0" } })
 

@@ -91,15 +91,16 @@ for _, area in ipairs { { "small", "#1f5a8a" }, { "equal", "#8a6a1a" }, { "big",
 end
 picture("shz_area_light", { size = { 250, 160 },
   svg.rect { inset = 8, radius = 24, fill = "#fff3a030", stroke = "#fff3a0", strokeWidth = 6, glow = { "#ffcf40", blur = 8 } } })
+local CARD_W, CARD_H = theme.CARD[1], theme.CARD[2]
 local function card(word, colour)
-  return { size = { 56, 72 },
+  return { size = theme.CARD,
     svg.rect { inset = 2, radius = 8, fill = svg.linear { "#fffaf0", "#e8dcc0" }, stroke = colour, strokeWidth = 3 },
-    svg.text { word, at = { 28, 46 }, size = 30, fill = colour, fit = 50 } }
+    svg.text { word, at = { CARD_W / 2, CARD_H / 2 }, size = 30, fill = colour, fit = CARD_W - 2 * theme.CARD_MARGIN } }
 end
 picture("images/bibei000/little", card(text("SMALL", "小"), "#1f5a8a"))
 picture("images/bibei000/he", card(text("SEVEN", "和"), "#8a6a1a"))
 picture("images/bibei000/big", card(text("BIG", "大"), "#a01a1a"))
-picture("shz_card_back", { size = { 56, 72 },
+picture("shz_card_back", { size = theme.CARD,
   svg.rect { inset = 2, radius = 8, fill = svg.linear { "#5a1010", "#2a0808" }, stroke = GOLD, strokeWidth = 3 } })
 local PIPS = { { { 0, 0 } }, { { -1, -1 }, { 1, 1 } }, { { -1, -1 }, { 0, 0 }, { 1, 1 } },
                { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } }, { { -1, -1 }, { 1, -1 }, { 0, 0 }, { -1, 1 }, { 1, 1 } },

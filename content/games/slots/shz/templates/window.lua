@@ -230,14 +230,16 @@ local function marquee()
     win_panel() }
 end
 
--- The dice double-up: the history, the dealer, the player's figures, three areas and four buttons.
+-- The dice double-up: the history, the dealer, the player's figures, three areas and four buttons. The areas
+-- and their lights stand low enough that a lit one stays clear of the player's card above the small area.
+local AREA_Y = -65
 local function area(name, field, x, words, pays)
   local chips = {}
   for k = 1, 4 do
     table.insert(chips, kit.Image { "shz_chip", name = "Chip" .. k, bind = "chipIcons[]", size = 40,
                                     at = { 78, -44 + (k - 1) * 9 }, active = false })
   end
-  return node { name = name, script = "ShzAreaBtn", bind = field, at = { x, -55 }, Widget { size = { 230, 140 } },
+  return node { name = name, script = "ShzAreaBtn", bind = field, at = { x, AREA_Y }, Widget { size = { 230, 140 } },
     kit.Image { "shz_area_" .. name, name = "Face", size = { 230, 140 } },
     kit.Text { words, name = "Word", style = "display", fontSize = 40, width = 200, at = { 0, 30 }, color = GOLD, outline = "#20100a" },
     kit.Text { pays, name = "Pays", style = "caption", fontSize = 18, width = 200, at = { 0, -4 } },
@@ -257,15 +259,15 @@ end
 local function compare()
   local cards, arrows, tips = {}, {}, {}
   for k = 1, 7 do
-    table.insert(cards, kit.Image { "shz_card_back", name = "Card" .. k, bind = "pokerLists[]", size = { 56, 72 }, at = { -250, 180 },
+    table.insert(cards, kit.Image { "shz_card_back", name = "Card" .. k, bind = "pokerLists[]", size = theme.CARD, at = { -250, 180 },
                                     active = false })
   end
   for k, x in ipairs { -260, 0, 260 } do
-    table.insert(arrows, node { name = "Arrow" .. k, bind = "arrows[]", at = { x, 38 },
+    table.insert(arrows, node { name = "Arrow" .. k, bind = "arrows[]", at = { x, AREA_Y + 93 },
       ClipPlayer { playOnEnable = false, clips = { newAnimation = clip { length = 0.8, loop = true, tracks = {
         { path = "Face", field = "position.y", values = { 0, -12, 0 }, ease = "InOutSine" } } } } },
       kit.Image { "shz_arrow", name = "Face", size = { 50, 42 } } })
-    table.insert(tips, kit.Image { "shz_area_light", name = "Tip" .. k, bind = "areaTips[]", size = { 250, 160 }, at = { x, -55 },
+    table.insert(tips, kit.Image { "shz_area_light", name = "Tip" .. k, bind = "areaTips[]", size = { 250, 160 }, at = { x, AREA_Y },
                                    alpha = 0.5, kit.Blink { alpha = 0.2, seconds = 0.6 } })
   end
   return node { name = "ComparePanel", script = "ShzComparePanel", bind = "comparePanel", at = { 0, -25 }, active = false,
@@ -287,16 +289,16 @@ local function compare()
                                                { path = "Figure", field = "scale", values = { 1, 0.92, 1 } } } } } },
       kit.Image { "noto:man-mage", name = "Figure", size = 120, at = { -70, 0 } },
       kit.Image { "noto:game-die", name = "Cup", size = 70, at = { 40, -10 } } },
-    node { name = "userInfo", at = { -395, 112 },
-      kit.Box { name = "Back", style = "card", size = { 190, 184 }, fill = "#0a2018e0", stroke = "#c9a04a" },
+    node { name = "userInfo", at = { -380, 112 },
+      kit.Box { name = "Back", style = "card", size = { 176, 184 }, fill = "#0a2018e0", stroke = "#c9a04a" },
       kit.Image { name = "headIImage", bind = "mHeadTex", size = 64, at = { 0, 52 } },
-      kit.Text { name = "userName", bind = "userName", fontSize = 16, width = 170, cut = true, at = { 0, 8 } },
-      kit.Text { text("CHIPS", "筹码"), name = "ChipsCaption", style = "caption", fontSize = 14, width = 80, align = "left", at = { -84, -22 }, color = GOLD },
-      kit.Text { name = "Chips", bind = "userMoney", style = "amount", fontSize = 18, width = 100, align = "right", at = { 84, -22 } },
-      kit.Text { text("STAKE", "押注"), name = "StakeCaption", style = "caption", fontSize = 14, width = 80, align = "left", at = { -84, -48 }, color = GOLD },
-      kit.Text { name = "Stake", bind = "totalBet", style = "amount", fontSize = 18, width = 100, align = "right", at = { 84, -48 } },
-      kit.Text { text("WON", "赢得"), name = "WonCaption", style = "caption", fontSize = 14, width = 80, align = "left", at = { -84, -74 }, color = GOLD },
-      kit.Text { name = "Won", bind = "income", style = "amount", fontSize = 18, width = 100, align = "right", at = { 84, -74 } } },
+      kit.Text { name = "userName", bind = "userName", fontSize = 16, width = 156, cut = true, at = { 0, 8 } },
+      kit.Text { text("CHIPS", "筹码"), name = "ChipsCaption", style = "caption", fontSize = 14, width = 80, align = "left", at = { -78, -22 }, color = GOLD },
+      kit.Text { name = "Chips", bind = "userMoney", style = "amount", fontSize = 18, width = 100, align = "right", at = { 78, -22 } },
+      kit.Text { text("STAKE", "押注"), name = "StakeCaption", style = "caption", fontSize = 14, width = 80, align = "left", at = { -78, -48 }, color = GOLD },
+      kit.Text { name = "Stake", bind = "totalBet", style = "amount", fontSize = 18, width = 100, align = "right", at = { 78, -48 } },
+      kit.Text { text("WON", "赢得"), name = "WonCaption", style = "caption", fontSize = 14, width = 80, align = "left", at = { -78, -74 }, color = GOLD },
+      kit.Text { name = "Won", bind = "income", style = "amount", fontSize = 18, width = 100, align = "right", at = { 78, -74 } } },
     area("small", "small", -260, text("SMALL", "小"), text("2 - 6  ×2", "2 - 6  赔2倍")),
     area("equal", "equal", 0, text("SEVEN", "和"), text("7  ×4", "7  赔4倍")),
     area("big", "big", 260, text("BIG", "大"), text("8 - 12  ×2", "8 - 12  赔2倍")),

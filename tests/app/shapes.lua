@@ -22,8 +22,9 @@ local function tables_of(modes)
 end
 
 -- Into each table of `modes` in the language `number` (10 or 40), a picture at each shape, and back to the lobby;
--- pictures go to `folder`/<table>-<language>-<shape>.
-function shapes.tour(folder, modes, number)
+-- pictures go to `folder`/<table>-<language>-<shape>. `check`, when given, is called at each shape before its
+-- picture, with the tile and the shape.
+function shapes.tour(folder, modes, number, check)
   language(number)
   screen(1334, 750)
   sign_in_as_guest()
@@ -39,6 +40,7 @@ function shapes.tour(folder, modes, number)
     for _, shape in ipairs(shapes.SHAPES) do
       screen(shape[1], shape[2])
       wait(0.5)
+      if check then check(tile, shape) end
       shot(("%s/%s-%s-%s"):format(folder, steps.table_name(tile), LANGUAGES[number], shape.name))
     end
     screen(1334, 750)

@@ -77,6 +77,18 @@ function steps.expect_frame_clear()
   frames(2)
 end
 
+-- The player's plate and the buttons of the top bar stand clear of the jackpot counters that show, on the
+-- screen as it is now.
+function steps.expect_top_clear()
+  local window = find("Top/Me").parent.parent.name
+  for _, counter in ipairs { "Mini", "Mega", "Monster" } do
+    local frame = "Jackpots/" .. counter .. "/Frame"
+    if shown(window .. "/" .. frame) then
+      for _, part in ipairs { "Top/Me", "Top/Info", "Top/Back" } do expect_apart(window, part, frame) end
+    end
+  end
+end
+
 function steps.machine() return find(steps.WINDOW):GetComponent(steps.SCRIPT) end
 
 -- The key of the window that shows: the lion and dragon machines have one of their own.

@@ -106,7 +106,7 @@ local function counter(name, field, x, words, frame)
   return node { name = name, script = "JackPotNumber", bind = field, at = { x, 272 },
     kit.Image { frame, name = "Frame", bind = "jackpotSprite", size = { 220, 120 } },
     kit.Text { words, name = "Kind", style = "caption", fontSize = 18, width = 150, at = { 0, 14 }, color = "gold" },
-    kit.Text { name = "Value", bind = "UIText", style = "amount", fontSize = 28, width = 190, at = { 0, -35 },
+    kit.Text { name = "Value", bind = "UIText", style = "amount", fontSize = 28, width = 172, at = { 0, -35 },
                tag = "Unsteady" } }
 end
 
@@ -209,14 +209,16 @@ end
 function M.top()
   return node { name = "Top",
     kit.RoundButton { "left", name = "Back", bind = "exitGameBtn", anchor = "top-left", margin = { 20, 14 } },
-    kit.Box { name = "Me", style = "pill", size = { 280, 70 }, anchor = "top-left", margin = { 96, 12 }, fill = "#1a0814d0",
+    -- The player's plate ends short of the first jackpot counter even on a 16:9 screen, where the counters'
+    -- row comes nearest to the top corner.
+    kit.Box { name = "Me", style = "pill", size = { 226, 70 }, anchor = "top-left", margin = { 96, 12 }, fill = "#1a0814d0",
               stroke = "#ffd76a88",
-      kit.Text { name = "Name", bind = "NickName", fontSize = 18, width = 150, align = "left", cut = true, at = { -120, 16 } },
-      kit.Text { name = "Level", bind = "level", style = "caption", fontSize = 16, width = 80, align = "right", at = { 124, 16 },
+      kit.Text { name = "Name", bind = "NickName", fontSize = 18, width = 136, align = "left", cut = true, at = { -95, 16 } },
+      kit.Text { name = "Level", bind = "level", style = "caption", fontSize = 16, width = 60, align = "right", at = { 97, 16 },
                  color = "gold" },
-      kit.Image { name = "Title", bind = "nameTitle", size = { 34, 34 }, at = { 100, -14 } },
-      kit.Icon { "coin", size = 26, at = { -112, -14 } },
-      kit.Number { name = "Chips", bind = "totalMoney", style = "amount", fontSize = 22, width = 170, align = "left", at = { -92, -14 } } },
+      kit.Image { name = "Title", bind = "nameTitle", size = { 34, 34 }, at = { 78, -14 } },
+      kit.Icon { "coin", size = 26, at = { -86, -14 } },
+      kit.Number { name = "Chips", bind = "totalMoney", style = "amount", fontSize = 22, width = 120, align = "left", at = { -68, -14 } } },
     kit.RoundButton { "gear", name = "Settings", bind = "settingBtn", anchor = "top-right", margin = { 20, 14 },
       kit.Badge { name = "RedDot", bind = "settingRedPoint", at = { 22, 22 }, active = false } },
     kit.RoundButton { "chat", name = "Mail", bind = "EmailObj", anchor = "top-right", margin = { 100, 14 } },

@@ -14,7 +14,8 @@ namespace hall {
 namespace {
 
 constexpr float kIced = 0.5f;
-constexpr float kPlateMargin = 36;  // a frame's width beyond its plate's and the amount's room on it
+// A frame's width beyond its plate's (28), and a room of 10 at each end of the amount on it.
+constexpr float kPlateMargin = 48;
 
 int TypeIndex(const std::string& type) {
   if (type == "mini") return 0;

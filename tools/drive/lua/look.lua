@@ -130,6 +130,26 @@ local function toast_owner(toast)
   end
 end
 
+-- How many toasts that say `words` come up over the next `seconds` (a toast that stays counts once).
+function toasts_told(words, seconds)
+  local told, before = 0, {}
+  local till = now() + seconds
+  while now() < till do
+    local up = {}
+    for _, toast in ipairs(find_all "OperaAlert") do
+      if table.concat(texts(toast), " "):find(words, 1, true) then
+        local known = false
+        for _, old in ipairs(before) do known = known or old == toast end
+        if not known then told = told + 1 end
+        up[#up + 1] = toast
+      end
+    end
+    before = up
+    frames(1)
+  end
+  return told
+end
+
 -- Waits for a toast that says `words`, then follows it frame by frame until it goes, failing at the first frame
 -- where it lies on a text or a control that a player sees in `scope` (a path: a window or a table's root; by
 -- default both what owns the place it stands at and the window in front).

@@ -179,8 +179,8 @@ void BaccaratWindow::MyChipInFailed(const pb::BJL_ChipsRes* res) {
   if (res->iplayerid() != 0 && res->iplayerid() != MyUserID())
     return Log::Info("MyChipInFailed: another player's answer");
   if (res->ioper() == kTakeBack) {
-    if (takeBacks_.Answered()) NetProxy::Accepted(res->iresultid(), CHIPIN_FAILED);
-    return Log::Error("cancel chips failed !!!");
+    if (takeBacks_.Refused(res->iresultid(), CHIPIN_FAILED)) Log::Error("cancel chips failed !!!");
+    return;
   }
   if (res->ioper() != kPlace) return;
   bool answered = false;

@@ -32,27 +32,29 @@ void BlackJackProxy::Listen() {
          &Self::Relay<pb::BlackJackPlayerListRes, PLAYERBLACKJACKLIST_RES>);
   Handle(game(), MSGID_BLACKJAC_INSURANCE_RES,
          &Self::Relay<pb::BlackJackInsuranceWaitingRes, NOTICEINSURANCE_RES>);
-  Handle(game(), MSGID_BLACKJAC_BUYINSURANCE_RES,
-         &Self::Checked<pb::Blackjack_InsuranceRes, BUYINSURANCE_RES>);
+  // The answers to the own requests come refused too: the table tells a refusal once, for the request
+  // that it answers.
+  Handle(game(), MSGID_BLACKJAC_BUYINSURANCE_RES, &Self::Relay<pb::Blackjack_InsuranceRes, BUYINSURANCE_RES>);
   Handle(game(), MSGID_BLACKJAC_INSURANCERESLUT_RES,
          &Self::Relay<pb::Blackjack_InsuranceResultRes, INSURANCERESULT_RES>);
   Handle(game(), MSGID_BLACKJAC_PLAYEROPERTIMER_RES,
          &Self::Relay<pb::BlackJackPlayerOperTimerRes, PLAYEROPERATIMER_RES>);
-  Handle(game(), MSGID_BLACKJAC_PLAYGETCARD_RES, &Self::Checked<pb::Black_Player_GetCard_Res, GETCARD_RES>);
-  Handle(game(), MSGID_BLACKJAC_PLAYEBREAKUP_RES, &Self::Checked<pb::Black_Player_BreakUp_Res, BREAKUP_RES>);
-  Handle(game(), MSGID_BLACKJAC_STOPCARD_RES, &Self::Checked<pb::Black_Player_StopCard_Res, STOPCARD_RES>);
+  Handle(game(), MSGID_BLACKJAC_PLAYGETCARD_RES, &Self::Relay<pb::Black_Player_GetCard_Res, GETCARD_RES>);
+  Handle(game(), MSGID_BLACKJAC_PLAYEBREAKUP_RES, &Self::Relay<pb::Black_Player_BreakUp_Res, BREAKUP_RES>);
+  Handle(game(), MSGID_BLACKJAC_STOPCARD_RES, &Self::Relay<pb::Black_Player_StopCard_Res, STOPCARD_RES>);
   Handle(game(), MSGID_BLACKJAC_PLAYEDOUBLECHIP_RES,
-         &Self::Checked<pb::Black_Player_DoubleChip_Res, DOUBLECHIP_RES>);
+         &Self::Relay<pb::Black_Player_DoubleChip_Res, DOUBLECHIP_RES>);
   Handle(game(), MSGID_BLACKJAC_BANKERGETCARD_RES,
          &Self::Relay<pb::Black_Banker_GetCard_Res, BANKERGETCARD_RES>);
   Handle(game(), MSGID_BLACKJAC_FINALRESULT_RES, &Self::Checked<pb::Black_FinalResult_Res, FINALRESULT_RES>);
 }
 
-// A refused bet is posted too, under its own name, so that the table takes the chips back.
+// A refused bet is posted under its own name, so that the table takes the chips back and says why, once for
+// the bet that it answers.
 void BlackJackProxy::BetInRes(Received<pb::Blackjack_BetRes> message) {
   if (!message) return Log::Warn("BetInRes is null");
-  if (Accepted(message->iresultid(), BETIN_RES)) return facade().SendNotification(BETIN_RES, Value(message));
-  facade().SendNotification(BETINFAILED_RES, Value(message));
+  const bool granted = message->iresultid() == kResultSuccess;
+  facade().SendNotification(granted ? BETIN_RES : BETINFAILED_RES, Value(message));
 }
 
 }  // namespace hall

@@ -339,7 +339,8 @@ void BlackJackWindow::CanBuyInSurance(const pb::BlackJackInsuranceWaitingRes* re
 }
 
 void BlackJackWindow::BuyInsuranceRes(const pb::Blackjack_InsuranceRes* res) {
-  if (!res) return;
+  if (!res || Refusal(insurance_, res->iresultid(), res->iplayerid(), BlackJackNoti::BUYINSURANCE_RES))
+    return;
   Black_Player* seat = GetPlayerByID(res->iplayerid());
   if (!seat) return;
   if (res->iplayerid() == AccountUtil::UserID() && !insurance_.Answered())
@@ -421,7 +422,7 @@ void BlackJackWindow::RecievePlayerOperTimeres(const pb::BlackJackPlayerOperTime
 }
 
 void BlackJackWindow::RecieveGetCards(const pb::Black_Player_GetCard_Res* res) {
-  if (!res) return;
+  if (!res || Refusal(actions_, res->iresultid(), res->iplayerid(), BlackJackNoti::GETCARD_RES)) return;
   if (!GetPlayerByID(res->stcard().iplayerid())) {
     TakeCard();
     return;
@@ -434,7 +435,7 @@ void BlackJackWindow::RecieveGetCards(const pb::Black_Player_GetCard_Res* res) {
 }
 
 void BlackJackWindow::RecieveDoubleChip(const pb::Black_Player_DoubleChip_Res* res) {
-  if (!res) return;
+  if (!res || Refusal(actions_, res->iresultid(), res->iplayerid(), BlackJackNoti::DOUBLECHIP_RES)) return;
   Black_Player* seat = GetPlayerByID(res->iplayerid());
   if (!seat) return;
   if (res->iplayerid() == AccountUtil::UserID()) {
@@ -450,7 +451,7 @@ void BlackJackWindow::RecieveDoubleChip(const pb::Black_Player_DoubleChip_Res* r
 }
 
 void BlackJackWindow::RecieveBreakup(const pb::Black_Player_BreakUp_Res* res) {
-  if (!res) return;
+  if (!res || Refusal(actions_, res->iresultid(), res->iplayerid(), BlackJackNoti::BREAKUP_RES)) return;
   Black_Player* seat = GetPlayerByID(res->iplayerid());
   if (!seat) return;
   if (res->iplayerid() == AccountUtil::UserID()) {
@@ -480,7 +481,7 @@ void BlackJackWindow::RecieveBreakup(const pb::Black_Player_BreakUp_Res* res) {
 }
 
 void BlackJackWindow::RecieveStandRes(const pb::Black_Player_StopCard_Res* res) {
-  if (!res) return;
+  if (!res || Refusal(actions_, res->iresultid(), res->iplayerid(), BlackJackNoti::STOPCARD_RES)) return;
   if (Black_Player* seat = GetPlayerByID(res->iplayerid())) seat->StopTimer();
   // A stand ends the turn however often it is told; the server's own, as the turn runs out, comes unasked.
   if (res->iplayerid() == AccountUtil::UserID()) {

@@ -172,6 +172,10 @@ class BlackJackWindow : public CardTable {
   // The own requests that wait for their answers: bets, take-backs, insurance, and the turn's actions.
   Awaited bets_, takeBacks_, insurance_, actions_;
   void ForgetAwaited();
+  // Whether a reply is a refusal, which goes no further: told once when it answers the own request that
+  // waits.
+  bool Refusal(Awaited& awaited, int code, int player, std::string_view what);
+  static bool OwnRefusal(int player);
 };
 
 }  // namespace hall

@@ -110,13 +110,30 @@ void BlackJackWindow::BetInSuccess(const pb::Blackjack_BetRes* res) {
 // The bet always leaves the amount on the table; the chips go back to the seat unless the deal has set its
 // total since, which counts the refusal already.
 void BlackJackWindow::BetInFailed(const pb::Blackjack_BetRes* res) {
-  if (!res || res->ioper() != kPlace || res->iplayerid() != AccountUtil::UserID() || !own()) return;
-  if (!bets_.Answered()) return Log::Warn("a bet's refusal that none awaits");
+  if (!res) return;
+  if (!OwnRefusal(res->iplayerid())) return Log::Info("another player's refused bet");
+  Awaited& awaited = res->ioper() == kTakeBack ? takeBacks_ : bets_;
+  if (!awaited.Refused(res->iresultid(), BlackJackNoti::BETINFAILED_RES) || res->ioper() != kPlace || !own())
+    return;
   own()->DespawnFailedChips({res->chips().begin(), res->chips().end()}, !own()->totalSetByDeal);
 }
 
 void BlackJackWindow::ForgetAwaited() {
   for (Awaited* awaited : {&bets_, &takeBacks_, &insurance_, &actions_}) awaited->Forget();
+}
+
+// A refusal answers the asker alone; one that names nobody is the own one too.
+bool BlackJackWindow::OwnRefusal(int player) { return player == 0 || player == AccountUtil::UserID(); }
+
+// Another player's refusal, or one that no request awaits, says nothing.
+bool BlackJackWindow::Refusal(Awaited& awaited, int code, int player, std::string_view what) {
+  if (code == kResultSuccess) return false;
+  if (OwnRefusal(player)) {
+    awaited.Refused(code, what);
+  } else {
+    Log::Info("{}: another player's refusal {}", what, code);
+  }
+  return true;
 }
 
 void BlackJackWindow::RequestBuyInsurance() {

@@ -29,7 +29,8 @@ void VideoPokerProxy::Listen() {
   Handle(game(), MsgID::MSGID_VP_JOIN_RES, &Self::RefreshRoomData);
   Handle(game(), MsgID::MSGID_VP_EXCHANGECARD_RES,
          &Self::Relay<pb::VP_ExchangeCardRes, RECIEVECHANGECARD_RES>);
-  Handle(game(), MsgID::MSGID_VP_BET_RES, &Self::Checked<pb::VP_ChipsRes, RECIEVEBETS_RES>);
+  // A refused bet comes to the machine too, which tells it once, for the bet that it answers.
+  Handle(game(), MsgID::MSGID_VP_BET_RES, &Self::Relay<pb::VP_ChipsRes, RECIEVEBETS_RES>);
 }
 
 void VideoPokerProxy::RefreshRoomData(Received<pb::VP_JoinRes> reply) {

@@ -356,6 +356,11 @@ void VideoPokerWindow::ConfirmBet() {
 // reply to a bet that this machine placed deals: another would take the stake again and deal over the hand.
 void VideoPokerWindow::UpdateBetInfo(const pb::VP_ChipsRes* res) {
   if (!res) return;
+  // A refusal leaves the machine to its own re-enabling, as a reply that never came would.
+  if (res->iresultid() != kResultSuccess) {
+    bets_.Refused(res->iresultid(), RECIEVEBETS_RES);
+    return;
+  }
   if (!bets_.Answered())
     return Log::Warn("a bet's reply of {} came with no bet placed", res->stchips().ilongvalue());
   CancelCalls(kEnableBet);

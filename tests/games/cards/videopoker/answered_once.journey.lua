@@ -1,5 +1,6 @@
 -- The machine takes each answer once: a bet's reply that no bet asked for deals nothing and takes no chips, and
--- with every answer sent twice a hand, its draw, a double won and the collect come out as the server's.
+-- with every answer sent twice a hand, its draw, a double won and the collect come out as the server's, and a
+-- refusal is told once.
 local steps = require "games.cards.videopoker.steps"
 local face = steps.face
 
@@ -34,4 +35,17 @@ wait_for_gone("Doubleornothing/PickLeft", 5)
 expect(steps.chips_of_the_sandbox(), before - 10000 + 500000)
 wait_for_text("Ground/MyChips/Count", steps.shown_chips(steps.chips_of_the_sandbox()))
 steps.wait_for_deal()
+
+-- A refused bet comes twice and is told once; the machine comes back for a bet that is then dealt once.
+local start = steps.chips_of_the_sandbox()
+reply_next(steps.BET, "MSGID_VP_BET_RES", { iResultId = 10001, iPlayerID = me })
+tap "Videopoker/Chip1"
+tap "Videopoker/Deal"
+expect({ toasts_told("That did not work.", 4), #logged "refused: 10001" }, { 1, 1 })
+expect(text "Ground/MyChips/Count", steps.shown_chips(start))
+steps.wait_for_deal()
+steps.deal(1)
+wait(1)
+expect(text "Ground/MyChips/Count", steps.shown_chips(start - 10000))
+expect(steps.chips_of_the_sandbox(), start - 10000)
 answer_normally()

@@ -20,6 +20,13 @@ function steps.wait_for_toast(words)
   wait_until(function() return shown("=" .. words) end, "the toast " .. words, 3)
 end
 
+-- The win's or the loss's banner keeps clear of every area, the lit ones among them, and of the player's plate.
+function steps.expect_result_clear(window)
+  local banner = shown(window .. "/ResultPanel/WinAnim") and "ResultPanel/WinAnim/Banner" or "ResultPanel/LoseAnim/Mask/Banner"
+  for area = 0, 14 do expect_apart(window, banner, "MyBetPanel/" .. area) end
+  expect_apart(window, banner, "Me")
+end
+
 -- The icon under Jssk's light stands for the area, on the side given.
 function steps.expect_light_on(area, left)
   local light = find "TurntableMask/Light"

@@ -115,19 +115,24 @@ local function waiting(spec)
     spin and badge or node { name = "TimePanel", at = { 0, -26 }, badge } }
 end
 
+-- The win or the loss shows in the band above the areas, where the top panel stood during betting, so that the
+-- lit areas stay in view; the player's plate and the buttons of the top row stand above it.
+local RESULT_AT = { 0, 222 }
+
 local function result()
-  return node { name = "ResultPanel", bind = "result.resultPanel", at = { 0, 40 }, active = false,
+  return node { name = "ResultPanel", bind = "result.resultPanel", at = RESULT_AT, active = false,
     node { name = "WinAnim", bind = "result.winAnim", active = false,
-      kit.Rays { size = 560, alpha = 0.5 },
-      -- The coins rise and fall behind the banner, so that its words stay clear.
-      kit.CoinShower { size = { 600, 300 } },
-      kit.Box { size = { 480, 190 }, radius = 34, fill = "#140a30e6", stroke = "#ffdf7e",
-        kit.Text { text("You win!", "恭喜赢得"), name = "Title", style = "display", fontSize = 48, width = 420, at = { 0, 42 },
+      kit.Glow { size = { 700, 116 }, alpha = 0.6 },
+      -- The coins spring up from behind the banner and fade as they slow, so that they fall on none of the areas.
+      kit.CoinShower { size = { 300, 150 }, particles = { gravity = { 0, -300 }, speed = { 200, 350 }, life = { 1, 1.3 } } },
+      kit.Box { name = "Banner", size = { 620, 104 }, radius = 30, fill = "#140a30", stroke = "#ffdf7e",
+        kit.Text { text("You win!", "恭喜赢得"), name = "Title", style = "display", fontSize = 42, width = 270, at = { -150, 2 },
                    kit.PopIn {} },
-        kit.Text { "0", name = "WinResult", bind = "result.winResultTxt", style = "win", fontSize = 60, width = 420, at = { 0, -38 } } } },
+        kit.Text { "0", name = "WinResult", bind = "result.winResultTxt", style = "win", fontSize = 56, width = 300,
+                   at = { 136, 0 } } } },
     node { name = "LoseAnim", bind = "result.loseAnim", active = false,
       node { name = "Mask", bind = "result.loseTitle",
-        kit.Box { size = { 460, 110 }, radius = 28, fill = "#140a30e6", stroke = "#a697d2",
+        kit.Box { name = "Banner", size = { 460, 96 }, radius = 28, fill = "#140a30e6", stroke = "#a697d2",
           kit.Text { text("No win this round", "本局未中奖"), style = "title", width = 420 } } } } }
 end
 

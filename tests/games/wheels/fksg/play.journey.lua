@@ -57,6 +57,7 @@ wait_for("ResultPanel/WinAnim", 20)
 wait(1)
 -- Area 7 pays eight times its 5000.
 expect(text "WinResult", "40000")
+steps.expect_result_clear "FksgWindow"
 shot "wheels/fksg-win"
 steps.wait_for_betting "FksgWindow"
 steps.expect_chips_of_the_sandbox "FksgWindow"

@@ -76,6 +76,7 @@ wait(1)
 expect(shown "MyBetPanel/7/Mark", true)
 expect(shown "MyBetPanel/4/Mark", true)
 expect(shown "MyBetPanel/12/Mark", false)
+steps.expect_result_clear "JsskWindow"
 shot "wheels/jssk-win"
 steps.wait_for_betting "JsskWindow"
 steps.expect_chips_of_the_sandbox "JsskWindow"
@@ -105,6 +106,8 @@ wait_for("IsTheLotteryPanel/Turntable", 30)
 wait_for_text("MyBetPanel/0/Mynum", "10000")
 expect(shown "JsskWindow/AutoBtn", false)
 wait_for("ResultPanel/LoseAnim", 40)
+wait(1)
+steps.expect_result_clear "JsskWindow"
 shot "wheels/jssk-house-takes-all"
 steps.wait_for_betting "JsskWindow"
 wait_for_text("MyBetPanel/0/Mynum", "10000")

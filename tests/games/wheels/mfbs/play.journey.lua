@@ -49,6 +49,7 @@ wait(1)
 shot "wheels/mfbs-row"
 wait_for("ResultPanel/WinAnim", 20)
 wait(1)
+steps.expect_result_clear "MfbsWindow"
 shot "wheels/mfbs-win"
 steps.wait_for_betting("MfbsWindow", 60)
 steps.expect_chips_of_the_sandbox "MfbsWindow"

@@ -8,13 +8,14 @@
 #include "lobby/data/account_util.h"
 #include "ui/chips/chips.h"
 #include "ui/language/lan_util.h"
+#include "ui/language/localised.h"
 #include "ui/table/countdown.h"
 #include "ui/table/dealer.h"
 
 namespace hall {
 namespace {
 
-constexpr int kLimitText = 30029;
+constexpr int kLimitText = 30029, kTableNumber = 50013;
 constexpr int kReadyText = 50004, kBettingText = 50005, kFirstDealText = 50006, kInsuranceText = 50007;
 constexpr int kOwnTurnText = 50008, kOtherTurnText = 50009, kBankerTurnText = 50010, kResultText = 50011;
 
@@ -57,7 +58,8 @@ void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
   }
 
   globals().blackjack_romIndex = res->iroomid();
-  if (roomID) roomID->SetText(std::to_string(res->iroomid()));
+  // The table's number, in words that say what it is.
+  if (roomID) ChipFigure::ShowText(roomID, kTableNumber, {res->iroomid()});
   ClearSeats();
   for (const auto& player : res->astplayers()) UpdateRoomPlayer(player, 1);
   curRoomState = res->iroomsm();

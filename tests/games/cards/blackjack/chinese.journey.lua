@@ -6,6 +6,8 @@ language(40)
 screen(1600, 720)
 steps.sit_down { cards = { card(10), card(10, 1), card(6), card(7, 2), card(3) } }
 steps.wait_for_bets()
+-- The table's number says what it is.
+expect(text "BlackJack/Top/Room", "20001号桌")
 shot "blackjack/chinese-betting"
 steps.bet(1)
 wait_for_sent(steps.BET)
@@ -29,6 +31,7 @@ local function switch_language(number)
 end
 switch_language(10)
 wait_for_text("BlackJack/Limit/Label", "Table limit 2000")
+expect(text "BlackJack/Top/Room", "Table 20001")
 -- The dealer goes on with what he was saying, in English.
 expect(text "BlackJack/Dealer/Label", "Here are the results.")
 expect(field("Seat0/Points/Result", "Sprite", "spriteName"), "ico_bj_lose")

@@ -204,7 +204,7 @@ end
 -- so its dark is nothing.
 function seascape.surface_light()
   picture("surface_light", { size = { 512, 64 }, scale = 1,
-    svg.rect { fill = svg.linear { "#bff6ff", { 0.2, "#3c8ca0" }, { 0.6, "#0a2a36" }, "#000000", angle = 270 } },
+    svg.rect { fill = svg.linear { "#bff6ff", { 0.2, "#3c8ca0" }, { 0.6, "#0a2a36" }, "#000000", angle = 0 } },
     each(9, function(n)
       return svg.ellipse { at = { n * 58 - 20, 10 }, size = { 70, 8 }, fill = "#ffffff", opacity = 0.6, blur = 3 }
     end) })

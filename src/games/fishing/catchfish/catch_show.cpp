@@ -1,5 +1,7 @@
 #include "games/fishing/catchfish/catch_show.h"
 
+#include <limits>
+
 #include "core/base/global_variable.h"
 #include "core/services/audio_manager.h"
 #include "engine/animation/tween.h"
@@ -141,7 +143,10 @@ void CatchShow::showFlyText(int64_t chips, Vec2 point, int seat, std::vector<Rec
   const Rect way = at.Union(Rect::Between(at.Min() + Vec2(0, kTextRise), at.Max() + Vec2(0, kTextRise)));
   std::erase_if(amounts_, [](const auto& amount) { return !amount.first || amount.first->doomed(); });
   for (const auto& [amount, going] : amounts_) kept.push_back(going);
-  const Vec2 move = MoveClear(way, kept, Bounds(), kReach).value_or(Vec2(0));
+  std::optional<Vec2> clear = MoveClear(way, kept, Bounds(), kReach);
+  // Where many rise at once, anywhere on the screen rather than on another amount.
+  if (!clear) clear = MoveClear(way, kept, Bounds(), std::numeric_limits<float>::infinity());
+  const Vec2 move = clear.value_or(Vec2(0));
   amounts_.emplace_back(&text, Rect::Between(way.Min() + move, way.Max() + move));
   text.SetLocalXY(ToWindow(point) + move);
   text.SetActive(true);

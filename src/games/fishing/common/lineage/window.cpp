@@ -383,12 +383,14 @@ void LineageWindow::PlaceAmount(RisingAmount& amount) {
       kept.push_back(Rect::Between(glm::min(low, high), glm::max(low, high)));
     }
   }
-  // Near its fish, clear of all of it; else farther, or clear of less and less.
+  // Near its fish, clear of all of it; else farther, or clear of less and less; where many rise at once,
+  // anywhere on the screen rather than on a tip or another amount.
+  constexpr float kAnywhere = std::numeric_limits<float>::infinity();
   std::optional<Vec2> clear;
   for (const auto& [count, reach] :
        {std::pair{kept.size(), kAmountReach / 2}, std::pair{kept.size(), kAmountReach},
-        std::pair{column, kAmountReach}, std::pair{shown, kAmountReach},
-        std::pair{seatsAndAmounts, kAmountReach}}) {
+        std::pair{column, kAmountReach}, std::pair{shown, kAmountReach}, std::pair{shown, kAnywhere},
+        std::pair{seatsAndAmounts, kAmountReach}, std::pair{seatsAndAmounts, kAnywhere}}) {
     if (!clear) clear = MoveClear(way, std::span(kept).first(count), Bounds(), reach);
   }
   const Vec2 move = clear.value_or(Vec2(0));

@@ -50,7 +50,7 @@ function M.guess(options)
   options = options or {}
   local suits = {}
   for k, suit in ipairs(SUITS) do
-    table.insert(suits, kit.ImageButton { suit[2], name = suit[1], bind = "Btn_GuessList[]", size = 96, at = { 130 + (k - 1) * 112, 0 } })
+    table.insert(suits, kit.ImageButton { suit[2], name = suit[1], bind = "Btn_GuessList[]", size = 96, at = { 87 + (k - 1) * 112, 0 } })
   end
   local history = false
   if options.history then
@@ -77,12 +77,13 @@ function M.guess(options)
       kit.Box { name = "Stake", style = "pill", size = { 360, 70 }, at = { -250, -112 },
         kit.Text { text("AT STAKE", "押注"), style = "caption", fontSize = 18, width = 120, at = { -110, 0 }, color = "soft" },
         kit.Number { name = "Amount", bind = "txt_curWin", fontSize = 30, width = 200, at = { 50, 0 } } },
-      node { name = "Colours", at = { -310, -200 },
+      -- The colours and the suits share a row that keeps 40 inside the table's rim at either end.
+      node { name = "Colours", at = { -281, -200 },
         kit.ImageButton { "slot_guess_red", name = "btn_Red", bind = "Btn_GuessList[]", size = { 200, 82 }, at = { -110, 0 } },
         kit.ImageButton { "slot_guess_black", name = "btn_Black", bind = "Btn_GuessList[]", size = { 200, 82 }, at = { 110, 0 } },
         kit.Text { name = "Next", bind = "txt_nextWin", style = "outlined", fontSize = 24, width = 300, at = { 0, -62 }, color = "gold" } },
       node { name = "Suits", at = { 20, -200 }, suits,
-        kit.Text { name = "Next", bind = "txt_nextWin2", style = "outlined", fontSize = 24, width = 300, at = { 298, -62 },
+        kit.Text { name = "Next", bind = "txt_nextWin2", style = "outlined", fontSize = 24, width = 300, at = { 255, -62 },
                    color = "gold" } },
       node { name = "FxAt", bind = "winFxParent", at = { 0, 70 } },
       kit.Button { text("COLLECT", "收取"), name = "Close", bind = "Btn_Close", style = "gold", width = 220, at = { 60, -112 } } } }

@@ -213,9 +213,10 @@ void SlotoGuess::OnGuessRes(std::shared_ptr<const pb::SASlotoGuess> data) {
   const int64_t total = data->allwinnum();
   if (txt_curWin) txt_curWin->ChangeTo(total, kRoll);
   const bool won = data->ret() == 1;
+  // The next stakes follow the answer's total, a loss's nothing too.
+  ChipFigure::ShowCompact(txt_nextWin, 2 * total);
+  ChipFigure::ShowCompact(txt_nextWin2, 4 * total);
   if (won) {
-    ChipFigure::ShowCompact(txt_nextWin, 2 * total);
-    ChipFigure::ShowCompact(txt_nextWin2, 4 * total);
     AudioManager::Ins().play("windouble");
     if (winFx) AUIFxManager::CancelUIFx(winFx);
     winFx = winFxParent ? AUIFxManager::PlayUIFx(kWinEffect, winFxParent) : nullptr;

@@ -62,6 +62,8 @@ for _, answer in ipairs { { "Colours/btn_Red", true }, { "Suits/btn_Heitao", tru
   tap(GUESS .. "/" .. answer[1])
   wait(1.5)
 end
+-- After the loss nothing is at stake, and the next stakes say so.
+expect({ text(GUESS .. "/Stake/Amount"), text(GUESS .. "/Colours/Next"), text(GUESS .. "/Suits/Next") }, { "0", "0", "0" })
 -- The one card stands clear of the stake and of the way out.
 expect_apart(GUESS, "Cards/Hidden/Face", "Stake")
 expect_apart(GUESS, "Cards/Hidden/Face", "Close")

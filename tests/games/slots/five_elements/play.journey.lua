@@ -73,6 +73,8 @@ wait_for(W .. "/Machine/Bonus/AllSame", 30)
 board = find(W .. "/Machine/Bonus/AllSame"):GetComponent "SpeciallSlotPanel"
 expect(board.curElementID, 4)
 wait_until(function() return board:Complete() end, "the board all in gold", 20)
+-- The board's title hides the machine's name under its own plaque.
+expect(drawn_above(W .. "/Machine/Bonus/AllSame/Crest/Plaque", W .. "/Machine/Crest/Name"), true)
 shot "five/gold-board"
 settled(40)
 expect(machine():BonusesPlayed(), 2)

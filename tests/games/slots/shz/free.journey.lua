@@ -47,6 +47,7 @@ wait_for(N .. "FreeRoundSingleEnd", 25)
 wait_for_text(N .. "FreeRoundSingleEnd/Rounds", "6")
 wait_for(N .. "FreeRoundAllEnd", 10)
 wait_for_text(N .. "FreeRoundAllEnd/dijiju/valueTxt/valueTxt", "18.00")
+wait(0.6)
 shot "shz/free-total"
 wait_for_gone(N .. "FreeRoundAllEnd", 5)
 steps.wait_for_idle(10)

@@ -77,8 +77,11 @@ local function gold_board()
   return node { name = "AllSame", script = "SpeciallSlotPanel", bind = "speciallPanel", active = false,
     kit.Image { "fsz_gold_board", name = "Board", size = { 5 * W + 60, 3 * H + 60 } },
     node { name = "Cells", cells },
-    kit.Text { text("ALL THE SAME!", "全盘同辉"), name = "Title", style = "display", fontSize = 44, width = 500,
-               at = { 0, 3 * H / 2 + 52 }, color = "gold", outline = "#3a1a06" } }
+    -- The board's title stands on a plaque of its own over the crest's, within its dark band.
+    node { name = "Crest", at = { 0, CABINET[2] / 2 + 10 },
+      kit.Image { "fsz_crest", name = "Plaque", size = { 420, 70 } },
+      kit.Text { text("ALL THE SAME!", "全盘同辉"), name = "Title", style = "display", fontSize = 44, width = 300, color = "gold",
+                 outline = "#3a1a06" } } }
 end
 
 local function bonus()

@@ -62,12 +62,13 @@ local function dragon(name, field, x, flip, rest, attack)
     kit.Image { "noto:dragon", name = "Body", size = 130, flip = flip and "Horizontal" or nil } }
 end
 
+-- The tips stand on ribbons whose plate is 0.62 of their height: a caption and its figure keep inside it.
 local function tips()
   return {
     node { name = "ShouFenTip", at = { 0, 150 }, active = false, Panel { depth = 4 },
       kit.Image { "shz_tip_plate", name = "Plate", size = { 420, 110 } },
-      kit.Text { text("WIN", "赢得"), name = "Caption", style = "caption", fontSize = 18, width = 200, at = { 0, 26 }, color = "gold" },
-      kit.Text { name = "Label", bind = "commonWinTip", style = "win", fontSize = 40, width = 260, at = { 0, -8 } } },
+      kit.Text { text("WIN", "赢得"), name = "Caption", style = "caption", fontSize = 18, width = 200, at = { 0, 17 }, color = "gold" },
+      kit.Text { name = "Label", bind = "commonWinTip", style = "win", fontSize = 36, width = 260, at = { 0, -11 } } },
     node { name = "FreeRoundStart", at = { 0, 230 }, active = false, Panel { depth = 4 },
       kit.Image { "shz_round_plate", name = "Plate", size = { 260, 70 } },
       node { name = "dijiju",
@@ -75,16 +76,16 @@ local function tips()
         kit.Text { name = "valueTxt", bind = "curFreeRoundTip", style = "win", fontSize = 34, width = 80, at = { 60, 0 } } } },
     node { name = "FreeRoundSingleEnd", script = "ShzSingleFreeEnd", bind = "freeSingleEndTip", active = false, Panel { depth = 4 },
       kit.Image { "shz_tip_plate", name = "Plate", size = { 460, 120 } },
-      kit.Text { text("ROUND", "第"), name = "Caption", style = "caption", fontSize = 20, width = 90, at = { -60, 30 }, color = "gold" },
-      kit.Text { name = "Rounds", bind = "roundsTxt", style = "heading", fontSize = 26, width = 60, at = { 10, 30 }, color = "gold" },
-      kit.Text { text("WON", "局赢得"), name = "Won", style = "caption", fontSize = 20, width = 90, at = { 80, 30 }, color = "gold" },
-      kit.Text { name = "Number", bind = "numberTxt", style = "win", fontSize = 40, width = 300, at = { 0, -10 } } },
+      kit.Text { text("ROUND", "第"), name = "Caption", style = "caption", fontSize = 20, width = 90, at = { -60, 19 }, color = "gold" },
+      kit.Text { name = "Rounds", bind = "roundsTxt", style = "heading", fontSize = 24, width = 60, at = { 10, 19 }, color = "gold" },
+      kit.Text { text("WON", "局赢得"), name = "Won", style = "caption", fontSize = 20, width = 90, at = { 80, 19 }, color = "gold" },
+      kit.Text { name = "Number", bind = "numberTxt", style = "win", fontSize = 36, width = 300, at = { 0, -13 } } },
     node { name = "FreeRoundAllEnd", active = false, Panel { depth = 5 },
       kit.Dimmer { alpha = 0.5 },
       -- The total stands on a card of its own, over the lit symbols of the last round.
       kit.Box { name = "Card", style = "solid", size = { 840, 300 }, at = { 0, 14 }, kit.PopIn() },
       kit.Image { "shz_tip_banner", name = "Banner", size = { 760, 200 }, kit.PopIn() },
-      node { name = "dijiju",
+      node { name = "dijiju", kit.PopIn(),
         kit.Text { text("FREE ROLLS WON", "免费游戏共赢得"), name = "Caption", style = "heading", fontSize = 30, width = 460, at = { 0, 40 },
                    color = "gold" },
         node { name = "valueTxt", at = { 0, -20 },

@@ -25,10 +25,11 @@ picture("BeiJing", { size = { 1334, 750 },
   svg.group(each(26, function(i)
     return svg.circle { at = { (i - 0.5) * 52, 206 }, radius = 4, fill = "#fff4c0", glow = { "#ffd860", 6 } }
   end)),
-  -- Flags on the roof.
+  -- Flags on the roof, none in the middle, where the title stands over the roof on a wide screen.
   svg.group(each(7, function(i)
     local x = 100 + (i - 1) * 189
     local colours = { "#e8283a", "#ffffff", "#1f5ad8", "#ffd23a", "#1f9a4a", "#1a1a1a", "#ff8a1a" }
+    if i == 4 then return svg.group {} end
     return svg.group {
       svg.line { { x, 130 }, { x, 80 }, stroke = "#d0d6e0", strokeWidth = 3 },
       svg.path { ("M%g 80 l34 8 l-34 8 Z"):format(x), fill = colours[i] } }

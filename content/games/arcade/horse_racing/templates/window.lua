@@ -44,11 +44,12 @@ local function board()
     node { name = "Image", at = BOARD,
       kit.Image { "board", name = "Frame", size = { 980, 460 } },
       node { name = "Details", each(15, area) } },
+    -- The captions over the grandstand's roof keep a dark edge to stand out from it.
     kit.Text { text("PICK THE FIRST TWO HOME", "猜中前两名"), name = "Hint", style = "caption", fontSize = 18, width = 400,
-               at = { BOARD[1] - 300, BOARD[2] + 246 }, color = "gold" },
+               at = { BOARD[1] - 300, BOARD[2] + 246 }, color = "gold", outline = "#1a1030" },
     kit.TextTick { name = "TimeTxt", size = 76, at = { BOARD[1], BOARD[2] + 238 }, active = false },
     kit.Text { text("LAST RACES", "近期赛果"), name = "HistoryCaption", style = "caption", fontSize = 18, width = 160,
-               at = { 520, 232 }, color = "gold" },
+               at = { 520, 232 }, color = "gold", outline = "#1a1030" },
     history() }
 end
 

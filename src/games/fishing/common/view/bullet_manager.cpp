@@ -1,5 +1,10 @@
 #include "games/fishing/common/view/bullet_manager.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/prefetch.h"
+
 #include "games/fishing/common/room/fishing_game.h"
 #include "games/fishing/common/seat/cannon.h"
 #include "games/fishing/common/seat/seat.h"
@@ -61,7 +66,9 @@ void CFBulletMgr::SpawnBullet(int weaponID, int playerID, float angle, int64_t l
                   .boundRadius = weapon->fbulletbound(),
                   .lockFishGID = lockFishGID};
   const Look look{weaponID, seat->number()};
-  shown_[shot.gid] = {.bullet = volley_.Fire(shot, NetworkLateness()), .look = look};
+  SeaBullet& fired = volley_.Fire(shot, NetworkLateness());
+  const auto place = std::ranges::upper_bound(shown_, shot.gid, {}, &CatchFishBullet::gid);
+  shown_.insert(place, {.gid = shot.gid, .bullet = &fired, .look = look});
   if (auto& pool = pools_[look]; pool.empty()) {
     LoadNewMesh(look, [this, look, gid = shot.gid](Object& mesh) { GiveMesh(gid, look, mesh); });
   } else {
@@ -82,12 +89,17 @@ void CFBulletMgr::LoadNewMesh(Look look, std::function<void(Object&)> onLoaded) 
   });
 }
 
+CFBulletMgr::CatchFishBullet* CFBulletMgr::Shown(int64_t gid) {
+  const auto found = std::ranges::lower_bound(shown_, gid, {}, &CatchFishBullet::gid);
+  return found != shown_.end() && found->gid == gid && found->bullet ? &*found : nullptr;
+}
+
 void CFBulletMgr::GiveMesh(int64_t gid, Look look, Object& mesh) {
-  const auto found = shown_.find(gid);
-  if (found == shown_.end()) return PutInPool(look, mesh);
-  found->second.mesh = mesh;
+  CatchFishBullet* const shown = Shown(gid);
+  if (!shown) return PutInPool(look, mesh);
+  shown->mesh = mesh;
   mesh.SetName(fmt::format("Bullets_{}_{}_{}", look.weaponID, gid, look.seat));
-  Place(found->second);
+  Place(*shown);
   mesh.SetParent(root_);
 }
 
@@ -98,20 +110,24 @@ void CFBulletMgr::PutInPool(Look look, Object& mesh) {
 
 void CFBulletMgr::Update(float dt) {
   volley_.Update(dt);
-  for (auto& [gid, shown] : shown_) Place(shown);
+  if (std::exchange(retiredSome_, false))
+    std::erase_if(shown_, [](const auto& shown) { return !shown.bullet; });
+  for (size_t i = 0, count = shown_.size(); i < count; ++i) {
+    if (i + kPrefetchDistance < count) Prefetch(shown_[i + kPrefetchDistance].bullet, sizeof(SeaBullet));
+    Place(shown_[i]);
+  }
 }
 
 void CFBulletMgr::Place(CatchFishBullet& shown) {
-  if (!shown.mesh) return;
+  if (!shown.bullet || !shown.mesh) return;
   ShowOnSea(*shown.mesh, shown.bullet->position(), shown.bullet->heading(), shown.angle, -kModelHeading);
 }
 
 void CFBulletMgr::showHitFx(SeaBullet& bullet) {
   const FishingSetup& setup = controller_.setup();
   const SeaFish* locked = bullet.lockFishGID() == kNoFish ? nullptr : bullet.fireFish();
-  const auto shown = shown_.find(bullet.shot().gid);
-  const int bySeat =
-      setup.seatHitEffect && shown != shown_.end() ? setup.seatHitEffect(shown->second.look.seat) : 0;
+  const CatchFishBullet* const shown = Shown(bullet.shot().gid);
+  const int bySeat = setup.seatHitEffect && shown ? setup.seatHitEffect(shown->look.seat) : 0;
   Object* net =
       ShowEffect(controller_, bySeat > 0 ? bySeat : setup.WeaponRow(bullet.shot().weaponID)->ibullethitfx(),
                  *root_, ToWindow(locked ? locked->position() + kBelowLockedFish : bullet.position()));
@@ -119,12 +135,17 @@ void CFBulletMgr::showHitFx(SeaBullet& bullet) {
 }
 
 void CFBulletMgr::OnRetired(SeaBullet& bullet) {
-  const auto entry = shown_.extract(bullet.shot().gid);
-  if (entry && entry.mapped().mesh) PutInPool(entry.mapped().look, *entry.mapped().mesh);
+  CatchFishBullet* const shown = Shown(bullet.shot().gid);
+  if (!shown) return;
+  shown->bullet = nullptr;
+  retiredSome_ = true;
+  if (Object* const mesh = std::exchange(shown->mesh, nullptr)) PutInPool(shown->look, *mesh);
 }
 
 void CFBulletMgr::DeleteAllBullets() {
   volley_.DeleteAllBullets();
+  shown_.clear();
+  retiredSome_ = false;
   pools_.clear();
   store_->DiscardChildren();
 }

@@ -36,13 +36,17 @@ class CFBulletMgr : public Tracked {
     int weaponID, seat;
     auto operator<=>(const Look&) const = default;
   };
+  // What shows a bullet, while the volley has it.
   struct CatchFishBullet {
-    Ref<SeaBullet> bullet;
+    int64_t gid = 0;
+    SeaBullet* bullet = nullptr;  // Null once it is retired.
     Look look;
     Ref<Object> mesh;  // Null until it is loaded.
     WindowAngle angle;
   };
 
+  // The one shown for that bullet, or null.
+  CatchFishBullet* Shown(int64_t gid);
   void LoadNewMesh(Look look, std::function<void(Object&)> onLoaded);
   void GiveMesh(int64_t gid, Look look, Object& mesh);
   void PutInPool(Look look, Object& mesh);
@@ -53,7 +57,10 @@ class CFBulletMgr : public Tracked {
   FishingGame& controller_;
   Ref<Object> root_, store_;
   Volley volley_;
-  std::map<int64_t, CatchFishBullet> shown_;
+  // By their ids, which grow as they are fired, so that a frame goes through them in one sweep of memory
+  // and one is found by halving; those retired in a frame are let go of together.
+  std::vector<CatchFishBullet> shown_;
+  bool retiredSome_ = false;
   std::map<Look, std::vector<Ref<Object>>> pools_;
   BriefEffects nets_;
 };

@@ -1,5 +1,6 @@
 #include "games/fishing/common/view/fish_manager.h"
 
+#include "engine/base/prefetch.h"
 #include "engine/base/type.h"
 #include "protocol/games/fishing.pb.h"
 #include "resources/tables/fishing_rows.pb.h"
@@ -26,9 +27,24 @@ void FishManager::SpawnFish(const pb::CatchFish_SpawnFish& record) {
 
 void FishManager::DoUpdate(float dt) {
   sea_->DoUpdate(dt);
-  for (const auto& [gid, view] : views_) {
-    if (view) view->Follow(dt);
+  for (size_t i = 0; i < shown_.size();) {
+    if (i + kPrefetchDistance < shown_.size())
+      Prefetch(shown_[i + kPrefetchDistance].get(), sizeof(FishView));
+    if (FishView* const view = shown_[i]) {
+      view->Follow(dt);
+      ++i;
+    } else {
+      TakeOut(i);  // one that went with its object
+    }
   }
+}
+
+void FishManager::TakeOut(size_t place) {
+  if (place + 1 < shown_.size()) {
+    shown_[place] = std::move(shown_.back());
+    if (shown_[place]) shown_[place]->shownAt_ = place;
+  }
+  shown_.pop_back();
 }
 
 void FishManager::ShowHit(const SeaFish& fish) {
@@ -57,6 +73,8 @@ FishView& FishManager::TakeView(int fishId) {
 void FishManager::OnEntered(SeaFish& fish) {
   FishView& view = TakeView(fish.data().iid());
   views_[fish.gid()] = view;
+  view.shownAt_ = shown_.size();
+  shown_.emplace_back(view);
   view.fish_ = fish;
   view.object().SetName(fmt::format("{}_{}", fish.data().szname(), fish.gid()));
   view.object().SetActive(true);
@@ -74,6 +92,7 @@ void FishManager::OnRetired(SeaFish& fish) {
   FishView* view = ViewOf(fish);
   views_.erase(fish.gid());
   if (!view) return;
+  if (view->shownAt_ < shown_.size() && shown_[view->shownAt_].get() == view) TakeOut(view->shownAt_);
   view->OnRetired();
   view->fish_ = nullptr;
   view->object().SetActive(false);

@@ -5,6 +5,8 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "games/fishing/common/room/setup.h"
@@ -35,6 +37,7 @@ class FishView : public Component {
 
  private:
   Ref<SeaFish> fish_;
+  size_t shownAt_ = 0;  // its place among the manager's views that follow a fish
 };
 
 class FishManager : public Component {
@@ -63,10 +66,14 @@ class FishManager : public Component {
   void OnEntered(SeaFish& fish);
   void OnHurried(SeaFish& fish, float playSpeed);
   void OnRetired(SeaFish& fish);
+  // The last of `shown_` takes that place.
+  void TakeOut(size_t place);
 
   const FishingSetup* setup_ = nullptr;
   std::optional<Sea> sea_;
-  std::map<int64_t, Ref<FishView>> views_;
+  std::unordered_map<int64_t, Ref<FishView>> views_;
+  // The same views side by side, in no order, for the frame to go through them in one sweep.
+  std::vector<Ref<FishView>> shown_;
   std::map<int, std::deque<Ref<FishView>>> pools_;
 };
 

@@ -63,4 +63,8 @@ window("BankWindow", kit.Dialog { script = "BankWindow", title = text("Safe box"
   node { name = "Glow", bind = "fxRoot", at = { 0, 40 } },
   set_password, bank })
 
-kit.effect(1057, "SafeGlow", node { kit.Sparkle { size = { 1000, 480 }, count = 4 } })
+-- The wallet windows' glow: stars that twinkle along the top of the window on either side of its title, where no
+-- words lie, since the effects draw over the window.
+kit.effect(1057, "SafeGlow", node {
+  kit.Sparkle { size = { 320, 40 }, count = 2, at = { -400, 250 } },
+  kit.Sparkle { size = { 320, 40 }, count = 2, at = { 400, 250 } } })

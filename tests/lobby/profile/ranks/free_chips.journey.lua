@@ -28,6 +28,22 @@ look "free-chips-offer"
 -- It belongs to the page: over the page it takes a tap, and a window opened over the page covers it.
 tap "FreeChips/Close"
 local offer = wait_until(function() return touchable "CanGetFreeChips/Offer" end, "the offer to take a tap", 5)
+-- It covers no word of the page, at any shape: neither the notices' headings and lines nor the top players.
+for _, shape in ipairs(require("app.shapes").SHAPES) do
+  screen(shape[1], shape[2])
+  wait(0.5)
+  local badge = screen_extent "CanGetFreeChips/Offer"
+  for _, words in ipairs { "NoticeBar/Slides/Notice*/Text", "NoticeBar/Slides/Lines", "Ranking/Heading", "Ranking/Place*" } do
+    for _, part in ipairs(find_all("MainPage/" .. words)) do
+      local extent = screen_extent(part)
+      if extent and boxes_meet(badge, extent) then
+        error(("at %dx%d the offer %s meets %s %s"):format(shape[1], shape[2], describe(badge), driver.path_of(part),
+                                                          describe(extent)))
+      end
+    end
+  end
+end
+screen(1334, 750)
 tap "MainPage/More"
 wait_for "MoreMenu/FreeChips"
 assert(not touchable "CanGetFreeChips/Offer", "the offer lies over the menu opened after it")

@@ -45,10 +45,11 @@ picture("ico_store_small", "noto:shopping-bags@64")
 picture("frame_mybetchips", { size = { 420, 64 }, svg.rect { inset = 2, radius = 30, fill = "#00000000" } })
 
 -- Free chips.
-picture("gamehall/frame_online", { size = { 220, 150 },
-  svg.rect { inset = 6, radius = 30, fill = svg.linear { "#6a35d0", "#2a1163" }, stroke = kit.gradient "gold",
+-- The offer: a narrow card, its gift above the words that the pop-up prints on its lower half.
+picture("gamehall/frame_online", { size = { 104, 130 },
+  svg.rect { inset = 4, radius = 22, fill = svg.linear { "#6a35d0", "#2a1163" }, stroke = kit.gradient "gold",
              strokeWidth = 3, shadow = true },
-  svg.figure { "wrapped-gift", at = { 60, 60 }, size = 76 } })
+  svg.figure { "wrapped-gift", at = { 52, 36 }, size = 52 } })
 picture("but_freechipspoint_1", { size = { 44, 44 },
   svg.circle { at = { 22, 22 }, radius = 18, fill = "#1e0c46", stroke = "#b9a2ff99", strokeWidth = 3 } })
 picture("but_freechipspoint_2", { size = { 44, 44 },

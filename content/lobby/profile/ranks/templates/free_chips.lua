@@ -1,10 +1,12 @@
 -- Online free chips: the pop-up that slides in when a claim is due, and the panel of the day's claims.
+-- The offer slides in to the page's top left corner, over the first notice's figure and clear of every word of
+-- the page: the notice's heading begins to its right, and its lines and the top players below it.
 window("CanGetFreeChips", node { script = "FreeChipPopWindow", Panel {}, fields = { uitype = "PopUp" },
-  node { name = "Edge", Widget { size = { 10, 10 } }, Anchor { side = "Left", offset = { 0, 60 } },
+  node { name = "Edge", Widget { size = { 10, 10 } }, Anchor { side = "TopLeft", offset = { -52, -156 } },
     node { name = "Slide", bind = "tp", at = { -500, 0 }, PositionTween { duration = 0.45, ease = "OutBack", enabled = false },
-      kit.Image { name = "Offer", bind = "img", size = { 220, 150 }, Button {} },
-      kit.Text { text("FREE", "免费"), name = "Word", style = "win", fontSize = 34, width = 120, at = { 40, 6 } },
-      kit.Text { name = "Amount", bind = "chipsCount", style = "win", fontSize = 30, width = 190, at = { 0, -36 } } } } })
+      kit.Image { name = "Offer", bind = "img", size = { 104, 130 }, Button {} },
+      kit.Text { text("FREE", "免费"), name = "Word", style = "win", fontSize = 24, width = 96, at = { 0, -14 } },
+      kit.Text { name = "Amount", bind = "chipsCount", style = "win", fontSize = 21, width = 96, at = { 0, -42 } } } } })
 
 local function point(i)
   return kit.Image { "but_freechipspoint_1", name = "Point" .. i, bind = "spriteList[]", atlas = ".", size = 44,

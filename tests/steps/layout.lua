@@ -77,3 +77,16 @@ end
 
 -- Whether the screen paints `a` over `b`, two objects that the same camera sees.
 function drawn_above(a, b) return driver.drawn_above(find(a) or error("no " .. tostring(a), 2), find(b) or error("no " .. tostring(b), 2)) end
+
+-- For `seconds` of play (3), no star of the sparkles on and below `sparks` lies on a text within `scope` that a
+-- player sees, out to the tips of its points.
+function sparks_cover_no_words(sparks, scope, seconds)
+  local root = find(sparks) or error("no " .. tostring(sparks), 2)
+  local within = find(scope) or error("no " .. tostring(scope), 2)
+  local deadline = now() + (seconds or 3)
+  repeat
+    local covered = driver.words_under_sparks(root, within)
+    if #covered > 0 then error(("the sparkles of %s lie on %s"):format(driver.path_of(root), table.concat(covered, "; ")), 2) end
+    frames(1)
+  until now() >= deadline
+end

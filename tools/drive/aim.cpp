@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <limits>
 
 #include "engine/input/box_collider.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/slides.h"
@@ -115,6 +117,42 @@ std::vector<std::string> CoveredBy(const Object& cover, const Object& scope) {
     const std::optional<Rect> rect = ScreenRect(*widget);
     if (!rect || !rect->Overlaps(*covering) || (!text && !Hides(*covering, *rect))) continue;
     covered.push_back(widget->object().Path());
+  }
+  return covered;
+}
+
+std::vector<std::string> WordsUnderSparks(const Object& sparks, const Object& scope) {
+  std::vector<Rect> stars;
+  for (ParticleSystem* system : sparks.GetComponentsInChildren<ParticleSystem>()) {
+    if (!system->enabled() || !system->object().activeInHierarchy() || system->alpha() <= 0) continue;
+    const Camera* camera = Camera::For(system->object());
+    if (!camera || system->ParticleCount() == 0) continue;
+    // The quads as the next frame draws them, one a star: bottom left, top left, top right, bottom right.
+    const std::vector<Vertex>& corners = system->geometry().vertices;
+    for (size_t first = 0; first + 4 <= corners.size(); first += 4) {
+      if (corners[first].color.a == 0) continue;
+      std::array<Vec2, 4> on{};
+      for (size_t i = 0; i < on.size(); ++i) {
+        const Vec3 at = corners[first + i].position;
+        on[i] = Vec2(
+            camera->WorldToScreenPoint(system->InWorldSpace() ? at : system->object().TransformPoint(at)));
+      }
+      const Vec2 middle = (on[0] + on[1] + on[2] + on[3]) / 4.0f;
+      const float reach = std::max(glm::length(on[1] - on[0]), glm::length(on[2] - on[1])) / 2;
+      stars.push_back(Rect::Between(middle - Vec2(reach), middle + Vec2(reach)));
+    }
+  }
+  std::vector<std::string> covered;
+  for (const Label* label : scope.GetComponentsInChildren<Label>()) {
+    if (!label->IsRunning()) continue;
+    const std::optional<Rect> printed = ScreenRect(*label);
+    if (!printed) continue;
+    for (const Rect& star : stars) {
+      if (!star.Overlaps(*printed)) continue;
+      covered.push_back(fmt::format("{} \"{}\" under a star at ({:.0f}, {:.0f})", label->object().Path(),
+                                    label->PlainText(), star.Centre().x, star.Centre().y));
+      break;
+    }
   }
   return covered;
 }

@@ -30,6 +30,11 @@ std::optional<Stroke> StrokeTowards(const Object& object);
 // lies on, on the screen: any text it touches, and any control of which it hides the middle or a quarter.
 std::vector<std::string> CoveredBy(const Object& cover, const Object& scope);
 
+// The texts within `scope` that a player sees and that a star of the particle systems on and below `sparks`
+// lies on, each with the place of that star: a star reaches the square about its middle out to the tips of
+// its points.
+std::vector<std::string> WordsUnderSparks(const Object& sparks, const Object& scope);
+
 // Where the pictures and texts of an object and of all below it lie on the screen, together, in pixels from
 // the bottom left; none while nothing of it shows. Glows, which only add light, count only with `glows`.
 std::optional<Rect> ExtentOnScreen(const Object& object, bool glows);

@@ -118,6 +118,11 @@ void AddTouch(Table& table, Stage& stage) {
     for (std::string& path : CoveredBy(cover, scope)) paths.emplace_back(std::move(path));
     return paths;
   });
+  table.Add("words_under_sparks", [](const Object& sparks, const Object& scope) {
+    Value::List paths;
+    for (std::string& path : WordsUnderSparks(sparks, scope)) paths.emplace_back(std::move(path));
+    return paths;
+  });
   table.Add("extent", [](const Object& object) -> Value {
     const std::optional<Rect> extent = ExtentOnScreen(object, false);
     if (!extent) return {};

@@ -35,6 +35,8 @@ wait(0.3)
 shot "mainpage/zh-more-20x9"
 tap "MoreMenu/Close"
 wait_for_gone "MoreMenu"
+-- The bottom bar's stars twinkle clear of its words.
+for _, button in ipairs { "Events", "Shop", "Agent" } do sparks_cover_no_words("MainPage/" .. button, "MainPage/BottomBar") end
 
 -- A switch to English reaches the notice on show at once, its words as well as its heading.
 local NOTICES = { "www.hall.example  \nTap to copy", "Sign in daily for red envelopes and a lucky draw!",

@@ -122,3 +122,8 @@ for _, shape in ipairs { { 1024, 768, tiles = 770, board = 462 }, { 1600, 720, t
   expect(math.floor(height "MainPage/Ranking"), shape.board)
   shot(("mainpage/page-%dx%d"):format(shape[1], shape[2]))
 end
+-- The bottom bar's stars twinkle clear of its words, on the widest screen and the narrowest.
+for _, shape in ipairs { { 1600, 720 }, { 1024, 768 } } do
+  screen(shape[1], shape[2])
+  for _, button in ipairs { "Events", "Shop", "Agent" } do sparks_cover_no_words("MainPage/" .. button, "MainPage/BottomBar") end
+end

@@ -84,5 +84,6 @@ wait_for_text("UnlimitWindow/CashOut1/Money", "10,800")
 expect(text "UnlimitWindow/CashOut1/Account", tostring(me.id))
 expect(sandbox.account {}.chips, me.chips + 10800 * 1000)
 look "agent-cash-outs"
+sparks_cover_no_words("UnlimitWindow/Glow", "UnlimitWindow")
 tap "UnlimitWindow/Close"
 steps.main_page_agrees()

@@ -66,5 +66,6 @@ expect(text "ExchangeWindow/Record1/txt_accountType", "Bank card")
 expect(text "ExchangeWindow/Record1/txt_state", "In progress")
 assert(not shown "ExchangeWindow/Record2")
 look "cash-out-records"
+sparks_cover_no_words("ExchangeWindow/Glow", "ExchangeWindow")
 tap "ExchangeWindow/Close"
 steps.main_page_agrees()

@@ -82,6 +82,8 @@ expect(text "BankWindow/Record2/txt_afterNum", "3.00")
 expect(text "BankWindow/History/Pager/Page", "1")
 assert(not shown "BankWindow/Record4")
 look "safe-box-records"
+-- Its stars twinkle beside its title, clear of its words.
+sparks_cover_no_words("BankWindow/Glow", "BankWindow")
 
 -- A gate that sends the short record only when asked: the client asks once after each move, and the figures
 -- come well before the waiting screen's time-out.

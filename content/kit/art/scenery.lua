@@ -72,11 +72,24 @@ function art.digit(character, height, finish)
                outline = palette.colors.ink, outlineWidth = height * 0.06 } }
 end
 
+-- A Noto figure, as svg.figure takes it. The red envelope's round seal bears a blessing in Chinese letters: it is
+-- stamped afresh, in Chinese alone, on a plain gold seal laid over the figure's own.
+function art.noto(look)
+  local drawn = svg.figure(look)
+  if look[1] ~= "red-envelope" then return drawn end
+  local unit = look.size / 128 -- of the figure's own drawing, whose seal lies a little left of and above its middle
+  local seal = { look.at[1] - unit, look.at[2] - 2 * unit }
+  return svg.group { drawn,
+    svg.circle { at = seal, radius = 25 * unit, fill = svg.radial { "#ffe27a", "#f5b400" }, stroke = "#d08a00",
+                 strokeWidth = 2 * unit },
+    svg.text { text("", "福"), at = seal, size = 34 * unit, fill = "#c8101a" } }
+end
+
 -- A Noto figure with a soft shadow.
 function art.figure(name, size)
   return { size = { size, size },
-    svg.figure { (name:gsub("^noto:", "")), at = { size / 2, size * 0.485 }, size = size * 0.92,
-                 shadow = { color = "#00000066", blur = size * 0.014, y = size * 0.025 } } }
+    art.noto { (name:gsub("^noto:", "")), at = { size / 2, size * 0.485 }, size = size * 0.92,
+               shadow = { color = "#00000066", blur = size * 0.014, y = size * 0.025 } } }
 end
 
 return art

@@ -8,7 +8,7 @@ function art.tier_theme(tier) return TIER_THEMES[(tier - 1) % #TIER_THEMES + 1] 
 -- A Noto figure's name, or shapes drawn within 200 by 200 units.
 local function emblem(figure, x, y, size)
   local shadow = { color = "#00000073", blur = 4, y = 6 }
-  if type(figure) == "string" then return svg.figure { figure, at = { x, y }, size = size, shadow = shadow } end
+  if type(figure) == "string" then return kit.art.noto { figure, at = { x, y }, size = size, shadow = shadow } end
   local placing = ("translate(%g %g) scale(%g)"):format(x - size / 2, y - size / 2, size / 200)
   return svg.group { shadow = shadow, svg.group { attrs = { transform = placing }, figure } }
 end

@@ -59,5 +59,5 @@ picture("more_carnival", art.figure("confetti-ball", 96))
 bundle "configimgres"
 picture("seven", { size = { 680, 300 },
   svg.rect { inset = 2, radius = 24, fill = svg.linear { "#c0392b", "#4a0f09" }, stroke = gold, strokeWidth = 3 },
-  svg.figure { "red-envelope", at = { 140, 150 }, size = 180, shadow = true },
+  kit.art.noto { "red-envelope", at = { 140, 150 }, size = 180, shadow = true },
   svg.figure { "confetti-ball", at = { 560, 90 }, size = 110 } })

@@ -50,10 +50,13 @@ void Shoot(Stage& stage, const std::string& name) {
   if (stage.options().shots.empty() && !pictures) {
     The<Renderer>().Prepare();
   } else {
+    // The screen as it stands is drawn whether it is kept or not, so that the check sees the same pixels with
+    // or without kept shots: a drawing with the particles changes the last bits of what later drawings filter
+    // (the shared texture places each picture's copy as it is first drawn).
+    const Image screen = The<Renderer>().Capture();
     if (!stage.options().shots.empty()) {
       const std::filesystem::path file = JoinInside(stage.options().shots, name + ".png").value();
-      if (!ReplaceFile(file, The<Renderer>().Capture().EncodePng()))
-        throw std::runtime_error("cannot write " + file.string());
+      if (!ReplaceFile(file, screen.EncodePng())) throw std::runtime_error("cannot write " + file.string());
     }
     if (pictures) pictures->Take(name, CheckedScreen());
   }

@@ -13,7 +13,8 @@ picture("slot_caishen_di", { size = { 1100, 640 },
   svg.rect { inset = 4, radius = 40, fill = kit.gradient "gold", shadow = { color = "#000000cc", blur = 14, y = 8 } },
   svg.rect { inset = 18, radius = 30, fill = svg.radial { "#2a8a4a", { 0.7, "#0e4a22" }, "#06240e", at = { 0.5, 0.4 } } },
   svg.rect { at = { 550, 300 }, size = { 1000, 2 }, fill = "#ffe7a044" },
-  svg.figure { "money-bag", at = { 80, 80 }, size = 70, opacity = 0.7 }, svg.figure { "money-bag", at = { 1020, 80 }, size = 70, opacity = 0.7 } })
+  -- The bags keep to the top corners, clear of the hidden card that stands to the right.
+  svg.figure { "money-bag", at = { 53, 52 }, size = 50, opacity = 0.7 }, svg.figure { "money-bag", at = { 1047, 52 }, size = 50, opacity = 0.7 } })
 local function colour_button(name, words, fill)
   picture(name, { size = { 220, 90 },
     svg.rect { inset = 4, radius = 30, fill = svg.linear { svg.lighten(fill, 0.35), fill, svg.darken(fill, 0.35) }, stroke = "#fff3c8",

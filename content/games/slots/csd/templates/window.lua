@@ -147,7 +147,7 @@ end
 local function help()
   return node { name = "Help", bind = "helpPanel", active = false, Panel { depth = 20 },
     kit.Dimmer { alpha = 0.7 },
-    kit.Box { name = "Frame", style = "panel", size = { 960, 600 }, fill = "#3a0608f0", stroke = "#ffd76a" },
+    kit.Box { name = "Frame", style = "panel", size = { 960, 600 }, fill = "#3a0608", stroke = "#ffd76a" },
     node { name = "View", script = "CsdHelpPanel", fields = {}, at = { 0, 10 },
       node { name = "Area", bind = "scrollView", Widget { size = { 900, 520 } }, Panel { clip = true, clipSize = { 900, 520 } },
         node { name = "Pages", bind = "scrollviewContent",

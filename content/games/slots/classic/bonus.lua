@@ -9,9 +9,12 @@ function M.wheel()
       kit.Glow { size = 560, color = "#ffcf70", alpha = 0.35 },
       kit.Image { name = "Plate", bind = "plateTex", size = { 400, 400 } },
       kit.Image { name = "Needle", bind = "needleTex", size = { 68, 90 }, at = { 0, 218 } },
+      -- The plaque says what it counts, so that it reads before the first roll's total shows.
       node { name = "Odds", at = { 370, 20 },
         kit.Image { "slot_wheel_plaque", name = "Plaque", size = { 240, 84 } },
-        kit.Text { name = "Total", bind = "OddsLabel", style = "win", fontSize = 52, width = 210, at = { 0, 2 } } } } }
+        kit.Text { text("MULTIPLIER", "倍数"), name = "Caption", style = "caption", fontSize = 16, width = 200, at = { 0, 26 },
+                   color = "#5a2a00" },
+        kit.Text { name = "Total", bind = "OddsLabel", style = "win", fontSize = 44, width = 200, at = { 0, -6 } } } } }
 end
 
 local function charm(k)

@@ -174,18 +174,44 @@ void PrintOverFirst(std::string_view name, const Sizes& sizes, size_t size) {
              now.cpu / first.cpu, name, kTimes[size], now.wall / first.wall);
 }
 
-void Measure() {
-  const Sizes sprites = MeasureSpriteSizes();
-  PrintOverFirst("engine", sprites, 3);
-
+// Of the three scenes, those whose names match `only` (all for none).
+void Measure(std::string_view only = {}) {
+  const auto wanted = [&](std::string_view name) { return only.empty() || only == name; };
+  if (wanted("engine")) {
+    const Sizes sprites = MeasureSpriteSizes();
+    PrintOverFirst("engine", sprites, 3);
+  }
+  if (!wanted("fishing") && !wanted("jinchan")) return;
   drive::Driver driver;
   bool signedIn = false;
-  const Sizes fishing = MeasureSeaSizes(driver, FishingSea(), signedIn);
-  PrintOverFirst("fishing", fishing, 3);
-  std::vector<int64_t> locked;
-  const Sizes toad = MeasureSeaSizes(driver, GoldenToadSea(locked), signedIn);
-  PrintOverFirst("jinchan", toad, 2);
-  PrintOverFirst("jinchan", toad, 3);
+  if (wanted("fishing")) {
+    const Sizes fishing = MeasureSeaSizes(driver, FishingSea(), signedIn);
+    PrintOverFirst("fishing", fishing, 3);
+  }
+  if (wanted("jinchan")) {
+    std::vector<int64_t> locked;
+    const Sizes toad = MeasureSeaSizes(driver, GoldenToadSea(locked), signedIn);
+    PrintOverFirst("jinchan", toad, 2);
+    PrintOverFirst("jinchan", toad, 3);
+  }
+}
+
+// The engine's scene at one size alone, for a profiler: that many frames after the warm ones.
+[[gnu::noinline]] void SpriteFrame() {
+  The<World>().Step(bench::kFrameSeconds);
+  The<Renderer>().Prepare();
+}
+
+int ProfileSprites(int times, int frames) {
+  Registry registry;
+  bench::BuildScene(times);
+  const auto frame = [] { SpriteFrame(); };
+  for (int i = 0; i < kWarmFrames; ++i) frame();
+  const bench::Clocked all = bench::Milliseconds([&] {
+    for (int i = 0; i < frames; ++i) frame();
+  });
+  bench::PrintMilliseconds(fmt::format("scale.engine_{}x_frame", times), all / frames);
+  return 0;
 }
 
 // One sea at one size alone, for a profiler.
@@ -205,11 +231,15 @@ int Profile(std::string_view name, int times, int visits) {
 
 // `scale_bench --sea fishing|jinchan TIMES [VISITS]` only visits that sea at that size, for a profiler:
 //   valgrind --tool=callgrind --toggle-collect='*TimedFrame*' build/release/bin/scale_bench --sea jinchan 8 1
+// and `scale_bench --sprites TIMES FRAMES` only draws the engine's scene at that size;
+// `scale_bench engine|fishing|jinchan` measures that scene's sizes alone.
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   hall::Log::SetPrintLevel(hall::LogLevel::Fault);
   if ((argc == 4 || argc == 5) && std::string_view(argv[1]) == "--sea")
     return hall::Profile(argv[2], std::atoi(argv[3]), argc == 5 ? std::atoi(argv[4]) : hall::kVisits);
-  hall::Measure();
+  if (argc == 4 && std::string_view(argv[1]) == "--sprites")
+    return hall::ProfileSprites(std::atoi(argv[2]), std::atoi(argv[3]));
+  hall::Measure(argc == 2 ? argv[1] : "");
 }

@@ -62,6 +62,36 @@ void* PackedHeap::Take(size_t size) {
   return std::exchange(next_, next_ + bytes);
 }
 
+void* PackedHeap::TakeLines(size_t size) {
+  if (size > kLargest) return ::operator new(size, std::align_val_t{kLine});
+  const size_t lines = size == 0 ? 1 : (size + kLine - 1) / kLine;
+  const size_t bytes = lines * kLine;
+  const std::scoped_lock lock(mutex_);
+  ++takenOnThisThread_;
+  taken_ += bytes;
+  if (void*& head = freeLines_[lines - 1]) return std::exchange(head, Link(head));
+  // A block ends on a line, so the lead always fits; a new one begins on a line.
+  if (const size_t lead = (kLine - reinterpret_cast<uintptr_t>(next_) % kLine) % kLine; lead > 0) {
+    void*& head = free_[lead / kGrain - 1];
+    Link(next_) = head;
+    head = next_;
+    next_ += lead;
+  }
+  if (static_cast<size_t>(end_ - next_) < bytes) Grow();
+  return std::exchange(next_, next_ + bytes);
+}
+
+void PackedHeap::GiveLines(void* memory, size_t size) noexcept {
+  if (!memory) return;
+  if (size > kLargest) return ::operator delete(memory, size, std::align_val_t{kLine});
+  const size_t lines = size == 0 ? 1 : (size + kLine - 1) / kLine;
+  const std::scoped_lock lock(mutex_);
+  taken_ -= lines * kLine;
+  void*& head = freeLines_[lines - 1];
+  Link(memory) = head;
+  head = memory;
+}
+
 void PackedHeap::Give(void* memory, size_t size) noexcept {
   if (!memory) return;
   if (size > kLargest) return ::operator delete(memory, size);
@@ -98,6 +128,16 @@ void* PackedHeap::TakeForScene(size_t size) {
 void PackedHeap::GiveForScene(void* memory, size_t size) noexcept {
   if constexpr (kOrdinaryHeap) return ::operator delete(memory, size);
   Shared().Give(memory, size);
+}
+
+void* PackedHeap::TakeLinesForScene(size_t size) {
+  if constexpr (kOrdinaryHeap) return ::operator new(size, std::align_val_t{kLine});
+  return Shared().TakeLines(size);
+}
+
+void PackedHeap::GiveLinesForScene(void* memory, size_t size) noexcept {
+  if constexpr (kOrdinaryHeap) return ::operator delete(memory, size, std::align_val_t{kLine});
+  Shared().GiveLines(memory, size);
 }
 
 void* PackedHeap::TakeList(size_t bytes) {

@@ -31,6 +31,11 @@ class PackedHeap {
   // Any thread may take and give; `size` must be the same in both.
   void* Take(size_t size);
   void Give(void* memory, size_t size) noexcept;
+  // The same for a piece that begins a line of memory and fills whole lines, so that a few fields that are
+  // read together may be laid in one. What its start leaves of the last line serves smaller pieces.
+  static constexpr size_t kLine = 64;
+  void* TakeLines(size_t size);
+  void GiveLines(void* memory, size_t size) noexcept;
 
   // What its blocks hold, and how much of that is taken now.
   size_t ReservedBytes() const;
@@ -45,6 +50,8 @@ class PackedHeap {
   // freed memory back a while so that a use after the end is caught.
   static void* TakeForScene(size_t size);
   static void GiveForScene(void* memory, size_t size) noexcept;
+  static void* TakeLinesForScene(size_t size);
+  static void GiveLinesForScene(void* memory, size_t size) noexcept;
 
   // Memory for a long list that a frame reads through, such as the draw list's: one of half a block or
   // more has huge pages of its own, a whole number of blocks; a smaller one comes from the ordinary heap.
@@ -58,7 +65,8 @@ class PackedHeap {
 
   const bool hugePages_;
   mutable std::mutex mutex_;
-  std::array<void*, kLargest / kGrain> free_{};  // by size in grains, less one: each piece holds the next
+  std::array<void*, kLargest / kGrain> free_{};      // by size in grains, less one: each piece holds the next
+  std::array<void*, kLargest / kLine> freeLines_{};  // the same for those in whole lines
   char* next_ = nullptr;
   char* end_ = nullptr;
   std::vector<void*> blocks_;

@@ -11,10 +11,10 @@
 
 namespace hall {
 
-void* Object::operator new(std::size_t size) { return PackedHeap::TakeForScene(size); }
+void* Object::operator new(std::size_t size) { return PackedHeap::TakeLinesForScene(size); }
 
 void Object::operator delete(void* memory, std::size_t size) noexcept {
-  PackedHeap::GiveForScene(memory, size);
+  PackedHeap::GiveLinesForScene(memory, size);
 }
 
 Object::Object(std::string_view name) : name_(name) { ++alive_; }

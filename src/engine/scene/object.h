@@ -16,6 +16,7 @@
 
 #include "engine/base/fwd.h"
 #include "engine/base/math.h"
+#include "engine/base/packed_heap.h"
 #include "engine/base/ref.h"
 
 namespace hall {
@@ -36,7 +37,8 @@ class ChildPtr {
   Object* object_;
 };
 
-class Object final : public Tracked {
+// Each begins a line of memory, so that what a frame reads of one that only moves lies in one line.
+class alignas(PackedHeap::kLine) Object final : public Tracked {
  public:
   // An active, empty object; without a parent, at the top of the current scene.
   static Object& Create(std::string_view name, Object* parent = nullptr);
@@ -182,12 +184,11 @@ class Object final : public Tracked {
   }
   // Asks for the memory that LocalToWorld reads, for a walk over many objects.
   void PrefetchTransform() const {
-    const auto* first = reinterpret_cast<const char*>(&parent_);
-    const auto* last = reinterpret_cast<const char*>(&localPosition_ + 1) - 1;
-    __builtin_prefetch(first);
-    __builtin_prefetch(first + 64);
-    __builtin_prefetch(last);
+    __builtin_prefetch(&localToWorld_);
+    PrefetchPlace();
   }
+  // The same for one whose axes stand: its place, its flags and its children, in one line.
+  void PrefetchPlace() const { __builtin_prefetch(&localToWorld_[3]); }
   Vec3 TransformPoint(const Vec3& local) const { return LocalToWorld() * Vec4(local, 1); }
   Vec3 InverseTransformPoint(const Vec3& world) const;
 
@@ -255,25 +256,27 @@ class Object final : public Tracked {
   static inline std::vector<ShapeMark> marks_;     // it keeps its memory once it has grown
   static inline size_t alive_ = 0;                 // objects, on the main thread
 
-  // What LocalToWorld reads lies together, from here to the local position, within two lines of memory.
+  // What a frame reads of an object that only moves lies in its second line, from the matrix's last column
+  // to where its children lie; the matrix's axes come before it, and the local angles and what a walk of
+  // the tree reads follow.
+  mutable Mat4 localToWorld_{1};
   Object* parent_ = nullptr;
   mutable bool moved_ = true;   // the matrix is out of date
   mutable bool turned_ = true;  // and so are its axes, not just its position
-  mutable uint32_t axesRevision_ = 0;
-  mutable Mat4 localToWorld_{1};
-  Vec3 localPosition_{0};
-  std::vector<ChildPtr> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  uint64_t visuals_ = 0;  // a bit for each of the first 64 components that is a visual
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
+  mutable uint32_t axesRevision_ = 0;
+  Vec3 localPosition_{0};
+  int layer_ = 0;
+  std::vector<ChildPtr> children_;
+  Vec3 localEuler_{0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1};
+  std::vector<std::unique_ptr<Component>> components_;
+  uint64_t visuals_ = 0;   // a bit for each of the first 64 components that is a visual
   bool building_ = false;  // Its fields are still being filled, so it cannot be active yet.
   bool doomed_ = false;
   bool kept_ = false;
-  int layer_ = 0;
-  Vec3 localScale_{1};
-  Quat localRotation_{1, 0, 0, 0};
-  Vec3 localEuler_{0};
   std::string name_;
   std::string tag_;
 };

@@ -151,6 +151,11 @@ void World::RunStep(Phase phase) {
   for (size_t i = 0, count = stepping.size(); i < count; ++i) {
     // Two lines: a component's own fields begin within the first few words after the base's.
     if (i + 2 * kPrefetchDistance < count) Prefetch(stepping.data()[i + 2 * kPrefetchDistance], 2 * 64);
+    // Most steps read or move their object: where it lies, once the component's lines have come.
+    if (i + kPrefetchDistance < count) {
+      if (const Component* const later = stepping.data()[i + kPrefetchDistance])
+        later->object_->PrefetchPlace();
+    }
     if (Component* const component = stepping.data()[i]) component->Run(call);
   }
 }

@@ -47,6 +47,25 @@ TEST(PackedHeapTest, AGivenPieceServesTheNextOfItsSizeAndNoOther) {
   EXPECT_GT(At(heap.Take(40)), At(larger));
 }
 
+TEST(PackedHeapTest, APieceInLinesBeginsALineAndWhatItsStartLeavesServesSmallerOnes) {
+  PackedHeap heap;
+  void* const small = heap.Take(16);
+  void* const lined = heap.TakeLines(280);
+  EXPECT_EQ(At(lined) % PackedHeap::kLine, 0u);
+  EXPECT_EQ(At(lined) - At(small), PackedHeap::kLine);
+  // Whole lines: the next one begins where it ends.
+  EXPECT_EQ(At(heap.TakeLines(320)), At(lined) + 320);
+  EXPECT_EQ(heap.TakenBytes(), 16u + 320 + 320);
+  // The 48 bytes before it, as a piece of that size.
+  void* const lead = heap.Take(48);
+  EXPECT_EQ(At(lead), At(small) + 16);
+  // A piece in lines given back serves the next of as many lines, and only such a piece.
+  heap.GiveLines(lined, 280);
+  EXPECT_NE(heap.Take(320), lined);
+  EXPECT_EQ(heap.TakeLines(257), lined);
+  EXPECT_EQ(At(heap.TakeLines(1)) % PackedHeap::kLine, 0u);
+}
+
 TEST(PackedHeapTest, WhatDoesNotFitTheLastBlockGoesOnAndItsRestServesLater) {
   PackedHeap heap;
   std::vector<void*> pieces;

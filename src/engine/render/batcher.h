@@ -80,13 +80,13 @@ class Batcher {
   // Whether Add is to note what it wrote, for added(). It does not by default.
   void NoteAdded(bool note) { noteAdded_ = note; }
   const Added& added() const { return added_; }
-  // Writes a kept run again: `vertices`, painted, in the space that `toWorld` places, and `indices` counted
-  // from the first of them. `toWorld` has the axes, to the bit, that the run was painted at; only its origin
-  // may differ. False, with nothing written, when it must be added afresh: its picture is the pass's target,
-  // or the sheet holds its copy elsewhere now.
-  // Inline, for it runs for most drawables of most frames.
-  bool AddKept(KeptRun& run, const Mat4& toWorld, std::span<const FrameVertex> vertices,
-               std::span<const uint32_t> indices);
+  // Writes a kept run again: `vertices`, painted, at `places` in the space that `toWorld` places, and
+  // `indices` counted from the first of them. `toWorld` has the axes, to the bit, that the run was painted
+  // at; only its origin may differ. False, with nothing written, when it must be added afresh: its picture is
+  // the pass's target, or the sheet holds its copy elsewhere now. Inline, for it runs for most drawables of
+  // most frames.
+  bool AddKept(KeptRun& run, const Mat4& toWorld, std::span<const Vec3> places,
+               std::span<const FrameVertex> vertices, std::span<const uint32_t> indices);
   void EndFrame() { sheet_.EndFrame(); }
 
   const Frame& frame() const { return frame_; }
@@ -197,6 +197,7 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
 }  // namespace detail
 
 [[gnu::always_inline]] inline bool Batcher::AddKept(KeptRun& run, const Mat4& toWorld,
+                                                    std::span<const Vec3> places,
                                                     std::span<const FrameVertex> vertices,
                                                     std::span<const uint32_t> indices) {
   if (run.texture == frame_.passes.back().target.get()) return false;
@@ -211,11 +212,9 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
   FrameVertex* out = frame_.vertices.Grow(vertices.size());
   if (!inPlace || run.origin != origin) {
     // In place, the frame holds the same vertices but for where they lie.
-    const Mat4 m = toWorld;
-    const auto write = [&](auto plain, auto onlyPlace) {
+    const auto write = [&](const auto& place, auto onlyPlace) {
       for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vec3& local = vertices[i].position;
-        const Vec3 placed = detail::Placed<decltype(plain)::value>(m, local.x, local.y, local.z);
+        const Vec3 placed = place(places[i]);
         if constexpr (decltype(onlyPlace)::value) {
           out[i].position = placed;
         } else {
@@ -223,11 +222,16 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
         }
       }
     };
-    const bool plain = run.plainAxes;
-    if (inPlace) {
-      plain ? write(std::true_type{}, std::true_type{}) : write(std::false_type{}, std::true_type{});
+    const auto both = [&](const auto& place) {
+      inPlace ? write(place, std::true_type{}) : write(place, std::false_type{});
+    };
+    // Plain axes read only the origin, not the lines of the matrix's axes.
+    if (run.plainAxes) {
+      const Mat4 m(Vec4(0), Vec4(0), Vec4(0), origin);
+      both([&](const Vec3& local) { return detail::Placed<true>(m, local.x, local.y, local.z); });
     } else {
-      plain ? write(std::true_type{}, std::false_type{}) : write(std::false_type{}, std::false_type{});
+      const Mat4 m = toWorld;
+      both([&](const Vec3& local) { return detail::Placed<false>(m, local.x, local.y, local.z); });
     }
   }
   DrawCall& call = CallFor(run.state);

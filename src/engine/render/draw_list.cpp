@@ -523,6 +523,7 @@ void DrawList::Sort(PackedList<Ranked>& ranked) {
 void DrawList::Paint(const Camera& camera, Ranking& ranking) {
   if (ranking.keptWalk != walks_) {
     ranking.keptWalk = walks_;
+    ranking.keptPlaces.clear();
     ranking.keptVertices.clear();
     ranking.keptIndices.clear();
   }
@@ -545,12 +546,11 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         const size_t nearer = i + kPrefetchDistance / 2;
         if (keeping) Prefetch(&keptAt[ranked[ahead].kept], sizeof(Kept));
         if (const Kept& next = keptAt[ranked[nearer].kept]; keeping && ranked[nearer].painted) {
-          next.object->PrefetchTransform();
-          // Unrolled, for the start of a drawable lies anywhere in a line.
+          next.run.plainAxes ? next.object->PrefetchPlace() : next.object->PrefetchTransform();
+          // From its start to its plans' revision, which lies within two lines of it.
           const auto* start = reinterpret_cast<const char*>(later);
-          const auto* last = reinterpret_cast<const char*>(&later->plans_.revision);
-          for (const char* line : {start, start + 64, start + 128, last}) __builtin_prefetch(line);
-          __builtin_prefetch(start + sizeof(Widget));
+          const auto* last = reinterpret_cast<const char*>(&later->plans_.revision + 1) - 1;
+          for (const char* line : {start, start + 64, last}) __builtin_prefetch(line);
         } else {
           Prefetch(later, sizeof(Widget) + sizeof(PicturePtr));
         }
@@ -569,6 +569,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       const bool holds = mine && Holds(kept, *drawable, state.alpha, pixels);
       if (holds && ranked[i].painted &&
           batcher_.AddKept(kept.run, placedBy,
+                           std::span(ranking.keptPlaces).subspan(kept.firstVertex, kept.vertexCount),
                            std::span(ranking.keptVertices).subspan(kept.firstVertex, kept.vertexCount),
                            std::span(ranking.keptIndices).subspan(kept.firstIndex, kept.indexCount))) {
         continue;
@@ -636,6 +637,7 @@ bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, floa
   if (!fits) {
     kept.firstVertex = static_cast<uint32_t>(ranking.keptVertices.size());
     kept.vertexRoom = added.vertexCount;
+    ranking.keptPlaces.resize(ranking.keptPlaces.size() + added.vertexCount);
     ranking.keptVertices.resize(ranking.keptVertices.size() + added.vertexCount);
     kept.firstIndex = static_cast<uint32_t>(ranking.keptIndices.size());
     kept.indexRoom = added.indexCount;
@@ -645,9 +647,8 @@ bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, floa
   kept.indexCount = added.indexCount;
   // The painted vertices, taken back to the object's own space.
   for (uint32_t i = 0; i < added.vertexCount; ++i) {
-    FrameVertex& vertex = ranking.keptVertices[kept.firstVertex + i];
-    vertex = frame.vertices[added.firstVertex + i];
-    vertex.position = geometry.vertices[plan.firstVertex + i].position;
+    ranking.keptPlaces[kept.firstVertex + i] = geometry.vertices[plan.firstVertex + i].position;
+    ranking.keptVertices[kept.firstVertex + i] = frame.vertices[added.firstVertex + i];
   }
   for (uint32_t i = 0; i < added.indexCount; ++i)
     ranking.keptIndices[kept.firstIndex + i] = frame.indices[added.firstIndex + i] - added.firstVertex;

@@ -125,7 +125,10 @@ class DrawList {
     PackedList<Ranked> order;
     PackedList<Kept> kept;  // it only grows
     PackedList<uint32_t> freeKept;
-    uint64_t keptWalk = 0;  // of what the two below hold
+    uint64_t keptWalk = 0;  // of what the three below hold
+    // The kept vertices' places in their own space apart from the rest of them, which a run that is only
+    // moved again does not read.
+    PackedList<Vec3> keptPlaces;
     PackedList<FrameVertex> keptVertices;
     PackedList<uint32_t> keptIndices;
   };

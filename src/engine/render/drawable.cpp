@@ -40,7 +40,7 @@ const Geometry& Drawable::geometry() {
 
 // As much as one quad takes; the processor follows longer lists by itself.
 void Drawable::PrefetchParts() const {
-  Prefetch(&object(), sizeof(Object));
+  object().PrefetchTransform();
   Prefetch(geometry_.vertices.data(), 4 * sizeof(Vertex));
   Prefetch(geometry_.indices.data(), 6 * sizeof(uint32_t));
 }

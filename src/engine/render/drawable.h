@@ -99,18 +99,27 @@ class Drawable : public Visual {
   void MarkDirty() { dirty_ = true; }
   // For a subclass with materials of its own, each time it hands one out to be changed.
   void MaterialChanged() { ++materialRevision_; }
+  // Whether any of its materials may have changed since this was last asked, for a subclass whose geometry
+  // follows one: it reads what painting reads anyway, and spares a look at the material itself.
+  bool MaterialChangedSinceAsked() const {
+    if (askedMaterialRevision_ == materialRevision_) return false;
+    askedMaterialRevision_ = materialRevision_;
+    return true;
+  }
   // color() with full alpha.
   Color32 VertexColor() const;
 
  private:
   friend class DrawList;
 
-  // What painting an unchanged drawable reads comes first: the flag, the material's and the plans' revisions.
+  // What painting an unchanged drawable reads comes first, within a line of the visual's alpha: the flag,
+  // the material's and the plans' revisions.
   Vec3 rgb_{1};
   bool dirty_ = true;
   uint32_t materialRevision_ = 0;
-  Material material_;
+  mutable uint32_t askedMaterialRevision_ = 0;
   RunPlans plans_;
+  Material material_;
   Geometry geometry_;
 };
 

@@ -72,7 +72,7 @@ class Sprite : public Widget {
 
  protected:
   void Build(Geometry& geometry) override;
-  bool Outdated() const override { return builtFor_ != picture(); }
+  bool Outdated() const override { return MaterialChangedSinceAsked() && builtFor_ != picture(); }
 
  private:
   template <class T>

@@ -48,6 +48,24 @@ TEST_F(SpriteTest, LaysItsPictureAsAsked) {
   }
 }
 
+// A picture set through the material, as a clip or a script may, is laid as one set by SetPicture; other
+// changes to the material leave the shape as it was.
+TEST_F(SpriteTest, FollowsAPictureSetThroughItsMaterial) {
+  Sprite& sprite = AddSprite(root, {0, 0}, {100, 100}, nullptr);
+  EXPECT_TRUE(sprite.geometry().vertices.empty());
+  sprite.material().picture = Picture::Of(Quarters());
+  EXPECT_EQ(sprite.geometry().vertices.size(), 4u);
+  sprite.material().tint = {1, 1, 1, 1};
+  EXPECT_EQ(sprite.geometry().vertices.size(), 4u);
+  Shoot();
+  EXPECT_THAT((std::array{At(-40, 40), At(40, -40)}), testing::ElementsAre(Near(kRed), Near(kWhite)));
+  sprite.material().picture = nullptr;
+  EXPECT_TRUE(sprite.geometry().vertices.empty());
+  sprite.material().picture = Picture::Of(Image(10, 10, kGreen));
+  Shoot();
+  EXPECT_THAT((std::array{At(-40, 40), At(40, -40)}), testing::ElementsAre(Near(kGreen), Near(kGreen)));
+}
+
 TEST_F(SpriteTest, FillsFromEachSide) {
   struct Case {
     Sprite::Fill fill;

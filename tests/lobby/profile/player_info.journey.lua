@@ -10,6 +10,7 @@ expect(text "PlayerInfo/Card/Chips", "100,000.00")
 expect(shown "PlayerInfo/Main/Edit", true)
 expect(shown "PlayerInfo/Main/Friend", false)
 steps.look "player-info"
+sparks_cover_no_words("PlayerInfo/RankingLights", "PlayerInfo")
 -- The word on titles lies over the window, and closes.
 tap "PlayerInfo/Card/AboutTitles"
 wait_for_text("PlayerInfo/TitleHelp/Text", "Reach an achievement and wear its badge as your title.")

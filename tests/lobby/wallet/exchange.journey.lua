@@ -16,6 +16,7 @@ expect(text(offer(1) .. "Extra"), "No extra chips")
 expect(text(offer(2) .. "Extra"), "Extra: 2,500")
 wait_for_text("ExchangeDTC/Chips/Value", "100,000.00")
 look "exchange"
+sparks_cover_no_words("ExchangeDTC/RankingLights", "ExchangeDTC")
 
 tap(offer(2) .. "Exchange")
 expect(wait_for_sent "MSGID_EXCHANGE_DTC", { diamondNum = 50 })

@@ -37,6 +37,8 @@ expect(shown "Ranking/MyRow", false)
 expect(shown "Ranking/WinBoard/Place1", false)
 expect(last "MSGID_BJL_ROOM_RANKINGLIST_REQ", { iRankType = WEALTH, iPage = 1 })
 look "ranking-richest"
+-- Its stars twinkle beside its title, clear of its words.
+sparks_cover_no_words("Ranking/RankingLights", "Ranking")
 
 -- Back to a board that is held: nothing is asked for.
 local asked = #sent "MSGID_BJL_ROOM_RANKINGLIST_REQ"

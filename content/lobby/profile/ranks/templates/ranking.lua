@@ -35,5 +35,11 @@ window("Ranking", kit.Dialog { script = "RankListWindow", title = text("Leaderbo
     ranks.row(1100, { name = "MyRow", bind = "myRankItem" }) },
 })
 
-kit.effect(1026, "RankingLights", node { kit.Sparkle { size = { 1100, 560 }, count = 10 } })
+-- The glow of the windows that show players (the leaderboard, a player's information, the diamond exchange):
+-- stars that twinkle along the top of the window on either side of its title, above the first words, since the
+-- effects draw over the window.
+local function lights(x)
+  return kit.Sparkle { size = { 260, 16 }, count = 2.5, at = { x, 280 }, particles = { size = { 14, 30 }, speed = { 0, 6 } } }
+end
+kit.effect(1026, "RankingLights", node { lights(-390), lights(390) })
 kit.effect(1033, "PodiumGlow", node { kit.Glow { size = 240, alpha = 0.35, at = { 0, 20 } } })

@@ -41,7 +41,9 @@ window("VIP", kit.Dialog { script = "VipWindow", title = text("VIP privileges", 
     kit.Image { name = "Icon", bind = "storeIcon", size = 44, at = { -80, 0 } } },
 })
 
-kit.effect(1018, "VipChosen", node { kit.Glow { size = 150, at = { 0, 128 } } })
+-- The chosen level's glow, which the window lowers by 128 under its cell: it lights the badge's crown and leaves
+-- the "VIP" and the number below it as they are, since the effects draw over the window.
+kit.effect(1018, "VipChosen", node { kit.Glow { size = 104, at = { 0, 128 + 78 } } })
 
 local function offer(key, script, title, parts)
   return window(key, kit.Dialog { script = script, title = title, size = { 660, 460 }, dim = true,

@@ -78,8 +78,8 @@ end
 -- Whether the screen paints `a` over `b`, two objects that the same camera sees.
 function drawn_above(a, b) return driver.drawn_above(find(a) or error("no " .. tostring(a), 2), find(b) or error("no " .. tostring(b), 2)) end
 
--- For `seconds` of play (3), no star of the sparkles on and below `sparks` lies on a text within `scope` that a
--- player sees, out to the tips of its points.
+-- For `seconds` of play (3), no star of the sparkles on and below `sparks` is drawn over a text within `scope` that
+-- a player sees, out to the tips of its points.
 function sparks_cover_no_words(sparks, scope, seconds)
   local root = find(sparks) or error("no " .. tostring(sparks), 2)
   local within = find(scope) or error("no " .. tostring(scope), 2)

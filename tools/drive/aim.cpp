@@ -8,6 +8,7 @@
 #include "engine/input/box_collider.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
@@ -122,7 +123,11 @@ std::vector<std::string> CoveredBy(const Object& cover, const Object& scope) {
 }
 
 std::vector<std::string> WordsUnderSparks(const Object& sparks, const Object& scope) {
-  std::vector<Rect> stars;
+  struct Star {
+    Rect reach;
+    const Object* system;
+  };
+  std::vector<Star> stars;
   for (ParticleSystem* system : sparks.GetComponentsInChildren<ParticleSystem>()) {
     if (!system->enabled() || !system->object().activeInHierarchy() || system->alpha() <= 0) continue;
     const Camera* camera = Camera::For(system->object());
@@ -139,7 +144,7 @@ std::vector<std::string> WordsUnderSparks(const Object& sparks, const Object& sc
       }
       const Vec2 middle = (on[0] + on[1] + on[2] + on[3]) / 4.0f;
       const float reach = std::max(glm::length(on[1] - on[0]), glm::length(on[2] - on[1])) / 2;
-      stars.push_back(Rect::Between(middle - Vec2(reach), middle + Vec2(reach)));
+      stars.push_back({Rect::Between(middle - Vec2(reach), middle + Vec2(reach)), &system->object()});
     }
   }
   std::vector<std::string> covered;
@@ -147,10 +152,11 @@ std::vector<std::string> WordsUnderSparks(const Object& sparks, const Object& sc
     if (!label->IsRunning()) continue;
     const std::optional<Rect> printed = ScreenRect(*label);
     if (!printed) continue;
-    for (const Rect& star : stars) {
-      if (!star.Overlaps(*printed)) continue;
+    for (const Star& star : stars) {
+      // A star drawn beneath the words, as a background's, shows only around them.
+      if (!star.reach.Overlaps(*printed) || !DrawnAbove(*star.system, label->object())) continue;
       covered.push_back(fmt::format("{} \"{}\" under a star at ({:.0f}, {:.0f})", label->object().Path(),
-                                    label->PlainText(), star.Centre().x, star.Centre().y));
+                                    label->PlainText(), star.reach.Centre().x, star.reach.Centre().y));
       break;
     }
   }

@@ -31,8 +31,8 @@ std::optional<Stroke> StrokeTowards(const Object& object);
 std::vector<std::string> CoveredBy(const Object& cover, const Object& scope);
 
 // The texts within `scope` that a player sees and that a star of the particle systems on and below `sparks`
-// lies on, each with the place of that star: a star reaches the square about its middle out to the tips of
-// its points.
+// is drawn over, each with the place of that star: a star reaches the square about its middle out to the tips
+// of its points.
 std::vector<std::string> WordsUnderSparks(const Object& sparks, const Object& scope);
 
 // Where the pictures and texts of an object and of all below it lie on the screen, together, in pixels from

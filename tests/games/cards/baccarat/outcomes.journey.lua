@@ -30,6 +30,12 @@ steps.round({ card(4), card(9, 1), card(4, 2), card(9, 3) },
 before = steps.chips_of_the_sandbox()
 steps.wait_for_result "baccarat/pairs"
 expect(steps.table_says "currentResult", { 3, 4, 5 })
+-- Each lit area's glow lies in its bed, clear of the area's total above it and the own stake below.
+for _, area in ipairs { 3, 4, 5 } do
+  local figures = "Figures" .. area
+  expect_apart("Baccarat", figures .. "/Win/Bed/Glow", figures .. "/Total")
+  expect_apart("Baccarat", figures .. "/Win/Bed/Glow", figures .. "/Mine/Plate")
+end
 expect(steps.chips_of_the_sandbox(), before + 2 * 9000)
 steps.expect_chips_on_screen()
 

@@ -1,5 +1,6 @@
 -- The baccarat table's effects.
 bundle "builtin"
+local layout = require "games.cards.baccarat.layout"
 
 -- Around the squeeze, while the backdrop is down.
 kit.effect(1009, "SqueezeGlow", kit.Sparkle { size = 520, count = 6, loop = true })
@@ -9,12 +10,17 @@ kit.effect(1011, "SeatPairWin", node { kit.Glow { size = 170, color = "#ffd24a",
 kit.effect(1012, "PairWin", node { kit.Rays { size = 700, color = "#ffd24a", alpha = 0.45 }, kit.CoinShower { size = 700, count = 30 } }, true)
 -- The points of the winning side, and each area's win frame.
 kit.effect(1034, "PointsGlow", kit.Glow { size = 190, color = "#ffe27a", alpha = 0.8, kit.Blink { seconds = 0.6 } })
-local function areaWin(id, name, color)
-  kit.effect(id, name, node { kit.Glow { size = 240, color = color, alpha = 0.55, kit.Blink { seconds = 0.7 } },
-    kit.Sparkle { size = 200, count = 6 } })
+-- An area's win lights its bed, the place of its chips below its name and total and above its odds, which
+-- stay readable.
+local function areaWin(id, name, color, number)
+  local size = layout.areas[number].size
+  local bed = { size[1] - 12, size[2] - layout.bedTop - layout.bedFoot }
+  kit.effect(id, name, node { node { name = "Bed", at = { 0, (layout.bedFoot - layout.bedTop) / 2 },
+    kit.Glow { name = "Glow", size = bed, color = color, alpha = 0.55, kit.Blink { seconds = 0.7 } },
+    kit.Sparkle { size = bed, count = 6 } } })
 end
-areaWin(1035, "BankerWins", "#ff6b5e")
-areaWin(1036, "PlayerWins", "#5fb8ff")
-areaWin(1037, "TieWins", "#7ef0a0")
-areaWin(1038, "BankerPairWins", "#ff9a8e")
-areaWin(1039, "PlayerPairWins", "#8fd0ff")
+areaWin(1035, "BankerWins", "#ff6b5e", 1)
+areaWin(1036, "PlayerWins", "#5fb8ff", 2)
+areaWin(1037, "TieWins", "#7ef0a0", 3)
+areaWin(1038, "BankerPairWins", "#ff9a8e", 4)
+areaWin(1039, "PlayerPairWins", "#8fd0ff", 5)

@@ -4,6 +4,8 @@
 local chat = require "lobby.social.chat_parts"
 
 local banker = {}
+-- What a seat's bubble holds: a line or two.
+local BUBBLE = { 210, 70 }
 
 -- A seat: the avatar with the player's name and chips on a plate below it, a bubble for what he says, and
 -- the amount that rises when he wins (`flyText`, a prototype's name). `flip` turns the bubble to face the
@@ -12,6 +14,8 @@ local banker = {}
 function banker.Seat(spec)
   local width = spec.width or 124
   local theme = spec.theme
+  -- Beside the avatar a bubble starts at its rim; one brought down level with the plate starts clear of it.
+  local bubbleX = spec.bubbleY and width / 2 + BUBBLE[1] / 2 + 4 or 140
   return node { name = spec.name, script = spec.script or "TableSeat", bind = spec.bind, at = spec.at,
     fields = { flyText = prototype(spec.flyText) },
     Widget { size = { width, 128 } },
@@ -25,8 +29,8 @@ function banker.Seat(spec)
                with = { markup = false } },
     spec.rounds and kit.Tag { "", name = "Rounds", style = "gold", size = { 70, 26 }, at = { 84, 46 }, active = false,
                               parts = { Label = "zhuanground" } } or nil,
-    chat.Bubble { name = "ChatItem", bind = "chatItem", size = { 210, 70 }, flip = spec.flip,
-                  at = { spec.flip and -140 or 140, spec.bubbleY or 26 } },
+    chat.Bubble { name = "ChatItem", bind = "chatItem", size = { BUBBLE[1], BUBBLE[2] }, flip = spec.flip,
+                  at = { spec.flip and -bubbleX or bubbleX, spec.bubbleY or 26 } },
     spec.extra and spec.extra(spec) or nil }
 end
 

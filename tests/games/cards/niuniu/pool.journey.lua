@@ -51,9 +51,12 @@ wait_for "Niuniu/Seats/Seat1/ChatItem/=Bull or bust!"
 push("BaiRenNiuNiu", "MSGID_BJL_ROOM_MSG_RES", { iResultId = 10000, iUsrId = 12345, iMsgFormat = 1, szMsg = "Hello table" })
 wait_for "Niuniu/TableBubble/=Hello table"
 wait(0.5)
--- The bubbles leave the banker's button, the countdown badge and the pool in sight.
+-- The bubbles leave the banker's button, the countdown badge and the pool in sight, and the seat's own name
+-- and chips.
 for _, part in ipairs { "OpenQueue", "Phase", "Pool" } do
   expect_apart("Niuniu", "Seats/Seat1/ChatItem", part)
   expect_apart("Niuniu", "TableBubble", part)
 end
+expect_apart("Niuniu", "Seats/Seat1/ChatItem", "Seats/Seat1/Plate/Pill")
+expect_apart("Niuniu", "Seats/Seat1/ChatItem", "Seats/Seat1/Name")
 shot "cards/niuniu/chat"

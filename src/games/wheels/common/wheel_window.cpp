@@ -7,6 +7,7 @@
 #include "core/base/noti_const.h"
 #include "core/flow/scene_change.h"
 #include "core/services/audio_manager.h"
+#include "core/services/chip_format.h"
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
 #include "engine/scene/parts.h"
@@ -212,8 +213,9 @@ void WheelWindow::Describe(Type<WheelWindow>& type) {
   type.Method("CreateChips", &Self::CreateChips).Method("LotteryChipFly", &Self::LotteryChipFly);
 }
 
-void AddWheelTableParts(Types& types) {
+void AddWheelTableParts(Types& types, std::string_view scene) {
   types.Add<WheelAreas, WheelBetControls, WheelResultScreen, ChipFlights, WheelPlayerPlate>();
+  ChipFormat::ShowWholeChipsIn(scene);
 }
 
 }  // namespace hall

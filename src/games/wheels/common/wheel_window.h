@@ -180,7 +180,8 @@ class WheelWindow : public BaseWindow {
   bool entered_ = false;
 };
 
-// The described parts of the wheel tables, for a game's `Register`.
-void AddWheelTableParts(Types& types);
+// The described parts of the wheel tables, for a game's `Register`; its `scene` shows whole chips, as the
+// player's plate and the areas do, in the list of the players without a seat too.
+void AddWheelTableParts(Types& types, std::string_view scene);
 
 }  // namespace hall

@@ -1,6 +1,7 @@
 #include "games/wheels/fksg/fksg.h"
 
 #include "core/base/app_facade.h"
+#include "core/base/noti_const.h"
 #include "core/base/register.h"
 #include "engine/base/type.h"
 #include "games/wheels/common/wheel_rules.h"
@@ -115,7 +116,7 @@ void FksgTestCode::Describe(Type<FksgTestCode>& type) {
 
 void RegisterFksg(Types& types) {
   OfferOfflineSwitch(types, "Fksg");
-  AddWheelTableParts(types);
+  AddWheelTableParts(types, NotiConst::Game_Fksg);
   AddWheelLamps(types);
   types.Add<FksgWindow, FksgGame, FksgBG, FksgWaitNextPanel, FksgIsTheLotteryPanel, FksgTestCode>();
 }

@@ -5,6 +5,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/noti_const.h"
 #include "core/base/register.h"
 #include "core/services/audio_manager.h"
 #include "engine/base/type.h"
@@ -565,7 +566,7 @@ void FqzsTestCode::Describe(Type<FqzsTestCode>& type) {
 
 void RegisterFqzs(Types& types) {
   OfferOfflineSwitch(types, "Fqzs");
-  AddWheelTableParts(types);
+  AddWheelTableParts(types, NotiConst::Game_Fqzs);
   AddWheelLamps(types);
   types.Add<FqzsWindow, FqzsGame, FqzsBG, FqzsTick, FqzsTopDetailPanel, FqzsTextPanel, FqzsWaitNextPanel,
             FqzsMidRotaAnim, FqzsIsTheLotteryPanel, FqzsTestCode>();

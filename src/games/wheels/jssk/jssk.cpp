@@ -5,6 +5,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/noti_const.h"
 #include "core/base/register.h"
 #include "engine/base/type.h"
 #include "resources/loaders/sync_load_manager.h"
@@ -88,7 +89,7 @@ void JsskTurntableSet::Describe(Type<JsskTurntableSet>& type) { type.Base<WheelI
 
 void RegisterJssk(Types& types) {
   OfferOfflineSwitch(types, "Jssk");
-  AddWheelTableParts(types);
+  AddWheelTableParts(types, NotiConst::Game_Jssk);
   types.Add<JsskWindow, JsskGame, JsskBG, JsskWaitNextPanel, JsskTurntableSet, IsTheLotteryPanel,
             JsskTestCode>();
 }

@@ -2,6 +2,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/noti_const.h"
 #include "core/base/register.h"
 #include "engine/base/type.h"
 #include "games/wheels/mfbs/mfbs_board.h"
@@ -109,7 +110,7 @@ void MfbsTurntableSet::Describe(Type<MfbsTurntableSet>& type) { type.Base<WheelI
 
 void RegisterMfbs(Types& types) {
   OfferOfflineSwitch(types, "Mfbs");
-  AddWheelTableParts(types);
+  AddWheelTableParts(types, NotiConst::Game_MFBS);
   types.Add<MfbsWindow, MfbsGame, MfbsBG, MfbsWaitNextPanel, MfbsTurntableSet, MfbsResultEffect,
             MfbsIsTheLotteryPanel, MfbsTestCode>();
 }

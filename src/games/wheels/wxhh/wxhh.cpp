@@ -2,6 +2,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/noti_const.h"
 #include "core/base/register.h"
 #include "core/services/audio_manager.h"
 #include "engine/base/random.h"
@@ -425,7 +426,7 @@ void WxhhTestCode::Describe(Type<WxhhTestCode>& type) {
 
 void RegisterWxhh(Types& types) {
   OfferOfflineSwitch(types, "Wxhh");
-  AddWheelTableParts(types);
+  AddWheelTableParts(types, NotiConst::Game_Wxhh);
   types.Add<WxhhWindow, WxhhGame, WxhhBG, WxhhWaitNextPanel, WxhhCountDown, WxhhSettingPanel,
             WxhhIsTheLotteryPanel, WxhhTestCode>();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/app_facade.h"
+#include "core/base/noti_const.h"
 #include "core/base/register.h"
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
@@ -153,7 +154,7 @@ void ZwbsTestCode::Describe(Type<ZwbsTestCode>& type) {
 
 void RegisterZwbs(Types& types) {
   OfferOfflineSwitch(types, "Zwbs");
-  AddWheelTableParts(types);
+  AddWheelTableParts(types, NotiConst::Game_Zwbs);
   AddWheelLamps(types);
   types.Add<ZwbsWindow, ZwbsGame, ZwbsBG, ZwbsWaitNextPanel, ZwbsIsTheLotteryPanel, ZwbsTestCode>();
 }

@@ -52,6 +52,14 @@ tap "JsskWindow/NoSeat"
 wait_for "UnSit/List/Player"
 wait(2)
 expect(text "UnSit/Count", "Players without a seat: " .. count "UnSit/List/Player")
+-- The list shows whole chips, as the player's plate does: the own row reads what the plate reads.
+local own
+for _, row in ipairs(find_all "UnSit/List/Player") do
+  local name, chips = table.unpack(texts(row))
+  if name == text "JsskWindow/Me/Name" then own = chips end
+  expect(chips:find(".", 1, true) == nil, true, name .. "'s chips " .. chips)
+end
+expect(own, text "JsskWindow/Me/Chips")
 shot "wheels/jssk-standing"
 tap "UnSit/Close"
 tap "JsskWindow/returnBtn"

@@ -94,7 +94,7 @@ void SkeletonWheelTestCode::Describe(Type<SkeletonWheelTestCode>& type) {
 }
 
 void RegisterSkeletonWheel(Types& types) {
-  AddWheelTableParts(types);
+  AddWheelTableParts(types, "Game_SkeletonWheel");
   OfferOfflineSwitch(types, "SkeletonWheel");
   types.Add<SkeletonWheelWindow, SkeletonWheelShow, SkeletonWheelWaitNextPanel, SkeletonWheelGame,
             SkeletonWheelTestCode>();

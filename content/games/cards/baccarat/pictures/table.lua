@@ -53,8 +53,9 @@ local function areaPrint(number)
                weight = "bold", fit = size[1] - 16 },
     svg.text { NAMES[number][2], at = { at[1], at[2] + size[2] / 2 - 14 }, size = 16, fill = "#ffe9a088" } }
 end
+-- The arc runs between the pairs' areas and over the odds' line, through none of the words.
 local areaPrints = { size = { W, H },
-  svg.path { "M360 300 Q667 380 974 300", fill = "none", stroke = "#f5c95a40", strokeWidth = 3 },
+  svg.path { "M404 300 Q667 344 930 300", fill = "none", stroke = "#f5c95a40", strokeWidth = 3 },
   svg.text { text("BANKER PAYS 1 TO 1  ·  TIE PAYS 11 TO 1  ·  PAIRS PAY 8 TO 1", "庄赔1比1  ·  和赔11比1  ·  对子赔8比1"), at = { W / 2, 342 }, size = 15,
              fill = "#f5c95a60", weight = "bold" } }
 for number = 1, 5 do table.insert(areaPrints, areaPrint(number)) end

@@ -1,5 +1,5 @@
 -- The scenes that show a rolling figure as whole chips, against what the games have registered: the five
--- fishing tables and Treasure Cave drop the fraction, every other scene keeps it.
+-- fishing tables, Treasure Cave and the six wheel tables drop the fraction, every other scene keeps it.
 start_bare()
 
 local function shown_in(scene)
@@ -8,9 +8,9 @@ local function shown_in(scene)
 end
 
 for _, scene in ipairs { "Game_SeaKing", "Game_Bncf", "Game_CatchBird", "Game_CatchFish", "Game_NewJinChan",
-                         "Game_Lhdb" } do
+                         "Game_Lhdb", "Game_Jssk", "Game_MFBS", "Game_Wxhh", "Game_Fksg", "Game_Zwbs", "Game_Fqzs" } do
   expect({ scene, shown_in(scene) }, { scene, "98,765" })
 end
-for _, scene in ipairs { "Lobby_Scene", "Update_Scene", "Game_Jssk", "Game_Fqzs", "Game_Baccarat", "Game_Slots" } do
+for _, scene in ipairs { "Lobby_Scene", "Update_Scene", "Game_Baccarat", "Game_BlackJack", "Game_Slots" } do
   expect({ scene, shown_in(scene) }, { scene, "98,765.40" })
 end

@@ -6,16 +6,9 @@ art.ink = "#2a0a06"
 art.WILD, art.FREE = text("WILD", "百搭"), text("FREE", "免费")
 art.BONUS, art.JACKPOT = text("BONUS", "奖励"), text("JACKPOT", "彩金")
 
--- A Noto figure, centred at `at`. The red envelope's round seal bears a blessing in Chinese letters, which is
--- stamped afresh in the player's language: a plain gold seal in the others.
+-- A Noto figure, centred at `at`; the red envelope's seal is the kit's, in the player's language.
 local function figure_at(name, at, size, shadow)
-  local drawn = svg.figure { name, at = at, size = size, shadow = shadow }
-  if name ~= "red-envelope" then return drawn end
-  local unit = size / 128 -- the figure's own units; its seal lies a little left of and above its middle
-  local seal = { at[1] - unit, at[2] - 2 * unit }
-  return svg.group { drawn,
-    svg.circle { at = seal, radius = 25 * unit, fill = svg.radial { "#ffe27a", "#f5b400" }, stroke = "#d08a00", strokeWidth = 2 * unit },
-    svg.text { text("", "福"), at = seal, size = 34 * unit, fill = "#c8101a" } }
+  return kit.art.noto { name, at = at, size = size, shadow = shadow }
 end
 
 -- A symbol of a Noto figure on a glossy tile of the colour given; `word` letters it across the foot.

@@ -80,7 +80,8 @@ local BUFF_LOOKS = {
   function(b) return { flicker("#7cf5ff", loop(0.3, alpha(0.05, 0.22, 0.05)), true), ring(b.color, 1300, 1.2),
                        kit.Burst { size = 900, count = 60, color = "#dff8ff" } } end,
   function(b) return { kit.Rays { size = 520 }, ring(b.color, 600, 0.9), kit.Sparkle { size = { 400, 260 }, count = 30 } } end,
-  function(b) return { flicker("#ff6a3d", loop(0.4, alpha(0.2, 0.6, 0.2)), true), ring(b.color, 1500, 1.2),
+  -- The eruption glows along the screen's edges: a light over all of the sea would burn its pale fish white.
+  function(b) return { flicker("#ff6a3d", loop(0.4, alpha(0.3, 0.75, 0.3))), ring(b.color, 1500, 1.2),
                        kit.Burst { size = 900, count = 70, color = "#ffb070" }, bubbles(60, 1300) } end,
   function(b) return { fx.frost(once(b.seconds, { { field = "alpha", times = { 0, 0.6, b.seconds - 0.6, b.seconds },
                                                     values = { 0, 0.95, 0.95, 0 } } })), ring(b.color, 1000, 1.4),

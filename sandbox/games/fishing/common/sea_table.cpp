@@ -563,7 +563,12 @@ void SeaTable::PlanBurst(Gunner& gunner) {
   gunner.target = target.gid();
   gunner.locked = target.kind() >= FishKind::kSpecial;
   gunner.shotsLeft = chance_.Range(4, 12);
-  if (chance_.Chance(0.3f)) gunner.weapon = chance_.Range(0, static_cast<int>(rules_.weapons.size()));
+  if (chance_.Chance(0.3f)) {
+    // Only to a cannon that the room prices, as a player steps: the fire storm's cannon would shoot for
+    // nothing and its catches would pay nothing.
+    const int drawn = chance_.Range(0, static_cast<int>(rules_.weapons.size()));
+    if (PriceOf(drawn) > 0) gunner.weapon = drawn;
+  }
   if (gunner.locked) Lock(*gunner.account, gunner.target);
 }
 

@@ -65,6 +65,9 @@ void Measure() {
     Tween::KillAll();
     window->StopAllRoutines();
     window->ResetRoom();
+    // The round is the answer to a press of the start button: the window takes no round that it did not ask
+    // for, and the sandbox's own answer, which comes later, is one that nothing waits for.
+    window->OnClickSure();
     window->GameStartHandle(&round);
   };
 

@@ -74,6 +74,7 @@ class SlotUtil {
   bool isEnterFree = false, hasShowFreePlane = false;
   bool canNext = true;
   std::vector<int> currentTypeBetList;
+  int currentTypeBetRoom = 0;  // the room that offered them
 
   int maxLanes() const;
   slots::Specials specials() const { return {wildIndex, scatterIndex, JackPotIndex}; }

@@ -273,7 +273,11 @@ void CsdBetSelect::PlayMusic() const {
 void CsdBetSelect::refreashUI() {
   SlotUtil& util = SlotUtil::Ins();
   const auto& bets = util.currentTypeBetList;
-  if (bets.empty()) return Log::Warn("a Csd bet selector without bets");
+  if (bets.empty()) {
+    // Nothing is staked until the room offers its bets.
+    if (totalBetCount) ChipFigure::ShowCompact(totalBetCount, 0);
+    return Log::Warn("a Csd bet selector without bets");
+  }
   if (currentIndex >= static_cast<int>(bets.size())) currentIndex = static_cast<int>(bets.size()) - 1;
   betCount = bets[static_cast<size_t>(currentIndex)];
   util.CurrentBet = betCount;

@@ -58,6 +58,9 @@ constexpr float kGuessShownX = -123;
 void SlotMachineWindow::OnCreate() {
   SlotUtil& util = SlotUtil::Ins();
   util.ClearAll();
+  // The bets are the room's: a machine offers none of another room's before its own answers.
+  if (util.currentTypeBetRoom != globals().current_roomID) util.currentTypeBetList.clear();
+  if (BetNumber) BetNumber->ShowTotal();
   if (winShow) winShow->slotWindow = this;
   OnTap(*this, settingBtn, [this] { settingHandle(); });
   OnTap(*this, tableInfoBtn, [this] { tableInfoHandler(); });
@@ -163,8 +166,10 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   util.SetSpinID(res->ilastspinid());
   util.TotalFreeSpin = res->itotalfreespin();
   // An empty list keeps the last one; without one the machine does not spin.
-  if (res->roomchipslist_size() > 0)
+  if (res->roomchipslist_size() > 0) {
     util.currentTypeBetList.assign(res->roomchipslist().begin(), res->roomchipslist().end());
+    util.currentTypeBetRoom = globals().current_roomID;
+  }
   if (BetNumber && !util.currentTypeBetList.empty()) BetNumber->setBet(res->ilastbetchip());
   // The counter the bet plays for follows the room's list, also when the bet itself stays.
   setJackPotEnable();

@@ -282,11 +282,18 @@ void SlotoBetSelect::refreashUI() {
     currentIndex = std::clamp(currentIndex, 0, static_cast<int>(bets.size()) - 1);
     betCount = bets[static_cast<size_t>(currentIndex)];
     util.CurrentBet = betCount;
-    const auto total =
-        slots::BetTotal(betCount, util.maxLanes(), globals().current_gamemode, globals().current_roomType);
-    if (totalBetCount && total) ChipFigure::ShowCompact(totalBetCount, *total);
   }
+  ShowTotal();
   facade().SendNotification(SlotNoti::changeBetCount);
+}
+
+void SlotoBetSelect::ShowTotal() {
+  if (!totalBetCount) return;
+  // Until a room offers its bets (or when it turns the player away) nothing is staked, and the plate says so.
+  if (SlotUtil::Ins().currentTypeBetList.empty()) return ChipFigure::ShowCompact(totalBetCount, 0);
+  const auto total = slots::BetTotal(betCount, SlotUtil::Ins().maxLanes(), globals().current_gamemode,
+                                     globals().current_roomType);
+  if (total) ChipFigure::ShowCompact(totalBetCount, *total);
 }
 
 void SlotoBetSelect::SetEnable(bool enabled) {

@@ -78,6 +78,8 @@ class SlotoBetSelect : public Component {
   void Max();
   // Redraws the total for the lines now played.
   void refreashUI();
+  // Writes the total alone, 0 while the room has offered no bets.
+  void ShowTotal();
 
   static void Describe(Type<SlotoBetSelect>& type);
 

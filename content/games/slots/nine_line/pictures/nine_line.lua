@@ -11,34 +11,23 @@ picture("ico_slots_ol9_10", art.symbol(theme.figures[10], theme.tiles[10], art.F
 picture("ico_slots_ol9_11", art.lettered(art.WILD, theme.tiles[11], theme.figures[11]))
 picture("ico_slots_ol9_12", art.symbol(theme.figures[12], theme.tiles[12], art.JACKPOT))
 
--- A wild three cells tall: the dragon on top, its letters down the column.
-local function tall(colour, free)
-  local shapes = { size = { SYMBOL, TALL },
+-- A wild three cells tall: its plate alone, in the reel's colour (gold in free spins). The dragon, the word
+-- and the free game's coin lie over it apart, each placed in the part of the plate that the reels show.
+local function tall(colour)
+  return { size = { SYMBOL, TALL },
     svg.rect { inset = 6, radius = 30, fill = svg.linear { svg.lighten(colour, 0.45), { 0.5, colour }, svg.darken(colour, 0.45) },
-               stroke = art.gold, strokeWidth = 6, shadow = { color = "#00000099", blur = 5, y = 4 } },
-    svg.rays { at = { SYMBOL / 2, 110 }, radius = 120, count = 14, fill = svg.radial { "#ffffff66", "#ffffff00" } },
-    svg.figure { "dragon-face", at = { SYMBOL / 2, 110 }, size = 130, shadow = { color = "#00000080", blur = 3, y = 4 } } }
-  -- Its word down the column in the player's language, four letters or two larger characters, clear of the
-  -- free game's coin at its foot.
-  for k, letter in ipairs { "W", "I", "L", "D" } do
-    table.insert(shapes, svg.text { text(letter, ""), at = { SYMBOL / 2, 224 + (k - 1) * 66 }, size = 64, fill = art.gold,
-                                    outline = art.ink, outlineWidth = 4 })
-  end
-  for k, character in ipairs { "百", "搭" } do
-    table.insert(shapes, svg.text { text("", character), at = { SYMBOL / 2, 262 + (k - 1) * 132 }, size = 96, fill = art.gold,
-                                    outline = art.ink, outlineWidth = 5 })
-  end
-  if free then
-    table.insert(shapes, svg.circle { at = { SYMBOL / 2, TALL - 40 }, radius = 30, fill = svg.radial { "#fff08a", "#e69a00" },
-                                      stroke = "#fff7d0", strokeWidth = 3 })
-    table.insert(shapes, svg.text { "×2", at = { SYMBOL / 2, TALL - 28 }, size = 34, fill = "#7a1a00" })
-  end
-  return shapes
+               stroke = art.gold, strokeWidth = 6, shadow = { color = "#00000099", blur = 5, y = 4 } } }
 end
 for reel = 0, 2 do
   picture("ico_slots_ol9_11_" .. reel, tall(theme.reels[reel + 1]))
-  picture("ico_slots_ol9_11_f" .. reel, tall("#c79a12", true))
+  picture("ico_slots_ol9_11_f" .. reel, tall("#c79a12"))
 end
+picture("nl_tall_face", { size = 140,
+  svg.rays { at = { 70, 70 }, radius = 70, count = 14, fill = svg.radial { "#ffffff66", "#ffffff00" } },
+  svg.figure { "dragon-face", at = { 70, 70 }, size = 116, shadow = { color = "#00000080", blur = 3, y = 4 } } })
+picture("nl_tall_double", { size = 64,
+  svg.circle { radius = 30, fill = svg.radial { "#fff08a", "#e69a00" }, stroke = "#fff7d0", strokeWidth = 3 },
+  svg.text { "×2", at = { 32, 44 }, size = 34, fill = "#7a1a00" } })
 picture("nl_tall_glow", { size = { 214, 582 }, svg.rect { radius = 60, fill = svg.radial { "#fff6c0", { 0.5, "#ffd24a99" }, "#ffb00000" } } })
 picture("nl_double_tip", { size = { 96, 44 }, svg.rect { inset = 2, radius = 20, fill = svg.linear { "#ff5a3a", "#a01000" }, stroke = art.gold,
                                                          strokeWidth = 3, shadow = true } })

@@ -7,7 +7,8 @@ local TALL = 3 * CELL - 10
 local RING = { 21, 3, 11, 7, 13, 16, 4, 19, 8, 5, 20, 6, 12, 17, 15, 9, 14, 18, 10 }
 
 -- Symbols 8 and 9 are the tall wild's pieces: 8 rises from its cell, 9 hangs below it, over the tiles
--- beside them. The wild shows its "double" tip during free spins.
+-- beside them. Its dragon, its word and (in free spins) its coin are placed by the tile in the part of it that
+-- the reels show. The wild shows its "double" tip during free spins.
 local function tile(n)
   if n == 8 or n == 9 then
     local y = (TALL - SYMBOL) / 2 * (n == 8 and 1 or -1)
@@ -15,7 +16,11 @@ local function tile(n)
       node { name = "Glow", bind = "winFx", at = { 0, y }, Widget { size = { SYMBOL + 40, TALL + 40 }, alpha = 0 },
         kit.Image { "nl_tall_glow", name = "Light", size = { SYMBOL + 40, TALL + 40 }, additive = true,
                     kit.Blink { alpha = 0.5, seconds = 0.4 } } },
-      kit.Image { name = "Shape", size = { SYMBOL, TALL }, at = { 0, y }, with = { depth = 1 } } }
+      kit.Image { name = "Shape", size = { SYMBOL, TALL }, at = { 0, y }, with = { depth = 1 } },
+      node { name = "Tall", bind = "tallParts",
+        kit.Image { "nl_tall_face", name = "Figure", size = 140, with = { depth = 2 } },
+        kit.Text { text("WILD", "百搭"), name = "Word", style = "title", fontSize = 50, width = SYMBOL - 24, with = { depth = 2 } },
+        kit.Image { "nl_tall_double", name = "Double", size = 56, active = false, with = { depth = 2 } } } }
   end
   local tip = n == 11 and node { name = "Double", bind = "tipDouble", at = { 44, 64 }, active = false,
     kit.Image { "nl_double_tip", name = "Back", size = { 96, 44 } },

@@ -75,7 +75,10 @@ void SlotsReel::SetSymbol(int y, int value) {
   SlotsTile* tile = MakeTile(value, y);
   Symbols[static_cast<size_t>(y)] = tile;
   if (!tile) return;
-  if (NineLine()) tile->SetReelForNL(ID, value);
+  if (NineLine()) {
+    tile->SetReelForNL(ID, value);
+    tile->PlaceTallParts(y, SymbolSizePlusMargin());
+  }
   if (MachineSetup::Current().Is("OLSLOTO_WSZB")) tile->SetReelForWszb(value);
 }
 
@@ -183,6 +186,7 @@ void SlotsReel::SymbolShiftDown5(const std::array<int, 5>& addedValues) {
     if (SlotsTile* tile = Symbols[static_cast<size_t>(cell)]) {
       tile->object().SetLocalPosition(SymbolPos[static_cast<size_t>(cell)]);
       tile->object().SetName(CellName(cell));
+      tile->PlaceTallParts(cell, SymbolSizePlusMargin());
     }
   }
 }

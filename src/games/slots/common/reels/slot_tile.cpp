@@ -23,6 +23,14 @@ constexpr Vec3 kParked{10000, 10000, 10000};
 constexpr char kLobbyBundle[] = "gamelobbyres";
 constexpr char kLobbyTile[] = "fruit/ft";
 constexpr char kLionScatter[] = "images/FiveLion_Symbol_Symbol_";
+// The nine-line machine's tall wild: its two pieces' values, the cells it covers, and where its parts lie
+// from the middle of what shows of it.
+constexpr int kTallRises = 7, kTallHangs = 8, kTallCells = 3, kTallFedAbove = 5;
+constexpr float kTallInset = 5;
+constexpr float kTallFigure = 42, kTallWord = -80, kTallWholeFigure = 72, kTallWholeWord = -92;
+constexpr float kTallAloneScale = 0.72f, kTallAloneWordScale = 0.8f;
+constexpr float kTallAloneFigure = 30, kTallAloneWord = -56, kTallAloneShift = -28;
+constexpr float kTallCoinX = 52, kTallCoinBelowTop = 34;
 
 }  // namespace
 
@@ -176,6 +184,35 @@ void SlotsTile::SetReelForNL(int reel, int value) {
   if (auto picture = SyncLoadManager::Ins().FindImage("slotsres", imageUrl)) image->SetPicture(picture);
 }
 
+void SlotsTile::PlaceTallParts(int cell, float step) {
+  if (!tallParts || (mvalue != kTallRises && mvalue != kTallHangs)) return;
+  // The cells that come to rest in sight: a piece that rises covers its cell and two above, one that hangs
+  // its cell and two below. The final values come in five cells above their places, so those lay out as
+  // there.
+  const int rest = cell >= kTallFedAbove ? cell - kTallFedAbove : cell;
+  int shown = mvalue == kTallRises ? kTallCells - rest : rest + 1;
+  if (shown < 1 || shown > kTallCells) shown = kTallCells;
+  const float direction = mvalue == kTallRises ? 1.0f : -1.0f;
+  const float middle = direction * static_cast<float>(shown - 1) * step / 2;
+  const float half = static_cast<float>(shown) * step / 2 - kTallInset;
+  const bool alone = shown == 1;
+  const bool doubled = SlotUtil::Ins().TotalFreeSpin >= 1;
+  const bool whole = shown == kTallCells;
+  if (Object* figure = tallParts->Find("Figure")) {
+    figure->SetUniformScale(alone ? kTallAloneScale : 1.0f);
+    const float above = alone ? kTallAloneFigure : whole ? kTallWholeFigure : kTallFigure;
+    figure->SetLocalXY({alone && doubled ? kTallAloneShift : 0.0f, middle + above});
+  }
+  if (Object* word = tallParts->Find("Word")) {
+    word->SetUniformScale(alone ? kTallAloneWordScale : 1.0f);
+    word->SetLocalXY({0, middle + (alone ? kTallAloneWord : whole ? kTallWholeWord : kTallWord)});
+  }
+  if (Object* coin = tallParts->Find("Double")) {
+    coin->SetActive(doubled);
+    coin->SetLocalXY({kTallCoinX, middle + half - kTallCoinBelowTop});
+  }
+}
+
 void SlotsTile::SetReelForWszb(int value) {
   constexpr int kLionScatterValue = 12;
   if (!image || value != kLionScatterValue) return;
@@ -195,7 +232,8 @@ void SlotsTile::RemoveFormPanel() {
 
 void SlotsTile::Describe(Type<SlotsTile>& type) {
   using Self = SlotsTile;
-  type.FIELD(Self, image).FIELD(Self, winFx).FIELD(Self, elmFx).FIELD(Self, tipDouble).FIELD(Self, type);
+  type.FIELD(Self, image).FIELD(Self, winFx).FIELD(Self, elmFx).FIELD(Self, tipDouble).FIELD(Self, tallParts);
+  type.FIELD(Self, type);
   type.Method("SetChoice", &Self::SetChoice).Method("UnSetChoice", &Self::UnSetChoice);
   type.Method("TileType", &Self::TileType);
 }

@@ -27,7 +27,8 @@ class SlotsTile : public Component {
   Ref<Object> winFx;  // shown while the tile is highlighted
   Ref<Object> elmFx;
   Ref<Object> tipDouble;
-  int type = 0;  // the symbol's number, from 1
+  Ref<Object> tallParts;  // a tall piece's dragon, word and coin, laid out in the part of it that shows
+  int type = 0;           // the symbol's number, from 1
   int mvalue = -1;
   std::string resBundleName;
 
@@ -49,6 +50,10 @@ class SlotsTile : public Component {
   void CloseTipDouble();
   // Nine-line tiles take their picture by reel and value; the lion's scatter by the chosen lion.
   void SetReelForNL(int reel, int value);
+  // A tall piece at `cell` of its reel (from the bottom; the three lowest show at rest, `step` apart) lays
+  // its dragon over its word in the middle of the cells of it that show there, smaller when only one does, so
+  // that the word shows whole however much of the piece the reels show.
+  void PlaceTallParts(int cell, float step);
   void SetReelForWszb(int value);
   void SetReelForWlzb(int /*value*/) {}
   // Ready to go back to the pool.

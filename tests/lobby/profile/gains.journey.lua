@@ -12,9 +12,12 @@ level_up(4)
 wait_for_text("LevelUp/Level", "5")
 wait_for_text("LevelUp/Reward", "400.00")
 shot "profile/level-up"
+-- The celebration runs down the card's sides, clear of its words.
+sparks_cover_no_words("LevelUp", "LevelUp")
 expect(closings(), 0)
 tap "LevelUp/Collect"
-wait(7)
+-- Past the moment that the window would have closed by itself.
+wait(4)
 expect(shown "LevelUp", false)
 expect(closings(), 1)
 

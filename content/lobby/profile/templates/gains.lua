@@ -11,8 +11,15 @@ window("LevelUp", node { script = "LevelUpWindow", Panel {},
       kit.Number { name = "Reward", bind = "num", fontSize = 36, width = 240, at = { 20, 0 } } },
     kit.Button { text("Collect", "领取"), name = "Collect", tap = "closeHandler", size = { 260, 78 }, at = { 0, -236 } } } })
 
-kit.effect(1021, "LevelUpFeast", node { kit.Confetti {}, kit.Burst { size = 520, at = { 0, 70 } } })
-kit.effect(1054, "LevelUpStars", node { kit.Sparkle { size = { 620, 460 }, count = 14, at = { 0, 70 } } })
+-- The celebration, since the effects draw over the window, runs down either side of the card, clear of its
+-- words: paper that drifts down the screen's sides and stars that burst beside the emblem, or on a slower
+-- device stars that twinkle there.
+local SIDE = 483
+local function paper(x) return kit.Confetti { size = { 360, 750 }, count = 20, at = { x, 0 }, particles = { spread = 16 } } end
+local function burst(x) return kit.Burst { size = 200, count = 14, at = { x, 70 } } end
+local function twinkle(x) return kit.Sparkle { size = { 160, 420 }, count = 5, at = { x, 70 } } end
+kit.effect(1021, "LevelUpFeast", node { paper(-SIDE), paper(SIDE), burst(-330), burst(330) })
+kit.effect(1054, "LevelUpStars", node { twinkle(-330), twinkle(330) })
 
 local function detail(y, caption, amount)
   return {

@@ -1,5 +1,6 @@
 -- Scrolling lists, their rows, and long texts.
 local basics = require "kit.basics"
+local buttons = require "kit.buttons"
 local core = require "kit.core"
 local layout = require "kit.layout"
 
@@ -7,15 +8,33 @@ local kit = {}
 local Box, Text = basics.Box, basics.Text
 local INSET, GAP, FADE = 8, 8, 6
 
--- The view moves as it scrolls, so it lies in a frame that keeps still.
+-- The arrows on the ends of a list that scrolls (ScrollArrows), each shown while more lies beyond its end. They
+-- lie just inside the frame's ends, `across` from the middle of the list's width (or height, for a row).
+local ARROW = 44
+local function arrows(view, width, height, horizontal, across)
+  local function arrow(name, glyph, along)
+    local inset = ARROW / 2 + 2
+    local at = horizontal and { along * (width / 2 - inset), across } or { across, along * (height / 2 - inset) }
+    return buttons.RoundButton { glyph, name = name, size = ARROW, at = at, active = false }
+  end
+  local back = horizontal and arrow("Back", "left", -1) or arrow("Back", "up", 1)
+  local on = horizontal and arrow("On", "right", 1) or arrow("On", "down", -1)
+  return node { name = "Arrows", script = "ScrollArrows", fields = { view = view, back = back, on = on }, back, on }
+end
+
+-- The view moves as it scrolls, so it lies in a frame that keeps still. With `arrows` (true, or how far across
+-- from the middle), arrows on its ends show that it scrolls.
 local function scrolling(spec, width, height, content)
   local frame = spec.well == false and layout.Group { size = { width, height } }
       or Box { style = "well", size = { width, height } }
   local along = spec.horizontal and { 1, 0 } or { 0, 1 }
-  return frame:add(node { name = "View", content,
+  local view = node { name = "View", content,
     Panel { clip = true, clipSize = { width - 4, height - 4 }, softness = { along[1] * FADE, along[2] * FADE } },
     ScrollView { movement = spec.horizontal and "Horizontal" or "Vertical",
-                 padding = { along[1] * (INSET - 2), along[2] * (INSET - 2) } } })
+                 padding = { along[1] * (INSET - 2), along[2] * (INSET - 2) } } }
+  frame:add(view)
+  if spec.arrows then frame:add(arrows(view, width, height, spec.horizontal, spec.arrows == true and 0 or spec.arrows)) end
+  return frame
 end
 
 local function cells(spec, width, height)
@@ -38,7 +57,7 @@ end
 -- Parts: View (panel and scroll view) and Content, which holds the children and keeps them in order, also those
 -- that code adds. With a `cell` size they lie in a grid; without, each takes the room it needs. With `manual`,
 -- code places them, and Content lies where the first cell belongs.
-kit.List = core.entry("List", "items cell columns rows gap horizontal manual well size width height", function(spec)
+kit.List = core.entry("List", "items cell columns rows gap horizontal manual well arrows size width height", function(spec)
   local width, height = core.size(spec, 700, 360)
   local content = (spec.cell and cells or flow)(spec, width, height)
   if spec.manual then content = node { at = content.at } end
@@ -46,7 +65,7 @@ kit.List = core.entry("List", "items cell columns rows gap horizontal manual wel
 end)
 
 -- A text of any length. Parts: View, Label.
-kit.Article = core.entry("Article", "first fontSize well size width height", function(spec)
+kit.Article = core.entry("Article", "first fontSize well arrows size width height", function(spec)
   local width, height = core.size(spec, 700, 360)
   return scrolling(spec, width, height, Text { spec[1], name = "Label", style = "body", grow = true, width = width - 48,
     fontSize = spec.fontSize or 22, at = { 24 - width / 2, height / 2 - 2 * INSET } })

@@ -17,6 +17,7 @@
 #include "ui/labels/rich_text_util.h"
 #include "ui/labels/text_effects.h"
 #include "ui/lists/loop_scroll_view.h"
+#include "ui/lists/scroll_arrows.h"
 #include "ui/lists/scroll_wrapper.h"
 #include "ui/sprites/frame_sprites.h"
 #include "ui/sprites/picture_widgets.h"
@@ -31,7 +32,7 @@
 namespace hall {
 
 void RegisterWidgets(Types& types) {
-  types.Add<LoopScrollView, LoopItemObject, AScrollWrapper>();
+  types.Add<LoopScrollView, LoopItemObject, AScrollWrapper, ScrollArrows>();
   types.Add<RichTextContent, RichTextClick, RichTextUtil, UINumberChange, UGUINumberChange>();
   types.Add<TextSpacing, MyShadow, ArtNumText, MyUIInput, ButtonExtension, ComeBack>();
   types.Add<LoopUISprite, DropLoopUISprite, FlickerSprite, SimpleImage, UITextureTab>();

@@ -68,6 +68,8 @@ Vec2 ScrollView::Progress() const {
   return progress;
 }
 
+Vec2 ScrollView::Reach() const { return Range().Size(); }
+
 void ScrollView::SetProgress(Vec2 progress) {
   const Bounds range = Range();
   SetOffset(Vec2(range.max.x, range.min.y) + range.Size() * kTowardsEnd * glm::clamp(progress, 0.0f, 1.0f));

@@ -42,6 +42,8 @@ class ScrollView : public InputHandler {
   void ScrollToEnd() { SetProgress(Vec2(1)); }
   // From 0 at the left and the top to 1 at the right and the bottom; 0 for content that fits.
   Vec2 Progress() const;
+  // How far the content can move on each axis; 0 where it fits.
+  Vec2 Reach() const;
   void SetProgress(Vec2 progress);
   void StopMotion();
   // Brings the content back within its ends without a spring.

@@ -28,13 +28,19 @@ wait_until(function() return count "VIP/Lines/Line" == 6 end, "six privileges")
 -- The top level's eleven lie in the panel and scroll to the last.
 tap "VIP/Level10"
 wait_until(function() return count "VIP/Lines/Line" == 11 end, "eleven privileges")
+-- Its arrow shows that more lies below, and goes once the list is at its end.
+expect({ back = shown "VIP/Lines/Arrows/Back", on = shown "VIP/Lines/Arrows/On" }, { back = false, on = true })
 look "vip-10"
 local last = find_all "VIP/Lines/Line"
 scroll_to(last[11])
 expect(text(last[11]), "A personal account manager")
 expect(touchable(last[11]) ~= nil, true)
+wait_for_gone("VIP/Lines/Arrows/On", 3)
+expect(shown "VIP/Lines/Arrows/Back", true)
+-- A level whose lines fit shows neither.
 tap "VIP/Level2"
 wait_until(function() return count "VIP/Lines/Line" == 3 end, "three privileges")
+expect({ back = shown "VIP/Lines/Arrows/Back", on = shown "VIP/Lines/Arrows/On" }, { back = false, on = false })
 look "vip"
 -- Opened again in another language, it reads that language's privileges.
 tap "VIP/Close"

@@ -22,7 +22,7 @@ window("VIP", kit.Dialog { script = "VipWindow", title = text("VIP privileges", 
                fontSize = 20, width = 300, align = "right", at = { 250, 126 } },
     kit.Text { name = "State", bind = "vipStateLab", style = "caption", width = 400, at = { 0, 92 } },
     -- The higher levels have more privileges than the panel holds; they scroll.
-    kit.List { name = "Lines", cell = { 500, 38 }, gap = 4, well = false, size = { 540, 246 }, at = { 0, -38 },
+    kit.List { name = "Lines", cell = { 500, 38 }, gap = 4, well = false, size = { 540, 246 }, at = { 0, -38 }, arrows = 240,
                parts = { Content = { bind = "descGrid", at = { -250, 96 } } },
       kit.Text { name = "Line", bind = "descObj", active = false, style = "body", fontSize = 24, width = 500,
                  align = "left" } } },

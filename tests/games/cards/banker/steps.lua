@@ -176,4 +176,42 @@ function banker.expect_chat_clear(server, window, parts)
   if seen == 0 then error("nothing to keep the bubble from", 2) end
 end
 
+-- Whether the card at `path` lies face up, its turn over.
+function banker.face_up(path)
+  if not shown(path) then return false end
+  local angles = find(path).localEulerAngles
+  local turn = (angles.y or angles[2]) % 360
+  return math.min(turn, 360 - turn) < 1
+end
+
+-- From the close of betting until every card of `cards` (paths) lies face up, frame by frame: the player's
+-- balance reads as it did in the last frame of betting, whatever the server already counts, so that it tells
+-- nothing before the cards do. Fails unless betting closed and the cards turned.
+function banker.expect_balance_waits_for(window, class, cards, seconds)
+  local balance = window .. "/MyChips/Count"
+  local before = text(balance)
+  wait_until(function()
+    if field(window, class, "betting") then
+      before = text(balance)
+      return false
+    end
+    return true
+  end, "betting closed", seconds or 30)
+  local closed = now()
+  local function turned()
+    for _, card in ipairs(cards) do
+      if not banker.face_up(card) then return false end
+    end
+    return true
+  end
+  while not turned() do
+    if text(balance) ~= before then
+      error(("%s reads %s, not %s, %.2f s after betting closed, before the cards have turned"):format(
+        balance, text(balance), before, now() - closed), 2)
+    end
+    if now() > closed + 15 then error("the cards never turned", 2) end
+    frames(1)
+  end
+end
+
 return banker

@@ -12,6 +12,8 @@ wait_for_text("CowBoy/Area1/Mine", "50.0")
 wait(2)
 banker.expect_chips_clear("CowBoy/Chips", { "CowBoy/Area*/Name", "CowBoy/Area*/Pays", "CowBoy/Area*/Total", "CowBoy/Area*/Mine" })
 shot "cards/cowboy/bets"
+-- The balance tells nothing before the bull's cards do.
+banker.expect_balance_waits_for("CowBoy", "CowBoyWindow", { "CowBoy/BullHand/Card#2" })
 wait_for("CowBoy/BullBadge", 30)
 wait(1.5)
 shot "cards/cowboy/reveal"

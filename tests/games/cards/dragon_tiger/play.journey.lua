@@ -36,6 +36,8 @@ expect(count "DragonTigerWindow/Chips/FlyChips" - chips, 2)
 banker.expect_chips_clear("DragonTigerWindow/Chips", { "DragonTigerWindow/Area*/Total", "DragonTigerWindow/Area*/Mine" })
 shot "cards/dragon_tiger/bets"
 
+-- The balance tells nothing before the tiger's card does.
+banker.expect_balance_waits_for("DragonTigerWindow", "DragonTigerWindow", { "DragonTigerWindow/Hand2/Card1" })
 steps.wait_for_settled()
 shot "cards/dragon_tiger/tie"
 -- The tie wins 80; the dragon's 50 and the tiger's 10 come back.

@@ -69,6 +69,8 @@ tap "Niuniu/Repeat"
 wait_until(function() return #sent(BET) > bets + 1 end, "the repeat", 5)
 expect(sent(BET)[#sent(BET)], { iContiueBet = true })
 wait_for_text("Niuniu/Area1/Mine", "5000", 5)
+-- The balance tells nothing before the last hand's cards do.
+banker.expect_balance_waits_for("Niuniu", "NiuniuWindow", { "Niuniu/Hand4/Card5" })
 steps.wait_for_balance()
 steps.expect_wallet()
 

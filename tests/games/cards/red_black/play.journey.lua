@@ -58,6 +58,8 @@ local round = sandbox.account {}.chips
 steps.bet(4, 2)
 steps.bet(5, 0)
 wait_for_text("HHDZ/Area0/Mine", "500.0")
+-- The balance tells nothing before red's cards do.
+banker.expect_balance_waits_for("HHDZ", "HHDZWindow", { "HHDZ/Hand2/Card3" })
 steps.wait_for_settled()
 shot "cards/red_black/lucky-straight"
 expect(sandbox.account {}.chips, round + 100000 + 1000000)

@@ -27,6 +27,8 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
   JoinAnswered();
   // The snapshot's figures are the server's: a round not yet settled is over.
   unsettled_.reset();
+  heldFigure_.reset();
+  resultDue_ = false;
   steps_.NewRound();
   ResetDesk();
   betting_ = room.betting;
@@ -57,6 +59,7 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
     const float left = static_cast<float>(room.secondsLeft);
     steps_.Do(std::max(0.0f, left - 1), [this] { Flash(tip_Stop); });
   }
+  if (betting_) ExpectResultAt(static_cast<float>(room.secondsLeft));
   if (!betting_) {
     // The settling banner lies across the areas: their hands and types are laid out once it has gone, so that
     // it covers none of them.

@@ -1,6 +1,7 @@
 #include "games/cards/common/banker/banker_table.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/services/audio_manager.h"
 #include "core/services/baccarat_util.h"
@@ -36,6 +37,11 @@ void BankerTable::OnStart(int seconds) {
 
 void BankerTable::BeginRound() {
   FinishRound();
+  // A figure held for a result that never came is the server's all the same.
+  if (TakeHeldFigure()) {
+    ShowMine(desk_.Mine());
+    ShowSeatChips(desk_.me());
+  }
   steps_.NewRound();
   ResetDesk();
   serverFigure_ = false;
@@ -57,6 +63,7 @@ void BankerTable::OpenBetting(float seconds) {
   // The stop banner flashes a second before betting closes.
   if (tip_Stop) tip_Stop->SetActive(false);
   steps_.Do(std::max(0.0f, seconds - 1), [this] { Flash(tip_Stop); });
+  ExpectResultAt(seconds);
   if (setup_.sounds.bettingOpens) AudioManager::Ins().play(setup_.sounds.bettingOpens);
 }
 
@@ -113,6 +120,7 @@ void BankerTable::CloseBetting() {
   FinishRound();
   steps_.NewRound();
   betting_ = false;
+  resultDue_ = false;
   desk_.CloseRound();
   seatsSettled_ = false;
   // The server's own figure after the round is what the balance ends on; until it comes, the table's sum.
@@ -255,9 +263,28 @@ std::pair<int64_t, int64_t> BankerTable::OwnOutcome(const banker::RoundResult& r
 
 // The server's figure, once it has come, holds; until then the stakes come back with the net.
 void BankerTable::SettleMine(int64_t staked, int64_t net) {
+  TakeHeldFigure();
   if (!serverFigure_) desk_.SetMine(banker::Settled(desk_.Mine(), staked, net));
   ShowMine(desk_.Mine());
   ShowSeatChips(desk_.me());
+}
+
+// The server may settle as its betting time runs out, and its figure for the player may come over another
+// connection before the result does: from a second before betting closes, it waits for the balance.
+void BankerTable::ExpectResultAt(float seconds) {
+  constexpr float kAhead = 1;
+  steps_.Do(std::max(0.0f, seconds - kAhead), [this] { resultDue_ = true; });
+}
+
+bool BankerTable::HoldsFigureFor(int player) const {
+  return player == desk_.me() && (resultDue_ || unsettled_);
+}
+
+bool BankerTable::TakeHeldFigure() {
+  if (!heldFigure_) return false;
+  serverFigure_ = true;
+  desk_.SetMine(*std::exchange(heldFigure_, std::nullopt));
+  return true;
 }
 
 void BankerTable::AddPoolWin(int64_t chips) {

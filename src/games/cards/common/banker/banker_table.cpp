@@ -94,17 +94,25 @@ void BankerTable::OnCreate() {
 void BankerTable::OnStart() { RequestJoinGame(); }
 
 void BankerTable::ShowUserData(const pb::CGameShortDataRes& data) {
-  const auto show = [&data](TableSeat* seat) {
+  const int64_t chips = data.stuserchips().ilongvalue();
+  // Once betting closes, the server's figure for the player is already the round's end: it waits for the
+  // balance, so that it tells nothing before the cards do.
+  const bool held = HoldsFigureFor(data.iuserid());
+  const auto show = [&data, chips, held](TableSeat* seat) {
     if (!seat || seat->userID() != data.iuserid() || data.iuserid() <= 0) return;
-    seat->SetChipsCount(data.stuserchips().ilongvalue());
+    if (!held) seat->SetChipsCount(chips);
     seat->UpdateBaseInfo(data.szuserhead(), data.szusername(), data.iachievementid(), data.iuserviplevel());
   };
   for (const Ref<TableSeat>& seat : players) show(seat.get());
   show(zhuangplayer.get());
-  if (desk_.IsSeated(data.iuserid())) desk_.Seat(data.iuserid(), data.stuserchips().ilongvalue());
+  if (held) {
+    heldFigure_ = chips;
+    return;
+  }
+  if (desk_.IsSeated(data.iuserid())) desk_.Seat(data.iuserid(), chips);
   if (data.iuserid() != desk_.me()) return;
   serverFigure_ = true;
-  desk_.SetMine(data.stuserchips().ilongvalue());
+  desk_.SetMine(chips);
   ShowMine(desk_.Mine());
 }
 

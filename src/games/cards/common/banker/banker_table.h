@@ -166,7 +166,8 @@ class BankerTable : public CardTable {
   void CloseBetting();
   // The seats' chips move, and the chips fly: the losers' to the dealer, his payout, the winners' home.
   void SettleChips(const banker::RoundResult& result);
-  // The player's own figure after the round, unless the server's came first.
+  // The player's own figure after the round: the server's, where it came while the result played out, else
+  // the table's sum.
   void SettleMine(int64_t staked, int64_t net);
   bool betting() const { return betting_; }
   // A hand's row: laid face up or down at once, dealt face down from the dealer, turned to its cards.
@@ -235,6 +236,11 @@ class BankerTable : public CardTable {
   void ResetDesk();
   // The last result's figures, when a new round comes before its balance showed them.
   void FinishRound();
+  // From shortly before betting closes until the balance, the server's figure for the player waits; it is
+  // taken at the balance (true if one waited).
+  void ExpectResultAt(float seconds);
+  bool HoldsFigureFor(int player) const;
+  bool TakeHeldFigure();
   void SettleSeats(const banker::RoundResult& result);
   void ReturnStakes(int area);
   void PayAreas(const banker::RoundResult& result, const std::vector<int>& won);
@@ -273,6 +279,8 @@ class BankerTable : public CardTable {
   // The round.
   bool serverFigure_ = false;                     // the server's own figure has come since the last result
   std::optional<banker::RoundResult> unsettled_;  // the last result, until its balance settles the figures
+  bool resultDue_ = false;                        // betting is about to close, and the result may come
+  std::optional<int64_t> heldFigure_;             // the server's figure for the player, held till the balance
   bool seatsSettled_ = false;
   std::array<std::vector<Vec3>, kHands> cardSlots_;  // where each card of each hand lies when dealt
   float dealtBy_ = 0;  // seconds from now until the cards being dealt have all landed

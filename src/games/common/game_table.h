@@ -8,12 +8,15 @@
 //   RequestJoinGame()     when the window shows or starts, on "game_connect_success" and on a return from
 //                         the background (its mediator listens for those);
 //   JoinAnswered()        from the handler of the join reply: the retries end;
+//   JoinRefused(code)     from the handler of a refused join: told once for the request that it answers,
+//                         while the retries go on;
 //   StopJoining()         when it leaves, or goes to the background.
 // A game may bind `settingRedPoint` in its template: `setTaskPoint` shows it while the lobby has something
 // new for the player (call it when the window shows and on "taskStateChange").
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "games/common/table_join.h"
 #include "ui/windows/base_window.h"
@@ -42,6 +45,8 @@ class GameTable : public BaseWindow {
  protected:
   virtual void SendJoinRequest() = 0;
   void JoinAnswered() { join_.Answered(); }
+  // Whether the refusal answered a join that waited; it is told then, and only logged otherwise.
+  bool JoinRefused(int code, std::string_view what);
   void StopJoining() { join_.Stop(); }
 
  private:

@@ -10,6 +10,7 @@ void TableJoin::Request() {
   answered_ = false;
   owner_.CancelCalls(kCheck);
   owner_.CallLater(kCheck, kRetrySeconds, [this] { Check(); });
+  ++waiting_;
   if (send_) send_();
 }
 
@@ -20,9 +21,19 @@ void TableJoin::Check() {
 
 void TableJoin::Answered() {
   answered_ = true;
+  waiting_ = 0;
   owner_.CancelCalls(kCheck);
 }
 
-void TableJoin::Stop() { owner_.CancelCalls(kCheck); }
+bool TableJoin::Refused() {
+  if (waiting_ == 0) return false;
+  --waiting_;
+  return true;
+}
+
+void TableJoin::Stop() {
+  waiting_ = 0;
+  owner_.CancelCalls(kCheck);
+}
 
 }  // namespace hall

@@ -4,6 +4,7 @@
 //   TableJoin join_{*this, [this] { SendJoin(); }};
 //   join_.Request();    on entering, on a reconnection, on a return from the background
 //   join_.Answered();   in the join reply's handler
+//   join_.Refused();    for a refusal: whether it answers a request that waits, and is to be told
 //   join_.Stop();       on leaving
 #pragma once
 
@@ -25,6 +26,9 @@ class TableJoin {
   // The check: asks again unless the server has answered since.
   void Check();
   void Answered();
+  // A refusal answers one request that waits (true), once: a second copy of it, or one that nothing asked
+  // for, finds none. The retries go on.
+  bool Refused();
   void Stop();
   // Since the last request.
   bool answered() const { return answered_; }
@@ -33,6 +37,7 @@ class TableJoin {
   Component& owner_;
   Action send_;
   bool answered_ = false;
+  int waiting_ = 0;  // requests sent and not yet answered
 };
 
 }  // namespace hall

@@ -22,7 +22,8 @@ void BlackJackProxy::RegisterRequests() { RegisterTableRequests(NAME, kRequests)
 void BlackJackProxy::Listen() {
   using enum MsgID;
   using Self = BlackJackProxy;
-  Handle(game(), MSGID_BLACKJACK_JOIN_RES, &Self::Checked<pb::Black_JoinRoomRes, JOINGAME_RES>);
+  // A refused join comes to the table, which tells it once, for the join that it answers.
+  Handle(game(), MSGID_BLACKJACK_JOIN_RES, &Self::Relay<pb::Black_JoinRoomRes, JOINGAME_RES>);
   Handle(game(), MSGID_BLACK_UPDATEPLAYER_RES, &Self::Checked<pb::Black_UpdatePlayer, UPDATEPLAYERS_RES>);
   Handle(game(), MSGID_BLACKJAC_READY_RES, &Self::Checked<pb::BlackJackReadyRes, GAMEREADY_RES>);
   Handle(game(), MSGID_BLACKJAC_STARTCHIPS_RES, &Self::Relay<pb::BlackJackStartChipsRes, STARTBETIN_RES>);

@@ -2,6 +2,7 @@
 #include "core/base/global_variable.h"
 #include "core/services/audio_manager.h"
 #include "games/cards/blackjack/chips.h"
+#include "games/cards/blackjack/roles.h"
 #include "games/cards/blackjack/seat.h"
 #include "games/cards/blackjack/table.h"
 #include "games/cards/blackjack/window.h"
@@ -32,6 +33,10 @@ void BlackJackWindow::ShowLimit() {
 
 void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
   if (!res) return;
+  if (res->iresultid() != kResultSuccess) {
+    JoinRefused(res->iresultid(), BlackJackNoti::JOINGAME_RES);
+    return;
+  }
   JoinAnswered();
   ForgetAwaited();
   CancelCalls();

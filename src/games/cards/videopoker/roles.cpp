@@ -33,10 +33,10 @@ void VideoPokerProxy::Listen() {
   Handle(game(), MsgID::MSGID_VP_BET_RES, &Self::Relay<pb::VP_ChipsRes, RECIEVEBETS_RES>);
 }
 
+// A refused join comes to the machine too, which tells it once, for the join that it answers.
 void VideoPokerProxy::RefreshRoomData(Received<pb::VP_JoinRes> reply) {
   if (!reply) return Log::Warn("{}: no message", ENTERGAME_SUCCESS);
-  if (!Accepted(reply->iresultid(), ENTERGAME_SUCCESS)) return;
-  Log::Info("joined video poker in state {}", reply->igamestate());
+  if (reply->iresultid() == kResultSuccess) Log::Info("joined video poker in state {}", reply->igamestate());
   facade().SendNotification(ENTERGAME_SUCCESS, Value(reply));
 }
 

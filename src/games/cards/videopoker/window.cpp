@@ -234,6 +234,10 @@ void VideoPokerWindow::SetVariablePicture(const std::string& name) {
 
 void VideoPokerWindow::ShowVPbaseinfo(const pb::VP_JoinRes* res) {
   if (!res) return;
+  if (res->iresultid() != kResultSuccess) {
+    JoinRefused(res->iresultid(), ENTERGAME_SUCCESS);
+    return;
+  }
   JoinAnswered();
   if (!res->has_stplayer()) return;
   CancelCalls();

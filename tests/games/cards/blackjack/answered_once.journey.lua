@@ -1,6 +1,6 @@
 -- Blackjack takes each answer once: an own bet's answer or a drawn card that nothing asked for changes
 -- nothing, and with every answer sent twice a bet, a hit, a double, an insurance and the round's result come
--- out as the server's, and each refusal is told once.
+-- out as the server's, and each refusal, a join's too, is told once.
 local steps = require "games.cards.blackjack.steps"
 local card = steps.card
 
@@ -74,6 +74,14 @@ steps.act("Stand", steps.STAND)
 steps.wait_for_result()
 expect(steps.chips_of_the_sandbox(), start + 10000 - 5000)
 steps.expect_chips_on_screen()
+
+-- A join refused after a cut is told once; the join asks again and the table comes back.
+reply_next("MSGID_BLACKJACK_JOIN_REQ", "MSGID_BLACKJACK_JOIN_RES", { iResultId = 10001 })
+local joins = #sent "MSGID_BLACKJACK_JOIN_REQ"
+cut "BlackJack"
+wait_until(function() return #sent "MSGID_BLACKJACK_JOIN_REQ" > joins end, "the join", 15)
+expect({ toasts_told("That did not work.", 2.5), #logged "refused: 10001" }, { 1, 1 })
+wait_for("BlackJack/Seat0/Name", 10)
 answer_normally()
 tap "BlackJack/Return"
 wait_for_scene "Lobby_Scene"

@@ -1,6 +1,6 @@
 -- The machine takes each answer once: a bet's reply that no bet asked for deals nothing and takes no chips, and
 -- with every answer sent twice a hand, its draw, a double won and the collect come out as the server's, and a
--- refusal is told once.
+-- refusal, a join's too, is told once.
 local steps = require "games.cards.videopoker.steps"
 local face = steps.face
 
@@ -48,4 +48,14 @@ steps.deal(1)
 wait(1)
 expect(text "Ground/MyChips/Count", steps.shown_chips(start - 10000))
 expect(steps.chips_of_the_sandbox(), start - 10000)
+
+-- A join refused after a cut is told once; the join asks again and the machine comes back as it was.
+reply_next("MSGID_VP_JOIN_REQ", "MSGID_VP_JOIN_RES", { iResultId = 10001 })
+local joins, refusals = #sent "MSGID_VP_JOIN_REQ", #logged "refused: 10001"
+cut "VideoPoker"
+wait_until(function() return #sent "MSGID_VP_JOIN_REQ" > joins end, "the join", 15)
+expect({ toasts_told("That did not work.", 2.5), #logged "refused: 10001" - refusals }, { 1, 1 })
+wait_until(function() return #sent "MSGID_VP_JOIN_REQ" > joins + 1 end, "the join again", 5)
+wait_for_text_containing("Videopoker/Tips", "then draw", 5)
+expect(text "Ground/MyChips/Count", steps.shown_chips(steps.chips_of_the_sandbox()))
 answer_normally()

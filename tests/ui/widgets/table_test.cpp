@@ -4,11 +4,14 @@
 #include "core/services/audio_item.h"
 #include "core/services/audio_manager.h"
 #include "engine/platform/preferences.h"
+#include "engine/text/text_layout.h"
+#include "engine/widgets/label.h"
 #include "resources/tables/room_rows.pb.h"
 #include "tests/support/widget_stage.h"
 #include "ui/chips/chips.h"
 #include "ui/chips/fly_chips.h"
 #include "ui/chips/stack_chips.h"
+#include "ui/labels/bubble_words.h"
 #include "ui/table/countdown.h"
 #include "ui/table/dealer.h"
 #include "ui/table/niu_poker.h"
@@ -224,6 +227,35 @@ TEST_F(TableWidgets, AnEarlierSpeechHidesALaterOne) {
   EXPECT_EQ(dealer.talkcontent->text(), "456");
   RunFor(0.2f);
   EXPECT_FALSE(dealer.talkframe->object().activeSelf());
+}
+
+// A bubble's words never leave a character alone with its stop on their last line: where the width would,
+// they draw in so that the last line takes more, or where they cannot, widen to a line fewer.
+TEST_F(TableWidgets, ABubblesLastLineKeepsCompany) {
+  auto& label = Add<Label>(root);
+  label.SetFontSize(20);
+  const auto lastLine = [&label](std::string_view text, float width) {
+    TextLayout layout;
+    label.SetWidth(width);
+    label.Measure(text, true, layout);
+    const TextLine& last = layout.Lines().back();
+    return std::pair(
+        layout.Lines().size(),
+        layout.Text().characters.substr(last.firstCharacter, last.endCharacter - last.firstCharacter));
+  };
+  const std::string_view closed = "停止下注，开牌。";
+  ASSERT_EQ(lastLine(closed, 142), std::pair(size_t{2}, std::u32string(U"牌。")));
+  // Room to draw in: as many lines, the last with more of the words.
+  const float balanced = BubbleWordsWidth(label, closed, true, 142, 60, 142);
+  EXPECT_EQ(lastLine(closed, balanced), std::pair(size_t{2}, std::u32string(U"开牌。")));
+  // None: a line fewer, as far as the widest allows.
+  const float wider = BubbleWordsWidth(label, closed, true, 142, 142, 300);
+  EXPECT_EQ(lastLine(closed, wider).first, 1u);
+  EXPECT_LE(wider, 162);
+  EXPECT_EQ(BubbleWordsWidth(label, closed, true, 142, 142, 150), 142);
+  // Words that keep company, and one line, stay as they are.
+  EXPECT_EQ(BubbleWordsWidth(label, "Bets are closed. Here come the hands.", true, 200, 60, 400), 200);
+  EXPECT_EQ(BubbleWordsWidth(label, "开牌。", true, 142, 60, 300), 142);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/base/offer.h"
 #include "engine/animation/tween_components.h"
 #include "engine/widgets/label.h"
+#include "ui/labels/bubble_words.h"
 
 namespace hall {
 namespace {
@@ -11,6 +12,7 @@ constexpr float kFadeInSeconds = 0.4f;
 constexpr float kShownSeconds = 3;
 constexpr float kFadeOutSeconds = 0.3f;
 constexpr float kGoneAfterSeconds = 0.5f;
+constexpr float kNarrowestShare = 0.5f;  // of the bubble's width, to which its words may draw in
 
 }  // namespace
 
@@ -29,6 +31,9 @@ void BaccaretChatItem::Show(const std::string& str) {
   (chatGo ? *chatGo : object()).SetActive(true);
   if (!tweenAlpha) tweenAlpha = object().GetOrAddComponent<AlphaTween>();
   Fade(0, 1, kFadeInSeconds);
+  // The words break with company on their last line, within the bubble's own width.
+  if (wrapWidth_ <= 0) wrapWidth_ = lab->width();
+  lab->SetWidth(BubbleWordsWidth(*lab, str, false, wrapWidth_, wrapWidth_ * kNarrowestShare, wrapWidth_));
   lab->SetLiteral(str);
   CallLater("Hide", kShownSeconds, [this] { Hide(); });
 }

@@ -26,6 +26,8 @@ class BaccaretChatItem : public Component {
 
  private:
   void Fade(float from, float to, float seconds);
+
+  float wrapWidth_ = 0;  // the label's own width, which its words may draw in from
 };
 
 }  // namespace hall

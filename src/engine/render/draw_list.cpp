@@ -178,6 +178,8 @@ void DrawList::PatchChildren(const Object& object, const Inherited& state, uint3
   uint32_t next = first;
   uint32_t copyFirst = 0, copyEnd = 0;  // what is still to be taken
   for (std::span children = object.children(); !children.empty(); children = children.subspan(1)) {
+    // Of most children only whether they are active is read, a miss each: asked for ahead.
+    if (children.size() > kPrefetchDistance) children[kPrefetchDistance]->PrefetchPlace();
     const Object& child = *children.front();
     if (!child.activeSelf()) continue;
     const Mark mark = MarkOf(child);
@@ -277,7 +279,12 @@ void DrawList::Refade() {
   // Views, which noting a mark leaves in place.
   const std::span<Fade> fades(found_.fades);
   const std::span<const Visual* const> visuals(found_.fadeVisuals);
+  // The visuals lie all over the heap, each a miss of its own: asked for well ahead, so that many come at
+  // once.
+  constexpr size_t kAhead = 4 * kPrefetchDistance;
   for (Fade& fade : fades) {
+    if (const size_t ahead = fade.firstVisual + kAhead; ahead < visuals.size() && visuals[ahead])
+      visuals[ahead]->PrefetchAlpha();
     float alpha = fade.parent == kNoFade ? 1 : fades[fade.parent].alpha;
     for (const Visual* visual : visuals.subspan(fade.firstVisual, fade.visualCount))
       alpha = visual ? alpha * std::clamp(visual->alpha(), 0.0f, 1.0f) : 0;

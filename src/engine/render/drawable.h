@@ -29,6 +29,8 @@ class Visual : public Component {
   }
   // Counts the changes to any visual's alpha.
   static uint64_t AlphaRevision() { return alphaRevision_.load(std::memory_order_relaxed); }
+  // Asks for the line that alpha() reads.
+  void PrefetchAlpha() const { __builtin_prefetch(&alpha_); }
   int depth() const { return depth_; }
   void SetDepth(int depth) {
     if (std::exchange(depth_, depth) != depth) Object::ShapeChanged(object_);

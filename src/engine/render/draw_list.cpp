@@ -554,6 +554,10 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         if (keeping) Prefetch(&keptAt[ranked[ahead].kept], sizeof(Kept));
         if (const Kept& next = keptAt[ranked[nearer].kept]; keeping && ranked[nearer].painted) {
           next.run.plainAxes ? next.object->PrefetchPlace() : next.object->PrefetchTransform();
+          // Its kept vertices and indices lie where it was first kept rather than in the order's.
+          Prefetch(ranking.keptPlaces.data() + next.firstVertex, 64);
+          Prefetch(ranking.keptVertices.data() + next.firstVertex, 2 * 64);
+          Prefetch(ranking.keptIndices.data() + next.firstIndex);
           // From its start to its plans' revision, which lies within two lines of it.
           const auto* start = reinterpret_cast<const char*>(later);
           const auto* last = reinterpret_cast<const char*>(&later->plans_.revision + 1) - 1;

@@ -106,7 +106,7 @@ void ParticleSystem::Advance(float seconds) {
     if (kept != particle) *kept = *particle;
     ++kept;
   }
-  particles_.erase(kept, particles_.end());
+  particles_.erase(kept);
   if (emitting_) EmitDue(seconds);
 }
 
@@ -127,6 +127,14 @@ void ParticleSystem::EmitDue(float seconds) {
   if (time_ < round) return;
   time_ = std::fmod(time_, round);
   burstDue_ = emitting_ = loop;
+}
+
+void ParticleSystem::Particles::Grow() {
+  const uint32_t room = 2 * room_;
+  auto more = std::make_unique_for_overwrite<Particle[]>(room);
+  std::copy(begin(), end(), more.get());
+  more_ = std::move(more);
+  room_ = room;
 }
 
 ParticleSystem::Particle ParticleSystem::NewParticle() {

@@ -2,7 +2,9 @@
 // is a range from which each particle draws its own value.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -80,6 +82,39 @@ class ParticleSystem : public Drawable {
     float age, life, size, scale, rotation, spin, tumble;
     Vec2 axis;  // its heading while it does not spin, nor turn along its motion
   };
+  // In the order of their births. The first few lie within the system itself (a net's bubbles are four), so
+  // that a frame finds them among the system's own lines rather than through one more pointer; beyond
+  // those, all of them lie on the heap. Clearing keeps the room.
+  class Particles {
+   public:
+    Particles() = default;
+    Particles(const Particles&) = delete;
+    Particles& operator=(const Particles&) = delete;
+
+    Particle* begin() { return more_ ? more_.get() : within_.data(); }
+    Particle* end() { return begin() + count_; }
+    const Particle* begin() const { return more_ ? more_.get() : within_.data(); }
+    const Particle* end() const { return begin() + count_; }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    void clear() { count_ = 0; }
+    void push_back(const Particle& particle) {
+      if (count_ == room_) Grow();
+      begin()[count_++] = particle;
+    }
+    // Lets go of those from `first` on.
+    void erase(const Particle* first) { count_ = static_cast<uint32_t>(first - begin()); }
+
+   private:
+    static constexpr uint32_t kWithin = 4;
+
+    void Grow();
+
+    std::unique_ptr<Particle[]> more_;
+    uint32_t count_ = 0;
+    uint32_t room_ = kWithin;
+    std::array<Particle, kWithin> within_;
+  };
 
   void Start();
   void Advance(float seconds);
@@ -116,13 +151,13 @@ class ParticleSystem : public Drawable {
   void PlaceAll(Vertex* quads) const;
   float Between(Vec2 range);
 
-  std::vector<Particle> particles_;
   bool emitting_ = false;
   bool burstDue_ = false;
   float time_ = 0;  // in the round; negative during the delay
   float owed_ = 0;  // the fraction of a particle that the rate has earned
   uint32_t chance_ = 0;
   uint32_t scene_ = 0;  // the scene in which `chance_` was seeded
+  Particles particles_;
 };
 
 }  // namespace hall

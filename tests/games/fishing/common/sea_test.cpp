@@ -145,6 +145,17 @@ TEST_F(SeaTest, AFreeBulletHitsAllThatItTouchesInOrderOfArrival) {
   EXPECT_FALSE(bullet);
 }
 
+TEST_F(SeaTest, ABulletShowsWhereItsFlightHasBroughtItAndHowItHeads) {
+  const Ref<SeaBullet> bullet = Fire({100, 600});
+  EXPECT_EQ(bullet->position(), Vec2(100, 600));
+  Play(0.1f);
+  EXPECT_NEAR(bullet->position().y, 700, 20);
+  EXPECT_EQ(bullet->heading(), kUp);
+  Play(0.2f);
+  EXPECT_NEAR(bullet->position().y, 600, 20) << "back from the top edge";
+  EXPECT_EQ(bullet->heading(), -kUp);
+}
+
 TEST_F(SeaTest, ALockedBulletLeadsItsFishAndPassesOthers) {
   Spawn(1, "movePoints { x: 500 y: 700 } movePoints { x: 1500 y: 700 } moveSpeed: 200");
   Spawn(2, kAcross);

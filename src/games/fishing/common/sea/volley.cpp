@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+
+#include "engine/base/prefetch.h"
 
 namespace hall {
 namespace {
@@ -11,6 +14,8 @@ namespace {
 constexpr float kBurstDistance = 200;
 constexpr Rect kPlane{0, 0, kSeaSize.x, kSeaSize.y};
 constexpr float kLongestCountedFlight = 20;
+// What a step reads of a flight: its place, its heading and its times.
+constexpr size_t kFlightBytes = 2 * 64;
 
 // Where the fish will be when the bullet has come as far as it is now; else where it is; unless out of sight.
 std::optional<Vec2> AimPoint(const Shot& shot, const SeaFish& fish) {
@@ -36,19 +41,24 @@ void SeaBullet::Launch(const SeaFish* locked) {
     action_ = std::make_shared<CFActionBulletMove>(shot_.start, shot_.angle, shot_.speed);
   }
   action_->Start();
+  Note();
 }
 
 void SeaBullet::Advance(float dt) {
-  // The end of an aimed flight replaces the action from inside its own step.
-  const std::shared_ptr<CFActionInterval> stepping = action_;
-  stepping->Step(dt);
+  // The end of an aimed flight replaces the action from inside its own step, and keeps it until then.
+  action_->Step(dt);
+  replaced_ = nullptr;
   age_ += dt;
+  Note();
 }
 
 void SeaBullet::CancelLockFish() {
   if (status_ != CFBulletStatus::MOVE) return;
   lockFishGID_ = kNoFish;
-  action_ = std::make_shared<CFActionBulletMove>(position(), heading(), shot_.speed);
+  // From where the flight stands, which an arrival reads in the middle of its step.
+  replaced_ = std::exchange(
+      action_, std::make_shared<CFActionBulletMove>(action_->position, action_->angle, shot_.speed));
+  Note();
 }
 
 bool SeaBullet::HasReachedItsFish() const {
@@ -63,10 +73,18 @@ SeaBullet& Volley::Fire(const Shot& shot, float lateness) {
 }
 
 void Volley::Update(float dt) {
+  // The bullets lie apart from one another, and each flight apart from its bullet: the first sweep asks for
+  // the bullets ahead, and the second, which finds them near, for their flights.
+  const size_t count = bullets_.size();
   float widest = 0;
-  for (const auto& bullet : bullets_) widest = std::max(widest, bullet->shot_.boundRadius);
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kPrefetchDistance < count) Prefetch(bullets_[i + kPrefetchDistance].get(), sizeof(SeaBullet));
+    widest = std::max(widest, bullets_[i]->shot_.boundRadius);
+  }
   grid_.Lay(sea_.fishes(), widest);
-  for (auto& bullet : bullets_) {
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kPrefetchDistance < count) Prefetch(bullets_[i + kPrefetchDistance]->action_.get(), kFlightBytes);
+    std::unique_ptr<SeaBullet>& bullet = bullets_[i];
     if (bullet->status_ == CFBulletStatus::DESTROY) {
       retired.Emit(*bullet);
       bullet = nullptr;

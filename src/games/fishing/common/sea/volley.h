@@ -37,8 +37,8 @@ class SeaBullet : public Traveller {
   const Shot& shot() const { return shot_; }
   CFBulletStatus status() const { return status_; }
   int64_t lockFishGID() const { return lockFishGID_; }
-  Vec2 position() const { return action_->position; }
-  float heading() const { return action_->angle; }
+  Vec2 position() const { return position_; }
+  float heading() const { return heading_; }
   // The fish that it hit last, while that is in the sea.
   SeaFish* fireFish() const { return fireFish_; }
   bool IsFlying() const { return status_ == CFBulletStatus::MOVE || status_ == CFBulletStatus::CONTINEMOVE; }
@@ -54,12 +54,23 @@ class SeaBullet : public Traveller {
   void Launch(const SeaFish* locked);
   void Advance(float dt);
   bool HasReachedItsFish() const;
+  // Takes where its flight has brought it.
+  void Note() {
+    position_ = action_->position;
+    heading_ = action_->angle;
+  }
 
+  // Where its flight has brought it, in its first line beside its state, so that what shows it and what
+  // tests it against the fish need not go on to the flight.
+  Vec2 position_{0};
+  float heading_ = 0;
+  CFBulletStatus status_ = CFBulletStatus::MOVE;
   Shot shot_;
   int64_t lockFishGID_;
   float age_ = 0;
-  CFBulletStatus status_ = CFBulletStatus::MOVE;
   Ref<SeaFish> fireFish_;
+  // The flight that an arrival put aside in the middle of its own step, until the step is over.
+  std::shared_ptr<CFActionInterval> replaced_;
 };
 
 class Volley {

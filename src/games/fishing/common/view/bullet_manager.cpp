@@ -112,8 +112,16 @@ void CFBulletMgr::Update(float dt) {
   volley_.Update(dt);
   if (std::exchange(retiredSome_, false))
     std::erase_if(shown_, [](const auto& shown) { return !shown.bullet; });
+  // Placing one reads its bullet's first line and moves its mesh, which lie apart.
   for (size_t i = 0, count = shown_.size(); i < count; ++i) {
-    if (i + kPrefetchDistance < count) Prefetch(shown_[i + kPrefetchDistance].bullet, sizeof(SeaBullet));
+    if (i + kPrefetchDistance < count) {
+      const CatchFishBullet& later = shown_[i + kPrefetchDistance];
+      Prefetch(later.bullet);
+      if (const Object* const mesh = later.mesh.get()) {
+        mesh->PrefetchPlace();
+        Prefetch(&mesh->localEulerAngles());
+      }
+    }
     Place(shown_[i]);
   }
 }

@@ -35,93 +35,92 @@ CFActionFunc2::CFActionFunc2(std::function<void(float, int)> callback)
         if (callback) callback(playSpeed, tag());
       }) {}
 
-// Two parts and the seam between them. Longer sequences nest these in their first part.
+float CFActionSequence::Seam::Measure() {
+  const float duration = parts[0]->duration + parts[1]->duration;
+  split = duration > 0 ? parts[0]->duration / duration : 1;
+  return duration;
+}
+
+void CFActionSequence::Seam::Stop() const {
+  for (const Part& part : parts) part->Stop();
+}
+
+CFActionFinitTime& CFActionSequence::Seam::Update(float t) {
+  const bool second = t >= split;
+  CFActionFinitTime& part = *parts[second ? 1 : 0];
+  if (second && !current) Enter(*parts[0]);
+  if (&part != current) Enter(part);
+  const float share = second ? 1 - split : split;
+  part.Update(share > 0 ? (second ? t - split : t) / share : 1);
+  return part;
+}
+
+Vec2 CFActionSequence::Seam::FishMoveTo(float ahead, Vec2 otherwise) const {
+  const auto* path = dynamic_cast<const CFActionInterval*>(current);
+  return path ? path->FishMoveTo(subElapsed + ahead) : otherwise;
+}
+
+void CFActionSequence::Seam::Enter(CFActionFinitTime& part) {
+  if (current) {
+    current->Update(1);
+    current->Stop();
+  }
+  current = &part;
+  subElapsed = 0;
+  part.Start();
+}
+
+// A seam of a longer sequence, nested in the first part of the next. Only the sequence is stepped.
 class CFActionSequence::CFSequence : public CFActionInterval {
  public:
-  CFSequence(Part first, Part second) : CFActionInterval(0), parts_{std::move(first), std::move(second)} {
-    Measure();
-    CopyOutputs(*parts_[0]);
+  CFSequence(Part first, Part second) : CFActionInterval(0), seam_(std::move(first), std::move(second)) {
+    duration = seam_.Measure();
+    CopyOutputs(*seam_.parts[0]);
   }
 
   void Start() override {
     elapsed = 0;
-    current_ = nullptr;
-    Measure();
+    seam_.current = nullptr;
+    duration = seam_.Measure();
   }
-
-  void Stop() override {
-    for (const Part& part : parts_) part->Stop();
-  }
-
-  void Step(float dt) override {
-    elapsed += playSpeed * dt;
-    subElapsed_ += playSpeed * dt;
-  }
-
-  void Update(float t) override {
-    const bool second = t >= split_;
-    CFActionFinitTime& part = *parts_[second ? 1 : 0];
-    if (second && !current_) Enter(*parts_[0]);
-    if (&part != current_) Enter(part);
-    const float share = second ? 1 - split_ : split_;
-    part.Update(share > 0 ? (second ? t - split_ : t) / share : 1);
-    CopyOutputs(part);
-  }
-
-  // Parts are never stepped, so each predicts from its own beginning.
-  Vec2 FishMoveTo(float ahead) const override {
-    const auto* path = dynamic_cast<const CFActionInterval*>(current_);
-    return path ? path->FishMoveTo(subElapsed_ + ahead) : position;
-  }
+  void Stop() override { seam_.Stop(); }
+  void Update(float t) override { CopyOutputs(seam_.Update(t)); }
+  Vec2 FishMoveTo(float ahead) const override { return seam_.FishMoveTo(ahead, position); }
 
  private:
-  void Measure() {
-    duration = parts_[0]->duration + parts_[1]->duration;
-    split_ = duration > 0 ? parts_[0]->duration / duration : 1;
-  }
-
-  void Enter(CFActionFinitTime& part) {
-    if (current_) {
-      current_->Update(1);
-      current_->Stop();
-    }
-    current_ = &part;
-    subElapsed_ = 0;
-    CopyOutputs(part);
-    part.Start();
-  }
-
-  std::array<Part, 2> parts_;
-  CFActionFinitTime* current_ = nullptr;
-  float split_ = 0;
-  float subElapsed_ = 0;
+  Seam seam_;
 };
 
-CFActionSequence::CFActionSequence(const std::vector<Part>& actions) : CFActionInterval(0) {
+// The first parts of a longer sequence, nested, with the last.
+CFActionSequence::Seam CFActionSequence::LastSeam(const std::vector<Part>& actions) {
   const auto end = std::ranges::find(actions, nullptr);
   if (end - actions.begin() < 2) throw std::invalid_argument("a sequence needs two actions");
-  sequence_ = std::make_shared<CFSequence>(actions[0], actions[1]);
-  for (auto next = actions.begin() + 2; next != end; ++next) {
-    sequence_ = std::make_shared<CFSequence>(sequence_, *next);
-  }
-  duration = sequence_->duration;
-  CopyOutputs(*sequence_);
+  Part first = actions[0];
+  for (auto next = actions.begin() + 1; next + 1 != end; ++next)
+    first = std::make_shared<CFSequence>(first, *next);
+  return {first, *(end - 1)};
 }
 
+CFActionSequence::CFActionSequence(const std::vector<Part>& actions)
+    : CFActionInterval(0), seam_(LastSeam(actions)) {
+  duration = seam_.Measure();
+  CopyOutputs(*seam_.parts[0]);
+}
+
+// The seam's own measure is taken again, as a nested one's is when it starts; the whole keeps its
+// duration.
 void CFActionSequence::Start() {
   elapsed = 0;
-  sequence_->Start();
+  seam_.current = nullptr;
+  seam_.Measure();
 }
 
 void CFActionSequence::Step(float dt) {
-  sequence_->Step(dt);
+  seam_.subElapsed += dt;
   CFActionInterval::Step(dt);
 }
 
-void CFActionSequence::Update(float t) {
-  sequence_->Update(t);
-  CopyOutputs(*sequence_);
-}
+void CFActionSequence::Update(float t) { CopyOutputs(seam_.Update(t)); }
 
 void CFActionRepeatForever::Step(float dt) {
   action_->Step(dt);

@@ -114,15 +114,39 @@ class CFActionSequence : public CFActionInterval {
   explicit CFActionSequence(const std::vector<Part>& actions);
 
   void Start() override;
-  void Stop() override { sequence_->Stop(); }
+  void Stop() override { seam_.Stop(); }
   void Step(float dt) override;
   void Update(float t) override;
-  Vec2 FishMoveTo(float ahead) const override { return sequence_->FishMoveTo(ahead); }
+  Vec2 FishMoveTo(float ahead) const override { return seam_.FishMoveTo(ahead, position); }
 
  private:
   class CFSequence;
 
-  std::shared_ptr<CFActionInterval> sequence_;
+  // Two parts and the point where the first gives way to the second. A longer sequence nests more of them
+  // in its first part; its last seam lies in the sequence itself, so that a step of one of two parts, such
+  // as a fish's wait and its path, reaches the part with one hop fewer.
+  struct Seam {
+    Seam(Part first, Part second) : parts{std::move(first), std::move(second)} {}
+
+    // The parts' whole duration, and where the second begins in it.
+    float Measure();
+    void Stop() const;
+    // Shows the whole's progress `t` on the part that it falls in, and returns that part.
+    CFActionFinitTime& Update(float t);
+    // Parts are never stepped, so each predicts from its own beginning.
+    Vec2 FishMoveTo(float ahead, Vec2 otherwise) const;
+
+    std::array<Part, 2> parts;
+    CFActionFinitTime* current = nullptr;
+    float split = 0;
+    float subElapsed = 0;
+
+   private:
+    void Enter(CFActionFinitTime& part);
+  };
+  static Seam LastSeam(const std::vector<Part>& actions);
+
+  Seam seam_;
 };
 
 class CFActionRepeatForever : public CFAction {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/packed_heap.h"
 #include "games/fishing/common/actions/effects.h"
 #include "resources/tables/fishing_columns.h"
 #include "resources/tables/fishing_rows.pb.h"
@@ -42,13 +43,19 @@ FishPath CreateAction(int kind, float delay, std::span<const Vec2> points, float
 }
 
 SeaFish::SeaFish(int64_t gid, int tag, const rows::FishRow& row, FishPath path)
-    : gid_(gid),
-      tag_(tag),
-      row_(row),
+    : tag_(tag),
       boundRadius_(BoundRadius(row)),
       boundCount_(row.iboundcount()),
-      leftToRight_(path.leftToRight) {
+      leftToRight_(path.leftToRight),
+      gid_(gid),
+      row_(row) {
   SetAction(std::move(path.action));
+}
+
+void* SeaFish::operator new(std::size_t size) { return PackedHeap::TakeLinesForScene(size); }
+
+void SeaFish::operator delete(void* memory, std::size_t size) noexcept {
+  PackedHeap::GiveLinesForScene(memory, size);
 }
 
 int SeaFish::kind() const { return row_.ikind(); }

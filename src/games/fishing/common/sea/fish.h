@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/base/prefetch.h"
 #include "games/fishing/common/actions/paths.h"
 #include "resources/tables/rows.h"
 
@@ -30,7 +31,7 @@ namespace SeaSpeed {
 inline constexpr float kBoss = 12, kTide = 10, kEventOver = -1;
 }
 
-enum class CFFishStatus { MOVE, DEAD, DESTROY };
+enum class CFFishStatus : uint8_t { MOVE, DEAD, DESTROY };
 
 struct FishPath {
   std::shared_ptr<CFActionInterval> action;
@@ -45,6 +46,11 @@ class SeaFish : public Traveller {
   // The row must outlive the fish.
   SeaFish(int64_t gid, int tag, const rows::FishRow& row, FishPath path);
 
+  // A sea's frame goes through all of its fish, often more than the caches hold beside the rest of the
+  // frame: each fish begins a line of the objects' heap, and what the frame reads of it lies in that line.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+
   int64_t gid() const { return gid_; }
   int getTag() const { return tag_; }
   const rows::FishRow& data() const { return row_; }
@@ -58,6 +64,10 @@ class SeaFish : public Traveller {
   // These keep their last values when the action is dropped.
   Vec2 position() const { return position_; }
   float heading() const { return heading_; }
+
+  // For a walk over many fish, which asks for each fish some turns ahead: what a step reads of its action,
+  // as much as a sequence holds.
+  void PrefetchAction() const { Prefetch(action_.get(), sizeof(CFActionSequence)); }
 
   void SetAction(std::shared_ptr<CFActionInterval> action);
   void StopAction() { action_ = nullptr; }
@@ -83,25 +93,27 @@ class SeaFish : public Traveller {
   void Hold(std::optional<Vec2> gatherAt, float seconds);
   bool held() const { return held_; }
 
-  bool pause = false;
   // How long it stays after its death.
   float deathSeconds = 0;
+  bool pause = false;
 
  private:
   void FollowAction();
 
-  int64_t gid_;
-  int tag_;
-  const rows::FishRow& row_;
-  float boundRadius_;
-  int boundCount_;
-  bool leftToRight_;
-  bool alive_ = true;
-  bool drawn_ = false;
-  bool held_ = false;
+  // After the action that its base holds, what each frame reads: stepping it, laying the sea's grid and
+  // showing it. The rest lies in the next line.
   CFFishStatus status_ = CFFishStatus::MOVE;
+  bool held_ = false;
+  bool drawn_ = false;
+  int tag_;
   Vec2 position_{0};
   float heading_ = 0;
+  float boundRadius_;
+  int boundCount_;
+  bool alive_ = true;
+  bool leftToRight_;
+  int64_t gid_;
+  const rows::FishRow& row_;
 };
 
 }  // namespace hall

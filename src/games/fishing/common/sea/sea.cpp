@@ -100,7 +100,11 @@ void Sea::StartSpawnFishArray4(const pb::CatchFish_SpawnFishRes& reply, float la
 void Sea::DoUpdate(float dt) {
   std::erase_if(waiting_, [dt](Waiting& member) { return (member.seconds += dt) > kLongestWait; });
   std::vector<SeaFish*> finished;
-  for (const auto& fish : fishes_) {
+  // Each fish leads to its action: the fish is asked for some turns ahead, and its action half as far.
+  for (size_t i = 0; i < fishes_.size(); ++i) {
+    if (i + kPrefetchDistance < fishes_.size()) Prefetch(fishes_[i + kPrefetchDistance].get());
+    if (i + kPrefetchDistance / 2 < fishes_.size()) fishes_[i + kPrefetchDistance / 2]->PrefetchAction();
+    const auto& fish = fishes_[i];
     if (fish->IsFinished()) {
       finished.push_back(fish.get());
     } else if (fish->UpdateFish(dt)) {

@@ -14,14 +14,17 @@
 namespace hall {
 namespace {
 
-// Notes which fish each view follows in a frame.
+// Notes which fish each view follows in a frame, by the fish that the frame hands it: the one it shows.
 class Follower : public FishView {
  public:
-  static inline std::map<const Follower*, std::vector<int64_t>>* followed = nullptr;
+  static inline std::map<const Follower*, std::vector<int64_t>>* seen = nullptr;
 
  protected:
   void OnEntered() override {}
-  void Follow(float) override { (*followed)[this].push_back(fish()->gid()); }
+  void Follow(float) override {
+    EXPECT_EQ(&followed(), fish());
+    (*seen)[this].push_back(followed().gid());
+  }
   void OnHit() override {}
   void OnDead(int) override {}
   void setAnimSpeed(float) override {}
@@ -36,7 +39,7 @@ class Followers : public FishManager {
 class FishManagerTest : public UiStage {
  protected:
   FishManagerTest() {
-    Follower::followed = &followed;
+    Follower::seen = &followed;
     RowList rows;
     std::shared_ptr<pb::Message> parsed = NewRow(*FindTable("ZodoZaVedFishTable"));
     ParseText("keyId: 0 iKind: 1", *parsed);
@@ -45,7 +48,7 @@ class FishManagerTest : public UiStage {
     setup.fishes = &fishes;
     manager.Init(setup);
   }
-  ~FishManagerTest() override { Follower::followed = nullptr; }
+  ~FishManagerTest() override { Follower::seen = nullptr; }
 
   void Spawn(int64_t gid) {
     auto record = ParseText<pb::CatchFish_SpawnFish>(

@@ -2,6 +2,7 @@
 
 #include "engine/base/prefetch.h"
 #include "engine/base/type.h"
+#include "engine/scene/object.h"
 #include "protocol/games/fishing.pb.h"
 #include "resources/tables/fishing_rows.pb.h"
 
@@ -25,11 +26,20 @@ void FishManager::SpawnFish(const pb::CatchFish_SpawnFish& record) {
   sea_->SpawnFish(record, NetworkLateness());
 }
 
+// A view leads to its object and its fish, which are asked for half as far ahead as the view. Following
+// reads the object's place and angles, which lie in its second and third lines.
 void FishManager::DoUpdate(float dt) {
   sea_->DoUpdate(dt);
   for (size_t i = 0; i < shown_.size();) {
-    if (i + kPrefetchDistance < shown_.size())
-      Prefetch(shown_[i + kPrefetchDistance].get(), sizeof(FishView));
+    if (i + kPrefetchDistance < shown_.size()) Prefetch(shown_[i + kPrefetchDistance], viewBytes_);
+    if (i + kPrefetchDistance / 2 < shown_.size()) {
+      if (const FishView* later = shown_[i + kPrefetchDistance / 2]) {
+        const Object& object = later->object();
+        object.PrefetchPlace();
+        Prefetch(&object.localEulerAngles());
+        Prefetch(later->followed_);
+      }
+    }
     if (FishView* const view = shown_[i]) {
       view->Follow(dt);
       ++i;
@@ -41,10 +51,19 @@ void FishManager::DoUpdate(float dt) {
 
 void FishManager::TakeOut(size_t place) {
   if (place + 1 < shown_.size()) {
-    shown_[place] = std::move(shown_.back());
+    shown_[place] = shown_.back();
     if (shown_[place]) shown_[place]->shownAt_ = place;
   }
   shown_.pop_back();
+}
+
+void FishManager::Forget(const FishView& view) {
+  if (view.shownAt_ < shown_.size() && shown_[view.shownAt_] == &view) shown_[view.shownAt_] = nullptr;
+}
+
+// A manager that goes first has let go of its views with its sea.
+FishView::~FishView() {
+  if (FishManager* manager = shownBy_) manager->Forget(*this);
 }
 
 void FishManager::ShowHit(const SeaFish& fish) {
@@ -74,8 +93,10 @@ void FishManager::OnEntered(SeaFish& fish) {
   FishView& view = TakeView(fish.data().iid());
   views_[fish.gid()] = view;
   view.shownAt_ = shown_.size();
-  shown_.emplace_back(view);
+  shown_.push_back(&view);
+  view.shownBy_ = *this;
   view.fish_ = fish;
+  view.followed_ = &fish;
   view.object().SetName(fmt::format("{}_{}", fish.data().szname(), fish.gid()));
   view.object().SetActive(true);
   view.OnEntered();
@@ -92,9 +113,10 @@ void FishManager::OnRetired(SeaFish& fish) {
   FishView* view = ViewOf(fish);
   views_.erase(fish.gid());
   if (!view) return;
-  if (view->shownAt_ < shown_.size() && shown_[view->shownAt_].get() == view) TakeOut(view->shownAt_);
+  if (view->shownAt_ < shown_.size() && shown_[view->shownAt_] == view) TakeOut(view->shownAt_);
   view->OnRetired();
   view->fish_ = nullptr;
+  view->followed_ = nullptr;
   view->object().SetActive(false);
   pools_[fish.data().iid()].push_back(view);
 }

@@ -14,8 +14,12 @@
 namespace hall {
 
 // Shows one fish after another, all of one id.
+class FishManager;
+
 class FishView : public Component {
  public:
+  ~FishView() override;
+
   // Null while it is pooled.
   SeaFish* fish() const { return fish_; }
 
@@ -23,6 +27,9 @@ class FishView : public Component {
 
  protected:
   friend class FishManager;
+
+  // The fish that the frame shows, for Follow: the manager lets go of it before the sea does.
+  SeaFish& followed() const { return *followed_; }
 
   virtual void OnEntered() = 0;
   // Every frame, after the fish has moved.
@@ -37,6 +44,8 @@ class FishView : public Component {
 
  private:
   Ref<SeaFish> fish_;
+  SeaFish* followed_ = nullptr;
+  Ref<FishManager> shownBy_;
   size_t shownAt_ = 0;  // its place among the manager's views that follow a fish
 };
 
@@ -61,19 +70,27 @@ class FishManager : public Component {
  protected:
   virtual FishView& AddView(Object& holder) = 0;
 
+  // How much of each view Follow reads, from its start: the frame's sweep asks for that much ahead.
+  size_t viewBytes_ = sizeof(FishView);
+
  private:
+  friend class FishView;
+
   FishView& TakeView(int fishId);
   void OnEntered(SeaFish& fish);
   void OnHurried(SeaFish& fish, float playSpeed);
   void OnRetired(SeaFish& fish);
   // The last of `shown_` takes that place.
   void TakeOut(size_t place);
+  // For a view that is destroyed while it shows a fish.
+  void Forget(const FishView& view);
 
   const FishingSetup* setup_ = nullptr;
   std::optional<Sea> sea_;
   std::unordered_map<int64_t, Ref<FishView>> views_;
-  // The same views side by side, in no order, for the frame to go through them in one sweep.
-  std::vector<Ref<FishView>> shown_;
+  // The same views side by side, in no order, for the frame to go through them in one sweep. A view that
+  // is destroyed leaves a null here (`Forget`), so that the sweep reads no reference's cell.
+  std::vector<FishView*> shown_;
   std::map<int, std::deque<Ref<FishView>>> pools_;
 };
 

@@ -30,6 +30,8 @@ constexpr int kSurfaceDepth = 1000;
 
 }  // namespace
 
+ModelFishManager::ModelFishManager() { viewBytes_ = sizeof(ModelFishView); }
+
 float ModelFishManager::setFishForword(const rows::FishRow& row, float thickness) {
   const auto nearest = static_cast<float>(row.iminforword());
   const float range = std::max(1.0f, static_cast<float>(row.imaxforword()) + 1 - nearest);
@@ -82,7 +84,7 @@ void ModelFishView::StartSwimming() {
 }
 
 void ModelFishView::Follow(float dt) {
-  if (const SeaFish& shown = *fish(); shown.getAction() && TurnsWithPath()) {
+  if (const SeaFish& shown = followed(); shown.getAction() && TurnsWithPath()) {
     ShowOnSea(object(), shown.position(), shown.heading(), angle_);
   } else if (shown.getAction()) {
     ShowOnSea(object(), shown.position(), 0);

@@ -14,6 +14,8 @@ class Drawable;
 
 class ModelFishManager : public FishManager {
  public:
+  ModelFishManager();
+
   // The depth for the next fish of that row, so that those of a kind lie one behind the other.
   float setFishForword(const rows::FishRow& row, float thickness);
 

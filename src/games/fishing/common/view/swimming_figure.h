@@ -38,16 +38,19 @@ class SwimmingFigure : public Drawable {
   // Writes the positions of the figure's vertices and then its shadow's, as `built_` says.
   void Place(Vertex* figure);
 
+  // What a frame reads to tell that the figure has swum on, and then to place its vertices, lies together
+  // and right after the drawable's own fields, which the frame's painting asks for ahead: the phase beside
+  // what it was built at, then the rest of the strip and what it was built of. The shadow's material,
+  // which only a Build reads, comes last.
   float phase_ = 0;
+  Shape built_;
+  PicturePtr builtPicture_;  // held, so that no other can take its address
+  Color32 builtColor_;
   int columns_ = 6;
   float waves_ = 0.6f;  // Along its length.
   float sway_ = 0;      // How far the tail swings to each side.
   float flap_ = 0;      // The share by which its breadth swells and shrinks, as wings do.
   Vec2 shadowOffset_{0};
-  Material shadow_;
-  PicturePtr builtPicture_;  // held, so that no other can take its address
-  Color32 builtColor_;
-  Shape built_;
   // From one column to the next the wave's angle moves on by the same step, whose cosine and sine are kept
   // for the waves and columns that they were worked out for.
   struct WaveStep {
@@ -56,6 +59,7 @@ class SwimmingFigure : public Drawable {
     Vec2 turn{1, 0};
   };
   WaveStep step_;
+  Material shadow_;
 };
 
 }  // namespace hall

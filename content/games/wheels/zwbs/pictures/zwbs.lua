@@ -96,9 +96,11 @@ picture("ring_band", { size = BAND,
 picture("iamges/Icon0", "noto:monkey-face@180")
 picture("iamges/Icon1", "noto:crossed-swords@180")
 picture("iamges/Icon2", "noto:cloud-with-lightning@180")
+-- The battle's swords fill their picture: the figure's drawing holds a second pair beyond its own box, which
+-- room around it would show, cut at the picture's edge.
 picture("iamges/Battle_001", { size = { 220, 220 },
   svg.circle { radius = 104, fill = svg.radial { "#ff9a3d99", "#ff3a1a00" } },
-  svg.figure { "crossed-swords", at = { 110, 110 }, size = 150, glow = "#ffd25a" } })
+  svg.figure { "crossed-swords", at = { 110, 110 }, size = 204, glow = "#ffd25a" } })
 
 -- The strip: the specials above, by their sum; below, the pattern's own mark.
 for _, sum in ipairs { 0, 4, 9, 13, 14, 18, 23, 27 } do

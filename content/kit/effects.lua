@@ -75,6 +75,18 @@ kit.CoinShower = particles("CoinShower", 600, function(width, _, count)
            tumble = { 300, 700 }, fadeOut = 0.15 }
 end)
 
+-- Coins that rain once from the node down through a band `size` wide and high below it, and no further.
+kit.CoinRain = particles("CoinRain", { 640, 200 }, function(width, height, count)
+  local speed, gravity, coin = 160, 400, 64
+  -- Long enough for the fastest coin to fall the band's height, less its own half.
+  local fall = math.max(0, height - coin / 2)
+  local life = (math.sqrt(speed * speed + 2 * gravity * fall) - speed) / gravity
+  return { picture = "noto:coin@64", loop = false, duration = 1.4, rate = (count or 60) / 1.4, area = { width, 0 },
+           direction = 270, spread = 20, speed = { speed * 0.4, speed }, gravity = { 0, -gravity },
+           life = { life * 0.7, life }, size = { coin * 0.6, coin }, rotation = { 0, 360 }, tumble = { 300, 700 },
+           fadeOut = 0.15 }
+end)
+
 -- Paper that drifts down through an area.
 kit.Confetti = particles("Confetti", { 1334, 750 }, function(width, height, count)
   return { picture = "kit/confetti", area = { width, height }, prewarm = true, rate = count or 50, direction = 270,

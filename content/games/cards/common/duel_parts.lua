@@ -221,10 +221,12 @@ function duel.Table(spec)
     node { name = "Start", bind = "startRoundFx", at = { 0, 20 }, active = false, kit.PopIn {},
       kit.Burst { size = 320 },
       image(spec, "vs", { name = "Versus", size = 180 }) },
-    node { name = "WinAnimation", bind = "winAni", at = { 0, 100 }, active = false, kit.PopIn {},
-      kit.Rays { size = 320, alpha = 0.5 },
-      kit.Text { text("YOU WIN!", "赢了！"), name = "Won", style = "display", fontSize = 56, width = 500 } },
-    node { name = "BigWin", bind = "bigwinFX", active = false, kit.CoinShower { size = { 900, 500 } } },
+    -- The win shows between the hands and the big win's coins rise over them, so that the areas that won stay
+    -- in view.
+    node { name = "WinAnimation", bind = "winAni", at = { 0, 212 }, active = false, kit.PopIn {},
+      kit.Rays { size = 200, alpha = 0.5 },
+      kit.Text { text("YOU WIN!", "赢了！"), name = "Won", style = "display", fontSize = 44, width = 220 } },
+    node { name = "BigWin", bind = "bigwinFX", active = false, node { at = { 0, 340 }, kit.CoinRain { size = { 640, 230 } } } },
     image(spec, "tip_start", { name = "StartBanner", bind = "tip_Start", size = { 700, 110 }, at = { -1200, 20 } }),
     image(spec, "tip_over", { name = "OverBanner", bind = "tip_overing", size = { 700, 110 }, at = { -1200, 20 } }),
     kit.BottomBar { height = 112, theme = spec.bar },

@@ -214,4 +214,40 @@ function banker.expect_balance_waits_for(window, class, cards, seconds)
   end
 end
 
+-- From when the first of `shows` (paths below `window`: a round's win, its big win) shows, for `seconds`, frame by
+-- frame: none of their coins lies on the words of an area of the table, and no part of them (`parts`, paths below
+-- them) meets an area, so that the areas that won stay in view. Fails unless one showed.
+function banker.expect_win_clear_of_areas(window, shows, parts, seconds)
+  wait_until(function()
+    for _, show in ipairs(shows) do
+      if shown(window .. "/" .. show) then return true end
+    end
+  end, "the win", 30)
+  local deadline = now() + (seconds or 3)
+  repeat
+    for _, show in ipairs(shows) do
+      local root = shown(window .. "/" .. show) and find(window .. "/" .. show)
+      if root then
+        for _, area in ipairs(find_all(window .. "/Area*")) do
+          local covered = driver.words_under_sparks(root, area)
+          if #covered > 0 then
+            error(("the coins of %s lie on %s"):format(show, table.concat(covered, "; ")), 2)
+          end
+          local box = layout_box(window, find(driver.path_of(area) .. "/Felt") or area)
+          for _, part in ipairs(parts) do
+            for _, object in ipairs(find_all(window .. "/" .. show .. "/" .. part)) do
+              local other = layout_box(window, object)
+              if boxes_meet(other, box) then
+                error(("%s %s meets %s %s"):format(driver.path_of(object), describe(other), driver.path_of(area),
+                      describe(box)), 2)
+              end
+            end
+          end
+        end
+      end
+    end
+    frames(1)
+  until now() >= deadline
+end
+
 return banker

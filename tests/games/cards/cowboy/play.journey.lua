@@ -17,6 +17,8 @@ banker.expect_balance_waits_for("CowBoy", "CowBoyWindow", { "CowBoy/BullHand/Car
 wait_for("CowBoy/BullBadge", 30)
 wait(1.5)
 shot "cards/cowboy/reveal"
+-- The big win shows above the areas, which stay in view.
+banker.expect_win_clear_of_areas("CowBoy", { "BigWin" }, { "Words", "Rays", "Glow" }, 2)
 steps.wait_for_balance()
 shot "cards/cowboy/settled"
 -- 50 on the cowboy pays 50, 10 on the pair of aces pays 1,000, 10 on two pairs is lost.

@@ -60,7 +60,12 @@ steps.bet(5, 0)
 wait_for_text("HHDZ/Area0/Mine", "500.0")
 -- The balance tells nothing before red's cards do.
 banker.expect_balance_waits_for("HHDZ", "HHDZWindow", { "HHDZ/Hand2/Card3" })
-steps.wait_for_settled()
+-- The win and the big win of the lucky area show above the areas, which stay in view.
+wait_for("HHDZ/WinAnimation", 30)
+wait(0.4)
+shot "cards/red_black/you-win"
+banker.expect_win_clear_of_areas("HHDZ", { "WinAnimation", "BigWin" }, { "Won", "Rays" }, 1.6)
+wait(0.5)
 shot "cards/red_black/lucky-straight"
 expect(sandbox.account {}.chips, round + 100000 + 1000000)
 steps.expect_wallet()

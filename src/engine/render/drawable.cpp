@@ -43,6 +43,7 @@ void Drawable::PrefetchParts() const {
   object().PrefetchTransform();
   Prefetch(geometry_.vertices.data(), 4 * sizeof(Vertex));
   Prefetch(geometry_.indices.data(), 6 * sizeof(uint32_t));
+  PrefetchFrameReads();
 }
 
 Color32 Drawable::VertexColor() const { return Color32::From({rgb_.x, rgb_.y, rgb_.z, 1}); }

@@ -20,15 +20,10 @@ class ParticleSystem : public Drawable {
   };
 
   bool playOnEnable = true;
-  bool loop = true;
   bool prewarm = false;  // starts as if it had already run for a particle's life
   float delay = 0;
-  float duration = 1;  // of one round of emission
-  float playbackSpeed = 1;
-  float rate = 20;  // particles a second
-  int burst = 0;    // particles at the start of each round
+  int burst = 0;  // particles at the start of each round
   int maxParticles = 300;
-  bool worldSpace = false;  // particles stay behind when the object moves
 
   Source source = Source::Box;
   Vec2 area{0};
@@ -40,17 +35,25 @@ class ParticleSystem : public Drawable {
   Vec2 speed{100, 100};
   Vec2 size{32, 32};  // the width; the height follows the picture
   Vec2 rotation{0, 0};
-  Vec2 spin{0, 0};    // degrees a second
-  Vec2 tumble{0, 0};  // degrees a second about its own upright, as a coin turns
-  Vec2 gravity{0};
-  float drag = 0;  // the share of its speed lost in a second, roughly
-  bool alongMotion = false;
+  Vec2 spin{0, 0};            // degrees a second
+  Vec2 tumble{0, 0};          // degrees a second about its own upright, as a coin turns
+  std::vector<Color> colors;  // each particle takes one of them
 
-  std::vector<Color> colors;   // each particle takes one of them
+  // What a frame reads of the system lies from here to the end, with its particles.
+  bool loop = true;
+  bool worldSpace = false;  // particles stay behind when the object moves
+  bool alongMotion = false;
+  float duration = 1;  // of one round of emission
+  float playbackSpeed = 1;
+  float rate = 20;  // particles a second
+  Vec2 gravity{0};
+  float drag = 0;              // the share of its speed lost in a second, roughly
   Color endColor{1, 1, 1, 1};  // multiplied in more and more over its life
   float endScale = 1;
   float fadeIn = 0;  // shares of its life
   float fadeOut = 0.3f;
+
+  ParticleSystem() { ReadsInFrame(&loop, &particles_ + 1); }
 
   // These act on the systems on and below this object. Play starts a new round and keeps living particles;
   // Stop lets them die out.

@@ -10,6 +10,14 @@ namespace hall {
 // What was drawn of it may be held by address.
 Component::~Component() { Object::ShapeChanged(); }
 
+void Component::ReadsInFrame(const void* first, const void* end) {
+  const auto offset = [this](const void* field) {
+    return static_cast<uint16_t>(static_cast<const char*>(field) - reinterpret_cast<const char*>(this));
+  };
+  frameReadsFirst_ = offset(first);
+  frameReadsEnd_ = offset(end);
+}
+
 void* Component::operator new(std::size_t size) { return PackedHeap::TakeForScene(size); }
 
 void* Component::operator new(std::size_t size, std::align_val_t alignment) {

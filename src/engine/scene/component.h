@@ -16,6 +16,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/fwd.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/registry.h"
 #include "engine/scene/object.h"
 #include "engine/time/routine.h"
@@ -82,6 +83,15 @@ class Component : public Tracked {
   virtual void OnApplicationFocus(bool focused) {}
   virtual void OnApplicationQuit() {}
 
+  // For a type whose own fields lie beyond the first lines, which the world's steps and the frame's
+  // painting ask for ahead (as a drawable's do): names the fields from `first` up to `end` as what its
+  // frame reads of it, to be asked for along with those.
+  void ReadsInFrame(const void* first, const void* end);
+  void PrefetchFrameReads() const {
+    if (frameReadsEnd_ != 0)
+      Prefetch(reinterpret_cast<const char*>(this) + frameReadsFirst_, frameReadsEnd_ - frameReadsFirst_);
+  }
+
  private:
   friend class Object;
   friend class TreeBuilder;
@@ -103,6 +113,7 @@ class Component : public Tracked {
   bool running_ = false;
   bool finished_ = false;
   bool hasRoutines_ = false;
+  uint16_t frameReadsFirst_ = 0, frameReadsEnd_ = 0;  // in bytes from its start; 0 for none
 };
 
 }  // namespace hall

@@ -153,8 +153,10 @@ void World::RunStep(Phase phase) {
     if (i + 2 * kPrefetchDistance < count) Prefetch(stepping.data()[i + 2 * kPrefetchDistance], 2 * 64);
     // Most steps read or move their object: where it lies, once the component's lines have come.
     if (i + kPrefetchDistance < count) {
-      if (const Component* const later = stepping.data()[i + kPrefetchDistance])
+      if (const Component* const later = stepping.data()[i + kPrefetchDistance]) {
         later->object_->PrefetchPlace();
+        later->PrefetchFrameReads();
+      }
     }
     if (Component* const component = stepping.data()[i]) component->Run(call);
   }

@@ -36,6 +36,7 @@ void SeaBullet::Launch(const SeaFish* locked) {
     arrival->position = locked->position();
     arrival->angle = heading;
     action_ = std::make_shared<CFActionSequence>(std::vector<CFActionSequence::Part>{flight, arrival});
+    aimedFlight_ = flight.get();
   } else {
     if (locked) lockFishGID_ = kNoFish;
     action_ = std::make_shared<CFActionBulletMove>(shot_.start, shot_.angle, shot_.speed);
@@ -55,6 +56,7 @@ void SeaBullet::Advance(float dt) {
 void SeaBullet::CancelLockFish() {
   if (status_ != CFBulletStatus::MOVE) return;
   lockFishGID_ = kNoFish;
+  aimedFlight_ = nullptr;
   // From where the flight stands, which an arrival reads in the middle of its step.
   replaced_ = std::exchange(
       action_, std::make_shared<CFActionBulletMove>(action_->position, action_->angle, shot_.speed));
@@ -83,7 +85,11 @@ void Volley::Update(float dt) {
   }
   grid_.Lay(sea_.fishes(), widest);
   for (size_t i = 0; i < count; ++i) {
-    if (i + kPrefetchDistance < count) Prefetch(bullets_[i + kPrefetchDistance]->action_.get(), kFlightBytes);
+    if (i + kPrefetchDistance < count) {
+      const SeaBullet& later = *bullets_[i + kPrefetchDistance];
+      Prefetch(later.action_.get(), kFlightBytes);
+      Prefetch(later.aimedFlight_, kFlightBytes);
+    }
     std::unique_ptr<SeaBullet>& bullet = bullets_[i];
     if (bullet->status_ == CFBulletStatus::DESTROY) {
       retired.Emit(*bullet);

@@ -69,6 +69,9 @@ class SeaBullet : public Traveller {
   int64_t lockFishGID_;
   float age_ = 0;
   Ref<SeaFish> fireFish_;
+  // The first part of an aimed flight, which the flight reaches through another: only to ask for its memory
+  // ahead, while the bullet flies at its locked fish.
+  const CFActionInterval* aimedFlight_ = nullptr;
   // The flight that an arrival put aside in the middle of its own step, until the step is over.
   std::shared_ptr<CFActionInterval> replaced_;
 };

@@ -58,14 +58,17 @@ void RankingButton::OnLateUpdate() {
   const Widget* board = object().GetComponent<Widget>();
   if (!board || board->size().y == laidOutFor_) return;
   laidOutFor_ = board->size().y;
+  // The places grow with the board as far as their contents look well, and stay together under the heading,
+  // as the rows of a list do; a taller board leaves its spare room at its foot.
   const float slot = (laidOutFor_ - kHeadingRoom - kFootRoom) / 3;
   const float height = std::clamp(slot - kPlaceGap, kLowestPlace, kHighestPlace);
+  const float step = std::min(slot, height + kPlaceGap);
   const Ref<RankUserInfo>* places[] = {&firstPlayer, &secondPlayer, &thirdPlayer};
   for (size_t place = 0; place < std::size(places); ++place) {
     const Ref<RankUserInfo>& info = *places[place];
     if (!info) continue;
     info->object().SetLocalXY(
-        {0, laidOutFor_ / 2 - kHeadingRoom - slot * (static_cast<float>(place) + 0.5f)});
+        {0, laidOutFor_ / 2 - kHeadingRoom - step * (static_cast<float>(place) + 0.5f)});
     if (Widget* box = info->object().GetComponent<Widget>()) box->SetSize({box->size().x, height});
   }
 }

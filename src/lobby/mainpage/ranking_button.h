@@ -42,7 +42,7 @@ class RankingButton : public Component {
 
  protected:
   void OnStart() override;
-  // Spreads the places over the board's height, which a tall screen makes greater.
+  // Lays the places out for the board's height, which a tall screen makes greater.
   void OnLateUpdate() override;
 
  private:

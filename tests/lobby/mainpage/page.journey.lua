@@ -120,6 +120,10 @@ for _, shape in ipairs { { 1024, 768, tiles = 770, board = 462 }, { 1600, 720, t
   assert(touchable "MainPage/Shop" and touchable "MainPage/Ranking" and touchable "MainPage/Wheel")
   expect(math.floor(height "MainPage/Games"), shape.tiles)
   expect(math.floor(height "MainPage/Ranking"), shape.board)
+  -- Its places stay together under the heading however tall it grows.
+  local first, second = layout_box("MainPage/Ranking", find "MainPage/Ranking/Place1"),
+      layout_box("MainPage/Ranking", find "MainPage/Ranking/Place2")
+  expect(math.floor(first[2] - second[4] + 0.5), 4)
   shot(("mainpage/page-%dx%d"):format(shape[1], shape[2]))
 end
 -- The bottom bar's stars twinkle clear of its words, on the widest screen and the narrowest.

@@ -36,6 +36,7 @@ for index, heading in ipairs(find_all "UnlimitWindow/MyPlayers/Heading*") do
          { index, field("UnlimitWindow/MyPlayers/Heading1", "Label", "printedSize")[2] })
 end
 look "agent-players"
+local pager = screen_extent "UnlimitWindow/MyPlayers/Pager"
 local child = text "UnlimitWindow/Player2/Id"
 type_into("UnlimitWindow/Search", "12345")
 tap "UnlimitWindow/Find"
@@ -59,6 +60,8 @@ wait_for_gone "ShareDialog"
 tab(3)
 wait_for "UnlimitWindow/Performance/Day1"
 expect(text "UnlimitWindow/Performance/Pager/Page", "1/2")
+-- The pager keeps still as the tabs change.
+expect(screen_extent "UnlimitWindow/Performance/Pager", pager)
 tab(4)
 wait_for_text("UnlimitWindow/Commission/Day1/State", "Pending")
 expect(text "UnlimitWindow/Commission/Day2/State", "Paid")
@@ -84,6 +87,7 @@ wait_for_text("UnlimitWindow/CashOut1/Money", "10,800")
 expect(text "UnlimitWindow/CashOut1/Account", tostring(me.id))
 expect(sandbox.account {}.chips, me.chips + 10800 * 1000)
 look "agent-cash-outs"
+expect(screen_extent "UnlimitWindow/CashOuts/Pager", pager)
 sparks_cover_no_words("UnlimitWindow/Glow", "UnlimitWindow")
 tap "UnlimitWindow/Close"
 steps.main_page_agrees()

@@ -45,8 +45,10 @@ local function day_rows(bind, top, with_money)
   end)
 end
 
-local function pager(name, page, previous, next, at)
-  return kit.Pager { name = name, width = 260, at = at,
+-- Every tab's pager stands in one place, under the longest of their lists, so that it keeps still as the tabs change.
+local PAGER_AT = { 0, -238 }
+local function pager(name, page, previous, next)
+  return kit.Pager { name = name, width = 260, at = PAGER_AT,
     parts = { Previous = { tap = previous }, Next = { tap = next }, Page = page } }
 end
 
@@ -75,7 +77,7 @@ local players = node { name = "MyPlayers", bind = "panle_Page[]", active = false
     text("ID", "ID"), text("Name", "昵称"), text("Team flow", "团队流水"), text("Own flow", "直属流水"),
     text("Team", "团队"), text("Players", "直属"), text("Share", "分成"), text("Kind", "类型") },
   each(7, function(i) return player_row("Player" .. i, "playerItems[]"):set { at = { 0, 150 - (i - 1) * 52 } } end),
-  pager("Pager", "txt_playerCurPage", "OnPlayerLastPage", "OnPlayerNextPage", { 0, -238 }),
+  pager("Pager", "txt_playerCurPage", "OnPlayerLastPage", "OnPlayerNextPage"),
   kit.Dialog { name = "Found", bind = "selectMyPlayerData", active = false, dim = true, size = { 940, 300 }, title = "",
     close = { tap = "CloseSearch" },
     player_row("FoundPlayer", "searchedPlayer"):set { at = { 0, 20 } },
@@ -89,7 +91,7 @@ local performance = node { name = "Performance", bind = "panle_Page[]", active =
   kit.Header { width = 840, columns = { 2, 2, 2 }, at = { 0, 156 },
     text("Day", "日期"), text("Team flow", "团队流水"), text("Own flow", "个人流水") },
   day_rows("yejiItems[]", 114, false),
-  pager("Pager", "txt_yejiCurPage", "OnYejiLastPage", "OnYejiNextPage", { 0, -200 }) }
+  pager("Pager", "txt_yejiCurPage", "OnYejiLastPage", "OnYejiNextPage") }
 
 local commission = node { name = "Commission", bind = "panle_Page[]", active = false,
   kit.Header { width = 840, columns = { 2, 1.5, 1.5, 1.5, 1.5, 1.2 }, at = { 0, 200 },
@@ -116,7 +118,7 @@ local cash_outs = node { name = "CashOuts", bind = "panle_Page[]", active = fals
   kit.Button { text("Cash out", "申请提现"), name = "Apply", tap = "OnApplyExchange", size = { 200, 56 }, at = { 0, 130 } },
   kit.Header { width = 840, columns = { 1.6, 1, 1.4, 1.4, 1.6 }, at = { 0, 80 },
     text("Time", "时间"), text("To", "方式"), text("Amount", "金额"), text("Order", "订单号"), text("Account", "账户") },
-  cash_out_rows, pager("Pager", "txt_curPage", "OnLastPage", "OnNextPage", { 0, -200 }) }
+  cash_out_rows, pager("Pager", "txt_curPage", "OnLastPage", "OnNextPage") }
 
 local help = node { name = "Help", bind = "panle_Page[]", active = false,
   kit.Icon { "handshake", size = 120, at = { 0, 140 } },

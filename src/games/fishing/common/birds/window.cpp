@@ -1,11 +1,14 @@
 #include "games/fishing/common/birds/window.h"
 
+#include <algorithm>
+
 #include "core/base/global_variable.h"
 #include "core/services/audio_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/base/type.h"
+#include "engine/time/time.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"
@@ -33,6 +36,9 @@ constexpr float kBannerSeconds = 4, kBannerRollAt = 0.58f, kBannerRollSeconds = 
 constexpr float kBannerFoldAt = 3.75f, kBannerFoldSeconds = 0.25f;
 constexpr int64_t kLargestShown = 999'999'999'999;
 constexpr float kRainbowSeconds = 4;
+// How long an egg's glow and a catch's burst shine (their templates' fades), and how far about the bird.
+constexpr float kEggGlowSeconds = 0.8f, kEggGlowReach = 96;
+constexpr float kBurstSeconds = 0.9f, kBurstReach = 120;
 
 }  // namespace
 
@@ -87,7 +93,8 @@ void BirdWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips,
   if (multiple >= flock.rainbowFrom) ShowRainbow();
   if (!boss || !shakes || flock.bossBurst) {
     if (shakes) game().ShakeCamera();
-    if (!calm && multiple >= flock.effectFrom) PlayMultipleEffect(place, shakes ? 1 : flock.smallEffectScale);
+    if (!calm && multiple >= flock.effectFrom && TakeLight(bursts_, place, kBurstSeconds, kBurstReach))
+      PlayMultipleEffect(place, shakes ? 1 : flock.smallEffectScale);
     LayEgg(shakes || flock.smallEgg.empty() ? flock.egg : flock.smallEgg, place, seat);
   }
   if (!flock.catchSound.empty()) AudioManager::Ins().play(flock.catchSound);
@@ -124,14 +131,26 @@ void BirdWindow::ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips,
 void BirdWindow::LayEgg(std::string_view egg, Vec2 place, const BirdSeat& seat) {
   const Vec2 stop = ToWindow(seat.screenPos());
   const Ref<Object> layer = &catchLayer().object();
+  const bool lit = TakeLight(eggGlows_, place, kEggGlowSeconds, kEggGlowReach);
   KResourceManager::Instanse().LoadFromBundle(*this, std::string(egg), controller().setup().bundle,
-                                              [layer, place, stop](Object* prototype) {
+                                              [layer, place, stop, lit](Object* prototype) {
                                                 if (!prototype || !layer) return;
                                                 Object& egg = prototype->Clone(layer);
+                                                if (Object* glow = egg.Find("Glow"); glow && !lit)
+                                                  glow->SetActive(false);
                                                 egg.SetActive(true);
                                                 if (auto* effect = egg.GetComponent<BirdEggEffect>())
                                                   effect->SetData(place, stop);
                                               });
+}
+
+bool BirdWindow::TakeLight(std::vector<Light>& lights, Vec2 place, float seconds, float reach) {
+  const float now = Time::Now();
+  std::erase_if(lights, [now, seconds](const Light& light) { return now - light.since >= seconds; });
+  const bool near = std::ranges::any_of(
+      lights, [place, reach](const Light& light) { return glm::distance(light.place, place) < reach; });
+  if (!near) lights.push_back({place, now});
+  return !near;
 }
 
 void BirdWindow::PlayBirdSound(const SeaFish& fish, float multiple) const {

@@ -3,6 +3,8 @@
 // of a very large own catch.
 #pragma once
 
+#include <vector>
+
 #include "games/fishing/common/lineage/window.h"
 
 namespace hall {
@@ -30,6 +32,16 @@ class BirdWindow : public LineageWindow {
   virtual void ShowCatchOf(const SeaFish& fish, BirdSeat& seat, int64_t chips, float multiple,
                            int specialType);
   void LayEgg(std::string_view egg, Vec2 place, const BirdSeat& seat);
+  // A catch's lights add to what is under them. Of the birds of one net, caught together and close by, only
+  // one lights its burst and its egg's glow for a stretch of the screen, so that a net full of birds shines
+  // as one catch does rather than adding up to a white block.
+  struct Light {
+    Vec2 place;
+    float since;
+  };
+  // Whether a light at `place` now shines: not where another of `lights` still shines within `reach`, which
+  // have `seconds` each. Takes the place if so.
+  static bool TakeLight(std::vector<Light>& lights, Vec2 place, float seconds, float reach);
   Object* PlayMultipleEffect(Vec2 place, float scale);
 
  private:
@@ -39,6 +51,7 @@ class BirdWindow : public LineageWindow {
 
   Ref<Object> qianxiAnim_, hengcaiAnim_, flicker_, caiHong_;
   Ref<Label> hengcaiTxt_;
+  std::vector<Light> eggGlows_, bursts_;  // those that still shine
 };
 
 }  // namespace hall

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/base/prefetch.h"
 #include "engine/base/type.h"
 
 namespace hall {
@@ -66,6 +67,9 @@ void SwimmingFigure::Place(Vertex* figure) {
     const float angle = kFullTurn * shape.waves * share;
     step_ = {.waves = shape.waves, .columns = shape.columns, .turn = {std::cos(angle), std::sin(angle)}};
   }
+  // The strip's vertices and its shadow's span some lines that are written one after the other: all are
+  // asked for at once, so that their misses overlap.
+  Prefetch(figure, 4 * pairs * sizeof(Vertex));
   const Vec2 turn = step_.turn;
   Vec2 wave{std::cos(kFullTurn * shape.phase), std::sin(kFullTurn * shape.phase)};
   // Along the strip the sway grows from the head's share to the whole at the tail, and the breadth swells

@@ -6,7 +6,9 @@
 //                     { from = "Hit", to = "Swim", fade = 0.1 } } }
 #pragma once
 
+#include <compare>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,7 @@ struct StateCondition {
   Test test = Test::Equal;
   float value = 0;
 
+  auto operator<=>(const StateCondition&) const = default;
   static void Describe(Type<StateCondition>& type);
 };
 
@@ -46,22 +49,26 @@ struct StateTransition {
   bool atEnd = false;  // Not before the clip has played through once.
   float fade = 0;      // In seconds.
 
+  auto operator<=>(const StateTransition&) const = default;
   static void Describe(Type<StateTransition>& type);
 };
 
 class Animator : public ClipPlayer {
  public:
-  std::vector<StateTransition> transitions;
+  // They do not change once given: every animator given the same list shares one copy of it, as all the
+  // fish of a kind do, so that it stays in the cache.
+  const std::vector<StateTransition>& transitions() const;
+  void SetTransitions(std::vector<StateTransition> transitions);
 
   // Parameters need no declaration, and are forgotten when the object is deactivated.
   bool GetBool(ParameterId id) const { return Get(id) != 0; }
   int GetInteger(ParameterId id) const { return static_cast<int>(Get(id)); }
   float GetFloat(ParameterId id) const { return static_cast<float>(Get(id)); }
-  void SetBool(ParameterId id, bool value) { parameters_[id.value] = {value ? 1.0 : 0.0}; }
-  void SetInteger(ParameterId id, int value) { parameters_[id.value] = {static_cast<double>(value)}; }
-  void SetFloat(ParameterId id, float value) { parameters_[id.value] = {value}; }
-  void SetTrigger(ParameterId id) { parameters_[id.value] = {1, true}; }
-  void ResetTrigger(ParameterId id) { parameters_.erase(id.value); }
+  void SetBool(ParameterId id, bool value) { Set(id, {value ? 1.0 : 0.0}); }
+  void SetInteger(ParameterId id, int value) { Set(id, {static_cast<double>(value)}); }
+  void SetFloat(ParameterId id, float value) { Set(id, {value}); }
+  void SetTrigger(ParameterId id) { Set(id, {1, true}); }
+  void ResetTrigger(ParameterId id);
 
   static void Describe(Type<Animator>& type);
 
@@ -74,14 +81,22 @@ class Animator : public ClipPlayer {
     double value = 0;
     bool trigger = false;
   };
+  struct Table;
 
+  void Set(ParameterId id, Parameter parameter);
+  // While no parameter is set, only a transition that names none in `on` can apply.
+  void NoteWhetherItMayTurn();
   double Get(ParameterId id) const;
   bool IsTriggered(ParameterId id) const;
-  // GetBool by name, without working out the name's number while no parameter is set.
-  bool IsOn(const std::string& name) const;
+  bool IsOn(ParameterId id) const;
   bool Holds(const StateCondition& condition) const;
-  bool Applies(const StateTransition& transition) const;
+  // `on` and `off` are the numbers of its parameters.
+  bool Applies(const StateTransition& transition, ParameterId on, ParameterId off) const;
+  // Follows the first transition that applies.
+  void Turn();
+  static std::shared_ptr<const Table> Shared(std::vector<StateTransition> transitions);
 
+  std::shared_ptr<const Table> table_;
   std::map<int, Parameter> parameters_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/animation/bound_clip.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -64,6 +65,7 @@ void BoundTrack::FindField(const std::string& name) {
     if (!field_) continue;
     component_ = Value::OfReference(component);
     fieldOwner_ = component;
+    hasField_ = true;
     blends_ = Blends(field_->kind);
     if (blends_) floats_ = field_->FloatsAt(component_);
     floatCount_ = field_->kind == "float" ? 1 : field_->kind == "vec2" ? 2 : field_->kind == "vec3" ? 3 : 4;
@@ -110,8 +112,11 @@ void BoundTrack::Restore() {
   blends_ ? WriteNumbers(rest_) : WriteHeld(restHeld_);
 }
 
+// A visual found on the object is gone no later than it, so that the alpha's target alone is looked at.
+bool BoundTrack::HasTarget() const { return (channel_ == &Channel::kAlpha && alphaTarget_) || IsThere(); }
+
 void BoundTrack::Show(float time, float weight) {
-  if (!IsThere()) return;
+  if (!HasTarget()) return;
   if (!blends_) {
     const size_t key = KeyAt(time);
     if (std::exchange(heldKey_, key) == key) return;
@@ -174,9 +179,10 @@ void BoundTrack::WriteNumbers(Vec4 numbers) const {
   for (int axis = 0; axis < floatCount_; ++axis) floats_[axis] = numbers[axis];
 }
 
-// Components are only ever added after the others, so the first visual stays the first while it lives.
+// Components are only ever added after the others, and never change objects, so the first visual stays the
+// first while it lives.
 Visual& BoundTrack::AlphaTarget() const {
-  if (Visual* known = alphaTarget_.get(); known && &known->object() == object_.get()) return *known;
+  if (Visual* known = alphaTarget_.get()) return *known;
   Visual& found = Channel::AlphaOf(*object_);
   alphaTarget_ = &found;
   return found;
@@ -216,8 +222,18 @@ void BoundClip::Begin(BoundClip* previous) {
   for (BoundTrack& track : tracks_) track.NoteRest();
 }
 
-void BoundClip::Show(float time, float weight) {
-  for (BoundTrack& track : tracks_) track.Show(time, weight);
+// Whether each target is there is asked of a few tracks before any of them is shown, so that the waits for
+// the memory that says so overlap; each asks again as it is shown, from the cache by then.
+void BoundClip::Show(std::span<BoundTrack> tracks, float time, float weight) {
+  constexpr size_t kAtATime = 8;
+  for (size_t first = 0; first < tracks.size(); first += kAtATime) {
+    const std::span<BoundTrack> some = tracks.subspan(first, std::min(kAtATime, tracks.size() - first));
+    std::array<bool, kAtATime> there;
+    for (size_t i = 0; i < some.size(); ++i) there[i] = some[i].HasTarget();
+    for (size_t i = 0; i < some.size(); ++i) {
+      if (there[i]) some[i].Show(time, weight);
+    }
+  }
 }
 
 }  // namespace hall

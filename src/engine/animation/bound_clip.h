@@ -2,11 +2,14 @@
 // that it has played.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/animation/clip.h"
 #include "engine/base/math.h"
+#include "engine/base/packed_heap.h"
 #include "engine/base/ref.h"
 #include "engine/base/value.h"
 
@@ -17,7 +20,8 @@ class FieldInfo;
 class Visual;
 struct Channel;
 
-class BoundTrack {
+// Each begins a line of memory: a frame reads the first two of a track that blends and nothing after them.
+class alignas(64) BoundTrack {
  public:
   // Throws when the track names something that is not there, or holds keys that do not fit.
   BoundTrack(const ClipTrack& track, float clipLength, Object& root);
@@ -27,12 +31,14 @@ class BoundTrack {
   void Restore();
   // `weight` below 1 blends in from what was noted as shown.
   void Show(float time, float weight);
+  // Whether what Show moves is still there.
+  bool HasTarget() const;
 
  private:
   void FindField(const std::string& name);
   void ReadKeys(float clipLength);
   // A component is gone no later than its object.
-  bool IsThere() const { return field_ ? fieldOwner_ != nullptr : object_ != nullptr; }
+  bool IsThere() const { return hasField_ ? fieldOwner_ != nullptr : object_ != nullptr; }
   size_t KeyAt(float time) const;
   Vec4 NumbersAt(float time);
   Vec4 ReadNumbers() const;
@@ -42,35 +48,54 @@ class BoundTrack {
   Value ReadHeld() const;
   void WriteHeld(const Value& value) const;
 
-  // What a blended frame reads comes first, with the stretch between keys that it lay in last.
+  // What a blended frame reads comes first: whether the target is there, where its numbers go, and the
+  // stretch between keys that it lay in last, whose keys are then not read again.
   Ref<Object> object_;
   Ref<Component> fieldOwner_;  // the field's component, followed without the value
   const Channel* channel_ = nullptr;
   // The field's own numbers, for one made of floats; they live as long as its component.
   float* floats_ = nullptr;
-  int floatCount_ = 0;
+  float stretchStart_ = 0, stretchEnd_ = 0;  // Times of its keys; an empty stretch when none is known.
+  Ease stretchEase_{};
   // The axes that the keys move; the others keep what they have.
   glm::bvec4 axes_{true};
+  uint8_t floatCount_ = 0;
+  bool hasField_ = false;
   bool blends_ = false;
   bool relative_ = false;
-  bool onRoot_ = false;
-  Ease stretchEase_{};
-  float stretchStart_ = 0, stretchEnd_ = 0;  // Times of its keys; an empty stretch when none is known.
   Vec4 stretchFrom_{0}, stretchChange_{0};
+  mutable Ref<Visual> alphaTarget_;
+  Vec4 shown_{0};
   Vec4 rest_{0};
 
+  bool onRoot_ = false;
   const ClipTrack* track_;
   // With neither a channel nor a field, the track sets the pictures, or whether the object is active.
   const FieldInfo* field_ = nullptr;
   Value component_;
-  mutable Ref<Visual> alphaTarget_;
 
   std::vector<float> times_;
   mutable size_t lastKey_ = 0;  // that KeyAt found last
   std::vector<Vec4> numbers_;
-  Vec4 shown_{0};
   Value restHeld_;
   std::optional<size_t> heldKey_;
+};
+
+// Tracks lie among the objects and components that they move, in the pages that the scene's frame reads
+// anyway, each on lines of its own.
+template <class T>
+struct SceneLinesAllocator {
+  using value_type = T;
+
+  SceneLinesAllocator() = default;
+  template <class U>
+  explicit SceneLinesAllocator(const SceneLinesAllocator<U>&) {}
+
+  T* allocate(size_t count) { return static_cast<T*>(PackedHeap::TakeLinesForScene(count * sizeof(T))); }
+  void deallocate(T* memory, size_t count) noexcept {
+    PackedHeap::GiveLinesForScene(memory, count * sizeof(T));
+  }
+  friend bool operator==(const SceneLinesAllocator&, const SceneLinesAllocator&) { return true; }
 };
 
 class BoundClip {
@@ -84,13 +109,15 @@ class BoundClip {
 
   // Takes over from the clip that played before, which may be this one or none.
   void Begin(BoundClip* previous);
-  void Show(float time, float weight);
+  // What a player keeps of the clip that it shows, so that a frame goes to them without this.
+  std::span<BoundTrack> tracks() { return tracks_; }
+  static void Show(std::span<BoundTrack> tracks, float time, float weight);
 
  private:
   ClipPtr clip_;
   float length_;
   bool hasMarks_;
-  std::vector<BoundTrack> tracks_;
+  std::vector<BoundTrack, SceneLinesAllocator<BoundTrack>> tracks_;
 };
 
 }  // namespace hall

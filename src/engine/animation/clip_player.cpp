@@ -48,7 +48,7 @@ void ClipPlayer::Stop() {
 void ClipPlayer::Seek(float seconds) {
   if (!active_) return;
   ++run_;
-  time_ = std::clamp(seconds, 0.0f, active_->length());
+  time_ = std::clamp(seconds, 0.0f, length_);
   Show();
 }
 
@@ -78,7 +78,10 @@ void ClipPlayer::Start(Request request) {
   current_ = Resolve(request.name);
   std::shared_ptr<BoundClip>& bound = bound_[current_];
   if (!bound || &bound->clip() != clips[current_].get()) {
-    if (bound) replaced_.push_back(std::move(bound));
+    if (bound) {
+      replaced_.push_back(std::move(bound));
+      hasReplaced_ = true;
+    }
     bound = std::make_shared<BoundClip>(clips[current_], object());
   }
 
@@ -89,6 +92,11 @@ void ClipPlayer::Start(Request request) {
   time_ = fadeTime_ = 0;
   fadeLength_ = request.fade;
   const std::shared_ptr<BoundClip> previous = std::exchange(active_, bound);
+  const std::span<BoundTrack> tracks = active_->tracks();
+  tracks_ = tracks.data();
+  trackCount_ = static_cast<uint32_t>(tracks.size());
+  length_ = active_->length();
+  hasMarks_ = active_->HasMarks();
   active_->Begin(previous.get());
   Show();
 }
@@ -102,13 +110,16 @@ void ClipPlayer::OnDisable() {
 }
 
 void ClipPlayer::OnUpdate() {
-  replaced_.clear();
+  if (hasReplaced_) {
+    replaced_.clear();
+    hasReplaced_ = false;
+  }
   if (playing_ && speed > 0) Advance(Time::Delta() * speed);
 }
 
 void ClipPlayer::Advance(float seconds) {
   const unsigned run = run_;
-  const float length = active_->length();
+  const float length = length_;
   fadeTime_ += seconds;
   for (int pass = 0; pass < kMaxPassesPerFrame; ++pass) {
     const float from = time_;
@@ -116,7 +127,7 @@ void ClipPlayer::Advance(float seconds) {
     time_ = ends ? length : from + seconds;
     seconds -= time_ - from;
     Show();
-    if (run == run_ && active_->HasMarks()) ReportMarks(from, time_, ends);
+    if (run == run_ && hasMarks_) ReportMarks(from, time_, ends);
     if (run != run_ || !ends) return;
     EndPass();
     if (run != run_ || length <= 0) return;
@@ -155,7 +166,7 @@ void ClipPlayer::EndPass() {
 void ClipPlayer::Show() {
   // A track that activates an object may make its components start another clip here, and the one shown
   // lasts as in ReportMarks.
-  active_->Show(time_, fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1);
+  BoundClip::Show({tracks_, trackCount_}, time_, fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1);
 }
 
 void ClipPlayer::Describe(Type<ClipPlayer>& type) {

@@ -2,6 +2,7 @@
 // frame; when another begins, whatever the earlier one moved goes back to where it was.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,13 +15,16 @@ namespace hall {
 
 struct Clip;
 class BoundClip;
+class BoundTrack;
 
 class ClipPlayer : public Component {
-  // What each step reads comes first, next to what the world's step asks the memory for ahead of it.
+  // What each step reads comes first, within the lines that the world's step asks the memory for ahead of
+  // it: of the clip that shows, its tracks, its length and whether it has marks, so that a step goes from
+  // here to the tracks without the bound clip between.
   std::shared_ptr<BoundClip> active_;
-  // Bound clips put out of `bound_` by a clip of a new name's content: one may be showing further up the
-  // stack, so they last until the next step.
-  std::vector<std::shared_ptr<BoundClip>> replaced_;
+  BoundTrack* tracks_ = nullptr;
+  uint32_t trackCount_ = 0;
+  float length_ = 0;
   float time_ = 0;
   float fadeLength_ = 0;
   float fadeTime_ = 0;
@@ -28,6 +32,13 @@ class ClipPlayer : public Component {
   int passesDone_ = 0;
   unsigned run_ = 0;  // Changes with every start, stop and seek, which listeners may cause mid-step.
   bool playing_ = false;
+  bool hasMarks_ = false;
+  bool hasReplaced_ = false;
+
+ protected:
+  // For a player that picks its own clips: whether anything may lead to another clip in this step. While
+  // it is false, the step reads nothing beyond these lines.
+  bool mayTurn_ = false;
 
  public:
   float speed = 1;  // 0 holds the frame.
@@ -92,6 +103,9 @@ class ClipPlayer : public Component {
 
   // Tracks are looked up in the tree once for each clip.
   std::map<std::string, std::shared_ptr<BoundClip>> bound_;
+  // Bound clips put out of `bound_` by a clip of a new name's content: one may be showing further up the
+  // stack, so they last until the next step.
+  std::vector<std::shared_ptr<BoundClip>> replaced_;
   std::vector<Request> queue_;
   std::string current_;
 };

@@ -126,14 +126,16 @@ TEST_F(ClipTest, ListenersMayStartClipsAndTargetsMayDie) {
   player.Play("Hit");
   RunFor(0.75f);
   EXPECT_EQ(player.current(), "Idle");
-  // A component that goes leaves its object moving.
+  // A component that goes leaves its object moving, and the alpha goes to what stands for its visual.
   player.clips["Fill"] = Read(R"({"length": 1, "loop": true, "tracks": [
-    {"path": "Arm", "field": "fillAmount", "values": [1, 0]},
+    {"path": "Arm", "field": "fillAmount", "values": [1, 0]}, {"path": "Arm", "field": "alpha", "values": [1, 0]},
     {"path": "Arm", "field": "position.y", "values": [0, 10]}]})");
   player.Play("Fill");
   sprite.RemoveComponent();
   RunFor(0.5f);
   EXPECT_NEAR(arm.localPosition().y, 5, kClose);
+  ASSERT_NE(arm.GetComponent<Visual>(), nullptr);
+  EXPECT_NEAR(arm.GetComponent<Visual>()->alpha(), 0.5f, kClose);
   arm.Destroy();
   RunFor(0.5f);
   EXPECT_TRUE(player.IsPlaying());
@@ -194,10 +196,11 @@ TEST_F(ClipTest, CrossFadesFromThePresentPose) {
 }
 
 TEST_F(ClipTest, ParametersSteerTheStates) {
-  player.transitions = ParseJson(R"([{"to": "Dead", "on": "Dead"}, {"from": "Idle", "to": "Hit", "on": "Hit"},
+  player.SetTransitions(
+      ParseJson(R"([{"to": "Dead", "on": "Dead"}, {"from": "Idle", "to": "Hit", "on": "Hit"},
     {"from": "Hit", "to": "Idle"},
     {"from": "Dead", "to": "Idle", "off": "Dead", "when": [{"parameter": "Lives", "test": "Greater"}]}])")
-                           ->As<std::vector<StateTransition>>();
+          ->As<std::vector<StateTransition>>());
   const auto after = [&](float seconds) {
     RunFor(seconds);
     return player.current();
@@ -214,6 +217,31 @@ TEST_F(ClipTest, ParametersSteerTheStates) {
   player.SetInteger("Lives", 2);
   EXPECT_EQ(after(0.1f), "Idle");
   EXPECT_EQ(heard, "Hit Dead");
+}
+
+// Copies share one list of transitions, each steered by its own parameters; a list given later is that
+// animator's alone, and one that waits for no parameter applies with none set.
+TEST_F(ClipTest, CopiesShareTheirTransitionsAndEachFollowsItsOwnParameters) {
+  player.SetTransitions(ParseJson(R"([{"to": "Hit", "on": "Hit"}])")->As<std::vector<StateTransition>>());
+  Animator& copy = *fish.Clone(&root).GetComponent<Animator>();
+  EXPECT_EQ(&copy.transitions(), &player.transitions());
+  player.Play("Idle");
+  copy.Play("Idle");
+  player.SetTrigger("Hit");
+  copy.SetTrigger("Hit");
+  copy.ResetTrigger("Hit");
+  Frame();
+  EXPECT_EQ(player.current(), "Hit");
+  EXPECT_EQ(copy.current(), "Idle");
+
+  copy.SetTransitions(ParseJson(R"([{"from": "Idle", "to": "Dead"}])")->As<std::vector<StateTransition>>());
+  RunFor(0.9f);
+  EXPECT_EQ(copy.current(), "Idle");
+  RunFor(0.2f);
+  EXPECT_EQ(copy.current(), "Dead");
+  ASSERT_EQ(player.transitions().size(), 1u);
+  EXPECT_EQ(player.transitions()[0].to, "Hit");
+  EXPECT_EQ(GetField(Value(&copy), "transitions").AsList().size(), 1u);
 }
 
 }  // namespace

@@ -115,6 +115,11 @@ void BoundTrack::Restore() {
 // A visual found on the object is gone no later than it, so that the alpha's target alone is looked at.
 bool BoundTrack::HasTarget() const { return (channel_ == &Channel::kAlpha && alphaTarget_) || IsThere(); }
 
+const void* BoundTrack::TargetLife() const {
+  if (const void* visual = alphaTarget_.LifeAddress(); visual && channel_ == &Channel::kAlpha) return visual;
+  return hasField_ ? fieldOwner_.LifeAddress() : object_.LifeAddress();
+}
+
 void BoundTrack::Show(float time, float weight) {
   if (!HasTarget()) return;
   if (!blends_) {

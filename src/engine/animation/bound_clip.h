@@ -33,6 +33,8 @@ class alignas(64) BoundTrack {
   void Show(float time, float weight);
   // Whether what Show moves is still there.
   bool HasTarget() const;
+  // What HasTarget reads beyond the track, for a player to ask for ahead of its step.
+  const void* TargetLife() const;
 
  private:
   void FindField(const std::string& name);

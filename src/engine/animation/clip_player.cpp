@@ -6,6 +6,7 @@
 #include "engine/animation/bound_clip.h"
 #include "engine/animation/clip.h"
 #include "engine/base/log.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/type.h"
 #include "engine/scene/object.h"
 #include "engine/time/time.h"
@@ -117,6 +118,17 @@ void ClipPlayer::OnUpdate() {
   if (playing_ && speed > 0) Advance(Time::Delta() * speed);
 }
 
+// The first two lines of each of the first few tracks, which hold all that a blended frame reads of them,
+// and whether the first one's target is there, which cannot wait for them.
+void ClipPlayer::AskAhead() const {
+  constexpr uint32_t kTracksAsked = 4;
+  constexpr size_t kLinesRead = 2 * 64;
+  if (!playing_) return;
+  for (uint32_t track = 0; track < std::min(trackCount_, kTracksAsked); ++track)
+    Prefetch(&tracks_[track], kLinesRead);
+  Prefetch(firstLife_);
+}
+
 void ClipPlayer::Advance(float seconds) {
   const unsigned run = run_;
   const float length = length_;
@@ -167,6 +179,8 @@ void ClipPlayer::Show() {
   // A track that activates an object may make its components start another clip here, and the one shown
   // lasts as in ReportMarks.
   BoundClip::Show({tracks_, trackCount_}, time_, fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1);
+  // A track may have found its target anew.
+  firstLife_ = trackCount_ > 0 ? tracks_[0].TargetLife() : nullptr;
 }
 
 void ClipPlayer::Describe(Type<ClipPlayer>& type) {

@@ -31,6 +31,8 @@ class ClipPlayer : public Component {
   int passes_ = 1;
   int passesDone_ = 0;
   unsigned run_ = 0;  // Changes with every start, stop and seek, which listeners may cause mid-step.
+  // What tells whether the first track's target is there, as it was at the end of the last step.
+  const void* firstLife_ = nullptr;
   bool playing_ = false;
   bool hasMarks_ = false;
   bool hasReplaced_ = false;
@@ -42,6 +44,8 @@ class ClipPlayer : public Component {
 
  public:
   float speed = 1;  // 0 holds the frame.
+
+  ClipPlayer() { AsksAhead(); }
   std::map<std::string, std::shared_ptr<const Clip>> clips;
   std::string defaultClip;  // May be left out when there is only one.
   // The default clip starts whenever the player is enabled, unless code has just asked for another.
@@ -85,6 +89,7 @@ class ClipPlayer : public Component {
   void OnEnable() override;
   void OnUpdate() override;
   void OnDisable() override;
+  void AskAhead() const override;
 
  private:
   struct Request {

@@ -25,6 +25,7 @@ class Life {
   void Begin();
   void End();
   bool Alive() const { return cell_ != nullptr && cell_->alive; }
+  const void* Where() const { return cell_; }
 
  private:
   struct Cell {
@@ -78,6 +79,9 @@ class Ref {
   // Null once the target is gone. The conversion also serves tests and comparisons.
   T* get() const { return life_.Alive() ? target_ : nullptr; }
   operator T*() const { return get(); }
+
+  // What Alive reads, for a walk over many references that asks for it ahead; null for an empty one.
+  const void* LifeAddress() const { return life_.Where(); }
 
   T* operator->() const {
     if (!life_.Alive()) detail::ThrowDeadReference(typeid(T*));

@@ -92,6 +92,12 @@ class Component : public Tracked {
       Prefetch(reinterpret_cast<const char*>(this) + frameReadsFirst_, frameReadsEnd_ - frameReadsFirst_);
   }
 
+  // A few turns before each of its steps the world asks the memory for this component's first lines, what
+  // it names with ReadsInFrame and where its object lies. A type whose step goes further, through pointers
+  // of its own, calls AsksAhead and asks for that in AskAhead, which may read only what those hold.
+  void AsksAhead() { asksAhead_ = true; }
+  virtual void AskAhead() const {}
+
  private:
   friend class Object;
   friend class TreeBuilder;
@@ -114,6 +120,7 @@ class Component : public Tracked {
   bool finished_ = false;
   bool hasRoutines_ = false;
   uint16_t frameReadsFirst_ = 0, frameReadsEnd_ = 0;  // in bytes from its start; 0 for none
+  bool asksAhead_ = false;
 };
 
 }  // namespace hall

@@ -156,6 +156,7 @@ void World::RunStep(Phase phase) {
       if (const Component* const later = stepping.data()[i + kPrefetchDistance]) {
         later->object_->PrefetchPlace();
         later->PrefetchFrameReads();
+        if (later->asksAhead_) later->AskAhead();
       }
     }
     if (Component* const component = stepping.data()[i]) component->Run(call);

@@ -109,8 +109,9 @@ void Object::SetSiblingIndex(int index) {
   if (SiblingIndex() == std::clamp(index, 0, holder.ChildCount() - 1)) return;  // it is there already
   auto self = Release();
   parent_ = &holder;
-  holder.children_.insert(holder.children_.begin() + std::clamp(index, 0, holder.ChildCount()),
-                          ChildPtr(self.get()));
+  const int place = std::clamp(index, 0, holder.ChildCount());
+  holder.children_.insert(holder.children_.begin() + place, ChildPtr(self.get()));
+  holder.hasChildren_ = true;
   self.release();
 }
 
@@ -223,6 +224,7 @@ Object& Object::Adopt(std::unique_ptr<Object> child) {
   child->MarkMoved();
   ShapeChanged(child.get());
   children_.emplace_back(child.get());
+  hasChildren_ = true;
   return *child.release();
 }
 
@@ -231,6 +233,7 @@ std::unique_ptr<Object> Object::Release() {
   std::unique_ptr<Object> self(place->get());
   Object* const left = std::exchange(parent_, nullptr);
   left->children_.erase(place);
+  left->hasChildren_ = !left->children_.empty();
   ShapeChanged(left, false);
   ShapeChanged(this);
   return self;

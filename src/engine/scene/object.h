@@ -179,7 +179,7 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
     return axesRevision_;
   }
   const Mat4& LocalToWorld() const {
-    if (moved_) UpdateMatrix();
+    if (moved_ || checked_ != moves_) Refresh();
     return localToWorld_;
   }
   // Asks for the memory that LocalToWorld reads, for a walk over many objects.
@@ -187,7 +187,7 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
     __builtin_prefetch(&localToWorld_);
     PrefetchPlace();
   }
-  // The same for one whose axes stand: its place, its flags and its children, in one line.
+  // The same for one whose axes stand: its place, its parent, its flags and counts, in one line.
   void PrefetchPlace() const { __builtin_prefetch(&localToWorld_[3]); }
   Vec3 TransformPoint(const Vec3& local) const { return LocalToWorld() * Vec4(local, 1); }
   Vec3 InverseTransformPoint(const Vec3& world) const;
@@ -248,24 +248,33 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   // `turned`: its rotation or scale changed too, and so the axes of all below.
   void MarkMoved(bool turned = true);
   void CountVisuals();
-  void UpdateMatrix() const;
+  // Brings the matrix up to date with the object's own place and with its parent's matrix.
+  void Refresh() const;
 
   static inline std::atomic<uint64_t> shapeRevision_{1};  // objects may be made while loading
   static constexpr size_t kShapeMarks = 512;
   static inline uint64_t marksFrom_ = UINT64_MAX;  // the revision since which the marks are all there
   static inline std::vector<ShapeMark> marks_;     // it keeps its memory once it has grown
   static inline size_t alive_ = 0;                 // objects, on the main thread
+  // Counts the moves of objects that have children: while it stands, a matrix brought up to date since
+  // stays true without a look at the parent's.
+  static inline uint64_t moves_ = 1;
 
   // What a frame reads of an object that only moves lies in its second line, from the matrix's last column
-  // to where its children lie; the matrix's axes come before it, and the local angles and what a walk of
-  // the tree reads follow.
+  // to its local place; the matrix's axes come before it, and where its children lie, the local angles and
+  // what a walk of the tree reads follow.
   mutable Mat4 localToWorld_{1};
   Object* parent_ = nullptr;
-  mutable bool moved_ = true;   // the matrix is out of date
-  mutable bool turned_ = true;  // and so are its axes, not just its position
-  bool activeSelf_ = true;
+  mutable uint64_t checked_ = 0;  // `moves_` when the matrix was last known to be true
+  mutable bool moved_ = true;     // its own place changed since its matrix was worked out
+  mutable bool turned_ = true;    // and so did its axes
+  bool hasChildren_ = false;      // so that a move need not look at the list
   bool activeInHierarchy_ = false;
   mutable uint32_t axesRevision_ = 0;
+  mutable uint32_t placeRevision_ = 0;  // counts the changes to the matrix, axes or place
+  // The parent's two counts when the matrix was worked out: a change in either is a move of this one.
+  mutable uint32_t abovePlace_ = 0;
+  mutable uint32_t aboveAxes_ = 0;
   Vec3 localPosition_{0};
   int layer_ = 0;
   std::vector<ChildPtr> children_;
@@ -273,7 +282,8 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
   std::vector<std::unique_ptr<Component>> components_;
-  uint64_t visuals_ = 0;   // a bit for each of the first 64 components that is a visual
+  uint64_t visuals_ = 0;  // a bit for each of the first 64 components that is a visual
+  bool activeSelf_ = true;
   bool building_ = false;  // Its fields are still being filled, so it cannot be active yet.
   bool doomed_ = false;
   bool kept_ = false;

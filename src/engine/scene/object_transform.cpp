@@ -49,21 +49,33 @@ Vec3 Object::InverseTransformPoint(const Vec3& world) const {
   return glm::mix(scaled / localScale_, Vec3(0), glm::equal(localScale_, Vec3(0)));
 }
 
+// The object alone is marked: those below it find out from their parent's counts when their matrices are
+// next read, so that moving an object with many below it reads none of them.
 void Object::MarkMoved(bool turned) {
-  // All that is below a moved object is marked already, at least as strongly.
-  if (moved_ && (turned_ || !turned)) return;
   moved_ = true;
   turned_ = turned_ || turned;
-  for (const auto& child : children_) child->MarkMoved(turned);
+  if (hasChildren_) ++moves_;
 }
 
-void Object::UpdateMatrix() const {
-  moved_ = false;
+void Object::Refresh() const {
+  checked_ = moves_;
+  if (parent_) {
+    const Object& above = *parent_;
+    above.LocalToWorld();
+    if (above.placeRevision_ != abovePlace_) {
+      moved_ = true;
+      turned_ = turned_ || above.axesRevision_ != aboveAxes_;
+    }
+    abovePlace_ = above.placeRevision_;
+    aboveAxes_ = above.axesRevision_;
+  }
+  if (!std::exchange(moved_, false)) return;
+  ++placeRevision_;
   if (!std::exchange(turned_, false)) {
     // Only positions changed, here or above, so the axes stand. The sum goes as in the whole product.
     const Vec4 local(localPosition_, 1);
     if (!parent_) return void(localToWorld_[3] = local);
-    const Mat4& above = parent_->LocalToWorld();
+    const Mat4& above = parent_->localToWorld_;
     localToWorld_[3] = above[0] * local[0] + above[1] * local[1] + above[2] * local[2] + above[3] * local[3];
     return;
   }
@@ -71,7 +83,7 @@ void Object::UpdateMatrix() const {
   const glm::mat3 axes = glm::mat3_cast(localRotation_);
   const Mat4 local(Vec4(axes[0] * localScale_.x, 0), Vec4(axes[1] * localScale_.y, 0),
                    Vec4(axes[2] * localScale_.z, 0), Vec4(localPosition_, 1));
-  localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+  localToWorld_ = parent_ ? parent_->localToWorld_ * local : local;
 }
 
 }  // namespace hall

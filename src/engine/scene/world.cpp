@@ -106,10 +106,11 @@ void World::ClearScene() {
 void World::SetRunning(Component& component, bool running) {
   if (!running) {
     for (size_t step = 0; step < kSteps; ++step) {
-      if (const int slot = std::exchange(component.slots_[step], -1); slot >= 0)
+      if (const int slot = std::exchange(component.slots_[step], -1); slot >= 0) {
         stepping_[step][slot] = nullptr;
+        ++gaps_[step];
+      }
     }
-    gaps_ = true;
     return;
   }
   const auto found = idleSteps_.find(&typeid(component));
@@ -127,7 +128,7 @@ void World::LeaveStep(Component& component, Phase phase) {
   idleSteps_[&typeid(component)] |= static_cast<uint8_t>(1u << index);
   if (const int slot = std::exchange(component.slots_[index], -1); slot >= 0) {
     stepping_[index][slot] = nullptr;
-    gaps_ = true;
+    ++gaps_[index];
   }
 }
 
@@ -210,12 +211,19 @@ void World::DestroyNow(Object& object) {
   object.Release();
 }
 
+// A list is closed up once a good part of it is gaps, rather than in every frame that some component left:
+// closing up rewrites the place of each component after the first gap, and passing over a gap costs little.
+// The order of the rest stays as it was.
 void World::CloseRanks() {
-  if (!std::exchange(gaps_, false)) return;
+  constexpr size_t kGapsInEvery = 4;  // closes up once a quarter is gaps
   for (size_t step = 0; step < kSteps; ++step) {
-    std::erase(stepping_[step], nullptr);
-    for (size_t i = 0; i < stepping_[step].size(); ++i)
-      stepping_[step][i]->slots_[step] = static_cast<int>(i);
+    std::vector<Component*>& stepping = stepping_[step];
+    if (gaps_[step] == 0 || gaps_[step] * kGapsInEvery < stepping.size()) continue;
+    gaps_[step] = 0;
+    const auto first = std::ranges::find(stepping, nullptr);
+    stepping.erase(std::remove(first, stepping.end(), nullptr), stepping.end());
+    for (size_t i = static_cast<size_t>(first - stepping.begin()); i < stepping.size(); ++i)
+      stepping[i]->slots_[step] = static_cast<int>(i);
   }
 }
 

@@ -85,7 +85,8 @@ class World {
   std::vector<Ref<Component>> newcomers_;
   std::vector<Ref<Object>> doomed_;
   std::vector<Ref<Component>> doomedComponents_;
-  bool gaps_ = false;
+  // For each step, the places that components have left since its list was last closed up.
+  std::array<size_t, kSteps> gaps_{};
   uint64_t framesShown_ = 0;
 };
 

@@ -111,6 +111,36 @@ TEST(LifeCycle, EachStepGoesToTheComponentsThatHaveIt) {
                           "d fixed", "c update", "d update", "a update", "b late", "d late", "e late"));
 }
 
+// Components leave and come back in every frame, a few at a time, so that the lists have gaps for a while
+// before they are closed up: each frame still steps those running, in the order they were last enabled.
+TEST(LifeCycle, StepsKeepTheirOrderWhileComponentsComeAndGo) {
+  struct Updates : Component {
+    void OnUpdate() override { Note(object().name()); }
+  };
+  constexpr int kCount = 24;
+  std::vector<Updates*> all;
+  std::vector<int> running;  // by the order of enabling
+  for (int i = 0; i < kCount; ++i) {
+    all.push_back(&Object::Create(std::to_string(i)).AddComponent<Updates>());
+    running.push_back(i);
+  }
+  uint32_t seed = 7;
+  for (int frame = 0; frame < 60; ++frame) {
+    for (int change = 0; change < 3; ++change) {
+      seed = seed * 1664525 + 1013904223;
+      const int which = static_cast<int>(seed >> 8) % kCount;
+      const bool on = !all[which]->enabled();
+      all[which]->SetEnabled(on);
+      std::erase(running, which);
+      if (on) running.push_back(which);
+    }
+    Step();
+    Trace expected;
+    for (const int i : running) expected.push_back(std::to_string(i));
+    ASSERT_EQ(Heard(), expected) << "frame " << frame;
+  }
+}
+
 TEST(Routines, EndByHandleByNameOnDeactivationAndWithTheirOwner) {
   const std::function<void(Component&, RoutineHandle&)> endings[] = {
       [](Component&, RoutineHandle& handle) { handle.Stop(); },
@@ -186,6 +216,28 @@ TEST(Transforms, ComposeAndSurviveANewParent) {
   EXPECT_THROW(child.SetParent(&child), std::logic_error);
 }
 
+// Each finds its place among its siblings as they come, go and move, wherever it last lay.
+TEST(Tree, SiblingsKnowTheirPlacesThroughComingsGoingsAndMoves) {
+  Object& parent = Object::Create("parent");
+  for (int i = 0; i < 40; ++i) Object::Create(std::to_string(i), &parent);
+  const auto check = [&] {
+    for (int i = 0; i < parent.ChildCount(); ++i) ASSERT_EQ(parent.Child(i).SiblingIndex(), i);
+  };
+  check();
+  uint32_t seed = 3;
+  for (int round = 0; round < 30; ++round) {
+    seed = seed * 1664525 + 1013904223;
+    Object& chosen = parent.Child(static_cast<int>(seed >> 8) % parent.ChildCount());
+    switch (round % 3) {
+      case 0: chosen.Discard(); break;
+      case 1: chosen.SetSiblingIndex(static_cast<int>(seed >> 4) % parent.ChildCount()); break;
+      case 2: Object::Create("new", &parent).MoveToFirst(); break;
+    }
+    check();
+  }
+  Step();
+}
+
 // Matrices are brought up to date only for what moved, and a move alone carries only the position; whatever
 // the order of moves, turns and new parents, each one is as if worked out afresh.
 TEST(Transforms, StayTrueThroughMovesTurnsAndNewParents) {
@@ -219,15 +271,49 @@ TEST(Transforms, StayTrueThroughMovesTurnsAndNewParents) {
         middle.SetLocalAngle(45);
       },
   };
-  for (const auto& change : changes) {
-    change();
-    // Read from the bottom up, so that a parent is brought up to date through its child.
-    for (const Object* object : {&bottom, &middle, &top}) {
-      const Mat4 expected = afresh(*object);
-      for (int column = 0; column < 4; ++column)
-        EXPECT_LT(glm::distance(object->LocalToWorld()[column], expected[column]), 1e-4f) << object->name();
+  // Read from the bottom up, so that a parent is brought up to date through its child; from the top down;
+  // and only at the bottom, so that what lies between is not read until another change has come.
+  const std::vector<std::vector<const Object*>> orders = {
+      {&bottom, &middle, &top}, {&top, &middle, &bottom}, {&bottom}, {&middle}};
+  for (const auto& order : orders) {
+    for (const auto& change : changes) {
+      change();
+      for (const Object* object : order) {
+        const Mat4 expected = afresh(*object);
+        for (int column = 0; column < 4; ++column)
+          EXPECT_LT(glm::distance(object->LocalToWorld()[column], expected[column]), 1e-4f) << object->name();
+      }
     }
   }
+  // An object that gains a child after its own moves, and one that moves while it has none.
+  Object& leaf = Object::Create("leaf", &bottom);
+  bottom.SetLocalXY({3, 0});
+  leaf.LocalToWorld();
+  Object& later = Object::Create("later", &leaf);
+  later.SetLocalXY({0, 1});
+  EXPECT_LT(glm::distance(later.position(), Vec3(afresh(later)[3])), 1e-4f);
+  leaf.SetLocalXY({1, 1});
+  EXPECT_LT(glm::distance(later.position(), Vec3(afresh(later)[3])), 1e-4f);
+}
+
+// The axes' count moves with a turn or a new scale anywhere above, and stands through moves alone.
+TEST(Transforms, TheAxesCountFollowsTurnsAboveAndNotMoves) {
+  Object& top = Object::Create("top");
+  Object& middle = Object::Create("middle", &top);
+  Object& bottom = Object::Create("bottom", &middle);
+  uint32_t axes = bottom.AxesRevision();
+  top.SetLocalXY({4, 4});
+  middle.SetLocalXY({1, 0});
+  EXPECT_EQ(bottom.AxesRevision(), axes);
+  EXPECT_EQ(bottom.position(), Vec3(5, 4, 0));
+  top.SetLocalAngle(90);
+  EXPECT_NE(bottom.AxesRevision(), axes);
+  axes = bottom.AxesRevision();
+  EXPECT_EQ(bottom.AxesRevision(), axes);
+  middle.SetUniformScale(2);
+  bottom.SetLocalXY({1, 0});
+  EXPECT_NE(bottom.AxesRevision(), axes);
+  EXPECT_LT(glm::distance(bottom.position(), Vec3(4, 7, 0)), 1e-4f);
 }
 
 }  // namespace

@@ -160,8 +160,10 @@ bool UnderAWindow(const Placed& unsteady, const Scene& scene) {
   });
 }
 
-// Takes visuals out of the picture, as their alpha does, while it lives, and then restores them: the particle
-// systems that have particles out, and whatever else it is given.
+// Takes visuals out of the picture while it lives, and then restores them: the particle systems that have
+// particles out, and whatever else it is given. The widgets go as their alpha takes them, with all on and
+// below their objects. A particle system goes by its material's tint, which holds for its own particles
+// alone: its alpha would take what shares its object too, such as a net's mesh below its bubbles.
 class Hidden {
  public:
   explicit Hidden(const std::vector<Widget*>& widgets) {
@@ -170,6 +172,7 @@ class Hidden {
   }
   ~Hidden() {
     for (auto it = hidden_.rbegin(); it != hidden_.rend(); ++it) it->first->SetAlpha(it->second);
+    for (auto it = tinted_.rbegin(); it != tinted_.rend(); ++it) it->first->material().tint.a = it->second;
   }
   Hidden(const Hidden&) = delete;
   Hidden& operator=(const Hidden&) = delete;
@@ -183,12 +186,15 @@ class Hidden {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
       auto* system = dynamic_cast<ParticleSystem*>(component.get());
-      if (system && system->enabled() && system->ParticleCount() > 0) Hide(*system);
+      if (!system || !system->enabled() || system->ParticleCount() == 0) continue;
+      tinted_.emplace_back(system, system->material().tint.a);
+      system->material().tint.a = 0;
     }
     for (const auto& child : object.children()) HideParticles(*child);
   }
 
   std::vector<std::pair<Visual*, float>> hidden_;
+  std::vector<std::pair<ParticleSystem*, float>> tinted_;
 };
 
 int Distance(Color32 a, Color32 b) {

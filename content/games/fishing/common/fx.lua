@@ -8,10 +8,14 @@ local once = motion.once
 
 fx.OVER_CATCHES = 20
 
-function fx.bubbles(count, speed)
-  return node { name = "Bubbles", ParticleSystem { picture = seascape.bubble(), loop = false, rate = 0, burst = count,
-    speed = { speed * 0.3, speed }, drag = 3, gravity = { 0, 160 }, life = { 0.5, 0.95 }, size = { 8, 22 } } }
+-- A burst of bubbles, in a node of its own. `bubbling` is the burst alone, for an effect's own root that shows
+-- more below it: a net's mesh, of which hundreds are out at once, each then one object fewer.
+function fx.bubbling(count, speed)
+  return ParticleSystem { picture = seascape.bubble(), loop = false, rate = 0, burst = count,
+    speed = { speed * 0.3, speed }, drag = 3, gravity = { 0, 160 }, life = { 0.5, 0.95 }, size = { 8, 22 } }
 end
+
+function fx.bubbles(count, speed) return node { name = "Bubbles", fx.bubbling(count, speed) } end
 
 -- What bubbles are under the sky: feathers that drift down.
 function fx.feather()
@@ -21,11 +25,13 @@ function fx.feather()
     svg.path { "M", 6, 36, "Q", 18, 20, 32, 8, stroke = "#c8a878", strokeWidth = 1.2 } }
 end
 
-function fx.feathers(count, speed)
-  return node { name = "Feathers", ParticleSystem { picture = fx.feather(), loop = false, rate = 0, burst = count,
+function fx.feathering(count, speed)
+  return ParticleSystem { picture = fx.feather(), loop = false, rate = 0, burst = count,
     speed = { speed * 0.3, speed }, drag = 3, gravity = { 0, -120 }, life = { 0.6, 1.1 }, size = { 10, 24 },
-    spin = { -180, 180 } } }
+    spin = { -180, 180 } }
 end
+
+function fx.feathers(count, speed) return node { name = "Feathers", fx.feathering(count, speed) } end
 
 function fx.ring(color, size, seconds)
   return kit.Image { "kit/shockwave", name = "Ring", size = size, color = color, additive = true,

@@ -7,7 +7,7 @@ local once, loop = motion.once, motion.loop
 local bubbles, ring, flicker, alpha, notice, banner = fx.bubbles, fx.ring, fx.flicker, fx.alpha, fx.notice, fx.banner
 
 for number, tier in ipairs(gear.tiers) do
-  kit.effect(tier.effect, "Net" .. number, node { bubbles(4, 200),
+  kit.effect(tier.effect, "Net" .. number, node { fx.bubbling(4, 200),
     kit.Image { "net" .. number, name = "Mesh", size = tier.net, once(0.6, {
       { field = "scale", times = { 0, 0.16, 0.36, 0.6 }, values = { 0.2, 1.08, 0.94, 0.7 }, ease = "OutQuad" },
       { field = "rotation.z", values = { 0, 24 } },

@@ -13,6 +13,7 @@ local function banner(color, height, children) return fx.banner(color, height, c
 return function(gear, maps)
 -- Under the sky bubbles are feathers.
 local bubbles = gear.airborne and fx.feathers or fx.bubbles
+local bubbling = gear.airborne and fx.feathering or fx.bubbling
 local mote = gear.airborne and fx.feather() or seascape.bubble()
 local function effect(id, name, tree)
   if maps then return kit.effect(id, name, tree) end
@@ -20,7 +21,7 @@ local function effect(id, name, tree)
 end
 
 for number, tier in ipairs(gear.tiers) do
-  effect(tier.effect, "SKNet" .. number, node { bubbles(4, 200),
+  effect(tier.effect, "SKNet" .. number, node { bubbling(4, 200),
     kit.Image { "net" .. number, name = "Mesh", size = tier.net, once(0.6, {
       { field = "scale", times = { 0, 0.16, 0.36, 0.6 }, values = { 0.2, 1.08, 0.94, 0.7 }, ease = "OutQuad" },
       { field = "rotation.z", values = { 0, 24 } },

@@ -100,10 +100,11 @@ void Sea::StartSpawnFishArray4(const pb::CatchFish_SpawnFishRes& reply, float la
 void Sea::DoUpdate(float dt) {
   std::erase_if(waiting_, [dt](Waiting& member) { return (member.seconds += dt) > kLongestWait; });
   std::vector<SeaFish*> finished;
-  // Each fish leads to its action: the fish is asked for some turns ahead, and its action half as far.
+  // Each fish leads to its action. A fish's step is short, shorter than a wait for memory on a busy sea:
+  // the fish is asked for twice as many turns ahead as usual, and its action half as far.
   for (size_t i = 0; i < fishes_.size(); ++i) {
-    if (i + kPrefetchDistance < fishes_.size()) Prefetch(fishes_[i + kPrefetchDistance].get());
-    if (i + kPrefetchDistance / 2 < fishes_.size()) fishes_[i + kPrefetchDistance / 2]->PrefetchAction();
+    if (i + 2 * kPrefetchDistance < fishes_.size()) Prefetch(fishes_[i + 2 * kPrefetchDistance].get());
+    if (i + kPrefetchDistance < fishes_.size()) fishes_[i + kPrefetchDistance]->PrefetchAction();
     const auto& fish = fishes_[i];
     if (fish->IsFinished()) {
       finished.push_back(fish.get());

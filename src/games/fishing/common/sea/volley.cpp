@@ -75,8 +75,9 @@ SeaBullet& Volley::Fire(const Shot& shot, float lateness) {
 }
 
 void Volley::Update(float dt) {
-  // The bullets lie apart from one another, and each flight apart from its bullet: the first sweep asks for
-  // the bullets ahead, and the second, which finds them near, for their flights.
+  // The bullets lie apart from one another, and each flight apart from its bullet. The first sweep asks for
+  // the bullets ahead; laying the grid goes through every fish after it, so the second asks for them again,
+  // twice as far ahead as for their flights.
   const size_t count = bullets_.size();
   float widest = 0;
   for (size_t i = 0; i < count; ++i) {
@@ -85,6 +86,8 @@ void Volley::Update(float dt) {
   }
   grid_.Lay(sea_.fishes(), widest);
   for (size_t i = 0; i < count; ++i) {
+    if (i + 2 * kPrefetchDistance < count)
+      Prefetch(bullets_[i + 2 * kPrefetchDistance].get(), sizeof(SeaBullet));
     if (i + kPrefetchDistance < count) {
       const SeaBullet& later = *bullets_[i + kPrefetchDistance];
       Prefetch(later.action_.get(), kFlightBytes);

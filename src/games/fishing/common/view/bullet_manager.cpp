@@ -22,6 +22,8 @@ constexpr int kMostOwnBullets = 10;
 constexpr Vec2 kBelowLockedFish{0, -10};
 // Models are drawn pointing up.
 constexpr float kModelHeading = 90;
+// For the first of two hops, a sweep asks this far ahead.
+constexpr size_t kFarAhead = 2 * kPrefetchDistance;
 
 }  // namespace
 
@@ -112,12 +114,16 @@ void CFBulletMgr::Update(float dt) {
   volley_.Update(dt);
   if (std::exchange(retiredSome_, false))
     std::erase_if(shown_, [](const auto& shown) { return !shown.bullet; });
-  // Placing one reads its bullet's first line and moves its mesh, which lie apart.
+  // Placing one reads its bullet's first line and moves its mesh, which lie apart, and the mesh is reached
+  // through its reference's cell: the bullet and the cell are asked for twice as far ahead as the mesh.
   for (size_t i = 0, count = shown_.size(); i < count; ++i) {
-    if (i + kPrefetchDistance < count) {
-      const CatchFishBullet& later = shown_[i + kPrefetchDistance];
+    if (i + kFarAhead < count) {
+      const CatchFishBullet& later = shown_[i + kFarAhead];
       Prefetch(later.bullet);
-      if (const Object* const mesh = later.mesh.get()) {
+      Prefetch(later.mesh.LifeAddress());
+    }
+    if (i + kPrefetchDistance < count) {
+      if (const Object* const mesh = shown_[i + kPrefetchDistance].mesh.get()) {
         mesh->PrefetchPlace();
         Prefetch(&mesh->localEulerAngles());
       }

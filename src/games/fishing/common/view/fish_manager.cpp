@@ -26,14 +26,15 @@ void FishManager::SpawnFish(const pb::CatchFish_SpawnFish& record) {
   sea_->SpawnFish(record, NetworkLateness());
 }
 
-// A view leads to its object and its fish, which are asked for half as far ahead as the view. Following
-// reads the object's place and angles, which lie in its second and third lines.
+// A view leads to its object and its fish, which are asked for half as far ahead as the view; a view's turn
+// is short, so the view is asked for twice as many turns ahead as usual. Following reads the object's place
+// and angles, which lie in its second and third lines.
 void FishManager::DoUpdate(float dt) {
   sea_->DoUpdate(dt);
   for (size_t i = 0; i < shown_.size();) {
-    if (i + kPrefetchDistance < shown_.size()) Prefetch(shown_[i + kPrefetchDistance], viewBytes_);
-    if (i + kPrefetchDistance / 2 < shown_.size()) {
-      if (const FishView* later = shown_[i + kPrefetchDistance / 2]) {
+    if (i + 2 * kPrefetchDistance < shown_.size()) Prefetch(shown_[i + 2 * kPrefetchDistance], viewBytes_);
+    if (i + kPrefetchDistance < shown_.size()) {
+      if (const FishView* later = shown_[i + kPrefetchDistance]) {
         const Object& object = later->object();
         object.PrefetchPlace();
         Prefetch(&object.localEulerAngles());

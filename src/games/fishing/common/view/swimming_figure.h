@@ -8,6 +8,10 @@ namespace hall {
 
 class SwimmingFigure : public Drawable {
  public:
+  // Its own fields lie beyond what painting asks for ahead of any drawable: it names those that a frame
+  // reads, up to the wave's step.
+  SwimmingFigure() { ReadsInFrame(&phase_, &step_ + 1); }
+
   const Material& MaterialAt(size_t index) const override { return index == 0 ? material() : shadow_; }
 
   static void Describe(Type<SwimmingFigure>& type);
@@ -39,9 +43,9 @@ class SwimmingFigure : public Drawable {
   void Place(Vertex* figure);
 
   // What a frame reads to tell that the figure has swum on, and then to place its vertices, lies together
-  // and right after the drawable's own fields, which the frame's painting asks for ahead: the phase beside
-  // what it was built at, then the rest of the strip and what it was built of. The shadow's material,
-  // which only a Build reads, comes last.
+  // right after the drawable's own fields, and is asked for ahead with them: the phase beside what it was
+  // built at, then the rest of the strip and what it was built of. The shadow's material, which only a
+  // Build reads, comes last.
   float phase_ = 0;
   Shape built_;
   PicturePtr builtPicture_;  // held, so that no other can take its address

@@ -548,16 +548,13 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
     for (size_t i = 0; i < ranked.size(); ++i) {
       if (const size_t ahead = i + kPrefetchDistance; ahead < ranked.size()) {
         // A kept one reads its object and the drawable's first lines and, for a sprite, what tells whether it
-        // is outdated.
+        // is outdated; one painted afresh reads the first line of what is kept at its place, and the whole
+        // drawable.
         const Drawable* later = items[ranked[ahead].item].drawable;
-        const size_t nearer = i + kPrefetchDistance / 2;
-        if (keeping) Prefetch(&keptAt[ranked[ahead].kept], sizeof(Kept));
-        if (const Kept& next = keptAt[ranked[nearer].kept]; keeping && ranked[nearer].painted) {
-          next.run.plainAxes ? next.object->PrefetchPlace() : next.object->PrefetchTransform();
-          // Its kept vertices and indices lie where it was first kept rather than in the order's.
-          Prefetch(ranking.keptPlaces.data() + next.firstVertex, 64);
-          Prefetch(ranking.keptVertices.data() + next.firstVertex, 2 * 64);
-          Prefetch(ranking.keptIndices.data() + next.firstIndex);
+        const bool laterKept = keeping && ranked[ahead].painted;
+        if (keeping)
+          Prefetch(&keptAt[ranked[ahead].kept], laterKept ? sizeof(Kept) : offsetof(Kept, firstVertex));
+        if (laterKept) {
           // From its start to its plans' revision, which lies within two lines of it.
           const auto* start = reinterpret_cast<const char*>(later);
           const auto* last = reinterpret_cast<const char*>(&later->plans_.revision + 1) - 1;
@@ -565,7 +562,18 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         } else {
           Prefetch(later, sizeof(Widget) + sizeof(PicturePtr));
         }
-        if (!keeping || !ranked[nearer].painted) items[ranked[nearer].item].drawable->PrefetchParts();
+        const size_t nearer = i + kPrefetchDistance / 2;
+        if (const Kept& next = keptAt[ranked[nearer].kept]; keeping && ranked[nearer].painted) {
+          next.run.plainAxes ? next.object->PrefetchPlace() : next.object->PrefetchTransform();
+          // Its kept vertices and indices lie where it was first kept rather than in the order's.
+          Prefetch(ranking.keptPlaces.data() + next.firstVertex, 64);
+          Prefetch(ranking.keptVertices.data() + next.firstVertex, 2 * 64);
+          Prefetch(ranking.keptIndices.data() + next.firstIndex);
+        } else {
+          items[ranked[nearer].item].drawable->PrefetchParts();
+        }
+        // Its matrix, once anything has moved, looks at its parent's first.
+        items[ranked[i + kPrefetchDistance / 4].item].drawable->object().PrefetchParentTransform();
       }
       const auto& [drawable, state] = items[ranked[i].item];
       const Geometry& geometry = drawable->geometry();

@@ -189,6 +189,10 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   }
   // The same for one whose axes stand: its place, its parent, its flags and counts, in one line.
   void PrefetchPlace() const { __builtin_prefetch(&localToWorld_[3]); }
+  // The same for its parent, whose counts and matrix LocalToWorld reads next, once something has moved.
+  void PrefetchParentTransform() const {
+    if (parent_) parent_->PrefetchTransform();
+  }
   Vec3 TransformPoint(const Vec3& local) const { return LocalToWorld() * Vec4(local, 1); }
   Vec3 InverseTransformPoint(const Vec3& world) const;
 

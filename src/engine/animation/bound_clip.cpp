@@ -74,19 +74,33 @@ void BoundTrack::FindField(const std::string& name) {
   throw ValueError("no component has that field");
 }
 
-void BoundTrack::ReadKeys(float clipLength) {
+TrackKeys BoundTrack::WorkOutKeys(float clipLength) const {
   const size_t count = track_->pictures.empty() ? track_->values.size() : track_->pictures.size();
-  times_ = track_->times;
-  if (times_.empty()) {
+  TrackKeys keys{.times = track_->times};
+  if (keys.times.empty()) {
     // The last of the held keys gets its share of the time too.
     const size_t stretches = std::max<size_t>(blends_ ? count - 1 : count, 1);
-    for (size_t key = 0; key < count; ++key) times_.push_back(clipLength * key / stretches);
+    for (size_t key = 0; key < count; ++key) keys.times.push_back(clipLength * key / stretches);
   }
-  if (count == 0 || times_.size() != count || !std::ranges::is_sorted(times_)) {
+  if (count == 0 || keys.times.size() != count || !std::ranges::is_sorted(keys.times)) {
     throw ValueError("it needs keys, each with a time, in order");
   }
+  if (!blends_) return keys;
+  for (const Value& value : track_->values) keys.numbers.push_back(ToNumbers(value));
+  for (size_t key = 0; key + 1 < count; ++key)
+    keys.eases.push_back(key < track_->eases.size() ? track_->eases[key] : track_->ease);
+  return keys;
+}
+
+// The keys are worked out afresh for each player and compared, so that whatever changed the track since
+// the last player was tied to it, this one never takes keys that are not its own.
+void BoundTrack::ReadKeys(float clipLength) {
+  TrackKeys keys = WorkOutKeys(clipLength);
+  if (!track_->workedKeys || *track_->workedKeys != keys)
+    track_->workedKeys = std::make_shared<const TrackKeys>(std::move(keys));
+  keysHeld_ = track_->workedKeys;
+  keys_ = keysHeld_.get();
   if (!blends_) return;
-  for (const Value& value : track_->values) numbers_.push_back(ToNumbers(value));
   // Pairs leave z alone: a flat thing keeps its depth and its thickness.
   const Value& first = track_->values.front();
   if (first.kind() == Value::Kind::List && first.AsList().size() == 2) axes_.z = false;
@@ -120,6 +134,16 @@ const void* BoundTrack::TargetLife() const {
   return hasField_ ? fieldOwner_.LifeAddress() : object_.LifeAddress();
 }
 
+const void* BoundTrack::TargetPlace() const {
+  if (!blends_ || !IsThere()) return nullptr;
+  if (floats_) return floats_;
+  if (channel_ == &Channel::kAlpha) {
+    const Visual* visual = alphaTarget_.get();
+    return visual ? visual->AlphaPlace() : nullptr;
+  }
+  return channel_ && channel_->place ? channel_->place(*object_) : nullptr;
+}
+
 void BoundTrack::Show(float time, float weight) {
   if (!HasTarget()) return;
   if (!blends_) {
@@ -140,12 +164,14 @@ void BoundTrack::Show(float time, float weight) {
 // The last key at or before the time, or the first. A clip mostly plays on within the key it was at, so that
 // one is tried before the search: it is the answer only if the next key is still to come.
 size_t BoundTrack::KeyAt(float time) const {
+  const std::vector<float>& times = keys_->times;
   const size_t last = lastKey_;
-  if (last < times_.size() && (last == 0 || times_[last] <= time) &&
-      (last + 1 == times_.size() || time < times_[last + 1])) {
+  if (last < times.size() && (last == 0 || times[last] <= time) &&
+      (last + 1 == times.size() || time < times[last + 1])) {
     return last;
   }
-  return lastKey_ = std::max<ptrdiff_t>(std::ranges::upper_bound(times_, time) - times_.begin(), 1) - 1;
+  lastKey_ = std::max<ptrdiff_t>(std::ranges::upper_bound(times, time) - times.begin(), 1) - 1;
+  return lastKey_;
 }
 
 // Within the stretch met last, its keys are not read again.
@@ -155,12 +181,14 @@ Vec4 BoundTrack::NumbersAt(float time) {
            stretchChange_ * Eased(stretchEase_, (time - stretchStart_) / (stretchEnd_ - stretchStart_));
   }
   const size_t key = KeyAt(time);
-  if (key + 1 == times_.size() || time <= times_[key]) return numbers_[key];
-  stretchEase_ = key < track_->eases.size() ? track_->eases[key] : track_->ease;
-  stretchStart_ = times_[key];
-  stretchEnd_ = times_[key + 1];
-  stretchFrom_ = numbers_[key];
-  stretchChange_ = numbers_[key + 1] - numbers_[key];
+  const std::vector<float>& times = keys_->times;
+  const std::vector<Vec4>& numbers = keys_->numbers;
+  if (key + 1 == times.size() || time <= times[key]) return numbers[key];
+  stretchEase_ = keys_->eases[key];
+  stretchStart_ = times[key];
+  stretchEnd_ = times[key + 1];
+  stretchFrom_ = numbers[key];
+  stretchChange_ = numbers[key + 1] - numbers[key];
   return stretchFrom_ +
          stretchChange_ * Eased(stretchEase_, (time - stretchStart_) / (stretchEnd_ - stretchStart_));
 }

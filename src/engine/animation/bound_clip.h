@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -20,6 +21,16 @@ class FieldInfo;
 class Visual;
 struct Channel;
 
+// A track's keys as its players' frames read them: a time for each, and of a track that blends, the numbers
+// of each and the ease of each stretch between them.
+struct TrackKeys {
+  std::vector<float> times;
+  std::vector<Vec4> numbers;
+  std::vector<Ease> eases;
+
+  bool operator==(const TrackKeys&) const = default;
+};
+
 // Each begins a line of memory: a frame reads the first two of a track that blends and nothing after them.
 class alignas(64) BoundTrack {
  public:
@@ -35,10 +46,14 @@ class alignas(64) BoundTrack {
   bool HasTarget() const;
   // What HasTarget reads beyond the track, for a player to ask for ahead of its step.
   const void* TargetLife() const;
+  // What Show moves beyond the track, for the same: where the numbers of a transform, an alpha or a field
+  // lie; null for anything else.
+  const void* TargetPlace() const;
 
  private:
   void FindField(const std::string& name);
   void ReadKeys(float clipLength);
+  TrackKeys WorkOutKeys(float clipLength) const;
   // A component is gone no later than its object.
   bool IsThere() const { return hasField_ ? fieldOwner_ != nullptr : object_ != nullptr; }
   size_t KeyAt(float time) const;
@@ -66,7 +81,10 @@ class alignas(64) BoundTrack {
   bool blends_ = false;
   bool relative_ = false;
   Vec4 stretchFrom_{0}, stretchChange_{0};
+  mutable uint32_t lastKey_ = 0;  // that KeyAt found last
   mutable Ref<Visual> alphaTarget_;
+  // Shared with every other player of the clip, and so mostly in the cache when a stretch ends.
+  const TrackKeys* keys_ = nullptr;
   Vec4 shown_{0};
   Vec4 rest_{0};
 
@@ -76,9 +94,7 @@ class alignas(64) BoundTrack {
   const FieldInfo* field_ = nullptr;
   Value component_;
 
-  std::vector<float> times_;
-  mutable size_t lastKey_ = 0;  // that KeyAt found last
-  std::vector<Vec4> numbers_;
+  std::shared_ptr<const TrackKeys> keysHeld_;  // what `keys_` points to
   Value restHeld_;
   std::optional<size_t> heldKey_;
 };

@@ -1,5 +1,8 @@
 #include "engine/animation/channel.h"
 
+#include <type_traits>
+#include <utility>
+
 #include "engine/scene/object.h"
 #include "engine/widgets/sprite.h"
 
@@ -8,8 +11,12 @@ namespace {
 
 template <auto Get, auto Set>
 constexpr Channel OfTransform() {
-  return {[](Object& object) { return Vec4((object.*Get)(), 0); },
-          [](Object& object, Vec4 value) { (object.*Set)(Vec3(value)); }};
+  Channel channel{[](Object& object) { return Vec4((object.*Get)(), 0); },
+                  [](Object& object, Vec4 value) { (object.*Set)(Vec3(value)); }};
+  // A local value is the object's own field; a world one is worked out.
+  if constexpr (std::is_reference_v<decltype((std::declval<const Object&>().*Get)())>)
+    channel.place = [](const Object& object) -> const void* { return &(object.*Get)(); };
+  return channel;
 }
 
 }  // namespace

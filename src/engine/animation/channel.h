@@ -17,6 +17,9 @@ inline Color ToColor(Vec4 value) { return {value.x, value.y, value.z, value.w}; 
 struct Channel {
   Vec4 (*read)(Object& object);
   void (*write)(Object& object, Vec4 value);
+  // Where the object keeps what the channel moves, for a walk to ask for ahead; null where it is not the
+  // object's own (a world place, an alpha, a colour).
+  const void* (*place)(const Object& object) = nullptr;
 
   static const Channel kPosition, kLocalPosition, kRotation, kLocalRotation, kScale;
   // Of the object's panel or widget; an object without either is given an empty widget.

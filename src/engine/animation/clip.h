@@ -17,6 +17,8 @@
 
 namespace hall {
 
+struct TrackKeys;
+
 struct ClipTrack {
   std::string path;  // From the player's object; empty for that object itself.
   // "position", "rotation" or "scale" (all local), "alpha", "color", "active", or a field that one of
@@ -35,6 +37,12 @@ struct ClipTrack {
   Ease ease = Ease::Linear;
   std::vector<Ease> eases;  // For the first stretches between keys, where they differ from `ease`.
   bool relative = false;    // The values are added to what the field held when the clip began.
+
+  // What the last player tied to this track worked out of its keys, which the next one takes in place of its
+  // own when they are the same, as those of every player of a clip are, so that they stay in the cache. One
+  // that works out other keys (of content changed since, or for a field that holds rather than blends)
+  // puts them here instead. Players are tied on the main thread alone.
+  mutable std::shared_ptr<const TrackKeys> workedKeys;
 
   static void Describe(Type<ClipTrack>& type);
 };

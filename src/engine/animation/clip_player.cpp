@@ -18,6 +18,9 @@ namespace {
 constexpr float kTimeSlack = 1e-5f;
 // A very short loop, or a very long frame, skips passes beyond these.
 constexpr int kMaxPassesPerFrame = 8;
+// A step asks for the first lines of so many tracks, and for so much of what each reaches.
+constexpr uint32_t kTracksAsked = 4;
+constexpr size_t kReachBytes = 16;
 
 }  // namespace
 
@@ -100,6 +103,8 @@ void ClipPlayer::Start(Request request) {
   hasMarks_ = active_->HasMarks();
   active_->Begin(previous.get());
   Show();
+  // Of whichever clip shows now, should a listener have started another.
+  NoteReaches();
 }
 
 void ClipPlayer::OnEnable() {
@@ -119,14 +124,38 @@ void ClipPlayer::OnUpdate() {
 }
 
 // The first two lines of each of the first few tracks, which hold all that a blended frame reads of them,
-// and whether the first one's target is there, which cannot wait for them.
+// and what those reach beyond them, which cannot wait for them.
 void ClipPlayer::AskAhead() const {
-  constexpr uint32_t kTracksAsked = 4;
   constexpr size_t kLinesRead = 2 * 64;
   if (!playing_) return;
-  for (uint32_t track = 0; track < std::min(trackCount_, kTracksAsked); ++track)
+  for (uint32_t track = 0; track < std::min<uint32_t>(trackCount_, kTracksAsked); ++track)
     Prefetch(&tracks_[track], kLinesRead);
-  Prefetch(firstLife_);
+  for (const void* reach : reaches_) {
+    if (reach) Prefetch(reach, kReachBytes);
+  }
+}
+
+// Of the first tracks, each target's life and place, those that lie in lines already noted left out.
+void ClipPlayer::NoteReaches() {
+  reaches_ = {};
+  size_t noted = 0;
+  const auto lines = [](const void* memory) {
+    const auto first = reinterpret_cast<uintptr_t>(memory) / 64;
+    return std::pair(first, (reinterpret_cast<uintptr_t>(memory) + kReachBytes - 1) / 64);
+  };
+  const auto note = [&](const void* memory) {
+    if (!memory || noted == kReaches) return;
+    const auto [first, last] = lines(memory);
+    for (size_t i = 0; i < noted; ++i) {
+      const auto [from, to] = lines(reaches_[i]);
+      if (from <= first && last <= to) return;
+    }
+    reaches_[noted++] = memory;
+  };
+  for (uint32_t track = 0; track < std::min<uint32_t>(trackCount_, kTracksAsked); ++track) {
+    note(tracks_[track].TargetLife());
+    note(tracks_[track].TargetPlace());
+  }
 }
 
 void ClipPlayer::Advance(float seconds) {
@@ -179,8 +208,6 @@ void ClipPlayer::Show() {
   // A track that activates an object may make its components start another clip here, and the one shown
   // lasts as in ReportMarks.
   BoundClip::Show({tracks_, trackCount_}, time_, fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1);
-  // A track may have found its target anew.
-  firstLife_ = trackCount_ > 0 ? tracks_[0].TargetLife() : nullptr;
 }
 
 void ClipPlayer::Describe(Type<ClipPlayer>& type) {

@@ -2,6 +2,7 @@
 // frame; when another begins, whatever the earlier one moved goes back to where it was.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,18 +22,18 @@ class ClipPlayer : public Component {
   // What each step reads comes first, within the lines that the world's step asks the memory for ahead of
   // it: of the clip that shows, its tracks, its length and whether it has marks, so that a step goes from
   // here to the tracks without the bound clip between.
-  std::shared_ptr<BoundClip> active_;
   BoundTrack* tracks_ = nullptr;
   uint32_t trackCount_ = 0;
   float length_ = 0;
   float time_ = 0;
   float fadeLength_ = 0;
   float fadeTime_ = 0;
-  int passes_ = 1;
-  int passesDone_ = 0;
   unsigned run_ = 0;  // Changes with every start, stop and seek, which listeners may cause mid-step.
-  // What tells whether the first track's target is there, as it was at the end of the last step.
-  const void* firstLife_ = nullptr;
+  // What the first tracks read and write beyond themselves, as they found it when the clip began: the lives
+  // of their targets and where the numbers that they move lie, each of its first 16 bytes, so that a step
+  // waits for none of them. A target found anew since is only late.
+  static constexpr size_t kReaches = 4;
+  std::array<const void*, kReaches> reaches_{};
   bool playing_ = false;
   bool hasMarks_ = false;
   bool hasReplaced_ = false;
@@ -106,6 +107,12 @@ class ClipPlayer : public Component {
   void EndPass();
   void Show();
 
+  void NoteReaches();
+
+  // What a step reads only as a pass ends: the clip that shows, which this keeps, and its passes.
+  std::shared_ptr<BoundClip> active_;
+  int passes_ = 1;
+  int passesDone_ = 0;
   // Tracks are looked up in the tree once for each clip.
   std::map<std::string, std::shared_ptr<BoundClip>> bound_;
   // Bound clips put out of `bound_` by a clip of a new name's content: one may be showing further up the

@@ -31,6 +31,8 @@ class Visual : public Component {
   static uint64_t AlphaRevision() { return alphaRevision_.load(std::memory_order_relaxed); }
   // Asks for the line that alpha() reads.
   void PrefetchAlpha() const { __builtin_prefetch(&alpha_); }
+  // Where alpha() reads, for a walk that notes it to ask for it ahead later.
+  const void* AlphaPlace() const { return &alpha_; }
   int depth() const { return depth_; }
   void SetDepth(int depth) {
     if (std::exchange(depth_, depth) != depth) Object::ShapeChanged(object_);

@@ -95,6 +95,49 @@ TEST_F(ClipTest, AnyTimeFindsItsKeysWhateverCameBefore) {
   }
 }
 
+// Players of one clip share what they work out of its keys, yet each plays the keys that its tracks hold when
+// it takes the clip up: after they changed in place, and from a copy that changed apart from the original.
+TEST_F(ClipTest, EachPlayerPlaysTheKeysOfItsTracksAsTheyStand) {
+  const auto clip = std::make_shared<Clip>(ParseJson(R"({"length": 1, "tracks": [
+    {"path": "Arm", "field": "position.x", "values": [0, 10]},
+    {"path": "Arm", "field": "flip", "values": ["None", "Both"]}]})")
+                                               ->As<Clip>());
+  int players = 0;
+  struct Shown {
+    float x;
+    Sprite::Flip flip;
+  };
+  const auto shownBy = [&](ClipPtr shown, float time) {
+    Object& holder = Node(root, "Holder" + std::to_string(++players));
+    Object& arm = Node(holder, "Arm");
+    Sprite& armSprite = arm.AddComponent<Sprite>();
+    auto& another = holder.AddComponent<ClipPlayer>();
+    another.clips = {{"Move", std::move(shown)}};
+    another.Play("Move");
+    another.Seek(time);
+    return Shown{arm.localPosition().x, armSprite.flip()};
+  };
+  EXPECT_NEAR(shownBy(clip, 0.5f).x, 5, kClose);
+  EXPECT_EQ(shownBy(clip, 0.75f).flip, Sprite::Flip::Both);
+
+  clip->tracks[0].values = {0, 30};
+  clip->tracks[1].values = {"Both", "None"};
+  EXPECT_NEAR(shownBy(clip, 0.5f).x, 15, kClose);
+  EXPECT_EQ(shownBy(clip, 0.75f).flip, Sprite::Flip::None);
+  clip->length = 2;
+  EXPECT_NEAR(shownBy(clip, 0.5f).x, 7.5f, kClose);
+  clip->tracks[0].ease = Ease::InQuad;
+  EXPECT_NEAR(shownBy(clip, 0.5f).x, 1.875f, kClose);
+  clip->tracks[1].times = {0, 0.25f};
+  EXPECT_EQ(shownBy(clip, 0.5f).flip, Sprite::Flip::None);
+
+  const auto copy = std::make_shared<Clip>(*clip);
+  copy->tracks[0].times = {0, 0.25f};
+  EXPECT_NEAR(shownBy(copy, 0.125f).x, 7.5f, kClose);
+  EXPECT_NEAR(shownBy(clip, 0.5f).x, 1.875f, kClose);
+  EXPECT_NEAR(shownBy(copy, 0.125f).x, 7.5f, kClose);
+}
+
 TEST_F(ClipTest, RepeatsAtItsSpeedThenPlaysTheQueue) {
   player.onMark.Add(*this, [this](const std::string& name) { Note(name)(); });
   player.speed = 2;

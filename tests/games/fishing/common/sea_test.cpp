@@ -219,6 +219,24 @@ TEST_F(SeaTest, AMemberWhoseCentreNeverComesIsForgotten) {
   EXPECT_FALSE(sea.GetFish(2));
 }
 
+// The squares are laid for the widest bullet in flight: a wide one touches a fish far beyond a narrow one's
+// reach, also once another as wide has gone.
+TEST_F(SeaTest, AWideBulletTouchesFarBeyondANarrowOnesReach) {
+  // Three circles of 20 at x 460, 500 and 540, that all but keep still.
+  Spawn(1, "movePoints { x: 500 y: 300 } movePoints { x: 1500 y: 300 } moveSpeed: 1");
+  Fire({100, 700});
+  const Ref<SeaBullet> gone =
+      volley.Fire({.start = {1200, 100}, .angle = kUp, .speed = 0, .boundRadius = 150}, 0);
+  // 10 a frame from 245 below the middle circle's centre: within 170 of it in the eighth frame.
+  volley.Fire({.start = {500, 55}, .angle = kUp, .speed = 600, .boundRadius = 150}, 0);
+  volley.Explode(*gone);
+  int frame = 0;
+  while (hits.empty() && ++frame <= 12) volley.Update(kFrame);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(frame, 8);
+  EXPECT_EQ(hits, std::vector<int64_t>{1});
+}
+
 TEST_F(SeaTest, ABulletThatHasFlownTwentySecondsNoLongerCountsForItsPlayer) {
   volley.Fire({.ownerID = 7, .start = {600, 200}, .angle = 0.3f, .speed = 500, .boundRadius = 10}, 0);
   Play(19.9f);

@@ -69,22 +69,17 @@ bool SeaBullet::HasReachedItsFish() const {
 
 SeaBullet& Volley::Fire(const Shot& shot, float lateness) {
   SeaBullet& bullet = *bullets_.emplace_back(std::make_unique<SeaBullet>(shot));
+  Count(shot, 1);
   bullet.Launch(shot.lockFishGID == kNoFish ? nullptr : sea_.GetFish(shot.lockFishGID));
   bullet.Advance(lateness);
   return bullet;
 }
 
 void Volley::Update(float dt) {
-  // The bullets lie apart from one another, and each flight apart from its bullet. The first sweep asks for
-  // the bullets ahead; laying the grid goes through every fish after it, so the second asks for them again,
-  // twice as far ahead as for their flights.
+  // The bullets lie apart from one another, and each flight apart from its bullet: the bullets are asked for
+  // twice as far ahead as their flights.
   const size_t count = bullets_.size();
-  float widest = 0;
-  for (size_t i = 0; i < count; ++i) {
-    if (i + kPrefetchDistance < count) Prefetch(bullets_[i + kPrefetchDistance].get(), sizeof(SeaBullet));
-    widest = std::max(widest, bullets_[i]->shot_.boundRadius);
-  }
-  grid_.Lay(sea_.fishes(), widest);
+  grid_.Lay(sea_.fishes(), Widest());
   for (size_t i = 0; i < count; ++i) {
     if (i + 2 * kPrefetchDistance < count)
       Prefetch(bullets_[i + 2 * kPrefetchDistance].get(), sizeof(SeaBullet));
@@ -95,6 +90,7 @@ void Volley::Update(float dt) {
     }
     std::unique_ptr<SeaBullet>& bullet = bullets_[i];
     if (bullet->status_ == CFBulletStatus::DESTROY) {
+      Count(bullet->shot_, -1);
       retired.Emit(*bullet);
       bullet = nullptr;
     } else {
@@ -160,6 +156,14 @@ void Volley::Explode(SeaBullet& bullet) {
 void Volley::DeleteAllBullets() {
   for (const auto& bullet : bullets_) retired.Emit(*bullet);
   bullets_.clear();
+  radii_.clear();
+}
+
+// What is not above nothing (or not a number) never widens the grid.
+void Volley::Count(const Shot& shot, int more) {
+  if (!(shot.boundRadius > 0)) return;
+  const auto counted = radii_.try_emplace(shot.boundRadius, 0).first;
+  if ((counted->second += more) <= 0) radii_.erase(counted);
 }
 
 SeaBullet* Volley::GetBullet(int64_t gid) const {

@@ -2,6 +2,7 @@
 // whether that is caught is the server's decision. Like the sea, it knows no scene.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -112,12 +113,19 @@ class Volley {
   // As `FishCatchTest`, looking only at the fish that the grid gives, when there is one.
   SeaFish* Touch(SeaBullet& bullet, const SeaGrid* grid);
 
+  // The widest of the bullets' radii, and none below nothing.
+  float Widest() const { return radii_.empty() ? 0 : radii_.rbegin()->first; }
+  void Count(const Shot& shot, int more);
+
   const Sea& sea_;
   LockedHit lockedHit_;
   LockedReach lockedReach_;
   // Laid at each update, for that update's tests.
   SeaGrid grid_;
   std::vector<std::unique_ptr<SeaBullet>> bullets_;
+  // How many bullets in flight have each radius above nothing: there are few weapons, so the grid finds the
+  // widest without a sweep over the bullets.
+  std::map<float, int> radii_;
 };
 
 }  // namespace hall

@@ -46,12 +46,11 @@ BriefEffects::BriefEffects(float seconds) : seconds_(std::max(seconds, 0.0f)) {
   The<World>().updated.Add(*this, [this] { Step(); });
 }
 
-void BriefEffects::Add(Object& effect) { out_.push_back({&effect}); }
+void BriefEffects::Add(Object& effect) { out_.push_back({&effect, clock_}); }
 
 void BriefEffects::Step() {
-  const float seconds = Time::Delta();
-  for (Out& out : out_) out.seconds += seconds;
-  while (!out_.empty() && out_.front().seconds + kTimeSlack >= seconds_) {
+  clock_ += Time::Delta();
+  while (!out_.empty() && clock_ - out_.front().since + kTimeSlack >= seconds_) {
     const Ref<Object> effect = std::move(out_.front().effect);
     out_.pop_front();
     AUIFxManager::CancelUIFx(effect);

@@ -31,12 +31,15 @@ class BriefEffects : public Tracked {
  private:
   struct Out {
     Ref<Object> effect;
-    double seconds = 0;  // for which it has been out, counted as a tween counts them
+    double since = 0;  // the clock when it went out
   };
 
   void Step();
 
   double seconds_;
+  // The frames' seconds since this began, counted as a tween counts them: what each effect has been out for
+  // is the clock less its `since`, so that a step reads only the oldest.
+  double clock_ = 0;
   std::deque<Out> out_;
 };
 

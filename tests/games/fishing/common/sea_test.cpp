@@ -135,6 +135,10 @@ TEST_F(SeaTest, AFishIsAChainOfCirclesUntilItIsHurried) {
   sea.ChangeAllFishPlaySpeed(1.5f);
   sea.ChangeAllFishPlaySpeed(SeaSpeed::kEventOver);
   EXPECT_FALSE(fish.CollisionTest({500, 300}, 10));
+  sea.ChangeAllFishPlaySpeed(1);
+  EXPECT_TRUE(fish.CollisionTest({500, 300}, 10)) << "once it is slowed again";
+  EXPECT_FALSE(Spawn(2, kAcross + std::string("playSpeed: 2"))->CollisionTest({500, 300}, 10))
+      << "one that comes in a hurry";
 }
 
 TEST_F(SeaTest, AFreeBulletHitsAllThatItTouchesInOrderOfArrival) {

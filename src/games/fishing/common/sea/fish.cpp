@@ -67,7 +67,14 @@ bool SeaFish::isInScreen() const {
 
 void SeaFish::SetAction(std::shared_ptr<CFActionInterval> action) {
   action_ = std::move(action);
+  NoteSpeed();
   if (action_) FollowAction();
+}
+
+void SeaFish::SetPlaySpeed(float speed) {
+  if (!action_) return;
+  action_->playSpeed = speed;
+  NoteSpeed();
 }
 
 void SeaFish::FollowAction() {
@@ -94,9 +101,7 @@ bool SeaFish::IsFinished() const {
   return !action_ || action_->IsDone() || (tag_ != FishTag::kCentre && status_ == CFFishStatus::DESTROY);
 }
 
-bool SeaFish::CanBeHit() const {
-  return IsMoving() && !held_ && action_ && action_->playSpeed <= 1 && action_->playSpeed >= 0;
-}
+bool SeaFish::CanBeHit() const { return IsMoving() && !held_ && action_ && atHittingSpeed_; }
 
 bool SeaFish::CollisionTest(Vec2 point, float radius, bool boundAlone) const {
   const float dx = point.x - position_.x, dy = point.y - position_.y;
@@ -123,6 +128,7 @@ void SeaFish::DrawTo(Vec2 point) {
   const auto pull = std::make_shared<CFActionMoveTo>(deathSeconds, position_, point);
   pull->angle = heading_;
   action_ = pull;
+  NoteSpeed();
   drawn_ = true;
 }
 
@@ -133,14 +139,12 @@ namespace hall {
 void SeaFish::Hold(std::optional<Vec2> gatherAt, float seconds) {
   if (!alive_ || !action_) return;
   held_ = true;
-  if (!gatherAt) {
-    action_->playSpeed = 0;
-    return;
-  }
+  if (!gatherAt) return SetPlaySpeed(0);
   const auto pull = std::make_shared<CFActionMoveTo>(seconds, position_, *gatherAt);
   pull->angle = heading_;
   pull->Start();
   action_ = pull;
+  NoteSpeed();
 }
 
 }  // namespace hall

@@ -71,6 +71,9 @@ class SeaFish : public Traveller {
 
   void SetAction(std::shared_ptr<CFActionInterval> action);
   void StopAction() { action_ = nullptr; }
+  // Its action's; whatever hurries or slows a fish sets it here, so that the fish knows whether it can be
+  // hit without reading its action.
+  void SetPlaySpeed(float speed);
   // True in the step in which its path ends.
   bool UpdateFish(float dt);
   // Whether the sea has no more use for it.
@@ -99,12 +102,16 @@ class SeaFish : public Traveller {
 
  private:
   void FollowAction();
+  // Takes whether its action's play speed lets it be hit.
+  void NoteSpeed() { atHittingSpeed_ = action_ && action_->playSpeed <= 1 && action_->playSpeed >= 0; }
 
   // After the action that its base holds, what each frame reads: stepping it, laying the sea's grid and
   // showing it. The rest lies in the next line.
   CFFishStatus status_ = CFFishStatus::MOVE;
   bool held_ = false;
   bool drawn_ = false;
+  // Whether its action's play speed lets it be hit: the sea's grid asks that of every fish in every frame.
+  bool atHittingSpeed_ = false;
   int tag_;
   Vec2 position_{0};
   float heading_ = 0;

@@ -139,7 +139,7 @@ void Sea::ChangeAllFishPlaySpeed(float speed) {
   Log::Info("ChangeAllFishPlaySpeed {}", speed);
   for (const auto& fish : fishes_) {
     if (!fish->IsMoving() || !fish->getAction()) continue;
-    fish->getAction()->playSpeed = speed;
+    fish->SetPlaySpeed(speed);
     hurried.Emit(*fish, speed);
   }
 }

@@ -34,11 +34,10 @@ void SeaGrid::Lay(const std::vector<std::unique_ptr<SeaFish>>& fishes, float rea
   starts_.assign(static_cast<size_t>(columns_ * rows_ + 1), 0);
   spans_.clear();
   laid_.clear();
-  // First the length of each square's list, then each fish in its place, in the sea's order. Whether a
-  // fish can be hit reads its action too, which is asked for half as far ahead as the fish.
+  // First the length of each square's list, then each fish in its place, in the sea's order. What tells
+  // whether a fish can be hit and what it covers lie in its first line.
   for (size_t i = 0; i < fishes.size(); ++i) {
     if (i + kPrefetchDistance < fishes.size()) Prefetch(fishes[i + kPrefetchDistance].get());
-    if (i + kPrefetchDistance / 2 < fishes.size()) fishes[i + kPrefetchDistance / 2]->PrefetchAction();
     const auto& fish = fishes[i];
     if (!fish->CanBeHit()) continue;
     laid_.push_back(fish.get());

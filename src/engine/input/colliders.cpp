@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/prefetch.h"
 #include "engine/base/registry.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/camera.h"
@@ -84,13 +85,35 @@ std::vector<RayHit> Colliders::Along(const Ray& ray, uint32_t layerMask) const {
   return hits;
 }
 
+// One pass over the list, which closes it up and finds the triggers. The references' cells and the colliders
+// lie all over the heap: each is asked for a few turns ahead, the collider once its cell has come.
 void Colliders::EndFrame() {
-  std::erase_if(colliders_, [](const Ref<BoxCollider>& collider) {
-    if (collider) collider->listed_ = collider->IsRunning();
-    return !IsLive(collider);
-  });
-  // A trigger's listeners may add colliders, which moves the list.
-  for (size_t index = 0; index < colliders_.size(); ++index) {
+  triggers_.clear();
+  const size_t count = colliders_.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kPrefetchDistance < count) Prefetch(colliders_[i + kPrefetchDistance].LifeAddress());
+    if (i + kPrefetchDistance / 2 < count) {
+      if (const BoxCollider* later = colliders_[i + kPrefetchDistance / 2]) {
+        __builtin_prefetch(later);
+        __builtin_prefetch(&later->isTrigger);
+      }
+    }
+    Ref<BoxCollider>& collider = colliders_[i];
+    if (!IsLive(collider)) {
+      if (collider) collider->listed_ = false;
+      continue;
+    }
+    if (collider->isTrigger) triggers_.push_back(collider);
+    if (kept != i) colliders_[kept] = std::move(collider);
+    ++kept;
+  }
+  colliders_.resize(kept);
+  // A trigger's listeners may add colliders, which moves the list: a trigger among those is checked too.
+  for (const Ref<BoxCollider>& trigger : triggers_) {
+    if (IsLive(trigger)) CheckTrigger(trigger);
+  }
+  for (size_t index = kept; index < colliders_.size(); ++index) {
     if (IsLive(colliders_[index]) && colliders_[index]->isTrigger)
       CheckTrigger(Ref<BoxCollider>(colliders_[index]));
   }

@@ -54,6 +54,7 @@ class Colliders : public Tracked {
 
   // Disabled and destroyed ones stay until the frame ends.
   std::vector<Ref<BoxCollider>> colliders_;
+  std::vector<Ref<BoxCollider>> triggers_;  // the frame's end's own
   uint64_t arrivals_ = 0;
 };
 

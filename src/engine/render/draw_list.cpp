@@ -177,12 +177,15 @@ DrawList::Mark DrawList::MarkOf(const Object& object) const {
 void DrawList::PatchChildren(const Object& object, const Inherited& state, uint32_t first, uint32_t end) {
   uint32_t next = first;
   uint32_t copyFirst = 0, copyEnd = 0;  // what is still to be taken
+  bool reading = false;                 // the last child was read: so, most likely, are those after it
   for (std::span children = object.children(); !children.empty(); children = children.subspan(1)) {
-    // Of most children only whether they are active is read, a miss each: asked for ahead.
-    if (children.size() > kPrefetchDistance) children[kPrefetchDistance]->PrefetchPlace();
+    if (reading && children.size() > kPrefetchDistance) children[kPrefetchDistance]->PrefetchActivity();
     const Object& child = *children.front();
-    if (!child.activeSelf()) continue;
     const Mark mark = MarkOf(child);
+    // A child that has no mark and comes next in the last walk was active then, and still is: its activity
+    // changes only with a mark. Only the others are read, a miss each, such as the resting ones of a pool.
+    reading = mark != Mark::None || next >= end || last_.nodes[next].object != &child;
+    if (reading && !child.activeSelf()) continue;
     if (mark == Mark::Changed) {
       if (copyFirst != copyEnd) Copy(copyFirst, copyEnd, state);
       copyFirst = copyEnd = 0;

@@ -193,6 +193,8 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   void PrefetchParentTransform() const {
     if (parent_) parent_->PrefetchTransform();
   }
+  // What tells whether it is active itself, which lies apart from its place.
+  void PrefetchActivity() const { __builtin_prefetch(&activeSelf_); }
   Vec3 TransformPoint(const Vec3& local) const { return LocalToWorld() * Vec4(local, 1); }
   Vec3 InverseTransformPoint(const Vec3& world) const;
 

@@ -98,12 +98,19 @@ void ParticleSystem::Start() {
 void ParticleSystem::Advance(float seconds) {
   // A system with nothing to show, still waiting to emit, has nothing to draw again.
   if (!particles_.empty()) MarkDirty();
-  // Ages them and lets go of those whose life is over, in one pass that keeps the order of the rest.
-  auto kept = particles_.begin();
-  for (auto particle = particles_.begin(); particle != particles_.end(); ++particle) {
-    particle->age += seconds;
-    if (particle->age >= particle->life) continue;
-    if (kept != particle) *kept = *particle;
+  // Ages them and lets go of those whose life is over, in one pass that keeps the order of the rest. It reads
+  // their clocks alone, and moves the rest of a particle only when one born before it has gone.
+  Clock* const clocks = particles_.clocks();
+  Particle* const particles = particles_.particles();
+  size_t kept = 0;
+  for (size_t i = 0, count = particles_.size(); i < count; ++i) {
+    Clock& clock = clocks[i];
+    clock.age += seconds;
+    if (clock.age >= clock.life) continue;
+    if (kept != i) {
+      clocks[kept] = clock;
+      particles[kept] = particles[i];
+    }
     ++kept;
   }
   particles_.erase(kept);
@@ -131,26 +138,33 @@ void ParticleSystem::EmitDue(float seconds) {
 
 void ParticleSystem::Particles::Grow() {
   const uint32_t room = 2 * room_;
+  auto moreClocks = std::make_unique_for_overwrite<Clock[]>(room);
   auto more = std::make_unique_for_overwrite<Particle[]>(room);
-  std::copy(begin(), end(), more.get());
+  std::copy(clocks(), clocks() + count_, moreClocks.get());
+  std::copy(particles(), particles() + count_, more.get());
+  moreClocks_ = std::move(moreClocks);
   more_ = std::move(more);
   room_ = room;
 }
 
-ParticleSystem::Particle ParticleSystem::NewParticle() {
+ParticleSystem::Born ParticleSystem::NewParticle() {
   ParticleSeeds& seeds = The<ParticleSeeds>();
   if (std::exchange(scene_, seeds.scene) != seeds.scene) chance_ = 0;
   while (chance_ == 0) chance_ = seeds.Next();
   const Vec2 place = BirthPlace();
   const float heading =
       outward && place != Vec2(0) ? DegreesOf(place) : direction + Between(Vec2(-0.5f, 0.5f) * spread);
-  Particle particle{
+  // Its chances are drawn in this order: place, heading, speed, colour, life, size, rotation, spin, tumble.
+  const Vec2 velocity = Heading(heading) * Between(speed);
+  const Color color = colors.empty()
+                          ? Color{1, 1, 1, 1}
+                          : colors[static_cast<size_t>(Between({0, colors.size()})) % colors.size()];
+  Born born{.clock = {.age = 0, .life = std::max(Between(life), kShortestTime)}};
+  Particle& particle = born.particle;
+  particle = {
       .position = {place, 0},
-      .velocity = Heading(heading) * Between(speed),
-      .color = colors.empty() ? Color{1, 1, 1, 1}
-                              : colors[static_cast<size_t>(Between({0, colors.size()})) % colors.size()],
-      .age = 0,
-      .life = std::max(Between(life), kShortestTime),
+      .velocity = velocity,
+      .color = color,
       .size = Between(size),
       .scale = 1,
       .rotation = Between(rotation),
@@ -165,7 +179,7 @@ ParticleSystem::Particle ParticleSystem::NewParticle() {
     particle.velocity = object().rotation() * Vec3(particle.velocity, 0);
     particle.scale = glm::length(Vec3(toWorld[1]));
   }
-  return particle;
+  return born;
 }
 
 Vec2 ParticleSystem::BirthPlace() {
@@ -224,9 +238,8 @@ Color32 ParticleSystem::ColorOf(const Particle& particle, const Drawing& drawing
                                     Lerp(1.0f, end.b, lived), Lerp(1.0f, end.a, lived)});
 }
 
-[[gnu::noinline]] ParticleSystem::Turn ParticleSystem::TurnOf(const Particle& particle,
+[[gnu::noinline]] ParticleSystem::Turn ParticleSystem::TurnOf(const Particle& particle, float age,
                                                               const Drawing& drawing, const Recent& recent) {
-  const float age = particle.age;
   float degrees = particle.rotation + particle.spin * age;
   if (drawing.alongMotion) {
     const Vec2 launch = particle.velocity;
@@ -242,15 +255,16 @@ Color32 ParticleSystem::ColorOf(const Particle& particle, const Drawing& drawing
 // The motion is worked out from the age alone, so that a path does not depend on the frame rate and costs
 // nothing until drawn.
 // What may call out comes first, so that nothing has to be kept aside around it.
-[[gnu::always_inline]] inline void ParticleSystem::Place(const Particle& particle, const Drawing& drawing,
-                                                         Recent& recent, Vertex* quad) {
-  if (drawing.dragged && particle.age != recent.age) recent.Reach(particle.age, drawing.drag);
+[[gnu::always_inline]] inline void ParticleSystem::Place(const Particle& particle, const Clock clock,
+                                                         const Drawing& drawing, Recent& recent,
+                                                         Vertex* quad) {
+  const float age = clock.age;
+  if (drawing.dragged && age != recent.age) recent.Reach(age, drawing.drag);
   const Turn turn = particle.spin == 0 && particle.tumble == 0 && !drawing.alongMotion
                         ? Turn{.axis = particle.axis, .tumbled = 1}
-                        : TurnOf(particle, drawing, recent);
+                        : TurnOf(particle, age, drawing, recent);
 
-  const float age = particle.age;
-  const float lived = age / particle.life;
+  const float lived = age / clock.life;
   const Vec2 launch = particle.velocity;
   const Vec2 travelled = drawing.dragged ? drawing.terminal * age + (launch - drawing.terminal) * recent.share
                                          : (launch + drawing.gravity * (age / 2)) * age;
@@ -295,8 +309,10 @@ bool ParticleSystem::MoveVertices(Geometry& geometry) {
 void ParticleSystem::PlaceAll(Vertex* quads) const {
   const Drawing drawing = DrawingNow();
   Recent recent;
-  for (const Particle& particle : particles_) {
-    Place(particle, drawing, recent, quads);
+  const Clock* const clocks = particles_.clocks();
+  const Particle* const particles = particles_.particles();
+  for (size_t i = 0, count = particles_.size(); i < count; ++i) {
+    Place(particles[i], clocks[i], drawing, recent, quads);
     quads += 4;
   }
 }

@@ -78,51 +78,65 @@ class ParticleSystem : public Drawable {
   bool MoveVertices(Geometry& geometry) override;
 
  private:
+  // What a particle is given at birth, apart from its clock.
   struct Particle {
     Vec3 position;  // at birth
     Vec2 velocity;  // at birth
     Color color;
-    float age, life, size, scale, rotation, spin, tumble;
+    float size, scale, rotation, spin, tumble;
     Vec2 axis;  // its heading while it does not spin, nor turn along its motion
   };
-  // In the order of their births. The first few lie within the system itself (a net's bubbles are four), so
-  // that a frame finds them among the system's own lines rather than through one more pointer; beyond
-  // those, all of them lie on the heap. Clearing keeps the room.
+  // What the step reads and writes of a particle: it ages them all and lets go of those whose life is over.
+  struct Clock {
+    float age, life;
+  };
+  struct Born {
+    Clock clock;
+    Particle particle;
+  };
+  // In the order of their births, each one's clock apart from the rest of it, so that a step reads the
+  // clocks alone: the clocks of the first few lie within the system itself beside what its step reads of
+  // it (a net's bubbles are four), their other parts after them, so that a frame finds them among the
+  // system's own lines rather than through one more pointer; beyond those, all of them lie on the heap.
+  // Clearing keeps the room.
   class Particles {
    public:
     Particles() = default;
     Particles(const Particles&) = delete;
     Particles& operator=(const Particles&) = delete;
 
-    Particle* begin() { return more_ ? more_.get() : within_.data(); }
-    Particle* end() { return begin() + count_; }
-    const Particle* begin() const { return more_ ? more_.get() : within_.data(); }
-    const Particle* end() const { return begin() + count_; }
+    Clock* clocks() { return moreClocks_ ? moreClocks_.get() : clocksWithin_.data(); }
+    const Clock* clocks() const { return moreClocks_ ? moreClocks_.get() : clocksWithin_.data(); }
+    Particle* particles() { return more_ ? more_.get() : within_.data(); }
+    const Particle* particles() const { return more_ ? more_.get() : within_.data(); }
     size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     void clear() { count_ = 0; }
-    void push_back(const Particle& particle) {
+    void push_back(const Born& born) {
       if (count_ == room_) Grow();
-      begin()[count_++] = particle;
+      clocks()[count_] = born.clock;
+      particles()[count_++] = born.particle;
     }
     // Lets go of those from `first` on.
-    void erase(const Particle* first) { count_ = static_cast<uint32_t>(first - begin()); }
+    void erase(size_t first) { count_ = static_cast<uint32_t>(first); }
 
    private:
     static constexpr uint32_t kWithin = 4;
 
     void Grow();
 
+    std::unique_ptr<Clock[]> moreClocks_;
     std::unique_ptr<Particle[]> more_;
     uint32_t count_ = 0;
     uint32_t room_ = kWithin;
+    std::array<Clock, kWithin> clocksWithin_;
     std::array<Particle, kWithin> within_;
   };
 
   void Start();
   void Advance(float seconds);
   void EmitDue(float seconds);
-  Particle NewParticle();
+  Born NewParticle();
   Vec2 BirthPlace();
   // What every particle of one drawing reads, taken out of the system once for all of them.
   struct Drawing {
@@ -142,14 +156,15 @@ class ParticleSystem : public Drawable {
   static Color32 ColorOf(const Particle& particle, const Drawing& drawing, float lived);
   // Writes where the particle's quad stands now and its colour, over a quad laid out by Build: bottom left,
   // top left, top right, bottom right.
-  static void Place(const Particle& particle, const Drawing& drawing, Recent& recent, Vertex* quad);
+  static void Place(const Particle& particle, Clock clock, const Drawing& drawing, Recent& recent,
+                    Vertex* quad);
   // Where the particle's width lies and how much of it shows, for one that spins, tumbles or turns along
   // its motion.
   struct Turn {
     Vec2 axis;
     float tumbled;
   };
-  static Turn TurnOf(const Particle& particle, const Drawing& drawing, const Recent& recent);
+  static Turn TurnOf(const Particle& particle, float age, const Drawing& drawing, const Recent& recent);
   // Places every particle, in four vertices each.
   void PlaceAll(Vertex* quads) const;
   float Between(Vec2 range);

@@ -128,5 +128,36 @@ INSTANTIATE_TEST_SUITE_P(
                          .fadeIn = 0.25f}),
     [](const testing::TestParamInfo<Path>& info) { return info.param.name; });
 
+// Particles that die out of the order of their births leave the rest each with its own parts, within the
+// system and, past the first few, on the heap.
+TEST_F(Stage, ParticlesOutlivedKeepTheirOwnParts) {
+  ParticleSystem& system = Add<ParticleSystem>(&root);
+  system.rate = 0;
+  system.loop = false;
+  system.speed = {0, 0};
+  system.fadeOut = 0;
+  const std::vector<int> lives = {5, 2, 7, 3, 9, 4};  // in frames
+  for (size_t i = 0; i < lives.size(); ++i) {
+    const float size = 10 + 2 * static_cast<float>(i);
+    system.size = {size, size};
+    system.life = Vec2((static_cast<float>(lives[i]) + 0.5f) * kFrameSeconds);
+    system.Emit(1);
+  }
+  for (int frame = 1; frame <= 10; ++frame) {
+    Step();
+    std::vector<float> sizes;  // of those still alive, in the order of their births
+    for (size_t i = 0; i < lives.size(); ++i) {
+      if (frame <= lives[i]) sizes.push_back(10 + 2 * static_cast<float>(i));
+    }
+    const Geometry& geometry = system.geometry();
+    ASSERT_EQ(static_cast<size_t>(system.ParticleCount()), sizes.size()) << "frame " << frame;
+    ASSERT_EQ(geometry.vertices.size(), 4 * sizes.size());
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      const float width = geometry.vertices[4 * i + 3].position.x - geometry.vertices[4 * i].position.x;
+      EXPECT_NEAR(width, sizes[i], 1e-4f) << "frame " << frame << ", particle " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hall

@@ -91,17 +91,35 @@ std::vector<Object*> Object::Children() const {
   return children;
 }
 
-// From both ends at once: what moves or goes from a long list is most often near one of them.
+// Within where it can have gone since it was last known to lie, and from both ends of that at once: what
+// moves or goes from a long list is most often near one of them. Children that leave a list of thousands
+// from its front, as a pool's do, leave a window of one.
 int Object::SiblingIndex() const {
   if (!parent_) return 0;
-  const std::vector<ChildPtr>& siblings = parent_->children_;
-  size_t front = 0, back = siblings.size();
-  while (front < back) {
-    if (siblings[front].get() == this) return static_cast<int>(front);
-    if (siblings[--back].get() == this) return static_cast<int>(back);
-    ++front;
-  }
-  throw std::logic_error(name_ + " is not among its parent's children");
+  const Object& holder = *parent_;
+  const std::vector<ChildPtr>& siblings = holder.children_;
+  const auto search = [&](size_t front, size_t back) {
+    while (front < back) {
+      if (siblings[front].get() == this) return front;
+      if (siblings[--back].get() == this) return back;
+      ++front;
+    }
+    return siblings.size();
+  };
+  const uint32_t down = holder.removals_ - removalsAt_, up = holder.insertions_ - insertionsAt_;
+  const size_t low = siblingHint_ >= down ? siblingHint_ - down : 0;
+  size_t found = search(low, std::min(siblings.size(), size_t{siblingHint_} + up + 1));
+  // The counts wrap, after billions.
+  if (found == siblings.size()) found = search(0, siblings.size());
+  if (found == siblings.size()) throw std::logic_error(name_ + " is not among its parent's children");
+  NoteSiblingIndex(found);
+  return static_cast<int>(found);
+}
+
+void Object::NoteSiblingIndex(size_t index) const {
+  siblingHint_ = static_cast<uint32_t>(index);
+  removalsAt_ = parent_->removals_;
+  insertionsAt_ = parent_->insertions_;
 }
 
 void Object::SetSiblingIndex(int index) {
@@ -110,8 +128,10 @@ void Object::SetSiblingIndex(int index) {
   auto self = Release();
   parent_ = &holder;
   const int place = std::clamp(index, 0, holder.ChildCount());
+  if (place < holder.ChildCount()) ++holder.insertions_;
   holder.children_.insert(holder.children_.begin() + place, ChildPtr(self.get()));
   holder.hasChildren_ = true;
+  NoteSiblingIndex(static_cast<size_t>(place));
   self.release();
 }
 
@@ -225,6 +245,7 @@ Object& Object::Adopt(std::unique_ptr<Object> child) {
   ShapeChanged(child.get());
   children_.emplace_back(child.get());
   hasChildren_ = true;
+  child->NoteSiblingIndex(children_.size() - 1);
   return *child.release();
 }
 
@@ -233,6 +254,7 @@ std::unique_ptr<Object> Object::Release() {
   std::unique_ptr<Object> self(place->get());
   Object* const left = std::exchange(parent_, nullptr);
   left->children_.erase(place);
+  ++left->removals_;
   left->hasChildren_ = !left->children_.empty();
   ShapeChanged(left, false);
   ShapeChanged(this);

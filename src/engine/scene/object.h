@@ -248,6 +248,7 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
 
   Object& Adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> Release();
+  void NoteSiblingIndex(size_t index) const;
   // Brings `activeInHierarchy` up to date here and below, then lets the components catch up.
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
@@ -284,6 +285,11 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   Vec3 localPosition_{0};
   int layer_ = 0;
   std::vector<ChildPtr> children_;
+  // Of the children: those taken out of the list, and those put in among them rather than after the last.
+  uint32_t removals_ = 0, insertions_ = 0;
+  // Where it was last known to lie among its siblings, with its parent's two counts then: since, it can only
+  // have come down by as many removals, or gone up by as many insertions.
+  mutable uint32_t siblingHint_ = 0, removalsAt_ = 0, insertionsAt_ = 0;
   Vec3 localEuler_{0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};

@@ -26,6 +26,7 @@ struct KeptRun {
   Program program = Program::Plain;
   bool solid = false;
   bool plainAxes = false;  // it is only moved, which its owner keeps while it holds the same axes
+  bool inPlace = false;    // the last write found the frame holding its vertices and indices already
 
   uint64_t frame = 0;  // the batcher's number for it; 0 for none
   uint32_t firstVertex = 0;
@@ -244,6 +245,7 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
   call.indexCount = static_cast<uint32_t>(frame_.indices.size()) - call.firstIndex;
   call.program = std::max(call.program, run.program);
   frame_.passes.back().hasSolids |= run.solid;
+  run.inPlace = inPlace;
   run.frame = frameNumber_;
   run.firstVertex = start;
   run.firstIndex = firstIndex;

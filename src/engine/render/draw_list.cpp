@@ -570,7 +570,9 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           next.run.plainAxes ? next.object->PrefetchPlace() : next.object->PrefetchTransform();
           // Its kept vertices and indices lie where it was first kept rather than in the order's.
           Prefetch(ranking.keptPlaces.data() + next.firstVertex, 64);
-          Prefetch(ranking.keptVertices.data() + next.firstVertex, 2 * 64);
+          // The rest of them only for a run that will be written afresh, as one that moved up or down the
+          // frame last time mostly is again; one that stays in place writes only where its vertices lie.
+          if (!next.run.inPlace) Prefetch(ranking.keptVertices.data() + next.firstVertex, 2 * 64);
           Prefetch(ranking.keptIndices.data() + next.firstIndex);
         } else {
           items[ranked[nearer].item].drawable->PrefetchParts();

@@ -38,6 +38,10 @@ void Component::OnUpdate() { The<World>().LeaveStep(*this, World::Phase::Update)
 
 void Component::OnLateUpdate() { The<World>().LeaveStep(*this, World::Phase::Late); }
 
+void Component::Rest() { The<World>().Rest(*this); }
+
+void Component::WakeUp() { The<World>().Wake(*this); }
+
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;

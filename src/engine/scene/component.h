@@ -98,6 +98,15 @@ class Component : public Tracked {
   void AsksAhead() { asksAhead_ = true; }
   virtual void AskAhead() const {}
 
+  // For a running component that has nothing to do in any of its steps until something sets it going
+  // again (a clip that has ended and holds its last keys): the steps pass over it, reading neither it nor
+  // its object, until it wakes, which it does by Wake or by being enabled or its object activated again.
+  // It wakes in its own place among the others, so that the order of the steps stays as it was.
+  void Rest();
+  void Wake() {
+    if (resting_) WakeUp();
+  }
+
  private:
   friend class Object;
   friend class TreeBuilder;
@@ -106,6 +115,7 @@ class Component : public Tracked {
 
   // Runs whichever of OnCreate, OnEnable and OnDisable the present state calls for.
   void CatchUp();
+  void WakeUp();
   void Finish();
   void Run(void (Component::*step)());
   void ReportFailure(const std::exception& error) const;
@@ -121,6 +131,7 @@ class Component : public Tracked {
   bool hasRoutines_ = false;
   uint16_t frameReadsFirst_ = 0, frameReadsEnd_ = 0;  // in bytes from its start; 0 for none
   bool asksAhead_ = false;
+  bool resting_ = false;
 };
 
 }  // namespace hall

@@ -1,12 +1,24 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "engine/base/prefetch.h"
 #include "engine/time/delayed_calls.h"
 
 namespace hall {
 namespace {
+
+// A resting component's entry in a step's list, and the component that an entry names.
+Component* Resting(Component* component) {
+  return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(component) | 1);
+}
+Component* Named(Component* entry) {
+  return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(entry) & ~uintptr_t{1});
+}
+// Neither a gap nor one that rests.
+bool Steps(const Component* entry) { return entry && (reinterpret_cast<uintptr_t>(entry) & 1) == 0; }
 
 template <class Visit>
 void EachBelow(const Object& object, const Visit& visit) {
@@ -104,6 +116,7 @@ void World::ClearScene() {
 }
 
 void World::SetRunning(Component& component, bool running) {
+  component.resting_ = false;
   if (!running) {
     for (size_t step = 0; step < kSteps; ++step) {
       if (const int slot = std::exchange(component.slots_[step], -1); slot >= 0) {
@@ -121,6 +134,21 @@ void World::SetRunning(Component& component, bool running) {
     stepping_[step].push_back(&component);
   }
   if (!component.started_) newcomers_.emplace_back(&component);
+}
+
+void World::Rest(Component& component) {
+  if (component.resting_ || !component.running_) return;
+  component.resting_ = true;
+  for (size_t step = 0; step < kSteps; ++step) {
+    if (const int slot = component.slots_[step]; slot >= 0) stepping_[step][slot] = Resting(&component);
+  }
+}
+
+void World::Wake(Component& component) {
+  if (!std::exchange(component.resting_, false)) return;
+  for (size_t step = 0; step < kSteps; ++step) {
+    if (const int slot = component.slots_[step]; slot >= 0) stepping_[step][slot] = &component;
+  }
 }
 
 void World::LeaveStep(Component& component, Phase phase) {
@@ -151,16 +179,19 @@ void World::RunStep(Phase phase) {
   const auto call = kCalls[static_cast<size_t>(phase)];
   for (size_t i = 0, count = stepping.size(); i < count; ++i) {
     // Two lines: a component's own fields begin within the first few words after the base's.
-    if (i + 2 * kPrefetchDistance < count) Prefetch(stepping.data()[i + 2 * kPrefetchDistance], 2 * 64);
+    if (i + 2 * kPrefetchDistance < count) {
+      if (const Component* const later = stepping.data()[i + 2 * kPrefetchDistance]; Steps(later))
+        Prefetch(later, 2 * 64);
+    }
     // Most steps read or move their object: where it lies, once the component's lines have come.
     if (i + kPrefetchDistance < count) {
-      if (const Component* const later = stepping.data()[i + kPrefetchDistance]) {
+      if (const Component* const later = stepping.data()[i + kPrefetchDistance]; Steps(later)) {
         later->object_->PrefetchPlace();
         later->PrefetchFrameReads();
         if (later->asksAhead_) later->AskAhead();
       }
     }
-    if (Component* const component = stepping.data()[i]) component->Run(call);
+    if (Component* const component = stepping.data()[i]; Steps(component)) component->Run(call);
   }
 }
 
@@ -213,7 +244,7 @@ void World::DestroyNow(Object& object) {
 
 // A list is closed up once a good part of it is gaps, rather than in every frame that some component left:
 // closing up rewrites the place of each component after the first gap, and passing over a gap costs little.
-// The order of the rest stays as it was.
+// The order of the rest stays as it was, and those that rest keep their places among them.
 void World::CloseRanks() {
   constexpr size_t kGapsInEvery = 4;  // closes up once a quarter is gaps
   for (size_t step = 0; step < kSteps; ++step) {
@@ -223,7 +254,7 @@ void World::CloseRanks() {
     const auto first = std::ranges::find(stepping, nullptr);
     stepping.erase(std::remove(first, stepping.end(), nullptr), stepping.end());
     for (size_t i = static_cast<size_t>(first - stepping.begin()); i < stepping.size(); ++i)
-      stepping[i]->slots_[step] = static_cast<int>(i);
+      Named(stepping[i])->slots_[step] = static_cast<int>(i);
   }
 }
 

@@ -66,6 +66,11 @@ class World {
   static constexpr size_t kSteps = 3;
 
   void SetRunning(Component& component, bool running);
+  // A component that rests keeps its place in each of its steps' lists, marked, so that a step passes
+  // over it without reading it or its object, and it takes that place up again as it wakes: whatever
+  // wakes it, it steps among the others just where it would have, had it never rested.
+  void Rest(Component& component);
+  void Wake(Component& component);
   // For a component whose type has no such step of its own, which from then on is called for it no more.
   void LeaveStep(Component& component, Phase phase);
   void StartNewcomers();
@@ -78,7 +83,7 @@ class World {
 
   std::unique_ptr<Object> top_, shelf_;
   // For each step, the running components that may have it, in the order of enabling; null where one has
-  // left this frame.
+  // left this frame, and with the lowest bit set where one rests.
   std::array<std::vector<Component*>, kSteps> stepping_;
   // For each component type, a bit for each step that it leaves as it is.
   std::unordered_map<const std::type_info*, uint8_t> idleSteps_;

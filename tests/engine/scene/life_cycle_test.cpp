@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/scene/world.h"
 #include "engine/time/delayed_calls.h"
 #include "tests/support/faults.h"
@@ -138,6 +140,127 @@ TEST(LifeCycle, StepsKeepTheirOrderWhileComponentsComeAndGo) {
     Trace expected;
     for (const int i : running) expected.push_back(std::to_string(i));
     ASSERT_EQ(Heard(), expected) << "frame " << frame;
+  }
+}
+
+// A component at rest is passed over in each of its steps; whatever wakes it, it steps in its own place,
+// in the same frame when what woke it stepped before it, and enabling or activating it again wakes it too
+// (in the place of one newly enabled).
+struct Sleeper : Component {
+  using Component::Rest;
+  using Component::Wake;
+  void OnUpdate() override {
+    Note(object().name());
+    if (wakes) wakes->Wake();
+    if (std::exchange(restNow, false)) Rest();
+  }
+  void OnLateUpdate() override { Note(object().name() + " late"); }
+  Sleeper* wakes = nullptr;
+  bool restNow = false;
+};
+
+TEST(LifeCycle, ARestingComponentWakesInItsOwnPlace) {
+  std::vector<Sleeper*> all;
+  for (const char* name : {"a", "b", "c", "d"}) all.push_back(&Object::Create(name).AddComponent<Sleeper>());
+  Sleeper& a = *all[0];
+  Sleeper& b = *all[1];
+  Sleeper& d = *all[3];
+  b.restNow = true;
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("a", "b", "c", "d", "a late", "c late", "d late"));
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("a", "c", "d", "a late", "c late", "d late"));
+
+  a.wakes = &b;
+  Step();
+  a.wakes = nullptr;
+  EXPECT_THAT(Heard(), ElementsAre("a", "b", "c", "d", "a late", "b late", "c late", "d late"));
+  b.restNow = true;
+  Step();
+  d.wakes = &b;
+  Step(2);
+  d.wakes = nullptr;
+  EXPECT_THAT(Heard(),
+              ElementsAre("a", "b", "c", "d", "a late", "c late", "d late", "a", "c", "d", "a late", "b late",
+                          "c late", "d late", "a", "b", "c", "d", "a late", "b late", "c late", "d late"));
+
+  const std::function<void(Sleeper&)> wakings[] = {
+      [](Sleeper& sleeper) { sleeper.SetEnabled(false), sleeper.SetEnabled(true); },
+      [](Sleeper& sleeper) { sleeper.object().SetActive(false), sleeper.object().SetActive(true); }};
+  for (const auto& wake : wakings) {
+    all[0]->restNow = true;
+    Step();
+    Heard();
+    wake(*all[0]);
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre(all[1]->object().name(), all[2]->object().name(),
+                                     all[3]->object().name(), all[0]->object().name(),
+                                     all[1]->object().name() + " late", all[2]->object().name() + " late",
+                                     all[3]->object().name() + " late", all[0]->object().name() + " late"));
+    std::rotate(all.begin(), all.begin() + 1, all.end());
+  }
+}
+
+// Components rest, wake, leave, come back and are destroyed in every frame, so that the lists have gaps and
+// are closed up around those at rest: each frame steps those running and awake in the order they were last
+// enabled, and a destroyed one, at rest or not, leaves nothing behind.
+TEST(LifeCycle, RestingKeepsTheOrderWhileComponentsComeAndGo) {
+  struct Resting : Component {
+    using Component::Rest;
+    using Component::Wake;
+    void OnUpdate() override { Note(object().name()); }
+  };
+  constexpr int kCount = 24;
+  std::vector<Resting*> all(kCount);
+  std::vector<Resting*> running;  // by the order of enabling
+  std::set<Resting*> resting;
+  int made = 0;
+  const auto make = [&](int which) {
+    all[which] = &Object::Create(std::to_string(made++)).AddComponent<Resting>();
+    running.push_back(all[which]);
+  };
+  for (int i = 0; i < kCount; ++i) make(i);
+  uint32_t seed = 11;
+  for (int frame = 0; frame < 80; ++frame) {
+    std::vector<Resting*> doomed;
+    for (int change = 0; change < 4; ++change) {
+      seed = seed * 1664525 + 1013904223;
+      const int which = static_cast<int>(seed >> 8) % kCount;
+      Resting* const component = all[which];
+      switch ((seed >> 20) % 4) {
+        case 0: {  // leaves, or comes back
+          const bool on = !component->enabled();
+          component->SetEnabled(on);
+          std::erase(running, component);
+          resting.erase(component);
+          if (on) running.push_back(component);
+          break;
+        }
+        case 1:
+          component->Rest();
+          if (component->enabled()) resting.insert(component);
+          break;
+        case 2:
+          component->Wake();
+          resting.erase(component);
+          break;
+        case 3:  // steps in this frame, as it may, and then makes room for a new one
+          component->object().Destroy();
+          doomed.push_back(component);
+          make(which);
+          break;
+      }
+    }
+    Trace expected;
+    for (Resting* component : running) {
+      if (!resting.contains(component)) expected.push_back(component->object().name());
+    }
+    Step();
+    ASSERT_EQ(Heard(), expected) << "frame " << frame;
+    for (Resting* component : doomed) {
+      std::erase(running, component);
+      resting.erase(component);
+    }
   }
 }
 

@@ -54,7 +54,10 @@ void Animator::SetTransitions(std::vector<StateTransition> transitions) {
   NoteWhetherItMayTurn();
 }
 
-void Animator::NoteWhetherItMayTurn() { mayTurn_ = table_ && (table_->anyWithoutOn || !parameters_.empty()); }
+void Animator::NoteWhetherItMayTurn() {
+  mayTurn_ = table_ && (table_->anyWithoutOn || !parameters_.empty());
+  if (mayTurn_) Wake();
+}
 
 void Animator::Set(ParameterId id, Parameter parameter) {
   parameters_[id.value] = parameter;

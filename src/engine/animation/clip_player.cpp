@@ -89,6 +89,7 @@ void ClipPlayer::Start(Request request) {
     bound = std::make_shared<BoundClip>(clips[current_], object());
   }
 
+  Wake();
   ++run_;
   playing_ = true;
   passes_ = request.passes;
@@ -121,6 +122,8 @@ void ClipPlayer::OnUpdate() {
     hasReplaced_ = false;
   }
   if (playing_ && speed > 0) Advance(Time::Delta() * speed);
+  // A clip that has ended holds its last keys, and nothing moves until another begins.
+  if (!playing_ && !mayTurn_ && !hasReplaced_) Rest();
 }
 
 // The first two lines of each of the first few tracks, which hold all that a blended frame reads of them,

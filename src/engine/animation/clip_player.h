@@ -40,7 +40,8 @@ class ClipPlayer : public Component {
 
  protected:
   // For a player that picks its own clips: whether anything may lead to another clip in this step. While
-  // it is false, the step reads nothing beyond these lines.
+  // it is false, the step reads nothing beyond these lines, and a player that has no clip playing rests
+  // until it begins one; one that sets it wakes too.
   bool mayTurn_ = false;
 
  public:

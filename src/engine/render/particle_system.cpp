@@ -68,6 +68,7 @@ void ParticleSystem::Clear() {
 
 void ParticleSystem::Emit(int count) {
   if (count <= 0 || ParticleCount() >= maxParticles) return;
+  Wake();
   for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) particles_.push_back(NewParticle());
   MarkDirty();
 }
@@ -84,9 +85,12 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnUpdate() {
   if (IsPlaying()) Advance(Time::Delta() * std::max(playbackSpeed, 0.0f));
+  // Spent: nothing moves until it plays or emits again.
+  if (!IsPlaying()) Rest();
 }
 
 void ParticleSystem::Start() {
+  Wake();
   emitting_ = true;
   burstDue_ = true;
   time_ = -delay;

@@ -262,6 +262,28 @@ TEST_F(ClipTest, ParametersSteerTheStates) {
   EXPECT_EQ(heard, "Hit Dead");
 }
 
+// A player whose clip has ended holds its last keys until something begins another, however that comes:
+// played or queued by code, a parameter that an animator's transition waits for, or enabling again.
+TEST_F(ClipTest, APlayerThatHasEndedBeginsAgainWhenAsked) {
+  player.SetTransitions(ParseJson(R"([{"to": "Hit", "on": "Hit"}])")->As<std::vector<StateTransition>>());
+  player.defaultClip = "Hit";
+  const std::function<void()> beginnings[] = {
+      [this] { player.Play("Hit"); }, [this] { player.Queue("Hit", false); },
+      [this] { player.SetTrigger("Hit"); }, [this] { player.SetEnabled(false), player.SetEnabled(true); }};
+  for (const auto& begin : beginnings) {
+    player.PlayOnce("Hit");
+    RunFor(1);
+    ASSERT_EQ(arm.localPosition().x, 200);
+    EXPECT_EQ(TakeHeard(), "Hit");
+    begin();
+    RunFor(0.25f);
+    EXPECT_NEAR(arm.localPosition().x, 150, 5);
+    RunFor(0.5f);
+    EXPECT_EQ(arm.localPosition().x, 200);
+    EXPECT_EQ(TakeHeard(), "Hit");
+  }
+}
+
 // Copies share one list of transitions, each steered by its own parameters; a list given later is that
 // animator's alone, and one that waits for no parameter applies with none set.
 TEST_F(ClipTest, CopiesShareTheirTransitionsAndEachFollowsItsOwnParameters) {

@@ -159,5 +159,28 @@ TEST_F(Stage, ParticlesOutlivedKeepTheirOwnParts) {
   }
 }
 
+// A system whose round is over and whose particles are gone has nothing to step, and steps again as soon
+// as it emits or plays.
+TEST_F(Stage, ASpentSystemStepsAgainWhenItEmitsOrPlays) {
+  ParticleSystem& system = Add<ParticleSystem>(&root);
+  system.rate = 0;
+  system.loop = false;
+  system.burst = 2;
+  system.duration = kFrameSeconds;
+  system.life = Vec2(2.5f * kFrameSeconds);
+  const auto countAfter = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) Step();
+    return system.ParticleCount();
+  };
+  EXPECT_EQ(countAfter(1), 2);
+  EXPECT_EQ(countAfter(5), 0);
+  system.Emit(1);
+  EXPECT_EQ(countAfter(2), 1);
+  EXPECT_EQ(countAfter(1), 0);
+  system.Play();
+  EXPECT_EQ(countAfter(1), 2);
+  EXPECT_EQ(countAfter(3), 0);
+}
+
 }  // namespace
 }  // namespace hall

@@ -39,26 +39,25 @@ Value FromNumbers(Vec4 numbers, std::string_view kind) {
 }  // namespace
 
 BoundTrack::BoundTrack(const ClipTrack& track, float clipLength, Object& root)
-    : object_(track.path.empty() ? &root : root.Find(track.path)),
-      relative_(track.relative),
-      onRoot_(object_ == &root),
-      track_(&track) {
-  if (!object_) throw ValueError("there is no such object");
+    : relative_(track.relative), track_(&track) {
+  Object* const target = track.path.empty() ? &root : root.Find(track.path);
+  if (!target) throw ValueError("there is no such object");
+  if (target != &root) object_ = target;
   std::string name = track.field;
   if (name.size() > 2 && name[name.size() - 2] == '.') {
     axes_ = {name.back() == 'x', name.back() == 'y', name.back() == 'z', false};
     if (!glm::any(axes_)) throw ValueError("there is no such axis");
     name.resize(name.size() - 2);
   }
-  if (track.pictures.empty() && name != "active") FindField(name);
+  if (track.pictures.empty() && name != "active") FindField(name, *target);
   ReadKeys(clipLength);
 }
 
-void BoundTrack::FindField(const std::string& name) {
+void BoundTrack::FindField(const std::string& name, Object& target) {
   if (track_->component.empty()) channel_ = Channel::Named(name);
   blends_ = channel_ != nullptr;
   if (channel_) return;
-  for (Component* component : object_->GetComponents<Component>()) {
+  for (Component* component : target.GetComponents<Component>()) {
     const TypeInfo* type = The<Types>().Find(typeid(*component));
     if (!type || (!track_->component.empty() && type->name != track_->component)) continue;
     field_ = type->FindField(name);
@@ -106,24 +105,24 @@ void BoundTrack::ReadKeys(float clipLength) {
   if (first.kind() == Value::Kind::List && first.AsList().size() == 2) axes_.z = false;
 }
 
-void BoundTrack::NoteShown() {
-  if (blends_ && IsThere()) shown_ = ReadNumbers();
+void BoundTrack::NoteShown(Object& root) {
+  if (blends_ && IsThere()) shown_ = ReadNumbers(root);
 }
 
-void BoundTrack::NoteRest() {
+void BoundTrack::NoteRest(Object& root) {
   heldKey_.reset();
   if (!IsThere()) return;
   if (blends_) {
-    rest_ = ReadNumbers();
+    rest_ = ReadNumbers(root);
   } else {
-    restHeld_ = ReadHeld();
+    restHeld_ = ReadHeld(root);
   }
 }
 
-void BoundTrack::Restore() {
+void BoundTrack::Restore(Object& root) {
   // Whether the player's own object is active is the business of the code that starts the next clip.
-  if (!IsThere() || (onRoot_ && track_->field == "active")) return;
-  blends_ ? WriteNumbers(rest_) : WriteHeld(restHeld_);
+  if (!IsThere() || (OnRoot() && track_->field == "active")) return;
+  blends_ ? WriteNumbers(rest_, root) : WriteHeld(restHeld_, root);
 }
 
 // A visual found on the object is gone no later than it, so that the alpha's target alone is looked at.
@@ -134,22 +133,22 @@ const void* BoundTrack::TargetLife() const {
   return hasField_ ? fieldOwner_.LifeAddress() : object_.LifeAddress();
 }
 
-const void* BoundTrack::TargetPlace() const {
+const void* BoundTrack::TargetPlace(Object& root) const {
   if (!blends_ || !IsThere()) return nullptr;
   if (floats_) return floats_;
   if (channel_ == &Channel::kAlpha) {
     const Visual* visual = alphaTarget_.get();
     return visual ? visual->AlphaPlace() : nullptr;
   }
-  return channel_ && channel_->place ? channel_->place(*object_) : nullptr;
+  return channel_ && channel_->place ? channel_->place(Target(root)) : nullptr;
 }
 
-void BoundTrack::Show(float time, float weight) {
+void BoundTrack::Show(float time, float weight, Object& root) {
   if (!HasTarget()) return;
   if (!blends_) {
     const size_t key = KeyAt(time);
     if (std::exchange(heldKey_, key) == key) return;
-    return WriteHeld(track_->pictures.empty() ? track_->values[key] : Value(track_->pictures[key]));
+    return WriteHeld(track_->pictures.empty() ? track_->values[key] : Value(track_->pictures[key]), root);
   }
   Vec4 numbers = NumbersAt(time);
   if (relative_) numbers += rest_;
@@ -158,7 +157,7 @@ void BoundTrack::Show(float time, float weight) {
     numbers[axis] +=
         (turns ? DeltaAngle(numbers[axis], shown_[axis]) : shown_[axis] - numbers[axis]) * (1 - weight);
   }
-  WriteNumbers(numbers);
+  WriteNumbers(numbers, root);
 }
 
 // The last key at or before the time, or the first. A clip mostly plays on within the key it was at, so that
@@ -194,9 +193,9 @@ Vec4 BoundTrack::NumbersAt(float time) {
 }
 
 // A field of floats is read and written as its value would be, as a number or a list, without the value.
-Vec4 BoundTrack::ReadNumbers() const {
-  if (channel_ == &Channel::kAlpha) return Vec4(AlphaTarget().alpha());
-  if (channel_) return channel_->read(*object_);
+Vec4 BoundTrack::ReadNumbers(Object& root) const {
+  if (channel_ == &Channel::kAlpha) return Vec4(AlphaTarget(root).alpha());
+  if (channel_) return channel_->read(Target(root));
   if (!floats_) return ToNumbers(field_->Get(component_));
   if (floatCount_ == 1) return Vec4(floats_[0]);
   Vec4 numbers{0, 0, 0, 1};
@@ -204,36 +203,37 @@ Vec4 BoundTrack::ReadNumbers() const {
   return numbers;
 }
 
-void BoundTrack::WriteNumbers(Vec4 numbers) const {
-  if (!glm::all(axes_)) numbers = glm::mix(ReadNumbers(), numbers, axes_);
-  if (channel_ == &Channel::kAlpha) return AlphaTarget().SetAlpha(glm::clamp(numbers.x, 0.0f, 1.0f));
-  if (channel_) return channel_->write(*object_, numbers);
+void BoundTrack::WriteNumbers(Vec4 numbers, Object& root) const {
+  if (!glm::all(axes_)) numbers = glm::mix(ReadNumbers(root), numbers, axes_);
+  if (channel_ == &Channel::kAlpha) return AlphaTarget(root).SetAlpha(glm::clamp(numbers.x, 0.0f, 1.0f));
+  if (channel_) return channel_->write(Target(root), numbers);
   if (!floats_) return field_->Set(component_, FromNumbers(numbers, field_->kind));
   for (int axis = 0; axis < floatCount_; ++axis) floats_[axis] = numbers[axis];
 }
 
 // Components are only ever added after the others, and never change objects, so the first visual stays the
 // first while it lives.
-Visual& BoundTrack::AlphaTarget() const {
+Visual& BoundTrack::AlphaTarget(Object& root) const {
   if (Visual* known = alphaTarget_.get()) return *known;
-  Visual& found = Channel::AlphaOf(*object_);
+  Visual& found = Channel::AlphaOf(Target(root));
   alphaTarget_ = &found;
   return found;
 }
 
-Value BoundTrack::ReadHeld() const {
+Value BoundTrack::ReadHeld(Object& root) const {
   if (field_) return field_->Get(component_);
-  if (track_->pictures.empty()) return object_->activeSelf();
-  const auto* drawable = object_->GetComponent<Drawable>();
+  Object& target = Target(root);
+  if (track_->pictures.empty()) return target.activeSelf();
+  const auto* drawable = target.GetComponent<Drawable>();
   return drawable ? Value(drawable->picture()) : Value();
 }
 
-void BoundTrack::WriteHeld(const Value& value) const {
+void BoundTrack::WriteHeld(const Value& value, Object& root) const {
   if (field_) return field_->Set(component_, value);
+  Object& target = Target(root);
   if (track_->pictures.empty())
-    return object_->SetActive(value.IsNumber() ? value.AsFloat() != 0 : value.AsBool());
-  if (auto* drawable = object_->GetComponent<Drawable>())
-    drawable->material().picture = value.As<PicturePtr>();
+    return target.SetActive(value.IsNumber() ? value.AsFloat() != 0 : value.AsBool());
+  if (auto* drawable = target.GetComponent<Drawable>()) drawable->material().picture = value.As<PicturePtr>();
 }
 
 BoundClip::BoundClip(ClipPtr clip, Object& root)
@@ -247,24 +247,24 @@ BoundClip::BoundClip(ClipPtr clip, Object& root)
   }
 }
 
-void BoundClip::Begin(BoundClip* previous) {
-  for (BoundTrack& track : tracks_) track.NoteShown();
+void BoundClip::Begin(BoundClip* previous, Object& root) {
+  for (BoundTrack& track : tracks_) track.NoteShown(root);
   if (previous) {
-    for (BoundTrack& track : previous->tracks_) track.Restore();
+    for (BoundTrack& track : previous->tracks_) track.Restore(root);
   }
-  for (BoundTrack& track : tracks_) track.NoteRest();
+  for (BoundTrack& track : tracks_) track.NoteRest(root);
 }
 
 // Whether each target is there is asked of a few tracks before any of them is shown, so that the waits for
 // the memory that says so overlap; each asks again as it is shown, from the cache by then.
-void BoundClip::Show(std::span<BoundTrack> tracks, float time, float weight) {
+void BoundClip::Show(std::span<BoundTrack> tracks, float time, float weight, Object& root) {
   constexpr size_t kAtATime = 8;
   for (size_t first = 0; first < tracks.size(); first += kAtATime) {
     const std::span<BoundTrack> some = tracks.subspan(first, std::min(kAtATime, tracks.size() - first));
     std::array<bool, kAtATime> there;
     for (size_t i = 0; i < some.size(); ++i) there[i] = some[i].HasTarget();
     for (size_t i = 0; i < some.size(); ++i) {
-      if (there[i]) some[i].Show(time, weight);
+      if (there[i]) some[i].Show(time, weight, root);
     }
   }
 }

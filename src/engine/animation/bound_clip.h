@@ -32,42 +32,46 @@ struct TrackKeys {
 };
 
 // Each begins a line of memory: a frame reads the first two of a track that blends and nothing after them.
+// `root` is always the object that it was tied to, its player's own, which lives as long as the player: a
+// track that moves that object follows no reference to it, so that a frame never waits for its life.
 class alignas(64) BoundTrack {
  public:
   // Throws when the track names something that is not there, or holds keys that do not fit.
   BoundTrack(const ClipTrack& track, float clipLength, Object& root);
 
-  void NoteShown();
-  void NoteRest();
-  void Restore();
+  void NoteShown(Object& root);
+  void NoteRest(Object& root);
+  void Restore(Object& root);
   // `weight` below 1 blends in from what was noted as shown.
-  void Show(float time, float weight);
+  void Show(float time, float weight, Object& root);
   // Whether what Show moves is still there.
   bool HasTarget() const;
-  // What HasTarget reads beyond the track, for a player to ask for ahead of its step.
+  // What HasTarget reads beyond the track, for a player to ask for ahead of its step; null for none.
   const void* TargetLife() const;
   // What Show moves beyond the track, for the same: where the numbers of a transform, an alpha or a field
   // lie; null for anything else.
-  const void* TargetPlace() const;
+  const void* TargetPlace(Object& root) const;
 
  private:
-  void FindField(const std::string& name);
+  void FindField(const std::string& name, Object& target);
   void ReadKeys(float clipLength);
   TrackKeys WorkOutKeys(float clipLength) const;
+  bool OnRoot() const { return object_.LifeAddress() == nullptr; }
+  Object& Target(Object& root) const { return OnRoot() ? root : *object_; }
   // A component is gone no later than its object.
-  bool IsThere() const { return hasField_ ? fieldOwner_ != nullptr : object_ != nullptr; }
+  bool IsThere() const { return hasField_ ? fieldOwner_ != nullptr : OnRoot() || object_ != nullptr; }
   size_t KeyAt(float time) const;
   Vec4 NumbersAt(float time);
-  Vec4 ReadNumbers() const;
+  Vec4 ReadNumbers(Object& root) const;
   // What the alpha channel moves, found once.
-  Visual& AlphaTarget() const;
-  void WriteNumbers(Vec4 numbers) const;
-  Value ReadHeld() const;
-  void WriteHeld(const Value& value) const;
+  Visual& AlphaTarget(Object& root) const;
+  void WriteNumbers(Vec4 numbers, Object& root) const;
+  Value ReadHeld(Object& root) const;
+  void WriteHeld(const Value& value, Object& root) const;
 
   // What a blended frame reads comes first: whether the target is there, where its numbers go, and the
   // stretch between keys that it lay in last, whose keys are then not read again.
-  Ref<Object> object_;
+  Ref<Object> object_;         // empty for the root
   Ref<Component> fieldOwner_;  // the field's component, followed without the value
   const Channel* channel_ = nullptr;
   // The field's own numbers, for one made of floats; they live as long as its component.
@@ -88,7 +92,6 @@ class alignas(64) BoundTrack {
   Vec4 shown_{0};
   Vec4 rest_{0};
 
-  bool onRoot_ = false;
   const ClipTrack* track_;
   // With neither a channel nor a field, the track sets the pictures, or whether the object is active.
   const FieldInfo* field_ = nullptr;
@@ -125,11 +128,12 @@ class BoundClip {
   float length() const { return length_; }
   bool HasMarks() const { return hasMarks_; }
 
-  // Takes over from the clip that played before, which may be this one or none.
-  void Begin(BoundClip* previous);
+  // Takes over from the clip that played before, which may be this one or none. `root` is the object that
+  // both were tied to.
+  void Begin(BoundClip* previous, Object& root);
   // What a player keeps of the clip that it shows, so that a frame goes to them without this.
   std::span<BoundTrack> tracks() { return tracks_; }
-  static void Show(std::span<BoundTrack> tracks, float time, float weight);
+  static void Show(std::span<BoundTrack> tracks, float time, float weight, Object& root);
 
  private:
   ClipPtr clip_;

@@ -102,7 +102,7 @@ void ClipPlayer::Start(Request request) {
   trackCount_ = static_cast<uint32_t>(tracks.size());
   length_ = active_->length();
   hasMarks_ = active_->HasMarks();
-  active_->Begin(previous.get());
+  active_->Begin(previous.get(), object());
   Show();
   // Of whichever clip shows now, should a listener have started another.
   NoteReaches();
@@ -157,7 +157,7 @@ void ClipPlayer::NoteReaches() {
   };
   for (uint32_t track = 0; track < std::min<uint32_t>(trackCount_, kTracksAsked); ++track) {
     note(tracks_[track].TargetLife());
-    note(tracks_[track].TargetPlace());
+    note(tracks_[track].TargetPlace(object()));
   }
 }
 
@@ -210,7 +210,8 @@ void ClipPlayer::EndPass() {
 void ClipPlayer::Show() {
   // A track that activates an object may make its components start another clip here, and the one shown
   // lasts as in ReportMarks.
-  BoundClip::Show({tracks_, trackCount_}, time_, fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1);
+  BoundClip::Show({tracks_, trackCount_}, time_, fadeTime_ < fadeLength_ ? fadeTime_ / fadeLength_ : 1,
+                  object());
 }
 
 void ClipPlayer::Describe(Type<ClipPlayer>& type) {

@@ -262,6 +262,24 @@ TEST_F(ClipTest, ParametersSteerTheStates) {
   EXPECT_EQ(heard, "Hit Dead");
 }
 
+// Tracks without a path move the player's own object, and give it back as it was when another clip begins.
+TEST_F(ClipTest, TracksOnThePlayersOwnObjectMoveItAndGiveItBack) {
+  player.clips["Self"] = Read(R"({"length": 1, "tracks": [{"field": "position.x", "values": [0, 40]},
+    {"field": "scale", "values": [1, 3]}, {"field": "alpha", "values": [1, 0]}]})");
+  const Vec3 rest = fish.localPosition();
+  player.Play("Self");
+  RunFor(0.5f);
+  const Visual* visual = fish.GetComponent<Visual>();
+  ASSERT_NE(visual, nullptr);
+  EXPECT_NEAR(fish.localPosition().x, 20, 1);
+  EXPECT_NEAR(fish.localScale().x, 2, 0.1f);
+  EXPECT_NEAR(visual->alpha(), 0.5f, 0.05f);
+  player.Play("Idle");
+  EXPECT_EQ(fish.localPosition(), rest);
+  EXPECT_EQ(fish.localScale(), Vec3(1));
+  EXPECT_EQ(visual->alpha(), 1);
+}
+
 // A player whose clip has ended holds its last keys until something begins another, however that comes:
 // played or queued by code, a parameter that an animator's transition waits for, or enabling again.
 TEST_F(ClipTest, APlayerThatHasEndedBeginsAgainWhenAsked) {

@@ -549,6 +549,10 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
   // Right after a walk, nothing is kept yet, and a tree that changes every frame is walked every frame.
   const auto paintAll = [&](auto keeping) {
     for (size_t i = 0; i < ranked.size(); ++i) {
+      // The order is read in turn, but the items that it names lie anywhere in their list: each is asked for
+      // well before what it leads to.
+      if (const size_t first = i + 2 * kPrefetchDistance; first < ranked.size())
+        Prefetch(&items[ranked[first].item], sizeof(Item));
       if (const size_t ahead = i + kPrefetchDistance; ahead < ranked.size()) {
         // A kept one reads its object and the drawable's first lines and, for a sprite, what tells whether it
         // is outdated; one painted afresh reads the first line of what is kept at its place, and the whole
@@ -577,8 +581,12 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         } else {
           items[ranked[nearer].item].drawable->PrefetchParts();
         }
-        // Its matrix, once anything has moved, looks at its parent's first.
+        // Its matrix, once anything has moved, looks at its parent's first, and that at its own parent's: a
+        // fish's figure lies two levels below the root that swims, whose lines are asked for once its
+        // parent's have come.
         items[ranked[i + kPrefetchDistance / 4].item].drawable->object().PrefetchParentTransform();
+        if (const Object* above = items[ranked[i + 1].item].drawable->object().parent())
+          above->PrefetchParentTransform();
       }
       const auto& [drawable, state] = items[ranked[i].item];
       const Geometry& geometry = drawable->geometry();

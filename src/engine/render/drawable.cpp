@@ -38,11 +38,13 @@ const Geometry& Drawable::geometry() {
   return geometry_;
 }
 
-// As much as one quad takes; the processor follows longer lists by itself.
+// As much as one quad takes; the processor follows longer lists by itself. The plans of the runs after the
+// first lie apart, as a figure's shadow's does.
 void Drawable::PrefetchParts() const {
   object().PrefetchTransform();
   Prefetch(geometry_.vertices.data(), 4 * sizeof(Vertex));
   Prefetch(geometry_.indices.data(), 6 * sizeof(uint32_t));
+  if (!plans_.more.empty()) Prefetch(plans_.more.data(), sizeof(RunPlan));
   PrefetchFrameReads();
 }
 

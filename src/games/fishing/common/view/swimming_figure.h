@@ -9,8 +9,8 @@ namespace hall {
 class SwimmingFigure : public Drawable {
  public:
   // Its own fields lie beyond what painting asks for ahead of any drawable: it names those that a frame
-  // reads, up to the wave's step.
-  SwimmingFigure() { ReadsInFrame(&phase_, &step_ + 1); }
+  // reads, up to the shadow's material.
+  SwimmingFigure() { ReadsInFrame(&phase_, &shadow_ + 1); }
 
   const Material& MaterialAt(size_t index) const override { return index == 0 ? material() : shadow_; }
 
@@ -44,8 +44,8 @@ class SwimmingFigure : public Drawable {
 
   // What a frame reads to tell that the figure has swum on, and then to place its vertices, lies together
   // right after the drawable's own fields, and is asked for ahead with them: the phase beside what it was
-  // built at, then the rest of the strip and what it was built of. The shadow's material, which only a
-  // Build reads, comes last.
+  // built at, then the rest of the strip and what it was built of. The shadow's material, which painting its
+  // run reads, comes last.
   float phase_ = 0;
   Shape built_;
   PicturePtr builtPicture_;  // held, so that no other can take its address

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -51,6 +52,12 @@ float DegreesOf(Vec2 heading) { return glm::degrees(std::atan2(heading.y, headin
 
 }  // namespace
 
+void* ParticleSystem::operator new(std::size_t size) { return PackedHeap::TakeLinesForScene(size); }
+
+void ParticleSystem::operator delete(void* memory, std::size_t size) noexcept {
+  PackedHeap::GiveLinesForScene(memory, size);
+}
+
 void ParticleSystem::Play() {
   for (ParticleSystem* system : object().GetComponentsInChildren<ParticleSystem>()) system->Start();
 }
@@ -62,6 +69,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Clear() {
   for (ParticleSystem* system : object().GetComponentsInChildren<ParticleSystem>()) {
     system->particles_.clear();
+    system->plain_ = true;
     system->MarkDirty();
   }
 }
@@ -69,7 +77,11 @@ void ParticleSystem::Clear() {
 void ParticleSystem::Emit(int count) {
   if (count <= 0 || ParticleCount() >= maxParticles) return;
   Wake();
-  for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) particles_.push_back(NewParticle());
+  for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) {
+    const Born born = NewParticle();
+    plain_ = plain_ && Plain(born.looks);
+    particles_.push_back(born);
+  }
   MarkDirty();
 }
 
@@ -80,6 +92,7 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
   emitting_ = false;
   particles_.clear();
+  plain_ = true;
   MarkDirty();
 }
 
@@ -103,7 +116,8 @@ void ParticleSystem::Advance(float seconds) {
   // A system with nothing to show, still waiting to emit, has nothing to draw again.
   if (!particles_.empty()) MarkDirty();
   // Ages them and lets go of those whose life is over, in one pass that keeps the order of the rest. It reads
-  // their clocks alone, and moves the rest of a particle only when one born before it has gone.
+  // their clocks alone, and moves the rest of a particle only when one born before it has gone: its looks
+  // not while all are plain, for then those in their places are plain too.
   Clock* const clocks = particles_.clocks();
   Particle* const particles = particles_.particles();
   size_t kept = 0;
@@ -114,10 +128,12 @@ void ParticleSystem::Advance(float seconds) {
     if (kept != i) {
       clocks[kept] = clock;
       particles[kept] = particles[i];
+      if (!plain_) particles_.looks()[kept] = particles_.looks()[i];
     }
     ++kept;
   }
   particles_.erase(kept);
+  if (kept == 0) plain_ = true;
   if (emitting_) EmitDue(seconds);
 }
 
@@ -142,11 +158,12 @@ void ParticleSystem::EmitDue(float seconds) {
 
 void ParticleSystem::Particles::Grow() {
   const uint32_t room = 2 * room_;
-  auto moreClocks = std::make_unique_for_overwrite<Clock[]>(room);
-  auto more = std::make_unique_for_overwrite<Particle[]>(room);
-  std::copy(clocks(), clocks() + count_, moreClocks.get());
-  std::copy(particles(), particles() + count_, more.get());
-  moreClocks_ = std::move(moreClocks);
+  auto more = std::make_unique<More>(More{.clocks = std::make_unique_for_overwrite<Clock[]>(room),
+                                          .particles = std::make_unique_for_overwrite<Particle[]>(room),
+                                          .looks = std::make_unique_for_overwrite<Looks[]>(room)});
+  std::copy(clocks(), clocks() + count_, more->clocks.get());
+  std::copy(particles(), particles() + count_, more->particles.get());
+  std::copy(looks(), looks() + count_, more->looks.get());
   more_ = std::move(more);
   room_ = room;
 }
@@ -165,23 +182,23 @@ ParticleSystem::Born ParticleSystem::NewParticle() {
                           : colors[static_cast<size_t>(Between({0, colors.size()})) % colors.size()];
   Born born{.clock = {.age = 0, .life = std::max(Between(life), kShortestTime)}};
   Particle& particle = born.particle;
-  particle = {
-      .position = {place, 0},
-      .velocity = velocity,
-      .color = color,
-      .size = Between(size),
-      .scale = 1,
-      .rotation = Between(rotation),
-      .spin = Between(spin),
-      .tumble = Between(tumble),
-  };
+  Looks& looks = born.looks;
+  particle.position = place;
+  particle.velocity = velocity;
+  looks.color = color;
+  particle.size = Between(size);
+  particle.rotation = Between(rotation);
+  looks.spin = Between(spin);
+  looks.tumble = Between(tumble);
   // As Place works it out when the spin adds nothing.
   particle.axis = Heading(particle.rotation + 0.0f + 0.0f);
   if (worldSpace) {
     const Mat4& toWorld = object().LocalToWorld();
-    particle.position = toWorld * glm::vec4(place, 0, 1);
+    const Vec3 position = toWorld * glm::vec4(place, 0, 1);
+    particle.position = position;
+    looks.depth = position.z;
     particle.velocity = object().rotation() * Vec3(particle.velocity, 0);
-    particle.scale = glm::length(Vec3(toWorld[1]));
+    looks.scale = glm::length(Vec3(toWorld[1]));
   }
   return born;
 }
@@ -231,20 +248,21 @@ struct ParticleSystem::Recent {
   float share = 0;                                      // (1 - kept) / drag
 };
 
-Color32 ParticleSystem::ColorOf(const Particle& particle, const Drawing& drawing, float lived) {
+Color32 ParticleSystem::ColorOf(const Looks& looks, const Drawing& drawing, float lived) {
   const float rising = drawing.fadeIn > 0 ? lived / drawing.fadeIn : 1;
   const float falling = drawing.fadeOut > 0 ? (1 - lived) / drawing.fadeOut : 1;
   const float shown = std::min({rising, falling, 1.0f});
-  const Color tone = drawing.color.WithAlpha(shown) * particle.color;
+  const Color tone = drawing.color.WithAlpha(shown) * looks.color;
   if (drawing.plainEnd) return Color32::From(tone);
   const Color& end = drawing.endColor;
   return Color32::From(tone * Color{Lerp(1.0f, end.r, lived), Lerp(1.0f, end.g, lived),
                                     Lerp(1.0f, end.b, lived), Lerp(1.0f, end.a, lived)});
 }
 
-[[gnu::noinline]] ParticleSystem::Turn ParticleSystem::TurnOf(const Particle& particle, float age,
-                                                              const Drawing& drawing, const Recent& recent) {
-  float degrees = particle.rotation + particle.spin * age;
+[[gnu::noinline]] ParticleSystem::Turn ParticleSystem::TurnOf(const Particle& particle, const Looks& looks,
+                                                              float age, const Drawing& drawing,
+                                                              const Recent& recent) {
+  float degrees = particle.rotation + looks.spin * age;
   if (drawing.alongMotion) {
     const Vec2 launch = particle.velocity;
     const Vec2 velocity = drawing.dragged ? drawing.terminal + (launch - drawing.terminal) * recent.kept
@@ -252,32 +270,32 @@ Color32 ParticleSystem::ColorOf(const Particle& particle, const Drawing& drawing
     degrees += DegreesOf(velocity);
   }
   // A turn by nothing is left out, and so is a cosine of nothing: each would give what is used without it.
-  return {.axis = particle.spin == 0 && !drawing.alongMotion ? particle.axis : Heading(degrees),
-          .tumbled = particle.tumble == 0 ? 1.0f : std::cos(glm::radians(particle.tumble * age))};
+  return {.axis = looks.spin == 0 && !drawing.alongMotion ? particle.axis : Heading(degrees),
+          .tumbled = looks.tumble == 0 ? 1.0f : std::cos(glm::radians(looks.tumble * age))};
 }
 
 // The motion is worked out from the age alone, so that a path does not depend on the frame rate and costs
 // nothing until drawn.
 // What may call out comes first, so that nothing has to be kept aside around it.
-[[gnu::always_inline]] inline void ParticleSystem::Place(const Particle& particle, const Clock clock,
-                                                         const Drawing& drawing, Recent& recent,
-                                                         Vertex* quad) {
+[[gnu::always_inline]] inline void ParticleSystem::Place(const Particle& particle, const Looks& looks,
+                                                         const Clock clock, const Drawing& drawing,
+                                                         Recent& recent, Vertex* quad) {
   const float age = clock.age;
   if (drawing.dragged && age != recent.age) recent.Reach(age, drawing.drag);
-  const Turn turn = particle.spin == 0 && particle.tumble == 0 && !drawing.alongMotion
+  const Turn turn = looks.spin == 0 && looks.tumble == 0 && !drawing.alongMotion
                         ? Turn{.axis = particle.axis, .tumbled = 1}
-                        : TurnOf(particle, age, drawing, recent);
+                        : TurnOf(particle, looks, age, drawing, recent);
 
   const float lived = age / clock.life;
   const Vec2 launch = particle.velocity;
   const Vec2 travelled = drawing.dragged ? drawing.terminal * age + (launch - drawing.terminal) * recent.share
                                          : (launch + drawing.gravity * (age / 2)) * age;
-  const float half = particle.size * particle.scale * glm::mix(1.0f, drawing.endScale, lived) / 2;
+  const float half = particle.size * looks.scale * glm::mix(1.0f, drawing.endScale, lived) / 2;
   const Vec2 right = turn.axis * (half * turn.tumbled);
   const Vec2 up = Vec2(-turn.axis.y, turn.axis.x) * (half * drawing.tallness);
-  const Vec2 at = Vec2(particle.position) + travelled * particle.scale;
-  const float depth = particle.position.z;
-  const Color32 tone = ColorOf(particle, drawing, lived);
+  const Vec2 at = particle.position + travelled * looks.scale;
+  const float depth = looks.depth;
+  const Color32 tone = ColorOf(looks, drawing, lived);
   quad[0].position = {at - right - up, depth};
   quad[1].position = {at - right + up, depth};
   quad[2].position = {at + right + up, depth};
@@ -315,10 +333,25 @@ void ParticleSystem::PlaceAll(Vertex* quads) const {
   Recent recent;
   const Clock* const clocks = particles_.clocks();
   const Particle* const particles = particles_.particles();
-  for (size_t i = 0, count = particles_.size(); i < count; ++i) {
-    Place(particles[i], clocks[i], drawing, recent, quads);
-    quads += 4;
+  const size_t count = particles_.size();
+  // Looks that every particle shares are known here, and what they would add or multiply by is left out
+  // where it changes nothing; the others' looks lie apart, and are read only for them.
+  if (plain_) {
+    const Looks plain;
+    for (size_t i = 0; i < count; ++i, quads += 4)
+      Place(particles[i], plain, clocks[i], drawing, recent, quads);
+    return;
   }
+  const Looks* const looks = particles_.looks();
+  for (size_t i = 0; i < count; ++i, quads += 4)
+    Place(particles[i], looks[i], clocks[i], drawing, recent, quads);
+}
+
+// Bit for bit, so that the plain placing, which leaves out what these would change nothing by, gives what
+// the rest would: a depth or a spin of minus nothing is not plain.
+bool ParticleSystem::Plain(const Looks& looks) {
+  static constexpr Looks kPlain;
+  return std::memcmp(&looks, &kPlain, sizeof(Looks)) == 0;
 }
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {

@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Path>& info) { return info.param.name; });
 
 // Particles that die out of the order of their births leave the rest each with its own parts, within the
-// system and, past the first few, on the heap.
+// system and, past the first few, on the heap: their sizes, and the colours of those that have one of their
+// own among those that have none.
 TEST_F(Stage, ParticlesOutlivedKeepTheirOwnParts) {
   ParticleSystem& system = Add<ParticleSystem>(&root);
   system.rate = 0;
@@ -141,13 +142,18 @@ TEST_F(Stage, ParticlesOutlivedKeepTheirOwnParts) {
     const float size = 10 + 2 * static_cast<float>(i);
     system.size = {size, size};
     system.life = Vec2((static_cast<float>(lives[i]) + 0.5f) * kFrameSeconds);
+    system.colors = i % 3 == 1 ? std::vector<Color>{kOwn} : std::vector<Color>{};
     system.Emit(1);
   }
+  const auto colorOf = [](size_t i) { return Color32::From(i % 3 == 1 ? kOwn : Color::White()); };
   for (int frame = 1; frame <= 10; ++frame) {
     Step();
     std::vector<float> sizes;  // of those still alive, in the order of their births
+    std::vector<Color32> colors;
     for (size_t i = 0; i < lives.size(); ++i) {
-      if (frame <= lives[i]) sizes.push_back(10 + 2 * static_cast<float>(i));
+      if (frame > lives[i]) continue;
+      sizes.push_back(10 + 2 * static_cast<float>(i));
+      colors.push_back(colorOf(i));
     }
     const Geometry& geometry = system.geometry();
     ASSERT_EQ(static_cast<size_t>(system.ParticleCount()), sizes.size()) << "frame " << frame;
@@ -155,6 +161,7 @@ TEST_F(Stage, ParticlesOutlivedKeepTheirOwnParts) {
     for (size_t i = 0; i < sizes.size(); ++i) {
       const float width = geometry.vertices[4 * i + 3].position.x - geometry.vertices[4 * i].position.x;
       EXPECT_NEAR(width, sizes[i], 1e-4f) << "frame " << frame << ", particle " << i;
+      EXPECT_EQ(geometry.vertices[4 * i].color, colors[i]) << "frame " << frame << ", particle " << i;
     }
   }
 }

@@ -89,6 +89,7 @@ void DrawList::Build() {
   } else if (!marks_.empty()) {
     Patch();
   }
+  PlaceWalked();
 
   batcher_.BeginFrame();
   Camera::All(cameras_);
@@ -114,6 +115,19 @@ void DrawList::NoteMovedClips() {
              panel.softness == seen.softness;
     }();
     if (!stands) marks_.push_back({&panel.object(), true});
+  }
+}
+
+// Painting reads matrices in painting order, where each that something above moved would look up through its
+// parent and grandparent, a miss after a miss. In tree order, each parent has just been brought up to date
+// before its children, and the objects' own lines are asked for well ahead, so that their misses overlap.
+void DrawList::PlaceWalked() {
+  if (std::exchange(placedMoves_, Object::Moves()) == Object::Moves()) return;
+  const std::span<const Node> nodes(found_.nodes);
+  constexpr size_t kAhead = 2 * kPrefetchDistance;
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (i + kAhead < nodes.size()) nodes[i + kAhead].object->PrefetchRefresh();
+    nodes[i].object->LocalToWorld();
   }
 }
 

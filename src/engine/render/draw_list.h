@@ -140,6 +140,8 @@ class DrawList {
   void Patch();
   // Brings the items' alphas up to date; what that shows or hides is marked to be walked again.
   void Refade();
+  // Brings the walked objects' matrices up to date, each after its parent, once something moved.
+  void PlaceWalked();
   void Visit(const Object& object, Inherited state);
   // An object's own part of a visit: false when nothing below it shows.
   bool VisitOwn(const Object& object, Inherited& state);
@@ -191,6 +193,7 @@ class DrawList {
   const Object* walkedTop_ = nullptr;
   uint64_t walkedShape_ = 0;  // the objects' shape revision that the walk saw
   uint64_t fadedAlphas_ = 0;  // the visuals' alpha revision that the items' alphas follow
+  uint64_t placedMoves_ = 0;  // the objects' count of moves that the walked matrices were brought up to
   uint64_t walks_ = 0;        // whole ones: no other frees a drawable that the last one found
   uint64_t itemsRevision_ = 0;
   bool walkedNow_ = false;  // in this frame, so that what changes every frame is not kept

@@ -193,6 +193,15 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   void PrefetchParentTransform() const {
     if (parent_) parent_->PrefetchTransform();
   }
+  // The same for all that LocalToWorld may read or write once it or something above it has turned: the
+  // matrix's axes too, and the local rotation and scale.
+  void PrefetchRefresh() const {
+    PrefetchTransform();
+    __builtin_prefetch(&localRotation_);
+  }
+  // Counts the moves of objects that have children: while it stands, a matrix that was true since stays
+  // true unless its own object moved.
+  static uint64_t Moves() { return moves_; }
   // What tells whether it is active itself, which lies apart from its place.
   void PrefetchActivity() const { __builtin_prefetch(&activeSelf_); }
   Vec3 TransformPoint(const Vec3& local) const { return LocalToWorld() * Vec4(local, 1); }

@@ -115,7 +115,8 @@ void CFBulletMgr::Update(float dt) {
   if (std::exchange(retiredSome_, false))
     std::erase_if(shown_, [](const auto& shown) { return !shown.bullet; });
   // Placing one reads its bullet's first line and moves its mesh, which lie apart, and the mesh is reached
-  // through its reference's cell: the bullet and the cell are asked for twice as far ahead as the mesh.
+  // through its reference's cell: the bullet and the cell are asked for twice as far ahead as the mesh, and
+  // the mesh's angles only for one that turned in the last frame.
   for (size_t i = 0, count = shown_.size(); i < count; ++i) {
     if (i + kFarAhead < count) {
       const CatchFishBullet& later = shown_[i + kFarAhead];
@@ -123,9 +124,10 @@ void CFBulletMgr::Update(float dt) {
       Prefetch(later.mesh.LifeAddress());
     }
     if (i + kPrefetchDistance < count) {
-      if (const Object* const mesh = shown_[i + kPrefetchDistance].mesh.get()) {
+      const CatchFishBullet& later = shown_[i + kPrefetchDistance];
+      if (const Object* const mesh = later.mesh.get()) {
         mesh->PrefetchPlace();
-        Prefetch(&mesh->localEulerAngles());
+        if (later.angle.turning()) Prefetch(&mesh->localEulerAngles());
       }
     }
     Place(shown_[i]);

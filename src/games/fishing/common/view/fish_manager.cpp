@@ -28,7 +28,7 @@ void FishManager::SpawnFish(const pb::CatchFish_SpawnFish& record) {
 
 // A view leads to its object and its fish, which are asked for half as far ahead as the view; a view's turn
 // is short, so the view is asked for twice as many turns ahead as usual. Following reads the object's place
-// and angles, which lie in its second and third lines.
+// and, unless it went straight in the last frame, its angles, which lie in its second and third lines.
 void FishManager::DoUpdate(float dt) {
   sea_->DoUpdate(dt);
   for (size_t i = 0; i < shown_.size();) {
@@ -37,7 +37,7 @@ void FishManager::DoUpdate(float dt) {
       if (const FishView* later = shown_[i + kPrefetchDistance]) {
         const Object& object = later->object();
         object.PrefetchPlace();
-        Prefetch(&object.localEulerAngles());
+        if (later->turning_) Prefetch(&object.localEulerAngles());
         Prefetch(later->followed_);
       }
     }

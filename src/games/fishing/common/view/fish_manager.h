@@ -42,6 +42,9 @@ class FishView : public Component {
   // Ends all that it has begun for this fish.
   virtual void OnRetired() = 0;
 
+  // Whether its last Follow looked at its object's angles, which the frame's sweep then asks for ahead.
+  bool turning_ = true;
+
  private:
   Ref<SeaFish> fish_;
   SeaFish* followed_ = nullptr;

@@ -86,8 +86,10 @@ void ModelFishView::StartSwimming() {
 void ModelFishView::Follow(float dt) {
   if (const SeaFish& shown = followed(); shown.getAction() && TurnsWithPath()) {
     ShowOnSea(object(), shown.position(), shown.heading(), angle_);
+    turning_ = angle_.turning();
   } else if (shown.getAction()) {
     ShowOnSea(object(), shown.position(), 0);
+    turning_ = true;
   }
   if (blushLeft_ <= 0) return;
   blushLeft_ = std::max(0.0f, blushLeft_ - dt);

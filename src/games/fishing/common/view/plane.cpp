@@ -53,7 +53,9 @@ void ShowOnSea(Object& object, Vec2 design, float degrees) {
 
 void ShowOnSea(Object& object, Vec2 design, float heading, WindowAngle& angle, float degrees) {
   const Vec2 ratios = CatchFishUtils::ConvertToClientPos(Vec2(1));
-  ShowInWindow(object, (design - kSeaCentre) * ratios, angle.Of(heading, degrees, ratios));
+  angle.Turn(object, heading, degrees, ratios);
+  if (const Vec2 shown = (design - kSeaCentre) * ratios; Vec2(object.localPosition()) != shown)
+    object.SetLocalXY(shown);
 }
 
 float WindowAngle::Of(float heading, float turn, Vec2 ratios) {
@@ -62,8 +64,17 @@ float WindowAngle::Of(float heading, float turn, Vec2 ratios) {
     turn_ = turn;
     ratios_ = ratios;
     degrees_ = WrapAngle(ToWindowAngle(heading) + turn);
+    turned_ = nullptr;
   }
   return degrees_;
+}
+
+void WindowAngle::Turn(Object& object, float heading, float turn, Vec2 ratios) {
+  const float degrees = Of(heading, turn, ratios);
+  turning_ = turned_ != &object;
+  if (!turning_) return;
+  if (object.localEulerAngles() != Vec3(0, 0, degrees)) object.SetLocalAngle(degrees);
+  turned_ = &object;
 }
 
 Vec2 DesignPointOf(const Object& object) {

@@ -28,12 +28,20 @@ class WindowAngle {
   }
   // On a plane stretched by these ratios.
   float Of(float heading, float turn, Vec2 ratios);
+  // Turns the object to that angle. What shows a fish or a bullet is turned by its angle alone, so once this
+  // has turned an object to the angle, it need not read the object's angles again while the angle stands:
+  // those lie in a line of their own, which a frame of a crowded sea otherwise reads for nothing.
+  void Turn(Object& object, float heading, float turn, Vec2 ratios);
+  // Whether its last Turn had to look at the object's angles, or it has turned nothing yet.
+  bool turning() const { return turning_; }
 
  private:
   float heading_ = std::numeric_limits<float>::quiet_NaN();
   float turn_ = 0;
   Vec2 ratios_{0};
   float degrees_ = 0;
+  const Object* turned_ = nullptr;  // the object last turned to `degrees_`
+  bool turning_ = true;
 };
 Vec2 DesignPointOf(const Object& object);
 // Shows an object at a design point, turned by that many degrees in the window. What has not changed is left

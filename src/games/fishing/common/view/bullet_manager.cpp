@@ -100,6 +100,7 @@ void CFBulletMgr::GiveMesh(int64_t gid, Look look, Object& mesh) {
   CatchFishBullet* const shown = Shown(gid);
   if (!shown) return PutInPool(look, mesh);
   shown->mesh = mesh;
+  shown->meshPlace = &mesh.localPosition();
   mesh.SetName(fmt::format("Bullets_{}_{}_{}", look.weaponID, gid, look.seat));
   Place(*shown);
   mesh.SetParent(root_);
@@ -114,9 +115,10 @@ void CFBulletMgr::Update(float dt) {
   volley_.Update(dt);
   if (std::exchange(retiredSome_, false))
     std::erase_if(shown_, [](const auto& shown) { return !shown.bullet; });
-  // Placing one reads its bullet's first line and moves its mesh, which lie apart, and the mesh is reached
-  // through its reference's cell: the bullet and the cell are asked for twice as far ahead as the mesh, and
-  // the mesh's angles only for one that turned in the last frame.
+  // Placing one reads its bullet's first line, its mesh's reference's cell and then the mesh's place, which
+  // all lie apart: the bullet and the cell are asked for twice as far ahead as the mesh, which is asked for
+  // where it lay when it was given rather than through the cell. A bullet turns only where it bounces, so its
+  // mesh's angles are read only then (`WindowAngle::Turn`) and not asked for.
   for (size_t i = 0, count = shown_.size(); i < count; ++i) {
     if (i + kFarAhead < count) {
       const CatchFishBullet& later = shown_[i + kFarAhead];
@@ -124,11 +126,7 @@ void CFBulletMgr::Update(float dt) {
       Prefetch(later.mesh.LifeAddress());
     }
     if (i + kPrefetchDistance < count) {
-      const CatchFishBullet& later = shown_[i + kPrefetchDistance];
-      if (const Object* const mesh = later.mesh.get()) {
-        mesh->PrefetchPlace();
-        if (later.angle.turning()) Prefetch(&mesh->localEulerAngles());
-      }
+      Prefetch(shown_[i + kPrefetchDistance].meshPlace);
     }
     Place(shown_[i]);
   }
@@ -154,6 +152,7 @@ void CFBulletMgr::OnRetired(SeaBullet& bullet) {
   CatchFishBullet* const shown = Shown(bullet.shot().gid);
   if (!shown) return;
   shown->bullet = nullptr;
+  shown->meshPlace = nullptr;
   retiredSome_ = true;
   if (Object* const mesh = std::exchange(shown->mesh, nullptr)) PutInPool(shown->look, *mesh);
 }

@@ -42,6 +42,8 @@ class CFBulletMgr : public Tracked {
     SeaBullet* bullet = nullptr;  // Null once it is retired.
     Look look;
     Ref<Object> mesh;  // Null until it is loaded.
+    // Where the mesh's place lies, only to ask for it ahead without waiting for its reference's cell first.
+    const void* meshPlace = nullptr;
     WindowAngle angle;
   };
 

@@ -1,5 +1,7 @@
 #include "games/fishing/common/view/fish_manager.h"
 
+#include <algorithm>
+
 #include "engine/base/prefetch.h"
 #include "engine/base/type.h"
 #include "engine/scene/object.h"
@@ -53,7 +55,7 @@ void FishManager::DoUpdate(float dt) {
 void FishManager::TakeOut(size_t place) {
   if (place + 1 < shown_.size()) {
     shown_[place] = shown_.back();
-    if (shown_[place]) shown_[place]->shownAt_ = place;
+    if (shown_[place]) shown_[place]->shownAt_ = static_cast<uint32_t>(place);
   }
   shown_.pop_back();
 }
@@ -87,13 +89,15 @@ FishView& FishManager::TakeView(int fishId) {
     pool.pop_front();
     if (view && !view->object().doomed()) return *view;
   }
-  return AddView(Object::Create("Fish", &object()));
+  FishView& view = AddView(Object::Create("Fish", &object()));
+  viewBytes_ = std::max(viewBytes_, view.FollowedBytes());
+  return view;
 }
 
 void FishManager::OnEntered(SeaFish& fish) {
   FishView& view = TakeView(fish.data().iid());
   views_[fish.gid()] = view;
-  view.shownAt_ = shown_.size();
+  view.shownAt_ = static_cast<uint32_t>(shown_.size());
   shown_.push_back(&view);
   view.shownBy_ = *this;
   view.fish_ = fish;

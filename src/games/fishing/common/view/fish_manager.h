@@ -41,15 +41,22 @@ class FishView : public Component {
   virtual void Pulse() {}
   // Ends all that it has begun for this fish.
   virtual void OnRetired() = 0;
+  // How much of it Follow reads, from its start: the frame's sweep asks for that much ahead.
+  virtual size_t FollowedBytes() const { return sizeof(FishView); }
 
+ private:
+  // What the frame's sweep reads of it comes first, right after the component's own fields, so that a view
+  // that adds what its Follow reads right after these reads as few lines as it can.
+  SeaFish* followed_ = nullptr;
+
+ protected:
   // Whether its last Follow looked at its object's angles, which the frame's sweep then asks for ahead.
   bool turning_ = true;
 
  private:
+  uint32_t shownAt_ = 0;  // its place among the manager's views that follow a fish
   Ref<SeaFish> fish_;
-  SeaFish* followed_ = nullptr;
   Ref<FishManager> shownBy_;
-  size_t shownAt_ = 0;  // its place among the manager's views that follow a fish
 };
 
 class FishManager : public Component {
@@ -73,9 +80,6 @@ class FishManager : public Component {
  protected:
   virtual FishView& AddView(Object& holder) = 0;
 
-  // How much of each view Follow reads, from its start: the frame's sweep asks for that much ahead.
-  size_t viewBytes_ = sizeof(FishView);
-
  private:
   friend class FishView;
 
@@ -89,6 +93,8 @@ class FishManager : public Component {
   void Forget(const FishView& view);
 
   const FishingSetup* setup_ = nullptr;
+  // The most that a view's Follow reads (`FishView::FollowedBytes`).
+  size_t viewBytes_ = sizeof(FishView);
   std::optional<Sea> sea_;
   std::unordered_map<int64_t, Ref<FishView>> views_;
   // The same views side by side, in no order, for the frame to go through them in one sweep. A view that

@@ -5,6 +5,7 @@
 #include "core/services/audio_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/base/packed_heap.h"
 #include "engine/base/random.h"
 #include "engine/input/box_collider.h"
 #include "engine/render/drawable.h"
@@ -30,14 +31,23 @@ constexpr int kSurfaceDepth = 1000;
 
 }  // namespace
 
-ModelFishManager::ModelFishManager() { viewBytes_ = sizeof(ModelFishView); }
-
 float ModelFishManager::setFishForword(const rows::FishRow& row, float thickness) {
   const auto nearest = static_cast<float>(row.iminforword());
   const float range = std::max(1.0f, static_cast<float>(row.imaxforword()) + 1 - nearest);
   const auto [last, isFirst] = lastDepths_.emplace(row.iid(), nearest);
   if (!isFirst) last->second = nearest + std::fmod(last->second + thickness - nearest, range);
   return last->second;
+}
+
+void* ModelFishView::operator new(std::size_t size) { return PackedHeap::TakeLinesForScene(size); }
+
+void ModelFishView::operator delete(void* memory, std::size_t size) noexcept {
+  PackedHeap::GiveLinesForScene(memory, size);
+}
+
+size_t ModelFishView::FollowedBytes() const {
+  return static_cast<size_t>(reinterpret_cast<const char*>(&blushLeft_ + 1) -
+                             reinterpret_cast<const char*>(this));
 }
 
 void ModelFishView::OnEntered() {

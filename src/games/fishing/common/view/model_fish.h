@@ -14,8 +14,6 @@ class Drawable;
 
 class ModelFishManager : public FishManager {
  public:
-  ModelFishManager();
-
   // The depth for the next fish of that row, so that those of a kind lie one behind the other.
   float setFishForword(const rows::FishRow& row, float thickness);
 
@@ -24,6 +22,12 @@ class ModelFishManager : public FishManager {
 };
 
 class ModelFishView : public FishView {
+ public:
+  // Each begins a line of the objects' heap, so that what a frame's sweep reads of it, its own fields
+  // first, lies in its first two lines.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
+
  protected:
   void OnEntered() override;
   void Follow(float dt) override;
@@ -32,6 +36,7 @@ class ModelFishView : public FishView {
   void setAnimSpeed(float speed) override;
   void Pulse() override;
   void OnRetired() override;
+  size_t FollowedBytes() const override;
 
   // Gives the model what takes its touches.
   virtual void MakeTouchable(Object& mesh) = 0;
@@ -48,13 +53,15 @@ class ModelFishView : public FishView {
   void StartSwimming();
   void Blush(float share);
 
+  // What Follow reads.
+  WindowAngle angle_;
+  float blushLeft_ = 0;  // In seconds.
+
   bool loading_ = false;
   Ref<Object> mesh_;
   Ref<Animator> anim_;
   Ref<Drawable> renderer_;
   Color hitColor_ = Color::White();
-  float blushLeft_ = 0;  // In seconds.
-  WindowAngle angle_;
 };
 
 }  // namespace hall

@@ -36,11 +36,11 @@ class WindowAngle {
   bool turning() const { return turning_; }
 
  private:
+  const Object* turned_ = nullptr;  // the object last turned to `degrees_`
   float heading_ = std::numeric_limits<float>::quiet_NaN();
   float turn_ = 0;
   Vec2 ratios_{0};
   float degrees_ = 0;
-  const Object* turned_ = nullptr;  // the object last turned to `degrees_`
   bool turning_ = true;
 };
 Vec2 DesignPointOf(const Object& object);

@@ -18,14 +18,14 @@ void Component::ReadsInFrame(const void* first, const void* end) {
   frameReadsEnd_ = offset(end);
 }
 
-void* Component::operator new(std::size_t size) { return PackedHeap::TakeForScene(size); }
+void* Component::operator new(std::size_t size) { return PackedHeap::TakeLinesForScene(size); }
 
 void* Component::operator new(std::size_t size, std::align_val_t alignment) {
   return ::operator new(size, alignment);
 }
 
 void Component::operator delete(void* memory, std::size_t size) noexcept {
-  PackedHeap::GiveForScene(memory, size);
+  PackedHeap::GiveLinesForScene(memory, size);
 }
 
 void Component::operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {

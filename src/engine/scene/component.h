@@ -33,7 +33,8 @@ class Component : public Tracked {
   Component& operator=(const Component&) = delete;
   ~Component() override;
 
-  // From the objects' heap, a type aligned beyond its grain from the ordinary one.
+  // From the objects' heap, each beginning a line of memory, so that the two lines that its step or its
+  // painting asks for ahead are two; a type aligned beyond its grain from the ordinary one.
   static void* operator new(std::size_t size);
   static void* operator new(std::size_t size, std::align_val_t alignment);
   static void operator delete(void* memory, std::size_t size) noexcept;

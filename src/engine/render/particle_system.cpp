@@ -158,13 +158,15 @@ void ParticleSystem::EmitDue(float seconds) {
 
 void ParticleSystem::Particles::Grow() {
   const uint32_t room = 2 * room_;
-  auto more = std::make_unique<More>(More{.clocks = std::make_unique_for_overwrite<Clock[]>(room),
-                                          .particles = std::make_unique_for_overwrite<Particle[]>(room),
-                                          .looks = std::make_unique_for_overwrite<Looks[]>(room)});
-  std::copy(clocks(), clocks() + count_, more->clocks.get());
-  std::copy(particles(), particles() + count_, more->particles.get());
-  std::copy(looks(), looks() + count_, more->looks.get());
+  auto moreClocks = std::make_unique_for_overwrite<Clock[]>(room);
+  auto more = std::make_unique_for_overwrite<Particle[]>(room);
+  auto moreLooks = std::make_unique_for_overwrite<Looks[]>(room);
+  std::copy(clocks(), clocks() + count_, moreClocks.get());
+  std::copy(particles(), particles() + count_, more.get());
+  std::copy(looks(), looks() + count_, moreLooks.get());
+  moreClocks_ = std::move(moreClocks);
   more_ = std::move(more);
+  moreLooks_ = std::move(moreLooks);
   room_ = room;
 }
 

@@ -108,13 +108,13 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
     Particles(const Particles&) = delete;
     Particles& operator=(const Particles&) = delete;
 
-    // Those within until they outgrow them, which the room tells without a look at the pointer.
-    Clock* clocks() { return room_ > kWithin ? more_->clocks.get() : clocksWithin_.data(); }
-    const Clock* clocks() const { return room_ > kWithin ? more_->clocks.get() : clocksWithin_.data(); }
-    Particle* particles() { return room_ > kWithin ? more_->particles.get() : within_.data(); }
-    const Particle* particles() const { return room_ > kWithin ? more_->particles.get() : within_.data(); }
-    Looks* looks() { return room_ > kWithin ? more_->looks.get() : looksWithin_.data(); }
-    const Looks* looks() const { return room_ > kWithin ? more_->looks.get() : looksWithin_.data(); }
+    // Those within until they outgrow them, which the room tells without a look at the pointers.
+    Clock* clocks() { return room_ > kWithin ? moreClocks_.get() : clocksWithin_.data(); }
+    const Clock* clocks() const { return room_ > kWithin ? moreClocks_.get() : clocksWithin_.data(); }
+    Particle* particles() { return room_ > kWithin ? more_.get() : within_.data(); }
+    const Particle* particles() const { return room_ > kWithin ? more_.get() : within_.data(); }
+    Looks* looks() { return room_ > kWithin ? moreLooks_.get() : looksWithin_.data(); }
+    const Looks* looks() const { return room_ > kWithin ? moreLooks_.get() : looksWithin_.data(); }
     size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     void clear() { count_ = 0; }
@@ -131,11 +131,6 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
 
    private:
     static constexpr uint32_t kWithin = 4;
-    struct More {
-      std::unique_ptr<Clock[]> clocks;
-      std::unique_ptr<Particle[]> particles;
-      std::unique_ptr<Looks[]> looks;
-    };
 
     void Grow();
 
@@ -144,7 +139,9 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
     std::array<Clock, kWithin> clocksWithin_;
     std::array<Particle, kWithin> within_;
     std::array<Looks, kWithin> looksWithin_;
-    std::unique_ptr<More> more_;
+    std::unique_ptr<Clock[]> moreClocks_;
+    std::unique_ptr<Particle[]> more_;
+    std::unique_ptr<Looks[]> moreLooks_;
   };
   Particles particles_;
 

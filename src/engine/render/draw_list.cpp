@@ -595,12 +595,8 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         } else {
           items[ranked[nearer].item].drawable->PrefetchParts();
         }
-        // Its matrix, once anything has moved, looks at its parent's first, and that at its own parent's: a
-        // fish's figure lies two levels below the root that swims, whose lines are asked for once its
-        // parent's have come.
+        // Its matrix, once anything has moved, looks at its parent's first.
         items[ranked[i + kPrefetchDistance / 4].item].drawable->object().PrefetchParentTransform();
-        if (const Object* above = items[ranked[i + 1].item].drawable->object().parent())
-          above->PrefetchParentTransform();
       }
       const auto& [drawable, state] = items[ranked[i].item];
       const Geometry& geometry = drawable->geometry();

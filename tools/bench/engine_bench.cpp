@@ -204,19 +204,24 @@ void MeasureScene(int times, Costs& costs) {
     for (int i = 0; i < kWarmFrames; ++i) flat->Frame();
   }
   for (int round = 0; round < kRoundsPerScene; ++round) {
+    const int turn = costs.engine.rounds();
     {
       const auto core = costs.engine.Round();
       const size_t before = bench::HeapAllocations();
-      for (int j = 0; j < kRoundFrames; ++j) costs.engine.Time(frame);
+      bench::OnShiftedStack(turn, [&] {
+        for (int j = 0; j < kRoundFrames; ++j) costs.engine.Time(frame);
+      });
       if (costs.engine.rounds() > 1) {
         costs.allocations += bench::HeapAllocations() - before;
         costs.frames += kRoundFrames;
       }
     }
     if (!flat) continue;
-    // On the core that the scene's round had, for the two count their rounds alike.
+    // On the core and the stack's place that the scene's round had, for the two count their rounds alike.
     const auto core = costs.flat.Round();
-    for (int j = 0; j < kRoundFrames; ++j) costs.flat.Time([&] { flat->Frame(); });
+    bench::OnShiftedStack(turn, [&] {
+      for (int j = 0; j < kRoundFrames; ++j) costs.flat.Time([&] { flat->Frame(); });
+    });
   }
   // Frames that reuse what earlier ones found must still draw all of it.
   if (drawn.triangles != first.triangles || drawn.triangles < 2 * kSprites * times) {
@@ -237,7 +242,8 @@ struct CpuFigures {
 };
 
 // The sizes take turns, a scene of each at a time, so that both meet the machine over the same while. Every
-// frame of a round does the same work, so a place whose least time stands out was slowed in every round:
+// frame of a round does the same work, so a place whose least time stands out was slowed in every round, and
+// a quickest round that stands above the least times together says that every round was slowed somewhere:
 // then the ratios are taken again.
 CpuFigures MeasureSizes() {
   for (int attempt = 1;; ++attempt) {

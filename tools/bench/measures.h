@@ -117,6 +117,27 @@ class OwnCore {
   bool owned_ = false;
 };
 
+// Calls the work from a frame of its own, so that all that the work keeps on the stack lies below the
+// caller's.
+[[gnu::noinline]] inline void CallBelow(auto& work) { work(); }
+
+// Runs the work on the calling thread's stack lowered by a number of 16-byte steps that differs from turn to
+// turn (within a page, and in its place against lines of 32 and 64 bytes from one turn to the next). What a
+// loop costs can hang on where its temporaries lie on the stack, against lines and against the pages of what
+// it reads and writes, and the system lays a process's stack out afresh in each run: a run whose rounds all
+// found the same place would time every one of them alike, slowed or not, and no comparison of its rounds
+// could tell. Rounds that each run on a stack of their own place keep the least times from hinging on where
+// one run's stack began.
+[[gnu::noinline]] inline void OnShiftedStack(int turn, auto work) {
+  constexpr int kStepsInAPage = 4096 / 16;
+  const auto steps = static_cast<size_t>(turn * 37 % kStepsInAPage);
+  char* const lowered = static_cast<char*>(__builtin_alloca(16 * steps + 16));
+  asm volatile("" : : "r"(lowered) : "memory");
+  CallBelow(work);
+  // Kept until the work is done, so that the call cannot be made in place of this frame.
+  asm volatile("" : : "r"(lowered) : "memory");
+}
+
 inline double Median(std::vector<double> samples) {
   std::ranges::sort(samples);
   return samples[samples.size() / 2];
@@ -155,8 +176,7 @@ class LeastFrames {
   // Begins a round; its frames are timed from the first place on, and the thread has its core until the
   // returned guard goes.
   [[nodiscard]] OwnCore Round() {
-    if (++rounds_ == warmRounds_ + 1) firstCounted_ = std::chrono::steady_clock::now();
-    place_ = 0;
+    Begin();
     if (cpus_.empty()) return OwnCore();
     return OwnCore(cpus_[static_cast<size_t>((rounds_ - 1) / roundsOnACore_) % cpus_.size()]);
   }
@@ -164,8 +184,7 @@ class LeastFrames {
   // thread sleeps, then runs `warm`, which must leave the game as it is, so that the round finds its core
   // and caches as a round straight after another would.
   [[nodiscard]] OwnCore Round(auto warm) {
-    if (++rounds_ == warmRounds_ + 1) firstCounted_ = std::chrono::steady_clock::now();
-    place_ = 0;
+    Begin();
     const auto pause = [&] {
       std::this_thread::sleep_for(kPause);
       for (int i = 0; i < kWarmRuns; ++i) warm();
@@ -183,6 +202,7 @@ class LeastFrames {
       if (least_.size() <= place_) least_.resize(place_ + 1, Clocked::Longest());
       Clocked& least = least_[place_];
       least = {std::min(least.cpu, time.cpu), std::min(least.wall, time.wall)};
+      round_ += time.cpu;
     }
     ++place_;
     return time;
@@ -206,9 +226,29 @@ class LeastFrames {
     if (cpu.empty()) return 1;
     return *std::ranges::max_element(cpu) / Median(cpu);
   }
-  bool Disturbed(double tolerance) const { return Spread() > tolerance; }
+  // How far the quickest whole round's CPU time stands above the places' least times together, as a ratio.
+  // Where every frame of a round does the same work, a round that nothing slowed comes within a few
+  // hundredths of them; where even the quickest stands well above, every round was slowed somewhere, and the
+  // least times are pieced together from moments that no round met whole.
+  double RoundExcess() const {
+    const double quickest = std::min(quickestRound_, Whole() ? round_ : quickestRound_);
+    double least = 0;
+    for (const Clocked& place : least_) least += place.cpu;
+    return least > 0 && quickest < std::numeric_limits<double>::max() ? quickest / least : 1;
+  }
+  // Whether a ratio of the mean means little: one place was slowed in every round, or every round somewhere.
+  bool Disturbed(double tolerance) const { return Spread() > tolerance || RoundExcess() > tolerance; }
 
  private:
+  // Whether the round under way counts and has timed every place.
+  bool Whole() const { return rounds_ > warmRounds_ && place_ == least_.size(); }
+  void Begin() {
+    if (Whole()) quickestRound_ = std::min(quickestRound_, round_);
+    if (++rounds_ == warmRounds_ + 1) firstCounted_ = std::chrono::steady_clock::now();
+    place_ = 0;
+    round_ = 0;
+  }
+
   int warmRounds_;
   int roundsOnACore_;
   int rounds_ = 0;
@@ -216,11 +256,13 @@ class LeastFrames {
   std::vector<int> cpus_;
   size_t place_ = 0;
   std::vector<Clocked> least_;
+  double round_ = 0;  // the CPU time of the round under way, once rounds count
+  double quickestRound_ = std::numeric_limits<double>::max();
 };
 
-// Where every frame of a round does the same work: how far above the places' median a place's least time may
-// stand before the ratio that it is a side of is taken again (undisturbed, the slowest stands up to 4 %
-// above), and how many times it is taken at most.
+// Where every frame of a round does the same work: how far above the places' median a place's least time, or
+// above the places' least times together the quickest round, may stand before the ratio that it is a side of
+// is taken again (undisturbed, either stands up to 4 % above), and how many times it is taken at most.
 inline constexpr double kDisturbed = 1.15;
 inline constexpr int kAttempts = 3;
 

@@ -39,14 +39,17 @@ void MeasureSprites(int times, bench::LeastFrames& least) {
   };
   for (int i = 0; i < kWarmFrames; ++i) frame();
   for (int round = 0; round < kSceneRounds; ++round) {
+    const int turn = least.rounds();
     const auto core = least.Round();
-    for (int i = 0; i < kSceneFrames; ++i) least.Time(frame);
+    bench::OnShiftedStack(turn, [&] {
+      for (int i = 0; i < kSceneFrames; ++i) least.Time(frame);
+    });
   }
   if (root.ChildCount() < bench::kSprites * times) throw std::logic_error("the scene lost its sprites");
 }
 
-// Every frame of a round does the same work: where some size's rounds were all disturbed at a place, the
-// sizes are taken again.
+// Every frame of a round does the same work: where some size's rounds were all disturbed at a place, or each
+// of them somewhere, the sizes are taken again.
 Sizes MeasureSpriteSizes() {
   const auto fresh = [] {
     const bench::LeastFrames empty(kSceneFrames, 1, kRoundsOnACore);
@@ -107,11 +110,14 @@ void Visit(drive::Driver& driver, const Sea& sea, int times, bool& signedIn, ben
   for (int round = 0; round < kVisitRounds; ++round) {
     sea.round(game, times);
     {
+      const int turn = least.rounds();
       const auto core = least.Round([] { The<Renderer>().Prepare(); });
-      for (int frame = 0; frame < kSeaFrames; ++frame) {
-        sea.frame(game, times, frame);
-        least.Time([&] { TimedFrame(driver); });
-      }
+      bench::OnShiftedStack(turn, [&] {
+        for (int frame = 0; frame < kSeaFrames; ++frame) {
+          sea.frame(game, times, frame);
+          least.Time([&] { TimedFrame(driver); });
+        }
+      });
     }
     driver.stage().Step();
   }

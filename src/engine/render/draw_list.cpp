@@ -121,11 +121,14 @@ void DrawList::NoteMovedClips() {
 // Painting reads matrices in painting order, where each that something above moved would look up through its
 // parent and grandparent, a miss after a miss. In tree order, each parent has just been brought up to date
 // before its children, and the objects' own lines are asked for well ahead, so that their misses overlap.
+// An object below which the walk found nothing is left to whoever reads its matrix: painting reads a
+// drawable's own lines anyway, and with its parent's matrix true, it looks no further up.
 void DrawList::PlaceWalked() {
   if (std::exchange(placedMoves_, Object::Moves()) == Object::Moves()) return;
   const std::span<const Node> nodes(found_.nodes);
   constexpr size_t kAhead = 2 * kPrefetchDistance;
   for (size_t i = 0; i < nodes.size(); ++i) {
+    if (nodes[i].end == i + 1) continue;
     if (i + kAhead < nodes.size()) nodes[i + kAhead].object->PrefetchRefresh();
     nodes[i].object->LocalToWorld();
   }

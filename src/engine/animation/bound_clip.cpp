@@ -36,10 +36,12 @@ Value FromNumbers(Vec4 numbers, std::string_view kind) {
   return kind == "vec3" ? Value(Vec3(numbers)) : Value(ToColor(numbers));
 }
 
+constexpr TrackStretch kNoStretch;
+
 }  // namespace
 
 BoundTrack::BoundTrack(const ClipTrack& track, float clipLength, Object& root)
-    : relative_(track.relative), track_(&track) {
+    : stretch_(&kNoStretch), relative_(track.relative), track_(&track) {
   Object* const target = track.path.empty() ? &root : root.Find(track.path);
   if (!target) throw ValueError("there is no such object");
   if (target != &root) object_ = target;
@@ -63,7 +65,7 @@ void BoundTrack::FindField(const std::string& name, Object& target) {
     field_ = type->FindField(name);
     if (!field_) continue;
     component_ = Value::OfReference(component);
-    fieldOwner_ = component;
+    owner_ = component;
     hasField_ = true;
     blends_ = Blends(field_->kind);
     if (blends_) floats_ = field_->FloatsAt(component_);
@@ -86,8 +88,14 @@ TrackKeys BoundTrack::WorkOutKeys(float clipLength) const {
   }
   if (!blends_) return keys;
   for (const Value& value : track_->values) keys.numbers.push_back(ToNumbers(value));
-  for (size_t key = 0; key + 1 < count; ++key)
+  for (size_t key = 0; key + 1 < count; ++key) {
     keys.eases.push_back(key < track_->eases.size() ? track_->eases[key] : track_->ease);
+    keys.stretches.push_back({.start = keys.times[key],
+                              .end = keys.times[key + 1],
+                              .ease = keys.eases.back(),
+                              .from = keys.numbers[key],
+                              .change = keys.numbers[key + 1] - keys.numbers[key]});
+  }
   return keys;
 }
 
@@ -126,19 +134,19 @@ void BoundTrack::Restore(Object& root) {
 }
 
 // A visual found on the object is gone no later than it, so that the alpha's target alone is looked at.
-bool BoundTrack::HasTarget() const { return (channel_ == &Channel::kAlpha && alphaTarget_) || IsThere(); }
+bool BoundTrack::HasTarget() const { return (channel_ == &Channel::kAlpha && owner_) || IsThere(); }
 
 const void* BoundTrack::TargetLife() const {
-  if (const void* visual = alphaTarget_.LifeAddress(); visual && channel_ == &Channel::kAlpha) return visual;
-  return hasField_ ? fieldOwner_.LifeAddress() : object_.LifeAddress();
+  if (const void* visual = owner_.LifeAddress(); visual && channel_ == &Channel::kAlpha) return visual;
+  return hasField_ ? owner_.LifeAddress() : object_.LifeAddress();
 }
 
 const void* BoundTrack::TargetPlace(Object& root) const {
   if (!blends_ || !IsThere()) return nullptr;
   if (floats_) return floats_;
   if (channel_ == &Channel::kAlpha) {
-    const Visual* visual = alphaTarget_.get();
-    return visual ? visual->AlphaPlace() : nullptr;
+    const Component* visual = owner_.get();
+    return visual ? visual->AsVisual()->AlphaPlace() : nullptr;
   }
   return channel_ && channel_->place ? channel_->place(Target(root)) : nullptr;
 }
@@ -175,21 +183,16 @@ size_t BoundTrack::KeyAt(float time) const {
 
 // Within the stretch met last, its keys are not read again.
 Vec4 BoundTrack::NumbersAt(float time) {
-  if (stretchStart_ < time && time < stretchEnd_) {
-    return stretchFrom_ +
-           stretchChange_ * Eased(stretchEase_, (time - stretchStart_) / (stretchEnd_ - stretchStart_));
-  }
+  const auto along = [time](const TrackStretch& stretch) {
+    return stretch.from +
+           stretch.change * Eased(stretch.ease, (time - stretch.start) / (stretch.end - stretch.start));
+  };
+  if (stretch_->start < time && time < stretch_->end) return along(*stretch_);
   const size_t key = KeyAt(time);
   const std::vector<float>& times = keys_->times;
-  const std::vector<Vec4>& numbers = keys_->numbers;
-  if (key + 1 == times.size() || time <= times[key]) return numbers[key];
-  stretchEase_ = keys_->eases[key];
-  stretchStart_ = times[key];
-  stretchEnd_ = times[key + 1];
-  stretchFrom_ = numbers[key];
-  stretchChange_ = numbers[key + 1] - numbers[key];
-  return stretchFrom_ +
-         stretchChange_ * Eased(stretchEase_, (time - stretchStart_) / (stretchEnd_ - stretchStart_));
+  if (key + 1 == times.size() || time <= times[key]) return keys_->numbers[key];
+  stretch_ = &keys_->stretches[key];
+  return along(*stretch_);
 }
 
 // A field of floats is read and written as its value would be, as a number or a list, without the value.
@@ -214,9 +217,9 @@ void BoundTrack::WriteNumbers(Vec4 numbers, Object& root) const {
 // Components are only ever added after the others, and never change objects, so the first visual stays the
 // first while it lives.
 Visual& BoundTrack::AlphaTarget(Object& root) const {
-  if (Visual* known = alphaTarget_.get()) return *known;
+  if (const Component* known = owner_.get()) return *known->AsVisual();
   Visual& found = Channel::AlphaOf(Target(root));
-  alphaTarget_ = &found;
+  owner_ = &found;
   return found;
 }
 

@@ -21,19 +21,31 @@ class FieldInfo;
 class Visual;
 struct Channel;
 
+// The way from one key to the next of a track that blends: from the time of the first to that of the second,
+// by its ease, from the first's numbers by their change.
+struct TrackStretch {
+  float start = 0, end = 0;
+  Ease ease{};
+  Vec4 from{0}, change{0};
+
+  bool operator==(const TrackStretch&) const = default;
+};
+
 // A track's keys as its players' frames read them: a time for each, and of a track that blends, the numbers
-// of each and the ease of each stretch between them.
+// of each, the ease of each stretch between them and each stretch as a frame within it reads it.
 struct TrackKeys {
   std::vector<float> times;
   std::vector<Vec4> numbers;
   std::vector<Ease> eases;
+  std::vector<TrackStretch> stretches;
 
   bool operator==(const TrackKeys&) const = default;
 };
 
-// Each begins a line of memory: a frame reads the first two of a track that blends and nothing after them.
-// `root` is always the object that it was tied to, its player's own, which lives as long as the player: a
-// track that moves that object follows no reference to it, so that a frame never waits for its life.
+// Each begins a line of memory: a frame reads the first of a track that blends and nothing after it, but
+// where it moves on to another stretch, blends in or adds to what it found. `root` is always the object that
+// it was tied to, its player's own, which lives as long as the player: a track that moves that object follows
+// no reference to it, so that a frame never waits for its life.
 class alignas(64) BoundTrack {
  public:
   // Throws when the track names something that is not there, or holds keys that do not fit.
@@ -59,7 +71,7 @@ class alignas(64) BoundTrack {
   bool OnRoot() const { return object_.LifeAddress() == nullptr; }
   Object& Target(Object& root) const { return OnRoot() ? root : *object_; }
   // A component is gone no later than its object.
-  bool IsThere() const { return hasField_ ? fieldOwner_ != nullptr : OnRoot() || object_ != nullptr; }
+  bool IsThere() const { return hasField_ ? owner_ != nullptr : OnRoot() || object_ != nullptr; }
   size_t KeyAt(float time) const;
   Vec4 NumbersAt(float time);
   Vec4 ReadNumbers(Object& root) const;
@@ -69,25 +81,24 @@ class alignas(64) BoundTrack {
   Value ReadHeld(Object& root) const;
   void WriteHeld(const Value& value, Object& root) const;
 
-  // What a blended frame reads comes first: whether the target is there, where its numbers go, and the
-  // stretch between keys that it lay in last, whose keys are then not read again.
-  Ref<Object> object_;         // empty for the root
-  Ref<Component> fieldOwner_;  // the field's component, followed without the value
+  // What a blended frame reads fills the first line: whether the target is there, where its numbers go, and
+  // the stretch between keys that it lay in last, whose keys are then not read again. The stretch is the
+  // keys' own, shared with every other player of the clip, and so in the cache while any of them plays.
+  Ref<Object> object_;  // empty for the root
+  // The field's component, followed without the value; or the visual whose alpha the track moves, once found.
+  mutable Ref<Component> owner_;
   const Channel* channel_ = nullptr;
   // The field's own numbers, for one made of floats; they live as long as its component.
   float* floats_ = nullptr;
-  float stretchStart_ = 0, stretchEnd_ = 0;  // Times of its keys; an empty stretch when none is known.
-  Ease stretchEase_{};
+  const TrackStretch* stretch_;  // the empty one of kNoStretch when none is known
   // The axes that the keys move; the others keep what they have.
   glm::bvec4 axes_{true};
   uint8_t floatCount_ = 0;
   bool hasField_ = false;
   bool blends_ = false;
   bool relative_ = false;
-  Vec4 stretchFrom_{0}, stretchChange_{0};
+
   mutable uint32_t lastKey_ = 0;  // that KeyAt found last
-  mutable Ref<Visual> alphaTarget_;
-  // Shared with every other player of the clip, and so mostly in the cache when a stretch ends.
   const TrackKeys* keys_ = nullptr;
   Vec4 shown_{0};
   Vec4 rest_{0};

@@ -126,13 +126,12 @@ void ClipPlayer::OnUpdate() {
   if (!playing_ && !mayTurn_ && !hasReplaced_) Rest();
 }
 
-// The first two lines of each of the first few tracks, which hold all that a blended frame reads of them,
+// The first line of each of the first few tracks, which holds all that a blended frame mostly reads of them,
 // and what those reach beyond them, which cannot wait for them.
 void ClipPlayer::AskAhead() const {
-  constexpr size_t kLinesRead = 2 * 64;
   if (!playing_) return;
   for (uint32_t track = 0; track < std::min<uint32_t>(trackCount_, kTracksAsked); ++track)
-    Prefetch(&tracks_[track], kLinesRead);
+    Prefetch(&tracks_[track]);
   for (const void* reach : reaches_) {
     if (reach) Prefetch(reach, kReachBytes);
   }

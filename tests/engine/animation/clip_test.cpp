@@ -119,10 +119,15 @@ TEST_F(ClipTest, EachPlayerPlaysTheKeysOfItsTracksAsTheyStand) {
   };
   EXPECT_NEAR(shownBy(clip, 0.5f).x, 5, kClose);
   EXPECT_EQ(shownBy(clip, 0.75f).flip, Sprite::Flip::Both);
+  // One that plays on within the stretch that it found keeps to its own keys.
+  Object& first = *root.Find("Holder1");
+  auto& firstPlayer = *first.GetComponent<ClipPlayer>();
 
   clip->tracks[0].values = {0, 30};
   clip->tracks[1].values = {"Both", "None"};
   EXPECT_NEAR(shownBy(clip, 0.5f).x, 15, kClose);
+  firstPlayer.Seek(0.6f);
+  EXPECT_NEAR(first.Find("Arm")->localPosition().x, 6, kClose);
   EXPECT_EQ(shownBy(clip, 0.75f).flip, Sprite::Flip::None);
   clip->length = 2;
   EXPECT_NEAR(shownBy(clip, 0.5f).x, 7.5f, kClose);

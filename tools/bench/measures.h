@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -68,15 +69,24 @@ inline Clocked Milliseconds(auto work, clockid_t clock = CLOCK_THREAD_CPUTIME_ID
   return {ClockMilliseconds(clock) - cpu, wallSpent};
 }
 
+// Whether the program runs under valgrind, which preloads a library of its own into it.
+inline bool UnderValgrind() {
+  const char* const preload = std::getenv("LD_PRELOAD");
+  return preload && std::string_view(preload).find("/vgpreload_") != std::string_view::npos;
+}
+
 // While it lasts, the calling thread runs on the given core (or where it is, for none) and ahead of the
 // machine's other programs there (a real-time priority), so that none takes the core in the middle of a
 // round; where the system does not allow that, the thread runs as before, and the first refusal is said
-// once. The work must not spin while it waits for another thread, which may want this very core.
+// once. The work must not spin while it waits for another thread, which may want this very core. Under
+// valgrind, whose rounds last minutes and which counts instructions rather than time, the thread stays
+// where and as it is: a core held at that priority for so long keeps all else that wants it waiting.
 class OwnCore {
  public:
   // Runs `first` once the thread is there, before the round.
   OwnCore(int cpu, auto first) : OwnCore(cpu) { first(); }
   explicit OwnCore(int cpu = -1) {
+    if (UnderValgrind()) return;
     if (cpu >= 0 && pthread_getaffinity_np(pthread_self(), sizeof(cpus_), &cpus_) == 0) {
       cpu_set_t one;
       CPU_ZERO(&one);

@@ -63,6 +63,8 @@ class alignas(64) BoundTrack {
   // What Show moves beyond the track, for the same: where the numbers of a transform, an alpha or a field
   // lie; null for anything else.
   const void* TargetPlace(Object& root) const;
+  // Whether Show reads or moves anything of `root` itself, rather than of another object or a component.
+  bool ReachesRoot() const { return OnRoot() && !hasField_; }
 
  private:
   void FindField(const std::string& name, Object& target);

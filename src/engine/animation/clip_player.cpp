@@ -1,6 +1,7 @@
 #include "engine/animation/clip_player.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/animation/bound_clip.h"
@@ -137,8 +138,11 @@ void ClipPlayer::AskAhead() const {
   }
 }
 
-// Of the first tracks, each target's life and place, those that lie in lines already noted left out.
+// Of the first tracks, each target's life and place, those that lie in lines already noted left out; and
+// whether a step reads where its own object lies, as one that moves the object does (a fish's clip moves
+// only what lies below it).
 void ClipPlayer::NoteReaches() {
+  StepReadsPlace(std::ranges::any_of(std::span(tracks_, trackCount_), &BoundTrack::ReachesRoot));
   reaches_ = {};
   size_t noted = 0;
   const auto lines = [](const void* memory) {

@@ -150,7 +150,12 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
   Vec2 tumble{0, 0};          // degrees a second about its own upright, as a coin turns
   std::vector<Color> colors;  // each particle takes one of them
 
-  ParticleSystem() { ReadsInFrame(&worldSpace, particles_.WithinEnd()); }
+  // Its step ages the particles and lets them be born, and places them only as they are drawn: it reads
+  // its object only to give a particle its place in the world.
+  ParticleSystem() {
+    ReadsInFrame(&worldSpace, particles_.WithinEnd());
+    StepReadsPlace(false);
+  }
 
   // Systems come from the objects' heap, each beginning a line.
   static void* operator new(std::size_t size);

@@ -98,6 +98,10 @@ class Component : public Tracked {
   // of its own, calls AsksAhead and asks for that in AskAhead, which may read only what those hold.
   void AsksAhead() { asksAhead_ = true; }
   virtual void AskAhead() const {}
+  // For a type whose steps do not read where its object lies (or do so no longer): the world leaves that
+  // line alone, for a frame of thousands of them would only have it fetched early, to be put out of the
+  // cache again before anything reads it.
+  void StepReadsPlace(bool reads) { readsPlace_ = reads; }
 
   // For a running component that has nothing to do in any of its steps until something sets it going
   // again (a clip that has ended and holds its last keys): the steps pass over it, reading neither it nor
@@ -131,7 +135,8 @@ class Component : public Tracked {
   bool finished_ = false;
   bool hasRoutines_ = false;
   uint16_t frameReadsFirst_ = 0, frameReadsEnd_ = 0;  // in bytes from its start; 0 for none
-  bool asksAhead_ = false;
+  bool asksAhead_ : 1 = false;
+  bool readsPlace_ : 1 = true;
   bool resting_ = false;
 };
 

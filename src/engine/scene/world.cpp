@@ -170,28 +170,46 @@ void World::StartNewcomers() {
   newcomers_.clear();
 }
 
-// Kept bare, for it runs over many components three times a frame.
+// Kept bare, for it runs over many components three times a frame. What it asks the memory for lies so many
+// steps ahead, counted over the components that step: the gaps and the resting ones among them, of which a
+// busy scene has thousands, cost no wait, and counting them would leave less time for what is asked for to
+// come.
 void World::RunStep(Phase phase) {
   static constexpr std::array<void (Component::*)(), kSteps> kCalls = {
       &Component::OnFixedUpdate, &Component::OnUpdate, &Component::OnLateUpdate};
   StartNewcomers();
   const std::vector<Component*>& stepping = stepping_[static_cast<size_t>(phase)];
   const auto call = kCalls[static_cast<size_t>(phase)];
-  for (size_t i = 0, count = stepping.size(); i < count; ++i) {
-    // Two lines: a component's own fields begin within the first few words after the base's.
-    if (i + 2 * kPrefetchDistance < count) {
-      if (const Component* const later = stepping.data()[i + 2 * kPrefetchDistance]; Steps(later))
-        Prefetch(later, 2 * 64);
-    }
-    // Most steps read or move their object: where it lies, once the component's lines have come.
-    if (i + kPrefetchDistance < count) {
-      if (const Component* const later = stepping.data()[i + kPrefetchDistance]; Steps(later)) {
-        later->object_->PrefetchPlace();
-        later->PrefetchFrameReads();
-        if (later->asksAhead_) later->AskAhead();
-      }
-    }
-    if (Component* const component = stepping.data()[i]; Steps(component)) component->Run(call);
+  const size_t count = stepping.size();
+  // The place of the next one from `from` on that steps, or `count`. The list may move as components are
+  // enabled, so that it is read afresh each time.
+  const auto next = [&](size_t from) {
+    while (from < count && !Steps(stepping.data()[from])) ++from;
+    return from;
+  };
+  // Two lines: a component's own fields begin within the first few words after the base's.
+  size_t lines = 0;
+  const auto askLines = [&] {
+    if ((lines = next(lines)) < count) Prefetch(stepping.data()[lines++], 2 * 64);
+  };
+  // Most steps read or move their object: where it lies, once the component's lines have come, half as far
+  // ahead.
+  size_t reaches = 0;
+  const auto askReaches = [&] {
+    if ((reaches = next(reaches)) == count) return;
+    const Component* const later = stepping.data()[reaches++];
+    if (later->readsPlace_) later->object_->PrefetchPlace();
+    later->PrefetchFrameReads();
+    if (later->asksAhead_) later->AskAhead();
+  };
+  for (size_t ahead = 0; ahead < 2 * kPrefetchDistance; ++ahead) askLines();
+  for (size_t ahead = 0; ahead < kPrefetchDistance; ++ahead) askReaches();
+  for (size_t i = 0; i < count; ++i) {
+    Component* const component = stepping.data()[i];
+    if (!Steps(component)) continue;
+    askLines();
+    askReaches();
+    component->Run(call);
   }
 }
 

@@ -100,6 +100,11 @@ bool BoxCollider::Overlaps(const BoxCollider& other) const {
   return true;
 }
 
+void BoxCollider::SetTrigger(bool trigger) {
+  trigger_ = trigger;
+  if (trigger && IsRunning()) The<Colliders>().AddTrigger(*this);
+}
+
 void BoxCollider::OnEnable() { The<Colliders>().Add(*this); }
 
 void BoxCollider::OnDisable() { inside_.clear(); }
@@ -108,7 +113,7 @@ void BoxCollider::Describe(Type<BoxCollider>& type) {
   type.Field("center", &BoxCollider::center);
   type.Field("size", &BoxCollider::size);
   type.Field("padding", &BoxCollider::padding);
-  type.Field("isTrigger", &BoxCollider::isTrigger);
+  type.Property("isTrigger", &BoxCollider::isTrigger, &BoxCollider::SetTrigger);
   type.Field("onTriggerEnter", &BoxCollider::onTriggerEnter);
   type.Field("onTriggerExit", &BoxCollider::onTriggerExit);
 }

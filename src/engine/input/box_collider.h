@@ -28,7 +28,9 @@ class BoxCollider : public Component {
   Vec3 size{0};
   Vec2 padding{0};  // Added on every side, to make a small control easier to hit.
 
-  bool isTrigger = false;
+  // A trigger volume; the colliders keep their triggers apart, so that the frame's end looks at those alone.
+  bool isTrigger() const { return trigger_; }
+  void SetTrigger(bool trigger);
   // Checked once a frame. Both name the other collider's object.
   Event<Object*> onTriggerEnter;
   Event<Object*> onTriggerExit;
@@ -51,7 +53,9 @@ class BoxCollider : public Component {
   friend class Colliders;
 
   std::vector<Ref<BoxCollider>> inside_;
+  bool trigger_ = false;
   bool listed_ = false;
+  bool listedAsTrigger_ = false;
   uint64_t arrival_ = 0;  // Colliders::Arrivals as it was enabled.
   uint64_t cameAt_ = 0;   // World::FramesShown as it was enabled: the frames after that show it.
 };

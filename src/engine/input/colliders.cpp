@@ -14,6 +14,9 @@
 namespace hall {
 namespace {
 
+// The list closes up no sooner than at this length.
+constexpr size_t kLeastClosedUp = 64;
+
 bool IsLive(const Ref<BoxCollider>& collider) { return collider && collider->IsRunning(); }
 
 bool Holds(const std::vector<Ref<BoxCollider>>& list, const Ref<BoxCollider>& collider) {
@@ -62,6 +65,11 @@ void Colliders::Add(BoxCollider& collider) {
   collider.arrival_ = ++arrivals_;
   collider.cameAt_ = The<World>().FramesShown();
   if (!std::exchange(collider.listed_, true)) colliders_.emplace_back(&collider);
+  if (collider.trigger_) AddTrigger(collider);
+}
+
+void Colliders::AddTrigger(BoxCollider& collider) {
+  if (!std::exchange(collider.listedAsTrigger_, true)) triggers_.emplace_back(&collider);
 }
 
 bool Colliders::CameAfter(const Object& object, uint64_t then) {
@@ -77,7 +85,7 @@ bool Colliders::UnseenIn(const Object& object, uint64_t seen) {
 std::vector<RayHit> Colliders::Along(const Ray& ray, uint32_t layerMask) const {
   std::vector<RayHit> hits;
   for (const Ref<BoxCollider>& collider : colliders_) {
-    if (!IsLive(collider) || collider->isTrigger || !InMask(collider->object(), layerMask)) continue;
+    if (!IsLive(collider) || collider->trigger_ || !InMask(collider->object(), layerMask)) continue;
     if (const std::optional<float> distance = collider->Intersect(ray)) {
       hits.push_back({&collider->object(), ray.origin + ray.direction * *distance, *distance});
     }
@@ -85,10 +93,24 @@ std::vector<RayHit> Colliders::Along(const Ray& ray, uint32_t layerMask) const {
   return hits;
 }
 
-// One pass over the list, which closes it up and finds the triggers. The references' cells and the colliders
-// lie all over the heap: each is asked for a few turns ahead, the collider once its cell has come.
+// Only the triggers are looked at in every frame. A trigger's listeners may add colliders and triggers: a
+// trigger among those is checked too.
 void Colliders::EndFrame() {
-  triggers_.clear();
+  if (colliders_.size() >= 2 * closedUpAt_ + kLeastClosedUp) CloseUp();
+  for (size_t index = 0; index < triggers_.size(); ++index) {
+    const Ref<BoxCollider> trigger = triggers_[index];
+    if (IsLive(trigger) && trigger->trigger_) CheckTrigger(trigger);
+  }
+  std::erase_if(triggers_, [](const Ref<BoxCollider>& trigger) {
+    if (IsLive(trigger) && trigger->trigger_) return false;
+    if (trigger) trigger->listedAsTrigger_ = false;
+    return true;
+  });
+}
+
+// The references' cells and the colliders lie all over the heap: each is asked for a few turns ahead, the
+// collider once its cell has come.
+void Colliders::CloseUp() {
   const size_t count = colliders_.size();
   size_t kept = 0;
   for (size_t i = 0; i < count; ++i) {
@@ -96,7 +118,7 @@ void Colliders::EndFrame() {
     if (i + kPrefetchDistance / 2 < count) {
       if (const BoxCollider* later = colliders_[i + kPrefetchDistance / 2]) {
         __builtin_prefetch(later);
-        __builtin_prefetch(&later->isTrigger);
+        __builtin_prefetch(&later->listed_);
       }
     }
     Ref<BoxCollider>& collider = colliders_[i];
@@ -104,19 +126,11 @@ void Colliders::EndFrame() {
       if (collider) collider->listed_ = false;
       continue;
     }
-    if (collider->isTrigger) triggers_.push_back(collider);
     if (kept != i) colliders_[kept] = std::move(collider);
     ++kept;
   }
   colliders_.resize(kept);
-  // A trigger's listeners may add colliders, which moves the list: a trigger among those is checked too.
-  for (const Ref<BoxCollider>& trigger : triggers_) {
-    if (IsLive(trigger)) CheckTrigger(trigger);
-  }
-  for (size_t index = kept; index < colliders_.size(); ++index) {
-    if (IsLive(colliders_[index]) && colliders_[index]->isTrigger)
-      CheckTrigger(Ref<BoxCollider>(colliders_[index]));
-  }
+  closedUpAt_ = kept;
 }
 
 void Colliders::CheckTrigger(const Ref<BoxCollider>& trigger) {

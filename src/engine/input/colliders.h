@@ -48,13 +48,19 @@ class Colliders : public Tracked {
   friend class BoxCollider;
 
   void Add(BoxCollider& collider);
+  void AddTrigger(BoxCollider& collider);
   std::vector<RayHit> Along(const Ray& ray, uint32_t layerMask) const;
   void EndFrame();
+  void CloseUp();
   void CheckTrigger(const Ref<BoxCollider>& trigger);
 
-  // Disabled and destroyed ones stay until the frame ends.
+  // Disabled and destroyed ones stay until the list closes up, once it has grown to twice what it held
+  // after it last did: a pooled collider that is enabled again finds itself still listed, so that a busy
+  // scene's frame reads none of them.
   std::vector<Ref<BoxCollider>> colliders_;
-  std::vector<Ref<BoxCollider>> triggers_;  // the frame's end's own
+  size_t closedUpAt_ = 0;
+  // Those enabled as triggers, and until the frame's end those that have stopped being one.
+  std::vector<Ref<BoxCollider>> triggers_;
   uint64_t arrivals_ = 0;
 };
 

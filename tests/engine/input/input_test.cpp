@@ -216,7 +216,7 @@ TEST_F(InputTest, ARayFindsTheNearestBoxOnItsLayers) {
 
 TEST_F(InputTest, ATriggerReportsEachComingAndGoingOnce) {
   auto& trigger = BoxCollider::Ensure(Block(root, "Pointer"));
-  trigger.isTrigger = true;
+  trigger.SetTrigger(true);
   trigger.onTriggerEnter.Add(*this, [this](Object* other) { Note(other->name())(); });
   trigger.onTriggerExit.Add(*this, Note("gone"));
   Object& peg = Block(root, "peg", {95, 95});
@@ -226,6 +226,42 @@ TEST_F(InputTest, ATriggerReportsEachComingAndGoingOnce) {
   peg.SetLocalEulerAngles({0, 0, 45});
   RunFor(0.1f);
   EXPECT_EQ(heard, "gone");
+}
+
+// Colliders that come and go, as pooled ones do, are hit once each while enabled; a trigger enabled again
+// reports again, and one that stops being a trigger reports nothing more.
+TEST_F(InputTest, CollidersThatComeAndGoAreHitOnceAndTriggersReportWhileTheyAreSo) {
+  auto& trigger = BoxCollider::Ensure(Block(root, "Pointer"));
+  trigger.SetTrigger(true);
+  trigger.onTriggerEnter.Add(*this, [this](Object* other) { Note(other->name())(); });
+  std::vector<Object*> pegs;
+  for (int n = 0; n < 100; ++n) pegs.push_back(&Tappable(root, "peg", {95, 95}));
+  RunFor(0.1f);
+  EXPECT_EQ(heard.size(), 100 * std::string("peg ").size() - 1);
+  heard.clear();
+  for (int round = 0; round < 3; ++round) {
+    for (Object* peg : pegs) peg->GetComponent<BoxCollider>()->SetEnabled(false);
+    RunFor(0.1f);
+    for (Object* peg : pegs) peg->GetComponent<BoxCollider>()->SetEnabled(true);
+    RunFor(0.1f);
+  }
+  for (size_t n = 0; n < 60; ++n) pegs[n]->Destroy();
+  RunFor(0.1f);
+  EXPECT_EQ(input.AllAt(OnScreen({95, 95})).size(), 40u);
+  EXPECT_EQ(heard.size(), 3 * 100 * std::string("peg ").size() - 1);
+  heard.clear();
+  trigger.SetEnabled(false);
+  RunFor(0.1f);
+  trigger.SetEnabled(true);
+  RunFor(0.1f);
+  EXPECT_EQ(heard.size(), 40 * std::string("peg ").size() - 1);
+  heard.clear();
+  trigger.SetTrigger(false);
+  pegs.back()->GetComponent<BoxCollider>()->SetEnabled(false);
+  RunFor(0.1f);
+  pegs.back()->GetComponent<BoxCollider>()->SetEnabled(true);
+  RunFor(0.1f);
+  EXPECT_EQ(heard, "");
 }
 
 TEST(SdlEvents, FlipsAndScalesTheMouseAndNumbersFingers) {

@@ -250,6 +250,29 @@ TEST_F(SeaTest, ABulletThatHasFlownTwentySecondsNoLongerCountsForItsPlayer) {
   EXPECT_EQ(volley.bullets().size(), 1u) << "it flies on";
 }
 
+// The counts hold between the sweeps too: a bullet counts from its firing until it is retired.
+TEST_F(SeaTest, APlayersBulletsCountFromTheirFiringToTheirRetirement) {
+  const auto shot = [&](int owner) {
+    return Ref<SeaBullet>(
+        &volley.Fire({.ownerID = owner, .start = {600, 200}, .speed = 1, .boundRadius = 10}, 0));
+  };
+  const auto counts = [&] { return std::pair(volley.CountOf(7), volley.CountOf(8)); };
+  const Ref<SeaBullet> first = shot(7);
+  shot(8);
+  EXPECT_EQ(counts(), std::pair(1, 1));
+  volley.Update(kFrame);
+  shot(7);
+  EXPECT_EQ(counts(), std::pair(2, 1));
+  volley.Explode(*first);
+  volley.Update(kFrame);
+  EXPECT_EQ(counts(), std::pair(2, 1)) << "until the next sweep retires it";
+  volley.Update(kFrame);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(counts(), std::pair(1, 1));
+  volley.DeleteAllBullets();
+  EXPECT_EQ(counts(), std::pair(0, 0));
+}
+
 }  // namespace
 }  // namespace hall
 

@@ -72,6 +72,7 @@ SeaBullet& Volley::Fire(const Shot& shot, float lateness) {
   Count(shot, 1);
   bullet.Launch(shot.lockFishGID == kNoFish ? nullptr : sea_.GetFish(shot.lockFishGID));
   bullet.Advance(lateness);
+  if (bullet.age_ < kLongestCountedFlight) Tally(counted_, shot.ownerID);
   return bullet;
 }
 
@@ -80,6 +81,7 @@ void Volley::Update(float dt) {
   // twice as far ahead as their flights.
   const size_t count = bullets_.size();
   grid_.Lay(sea_.fishes(), Widest());
+  counting_.clear();
   for (size_t i = 0; i < count; ++i) {
     if (i + 2 * kPrefetchDistance < count)
       Prefetch(bullets_[i + 2 * kPrefetchDistance].get(), sizeof(SeaBullet));
@@ -95,9 +97,24 @@ void Volley::Update(float dt) {
       bullet = nullptr;
     } else {
       Step(*bullet, dt);
+      if (bullet->age_ < kLongestCountedFlight) Tally(counting_, bullet->shot_.ownerID);
     }
   }
+  // As one fired meanwhile counts.
+  for (size_t i = count; i < bullets_.size(); ++i) {
+    if (bullets_[i]->age_ < kLongestCountedFlight) Tally(counting_, bullets_[i]->shot_.ownerID);
+  }
   std::erase(bullets_, nullptr);
+  std::swap(counted_, counting_);
+}
+
+void Volley::Tally(std::vector<std::pair<int, int>>& tally, int playerID) {
+  const auto counted = std::ranges::find(tally, playerID, &std::pair<int, int>::first);
+  if (counted == tally.end()) {
+    tally.emplace_back(playerID, 1);
+  } else {
+    ++counted->second;
+  }
 }
 
 void Volley::Step(SeaBullet& bullet, float dt) {
@@ -157,6 +174,7 @@ void Volley::DeleteAllBullets() {
   for (const auto& bullet : bullets_) retired.Emit(*bullet);
   bullets_.clear();
   radii_.clear();
+  counted_.clear();
 }
 
 // What is not above nothing (or not a number) never widens the grid.
@@ -173,10 +191,8 @@ SeaBullet* Volley::GetBullet(int64_t gid) const {
 }
 
 int Volley::CountOf(int playerID) const {
-  const auto owned = [playerID](const auto& bullet) {
-    return bullet && bullet->shot_.ownerID == playerID && bullet->age_ < kLongestCountedFlight;
-  };
-  return static_cast<int>(std::ranges::count_if(bullets_, owned));
+  const auto counted = std::ranges::find(counted_, playerID, &std::pair<int, int>::first);
+  return counted == counted_.end() ? 0 : counted->second;
 }
 
 }  // namespace hall

@@ -116,6 +116,8 @@ class Volley {
   // The widest of the bullets' radii, and none below nothing.
   float Widest() const { return radii_.empty() ? 0 : radii_.rbegin()->first; }
   void Count(const Shot& shot, int more);
+  // Counts one more bullet of that player in `tally`.
+  static void Tally(std::vector<std::pair<int, int>>& tally, int playerID);
 
   const Sea& sea_;
   LockedHit lockedHit_;
@@ -126,6 +128,10 @@ class Volley {
   // How many bullets in flight have each radius above nothing: there are few weapons, so the grid finds the
   // widest without a sweep over the bullets.
   std::map<float, int> radii_;
+  // The bullets that count for each player, by the player's id: as the last update's sweep found them, and
+  // those fired since. The seats ask in every frame, and a sweep of their own would read every bullet again.
+  std::vector<std::pair<int, int>> counted_;
+  std::vector<std::pair<int, int>> counting_;  // the sweep's, until it is over
 };
 
 }  // namespace hall

@@ -158,16 +158,20 @@ void ParticleSystem::EmitDue(float seconds) {
 
 void ParticleSystem::Particles::Grow() {
   const uint32_t room = 2 * room_;
-  auto moreClocks = std::make_unique_for_overwrite<Clock[]>(room);
-  auto more = std::make_unique_for_overwrite<Particle[]>(room);
-  auto moreLooks = std::make_unique_for_overwrite<Looks[]>(room);
-  std::copy(clocks(), clocks() + count_, moreClocks.get());
-  std::copy(particles(), particles() + count_, more.get());
-  std::copy(looks(), looks() + count_, moreLooks.get());
-  moreClocks_ = std::move(moreClocks);
-  more_ = std::move(more);
-  moreLooks_ = std::move(moreLooks);
+  char* const piece = static_cast<char*>(PackedHeap::TakeLinesForScene(BytesFor(room)));
+  const More more{.clocks = reinterpret_cast<Clock*>(piece),
+                  .particles = reinterpret_cast<Particle*>(piece + room * sizeof(Clock)),
+                  .looks = reinterpret_cast<Looks*>(piece + room * (sizeof(Clock) + sizeof(Particle)))};
+  std::copy(clocks(), clocks() + count_, more.clocks);
+  std::copy(particles(), particles() + count_, more.particles);
+  std::copy(looks(), looks() + count_, more.looks);
+  Free();
+  more_ = more;
   room_ = room;
+}
+
+void ParticleSystem::Particles::Free() {
+  if (room_ > kWithin) PackedHeap::GiveLinesForScene(more_.clocks, BytesFor(room_));
 }
 
 ParticleSystem::Born ParticleSystem::NewParticle() {

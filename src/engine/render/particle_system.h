@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -39,8 +38,8 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
   uint32_t chance_ = 0;
 
   // What a frame reads of the system lies from here on, in four whole lines: what placing the particles
-  // reads of the system; what its step reads, with the particles' count and clocks; and what placing reads
-  // of each particle, of which a net's bubbles are four, two to a line.
+  // reads of the system; what its step reads, with the particles' count and clocks, the one line that the
+  // step asks for; and what placing reads of each particle, of which a net's bubbles are four, two to a line.
  public:
   alignas(PackedHeap::kLine) bool worldSpace = false;  // particles stay behind when the object moves
   bool alongMotion = false;
@@ -101,20 +100,22 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
   // In the order of their births, each one's clock, what placing reads and its looks apart, so that a
   // step reads the clocks alone and placing what the looks add only where some particle has them. The
   // first few lie within the system, so that a frame finds them among its own lines rather than through
-  // one more pointer; beyond those, all of them lie on the heap. Clearing keeps the room.
+  // one more pointer; beyond those, all of them lie in one piece of the objects' heap, clocks first, which
+  // the room of the clocks within points to, so that the step's line leads to it. Clearing keeps the room.
   class Particles {
    public:
     Particles() = default;
     Particles(const Particles&) = delete;
     Particles& operator=(const Particles&) = delete;
+    ~Particles() { Free(); }
 
     // Those within until they outgrow them, which the room tells without a look at the pointers.
-    Clock* clocks() { return room_ > kWithin ? moreClocks_.get() : clocksWithin_.data(); }
-    const Clock* clocks() const { return room_ > kWithin ? moreClocks_.get() : clocksWithin_.data(); }
-    Particle* particles() { return room_ > kWithin ? more_.get() : within_.data(); }
-    const Particle* particles() const { return room_ > kWithin ? more_.get() : within_.data(); }
-    Looks* looks() { return room_ > kWithin ? moreLooks_.get() : looksWithin_.data(); }
-    const Looks* looks() const { return room_ > kWithin ? moreLooks_.get() : looksWithin_.data(); }
+    Clock* clocks() { return room_ > kWithin ? more_.clocks : clocksWithin_.data(); }
+    const Clock* clocks() const { return room_ > kWithin ? more_.clocks : clocksWithin_.data(); }
+    Particle* particles() { return room_ > kWithin ? more_.particles : particlesWithin_.data(); }
+    const Particle* particles() const { return room_ > kWithin ? more_.particles : particlesWithin_.data(); }
+    Looks* looks() { return room_ > kWithin ? more_.looks : looksWithin_.data(); }
+    const Looks* looks() const { return room_ > kWithin ? more_.looks : looksWithin_.data(); }
     size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     void clear() { count_ = 0; }
@@ -126,22 +127,33 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
     }
     // Lets go of those from `first` on.
     void erase(size_t first) { count_ = static_cast<uint32_t>(first); }
-    // Where what placing reads of those within ends.
-    const void* WithinEnd() const { return within_.data() + kWithin; }
+    // Where the clocks of those within end, and what placing reads of them.
+    const void* ClocksWithinEnd() const { return clocksWithin_.data() + kWithin; }
+    const void* WithinEnd() const { return particlesWithin_.data() + kWithin; }
 
    private:
     static constexpr uint32_t kWithin = 4;
+    struct More {
+      Clock* clocks;
+      Particle* particles;
+      Looks* looks;
+    };
+    static size_t BytesFor(uint32_t room) {
+      return room * (sizeof(Clock) + sizeof(Particle) + sizeof(Looks));
+    }
 
     void Grow();
+    void Free();
 
     uint32_t count_ = 0;
     uint32_t room_ = kWithin;
-    std::array<Clock, kWithin> clocksWithin_;
-    std::array<Particle, kWithin> within_;
+    // The clocks within, or once outgrown, where all of them lie.
+    union {
+      std::array<Clock, kWithin> clocksWithin_{};
+      More more_;
+    };
+    std::array<Particle, kWithin> particlesWithin_;
     std::array<Looks, kWithin> looksWithin_;
-    std::unique_ptr<Clock[]> moreClocks_;
-    std::unique_ptr<Particle[]> more_;
-    std::unique_ptr<Looks[]> moreLooks_;
   };
   Particles particles_;
 
@@ -151,9 +163,10 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
   std::vector<Color> colors;  // each particle takes one of them
 
   // Its step ages the particles and lets them be born, and places them only as they are drawn: it reads
-  // its object only to give a particle its place in the world.
+  // one line of its own, and its object only to give a particle its place in the world.
   ParticleSystem() {
-    ReadsInFrame(&worldSpace, particles_.WithinEnd());
+    ReadsInFrame(&loop, particles_.ClocksWithinEnd());
+    PaintReads(&worldSpace, particles_.WithinEnd());
     StepReadsPlace(false);
   }
 

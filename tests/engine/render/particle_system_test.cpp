@@ -129,15 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Path>& info) { return info.param.name; });
 
 // Particles that die out of the order of their births leave the rest each with its own parts, within the
-// system and, past the first few, on the heap: their sizes, and the colours of those that have one of their
-// own among those that have none.
+// system and, past the first few, in a piece of the heap that makes room twice: their sizes, and the colours
+// of those that have one of their own among those that have none.
 TEST_F(Stage, ParticlesOutlivedKeepTheirOwnParts) {
   ParticleSystem& system = Add<ParticleSystem>(&root);
   system.rate = 0;
   system.loop = false;
   system.speed = {0, 0};
   system.fadeOut = 0;
-  const std::vector<int> lives = {5, 2, 7, 3, 9, 4};  // in frames
+  const std::vector<int> lives = {5, 2, 7, 3, 9, 4, 8, 1, 10, 6};  // in frames
   for (size_t i = 0; i < lives.size(); ++i) {
     const float size = 10 + 2 * static_cast<float>(i);
     system.size = {size, size};

@@ -146,7 +146,7 @@ const void* BoundTrack::TargetPlace(Object& root) const {
   if (floats_) return floats_;
   if (channel_ == &Channel::kAlpha) {
     const Component* visual = owner_.get();
-    return visual ? visual->AsVisual()->AlphaPlace() : nullptr;
+    return visual ? static_cast<const Visual*>(visual)->AlphaPlace() : nullptr;
   }
   return channel_ && channel_->place ? channel_->place(Target(root)) : nullptr;
 }
@@ -215,9 +215,10 @@ void BoundTrack::WriteNumbers(Vec4 numbers, Object& root) const {
 }
 
 // Components are only ever added after the others, and never change objects, so the first visual stays the
-// first while it lives.
+// first while it lives. What the alpha's `owner_` holds is always that visual, which is reached without a
+// read of its first line: a frame of a net's fade writes only the line of its alpha.
 Visual& BoundTrack::AlphaTarget(Object& root) const {
-  if (const Component* known = owner_.get()) return *known->AsVisual();
+  if (Component* known = owner_.get()) return *static_cast<Visual*>(known);
   Visual& found = Channel::AlphaOf(Target(root));
   owner_ = &found;
   return found;

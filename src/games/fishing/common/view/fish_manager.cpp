@@ -64,6 +64,11 @@ void FishManager::Forget(const FishView& view) {
   if (view.shownAt_ < shown_.size() && shown_[view.shownAt_] == &view) shown_[view.shownAt_] = nullptr;
 }
 
+size_t FishView::FollowedBytes() const {
+  return static_cast<size_t>(reinterpret_cast<const char*>(&angle_ + 1) -
+                             reinterpret_cast<const char*>(this));
+}
+
 // A manager that goes first has let go of its views with its sea.
 FishView::~FishView() {
   if (FishManager* manager = shownBy_) manager->Forget(*this);

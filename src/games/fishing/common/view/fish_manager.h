@@ -10,6 +10,7 @@
 
 #include "engine/scene/component.h"
 #include "games/fishing/common/room/setup.h"
+#include "games/fishing/common/view/plane.h"
 
 namespace hall {
 
@@ -42,16 +43,19 @@ class FishView : public Component {
   // Ends all that it has begun for this fish.
   virtual void OnRetired() = 0;
   // How much of it Follow reads, from its start: the frame's sweep asks for that much ahead.
-  virtual size_t FollowedBytes() const { return sizeof(FishView); }
+  virtual size_t FollowedBytes() const;
 
  private:
-  // What the frame's sweep reads of it comes first, right after the component's own fields, so that a view
-  // that adds what its Follow reads right after these reads as few lines as it can.
+  // What the frame's sweep reads of it comes first, right after the component's own fields, and what a
+  // view's Follow reads of its own lies with it, before the rest: so all of it fills the first two lines of
+  // a view that begins one.
   SeaFish* followed_ = nullptr;
 
  protected:
   // Whether its last Follow looked at its object's angles, which the frame's sweep then asks for ahead.
   bool turning_ = true;
+  float blushLeft_ = 0;  // what is left of the blush of a hit, in seconds
+  WindowAngle angle_;    // what its object is turned by
 
  private:
   uint32_t shownAt_ = 0;  // its place among the manager's views that follow a fish
@@ -93,8 +97,8 @@ class FishManager : public Component {
   void Forget(const FishView& view);
 
   const FishingSetup* setup_ = nullptr;
-  // The most that a view's Follow reads (`FishView::FollowedBytes`).
-  size_t viewBytes_ = sizeof(FishView);
+  // The most that a view's Follow reads (`FishView::FollowedBytes`), and at least the component's own.
+  size_t viewBytes_ = sizeof(Component);
   std::optional<Sea> sea_;
   std::unordered_map<int64_t, Ref<FishView>> views_;
   // The same views side by side, in no order, for the frame to go through them in one sweep. A view that

@@ -45,11 +45,6 @@ void ModelFishView::operator delete(void* memory, std::size_t size) noexcept {
   PackedHeap::GiveLinesForScene(memory, size);
 }
 
-size_t ModelFishView::FollowedBytes() const {
-  return static_cast<size_t>(reinterpret_cast<const char*>(&blushLeft_ + 1) -
-                             reinterpret_cast<const char*>(this));
-}
-
 void ModelFishView::OnEntered() {
   if (const auto tint = HitTint(fish()->data())) {
     hitColor_ = Color::Bytes((*tint)[0], (*tint)[1], (*tint)[2], (*tint)[3]);

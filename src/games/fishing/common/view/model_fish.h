@@ -23,8 +23,8 @@ class ModelFishManager : public FishManager {
 
 class ModelFishView : public FishView {
  public:
-  // Each begins a line of the objects' heap, so that what a frame's sweep reads of it, its own fields
-  // first, lies in its first two lines.
+  // Each begins a line of the objects' heap, so that what a frame's sweep reads of it lies in its first two
+  // lines (`FishView`'s fields).
   static void* operator new(std::size_t size);
   static void operator delete(void* memory, std::size_t size) noexcept;
 
@@ -36,7 +36,6 @@ class ModelFishView : public FishView {
   void setAnimSpeed(float speed) override;
   void Pulse() override;
   void OnRetired() override;
-  size_t FollowedBytes() const override;
 
   // Gives the model what takes its touches.
   virtual void MakeTouchable(Object& mesh) = 0;
@@ -52,10 +51,6 @@ class ModelFishView : public FishView {
   void SetMesh(const Object* prototype);
   void StartSwimming();
   void Blush(float share);
-
-  // What Follow reads.
-  WindowAngle angle_;
-  float blushLeft_ = 0;  // In seconds.
 
   bool loading_ = false;
   Ref<Object> mesh_;

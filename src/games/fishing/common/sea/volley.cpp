@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/packed_heap.h"
 #include "engine/base/prefetch.h"
 
 namespace hall {
@@ -27,6 +28,12 @@ std::optional<Vec2> AimPoint(const Shot& shot, const SeaFish& fish) {
 }
 
 }  // namespace
+
+void* SeaBullet::operator new(std::size_t size) { return PackedHeap::TakeLinesForScene(size); }
+
+void SeaBullet::operator delete(void* memory, std::size_t size) noexcept {
+  PackedHeap::GiveLinesForScene(memory, size);
+}
 
 void SeaBullet::Launch(const SeaFish* locked) {
   if (const auto aim = locked ? AimPoint(shot_, *locked) : std::nullopt) {
@@ -78,17 +85,20 @@ SeaBullet& Volley::Fire(const Shot& shot, float lateness) {
 
 void Volley::Update(float dt) {
   // The bullets lie apart from one another, and each flight apart from its bullet: the bullets are asked for
-  // twice as far ahead as their flights.
+  // twice as far ahead as their flights, and the fish that one flies on to as far as its flight.
   const size_t count = bullets_.size();
   grid_.Lay(sea_.fishes(), Widest());
   counting_.clear();
   for (size_t i = 0; i < count; ++i) {
-    if (i + 2 * kPrefetchDistance < count)
-      Prefetch(bullets_[i + 2 * kPrefetchDistance].get(), sizeof(SeaBullet));
+    if (i + 2 * kPrefetchDistance < count) {
+      const SeaBullet* later = bullets_[i + 2 * kPrefetchDistance].get();
+      Prefetch(later, later->SteppedBytes());
+    }
     if (i + kPrefetchDistance < count) {
       const SeaBullet& later = *bullets_[i + kPrefetchDistance];
       Prefetch(later.action_.get(), kFlightBytes);
       Prefetch(later.aimedFlight_, kFlightBytes);
+      if (later.status_ == CFBulletStatus::CONTINEMOVE) Prefetch(&later.fireFish_);
     }
     std::unique_ptr<SeaBullet>& bullet = bullets_[i];
     if (bullet->status_ == CFBulletStatus::DESTROY) {

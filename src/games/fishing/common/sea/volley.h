@@ -33,7 +33,12 @@ struct Shot {
 
 class SeaBullet : public Traveller {
  public:
-  explicit SeaBullet(const Shot& shot) : shot_(shot), lockFishGID_(shot.lockFishGID) {}
+  explicit SeaBullet(const Shot& shot) : lockFishGID_(shot.lockFishGID), shot_(shot) {}
+
+  // A volley's update goes through all of its bullets: each begins a line of the objects' heap, and what a
+  // step reads of it lies in its first two lines (`SteppedBytes`).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
 
   const Shot& shot() const { return shot_; }
   CFBulletStatus status() const { return status_; }
@@ -60,21 +65,27 @@ class SeaBullet : public Traveller {
     position_ = action_->position;
     heading_ = action_->angle;
   }
+  // From its start to the last of the shot that a step reads, its radius.
+  size_t SteppedBytes() const {
+    return static_cast<size_t>(reinterpret_cast<const char*>(&shot_.boundRadius + 1) -
+                               reinterpret_cast<const char*>(this));
+  }
 
   // Where its flight has brought it, in its first line beside its state, so that what shows it and what
-  // tests it against the fish need not go on to the flight.
+  // tests it against the fish need not go on to the flight. What a step reads comes before the shot, whose
+  // owner and radius it reads too; the fish that it hit comes last, read only by one that flies on to it.
   Vec2 position_{0};
   float heading_ = 0;
   CFBulletStatus status_ = CFBulletStatus::MOVE;
-  Shot shot_;
-  int64_t lockFishGID_;
   float age_ = 0;
-  Ref<SeaFish> fireFish_;
   // The first part of an aimed flight, which the flight reaches through another: only to ask for its memory
   // ahead, while the bullet flies at its locked fish.
   const CFActionInterval* aimedFlight_ = nullptr;
   // The flight that an arrival put aside in the middle of its own step, until the step is over.
   std::shared_ptr<CFActionInterval> replaced_;
+  int64_t lockFishGID_;
+  Shot shot_;
+  Ref<SeaFish> fireFish_;
 };
 
 class Volley {

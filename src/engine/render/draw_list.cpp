@@ -553,6 +553,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
     ranking.keptPlaces.clear();
     ranking.keptVertices.clear();
     ranking.keptIndices.clear();
+    ranking.sharedPlaceCount = 0;
   }
   // None of these grows or shrinks while painting, so each is read through a view that stays in place.
   const std::span<Ranked> ranked(ranking.order);
@@ -590,11 +591,13 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         if (const Kept& next = keptAt[ranked[nearer].kept]; keeping && ranked[nearer].painted) {
           next.run.plainAxes ? next.object->PrefetchPlace() : next.object->PrefetchTransform();
           // Its kept vertices and indices lie where it was first kept rather than in the order's.
-          Prefetch(ranking.keptPlaces.data() + next.firstVertex, 64);
+          Prefetch(ranking.keptPlaces.data() + next.firstPlace, 64);
           // The rest of them only for a run that will be written afresh, as one that moved up or down the
           // frame last time mostly is again; one that stays in place writes only where its vertices lie.
-          if (!next.run.inPlace) Prefetch(ranking.keptVertices.data() + next.firstVertex, 2 * 64);
-          Prefetch(ranking.keptIndices.data() + next.firstIndex);
+          if (!next.run.inPlace) {
+            Prefetch(ranking.keptVertices.data() + next.firstVertex, 2 * 64);
+            Prefetch(ranking.keptIndices.data() + next.firstIndex);
+          }
         } else {
           items[ranked[nearer].item].drawable->PrefetchParts();
         }
@@ -614,7 +617,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       const bool holds = mine && Holds(kept, *drawable, state.alpha, pixels);
       if (holds && ranked[i].painted &&
           batcher_.AddKept(kept.run, placedBy,
-                           std::span(ranking.keptPlaces).subspan(kept.firstVertex, kept.vertexCount),
+                           std::span(ranking.keptPlaces).subspan(kept.firstPlace, kept.vertexCount),
                            std::span(ranking.keptVertices).subspan(kept.firstVertex, kept.vertexCount),
                            std::span(ranking.keptIndices).subspan(kept.firstIndex, kept.indexCount))) {
         continue;
@@ -675,13 +678,16 @@ bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, floa
   const Geometry& geometry = drawable.geometry_;
   const RunPlan& plan = drawable.plans_.first;
   if (added.vertexCount != plan.lastVertex - plan.firstVertex + 1) return false;
-  // A place that keeps being taken afresh gives up before the kept vertices outgrow the frame.
-  const bool fits = added.vertexCount <= kept.vertexRoom && added.indexCount <= kept.indexRoom;
+  // A place that keeps being taken afresh gives up before the kept vertices outgrow the frame. One whose
+  // places others read takes a room afresh.
+  const bool fits =
+      !kept.placesShared && added.vertexCount <= kept.vertexRoom && added.indexCount <= kept.indexRoom;
   if (!fits && ranking.keptVertices.size() + added.vertexCount > 2 * frame.vertices.reached() + 1024)
     return false;
   if (!fits) {
     kept.firstVertex = static_cast<uint32_t>(ranking.keptVertices.size());
     kept.vertexRoom = added.vertexCount;
+    kept.placesShared = false;
     ranking.keptPlaces.resize(ranking.keptPlaces.size() + added.vertexCount);
     ranking.keptVertices.resize(ranking.keptVertices.size() + added.vertexCount);
     kept.firstIndex = static_cast<uint32_t>(ranking.keptIndices.size());
@@ -690,11 +696,30 @@ bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, floa
   }
   kept.vertexCount = added.vertexCount;
   kept.indexCount = added.indexCount;
-  // The painted vertices, taken back to the object's own space.
-  for (uint32_t i = 0; i < added.vertexCount; ++i) {
-    ranking.keptPlaces[kept.firstVertex + i] = geometry.vertices[plan.firstVertex + i].position;
-    ranking.keptVertices[kept.firstVertex + i] = frame.vertices[added.firstVertex + i];
+  // The painted vertices, taken back to the object's own space; the places from another's room where they
+  // are the same to the bit.
+  const auto slot = static_cast<uint32_t>(&kept - ranking.kept.data());
+  const auto places = std::span(geometry.vertices).subspan(plan.firstVertex, added.vertexCount);
+  const bool same =
+      ranking.sharedPlaceCount == added.vertexCount && ranking.sharedBy != slot &&
+      std::ranges::equal(places,
+                         std::span(ranking.keptPlaces).subspan(ranking.sharedPlaces, added.vertexCount),
+                         [](const Vertex& vertex, const Vec3& place) {
+                           return std::memcmp(&vertex.position, &place, sizeof(Vec3)) == 0;
+                         });
+  if (same) {
+    kept.firstPlace = ranking.sharedPlaces;
+    ranking.kept[ranking.sharedBy].placesShared = true;
+  } else {
+    kept.firstPlace = kept.firstVertex;
+    for (uint32_t i = 0; i < added.vertexCount; ++i)
+      ranking.keptPlaces[kept.firstVertex + i] = places[i].position;
+    ranking.sharedPlaces = kept.firstVertex;
+    ranking.sharedPlaceCount = added.vertexCount;
+    ranking.sharedBy = slot;
   }
+  for (uint32_t i = 0; i < added.vertexCount; ++i)
+    ranking.keptVertices[kept.firstVertex + i] = frame.vertices[added.firstVertex + i];
   for (uint32_t i = 0; i < added.indexCount; ++i)
     ranking.keptIndices[kept.firstIndex + i] = frame.indices[added.firstIndex + i] - added.firstVertex;
   kept.run = added.run;

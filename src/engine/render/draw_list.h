@@ -113,6 +113,9 @@ class DrawList {
     // In the ranking's kept vertices and indices.
     uint32_t firstVertex = 0, vertexCount = 0, vertexRoom = 0;
     uint32_t firstIndex = 0, indexCount = 0, indexRoom = 0;
+    // Of its places: its own room, at firstVertex, or the same places that another one's room holds.
+    uint32_t firstPlace = 0;
+    bool placesShared = false;  // others read its room's places, which it may then never write again
     KeptRun run;
   };
   // One camera's order of the items, which stands while the items do, unless some lie outside every panel;
@@ -131,6 +134,11 @@ class DrawList {
     PackedList<Vec3> keptPlaces;
     PackedList<FrameVertex> keptVertices;
     PackedList<uint32_t> keptIndices;
+    // The room of places that the last run kept with places unlike those before it wrote, and where in
+    // `kept` that run lies: a run kept with the same places, to the bit, reads that room rather than its
+    // own, so that a scene's many sprites of one size share one copy, which stays in the cache.
+    uint32_t sharedPlaces = 0, sharedPlaceCount = 0;  // no count, none
+    uint32_t sharedBy = 0;
   };
 
   // Notes where the panels that clip have moved, or changed their area or softness.

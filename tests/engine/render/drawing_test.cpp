@@ -607,6 +607,33 @@ TEST_F(Drawing, AnUnchangedSpriteIsPlacedAgainAndShowsEachChange) {
   EXPECT_EQ((std::array{seen({0, 0})[0], At(15, 15)}), (std::array{kGreen, Color32{255, 255, 255}}));
 }
 
+// Kept sprites of one size share the places that they are drawn at: each that changes its size and stands
+// still again is drawn at its own, and the others at theirs, as they move.
+TEST_F(Drawing, KeptSpritesOfOneSizeEachShowTheirOwnSizeAfterOneChanges) {
+  Sprite& first = AddBlock(root, {-100, 0}, {40, 40}, kRed);
+  Sprite& second = AddBlock(root, {100, 0}, {40, 40}, kGreen);
+  Sprite& third = AddBlock(root, {0, -100}, {40, 40}, kBlue);
+  const auto seen = [&](float y) {
+    for (int frame = 0; frame < 3; ++frame) Shoot();
+    first.object().SetLocalY(y);
+    second.object().SetLocalY(y);
+    third.object().SetLocalY(y - 100);
+    Shoot();
+    const int at = static_cast<int>(y);
+    // Inside each at 5 and at 15 from its middle.
+    return std::array{At(-95, at + 5),  At(-85, at + 15), At(105, at + 5),
+                      At(115, at + 15), At(5, at - 95),   At(15, at - 85)};
+  };
+  EXPECT_EQ(seen(10), (std::array{kRed, kRed, kGreen, kGreen, kBlue, kBlue}));
+  first.SetSize({20, 20});
+  EXPECT_EQ(seen(20), (std::array{kRed, kBlack, kGreen, kGreen, kBlue, kBlue}));
+  second.SetSize({20, 20});
+  first.SetSize({40, 40});
+  EXPECT_EQ(seen(30), (std::array{kRed, kRed, kGreen, kBlack, kBlue, kBlue}));
+  third.SetSize({20, 20});
+  EXPECT_EQ(seen(40), (std::array{kRed, kRed, kGreen, kBlack, kBlue, kBlack}));
+}
+
 TEST_F(Drawing, ParticlesFollowRateBurstAndLifeAndCanStayBehind) {
   ParticleSystem& sparks = Add<ParticleSystem>(&root);
   sparks.loop = false;

@@ -21,7 +21,7 @@ class Panel;
 // What drawables and panels share: an alpha for everything on and below their object, and a depth.
 class Visual : public Component {
  public:
-  Visual() { visual_ = this; }
+  Visual() { visual_ = true; }
 
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha) {
@@ -54,6 +54,10 @@ class Visual : public Component {
   float alpha_ = 1;
   int depth_ = 0;
 };
+
+inline Visual* Component::AsVisual() const {
+  return visual_ ? static_cast<Visual*>(const_cast<Component*>(this)) : nullptr;
+}
 
 class Drawable : public Visual {
  public:

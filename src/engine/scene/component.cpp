@@ -18,10 +18,16 @@ void Component::ReadsInFrame(const void* first, const void* end) {
   frameReadsEnd_ = offset(end);
 }
 
-void* Component::operator new(std::size_t size) { return PackedHeap::TakeLinesForScene(size); }
+void* Component::operator new(std::size_t size) {
+  void* const memory = PackedHeap::TakeLinesForScene(size);
+  madeSize_ = size;
+  return memory;
+}
 
 void* Component::operator new(std::size_t size, std::align_val_t alignment) {
-  return ::operator new(size, alignment);
+  void* const memory = ::operator new(size, alignment);
+  madeSize_ = size;
+  return memory;
 }
 
 void Component::operator delete(void* memory, std::size_t size) noexcept {

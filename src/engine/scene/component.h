@@ -13,6 +13,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/event.h"
 #include "engine/base/fwd.h"
@@ -28,7 +29,7 @@ class Visual;
 
 class Component : public Tracked {
  public:
-  Component() = default;
+  Component() : oneLine_(MadeInOneLine()) {}
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   ~Component() override;
@@ -48,8 +49,13 @@ class Component : public Tracked {
   // Enabled, on an object that is active all the way up.
   bool IsRunning() const { return running_; }
 
-  // Itself, when it is a visual: the frame's walk asks this of every component.
-  Visual* AsVisual() const { return visual_; }
+  // Whether it fills no more than one line of memory, which is then all that a step asks for ahead.
+  bool FillsOneLine() const { return oneLine_; }
+
+  // Itself, when it is a visual: the frame's walk asks this of every component. Where Visual is known
+  // (render/drawable.h).
+  inline Visual* AsVisual() const;
+  bool IsVisual() const { return visual_; }
 
   // Removes this component alone, at the end of the frame.
   void RemoveComponent();
@@ -125,8 +131,8 @@ class Component : public Tracked {
   void Run(void (Component::*step)());
   void ReportFailure(const std::exception& error) const;
 
+  // What the world's steps read of it, with a few words of a type's own, fills its first line.
   Object* object_ = nullptr;
-  Visual* visual_ = nullptr;
   std::array<int, 3> slots_{-1, -1, -1};  // in the world's lists of running components, one for each step
   bool enabled_ = true;
   bool created_ = false;
@@ -137,7 +143,17 @@ class Component : public Tracked {
   uint16_t frameReadsFirst_ = 0, frameReadsEnd_ = 0;  // in bytes from its start; 0 for none
   bool asksAhead_ : 1 = false;
   bool readsPlace_ : 1 = true;
+  bool visual_ : 1 = false;
+  bool oneLine_ : 1;
   bool resting_ = false;
+
+  // The size that the last operator new on this thread made room for, which the constructor that follows
+  // takes; none for a component made otherwise.
+  static inline thread_local size_t madeSize_ = 0;
+  static bool MadeInOneLine() {
+    const size_t size = std::exchange(madeSize_, 0);
+    return size != 0 && size <= PackedHeap::kLine;
+  }
 };
 
 }  // namespace hall

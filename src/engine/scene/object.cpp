@@ -232,7 +232,7 @@ void Object::CountVisuals() {
   ShapeChanged(this);
   visuals_ = 0;
   for (size_t i = 0; i < std::min<size_t>(components_.size(), 64); ++i)
-    visuals_ |= uint64_t{components_[i]->AsVisual() != nullptr} << i;
+    visuals_ |= uint64_t{components_[i]->IsVisual()} << i;
 }
 
 void Object::ThrowNoComponent(const std::type_info& type) const {

@@ -4,21 +4,29 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/base/packed_heap.h"
 #include "engine/base/prefetch.h"
 #include "engine/time/delayed_calls.h"
 
 namespace hall {
 namespace {
 
-// A resting component's entry in a step's list, and the component that an entry names.
-Component* Resting(Component* component) {
-  return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(component) | 1);
+// A component's entry in a step's list, which tells whether it fills one line, so that no more is asked for
+// ahead; a resting one's entry; and the component that an entry names.
+constexpr uintptr_t kResting = 1, kOneLine = 2;
+Component* EntryOf(Component& component) {
+  return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(&component) |
+                                      (component.FillsOneLine() ? kOneLine : 0));
 }
-Component* Named(Component* entry) {
-  return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(entry) & ~uintptr_t{1});
+Component* Resting(Component& component) {
+  return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(EntryOf(component)) | kResting);
 }
+Component* Named(const Component* entry) {
+  return reinterpret_cast<Component*>(reinterpret_cast<uintptr_t>(entry) & ~(kResting | kOneLine));
+}
+bool FillsOneLine(const Component* entry) { return (reinterpret_cast<uintptr_t>(entry) & kOneLine) != 0; }
 // Neither a gap nor one that rests.
-bool Steps(const Component* entry) { return entry && (reinterpret_cast<uintptr_t>(entry) & 1) == 0; }
+bool Steps(const Component* entry) { return entry && (reinterpret_cast<uintptr_t>(entry) & kResting) == 0; }
 
 template <class Visit>
 void EachBelow(const Object& object, const Visit& visit) {
@@ -131,7 +139,7 @@ void World::SetRunning(Component& component, bool running) {
   for (size_t step = 0; step < kSteps; ++step) {
     if (idle & 1u << step) continue;
     component.slots_[step] = static_cast<int>(stepping_[step].size());
-    stepping_[step].push_back(&component);
+    stepping_[step].push_back(EntryOf(component));
   }
   if (!component.started_) newcomers_.emplace_back(&component);
 }
@@ -140,14 +148,14 @@ void World::Rest(Component& component) {
   if (component.resting_ || !component.running_) return;
   component.resting_ = true;
   for (size_t step = 0; step < kSteps; ++step) {
-    if (const int slot = component.slots_[step]; slot >= 0) stepping_[step][slot] = Resting(&component);
+    if (const int slot = component.slots_[step]; slot >= 0) stepping_[step][slot] = Resting(component);
   }
 }
 
 void World::Wake(Component& component) {
   if (!std::exchange(component.resting_, false)) return;
   for (size_t step = 0; step < kSteps; ++step) {
-    if (const int slot = component.slots_[step]; slot >= 0) stepping_[step][slot] = &component;
+    if (const int slot = component.slots_[step]; slot >= 0) stepping_[step][slot] = EntryOf(component);
   }
 }
 
@@ -187,17 +195,22 @@ void World::RunStep(Phase phase) {
     while (from < count && !Steps(stepping.data()[from])) ++from;
     return from;
   };
-  // Two lines: a component's own fields begin within the first few words after the base's.
+  // Two lines, where a component's own fields begin within the first few words after the base's, or the
+  // one that it fills.
   size_t lines = 0;
   const auto askLines = [&] {
-    if ((lines = next(lines)) < count) Prefetch(stepping.data()[lines++], 2 * 64);
+    if ((lines = next(lines)) == count) return;
+    const Component* const entry = stepping.data()[lines++];
+    const auto* const start = reinterpret_cast<const char*>(Named(entry));
+    __builtin_prefetch(start);
+    if (!FillsOneLine(entry)) __builtin_prefetch(start + PackedHeap::kLine);
   };
   // Most steps read or move their object: where it lies, once the component's lines have come, half as far
   // ahead.
   size_t reaches = 0;
   const auto askReaches = [&] {
     if ((reaches = next(reaches)) == count) return;
-    const Component* const later = stepping.data()[reaches++];
+    const Component* const later = Named(stepping.data()[reaches++]);
     if (later->readsPlace_) later->object_->PrefetchPlace();
     later->PrefetchFrameReads();
     if (later->asksAhead_) later->AskAhead();
@@ -205,11 +218,11 @@ void World::RunStep(Phase phase) {
   for (size_t ahead = 0; ahead < 2 * kPrefetchDistance; ++ahead) askLines();
   for (size_t ahead = 0; ahead < kPrefetchDistance; ++ahead) askReaches();
   for (size_t i = 0; i < count; ++i) {
-    Component* const component = stepping.data()[i];
-    if (!Steps(component)) continue;
+    const Component* const entry = stepping.data()[i];
+    if (!Steps(entry)) continue;
     askLines();
     askReaches();
-    component->Run(call);
+    Named(entry)->Run(call);
   }
 }
 

@@ -572,24 +572,24 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       if (const size_t first = i + 2 * kPrefetchDistance; first < ranked.size())
         Prefetch(&items[ranked[first].item], sizeof(Item));
       if (const size_t ahead = i + kPrefetchDistance; ahead < ranked.size()) {
-        // A kept one reads its object and the drawable's first lines and, for a sprite, what tells whether it
-        // is outdated; one painted afresh reads the first line of what is kept at its place, and the whole
-        // drawable.
+        // A kept one reads its object and of the drawable, what tells whether it changed (and, for a type
+        // that is asked whether it is outdated or where it lies, its first line, asked for nearer, once what
+        // is kept says so); one painted afresh reads the first line of what is kept at its place, and the
+        // whole drawable.
         const Drawable* later = items[ranked[ahead].item].drawable;
         const bool laterKept = keeping && ranked[ahead].painted;
         if (keeping)
           Prefetch(&keptAt[ranked[ahead].kept], laterKept ? sizeof(Kept) : offsetof(Kept, firstVertex));
         if (laterKept) {
-          // From its start to its plans' revision, which lies within two lines of it.
-          const auto* start = reinterpret_cast<const char*>(later);
-          const auto* last = reinterpret_cast<const char*>(&later->plans_.revision + 1) - 1;
-          for (const char* line : {start, start + 64, last}) __builtin_prefetch(line);
+          const auto* first = reinterpret_cast<const char*>(&later->dirty_);
+          Prefetch(first, reinterpret_cast<const char*>(&later->plans_.revision + 1) - first);
         } else {
           Prefetch(later, sizeof(Widget) + sizeof(PicturePtr));
         }
         const size_t nearer = i + kPrefetchDistance / 2;
         if (const Kept& next = keptAt[ranked[nearer].kept]; keeping && ranked[nearer].painted) {
           next.run.plainAxes ? next.object->PrefetchPlace() : next.object->PrefetchTransform();
+          if (next.asksDrawable) __builtin_prefetch(next.drawable);
           // Its kept vertices and indices lie where it was first kept rather than in the order's.
           Prefetch(ranking.keptPlaces.data() + next.firstPlace, 64);
           // The rest of them only for a run that will be written afresh, as one that moved up or down the
@@ -602,19 +602,25 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           items[ranked[nearer].item].drawable->PrefetchParts();
         }
         // Its matrix, once anything has moved, looks at its parent's first.
-        items[ranked[i + kPrefetchDistance / 4].item].drawable->object().PrefetchParentTransform();
+        const size_t nearest = i + kPrefetchDistance / 4;
+        const Object& object = keeping && ranked[nearest].painted
+                                   ? *keptAt[ranked[nearest].kept].object
+                                   : items[ranked[nearest].item].drawable->object();
+        object.PrefetchParentTransform();
       }
       const auto& [drawable, state] = items[ranked[i].item];
       const Geometry& geometry = drawable->geometry();
       // A kept one need not read the geometry's own lines.
       if (!keeping && geometry.indices.empty()) continue;
-      const Mat4& toWorld = drawable->object().LocalToWorld();
-      const Mat4& placedBy = drawable->InWorldSpace() ? kIdentity : toWorld;
-      const float pixels =
-          camera.orthographic ? pixelsPerUnit : pixelsPerUnit / std::abs(eye.DistanceTo(toWorld));
       Kept& kept = keptAt[ranked[i].kept];
       const bool mine = keeping && kept.walk == walks_ && kept.drawable == drawable;
-      const bool holds = mine && Holds(kept, *drawable, state.alpha, pixels);
+      // The object of one kept here is noted with it, which spares a look at the drawable's first line.
+      const Object& object = mine ? *kept.object : drawable->object();
+      const Mat4& toWorld = object.LocalToWorld();
+      const Mat4& placedBy = drawable->PlacedInWorld() ? kIdentity : toWorld;
+      const float pixels =
+          camera.orthographic ? pixelsPerUnit : pixelsPerUnit / std::abs(eye.DistanceTo(toWorld));
+      const bool holds = mine && Holds(kept, *drawable, object, state.alpha, pixels);
       if (holds && ranked[i].painted &&
           batcher_.AddKept(kept.run, placedBy,
                            std::span(ranking.keptPlaces).subspan(kept.firstPlace, kept.vertexCount),
@@ -650,11 +656,11 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
   batcher_.NoteAdded(false);
 }
 
-[[gnu::always_inline]] inline bool DrawList::Holds(const Kept& kept, const Drawable& drawable, float alpha,
-                                                   float pixelsPerUnit) {
+[[gnu::always_inline]] inline bool DrawList::Holds(const Kept& kept, const Drawable& drawable,
+                                                   const Object& object, float alpha, float pixelsPerUnit) {
   const std::array alphaAndScale{alpha, pixelsPerUnit};
   return kept.revision == drawable.plans_.revision && kept.materialRevision == drawable.materialRevision_ &&
-         kept.axesRevision == drawable.object().AxesRevision() &&
+         kept.axesRevision == object.AxesRevision() &&
          Differs<sizeof(alphaAndScale)>(kept.alphaAndScale.data(), alphaAndScale.data()) == 0;
 }
 
@@ -663,6 +669,7 @@ void DrawList::Note(Kept& kept, const Drawable& drawable, float alpha, float pix
   kept.walk = walks_;
   kept.drawable = &drawable;
   kept.object = &drawable.object();
+  kept.asksDrawable = !drawable.outdatedByMaterial_ || !drawable.ownSpace_;
   kept.revision = drawable.plans_.revision;
   kept.materialRevision = drawable.materialRevision_;
   kept.axesRevision = drawable.object().AxesRevision();

@@ -116,6 +116,7 @@ class DrawList {
     // Of its places: its own room, at firstVertex, or the same places that another one's room holds.
     uint32_t firstPlace = 0;
     bool placesShared = false;  // others read its room's places, which it may then never write again
+    bool asksDrawable = true;   // painting it asks its drawable whether it is outdated or where it lies
     KeptRun run;
   };
   // One camera's order of the items, which stands while the items do, unless some lie outside every panel;
@@ -168,7 +169,8 @@ class DrawList {
   // Puts the ranked items, which come in tree order, in painting order.
   void Sort(PackedList<Ranked>& ranked);
   void Paint(const Camera& camera, Ranking& ranking);
-  static bool Holds(const Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
+  static bool Holds(const Kept& kept, const Drawable& drawable, const Object& object, float alpha,
+                    float pixelsPerUnit);
   // What it is drawn at, and with Keep, what it was painted as.
   void Note(Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
   bool Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);

@@ -25,7 +25,7 @@ void Drawable::SetColor(const Color& color) {
   MarkDirty();
 }
 
-const Geometry& Drawable::geometry() {
+const Geometry& Drawable::Refreshed() {
   if (dirty_ || Outdated()) {
     if (!MoveVertices(geometry_)) {
       geometry_.Clear();

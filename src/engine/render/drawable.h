@@ -85,10 +85,16 @@ class Drawable : public Visual {
   // revision was painted with the materials that it still has.
   uint32_t materialRevision() const { return materialRevision_; }
 
-  // The current triangles, rebuilt first when something has changed.
-  const Geometry& geometry();
+  // The current triangles, rebuilt first when something has changed. Inline where nothing can have, which
+  // reads the one line of it that a drawable kept painted reads.
+  const Geometry& geometry() {
+    if (!dirty_ && outdatedByMaterial_ && askedMaterialRevision_ == materialRevision_) return geometry_;
+    return Refreshed();
+  }
   // Whether the triangles are in world space rather than the object's own.
   virtual bool InWorldSpace() const { return false; }
+  // The same, asked only of a type that may say so.
+  bool PlacedInWorld() const { return !ownSpace_ && InWorldSpace(); }
   // Asks for the memory that painting it is about to read.
   void PrefetchParts() const;
 
@@ -100,6 +106,11 @@ class Drawable : public Visual {
   virtual void Build(Geometry& geometry) = 0;
   // Asked before each use: whether something that calls no setter has outdated the last Build.
   virtual bool Outdated() const { return false; }
+  // For a type whose Outdated can say so only once one of its materials changed since it last asked
+  // (MaterialChangedSinceAsked): it is not asked before.
+  void OutdatedOnlyByMaterial() { outdatedByMaterial_ = true; }
+  // For a type whose triangles are always in its object's own space: InWorldSpace is not asked.
+  void KeepsToOwnSpace() { ownSpace_ = true; }
   // Asked in place of a Build: may write the vertices of the last Build's `geometry` again where they are,
   // when no more than where they lie and their colours has changed, keeping its triangles and their uv, and
   // say that it did; false asks for the Build.
@@ -125,10 +136,14 @@ class Drawable : public Visual {
  private:
   friend class DrawList;
 
-  // What painting an unchanged drawable reads comes first, within a line of the visual's alpha: the flag,
+  const Geometry& Refreshed();
+
+  // What painting an unchanged drawable reads comes first, within a line of the visual's alpha: the flags,
   // the material's and the plans' revisions.
   Vec3 rgb_{1};
   bool dirty_ = true;
+  bool outdatedByMaterial_ = false;
+  bool ownSpace_ = false;
   // What PaintReads named, in whole lines from the drawable's start; none while the two are equal.
   uint8_t paintLinesFirst_ = 0, paintLinesEnd_ = 0;
   uint32_t materialRevision_ = 0;

@@ -13,6 +13,8 @@ namespace hall {
 
 class Sprite : public Widget {
  public:
+  Sprite() { OutdatedOnlyByMaterial(); }
+
   enum class Mode : uint8_t {
     Simple,
     Sliced,  // the picture's borders keep their size

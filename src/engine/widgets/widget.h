@@ -17,6 +17,8 @@ Vec2 PivotOffset(Pivot pivot);
 
 class Widget : public Drawable {
  public:
+  Widget() { KeepsToOwnSpace(); }
+
   Vec2 size() const { return size_; }
   float width() const { return size_.x; }
   float height() const { return size_.y; }

@@ -45,19 +45,7 @@ void Drawable::PrefetchParts() const {
   Prefetch(geometry_.vertices.data(), 4 * sizeof(Vertex));
   Prefetch(geometry_.indices.data(), 6 * sizeof(uint32_t));
   if (!plans_.more.empty()) Prefetch(plans_.more.data(), sizeof(RunPlan));
-  if (paintLinesEnd_ == paintLinesFirst_) return PrefetchFrameReads();
-  Prefetch(reinterpret_cast<const char*>(this) + PackedHeap::kLine * paintLinesFirst_,
-           PackedHeap::kLine * (paintLinesEnd_ - paintLinesFirst_));
-}
-
-void Drawable::PaintReads(const void* first, const void* end) {
-  const auto line = [this](const void* field, size_t roundUp) {
-    const auto offset =
-        static_cast<size_t>(static_cast<const char*>(field) - reinterpret_cast<const char*>(this));
-    return static_cast<uint8_t>((offset + roundUp) / PackedHeap::kLine);
-  };
-  paintLinesFirst_ = line(first, 0);
-  paintLinesEnd_ = line(end, PackedHeap::kLine - 1);
+  PrefetchFrameReads();
 }
 
 Color32 Drawable::VertexColor() const { return Color32::From({rgb_.x, rgb_.y, rgb_.z, 1}); }

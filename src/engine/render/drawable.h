@@ -127,11 +127,6 @@ class Drawable : public Visual {
   }
   // color() with full alpha.
   Color32 VertexColor() const;
-  // For a type whose painting reads more of it than its step does (`ReadsInFrame`): names the fields from
-  // `first` up to `end` as what painting reads of it, to be asked for in place of the step's, so that the
-  // world's steps leave alone the lines that only painting reads: in a large scene they would come early
-  // and leave the cache again before painting reads them.
-  void PaintReads(const void* first, const void* end);
 
  private:
   friend class DrawList;
@@ -144,8 +139,6 @@ class Drawable : public Visual {
   bool dirty_ = true;
   bool outdatedByMaterial_ = false;
   bool ownSpace_ = false;
-  // What PaintReads named, in whole lines from the drawable's start; none while the two are equal.
-  uint8_t paintLinesFirst_ = 0, paintLinesEnd_ = 0;
   uint32_t materialRevision_ = 0;
   mutable uint32_t askedMaterialRevision_ = 0;
   RunPlans plans_;

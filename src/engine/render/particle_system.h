@@ -38,8 +38,8 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
   uint32_t chance_ = 0;
 
   // What a frame reads of the system lies from here on, in four whole lines: what placing the particles
-  // reads of the system; what its step reads, with the particles' count and clocks, the one line that the
-  // step asks for; and what placing reads of each particle, of which a net's bubbles are four, two to a line.
+  // reads of the system; what its step reads, with the particles' count and clocks; and what placing reads
+  // of each particle, of which a net's bubbles are four, two to a line.
  public:
   alignas(PackedHeap::kLine) bool worldSpace = false;  // particles stay behind when the object moves
   bool alongMotion = false;
@@ -127,8 +127,7 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
     }
     // Lets go of those from `first` on.
     void erase(size_t first) { count_ = static_cast<uint32_t>(first); }
-    // Where the clocks of those within end, and what placing reads of them.
-    const void* ClocksWithinEnd() const { return clocksWithin_.data() + kWithin; }
+    // Where what placing reads of those within ends.
     const void* WithinEnd() const { return particlesWithin_.data() + kWithin; }
 
    private:
@@ -163,10 +162,9 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
   std::vector<Color> colors;  // each particle takes one of them
 
   // Its step ages the particles and lets them be born, and places them only as they are drawn: it reads
-  // one line of its own, and its object only to give a particle its place in the world.
+  // its object only to give a particle its place in the world.
   ParticleSystem() {
-    ReadsInFrame(&loop, particles_.ClocksWithinEnd());
-    PaintReads(&worldSpace, particles_.WithinEnd());
+    ReadsInFrame(&worldSpace, particles_.WithinEnd());
     StepReadsPlace(false);
   }
 

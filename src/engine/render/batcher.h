@@ -210,16 +210,18 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
   const bool inPlace = lastFrame_ != 0 && run.frame == lastFrame_ && run.firstVertex == start &&
                        run.firstIndex == firstIndex && start == frame_.vertices.reached() &&
                        firstIndex == frame_.indices.reached();
-  FrameVertex* out = frame_.vertices.Grow(vertices.size());
+  FrameVertex* const out = frame_.vertices.Grow(vertices.size());
   if (!inPlace || run.origin != origin) {
-    // In place, the frame holds the same vertices but for where they lie.
-    const auto write = [&](const auto& place, auto onlyPlace) {
-      for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vec3 placed = place(places[i]);
+    // In place, the frame holds the same vertices but for where they lie. The loop reads what it is
+    // handed as plain copies, which the stores into the frame cannot be taken to change.
+    const auto write = [out, count = vertices.size(), from = places.data(), painted = vertices.data()](
+                           const auto& place, auto onlyPlace) {
+      for (size_t i = 0; i < count; ++i) {
+        const Vec3 placed = place(from[i]);
         if constexpr (decltype(onlyPlace)::value) {
           out[i].position = placed;
         } else {
-          out[i] = {placed, vertices[i].uv, vertices[i].color, vertices[i].effect};
+          out[i] = {placed, painted[i].uv, painted[i].color, painted[i].effect};
         }
       }
     };
@@ -229,10 +231,10 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
     // Plain axes read only the origin, not the lines of the matrix's axes.
     if (run.plainAxes) {
       const Mat4 m(Vec4(0), Vec4(0), Vec4(0), origin);
-      both([&](const Vec3& local) { return detail::Placed<true>(m, local.x, local.y, local.z); });
+      both([m](const Vec3& local) { return detail::Placed<true>(m, local.x, local.y, local.z); });
     } else {
       const Mat4 m = toWorld;
-      both([&](const Vec3& local) { return detail::Placed<false>(m, local.x, local.y, local.z); });
+      both([m](const Vec3& local) { return detail::Placed<false>(m, local.x, local.y, local.z); });
     }
   }
   DrawCall& call = CallFor(run.state);

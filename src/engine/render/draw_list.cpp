@@ -138,6 +138,7 @@ void DrawList::Walk() {
   walkedShape_ = Object::ShapeRevision();
   Object::ForgetShapeMarks();
   fadedAlphas_ = Visual::AlphaRevision();
+  Visual::ClearAlphaMarks(fadedAlphas_);
   walkedTop_ = &The<World>().top();
   ++walks_;
   ++itemsRevision_;
@@ -293,25 +294,36 @@ void DrawList::Copy(uint32_t node, uint32_t end, const Inherited& state) {
 }
 
 // Each object's alpha again, as the walk multiplied it. Where that shows or hides something, the object is
-// walked again.
+// walked again. The visuals lie all over the heap, each a miss of its own, and in a busy scene few of them
+// change in a frame: only an object whose own visuals are marked as changed, or whose fade above changed,
+// works its alpha out again, unless the marks were cleared since this last followed them.
 void DrawList::Refade() {
+  const bool marksHold = Visual::AlphaMarksCleared() <= fadedAlphas_;
   fadedAlphas_ = Visual::AlphaRevision();
   // Views, which noting a mark leaves in place.
   const std::span<Fade> fades(found_.fades);
   const std::span<const Visual* const> visuals(found_.fadeVisuals);
-  // The visuals lie all over the heap, each a miss of its own: asked for well ahead, so that many come at
-  // once.
-  constexpr size_t kAhead = 4 * kPrefetchDistance;
-  for (Fade& fade : fades) {
-    if (const size_t ahead = fade.firstVisual + kAhead; ahead < visuals.size() && visuals[ahead])
-      visuals[ahead]->PrefetchAlpha();
+  const auto mayHaveChanged = [&](const Visual* visual) {
+    return visual && (!marksHold || visual->AlphaMarked());
+  };
+  // A bit for each fade whose alpha changed.
+  refaded_.assign((fades.size() + 63) / 64, 0);
+  const auto refaded = [&](uint32_t fade) {
+    return fade != kNoFade && (refaded_[fade / 64] >> fade % 64 & 1) != 0;
+  };
+  for (uint32_t i = 0; i < fades.size(); ++i) {
+    Fade& fade = fades[i];
+    const std::span<const Visual* const> own = visuals.subspan(fade.firstVisual, fade.visualCount);
+    if (!refaded(fade.parent) && std::ranges::none_of(own, mayHaveChanged)) continue;
     float alpha = fade.parent == kNoFade ? 1 : fades[fade.parent].alpha;
-    for (const Visual* visual : visuals.subspan(fade.firstVisual, fade.visualCount))
-      alpha = visual ? alpha * std::clamp(visual->alpha(), 0.0f, 1.0f) : 0;
+    for (const Visual* visual : own) alpha = visual ? alpha * std::clamp(visual->alpha(), 0.0f, 1.0f) : 0;
     if ((alpha > kInvisibleAlpha) != (fade.alpha > kInvisibleAlpha))
       marks_.push_back({&visuals[fade.firstVisual]->object(), true});
+    if (std::bit_cast<uint32_t>(alpha) != std::bit_cast<uint32_t>(fade.alpha))
+      refaded_[i / 64] |= uint64_t{1} << i % 64;
     fade.alpha = alpha;
   }
+  Visual::ClearAlphaMarks(fadedAlphas_);
   for (Item& item : std::span(found_.items)) item.state.alpha = fades[item.state.fade].alpha;
 }
 

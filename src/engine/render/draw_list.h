@@ -195,6 +195,7 @@ class DrawList {
   }
   // From the last walk's items to this one's: kGone for those that went. With the runs of those taken over.
   PackedList<uint32_t> itemMap_;
+  std::vector<uint64_t> refaded_;                         // Refade's own
   PackedList<std::pair<uint32_t, uint32_t>> takenItems_;  // first and count, in order
   bool patched_ = false;                                  // the items are the last ones, patched
   std::vector<Ranking> rankings_;                         // one for each camera; it only grows

@@ -48,6 +48,13 @@ void Drawable::PrefetchParts() const {
   PrefetchFrameReads();
 }
 
+void Visual::ClearAlphaMarks(uint64_t revision) {
+  for (std::atomic<uint64_t>& marks : alphaMarks_) {
+    if (marks.load(std::memory_order_relaxed) != 0) marks.store(0, std::memory_order_relaxed);
+  }
+  alphaMarksCleared_ = revision;
+}
+
 Color32 Drawable::VertexColor() const { return Color32::From({rgb_.x, rgb_.y, rgb_.z, 1}); }
 
 void Drawable::Describe(Type<Drawable>& type) {

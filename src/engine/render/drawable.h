@@ -2,6 +2,7 @@
 // together, fade with their ancestors and are clipped by the panels above them (see draw_order.h).
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -25,10 +26,25 @@ class Visual : public Component {
 
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha) {
-    if (std::exchange(alpha_, alpha) != alpha) alphaRevision_.fetch_add(1, std::memory_order_relaxed);
+    if (std::exchange(alpha_, alpha) == alpha) return;
+    alphaRevision_.fetch_add(1, std::memory_order_relaxed);
+    const size_t bit = AlphaBit();
+    alphaMarks_[bit / 64].fetch_or(uint64_t{1} << bit % 64, std::memory_order_relaxed);
   }
   // Counts the changes to any visual's alpha.
   static uint64_t AlphaRevision() { return alphaRevision_.load(std::memory_order_relaxed); }
+  // Whether this alpha may have changed since the marks were last cleared: false only if it has not. A
+  // visual shares its mark with a few others, which then read as changed too.
+  bool AlphaMarked() const {
+    const size_t bit = AlphaBit();
+    return (alphaMarks_[bit / 64].load(std::memory_order_relaxed) >> bit % 64 & 1) != 0;
+  }
+  // For one that has followed every change up to `revision` (what AlphaRevision gave): the marks start
+  // again from it.
+  static void ClearAlphaMarks(uint64_t revision);
+  // The revision at which the marks were last cleared: they hold what changed since for whoever had
+  // followed the changes up to it.
+  static uint64_t AlphaMarksCleared() { return alphaMarksCleared_; }
   // Asks for the line that alpha() reads.
   void PrefetchAlpha() const { __builtin_prefetch(&alpha_); }
   // Where alpha() reads, for a walk that notes it to ask for it ahead later.
@@ -48,6 +64,14 @@ class Visual : public Component {
 
  private:
   static inline std::atomic<uint64_t> alphaRevision_{1};  // visuals may be made while loading
+  // A bit for a few visuals each, set as one of their alphas changes, so that following the changes reads
+  // only the visuals that may have changed: small enough that a frame finds them in a few lines.
+  static constexpr int kAlphaMarkBits = 15;
+  static inline std::array<std::atomic<uint64_t>, (size_t{1} << kAlphaMarkBits) / 64> alphaMarks_{};
+  static inline uint64_t alphaMarksCleared_ = 0;
+  size_t AlphaBit() const {
+    return (reinterpret_cast<uintptr_t>(this) >> 6) * 0x9e3779b97f4a7c15u >> (64 - kAlphaMarkBits);
+  }
 
   Drawable* drawable_ = nullptr;
   Panel* panel_ = nullptr;

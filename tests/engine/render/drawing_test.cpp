@@ -10,6 +10,7 @@
 #include "engine/base/type.h"
 #include "engine/engine.h"
 #include "engine/render/camera_shake.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -570,6 +571,21 @@ TEST_F(Drawing, EachStepOfAFadeShowsAtOnceBelowIt) {
   child.SetAlpha(0);
   parent.SetAlpha(1);
   EXPECT_EQ(seen(), (std::array{kWhite, kBlack, kWhite, kGreen}));
+}
+
+// Another draw list that follows a change of alphas first, and so starts their marks again, leaves this one
+// to take every alpha afresh: it still shows the change.
+TEST_F(Drawing, AFadeShowsThoughAnotherListFollowedItFirst) {
+  Sprite& sprite = AddBlock(root, {0, 0}, {40, 40}, kWhite);
+  DrawList other;
+  for (int frame = 0; frame < 3; ++frame) {
+    Shoot();
+    other.Build();
+  }
+  sprite.SetAlpha(0.5f);
+  other.Build();
+  Shoot();
+  EXPECT_THAT(At(0, 0), Near(Color32{128, 128, 128}));
 }
 
 // A sprite that stands unchanged is only placed again from what it painted before; every change to where it

@@ -94,7 +94,10 @@ TrackKeys BoundTrack::WorkOutKeys(float clipLength) const {
                               .end = keys.times[key + 1],
                               .ease = keys.eases.back(),
                               .from = keys.numbers[key],
-                              .change = keys.numbers[key + 1] - keys.numbers[key]});
+                              .change = keys.numbers[key + 1] - keys.numbers[key],
+                              .to = keys.numbers[key + 1],
+                              .index = static_cast<uint32_t>(key),
+                              .last = key + 2 == count});
   }
   return keys;
 }
@@ -181,13 +184,27 @@ size_t BoundTrack::KeyAt(float time) const {
   return lastKey_;
 }
 
-// Within the stretch met last, its keys are not read again.
+// Within the stretch met last, its keys are not read again; nor are they as the time moves on to the next
+// stretch, past the last key, or back into the first stretch as the clip begins again, each of which the
+// stretch met last leads to.
 Vec4 BoundTrack::NumbersAt(float time) {
   const auto along = [time](const TrackStretch& stretch) {
     return stretch.from +
            stretch.change * Eased(stretch.ease, (time - stretch.start) / (stretch.end - stretch.start));
   };
-  if (stretch_->start < time && time < stretch_->end) return along(*stretch_);
+  const auto within = [time](const TrackStretch& stretch) {
+    return stretch.start < time && time < stretch.end;
+  };
+  if (within(*stretch_)) return along(*stretch_);
+  if (const TrackStretch* next = stretch_ + 1; !stretch_->last && within(*next)) {
+    stretch_ = next;
+    return along(*next);
+  }
+  if (stretch_->last && stretch_ != &kNoStretch && time >= stretch_->end) return stretch_->to;
+  if (const TrackStretch* first = stretch_ - stretch_->index; within(*first)) {
+    stretch_ = first;
+    return along(*first);
+  }
   const size_t key = KeyAt(time);
   const std::vector<float>& times = keys_->times;
   if (key + 1 == times.size() || time <= times[key]) return keys_->numbers[key];

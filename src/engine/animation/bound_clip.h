@@ -22,11 +22,16 @@ class Visual;
 struct Channel;
 
 // The way from one key to the next of a track that blends: from the time of the first to that of the second,
-// by its ease, from the first's numbers by their change.
+// by its ease, from the first's numbers by their change. It knows where it lies among the track's stretches
+// and the second key's numbers, so that a frame goes on to the next stretch, back to the first or to the
+// end of the track from here, without the rest of the keys.
 struct TrackStretch {
   float start = 0, end = 0;
   Ease ease{};
   Vec4 from{0}, change{0};
+  Vec4 to{0};
+  uint32_t index = 0;  // among the track's stretches
+  bool last = true;
 
   bool operator==(const TrackStretch&) const = default;
 };

@@ -87,7 +87,12 @@ TEST_F(ClipTest, AnyTimeFindsItsKeysWhateverCameBefore) {
                          {0, 0, 0},
                          {2, 20, 100},
                          {3.5f, 50, 6.25f},
-                         {3.25f, 45, 14.0625f}};
+                         {3.25f, 45, 14.0625f},
+                         // From a stretch to the end, back to the first stretch and on to the next.
+                         {3.9f, 58, 0.25f},
+                         {4.5f, 60, 0},
+                         {0.5f, 5, 6.25f},
+                         {3, 40, 25}};
   for (const auto& [time, x, y] : shown) {
     player.Seek(time);
     EXPECT_NEAR(arm.localPosition().x, x, kClose) << "at " << time;

@@ -576,6 +576,11 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
                      camera.background);
   const Eye eye(camera);
   const float pixelsPerUnit = camera.PixelSize().y / (2 * camera.HalfExtent(1).y);
+  // While no drawable has changed since this order was last painted, one kept painted here that is asked
+  // nothing else is as it was, which spares reading it: a scene of sprites that only move reads none. What
+  // painting builds may change others, so that the count is looked at again for each.
+  const uint64_t paintedAt = std::exchange(ranking.drawableChanges, Drawable::Changes());
+  const bool drawablesStand = paintedAt == Drawable::Changes();
   // Right after a walk, nothing is kept yet, and a tree that changes every frame is walked every frame.
   const auto paintAll = [&](auto keeping) {
     for (size_t i = 0; i < ranked.size(); ++i) {
@@ -593,15 +598,17 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         if (keeping)
           Prefetch(&keptAt[ranked[ahead].kept], laterKept ? sizeof(Kept) : offsetof(Kept, firstVertex));
         if (laterKept) {
-          const auto* first = reinterpret_cast<const char*>(&later->dirty_);
-          Prefetch(first, reinterpret_cast<const char*>(&later->plans_.revision + 1) - first);
+          if (!drawablesStand) PrefetchChecked(*later);
         } else {
           Prefetch(later, sizeof(Widget) + sizeof(PicturePtr));
         }
         const size_t nearer = i + kPrefetchDistance / 2;
         if (const Kept& next = keptAt[ranked[nearer].kept]; keeping && ranked[nearer].painted) {
           next.run.plainAxes ? next.object->PrefetchPlace() : next.object->PrefetchTransform();
-          if (next.asksDrawable) __builtin_prefetch(next.drawable);
+          if (next.asksDrawable) {
+            __builtin_prefetch(next.drawable);
+            if (drawablesStand) PrefetchChecked(*next.drawable);
+          }
           // Its kept vertices and indices lie where it was first kept rather than in the order's.
           Prefetch(ranking.keptPlaces.data() + next.firstPlace, 64);
           // The rest of them only for a run that will be written afresh, as one that moved up or down the
@@ -621,18 +628,21 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         object.PrefetchParentTransform();
       }
       const auto& [drawable, state] = items[ranked[i].item];
-      const Geometry& geometry = drawable->geometry();
-      // A kept one need not read the geometry's own lines.
-      if (!keeping && geometry.indices.empty()) continue;
       Kept& kept = keptAt[ranked[i].kept];
       const bool mine = keeping && kept.walk == walks_ && kept.drawable == drawable;
+      // Unread: its geometry stands, and it lies in its own space.
+      const bool unread = mine && ranked[i].painted && !kept.asksDrawable && Drawable::Changes() == paintedAt;
+      const Geometry* geometry = unread ? nullptr : &drawable->geometry();
+      // A kept one need not read the geometry's own lines.
+      if (!keeping && geometry->indices.empty()) continue;
       // The object of one kept here is noted with it, which spares a look at the drawable's first line.
       const Object& object = mine ? *kept.object : drawable->object();
       const Mat4& toWorld = object.LocalToWorld();
-      const Mat4& placedBy = drawable->PlacedInWorld() ? kIdentity : toWorld;
+      const Mat4& placedBy = !unread && drawable->PlacedInWorld() ? kIdentity : toWorld;
       const float pixels =
           camera.orthographic ? pixelsPerUnit : pixelsPerUnit / std::abs(eye.DistanceTo(toWorld));
-      const bool holds = mine && Holds(kept, *drawable, object, state.alpha, pixels);
+      const bool holds = mine && (unread ? HoldsPlace(kept, object, state.alpha, pixels)
+                                         : Holds(kept, *drawable, object, state.alpha, pixels));
       if (holds && ranked[i].painted &&
           batcher_.AddKept(kept.run, placedBy,
                            std::span(ranking.keptPlaces).subspan(kept.firstPlace, kept.vertexCount),
@@ -640,9 +650,10 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
                            std::span(ranking.keptIndices).subspan(kept.firstIndex, kept.indexCount))) {
         continue;
       }
-      if (geometry.indices.empty()) continue;
+      if (!geometry) geometry = &drawable->geometry();
+      if (geometry->indices.empty()) continue;
       // What stood still since the last frame is kept; of the rest, only what it is drawn at is noted.
-      const bool keep = holds && geometry.runs.size() <= 1;
+      const bool keep = holds && geometry->runs.size() <= 1;
       if (keeping) batcher_.NoteAdded(keep);
       const Placing placing{
           .toWorld = placedBy,
@@ -652,7 +663,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           .clip = edges.subspan(state.firstEdge, state.edgeCount),
           .plans = &drawable->plans_,
       };
-      batcher_.Add(geometry, placing,
+      batcher_.Add(*geometry, placing,
                    [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
       // A place in an order that changes from frame to frame keeps what it first found.
       if (!keeping || !(mine || !kept.drawable || kept.walk != walks_)) continue;
@@ -670,10 +681,20 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
 
 [[gnu::always_inline]] inline bool DrawList::Holds(const Kept& kept, const Drawable& drawable,
                                                    const Object& object, float alpha, float pixelsPerUnit) {
-  const std::array alphaAndScale{alpha, pixelsPerUnit};
   return kept.revision == drawable.plans_.revision && kept.materialRevision == drawable.materialRevision_ &&
-         kept.axesRevision == object.AxesRevision() &&
+         HoldsPlace(kept, object, alpha, pixelsPerUnit);
+}
+
+[[gnu::always_inline]] inline bool DrawList::HoldsPlace(const Kept& kept, const Object& object, float alpha,
+                                                        float pixelsPerUnit) {
+  const std::array alphaAndScale{alpha, pixelsPerUnit};
+  return kept.axesRevision == object.AxesRevision() &&
          Differs<sizeof(alphaAndScale)>(kept.alphaAndScale.data(), alphaAndScale.data()) == 0;
+}
+
+void DrawList::PrefetchChecked(const Drawable& drawable) {
+  const auto* first = reinterpret_cast<const char*>(&drawable.dirty_);
+  Prefetch(first, reinterpret_cast<const char*>(&drawable.plans_.revision + 1) - first);
 }
 
 void DrawList::Note(Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit) {

@@ -129,7 +129,8 @@ class DrawList {
     PackedList<Ranked> order;
     PackedList<Kept> kept;  // it only grows
     PackedList<uint32_t> freeKept;
-    uint64_t keptWalk = 0;  // of what the three below hold
+    uint64_t keptWalk = 0;         // of what the three below hold
+    uint64_t drawableChanges = 0;  // `Drawable::Changes()` as it was last painted
     // The kept vertices' places in their own space apart from the rest of them, which a run that is only
     // moved again does not read.
     PackedList<Vec3> keptPlaces;
@@ -171,6 +172,10 @@ class DrawList {
   void Paint(const Camera& camera, Ranking& ranking);
   static bool Holds(const Kept& kept, const Drawable& drawable, const Object& object, float alpha,
                     float pixelsPerUnit);
+  // The same for a drawable that has not changed since it was kept.
+  static bool HoldsPlace(const Kept& kept, const Object& object, float alpha, float pixelsPerUnit);
+  // Asks for what Holds reads of the drawable.
+  static void PrefetchChecked(const Drawable& drawable);
   // What it is drawn at, and with Keep, what it was painted as.
   void Note(Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
   bool Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);

@@ -121,6 +121,11 @@ class Drawable : public Visual {
   bool PlacedInWorld() const { return !ownSpace_ && InWorldSpace(); }
   // Asks for the memory that painting it is about to read.
   void PrefetchParts() const;
+  // Counts the changes that can outdate what any drawable was painted as: a rebuild asked for (MarkDirty),
+  // or a material handed out to be changed. While it stands, a drawable that is asked nothing else before
+  // its geometry is used (a sprite: OutdatedOnlyByMaterial, KeepsToOwnSpace) has the geometry, plans and
+  // materials that it had, so that painting one kept need not read it.
+  static uint64_t Changes() { return changes_.load(std::memory_order_relaxed); }
 
   static void Describe(Type<Drawable>& type);
 
@@ -139,9 +144,15 @@ class Drawable : public Visual {
   // when no more than where they lie and their colours has changed, keeping its triangles and their uv, and
   // say that it did; false asks for the Build.
   virtual bool MoveVertices(Geometry& /*geometry*/) { return false; }
-  void MarkDirty() { dirty_ = true; }
+  void MarkDirty() {
+    dirty_ = true;
+    Changed();
+  }
   // For a subclass with materials of its own, each time it hands one out to be changed.
-  void MaterialChanged() { ++materialRevision_; }
+  void MaterialChanged() {
+    ++materialRevision_;
+    Changed();
+  }
   // Whether any of its materials may have changed since this was last asked, for a subclass whose geometry
   // follows one: it reads what painting reads anyway, and spares a look at the material itself.
   bool MaterialChangedSinceAsked() const {
@@ -156,6 +167,13 @@ class Drawable : public Visual {
   friend class DrawList;
 
   const Geometry& Refreshed();
+  // Only the main thread paints, and a drawable that another thread changes while loading is not yet in
+  // the scene: what counts is that the count moves, not by how much, so that it takes no locked increment.
+  static void Changed() {
+    changes_.store(changes_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  }
+
+  static inline std::atomic<uint64_t> changes_{1};
 
   // What painting an unchanged drawable reads comes first, within a line of the visual's alpha: the flags,
   // the material's and the plans' revisions.

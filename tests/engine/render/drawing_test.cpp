@@ -650,6 +650,41 @@ TEST_F(Drawing, KeptSpritesOfOneSizeEachShowTheirOwnSizeAfterOneChanges) {
   EXPECT_EQ(seen(40), (std::array{kRed, kRed, kGreen, kBlack, kBlue, kBlack}));
 }
 
+// A square of 40 in the colour that it was last built in; one given another colour asks to be built again
+// without calling a setter, as a label does once the glyphs' atlas or the screen has changed.
+class Lamp : public Drawable {
+ public:
+  Color32 lit = kRed;
+
+ protected:
+  void Build(Geometry& geometry) override {
+    built_ = lit;
+    geometry.AddQuad(Rect::Around(Vec2(0), Vec2(40)), {0, 0, 1, 1}, lit);
+  }
+  bool Outdated() const override { return !(built_ == lit); }
+
+ private:
+  Color32 built_;
+};
+
+// Painting passes over the sprites kept painted in a scene where no drawable has changed, and still asks a
+// drawable that may be outdated by what calls no setter, and each sprite that changes shows at once.
+TEST_F(Drawing, AStillSceneStillAsksWhatMayBeOutdatedWithoutASetter) {
+  Lamp& lamp = Add<Lamp>(&root, {-100, 0, 0});
+  Sprite& sprite = AddBlock(root, {100, 0}, {40, 40}, kBlue);
+  const auto seen = [&] {
+    for (int frame = 0; frame < 4; ++frame) Shoot();
+    return std::array{At(-95, 5), At(105, 5)};
+  };
+  EXPECT_EQ(seen(), (std::array{kRed, kBlue}));
+  lamp.lit = kGreen;
+  EXPECT_EQ(seen(), (std::array{kGreen, kBlue}));
+  sprite.SetColor(Color::Bytes(255, 255, 255));
+  EXPECT_EQ(seen(), (std::array{kGreen, kWhite}));
+  lamp.lit = kBlue;
+  EXPECT_EQ(seen(), (std::array{kBlue, kWhite}));
+}
+
 TEST_F(Drawing, ParticlesFollowRateBurstAndLifeAndCanStayBehind) {
   ParticleSystem& sparks = Add<ParticleSystem>(&root);
   sparks.loop = false;

@@ -298,16 +298,16 @@ void Batcher::AddPainted(const Run& run, const Placing& placing, const Source& s
               .vertexCount = static_cast<uint32_t>(placed.size()),
               .firstIndex = firstIndex,
               .indexCount = static_cast<uint32_t>(run.indices.size()),
-              .run = {.texture = run.plan->texture,
-                      .level = run.plan->level,
-                      .state = state,
+              .run = {.state = state,
+                      .frame = frameNumber_,
+                      .origin = placing.toWorld[3],
+                      .firstVertex = static_cast<uint32_t>(start),
+                      .firstIndex = firstIndex,
                       .program = program,
                       .solid = run.material.solid,
                       .plainAxes = PlainAxes(placing.toWorld),
-                      .frame = frameNumber_,
-                      .firstVertex = static_cast<uint32_t>(start),
-                      .firstIndex = firstIndex,
-                      .origin = placing.toWorld[3]}};
+                      .inSheet = run.plan->level >= 0},
+              .copy = {.texture = run.plan->texture, .level = run.plan->level}};
   }
 }
 

@@ -16,22 +16,29 @@
 namespace hall {
 
 // How a run was painted, for one that its owner keeps painted in its own space and only places again while
-// nothing else about it changes; and where it was last written into the frame.
+// nothing else about it changes; and where it was last written into the frame. It fills one line: where the
+// copy of its picture lies in the shared sheet, which only a copy not yet used in the frame looks at, lies
+// apart (`KeptCopy`).
 struct KeptRun {
-  const Texture* texture = nullptr;  // before any move to the shared sheet
-  int level = -1;                    // of the copy in the sheet; -1 for none
-  std::optional<PixelRect> place;    // of that copy; none when the sheet had no room
   SheetHint hint;
   PaintState state;
-  Program program = Program::Plain;
-  bool solid = false;
-  bool plainAxes = false;  // it is only moved, which its owner keeps while it holds the same axes
-  bool inPlace = false;    // the last write found the frame holding its vertices and indices already
-
   uint64_t frame = 0;  // the batcher's number for it; 0 for none
+  Vec3 origin{0};      // the matrix's last column, of which the fourth is always 1
   uint32_t firstVertex = 0;
   uint32_t firstIndex = 0;
-  Vec4 origin{0};
+  Program program = Program::Plain;
+  bool solid : 1 = false;
+  bool plainAxes : 1 = false;  // it is only moved, which its owner keeps while it holds the same axes
+  bool inPlace : 1 = false;    // the last write found the frame holding its vertices and indices already
+  bool inSheet : 1 = false;    // it is drawn from a copy in the shared sheet
+  bool placed : 1 = false;     // and the sheet had room for that copy
+};
+
+// Where a kept run's picture lies in the shared sheet.
+struct KeptCopy {
+  const Texture* texture = nullptr;  // before any move to the shared sheet; never null
+  int level = -1;                    // of the copy in the sheet; -1 for none
+  std::optional<PixelRect> place;    // of that copy; none when the sheet had no room
 };
 
 // Where and how strongly one piece of geometry is painted.
@@ -55,6 +62,7 @@ class Batcher {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
     KeptRun run;
+    KeptCopy copy;
   };
 
   Batcher();
@@ -86,7 +94,7 @@ class Batcher {
   // at; only its origin may differ. False, with nothing written, when it must be added afresh: its picture is
   // the pass's target, or the sheet holds its copy elsewhere now. Inline, for it runs for most drawables of
   // most frames.
-  bool AddKept(KeptRun& run, const Mat4& toWorld, std::span<const Vec3> places,
+  bool AddKept(KeptRun& run, const KeptCopy& copy, const Mat4& toWorld, std::span<const Vec3> places,
                std::span<const FrameVertex> vertices, std::span<const uint32_t> indices);
   void EndFrame() { sheet_.EndFrame(); }
 
@@ -197,15 +205,19 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
 
 }  // namespace detail
 
-[[gnu::always_inline]] inline bool Batcher::AddKept(KeptRun& run, const Mat4& toWorld,
+[[gnu::always_inline]] inline bool Batcher::AddKept(KeptRun& run, const KeptCopy& copy, const Mat4& toWorld,
                                                     std::span<const Vec3> places,
                                                     std::span<const FrameVertex> vertices,
                                                     std::span<const uint32_t> indices) {
-  if (run.texture == frame_.passes.back().target.get()) return false;
-  if (run.level >= 0 && !sheet_.StillAt(*run.texture, run.level, run.hint, run.place)) return false;
+  // Its texture is never null, so that only a pass with a target of its own reads it.
+  if (const Texture* target = frame_.passes.back().target.get(); target && copy.texture == target)
+    return false;
+  if (run.inSheet && !(run.placed && sheet_.UsedInFrame(run.hint)) &&
+      !sheet_.StillAt(*copy.texture, copy.level, run.hint, copy.place))
+    return false;
   const auto start = static_cast<uint32_t>(frame_.vertices.size());
   const auto firstIndex = static_cast<uint32_t>(frame_.indices.size());
-  const Vec4 origin = toWorld[3];
+  const Vec3 origin = toWorld[3];
   // As in AddUnclipped: what this frame has written and taken back may lie in the way.
   const bool inPlace = lastFrame_ != 0 && run.frame == lastFrame_ && run.firstVertex == start &&
                        run.firstIndex == firstIndex && start == frame_.vertices.reached() &&
@@ -230,7 +242,7 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
     };
     // Plain axes read only the origin, not the lines of the matrix's axes.
     if (run.plainAxes) {
-      const Mat4 m(Vec4(0), Vec4(0), Vec4(0), origin);
+      const Mat4 m(Vec4(0), Vec4(0), Vec4(0), Vec4(origin, 1));
       both([m](const Vec3& local) { return detail::Placed<true>(m, local.x, local.y, local.z); });
     } else {
       const Mat4 m = toWorld;

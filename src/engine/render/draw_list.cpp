@@ -457,7 +457,10 @@ void DrawList::Rank(const Camera& camera, Ranking& ranking) {
   if (!std::ranges::is_sorted(ranked)) Sort(ranked);
   // What painted each place stays with it.
   for (uint32_t i = 0; i < ranked.size(); ++i) ranked[i].kept = i;
-  if (ranking.kept.size() < ranked.size()) ranking.kept.resize(ranked.size());
+  if (ranking.kept.size() < ranked.size()) {
+    ranking.kept.resize(ranked.size());
+    ranking.rooms.resize(ranked.size());
+  }
   ranking.freeKept.clear();
   for (auto i = static_cast<uint32_t>(ranked.size()); i < ranking.kept.size(); ++i)
     ranking.freeKept.push_back(i);
@@ -500,6 +503,7 @@ bool DrawList::Rerank(const Camera& camera, Ranking& ranking) {
     if (ranking.freeKept.empty()) {
       entry.kept = static_cast<uint32_t>(ranking.kept.size());
       ranking.kept.emplace_back();
+      ranking.rooms.emplace_back();
     } else {
       entry.kept = ranking.freeKept.back();
       ranking.freeKept.pop_back();
@@ -562,6 +566,7 @@ void DrawList::Sort(PackedList<Ranked>& ranked) {
 void DrawList::Paint(const Camera& camera, Ranking& ranking) {
   if (ranking.keptWalk != walks_) {
     ranking.keptWalk = walks_;
+    std::ranges::fill(ranking.rooms, KeptRoom{});
     ranking.keptPlaces.clear();
     ranking.keptVertices.clear();
     ranking.keptIndices.clear();
@@ -571,6 +576,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
   const std::span<Ranked> ranked(ranking.order);
   const std::span<const Item> items(found_.items);
   const std::span<Kept> keptAt(ranking.kept);
+  const std::span<const KeptRoom> rooms(ranking.rooms);
   const std::span<const ClipEdge> edges(found_.edges);
   batcher_.BeginPass(camera.ViewProjection(), camera.target ? camera.target->texture : nullptr,
                      camera.background);
@@ -629,7 +635,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       }
       const auto& [drawable, state] = items[ranked[i].item];
       Kept& kept = keptAt[ranked[i].kept];
-      const bool mine = keeping && kept.walk == walks_ && kept.drawable == drawable;
+      const bool mine = keeping && kept.drawable == drawable;
       // Unread: its geometry stands, and it lies in its own space.
       const bool unread = mine && ranked[i].painted && !kept.asksDrawable && Drawable::Changes() == paintedAt;
       const Geometry* geometry = unread ? nullptr : &drawable->geometry();
@@ -644,7 +650,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       const bool holds = mine && (unread ? HoldsPlace(kept, object, state.alpha, pixels)
                                          : Holds(kept, *drawable, object, state.alpha, pixels));
       if (holds && ranked[i].painted &&
-          batcher_.AddKept(kept.run, placedBy,
+          batcher_.AddKept(kept.run, rooms[ranked[i].kept].copy, placedBy,
                            std::span(ranking.keptPlaces).subspan(kept.firstPlace, kept.vertexCount),
                            std::span(ranking.keptVertices).subspan(kept.firstVertex, kept.vertexCount),
                            std::span(ranking.keptIndices).subspan(kept.firstIndex, kept.indexCount))) {
@@ -666,7 +672,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       batcher_.Add(*geometry, placing,
                    [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
       // A place in an order that changes from frame to frame keeps what it first found.
-      if (!keeping || !(mine || !kept.drawable || kept.walk != walks_)) continue;
+      if (!keeping || !(mine || !kept.drawable)) continue;
       if (keep && batcher_.added().whole) {
         ranked[i].painted = Keep(ranking, kept, *drawable, state.alpha, pixels);
       } else {
@@ -698,8 +704,6 @@ void DrawList::PrefetchChecked(const Drawable& drawable) {
 }
 
 void DrawList::Note(Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit) {
-  if (kept.walk != walks_) kept.vertexRoom = kept.indexRoom = 0;
-  kept.walk = walks_;
   kept.drawable = &drawable;
   kept.object = &drawable.object();
   kept.asksDrawable = !drawable.outdatedByMaterial_ || !drawable.ownSpace_;
@@ -718,27 +722,29 @@ bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, floa
   const Geometry& geometry = drawable.geometry_;
   const RunPlan& plan = drawable.plans_.first;
   if (added.vertexCount != plan.lastVertex - plan.firstVertex + 1) return false;
+  static_assert(sizeof(Kept) <= 2 * PackedHeap::kLine);
+  const auto slot = static_cast<uint32_t>(&kept - ranking.kept.data());
+  KeptRoom& room = ranking.rooms[slot];
   // A place that keeps being taken afresh gives up before the kept vertices outgrow the frame. One whose
   // places others read takes a room afresh.
   const bool fits =
-      !kept.placesShared && added.vertexCount <= kept.vertexRoom && added.indexCount <= kept.indexRoom;
+      !room.placesShared && added.vertexCount <= room.vertexRoom && added.indexCount <= room.indexRoom;
   if (!fits && ranking.keptVertices.size() + added.vertexCount > 2 * frame.vertices.reached() + 1024)
     return false;
   if (!fits) {
     kept.firstVertex = static_cast<uint32_t>(ranking.keptVertices.size());
-    kept.vertexRoom = added.vertexCount;
-    kept.placesShared = false;
+    room.vertexRoom = added.vertexCount;
+    room.placesShared = false;
     ranking.keptPlaces.resize(ranking.keptPlaces.size() + added.vertexCount);
     ranking.keptVertices.resize(ranking.keptVertices.size() + added.vertexCount);
     kept.firstIndex = static_cast<uint32_t>(ranking.keptIndices.size());
-    kept.indexRoom = added.indexCount;
+    room.indexRoom = added.indexCount;
     ranking.keptIndices.resize(ranking.keptIndices.size() + added.indexCount);
   }
   kept.vertexCount = added.vertexCount;
   kept.indexCount = added.indexCount;
   // The painted vertices, taken back to the object's own space; the places from another's room where they
   // are the same to the bit.
-  const auto slot = static_cast<uint32_t>(&kept - ranking.kept.data());
   const auto places = std::span(geometry.vertices).subspan(plan.firstVertex, added.vertexCount);
   const bool same =
       ranking.sharedPlaceCount == added.vertexCount && ranking.sharedBy != slot &&
@@ -749,7 +755,7 @@ bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, floa
                          });
   if (same) {
     kept.firstPlace = ranking.sharedPlaces;
-    ranking.kept[ranking.sharedBy].placesShared = true;
+    ranking.rooms[ranking.sharedBy].placesShared = true;
   } else {
     kept.firstPlace = kept.firstVertex;
     for (uint32_t i = 0; i < added.vertexCount; ++i)
@@ -764,8 +770,10 @@ bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, floa
     ranking.keptIndices[kept.firstIndex + i] = frame.indices[added.firstIndex + i] - added.firstVertex;
   kept.run = added.run;
   kept.run.hint = plan.sheetHint;
-  if (kept.run.level >= 0)
-    kept.run.place = batcher_.sheet().Place(*kept.run.texture, kept.run.level, &kept.run.hint);
+  room.copy = added.copy;
+  if (kept.run.inSheet)
+    room.copy.place = batcher_.sheet().Place(*room.copy.texture, room.copy.level, &kept.run.hint);
+  kept.run.placed = room.copy.place.has_value();
   return true;
 }
 

@@ -100,9 +100,11 @@ class DrawList {
   enum class Mark : uint8_t { None, Above, Changed };
   // What painted a drawable last time, for one that has not changed but for where it stands: its run's
   // vertices painted in its own space, which are only placed again. It holds while the walk, the drawable's
-  // geometry, its materials, its alpha and the axes and scale it is drawn at stay.
+  // geometry, its materials, its alpha and the axes and scale it is drawn at stay. What painting it again
+  // reads fills two lines; what only keeping it afresh reads lies apart (`KeptRoom`).
   struct Kept {
-    uint64_t walk = 0;  // none but this walk's drawables are sure to be alive
+    // None but this walk's drawables are sure to be alive: the order made afresh after a walk lets go of
+    // every one.
     const Drawable* drawable = nullptr;
     const Object* object = nullptr;
     uint64_t revision = 0;
@@ -111,13 +113,19 @@ class DrawList {
     // To the bit: the alpha and scale it was drawn at.
     std::array<float, 2> alphaAndScale{};
     // In the ranking's kept vertices and indices.
-    uint32_t firstVertex = 0, vertexCount = 0, vertexRoom = 0;
-    uint32_t firstIndex = 0, indexCount = 0, indexRoom = 0;
+    uint32_t firstVertex = 0, vertexCount = 0;
+    uint32_t firstIndex = 0, indexCount = 0;
     // Of its places: its own room, at firstVertex, or the same places that another one's room holds.
     uint32_t firstPlace = 0;
-    bool placesShared = false;  // others read its room's places, which it may then never write again
-    bool asksDrawable = true;   // painting it asks its drawable whether it is outdated or where it lies
+    bool asksDrawable = true;  // painting it asks its drawable whether it is outdated or where it lies
     KeptRun run;
+  };
+  // Of the same place: the room that it holds in the kept vertices and indices, for this walk's, and where
+  // its run's picture lies in the sheet.
+  struct KeptRoom {
+    uint32_t vertexRoom = 0, indexRoom = 0;
+    bool placesShared = false;  // others read its room's places, which it may then never write again
+    KeptCopy copy;
   };
   // One camera's order of the items, which stands while the items do, unless some lie outside every panel;
   // and what it painted at each place in that order.
@@ -127,9 +135,10 @@ class DrawList {
     uint64_t items = 0;  // the revision of the items it ranks
     bool outsidePanels = false;
     PackedList<Ranked> order;
-    PackedList<Kept> kept;  // it only grows
+    PackedList<Kept> kept;       // it only grows
+    PackedList<KeptRoom> rooms;  // one for each of those
     PackedList<uint32_t> freeKept;
-    uint64_t keptWalk = 0;         // of what the three below hold
+    uint64_t keptWalk = 0;         // of the rooms and of what the three below hold
     uint64_t drawableChanges = 0;  // `Drawable::Changes()` as it was last painted
     // The kept vertices' places in their own space apart from the rest of them, which a run that is only
     // moved again does not read.

@@ -50,9 +50,12 @@ class TextureSheet {
   // used, as by Place. A copy keeps its place until the sheet starts afresh, which outdates every hint, so
   // one that is in use in this frame needs no comparing.
   bool StillAt(const Texture& texture, int level, SheetHint& hint, const std::optional<PixelRect>& place) {
-    if (place && hint.generation == generation_ && static_cast<const Copy*>(hint.copy)->usedIn == frame_)
-      return true;
+    if (place && UsedInFrame(hint)) return true;
     return PlaceAgain(texture, level, &hint) == place;
+  }
+  // Whether the copy that a hint of one with a place names is in use in this frame: then it still lies there.
+  bool UsedInFrame(const SheetHint& hint) const {
+    return hint.generation == generation_ && static_cast<const Copy*>(hint.copy)->usedIn == frame_;
   }
   // Where the copy lies that an earlier Place filled the hint in for, without counting it as used; null when
   // the hint is out of date, or the copy has no place.

@@ -205,8 +205,9 @@ void World::RunStep(Phase phase) {
     __builtin_prefetch(start);
     if (!FillsOneLine(entry)) __builtin_prefetch(start + PackedHeap::kLine);
   };
-  // Most steps read or move their object: where it lies, once the component's lines have come, half as far
-  // ahead.
+  // Most steps read or move their object: where it lies, once the component's lines have come, a third as
+  // far ahead. A step that only moves its object takes less than a line takes to come from memory in a large
+  // scene, so that what is read of the component to reach the object is asked for that much sooner.
   size_t reaches = 0;
   const auto askReaches = [&] {
     if ((reaches = next(reaches)) == count) return;
@@ -215,7 +216,7 @@ void World::RunStep(Phase phase) {
     later->PrefetchFrameReads();
     if (later->asksAhead_) later->AskAhead();
   };
-  for (size_t ahead = 0; ahead < 2 * kPrefetchDistance; ++ahead) askLines();
+  for (size_t ahead = 0; ahead < 3 * kPrefetchDistance; ++ahead) askLines();
   for (size_t ahead = 0; ahead < kPrefetchDistance; ++ahead) askReaches();
   for (size_t i = 0; i < count; ++i) {
     const Component* const entry = stepping.data()[i];

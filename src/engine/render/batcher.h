@@ -72,16 +72,21 @@ class Batcher {
   // `materialAt` gives the Material for a run's index.
   template <class MaterialAt>
   void Add(const Geometry& geometry, const Placing& placing, MaterialAt materialAt) {
-    const std::span<const uint32_t> indices = geometry.indices;
+    Add(geometry, geometry.vertices, geometry.indices, placing, materialAt);
+  }
+  // The same, with the geometry's vertices and indices read from `vertices` and `indices`, which hold as
+  // many, the same but for where the vertices lie now.
+  template <class MaterialAt>
+  void Add(const Geometry& geometry, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+           const Placing& placing, MaterialAt materialAt) {
     added_.whole = false;
     if (placing.plans) placing.plans->Resize(geometry.runs.size());
     const auto planAt = [&](size_t i) { return placing.plans ? &(*placing.plans)[i] : nullptr; };
-    if (geometry.runs.empty())
-      return AddRun({geometry.vertices, indices, nullptr, materialAt(0), planAt(0)}, placing);
+    if (geometry.runs.empty()) return AddRun({vertices, indices, nullptr, materialAt(0), planAt(0)}, placing);
     for (size_t i = 0; i < geometry.runs.size(); ++i) {
       const Geometry::Run& run = geometry.runs[i];
       const size_t end = i + 1 < geometry.runs.size() ? geometry.runs[i + 1].firstIndex : indices.size();
-      AddRun({geometry.vertices, indices.subspan(run.firstIndex, end - run.firstIndex),
+      AddRun({vertices, indices.subspan(run.firstIndex, end - run.firstIndex),
               run.texture ? &run.texture : nullptr, materialAt(run.material), planAt(i)},
              placing);
     }

@@ -638,7 +638,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       const bool mine = keeping && kept.drawable == drawable;
       // Unread: its geometry stands, and it lies in its own space.
       const bool unread = mine && ranked[i].painted && !kept.asksDrawable && Drawable::Changes() == paintedAt;
-      const Geometry* geometry = unread ? nullptr : &drawable->geometry();
+      const Geometry* geometry = unread ? nullptr : &drawable->PaintedGeometry(movedRoom_);
       // A kept one need not read the geometry's own lines.
       if (!keeping && geometry->indices.empty()) continue;
       // The object of one kept here is noted with it, which spares a look at the drawable's first line.
@@ -656,7 +656,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
                            std::span(ranking.keptIndices).subspan(kept.firstIndex, kept.indexCount))) {
         continue;
       }
-      if (!geometry) geometry = &drawable->geometry();
+      if (!geometry) geometry = &drawable->PaintedGeometry(movedRoom_);
       if (geometry->indices.empty()) continue;
       // What stood still since the last frame is kept; of the rest, only what it is drawn at is noted.
       const bool keep = holds && geometry->runs.size() <= 1;
@@ -669,12 +669,13 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           .clip = edges.subspan(state.firstEdge, state.edgeCount),
           .plans = &drawable->plans_,
       };
-      batcher_.Add(*geometry, placing,
+      const std::span<const Vertex> vertices = drawable->PaintedVertices(movedRoom_);
+      batcher_.Add(*geometry, vertices, drawable->PaintedIndices(), placing,
                    [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
       // A place in an order that changes from frame to frame keeps what it first found.
       if (!keeping || !(mine || !kept.drawable)) continue;
       if (keep && batcher_.added().whole) {
-        ranked[i].painted = Keep(ranking, kept, *drawable, state.alpha, pixels);
+        ranked[i].painted = Keep(ranking, kept, *drawable, vertices, state.alpha, pixels);
       } else {
         Note(kept, *drawable, state.alpha, pixels);
         ranked[i].painted = false;
@@ -714,12 +715,11 @@ void DrawList::Note(Kept& kept, const Drawable& drawable, float alpha, float pix
 }
 
 // Takes what the batcher has just written for the drawable's one run; false when it cannot.
-bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha,
-                    float pixelsPerUnit) {
+bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, std::span<const Vertex> vertices,
+                    float alpha, float pixelsPerUnit) {
   Note(kept, drawable, alpha, pixelsPerUnit);
   const Batcher::Added& added = batcher_.added();
   const Frame& frame = batcher_.frame();
-  const Geometry& geometry = drawable.geometry_;
   const RunPlan& plan = drawable.plans_.first;
   if (added.vertexCount != plan.lastVertex - plan.firstVertex + 1) return false;
   static_assert(sizeof(Kept) <= 2 * PackedHeap::kLine);
@@ -745,7 +745,7 @@ bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, floa
   kept.indexCount = added.indexCount;
   // The painted vertices, taken back to the object's own space; the places from another's room where they
   // are the same to the bit.
-  const auto places = std::span(geometry.vertices).subspan(plan.firstVertex, added.vertexCount);
+  const auto places = vertices.subspan(plan.firstVertex, added.vertexCount);
   const bool same =
       ranking.sharedPlaceCount == added.vertexCount && ranking.sharedBy != slot &&
       std::ranges::equal(places,

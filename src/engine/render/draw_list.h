@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -187,11 +188,14 @@ class DrawList {
   static void PrefetchChecked(const Drawable& drawable);
   // What it is drawn at, and with Keep, what it was painted as.
   void Note(Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
-  bool Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, float alpha, float pixelsPerUnit);
+  // `vertices`: the drawable's as painted, wherever they lie.
+  bool Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, std::span<const Vertex> vertices,
+            float alpha, float pixelsPerUnit);
 
   static constexpr uint32_t kGone = UINT32_MAX;
 
   Batcher batcher_;
+  VertexRoom movedRoom_;
   std::vector<Camera*> cameras_;
   Found found_;
   Found last_;  // while a patch takes from it

@@ -25,25 +25,40 @@ void Drawable::SetColor(const Color& color) {
   MarkDirty();
 }
 
-const Geometry& Drawable::Refreshed() {
-  if (dirty_ || Outdated()) {
-    if (!MoveVertices(geometry_)) {
-      geometry_.Clear();
-      Build(geometry_);
-      ++plans_.layout;
+// Vertices that painting found apart are written into the geometry once something else reads it; painting
+// finds them apart again, in its room, after any frame that did so.
+const Geometry& Drawable::Refreshed(VertexRoom* room) {
+  const bool changed = dirty_ || Outdated();
+  if (!changed && !verticesApart_) return geometry_;
+  if (room && MoveVerticesTo(*room)) {
+    verticesApart_ = true;
+    if (changed) {
+      dirty_ = false;
+      ++plans_.revision;
     }
-    dirty_ = false;
-    ++plans_.revision;
+    return geometry_;
   }
+  if (!MoveVertices(geometry_)) {
+    geometry_.Clear();
+    Build(geometry_);
+    ++plans_.layout;
+  }
+  dirty_ = verticesApart_ = false;
+  ++plans_.revision;
   return geometry_;
 }
 
 // As much as one quad takes; the processor follows longer lists by itself. The plans of the runs after the
-// first lie apart, as a figure's shadow's does.
+// first lie apart, as a figure's shadow's does. Vertices that were moved apart last time mostly are again,
+// and are not read where they lie, nor are the indices handed over with them; the runs still are.
 void Drawable::PrefetchParts() const {
   object().PrefetchTransform();
-  Prefetch(geometry_.vertices.data(), 4 * sizeof(Vertex));
-  Prefetch(geometry_.indices.data(), 6 * sizeof(uint32_t));
+  if (verticesApart_) {
+    Prefetch(geometry_.runs.data(), 2 * sizeof(Geometry::Run));
+  } else {
+    Prefetch(geometry_.vertices.data(), 4 * sizeof(Vertex));
+    Prefetch(geometry_.indices.data(), 6 * sizeof(uint32_t));
+  }
   if (!plans_.more.empty()) Prefetch(plans_.more.data(), sizeof(RunPlan));
   PrefetchFrameReads();
 }

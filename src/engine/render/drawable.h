@@ -6,8 +6,10 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/geometry.h"
 #include "engine/render/material.h"
@@ -112,8 +114,9 @@ class Drawable : public Visual {
   // The current triangles, rebuilt first when something has changed. Inline where nothing can have, which
   // reads the one line of it that a drawable kept painted reads.
   const Geometry& geometry() {
-    if (!dirty_ && outdatedByMaterial_ && askedMaterialRevision_ == materialRevision_) return geometry_;
-    return Refreshed();
+    if (!dirty_ && !verticesApart_ && outdatedByMaterial_ && askedMaterialRevision_ == materialRevision_)
+      return geometry_;
+    return Refreshed(nullptr);
   }
   // Whether the triangles are in world space rather than the object's own.
   virtual bool InWorldSpace() const { return false; }
@@ -144,6 +147,15 @@ class Drawable : public Visual {
   // when no more than where they lie and their colours has changed, keeping its triangles and their uv, and
   // say that it did; false asks for the Build.
   virtual bool MoveVertices(Geometry& /*geometry*/) { return false; }
+  // Asked before MoveVertices by painting, of a type whose moved vertices can be worked out whole from its
+  // own fields: may write all the vertices, uv and colours too, that MoveVertices would leave in the last
+  // Build's geometry, to the bit, to the front of the room's, grown to hold them if it must, and say that it
+  // did; false asks for MoveVertices. The geometry's vertices are written then only once something else
+  // reads them. Asked again with nothing changed, it writes the same.
+  virtual bool MoveVerticesTo(VertexRoom& /*room*/) { return false; }
+  // The indices that painting reads with the vertices of a MoveVerticesTo: by default the geometry's own;
+  // a type whose triangles many others share, index for index, may hand over a copy that they all read.
+  virtual std::span<const uint32_t> IndicesApart() const { return geometry_.indices; }
   void MarkDirty() {
     dirty_ = true;
     Changed();
@@ -166,7 +178,22 @@ class Drawable : public Visual {
  private:
   friend class DrawList;
 
-  const Geometry& Refreshed();
+  // Painting's geometry(): a type that moves its vertices apart writes them to `room` instead, where
+  // `verticesApart_` then says that they lie.
+  const Geometry& PaintedGeometry(VertexRoom& room) {
+    if (!dirty_ && !verticesApart_ && outdatedByMaterial_ && askedMaterialRevision_ == materialRevision_)
+      return geometry_;
+    return Refreshed(&room);
+  }
+  // Where painting finds the vertices and indices of what PaintedGeometry returned.
+  std::span<const Vertex> PaintedVertices(const VertexRoom& room) const {
+    return verticesApart_ ? std::span(room.vertices.data(), geometry_.vertices.size())
+                          : std::span(geometry_.vertices);
+  }
+  std::span<const uint32_t> PaintedIndices() const {
+    return verticesApart_ ? IndicesApart() : std::span(geometry_.indices);
+  }
+  const Geometry& Refreshed(VertexRoom* room);
   // Only the main thread paints, and a drawable that another thread changes while loading is not yet in
   // the scene: what counts is that the count moves, not by how much, so that it takes no locked increment.
   static void Changed() {
@@ -181,6 +208,7 @@ class Drawable : public Visual {
   bool dirty_ = true;
   bool outdatedByMaterial_ = false;
   bool ownSpace_ = false;
+  bool verticesApart_ = false;  // painting found the vertices in its room, and the geometry's lag behind
   uint32_t materialRevision_ = 0;
   mutable uint32_t askedMaterialRevision_ = 0;
   RunPlans plans_;

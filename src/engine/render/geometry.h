@@ -46,4 +46,13 @@ struct Geometry {
   void AddQuad(const Rect& area, const Rect& uv, Color32 color) { AddQuad(area, uv, color, color); }
 };
 
+// Where painting has a drawable write the vertices that it moves apart (Drawable::MoveVerticesTo): one room
+// for all of them, which stays in the cache. Whoever writes to it names what its vertices hold but for their
+// places, or sets `laidOut` to null, so that the next one that would write the same writes only the places.
+struct VertexRoom {
+  std::vector<Vertex> vertices;
+  const void* laidOut = nullptr;  // null: nothing known
+  uint32_t laidOutAs = 0;
+};
+
 }  // namespace hall

@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/json.h"
 #include "engine/base/registry.h"
 #include "engine/base/type.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/picture.h"
+#include "engine/widgets/panel.h"
 #include "tests/support/ui_stage.h"
 
 namespace hall {
@@ -21,6 +27,8 @@ class CountedFigure : public SwimmingFigure {
  public:
   int builds = 0;
   int moves = 0;
+  bool apart = true;  // false: painting moves the vertices in the geometry, and reads them there
+  int movesApart = 0;
 
   // What a Build makes of the figure as it stands.
   Geometry Fresh() {
@@ -37,6 +45,11 @@ class CountedFigure : public SwimmingFigure {
   bool MoveVertices(Geometry& geometry) override {
     const bool moved = SwimmingFigure::MoveVertices(geometry);
     moves += moved ? 1 : 0;
+    return moved;
+  }
+  bool MoveVerticesTo(VertexRoom& room) override {
+    const bool moved = apart && SwimmingFigure::MoveVerticesTo(room);
+    movesApart += moved ? 1 : 0;
     return moved;
   }
 };
@@ -67,11 +80,12 @@ class SwimmingFigureTest : public UiStage {
   }
 
   // As a clip or a template sets it, past any setter.
-  void Set(const std::string& field, const std::string& json) {
+  void Set(const std::string& field, const std::string& json) { Set(figure, field, json); }
+  static void Set(SwimmingFigure& which, const std::string& field, const std::string& json) {
     The<Types>()
         .Find(typeid(SwimmingFigure))
         ->FindField(field)
-        ->Set(Value::OfReference(&figure), *ParseJson(json));
+        ->Set(Value::OfReference(&which), *ParseJson(json));
   }
 
   PicturePtr picture = Picture::Of(Image(40, 20, Color32{}));
@@ -176,6 +190,94 @@ TEST_F(SwimmingFigureTest, LaysItsShadowBelowWhereTheLightFallsHoweverItTurns) {
       EXPECT_NEAR(world.x, 6, 1e-4) << turn << " " << i;
       EXPECT_NEAR(world.y, -4, 1e-4) << turn << " " << i;
     }
+  }
+}
+
+// Painting writes a figure's moved vertices to a room of its own and reads them there: the frame holds, to
+// the bit, what it holds for the same figures whose vertices are moved in their geometry, however they are
+// turned, flipped, tinted, faded, clipped or one-sided, as they swim on and as they stand still, whether the
+// room holds the same kind of strip as the one before or another; and their geometry, read afterwards, holds
+// them too. Each case adds to the ones before.
+TEST_F(SwimmingFigureTest, PaintsTheVerticesThatItMovesApartAsItsGeometryMovedInPlace) {
+  fish.SetActive(false);
+  Panel& panel = Node(root, "Panel", {-200, 0}).AddComponent<Panel>();
+  // Two of a kind, then their twins, which move their vertices in place.
+  std::vector<CountedFigure*> school;
+  for (const bool apart : {true, false}) {
+    for (const Vec2 at : {Vec2{40, 30}, Vec2{-60, 10}}) {
+      CountedFigure& one =
+          Node(panel.object(), apart ? "Apart" : "In place", at).AddComponent<CountedFigure>();
+      one.apart = apart;
+      one.SetPicture(picture);
+      Set(one, "columns", "5");
+      Set(one, "sway", "10");
+      Set(one, "flap", "0.2");
+      Set(one, "shadowOffset", "[6, -4]");
+      school.push_back(&one);
+    }
+  }
+  const auto each = [&](const std::function<void(CountedFigure&)>& change) {
+    for (CountedFigure* one : school) change(*one);
+  };
+  // Of the second of the two and its twin.
+  const auto second = [&](const std::function<void(CountedFigure&)>& change) {
+    change(*school[1]);
+    change(*school[3]);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"only moved", [] {}},
+      {"turned", [&] { each([](CountedFigure& one) { one.object().SetLocalEulerAngles({0, 0, 30}); }); }},
+      {"flipped", [&] { each([](CountedFigure& one) { one.object().SetLocalEulerAngles({0, 180, 30}); }); }},
+      {"one of another colour",
+       [&] { second([](CountedFigure& one) { one.SetColor({1, 0.5f, 0.25f, 1}); }); }},
+      {"tinted and faded",
+       [&] {
+         each([](CountedFigure& one) {
+           one.SetColor({1, 0.5f, 0.25f, 0.6f});
+           one.material().tint = {0.5f, 1, 0.75f, 0.8f};
+         });
+       }},
+      {"one of more columns", [&] { second([](CountedFigure& one) { Set(one, "columns", "7"); }); }},
+      {"clipped", [&] { panel.SetClipRegion(20, 0, 30, 200); }},
+      {"one-sided", [&] { each([](CountedFigure& one) { one.material().oneSided = true; }); }},
+      {"turned back",
+       [&] { each([](CountedFigure& one) { one.object().SetLocalEulerAngles({0, 0, 200}); }); }},
+  };
+  DrawList list;
+  float phase = 0;
+  for (const Case& c : cases) {
+    c.change();
+    // They swim on, stand still, then swim on again. A change of colour or columns builds them afresh first.
+    bool first = true;
+    for (const bool swims : {true, true, false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {}", c.name, swims ? "swimming" : "standing still"));
+      if (swims) {
+        phase += 0.13f;
+        each([&](CountedFigure& one) { Set(one, "phase", std::to_string(phase)); });
+      }
+      Frame();
+      const int movedApart = school[0]->movesApart + school[1]->movesApart;
+      list.Build();
+      if (swims && !std::exchange(first, false)) {
+        EXPECT_EQ(school[0]->movesApart + school[1]->movesApart, movedApart + 2);
+      }
+      EXPECT_EQ(school[2]->movesApart + school[3]->movesApart, 0);
+      const hall::Frame& frame = list.batcher().frame();
+      ASSERT_EQ(frame.vertices.size() % 2, 0u);
+      ASSERT_EQ(frame.indices.size() % 2, 0u);
+      const size_t half = frame.vertices.size() / 2, halfIndices = frame.indices.size() / 2;
+      ASSERT_GT(half, 0u);
+      for (size_t i = 0; i < half; ++i) {
+        EXPECT_EQ(std::memcmp(&frame.vertices[i], &frame.vertices[half + i], sizeof(FrameVertex)), 0) << i;
+      }
+      for (size_t i = 0; i < halfIndices; ++i)
+        EXPECT_EQ(frame.indices[i] + half, frame.indices[halfIndices + i]) << i;
+    }
+    for (CountedFigure* one : school) ExpectSame(one->geometry(), one->Fresh(), c.name);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "games/fishing/common/view/swimming_figure.h"
 
+#include <bit>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "engine/base/prefetch.h"
@@ -28,6 +30,22 @@ void PlaceFlat(Vertex& vertex, Vec2 at) {
 
 }  // namespace
 
+// The shadow's triangles, then the figure's, of a strip of that many columns, and where each column lies
+// across the picture: the same for every figure of as many, which all read this one copy. Built on the
+// painting thread alone, and kept.
+const SwimmingFigure::Strip& SwimmingFigure::SharedStrip(uint32_t columns) {
+  static std::map<uint32_t, Strip> strips;
+  Strip& strip = strips[columns];
+  if (strip.indices.empty()) {
+    strip.indices.resize(12 * columns);
+    AddStrip(strip.indices.data(), columns, 2 * (columns + 1));
+    AddStrip(strip.indices.data() + 6 * columns, columns, 0);
+    for (uint32_t column = 0; column <= columns; ++column)
+      strip.us.push_back(static_cast<float>(column) / static_cast<float>(columns));
+  }
+  return strip;
+}
+
 SwimmingFigure::Shape SwimmingFigure::ShapeNow() const {
   Shape shape{.phase = phase_, .columns = columns_, .waves = waves_, .sway = sway_, .flap = flap_};
   if (!picture() || columns_ < 1) return shape;
@@ -44,19 +62,43 @@ bool SwimmingFigure::Outdated() const {
   return phase_ != built_.phase || picture() != builtPicture_ || ShapeNow() != built_;
 }
 
+bool SwimmingFigure::OnlyMoved() const {
+  return picture() == builtPicture_ && columns_ == built_.columns && VertexColor() == builtColor_ &&
+         picture() && columns_ >= 1;
+}
+
 bool SwimmingFigure::MoveVertices(Geometry& geometry) {
-  if (picture() != builtPicture_ || columns_ != built_.columns || VertexColor() != builtColor_ ||
-      !picture() || columns_ < 1) {
-    return false;
-  }
+  if (!OnlyMoved()) return false;
   built_ = ShapeNow();
-  Place(geometry.vertices.data());
+  // The strip's vertices and its shadow's span some lines that are written one after the other: all are
+  // asked for at once, so that their misses overlap.
+  Prefetch(geometry.vertices.data(), geometry.vertices.size() * sizeof(Vertex));
+  Place<false>(geometry.vertices.data());
+  return true;
+}
+
+// A room that holds a strip of as many columns in the same colour, as one of a school of the same kind
+// leaves it, takes only the places.
+bool SwimmingFigure::MoveVerticesTo(VertexRoom& room) {
+  if (!OnlyMoved()) return false;
+  built_ = ShapeNow();
+  const auto colour = std::bit_cast<uint32_t>(builtColor_);
+  if (room.laidOut == strip_ && room.laidOutAs == colour) {
+    Place<false>(room.vertices.data());
+    return true;
+  }
+  const size_t count = 4 * (static_cast<size_t>(built_.columns) + 1);
+  if (room.vertices.size() < count) room.vertices.resize(count);
+  Place<true>(room.vertices.data());
+  room.laidOut = strip_;
+  room.laidOutAs = colour;
   return true;
 }
 
 // The wave's angle grows by the same step from column to column, so each column's sine and cosine are the
 // last one's turned by that step: two sines and cosines for the whole strip rather than a sine for each
 // column.
+template <bool kWhole>
 void SwimmingFigure::Place(Vertex* figure) {
   const Shape& shape = built_;
   const float length = shape.size.x, halfBreadth = shape.size.y / 2;
@@ -67,9 +109,6 @@ void SwimmingFigure::Place(Vertex* figure) {
     const float angle = kFullTurn * shape.waves * share;
     step_ = {.waves = shape.waves, .columns = shape.columns, .turn = {std::cos(angle), std::sin(angle)}};
   }
-  // The strip's vertices and its shadow's span some lines that are written one after the other: all are
-  // asked for at once, so that their misses overlap.
-  Prefetch(figure, 4 * pairs * sizeof(Vertex));
   const Vec2 turn = step_.turn;
   Vec2 wave{std::cos(kFullTurn * shape.phase), std::sin(kFullTurn * shape.phase)};
   // Along the strip the sway grows from the head's share to the whole at the tail, and the breadth swells
@@ -80,14 +119,25 @@ void SwimmingFigure::Place(Vertex* figure) {
   const float stride = length * share;
   float x = -length / 2, tail = 1;
   Vertex* shadow = figure + 2 * pairs;
+  [[maybe_unused]] const float* const us = kWhole ? strip_->us.data() : nullptr;
   for (uint32_t column = 0; column < pairs; ++column, figure += 2, shadow += 2, x += stride, tail -= share) {
     const float y = wave.y * (headSway + tailSway * tail * tail);
     const float reach = halfBreadth + swell * wave.y;
     const Vec2 low{x, y - reach}, high{x, y + reach};
-    PlaceFlat(figure[0], low);
-    PlaceFlat(figure[1], high);
-    PlaceFlat(shadow[0], low + offset);
-    PlaceFlat(shadow[1], high + offset);
+    if constexpr (kWhole) {
+      // As Build lays them out.
+      const float u = us[column];
+      const Color32 color = builtColor_;
+      figure[0] = {{low, 0}, {u, 1}, color};
+      figure[1] = {{high, 0}, {u, 0}, color};
+      shadow[0] = {{low + offset, 0}, {u, 1}, color};
+      shadow[1] = {{high + offset, 0}, {u, 0}, color};
+    } else {
+      PlaceFlat(figure[0], low);
+      PlaceFlat(figure[1], high);
+      PlaceFlat(shadow[0], low + offset);
+      PlaceFlat(shadow[1], high + offset);
+    }
     wave = {wave.x * turn.x - wave.y * turn.y, wave.y * turn.x + wave.x * turn.y};
   }
 }
@@ -100,22 +150,21 @@ void SwimmingFigure::Build(Geometry& geometry) {
   const Color32 color = builtColor_ = VertexColor();
   const auto columns = static_cast<uint32_t>(columns_);
   const uint32_t pairs = columns + 1;
+  strip_ = &SharedStrip(columns);
   geometry.vertices.resize(4 * pairs);
   Vertex* figure = geometry.vertices.data();
   for (uint32_t column = 0; column < pairs; ++column) {
-    const float u = static_cast<float>(column) / static_cast<float>(columns);
+    const float u = strip_->us[column];
     const Vertex low{{}, {u, 1}, color}, high{{}, {u, 0}, color};
     figure[2 * column] = figure[2 * (pairs + column)] = low;
     figure[2 * column + 1] = figure[2 * (pairs + column) + 1] = high;
   }
-  Place(figure);
+  Place<false>(figure);
   if (shadow_.picture != picture()) shadow_ = {.picture = picture(), .tint = kShadowTint};
   geometry.UseMaterial(1);
-  geometry.indices.resize(6 * columns);
-  AddStrip(geometry.indices.data(), columns, 2 * pairs);
+  geometry.indices.assign(strip_->indices.begin(), strip_->indices.begin() + 6 * columns);
   geometry.UseMaterial(0);
-  geometry.indices.resize(12 * columns);
-  AddStrip(geometry.indices.data() + 6 * columns, columns, 0);
+  geometry.indices = strip_->indices;
 }
 
 void SwimmingFigure::Describe(Type<SwimmingFigure>& type) {

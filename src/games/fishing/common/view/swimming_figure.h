@@ -2,6 +2,10 @@
 // over its own shadow. A clip makes it swim by running `phase` from 0 to 1.
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "engine/render/drawable.h"
 
 namespace hall {
@@ -24,6 +28,10 @@ class SwimmingFigure : public Drawable {
   // The same strip with its wave moved on, of the same picture and colour: only where its vertices lie
   // changes.
   bool MoveVertices(Geometry& geometry) override;
+  // The same vertices whole, uv and colour as Build gives them, for painting's own room.
+  bool MoveVerticesTo(VertexRoom& room) override;
+  // Every strip of as many columns has the same triangles.
+  std::span<const uint32_t> IndicesApart() const override { return strip_->indices; }
 
  private:
   // What a strip is made of, besides its picture and the colour, which marks the figure dirty itself.
@@ -38,8 +46,18 @@ class SwimmingFigure : public Drawable {
 
     bool operator==(const Shape&) const = default;
   };
+  // What every strip of as many columns shares.
+  struct Strip {
+    std::vector<uint32_t> indices;
+    std::vector<float> us;  // of each column, along the picture
+  };
+  static const Strip& SharedStrip(uint32_t columns);
   Shape ShapeNow() const;
-  // Writes the positions of the figure's vertices and then its shadow's, as `built_` says.
+  // Whether the last Build's strip holds for the figure as it stands, but for where its vertices lie.
+  bool OnlyMoved() const;
+  // Writes the positions of the figure's vertices and then its shadow's, as `built_` says; `kWhole`, their
+  // depth, uv and colour too.
+  template <bool kWhole>
   void Place(Vertex* figure);
 
   // What a frame reads to tell that the figure has swum on, and then to place its vertices, lies together
@@ -50,6 +68,7 @@ class SwimmingFigure : public Drawable {
   Shape built_;
   PicturePtr builtPicture_;  // held, so that no other can take its address
   Color32 builtColor_;
+  const Strip* strip_ = nullptr;  // of the last Build
   int columns_ = 6;
   float waves_ = 0.6f;  // Along its length.
   float sway_ = 0;      // How far the tail swings to each side.

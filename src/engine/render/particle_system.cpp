@@ -50,6 +50,28 @@ Vec2 Heading(float degrees) {
 
 float DegreesOf(Vec2 heading) { return glm::degrees(std::atan2(heading.y, heading.x)); }
 
+// Every quad shows the whole picture: the uv of its corners, bottom left, top left, top right, bottom right.
+void LayOut(Vertex* quad) {
+  quad[0].uv = {0, 1};
+  quad[1].uv = {0, 0};
+  quad[2].uv = {1, 0};
+  quad[3].uv = {1, 1};
+}
+
+// The triangles of the quads from `first` up to `end`, two to a quad.
+void AddQuadIndices(uint32_t* corners, uint32_t first, uint32_t end) {
+  for (uint32_t quad = 4 * first; quad < 4 * end; quad += 4) {
+    for (const uint32_t corner : {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3}) *corners++ = corner;
+  }
+}
+
+// The triangles of as many quads as the most that a system has moved apart, which every system of fewer
+// reads the front of: one copy for all of them. Grown on the painting thread alone.
+std::vector<uint32_t> sharedQuadIndices;
+
+// Names a painting room whose vertices hold the uv of as many quads as it says.
+constexpr char kQuadsLaidOut = 0;
+
 }  // namespace
 
 void* ParticleSystem::operator new(std::size_t size) { return PackedHeap::TakeLinesForScene(size); }
@@ -309,22 +331,14 @@ Color32 ParticleSystem::ColorOf(const Looks& looks, const Drawing& drawing, floa
   for (int corner = 0; corner < 4; ++corner) quad[corner].color = tone;
 }
 
-// Every quad shows the whole picture, and only moving them is left.
+// Only moving the quads is left.
 void ParticleSystem::Build(Geometry& geometry) {
   const auto count = static_cast<uint32_t>(particles_.size());
+  builtQuads_ = count;
   geometry.vertices.resize(size_t{4} * count);
   geometry.indices.resize(size_t{6} * count);
-  Vertex* quad = geometry.vertices.data();
-  uint32_t* corners = geometry.indices.data();
-  for (uint32_t first = 0; first < 4 * count; first += 4) {
-    quad[0].uv = {0, 1};
-    quad[1].uv = {0, 0};
-    quad[2].uv = {1, 0};
-    quad[3].uv = {1, 1};
-    quad += 4;
-    for (const uint32_t corner : {first, first + 1, first + 2, first, first + 2, first + 3})
-      *corners++ = corner;
-  }
+  for (uint32_t quad = 0; quad < count; ++quad) LayOut(&geometry.vertices[size_t{4} * quad]);
+  AddQuadIndices(geometry.indices.data(), 0, count);
   PlaceAll(geometry.vertices.data());
 }
 
@@ -332,6 +346,30 @@ bool ParticleSystem::MoveVertices(Geometry& geometry) {
   if (geometry.vertices.size() != 4 * particles_.size()) return false;
   PlaceAll(geometry.vertices.data());
   return true;
+}
+
+// A room that another system left holds the uv of its quads still, and only the places and colours are
+// written over them.
+bool ParticleSystem::MoveVerticesTo(VertexRoom& room) {
+  const uint32_t count = builtQuads_;
+  if (count != particles_.size()) return false;
+  if (room.vertices.size() < size_t{4} * count) room.vertices.resize(size_t{4} * count);
+  const uint32_t laidOut = room.laidOut == &kQuadsLaidOut ? room.laidOutAs : 0;
+  for (uint32_t quad = laidOut; quad < count; ++quad) LayOut(&room.vertices[size_t{4} * quad]);
+  room.laidOut = &kQuadsLaidOut;
+  room.laidOutAs = std::max(laidOut, count);
+  const auto shared = static_cast<uint32_t>(sharedQuadIndices.size() / 6);
+  if (shared < count) {
+    const uint32_t grown = std::max(count, 2 * shared);
+    sharedQuadIndices.resize(size_t{6} * grown);
+    AddQuadIndices(sharedQuadIndices.data() + size_t{6} * shared, shared, grown);
+  }
+  PlaceAll(room.vertices.data());
+  return true;
+}
+
+std::span<const uint32_t> ParticleSystem::IndicesApart() const {
+  return std::span(sharedQuadIndices).first(size_t{6} * builtQuads_);
 }
 
 void ParticleSystem::PlaceAll(Vertex* quads) const {

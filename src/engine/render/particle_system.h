@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -37,6 +38,9 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
  private:
   uint32_t chance_ = 0;
 
+ public:
+  Vec2 rotation{0, 0};
+
   // What a frame reads of the system lies from here on, in four whole lines: what placing the particles
   // reads of the system; what its step reads, with the particles' count and clocks; and what placing reads
   // of each particle, of which a net's bubbles are four, two to a line.
@@ -49,12 +53,12 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
   float endScale = 1;
   float fadeIn = 0;  // shares of its life
   float fadeOut = 0.3f;
-  // These two only fill the line.
+  // This only fills the line.
   Vec2 size{32, 32};  // the width; the height follows the picture
-  Vec2 rotation{0, 0};
 
  private:
-  uint32_t scene_ = 0;  // the scene in which `chance_` was seeded
+  uint32_t builtQuads_ = 0;  // of the last Build
+  uint32_t scene_ = 0;       // the scene in which `chance_` was seeded
 
  public:
   alignas(PackedHeap::kLine) bool loop = true;
@@ -193,6 +197,10 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
   void Build(Geometry& geometry) override;
   // As many particles as the last Build drew lie in the same quads.
   bool MoveVertices(Geometry& geometry) override;
+  // The same quads whole, uv too, for painting's own room.
+  bool MoveVerticesTo(VertexRoom& room) override;
+  // Every system of as many quads has the same triangles.
+  std::span<const uint32_t> IndicesApart() const override;
 
  private:
   void Start();

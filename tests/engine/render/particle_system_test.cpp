@@ -1,10 +1,18 @@
 #include "engine/render/particle_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/render/draw_list.h"
+#include "engine/render/picture.h"
+#include "engine/widgets/panel.h"
 #include "stage.h"
 
 namespace hall {
@@ -187,6 +195,179 @@ TEST_F(Stage, ASpentSystemStepsAgainWhenItEmitsOrPlays) {
   system.Play();
   EXPECT_EQ(countAfter(1), 2);
   EXPECT_EQ(countAfter(3), 0);
+}
+
+// A system that painting may, or may not, have write its moved quads to its room.
+class Apart : public ParticleSystem {
+ public:
+  bool apart = true;
+  int movesApart = 0;
+
+  // What a Build makes of the system as it stands.
+  Geometry Fresh() {
+    Geometry fresh;
+    Build(fresh);
+    return fresh;
+  }
+  bool MoveVerticesTo(VertexRoom& room) override {
+    const bool moved = apart && ParticleSystem::MoveVerticesTo(room);
+    movesApart += moved ? 1 : 0;
+    return moved;
+  }
+};
+
+// Another that writes its quad to the room whole, with uv of its own, in every frame.
+class Scribble : public Drawable {
+ protected:
+  static std::array<Vertex, 4> Quad() {
+    return {{{{-30, -5, 0}, {0.25f, 0.5f}, kRed},
+             {{-30, 5, 0}, {0.25f, 0.25f}, kRed},
+             {{30, 5, 0}, {0.75f, 0.25f}, kRed},
+             {{30, -5, 0}, {0.75f, 0.5f}, kRed}}};
+  }
+  void Build(Geometry& geometry) override {
+    const std::array<Vertex, 4> quad = Quad();
+    geometry.vertices.assign(quad.begin(), quad.end());
+    geometry.indices = {0, 1, 2, 0, 2, 3};
+    built_ = true;
+  }
+  bool Outdated() const override { return true; }
+  bool MoveVertices(Geometry& geometry) override { return built_; }
+  bool MoveVerticesTo(VertexRoom& room) override {
+    if (!built_) return false;
+    if (room.vertices.size() < 4) room.vertices.resize(4);
+    std::ranges::copy(Quad(), room.vertices.begin());
+    room.laidOut = this;
+    return true;
+  }
+
+ private:
+  bool built_ = false;
+};
+
+struct PaintedFrame {
+  std::vector<FrameVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<std::array<uint32_t, 3>> calls;  // first index, count, program
+};
+
+PaintedFrame Painted(DrawList& list) {
+  list.Build();
+  const Frame& frame = list.batcher().frame();
+  PaintedFrame painted{.vertices = {frame.vertices.begin(), frame.vertices.end()},
+                       .indices = {frame.indices.begin(), frame.indices.end()}};
+  for (const DrawCall& call : frame.calls) {
+    painted.calls.push_back({call.firstIndex, call.indexCount, static_cast<uint32_t>(call.program)});
+  }
+  return painted;
+}
+
+void ExpectSame(const PaintedFrame& painted, const PaintedFrame& expected) {
+  ASSERT_EQ(painted.vertices.size(), expected.vertices.size());
+  for (size_t i = 0; i < expected.vertices.size(); ++i) {
+    EXPECT_EQ(std::memcmp(&painted.vertices[i], &expected.vertices[i], sizeof(FrameVertex)), 0)
+        << "vertex " << i;
+  }
+  EXPECT_EQ(painted.indices, expected.indices);
+  EXPECT_EQ(painted.calls, expected.calls);
+}
+
+// Painting writes a system's moved quads to a room of its own, with triangles that all systems share, and
+// reads them there: the frame holds, to the bit, what it holds when the quads are moved in the geometry,
+// painted once or again unchanged, for a net's plain bubbles and for sparkles that have colours, spin,
+// tumble, turn along their motion, change colour and size, in the world's space or their own, small on
+// screen, clipped, after a system of fewer quads or after another drawable that left its own uv in the
+// room, as particles are born and die; and their geometry, read afterwards, is what a Build makes. Each
+// case adds to the ones before.
+TEST_F(Stage, PaintsTheQuadsThatItMovesApartAsItsGeometryMovedInPlace) {
+  Panel& panel = Add<Panel>(&root);
+  const PicturePtr picture = Picture::Of(Quarters(16));
+  Apart& bubbles = Add<Apart>(&panel.object(), {-100, 20, 0});
+  bubbles.loop = false;
+  bubbles.rate = 0;
+  bubbles.burst = 4;
+  bubbles.speed = {60, 200};
+  bubbles.drag = 3;
+  bubbles.gravity = {0, 160};
+  bubbles.life = {0.03f, 0.039f};
+  bubbles.size = {8, 22};
+  Scribble& scribble = Add<Scribble>(&panel.object());
+  scribble.SetEnabled(false);
+  Apart& sparkles = Add<Apart>(&panel.object(), {80, -10, 0});
+  sparkles.prewarm = true;
+  sparkles.area = {120, 60};
+  sparkles.rate = 120;
+  sparkles.life = {0.1f, 0.25f};
+  sparkles.speed = {0, 12};
+  sparkles.size = {18, 44};
+  sparkles.fadeIn = 0.4f;
+  sparkles.fadeOut = 0.5f;
+  for (Apart* system : {&bubbles, &sparkles}) {
+    system->SetPicture(picture);
+    system->Play();
+  }
+  const std::vector<Apart*> systems{&bubbles, &sparkles};
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"plain", [] {}},
+      {"coloured and spun",
+       [&] {
+         sparkles.colors = {Color::White(), Color{1, 0.9f, 0.6f, 1}};
+         sparkles.spin = {-60, 60};
+         sparkles.SetColor({0.8f, 1, 0.9f, 0.7f});
+       }},
+      {"tumbling along its motion, changing",
+       [&] {
+         sparkles.tumble = {300, 700};
+         sparkles.alongMotion = true;
+         sparkles.gravity = {0, -90};
+         sparkles.endColor = {0.2f, 1, 0.5f, 0.5f};
+         sparkles.endScale = 0.3f;
+       }},
+      {"in the world's space", [&] { sparkles.worldSpace = bubbles.worldSpace = true; }},
+      {"small on screen", [&] { panel.object().SetUniformScale(0.15f); }},
+      {"clipped",
+       [&] {
+         panel.object().SetUniformScale(1);
+         panel.SetClipRegion(-20, 0, 200, 200);
+       }},
+      {"after another's vertices", [&] { scribble.SetEnabled(true); }},
+      {"additive", [&] { sparkles.SetAdditive(true); }},
+  };
+  DrawList list;
+  for (const Case& c : cases) {
+    c.change();
+    // Ending in a frame that moved every quad apart, whose geometry is written only as it is read.
+    for (int frame = 0; frame < 11; ++frame) {
+      SCOPED_TRACE(testing::Message() << c.name << ", frame " << frame);
+      // A burst of bubbles in every third frame, which die by the next; the next frame only moves them.
+      if (frame % 3 == 0) bubbles.Play();
+      Step();
+      const int movedBubbles = bubbles.movesApart;
+      const PaintedFrame painted = Painted(list);
+      ExpectSame(Painted(list), painted);
+      if (frame % 3 == 1) EXPECT_GT(bubbles.movesApart, movedBubbles);
+      for (Apart* system : systems) system->apart = false;
+      ExpectSame(Painted(list), painted);
+      for (Apart* system : systems) system->apart = true;
+    }
+    EXPECT_GT(bubbles.movesApart, 0);
+    EXPECT_GT(sparkles.movesApart, 0);
+    for (Apart* system : systems) {
+      const Geometry& geometry = system->geometry();
+      const Geometry fresh = system->Fresh();
+      ASSERT_EQ(geometry.vertices.size(), fresh.vertices.size()) << c.name;
+      ASSERT_FALSE(fresh.vertices.empty()) << c.name;
+      for (size_t i = 0; i < fresh.vertices.size(); ++i) {
+        EXPECT_EQ(std::memcmp(&geometry.vertices[i], &fresh.vertices[i], sizeof(Vertex)), 0)
+            << c.name << " " << i;
+      }
+      EXPECT_EQ(geometry.indices, fresh.indices) << c.name;
+    }
+  }
 }
 
 }  // namespace

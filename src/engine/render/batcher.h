@@ -214,9 +214,12 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
                                                     std::span<const Vec3> places,
                                                     std::span<const FrameVertex> vertices,
                                                     std::span<const uint32_t> indices) {
-  // Its texture is never null, so that only a pass with a target of its own reads it.
-  if (const Texture* target = frame_.passes.back().target.get(); target && copy.texture == target)
-    return false;
+  // Its texture is never null, so that only a pass with a target of its own reads it: the copy lies apart
+  // from the run, in a line that a pass without one need not wait for, so the test of the target stands
+  // alone.
+  if (const Texture* target = frame_.passes.back().target.get(); target) [[unlikely]] {
+    if (copy.texture == target) return false;
+  }
   if (run.inSheet && !(run.placed && sheet_.UsedInFrame(run.hint)) &&
       !sheet_.StillAt(*copy.texture, copy.level, run.hint, copy.place))
     return false;

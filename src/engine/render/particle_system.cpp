@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/base/prefetch.h"
 #include "engine/base/random.h"
 #include "engine/base/registry.h"
 #include "engine/base/type.h"
@@ -378,6 +379,13 @@ void ParticleSystem::PlaceAll(Vertex* quads) const {
   const Clock* const clocks = particles_.clocks();
   const Particle* const particles = particles_.particles();
   const size_t count = particles_.size();
+  // Past the first few the particles lie apart, where nothing has asked for them ahead: all that placing
+  // reads of them is asked for at once, so that their misses overlap.
+  if (particles_.outgrown()) {
+    Prefetch(clocks, count * sizeof(Clock));
+    Prefetch(particles, count * sizeof(Particle));
+    if (!plain_) Prefetch(particles_.looks(), count * sizeof(Looks));
+  }
   // Looks that every particle shares are known here, and what they would add or multiply by is left out
   // where it changes nothing; the others' looks lie apart, and are read only for them.
   if (plain_) {

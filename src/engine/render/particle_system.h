@@ -122,6 +122,7 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
     const Looks* looks() const { return room_ > kWithin ? more_.looks : looksWithin_.data(); }
     size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
+    bool outgrown() const { return room_ > kWithin; }
     void clear() { count_ = 0; }
     void push_back(const Born& born) {
       if (count_ == room_) Grow();

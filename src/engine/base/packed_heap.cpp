@@ -140,14 +140,16 @@ void PackedHeap::GiveLinesForScene(void* memory, size_t size) noexcept {
   Shared().GiveLines(memory, size);
 }
 
+// A smaller list begins a line too, as its pieces of a line or two, such as the draw list's nodes and kept
+// entries, are laid out to fill whole lines: on the ordinary heap's 16 bytes each would reach into one more.
 void* PackedHeap::TakeList(size_t bytes) {
-  if (kOrdinaryHeap || bytes < kBlock / 2) return ::operator new(bytes);
+  if (kOrdinaryHeap || bytes < kBlock / 2) return ::operator new(bytes, std::align_val_t{kLine});
   return MapAligned((bytes + kBlock - 1) / kBlock * kBlock, true);
 }
 
 void PackedHeap::GiveList(void* memory, size_t bytes) noexcept {
   if (!memory) return;
-  if (kOrdinaryHeap || bytes < kBlock / 2) return ::operator delete(memory, bytes);
+  if (kOrdinaryHeap || bytes < kBlock / 2) return ::operator delete(memory, bytes, std::align_val_t{kLine});
   munmap(memory, (bytes + kBlock - 1) / kBlock * kBlock);
 }
 

@@ -158,6 +158,14 @@ TEST(PackedHeapTest, AListKeepsItsValuesAsItGrowsIntoPagesOfItsOwnAndShrinks) {
   EXPECT_EQ(At(copy.data()) % PackedHeap::kGrain, 0u);
 }
 
+// A list begins a line at any size, as one in pages of its own does: entries laid out to fill whole lines
+// then reach into no more of them.
+TEST(PackedHeapTest, AListBeginsALineWhateverItsSize) {
+  std::vector<PackedList<std::array<uint64_t, 3>>> lists;
+  for (const size_t count : {1, 2, 5, 40, 1000, 9000, 30000, 50000}) lists.emplace_back(count);
+  for (const auto& list : lists) EXPECT_EQ(At(list.data()) % PackedHeap::kLine, 0u) << list.size();
+}
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define UNDER_ADDRESS_SANITIZER

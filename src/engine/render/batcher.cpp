@@ -49,17 +49,6 @@ bool Same(const void* address, const std::weak_ptr<const void>& owner, const aut
   return address == shared.get() && !owner.owner_before(shared) && !shared.owner_before(owner);
 }
 
-// The first three columns, to the bit, in a few words rather than a call.
-bool SameBits(const std::array<Vec4, 3>& axes, const Mat4& matrix) {
-  constexpr size_t kWords = sizeof(axes) / sizeof(uint64_t);
-  std::array<uint64_t, kWords> kept, now;
-  std::memcpy(kept.data(), axes.data(), sizeof(axes));
-  std::memcpy(now.data(), &matrix[0], sizeof(axes));
-  uint64_t differs = 0;
-  for (size_t i = 0; i < kWords; ++i) differs |= kept[i] ^ now[i];
-  return differs == 0;
-}
-
 // Most things are only moved: their axes of ones and zeros would add nothing but the sign of a zero.
 bool PlainAxes(const Mat4& m) {
 #if defined(__SSE2__)
@@ -110,7 +99,7 @@ void Batcher::BeginPass(const Mat4& viewProjection, std::shared_ptr<const Textur
                       : Same(plan.source, plan.sourceOwner, material.picture)) &&
          plan.materialScale == material.scale && plan.materialOffset == material.offset &&
          plan.ripple == material.ripple && plan.pixelsPerUnit == placing.pixelsPerUnit &&
-         SameBits(plan.axes, placing.toWorld);
+         plan.axes == placing.axes && placing.axes != Placing::kUnknownAxes;
 }
 
 bool Batcher::HoldsMoved(const RunPlan& plan, const Run& run, const Placing& placing) {
@@ -152,16 +141,16 @@ void Batcher::AddFresh(const Run& run, const Placing& placing) {
         .sourceOwner = run.texture ? std::weak_ptr<const void>(*run.texture) : run.material.picture,
         .materialScale = run.material.scale,
         .materialOffset = run.material.offset,
-        .ripple = run.material.ripple,
-        .axes = {placing.toWorld[0], placing.toWorld[1], placing.toWorld[2]},
-        .pixelsPerUnit = placing.pixelsPerUnit,
-        .firstVertex = first,
-        .lastVertex = last,
+        .axes = placing.axes,
         .texture = source.texture,
         .uvScale = source.uv.scale,
         .uvOffset = source.uv.offset,
-        .repeats = source.repeats,
-        .level = level};
+        .firstVertex = first,
+        .lastVertex = last,
+        .pixelsPerUnit = placing.pixelsPerUnit,
+        .level = static_cast<int8_t>(level),
+        .ripple = run.material.ripple,
+        .repeats = source.repeats};
   }
   if (level >= 0) MoveToSheet(source, level);
   const Vec2 scale = source.uv.scale, offset = source.uv.offset;
@@ -207,7 +196,7 @@ void Batcher::AddMoved(const Run& run, const Placing& placing, RunPlan& plan) {
   bool asGuessed = true;
   if (plan.level >= 0) {
     const int level = LevelFor(run, plan.firstVertex, source, placing.pixelsPerUnit, placed);
-    if (std::exchange(plan.level, level) != level) plan.sheetHint = {};
+    if (std::exchange(plan.level, static_cast<int8_t>(level)) != level) plan.sheetHint = {};
     if (const auto place = sheet_.Place(*source.texture, level, &plan.sheetHint)) {
       asGuessed = was && *place == *was;
       if (!asGuessed) source = InSheet(source, *place);
@@ -224,17 +213,16 @@ void Batcher::AddMoved(const Run& run, const Placing& placing, RunPlan& plan) {
   const auto firstIndex = static_cast<uint32_t>(frame_.indices.size());
   AddPainted(run, placing, source, plan.firstVertex, start, inPlace);
   plan.revision = placing.plans->revision;
-  plan.axes = {placing.toWorld[0], placing.toWorld[1], placing.toWorld[2]};
+  plan.axes = placing.axes;
   plan.pixelsPerUnit = placing.pixelsPerUnit;
-  plan.written = {.frame = frameNumber_,
-                  .firstVertex = static_cast<uint32_t>(start),
-                  .firstIndex = firstIndex,
-                  .origin = placing.toWorld[3],
-                  .tint = std::bit_cast<uint32_t>(tinting.tint),
-                  .effect = tinting.effect,
-                  .additive = run.material.additive,
-                  .uvScale = scale,
-                  .uvOffset = offset};
+  plan.written = {
+      .frame = frameNumber_, .firstVertex = static_cast<uint32_t>(start), .firstIndex = firstIndex};
+  plan.colouring = {.additive = run.material.additive,
+                    .origin = placing.toWorld[3],
+                    .tint = std::bit_cast<uint32_t>(tinting.tint),
+                    .effect = tinting.effect,
+                    .uvScale = scale,
+                    .uvOffset = offset};
 }
 
 // What this frame has written and taken back may lie in the way.
@@ -253,24 +241,23 @@ void Batcher::AddUnclipped(const Run& run, const Placing& placing, RunPlan& plan
   const size_t start = frame_.vertices.size();
   const RunPlan::Written now{.frame = frameNumber_,
                              .firstVertex = static_cast<uint32_t>(start),
-                             .firstIndex = static_cast<uint32_t>(frame_.indices.size()),
-                             .origin = placing.toWorld[3],
-                             .tint = std::bit_cast<uint32_t>(tinting.tint),
-                             .effect = tinting.effect,
-                             .additive = run.material.additive,
-                             .uvScale = source.uv.scale,
-                             .uvOffset = source.uv.offset};
-  RunPlan::Written& was = plan.written;
+                             .firstIndex = static_cast<uint32_t>(frame_.indices.size())};
+  const RunPlan::Colouring colouring{.additive = run.material.additive,
+                                     .origin = placing.toWorld[3],
+                                     .tint = std::bit_cast<uint32_t>(tinting.tint),
+                                     .effect = tinting.effect,
+                                     .uvScale = source.uv.scale,
+                                     .uvOffset = source.uv.offset};
   const bool inPlace = IndicesInPlace(run, plan, start);
-  if (inPlace && was.origin == now.origin && was.tint == now.tint && was.effect == now.effect &&
-      was.additive == now.additive && was.uvScale == now.uvScale && was.uvOffset == now.uvOffset) {
+  if (inPlace && plan.colouring == colouring) {
     frame_.vertices.Grow(vertices.size());
   } else {
     WriteVertices(vertices, run.material, tinting, placing.toWorld, source.uv);
   }
   AddPainted(run, placing, source, plan.firstVertex, start, inPlace);
   // A one-sided run's triangles depend on where it faces.
-  was = run.material.oneSided ? RunPlan::Written{} : now;
+  plan.written = run.material.oneSided ? RunPlan::Written{} : now;
+  plan.colouring = colouring;
 }
 
 // The run's vertices, placed from `start` on, take their triangles and draw call.

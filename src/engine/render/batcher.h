@@ -49,6 +49,13 @@ struct Placing {
   bool testsDepth = false;
   std::span<const ClipEdge> clip;
   RunPlans* plans = nullptr;  // kept with the geometry, where it lasts from frame to frame
+  // Tells the first three columns of `toWorld` apart for the plans: two placings with the same number have
+  // the same axes, to the bit. For an object's matrix, its count of them (`Object::AxesRevision`); a count
+  // takes 32 bits, so that none is `kIdentityAxes`. No plan holds for `kUnknownAxes`.
+  uint64_t axes = kUnknownAxes;
+
+  static constexpr uint64_t kIdentityAxes = uint64_t{1} << 32;
+  static constexpr uint64_t kUnknownAxes = ~uint64_t{0};
 };
 
 class Batcher {

@@ -644,7 +644,8 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       // The object of one kept here is noted with it, which spares a look at the drawable's first line.
       const Object& object = mine ? *kept.object : drawable->object();
       const Mat4& toWorld = object.LocalToWorld();
-      const Mat4& placedBy = !unread && drawable->PlacedInWorld() ? kIdentity : toWorld;
+      const bool inWorld = !unread && drawable->PlacedInWorld();
+      const Mat4& placedBy = inWorld ? kIdentity : toWorld;
       const float pixels =
           camera.orthographic ? pixelsPerUnit : pixelsPerUnit / std::abs(eye.DistanceTo(toWorld));
       const bool holds = mine && (unread ? HoldsPlace(kept, object, state.alpha, pixels)
@@ -668,6 +669,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           .testsDepth = !state.standing.inPanel,
           .clip = edges.subspan(state.firstEdge, state.edgeCount),
           .plans = &drawable->plans_,
+          .axes = inWorld ? Placing::kIdentityAxes : object.AxesRevision(),
       };
       const std::span<const Vertex> vertices = drawable->PaintedVertices(movedRoom_);
       batcher_.Add(*geometry, vertices, drawable->PaintedIndices(), placing,

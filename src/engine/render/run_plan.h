@@ -3,7 +3,6 @@
 // that only moves is placed without working it out again.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,35 +27,46 @@ struct RunPlan {
   std::weak_ptr<const void> sourceOwner;
   Vec2 materialScale{1};
   Vec2 materialOffset{0};
-  bool ripple = false;
-  std::array<Vec4, 3> axes{};  // the first three columns of the matrix, to the bit
-  float pixelsPerUnit = 0;
+  uint64_t axes = 0;  // what placing told the matrix's first three columns by (`Placing::axes`)
 
   // What it found.
-  uint32_t firstVertex = 0;
-  uint32_t lastVertex = 0;
   const Texture* texture = nullptr;  // before any move to the shared sheet
   Vec2 uvScale{1};
   Vec2 uvOffset{0};
-  bool repeats = false;
-  int level = -1;  // of the copy in the sheet; -1 for none
   SheetHint sheetHint;
 
-  // Where and how the run was last written into the frame, whose memory keeps it from frame to frame. Written
-  // again in the same place, it finds its indices there still, and its vertices too unless what places or
-  // colours them has changed.
+  // Where the run was last written into the frame, whose memory keeps it from frame to frame. Written again
+  // in the same place, it finds its indices there still, and its vertices too unless what places or colours
+  // them has changed (`colouring`).
   struct Written {
     uint64_t frame = 0;  // the batcher's number for it; 0 for none
     uint32_t firstVertex = 0;
     uint32_t firstIndex = 0;
-    Vec4 origin{0};  // the matrix's last column
+  } written;
+
+  // The smaller parts of both, packed: what it found of the run's vertices and copy, and the size on screen
+  // and the material's ripple that it was worked out for.
+  uint32_t firstVertex = 0;
+  uint32_t lastVertex = 0;
+  float pixelsPerUnit = 0;
+  int8_t level = -1;  // of the copy in the sheet; -1 for none
+  bool ripple : 1 = false;
+  bool repeats : 1 = false;
+
+  // What the vertices were last written with besides the geometry, which only a run whose plan holds reads.
+  struct Colouring {
+    bool additive = false;
+    Vec3 origin{0};  // the matrix's last column, of which the fourth is always 1
     uint32_t tint = 0;
     uint32_t effect = 0;
-    bool additive = false;
     Vec2 uvScale{1};  // with the move to the sheet
     Vec2 uvOffset{0};
-  } written;
+
+    bool operator==(const Colouring&) const = default;
+  } colouring;
 };
+// A drawable holds its first run's, all of which painting reads or writes for a run that moves.
+static_assert(sizeof(RunPlan) <= 3 * 64);
 
 // One for each run, in the geometry's order; the first lies here, for most have one run. `revision` counts
 // the geometry's rebuilds, and `layout` those that changed more than where its vertices lie: its triangles,

@@ -685,6 +685,69 @@ TEST_F(Drawing, AStillSceneStillAsksWhatMayBeOutdatedWithoutASetter) {
   EXPECT_EQ(seen(), (std::array{kBlue, kWhite}));
 }
 
+// Two squares of 64, side by side, each with a picture of its own, so that painting plans them run by run
+// rather than keeping them.
+class Pair : public Drawable {
+ public:
+  std::shared_ptr<const Texture> left, right;
+
+ protected:
+  void Build(Geometry& geometry) override {
+    geometry.UseTexture(left);
+    geometry.AddQuad(Rect{-64, -32, 64, 64}, {0, 0, 1, 1}, Color32{});
+    geometry.UseTexture(right);
+    geometry.AddQuad(Rect{0, -32, 64, 64}, {0, 0, 1, 1}, Color32{});
+  }
+};
+
+// Blocks of four by four texels, each black round a white middle of two by two: drawn at a quarter of its
+// size from the whole picture, a pixel shows a middle; from the copy of a quarter of the size, a block.
+Image Blocks() {
+  Image image(64, 64, kBlack);
+  for (int y = 0; y < 64; y += 4) {
+    for (int x = 0; x < 64; x += 4) image.Paste(Image(2, 2, kWhite), x + 1, y + 1);
+  }
+  return image;
+}
+
+// What a drawable was planned at holds while its geometry and the axes it is placed by stand: a parent that
+// grows or shrinks it on the screen, which its own object does not do, has each of its pictures drawn from
+// the copy of the size that it shows at, as one painted afresh at that size is.
+TEST_F(Drawing, APlannedDrawableShowsTheSizeThatItsParentGivesIt) {
+  const auto blocks = Texture::FromImage(Blocks());
+  const auto quarters = Texture::FromImage(Quarters(64));
+  const auto addPair = [&](Object& parent) -> Pair& {
+    Pair& pair = Add<Pair>(&parent);
+    pair.left = blocks;
+    pair.right = quarters;
+    return pair;
+  };
+  const auto seen = [&] {
+    for (int frame = 0; frame < 3; ++frame) Shoot();
+    std::vector<Color32> row;
+    for (int x = -16; x < 16; ++x) row.push_back(At(x, 2));
+    return row;
+  };
+  Object& holder = Object::Create("Holder", &root);
+  addPair(holder);
+  const std::vector<Color32> whole = seen();
+  holder.SetUniformScale(0.25f);
+  const std::vector<Color32> small = seen();
+  holder.SetUniformScale(1);
+  EXPECT_EQ(seen(), whole);
+  holder.SetUniformScale(0.25f);
+  EXPECT_EQ(seen(), small);
+
+  holder.SetActive(false);
+  Object& fresh = Object::Create("Fresh", &root);
+  fresh.SetUniformScale(0.25f);
+  addPair(fresh);
+  EXPECT_EQ(seen(), small);
+  // The smaller copy shows the blocks, which the whole picture would not.
+  EXPECT_NE(small[2], kWhite);
+  EXPECT_EQ(small[20], kRed);
+}
+
 TEST_F(Drawing, ParticlesFollowRateBurstAndLifeAndCanStayBehind) {
   ParticleSystem& sparks = Add<ParticleSystem>(&root);
   sparks.loop = false;

@@ -510,17 +510,18 @@ bool DrawList::Rerank(const Camera& camera, Ranking& ranking) {
     }
   }
   std::ranges::sort(fresh_);
-  // As a merge, but with the few new ones found by halving, and what lies between them moved at once.
-  sorted_.clear();
-  auto from = ranked.begin();
-  for (const Ranked& entry : fresh_) {
-    const auto place = std::upper_bound(from, ranked.end(), entry);
-    sorted_.insert(sorted_.end(), from, place);
-    sorted_.push_back(entry);
-    from = place;
+  // As a merge from the last of each, within the order's own room: the few new ones are found by halving,
+  // and what lies between them moves up at once, in the lines that the order was just read from.
+  const auto old = static_cast<ptrdiff_t>(ranked.size());
+  ranked.resize(ranked.size() + fresh_.size());
+  auto end = ranked.begin() + old;  // of those not moved yet
+  auto out = ranked.end();
+  for (auto entry = fresh_.rbegin(); entry != fresh_.rend(); ++entry) {
+    const auto place = std::upper_bound(ranked.begin(), end, *entry);
+    out = std::move_backward(place, end, out);
+    *--out = *entry;
+    end = place;
   }
-  sorted_.insert(sorted_.end(), from, ranked.end());
-  ranked.swap(sorted_);
   return true;
 }
 

@@ -640,8 +640,9 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       // Unread: its geometry stands, and it lies in its own space.
       const bool unread = mine && ranked[i].painted && !kept.asksDrawable && Drawable::Changes() == paintedAt;
       const Geometry* geometry = unread ? nullptr : &drawable->PaintedGeometry(movedRoom_);
-      // A kept one need not read the geometry's own lines.
-      if (!keeping && geometry->indices.empty()) continue;
+      // A kept one need not read the geometry's own lines. What was moved apart may have other triangles
+      // than the geometry's.
+      if (!keeping && drawable->PaintedIndices().empty()) continue;
       // The object of one kept here is noted with it, which spares a look at the drawable's first line.
       const Object& object = mine ? *kept.object : drawable->object();
       const Mat4& toWorld = object.LocalToWorld();
@@ -659,7 +660,8 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         continue;
       }
       if (!geometry) geometry = &drawable->PaintedGeometry(movedRoom_);
-      if (geometry->indices.empty()) continue;
+      const std::span<const uint32_t> indices = drawable->PaintedIndices();
+      if (indices.empty()) continue;
       // What stood still since the last frame is kept; of the rest, only what it is drawn at is noted.
       const bool keep = holds && geometry->runs.size() <= 1;
       if (keeping) batcher_.NoteAdded(keep);
@@ -673,7 +675,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           .axes = inWorld ? Placing::kIdentityAxes : object.AxesRevision(),
       };
       const std::span<const Vertex> vertices = drawable->PaintedVertices(movedRoom_);
-      batcher_.Add(*geometry, vertices, drawable->PaintedIndices(), placing,
+      batcher_.Add(*geometry, vertices, indices, placing,
                    [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
       // A place in an order that changes from frame to frame keeps what it first found.
       if (!keeping || !(mine || !kept.drawable)) continue;

@@ -30,12 +30,17 @@ void Drawable::SetColor(const Color& color) {
 const Geometry& Drawable::Refreshed(VertexRoom* room) {
   const bool changed = dirty_ || Outdated();
   if (!changed && !verticesApart_) return geometry_;
+  if (room) {
+    room->written = static_cast<uint32_t>(geometry_.vertices.size());
+    room->relaid = false;
+  }
   if (room && MoveVerticesTo(*room)) {
     verticesApart_ = true;
-    if (changed) {
+    if (changed || room->relaid) {
       dirty_ = false;
       ++plans_.revision;
     }
+    if (room->relaid) ++plans_.layout;
     return geometry_;
   }
   if (!MoveVertices(geometry_)) {

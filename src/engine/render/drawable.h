@@ -150,8 +150,11 @@ class Drawable : public Visual {
   // Asked before MoveVertices by painting, of a type whose moved vertices can be worked out whole from its
   // own fields: may write all the vertices, uv and colours too, that MoveVertices would leave in the last
   // Build's geometry, to the bit, to the front of the room's, grown to hold them if it must, and say that it
-  // did; false asks for MoveVertices. The geometry's vertices are written then only once something else
-  // reads them. Asked again with nothing changed, it writes the same.
+  // did; false asks for MoveVertices. A type whose count of vertices changed may write what a Build would
+  // make instead, setting the room's `written` to their count and `relaid`, and hand over their triangles
+  // through IndicesApart; MoveVertices then holds only for a geometry laid out as what it wrote last. The
+  // geometry's vertices are written then only once something else reads them. Asked again with nothing
+  // changed, it writes the same.
   virtual bool MoveVerticesTo(VertexRoom& /*room*/) { return false; }
   // The indices that painting reads with the vertices of a MoveVerticesTo: by default the geometry's own;
   // a type whose triangles many others share, index for index, may hand over a copy that they all read.
@@ -187,8 +190,7 @@ class Drawable : public Visual {
   }
   // Where painting finds the vertices and indices of what PaintedGeometry returned.
   std::span<const Vertex> PaintedVertices(const VertexRoom& room) const {
-    return verticesApart_ ? std::span(room.vertices.data(), geometry_.vertices.size())
-                          : std::span(geometry_.vertices);
+    return verticesApart_ ? std::span(room.vertices.data(), room.written) : std::span(geometry_.vertices);
   }
   std::span<const uint32_t> PaintedIndices() const {
     return verticesApart_ ? IndicesApart() : std::span(geometry_.indices);

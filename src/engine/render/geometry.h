@@ -53,6 +53,10 @@ struct VertexRoom {
   std::vector<Vertex> vertices;
   const void* laidOut = nullptr;  // null: nothing known
   uint32_t laidOutAs = 0;
+  // Of the drawable that wrote last: as many vertices as its geometry holds, unless it wrote another count
+  // here, with other triangles than its last Build's, which it then says.
+  uint32_t written = 0;
+  bool relaid = false;
 };
 
 }  // namespace hall

@@ -343,17 +343,21 @@ void ParticleSystem::Build(Geometry& geometry) {
   PlaceAll(geometry.vertices.data());
 }
 
+// Painting may have drawn another count of quads apart since the geometry was built.
 bool ParticleSystem::MoveVertices(Geometry& geometry) {
-  if (geometry.vertices.size() != 4 * particles_.size()) return false;
+  if (geometry.vertices.size() != 4 * particles_.size() || builtQuads_ != particles_.size()) return false;
   PlaceAll(geometry.vertices.data());
   return true;
 }
 
 // A room that another system left holds the uv of its quads still, and only the places and colours are
-// written over them.
+// written over them. As particles are born and die, the quads are laid out there for their new count, as
+// a Build would lay them out, which spares the geometry's lines until something else reads it.
 bool ParticleSystem::MoveVerticesTo(VertexRoom& room) {
-  const uint32_t count = builtQuads_;
-  if (count != particles_.size()) return false;
+  const auto count = static_cast<uint32_t>(particles_.size());
+  if (std::exchange(builtQuads_, count) != count) room.relaid = true;
+  room.written = 4 * count;
+  if (count == 0) return true;  // spent: nothing to place
   if (room.vertices.size() < size_t{4} * count) room.vertices.resize(size_t{4} * count);
   const uint32_t laidOut = room.laidOut == &kQuadsLaidOut ? room.laidOutAs : 0;
   for (uint32_t quad = laidOut; quad < count; ++quad) LayOut(&room.vertices[size_t{4} * quad]);

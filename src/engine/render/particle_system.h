@@ -57,7 +57,7 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
   Vec2 size{32, 32};  // the width; the height follows the picture
 
  private:
-  uint32_t builtQuads_ = 0;  // of the last Build
+  uint32_t builtQuads_ = 0;  // that painting was last handed, by a Build or apart
   uint32_t scene_ = 0;       // the scene in which `chance_` was seeded
 
  public:
@@ -198,7 +198,7 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
   void Build(Geometry& geometry) override;
   // As many particles as the last Build drew lie in the same quads.
   bool MoveVertices(Geometry& geometry) override;
-  // The same quads whole, uv too, for painting's own room.
+  // The quads whole, uv too, for painting's own room, however many particles there are now.
   bool MoveVerticesTo(VertexRoom& room) override;
   // Every system of as many quads has the same triangles.
   std::span<const uint32_t> IndicesApart() const override;

@@ -277,8 +277,8 @@ void ExpectSame(const PaintedFrame& painted, const PaintedFrame& expected) {
 // painted once or again unchanged, for a net's plain bubbles and for sparkles that have colours, spin,
 // tumble, turn along their motion, change colour and size, in the world's space or their own, small on
 // screen, clipped, after a system of fewer quads or after another drawable that left its own uv in the
-// room, as particles are born and die; and their geometry, read afterwards, is what a Build makes. Each
-// case adds to the ones before.
+// room, as particles are born and die, however many the geometry was last built for; and their geometry,
+// read afterwards, is what a Build makes. Each case adds to the ones before.
 TEST_F(Stage, PaintsTheQuadsThatItMovesApartAsItsGeometryMovedInPlace) {
   Panel& panel = Add<Panel>(&root);
   const PicturePtr picture = Picture::Of(Quarters(16));
@@ -338,24 +338,32 @@ TEST_F(Stage, PaintsTheQuadsThatItMovesApartAsItsGeometryMovedInPlace) {
       {"additive", [&] { sparkles.SetAdditive(true); }},
   };
   DrawList list;
+  // Whether both were moved apart in a frame, as they are born, move and die.
+  const auto paintedApart = [&](int frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    // A burst of bubbles in every third frame, which die in the one after the next.
+    if (frame % 3 == 0) bubbles.Play();
+    Step();
+    const int movedBubbles = bubbles.movesApart, movedSparkles = sparkles.movesApart;
+    const PaintedFrame painted = Painted(list);
+    EXPECT_GT(bubbles.movesApart, movedBubbles);
+    EXPECT_GT(sparkles.movesApart, movedSparkles);
+    return painted;
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     c.change();
-    // Ending in a frame that moved every quad apart, whose geometry is written only as it is read.
-    for (int frame = 0; frame < 11; ++frame) {
-      SCOPED_TRACE(testing::Message() << c.name << ", frame " << frame);
-      // A burst of bubbles in every third frame, which die by the next; the next frame only moves them.
-      if (frame % 3 == 0) bubbles.Play();
-      Step();
-      const int movedBubbles = bubbles.movesApart;
-      const PaintedFrame painted = Painted(list);
+    // Each frame is painted the other way too, which builds the geometry for its count: the next frame's
+    // bubbles are born or die away from it.
+    for (int frame = 0; frame < 9; ++frame) {
+      const PaintedFrame painted = paintedApart(frame);
       ExpectSame(Painted(list), painted);
-      if (frame % 3 == 1) EXPECT_GT(bubbles.movesApart, movedBubbles);
       for (Apart* system : systems) system->apart = false;
       ExpectSame(Painted(list), painted);
       for (Apart* system : systems) system->apart = true;
     }
-    EXPECT_GT(bubbles.movesApart, 0);
-    EXPECT_GT(sparkles.movesApart, 0);
+    // Ending in a frame of new bubbles, moved apart, whose geometry is written only as it is read.
+    paintedApart(9);
     for (Apart* system : systems) {
       const Geometry& geometry = system->geometry();
       const Geometry fresh = system->Fresh();

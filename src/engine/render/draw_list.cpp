@@ -65,12 +65,7 @@ void PrefetchAhead(std::span<const ChildPtr> objects) {
 }  // namespace
 
 void DrawList::Found::Clear() {
-  nodes.clear();
-  items.clear();
-  edges.clear();
-  panels.clear();
-  fades.clear();
-  fadeVisuals.clear();
+  Each([](auto& list) { list.clear(); });
 }
 
 void DrawList::Build() {
@@ -125,12 +120,11 @@ void DrawList::NoteMovedClips() {
 // drawable's own lines anyway, and with its parent's matrix true, it looks no further up.
 void DrawList::PlaceWalked() {
   if (std::exchange(placedMoves_, Object::Moves()) == Object::Moves()) return;
-  const std::span<const Node> nodes(found_.nodes);
+  const std::span<const Object* const> parents(found_.parents);
   constexpr size_t kAhead = 2 * kPrefetchDistance;
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    if (nodes[i].end == i + 1) continue;
-    if (i + kAhead < nodes.size()) nodes[i + kAhead].object->PrefetchRefresh();
-    nodes[i].object->LocalToWorld();
+  for (size_t i = 0; i < parents.size(); ++i) {
+    if (i + kAhead < parents.size()) parents[i + kAhead]->PrefetchRefresh();
+    parents[i]->LocalToWorld();
   }
 }
 
@@ -178,12 +172,27 @@ void DrawList::Patch() {
       marked_[bit / 64] |= uint64_t{1} << bit % 64;
     }
   }
-  std::swap(found_, last_);
-  found_.Clear();
-  itemMap_.assign(last_.items.size(), kGone);
+  itemMap_.assign(found_.items.size(), kGone);
   takenItems_.clear();
-  PatchChildren(*walkedTop_, {}, 0, static_cast<uint32_t>(last_.nodes.size()) - 1);
+  const uint32_t last = found_.nodes.size() - 1;
+  found_.Each([](auto& list) { list.Reread(); });
+  PatchChildren(*walkedTop_, {}, 0, last);
+  Pass(last);
   Enter(*walkedTop_, {});
+  found_.Each([](auto& list) { list.Done(); });
+}
+
+void DrawList::Pass(uint32_t node) {
+  const Node& to = found_.nodes.Old(node);
+  const uint32_t item = to.item, fade = to.fade, visual = to.fadeVisual, edge = to.edge, panel = to.panel,
+                 parent = to.parent;
+  found_.nodes.Pass(node);
+  found_.items.Pass(item);
+  found_.fades.Pass(fade);
+  found_.fadeVisuals.Pass(visual);
+  found_.edges.Pass(edge);
+  found_.panels.Pass(panel);
+  found_.parents.Pass(parent);
 }
 
 DrawList::Mark DrawList::MarkOf(const Object& object) const {
@@ -193,101 +202,121 @@ DrawList::Mark DrawList::MarkOf(const Object& object) const {
 }
 
 void DrawList::PatchChildren(const Object& object, const Inherited& state, uint32_t first, uint32_t end) {
+  const WalkList<Node>& last = found_.nodes;
   uint32_t next = first;
   uint32_t copyFirst = 0, copyEnd = 0;  // what is still to be taken
+  bool copyStands = true;               // of that
   bool reading = false;                 // the last child was read: so, most likely, are those after it
+  const auto flush = [&] {
+    if (copyFirst != copyEnd) Copy(copyFirst, copyEnd, state, copyStands);
+    copyFirst = copyEnd = 0;
+    copyStands = true;
+  };
   for (std::span children = object.children(); !children.empty(); children = children.subspan(1)) {
     if (reading && children.size() > kPrefetchDistance) children[kPrefetchDistance]->PrefetchActivity();
     const Object& child = *children.front();
     const Mark mark = MarkOf(child);
     // A child that has no mark and comes next in the last walk was active then, and still is: its activity
     // changes only with a mark. Only the others are read, a miss each, such as the resting ones of a pool.
-    reading = mark != Mark::None || next >= end || last_.nodes[next].object != &child;
+    reading = mark != Mark::None || next >= end || last.Old(next).object != &child;
     if (reading && !child.activeSelf()) continue;
     if (mark == Mark::Changed) {
-      if (copyFirst != copyEnd) Copy(copyFirst, copyEnd, state);
-      copyFirst = copyEnd = 0;
+      flush();
+      // One that lies where it lay, as most do, is walked again in the room that it held.
+      if (next < end && last.Old(next).object == &child) {
+        next = last.Old(next).end;
+        Pass(next);
+      }
       Visit(child, state);
       continue;
     }
     // Those that did not change keep their order; the last walk's nodes between them went.
     uint32_t was = next;
-    while (was < end && last_.nodes[was].object != &child) was = last_.nodes[was].end;
-    const Inherited* given = was < end ? &last_.nodes[was].given : nullptr;
+    while (was < end && last.Old(was).object != &child) was = last.Old(was).end;
+    const Given* given = was < end ? &last.Old(was).given : nullptr;
     if (mark == Mark::None && given && given->standing.panelDepth == state.standing.panelDepth &&
         given->standing.depth == state.standing.depth && given->standing.inPanel == state.standing.inPanel &&
         given->layer == state.layer && given->edgeCount == state.edgeCount &&
         (given->fade == kNoFade) == (state.fade == kNoFade)) {
       // Neighbours that lay together in the last walk are taken at once.
       if (copyEnd != was) {
-        if (copyFirst != copyEnd) Copy(copyFirst, copyEnd, state);
+        flush();
         copyFirst = was;
       }
-      next = copyEnd = last_.nodes[was].end;
+      copyStands = copyStands && given->fade == state.fade &&
+                   (state.edgeCount == 0 || given->firstEdge == state.firstEdge);
+      next = copyEnd = last.Old(was).end;
       continue;
     }
-    if (copyFirst != copyEnd) Copy(copyFirst, copyEnd, state);
-    copyFirst = copyEnd = 0;
+    flush();
     if (!given) {
       Visit(child, state);
       continue;
     }
-    next = last_.nodes[was].end;
-    mark == Mark::Above ? Patch(child, state, was) : Visit(child, state);
+    next = last.Old(was).end;
+    if (mark == Mark::Above) {
+      Patch(child, state, was);
+    } else {
+      Pass(next);
+      Visit(child, state);
+    }
   }
-  if (copyFirst != copyEnd) Copy(copyFirst, copyEnd, state);
+  flush();
 }
 
 void DrawList::Patch(const Object& object, Inherited state, uint32_t node) {
+  // Its own part is walked again in the room that it held.
+  const uint32_t end = found_.nodes.Old(node).end;
+  Pass(node + 1);
   const uint32_t entered = Enter(object, state);
-  if (VisitOwn(object, state)) PatchChildren(object, state, node + 1, last_.nodes[node].end);
-  found_.nodes[entered].end = static_cast<uint32_t>(found_.nodes.size());
+  found_.parents.push_back(&object);
+  if (VisitOwn(object, state)) PatchChildren(object, state, node + 1, end);
+  Leave(entered);
 }
 
 // What lies below comes from above either as it was handed to the node, or from a place within its lists.
-void DrawList::Copy(uint32_t node, uint32_t end, const Inherited& state) {
-  const Node& from = last_.nodes[node];
-  const Node& to = last_.nodes[end];
+void DrawList::Copy(uint32_t node, uint32_t end, const Inherited& state, bool stands) {
+  const Node& from = found_.nodes.Old(node);
+  const Node& to = found_.nodes.Old(end);
   const uint32_t firstItem = from.item, firstFade = from.fade, firstVisual = from.fadeVisual,
-                 firstEdge = from.edge, firstPanel = from.panel;
+                 firstEdge = from.edge, firstPanel = from.panel, firstParent = from.parent;
   const uint32_t itemEnd = to.item, fadeEnd = to.fade, visualEnd = to.fadeVisual, edgeEnd = to.edge,
-                 panelEnd = to.panel;
-  // Each list takes the run as it was, and then the places that its entries hold move with it.
-  const auto take = [](auto& list, const auto& was, uint32_t first, uint32_t last) {
-    const auto start = static_cast<uint32_t>(list.size());
-    list.insert(list.end(), was.begin() + first, was.begin() + last);
-    return start - first;
-  };
-  const uint32_t nodes = take(found_.nodes, last_.nodes, node, end);
-  const uint32_t items = take(found_.items, last_.items, firstItem, itemEnd);
-  const uint32_t fades = take(found_.fades, last_.fades, firstFade, fadeEnd);
-  const uint32_t visuals = take(found_.fadeVisuals, last_.fadeVisuals, firstVisual, visualEnd);
-  const uint32_t edges = take(found_.edges, last_.edges, firstEdge, edgeEnd);
-  const uint32_t panels = take(found_.panels, last_.panels, firstPanel, panelEnd);
+                 panelEnd = to.panel, parentEnd = to.parent;
+  // Each list takes the run where the writing stands, and then the places that its entries hold move with
+  // it; a run that stays where it lay, handed what it was handed, is left as it is.
+  const uint32_t nodes = found_.nodes.Take(node, end);
+  const uint32_t items = found_.items.Take(firstItem, itemEnd);
+  const uint32_t fades = found_.fades.Take(firstFade, fadeEnd);
+  const uint32_t visuals = found_.fadeVisuals.Take(firstVisual, visualEnd);
+  const uint32_t edges = found_.edges.Take(firstEdge, edgeEnd);
+  const uint32_t panels = found_.panels.Take(firstPanel, panelEnd);
+  const uint32_t parents = found_.parents.Take(firstParent, parentEnd);
+  uint32_t* map = itemMap_.data();
+  for (uint32_t i = firstItem; i < itemEnd; ++i) map[i] = i + items;
+  if (itemEnd > firstItem) takenItems_.emplace_back(firstItem + items, itemEnd - firstItem);
+  if (stands && (nodes | items | fades | visuals | edges | panels | parents) == 0) return;
+
   const uint32_t handedFade = state.fade, handedEdge = state.firstEdge;
   const auto fadeOf = [&](uint32_t fade) {
     return fade == kNoFade ? kNoFade : fade >= firstFade ? fade + fades : handedFade;
   };
   const auto edgeOf = [&](uint32_t edge) { return edge >= firstEdge ? edge + edges : handedEdge; };
-
-  for (Node& copy : std::span(found_.nodes).last(end - node)) {
+  for (Node& copy : std::span(found_.nodes.end() - (end - node), found_.nodes.end())) {
     copy.end += nodes;
     copy.item += items;
     copy.fade += fades;
     copy.fadeVisual += visuals;
     copy.edge += edges;
     copy.panel += panels;
+    copy.parent += parents;
+    copy.given.fade = fadeOf(copy.given.fade);
+    copy.given.firstEdge = edgeOf(copy.given.firstEdge);
   }
-  Item* newItem = found_.items.data() + (firstItem + items);
-  uint32_t* map = itemMap_.data();
-  for (uint32_t i = firstItem; i < itemEnd; ++i) {
-    Item& copy = newItem[i - firstItem];
+  for (Item& copy : std::span(found_.items.end() - (itemEnd - firstItem), found_.items.end())) {
     copy.state.fade += fades;  // an item's own object has one
     copy.state.firstEdge = edgeOf(copy.state.firstEdge);
-    map[i] = i + items;
   }
-  if (itemEnd > firstItem) takenItems_.emplace_back(firstItem + items, itemEnd - firstItem);
-  for (Fade& copy : std::span(found_.fades).last(fadeEnd - firstFade)) {
+  for (Fade& copy : std::span(found_.fades.end() - (fadeEnd - firstFade), found_.fades.end())) {
     copy.parent = fadeOf(copy.parent);
     copy.firstVisual += visuals;
   }
@@ -329,29 +358,43 @@ void DrawList::Refade() {
 
 uint32_t DrawList::Enter(const Object& object, const Inherited& state) {
   const auto node = static_cast<uint32_t>(found_.nodes.size());
-  found_.nodes.push_back(
-      {&object, node + 1, static_cast<uint32_t>(found_.items.size()),
-       static_cast<uint32_t>(found_.fades.size()), static_cast<uint32_t>(found_.fadeVisuals.size()),
-       static_cast<uint32_t>(found_.edges.size()), static_cast<uint32_t>(found_.panels.size()), state});
+  found_.nodes.push_back({&object,
+                          node + 1,
+                          found_.items.size(),
+                          found_.fades.size(),
+                          found_.fadeVisuals.size(),
+                          found_.edges.size(),
+                          found_.panels.size(),
+                          found_.parents.size(),
+                          {state.standing, state.layer, state.firstEdge, state.edgeCount, state.fade}});
   return node;
+}
+
+// Its place among the parents, taken as it was entered, comes before those of all below it; one below which
+// nothing was found gives it back.
+void DrawList::Leave(uint32_t node) {
+  Node& left = found_.nodes[node];
+  left.end = found_.nodes.size();
+  if (left.end == node + 1) found_.parents.Shorten(left.parent);
 }
 
 void DrawList::Visit(const Object& object, Inherited state) {
   if (!object.activeSelf()) return;
   const uint32_t node = Enter(object, state);
+  found_.parents.push_back(&object);
   if (VisitOwn(object, state)) {
     for (std::span children = object.children(); !children.empty(); children = children.subspan(1)) {
       PrefetchAhead(children);
       Visit(*children.front(), state);
     }
   }
-  found_.nodes[node].end = static_cast<uint32_t>(found_.nodes.size());
+  Leave(node);
 }
 
 bool DrawList::VisitOwn(const Object& object, Inherited& state) {
   if (object.layer() != 0) state.layer = object.layer();
-  PackedList<Item>& items = found_.items;
-  PackedList<Fade>& fades = found_.fades;
+  WalkList<Item>& items = found_.items;
+  WalkList<Fade>& fades = found_.fades;
   const size_t firstItem = items.size();
   const auto fade = static_cast<uint32_t>(fades.size());
   const auto& components = object.components();
@@ -376,7 +419,7 @@ bool DrawList::VisitOwn(const Object& object, Inherited& state) {
     state.fade = fade;
   }
   if (!(state.alpha > kInvisibleAlpha)) {
-    items.resize(firstItem);
+    items.Shorten(static_cast<uint32_t>(firstItem));
     return false;
   }
   for (size_t i = firstItem; i < items.size(); ++i) {
@@ -387,8 +430,8 @@ bool DrawList::VisitOwn(const Object& object, Inherited& state) {
 }
 
 void DrawList::AddClip(const Panel& panel, Inherited& state) {
-  PackedList<ClipEdge>& edges = found_.edges;
-  PackedList<PanelSeen>& panels = found_.panels;
+  WalkList<ClipEdge>& edges = found_.edges;
+  WalkList<PanelSeen>& panels = found_.panels;
   const auto first = static_cast<uint32_t>(edges.size());
   const Mat4& toWorld = panel.object().LocalToWorld();
   const Vec3 across(toWorld[0]), up(toWorld[1]), origin(toWorld[3]);
@@ -439,7 +482,7 @@ void DrawList::Rank(const Camera& camera, Ranking& ranking) {
   PackedList<Ranked>& ranked = ranking.order;
   const Eye eye(camera);
   ranked.clear();
-  const PackedList<Item>& items = found_.items;
+  const WalkList<Item>& items = found_.items;
   for (uint32_t i = 0; i < items.size(); ++i) {
     const auto& [drawable, state] = items[i];
     if (!camera.Sees(state.layer)) continue;
@@ -469,7 +512,7 @@ void DrawList::Rank(const Camera& camera, Ranking& ranking) {
 // Inside panels an item's place follows from its depths and its place in the tree, and those that the patch
 // took over kept both, and their order: the new ones, put in order, go in among them.
 bool DrawList::Rerank(const Camera& camera, Ranking& ranking) {
-  const PackedList<Item>& items = found_.items;
+  const WalkList<Item>& items = found_.items;
   fresh_.clear();
   uint32_t item = 0;
   const auto takeUpTo = [&](uint32_t end) {

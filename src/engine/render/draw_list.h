@@ -4,6 +4,7 @@
 // once warm.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -77,25 +78,112 @@ class DrawList {
     Rect rect;
     Vec2 softness;
   };
+  // What an object was handed but its alpha, which a patch does not compare.
+  struct Given {
+    Standing standing;
+    int layer;
+    uint32_t firstEdge, edgeCount, fade;
+  };
   // An active object that the walk passed, and where what it and all below it gave begins in each list.
   struct Node {
     const Object* object;
     uint32_t end;  // the node after all below it
-    uint32_t item, fade, fadeVisual, edge, panel;
-    // Where it was walked afresh; its alpha, fade and first edge may have moved on since, but not whether it
-    // has a fade above.
-    Inherited given;
+    uint32_t item, fade, fadeVisual, edge, panel, parent;
+    // What it was handed when it was walked afresh; its fade and first edge move with the places of what
+    // they name.
+    Given given;
+  };
+  // One of a walk's lists, which a patch rewrites where it lies: what it has written lies before `size()`,
+  // and what it has still to take of the last walk from `read_` on, `shift_` places on from where the last
+  // walk had it. A run taken over moves down to where the writing stands, once, or stays where it lies; only
+  // where the patch writes more than it has taken does the rest move up, once, to leave room.
+  template <typename T>
+  class WalkList {
+   public:
+    uint32_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T* data() { return list_.data(); }
+    const T* data() const { return list_.data(); }
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    const T* begin() const { return data(); }
+    const T* end() const { return data() + size_; }
+    T& operator[](size_t i) { return list_[i]; }
+    const T& operator[](size_t i) const { return list_[i]; }
+    T& back() { return list_[size_ - 1]; }
+    // Takes back what was just written from `size` on.
+    void Shorten(uint32_t size) { size_ = size; }
+    void push_back(T value) {
+      if (size_ == read_) {
+        if (read_ == list_.size()) {
+          list_.push_back(value);
+          read_ = ++size_;
+          return;
+        }
+        MakeRoom();
+      }
+      list_[size_++] = value;
+    }
+    void clear() {
+      list_.clear();
+      size_ = read_ = shift_ = 0;
+    }
+
+    // For a patch: the last walk's list becomes what is still to be taken.
+    void Reread() { size_ = read_ = shift_ = 0; }
+    const T& Old(uint32_t i) const { return list_[i + shift_]; }
+    // What lies before `end` of the last walk is not read again.
+    void Pass(uint32_t end) { read_ = std::max(read_, end + shift_); }
+    // Moves the last walk's entries from `first` to `end` to where the writing stands; how far on that lies.
+    uint32_t Take(uint32_t first, uint32_t end) {
+      const uint32_t at = size_;
+      if (first + shift_ != at)
+        std::copy(list_.begin() + (first + shift_), list_.begin() + (end + shift_), list_.begin() + at);
+      size_ += end - first;
+      Pass(end);
+      return at - first;
+    }
+    // The patch has taken all it will.
+    void Done() {
+      list_.resize(size_);
+      read_ = size_;
+      shift_ = 0;
+    }
+
+   private:
+    void MakeRoom() {
+      const size_t rest = list_.size() - read_;
+      const auto room = static_cast<uint32_t>(std::max<size_t>(16, rest / 8));
+      list_.resize(list_.size() + room);
+      std::copy_backward(list_.begin() + read_, list_.begin() + (read_ + rest), list_.end());
+      read_ += room;
+      shift_ += room;
+    }
+
+    PackedList<T> list_;
+    uint32_t size_ = 0, read_ = 0, shift_ = 0;
   };
   // What a walk found, in tree order.
   struct Found {
-    PackedList<Node> nodes;  // and one past the last, where every list ends
-    PackedList<Item> items;
-    PackedList<ClipEdge> edges;
-    PackedList<PanelSeen> panels;
-    PackedList<Fade> fades;
-    PackedList<const Visual*> fadeVisuals;
+    WalkList<Node> nodes;  // and one past the last, where every list ends
+    WalkList<Item> items;
+    WalkList<ClipEdge> edges;
+    WalkList<PanelSeen> panels;
+    WalkList<Fade> fades;
+    WalkList<const Visual*> fadeVisuals;
+    // The objects below which the walk found others, whose matrices painting reads through theirs.
+    WalkList<const Object*> parents;
 
     void Clear();
+    void Each(const auto& act) {
+      act(nodes);
+      act(items);
+      act(edges);
+      act(panels);
+      act(fades);
+      act(fadeVisuals);
+      act(parents);
+    }
   };
   // Of an object, for a walk that redoes part of the last one.
   enum class Mark : uint8_t { None, Above, Changed };
@@ -166,11 +254,16 @@ class DrawList {
   // An object's own part of a visit: false when nothing below it shows.
   bool VisitOwn(const Object& object, Inherited& state);
   uint32_t Enter(const Object& object, const Inherited& state);
+  // Closes the visit of the object entered at `node`; it stays among the parents where it has nodes below.
+  void Leave(uint32_t node);
   // Where the children of `object` were walked in the last walk, from the node `first` to `end`.
   void PatchChildren(const Object& object, const Inherited& state, uint32_t first, uint32_t end);
   void Patch(const Object& object, Inherited state, uint32_t node);
-  // The last walk's nodes from `node` to `end`, neighbours with all below them, handed `state` now.
-  void Copy(uint32_t node, uint32_t end, const Inherited& state);
+  // The last walk's nodes from `node` to `end`, neighbours with all below them, handed `state` now; `stands`
+  // where each of them was handed the same fade and edges last time, in the same places.
+  void Copy(uint32_t node, uint32_t end, const Inherited& state, bool stands);
+  // Nothing before the last walk's `node`, in any list, is read again.
+  void Pass(uint32_t node);
   Mark MarkOf(const Object& object) const;
   void AddClip(const Panel& panel, Inherited& state);
   void Rank(const Camera& camera, Ranking& ranking);
@@ -197,8 +290,7 @@ class DrawList {
   Batcher batcher_;
   VertexRoom movedRoom_;
   std::vector<Camera*> cameras_;
-  Found found_;
-  Found last_;  // while a patch takes from it
+  Found found_;  // while a patch rewrites it, with what is still to be taken of the last walk
   std::vector<Object::ShapeMark> marks_;
   std::vector<const Object*> changed_, above_;  // sorted, for a patch
   // A bit for each of those, by MarkedBit: at least eight for each, so that few others share one.

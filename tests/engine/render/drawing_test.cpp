@@ -471,7 +471,10 @@ void Drawing::PatchAndWalk(bool inPanels, Busyness busyness) {
   Object& sea = inPanels ? Add<Panel>(&scene).object() : Object::Create("Sea", &scene);
   Panel& window = Add<Panel>(&scene, {60, 0, 0});
   window.SetClipRegion(0, 0, 100, 100);
-  const std::array<Object*, 3> places{&sea, &window.object(), &pool};
+  // Within the window, a clip area of its own, whose edges come after those that the window hands down.
+  Panel& inset = Add<Panel>(&window.object(), {10, 0, 0});
+  inset.SetClipRegion(0, 0, 60, 60);
+  const std::array<Object*, 4> places{&sea, &window.object(), &inset.object(), &pool};
   const std::array<Vec2, 4> spots{Vec2{0, 0}, Vec2{20, 10}, Vec2{40, -10}, Vec2{70, 20}};
   const std::array<Color32, 5> colors{kRed, kGreen, kBlue, kWhite, Color32{255, 255, 0}};
   std::vector<Sprite*> things;
@@ -495,10 +498,10 @@ void Drawing::PatchAndWalk(bool inPanels, Busyness busyness) {
          --count) {
       Sprite& thing = *things[pick(things.size())];
       Object& object = thing.object();
-      edits.push_back(static_cast<int>(pick(9)));
+      edits.push_back(static_cast<int>(pick(12)));
       switch (edits.back()) {
         case 0:
-          object.SetParent(places[pick(2)]);
+          object.SetParent(places[pick(3)]);
           object.SetActive(true);
           break;
         case 1:
@@ -521,6 +524,16 @@ void Drawing::PatchAndWalk(bool inPanels, Busyness busyness) {
             make();
           }
           break;
+        // Below a thing that stays as it was, what it carries grows, or goes and comes back.
+        case 9: AddBlock(object, {-5, -5}, {10, 10}, colors[pick(colors.size())]); break;
+        case 10:
+          if (object.ChildCount() > 0) {
+            Object& carried = *object.children()[pick(static_cast<size_t>(object.ChildCount()))];
+            carried.SetActive(!carried.activeSelf());
+          }
+          break;
+        // What the window hands down fades, or shows whole again.
+        case 11: window.SetAlpha(pick(2) == 0 ? 1.0f : 0.6f); break;
       }
     }
     if (busyness.busy) {
@@ -538,6 +551,25 @@ void Drawing::PatchAndWalk(bool inPanels, Busyness busyness) {
   }
   scene.Destroy();
   Step();
+}
+
+// What a patch takes over as it lay, in the same places, still follows the fade above it where that fade's
+// own place moved: here what came before the window grew by as much as what lies in it before the taken one
+// shrank.
+TEST_F(Drawing, ATakenThingFollowsAFadeAboveItThatMovedWhileItStayed) {
+  Sprite& before = AddBlock(root, {-100, 0}, {20, 20}, kRed);
+  Panel& window = Add<Panel>(&root);
+  Sprite& first = AddBlock(window.object(), {-40, 60}, {20, 20}, kGreen);
+  Object& carried = AddBlock(first.object(), {0, 30}, {10, 10}, kBlue).object();
+  AddBlock(window.object(), {60, 0}, {40, 40}, kWhite);
+  for (int frame = 0; frame < 3; ++frame) Shoot();
+  AddBlock(before.object(), {0, -30}, {10, 10}, kBlue);
+  carried.SetActive(false);
+  Shoot();
+  EXPECT_EQ(At(60, 0), kWhite);
+  window.SetAlpha(0.5f);
+  Shoot();
+  EXPECT_THAT(At(60, 0), Near(Color32{128, 128, 128}));
 }
 
 // A fade shows in the frame that it changes, down through what lies below, and so does a thing that it hides

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -645,7 +646,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         // whole drawable.
         const Drawable* later = items[ranked[ahead].item].drawable;
         const bool laterKept = keeping && ranked[ahead].painted;
-        if (keeping)
+        if (keeping && !ranked[ahead].rebuilt)
           Prefetch(&keptAt[ranked[ahead].kept], laterKept ? sizeof(Kept) : offsetof(Kept, firstVertex));
         if (laterKept) {
           if (!drawablesStand) PrefetchChecked(*later);
@@ -679,10 +680,17 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       }
       const auto& [drawable, state] = items[ranked[i].item];
       Kept& kept = keptAt[ranked[i].kept];
-      const bool mine = keeping && kept.drawable == drawable;
+      const bool painted = keeping && ranked[i].painted;
+      bool mine = painted && NotedFor(kept, *drawable);
       // Unread: its geometry stands, and it lies in its own space.
-      const bool unread = mine && ranked[i].painted && !kept.asksDrawable && Drawable::Changes() == paintedAt;
+      const bool unread = mine && !kept.asksDrawable && Drawable::Changes() == paintedAt;
+      const uint64_t built = painted ? 0 : drawable->plans_.revision;
       const Geometry* geometry = unread ? nullptr : &drawable->PaintedGeometry(movedRoom_);
+      // One not kept here whose geometry is rebuilt now, as what moves in every frame is, holds nothing that
+      // was kept: its place's entry is not read, and it is noted there only once it stands still.
+      const bool rebuilt = keeping && !painted && drawable->plans_.revision != built;
+      if (ranked[i].rebuilt != rebuilt) ranked[i].rebuilt = rebuilt;
+      if (keeping && !painted && !rebuilt) mine = NotedFor(kept, *drawable);
       // A kept one need not read the geometry's own lines. What was moved apart may have other triangles
       // than the geometry's.
       if (!keeping && drawable->PaintedIndices().empty()) continue;
@@ -721,7 +729,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       batcher_.Add(*geometry, vertices, indices, placing,
                    [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
       // A place in an order that changes from frame to frame keeps what it first found.
-      if (!keeping || !(mine || !kept.drawable)) continue;
+      if (!keeping || rebuilt || !(mine || !kept.drawable)) continue;
       if (keep && batcher_.added().whole) {
         ranked[i].painted = Keep(ranking, kept, *drawable, vertices, state.alpha, pixels);
       } else {
@@ -745,6 +753,12 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
   const std::array alphaAndScale{alpha, pixelsPerUnit};
   return kept.axesRevision == object.AxesRevision() &&
          Differs<sizeof(alphaAndScale)>(kept.alphaAndScale.data(), alphaAndScale.data()) == 0;
+}
+
+// A relaxed read, which the compiler leaves behind the test that leads to it rather than reading the entry's
+// line ahead for a drawable that never looks at it.
+[[gnu::always_inline]] inline bool DrawList::NotedFor(Kept& kept, const Drawable& drawable) {
+  return std::atomic_ref(kept.drawable).load(std::memory_order_relaxed) == &drawable;
 }
 
 void DrawList::PrefetchChecked(const Drawable& drawable) {

@@ -67,6 +67,7 @@ class DrawList {
     uint32_t item;
     uint32_t kept;         // what painted it last time, in the ranking's
     bool painted = false;  // what is kept there holds its vertices, as of this walk
+    bool rebuilt = false;  // not painted, and its geometry was rebuilt in the last frame that painted it
 
     auto operator<=>(const Ranked&) const = default;
   };
@@ -277,6 +278,8 @@ class DrawList {
                     float pixelsPerUnit);
   // The same for a drawable that has not changed since it was kept.
   static bool HoldsPlace(const Kept& kept, const Object& object, float alpha, float pixelsPerUnit);
+  // Whether the place's entry was noted for the drawable.
+  static bool NotedFor(Kept& kept, const Drawable& drawable);
   // Asks for what Holds reads of the drawable.
   static void PrefetchChecked(const Drawable& drawable);
   // What it is drawn at, and with Keep, what it was painted as.

@@ -655,6 +655,31 @@ TEST_F(Drawing, AnUnchangedSpriteIsPlacedAgainAndShowsEachChange) {
   EXPECT_EQ((std::array{seen({0, 0})[0], At(15, 15)}), (std::array{kGreen, Color32{255, 255, 255}}));
 }
 
+// A sprite that is built again in every frame is painted afresh without a look at what its place kept,
+// and is kept again once it stands still: each frame shows it as it is, before and after, wherever it goes.
+TEST_F(Drawing, ASpriteBuiltAgainInEveryFrameShowsAsItIsAndIsKeptOnceItStandsStill) {
+  AddBlock(root, {-100, 0}, {40, 40}, kWhite);
+  Sprite& sprite = AddBlock(root, {0, 0}, {40, 40}, kRed);
+  AddBlock(root, {100, 0}, {40, 40}, kWhite);
+  const auto seen = [&] {
+    Shoot();
+    return std::array{At(-100, 0), At(0, 0), At(100, 0), At(50, 0)};
+  };
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(seen(), (std::array{kWhite, kRed, kWhite, kBlack}));
+  const std::array colours{kGreen, kBlue, kGreen, kBlue, kRed, kGreen};
+  for (const Color32 colour : colours) {
+    sprite.SetColor(Color::Bytes(colour.r, colour.g, colour.b));
+    EXPECT_EQ(seen(), (std::array{kWhite, colour, kWhite, kBlack}));
+  }
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(seen(), (std::array{kWhite, kGreen, kWhite, kBlack}));
+  sprite.object().SetLocalXY({50, 0});
+  EXPECT_EQ(seen(), (std::array{kWhite, kBlack, kWhite, kGreen}));
+  sprite.SetColor(Color::Bytes(0, 0, 255));
+  sprite.object().SetLocalXY({0, 0});
+  EXPECT_EQ(seen(), (std::array{kWhite, kBlue, kWhite, kBlack}));
+  EXPECT_EQ(seen(), (std::array{kWhite, kBlue, kWhite, kBlack}));
+}
+
 // Kept sprites of one size share the places that they are drawn at: each that changes its size and stands
 // still again is drawn at its own, and the others at theirs, as they move.
 TEST_F(Drawing, KeptSpritesOfOneSizeEachShowTheirOwnSizeAfterOneChanges) {

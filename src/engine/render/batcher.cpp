@@ -93,22 +93,32 @@ void Batcher::BeginPass(const Mat4& viewProjection, std::shared_ptr<const Textur
 // must be cut.
 [[gnu::always_inline]] inline bool Batcher::Holds(const RunPlan& plan, const Run& run,
                                                   const Placing& placing) {
-  const Material& material = run.material;
-  return plan.revision == placing.plans->revision &&
-         (run.texture ? Same(plan.source, plan.sourceOwner, *run.texture)
-                      : Same(plan.source, plan.sourceOwner, material.picture)) &&
-         plan.materialScale == material.scale && plan.materialOffset == material.offset &&
-         plan.ripple == material.ripple && plan.pixelsPerUnit == placing.pixelsPerUnit &&
-         plan.axes == placing.axes && placing.axes != Placing::kUnknownAxes;
+  return plan.revision == placing.plans->revision && plan.pixelsPerUnit == placing.pixelsPerUnit &&
+         plan.axes == placing.axes && placing.axes != Placing::kUnknownAxes && NamesHold(run, placing);
 }
 
 bool Batcher::HoldsMoved(const RunPlan& plan, const Run& run, const Placing& placing) {
+  return plan.layout == placing.plans->layout && placing.clip.empty() && !run.material.oneSided &&
+         NamesHold(run, placing);
+}
+
+// A run's own texture comes with its geometry, which the plan's revision or layout follows; the material's
+// picture and map stand while the materials do. Else what the run names is compared, and the plan takes the
+// materials' number where that holds.
+[[gnu::always_inline]] inline bool Batcher::NamesHold(const Run& run, const Placing& placing) {
+  RunPlan& plan = *run.plan;
+  if (plan.numbered && plan.materials == placing.materials) return true;
+  const RunNames& names = placing.plans->NamesOf(run.index);
   const Material& material = run.material;
-  return plan.layout == placing.plans->layout && placing.clip.empty() && !material.oneSided &&
-         (run.texture ? Same(plan.source, plan.sourceOwner, *run.texture)
-                      : Same(plan.source, plan.sourceOwner, material.picture)) &&
-         plan.materialScale == material.scale && plan.materialOffset == material.offset &&
-         plan.ripple == material.ripple;
+  const bool holds = (run.texture ? Same(names.source, names.sourceOwner, *run.texture)
+                                  : Same(names.source, names.sourceOwner, material.picture)) &&
+                     names.materialScale == material.scale && names.materialOffset == material.offset &&
+                     plan.ripple == material.ripple;
+  if (holds && placing.materials != Placing::kUnknownMaterials) {
+    plan.materials = static_cast<uint32_t>(placing.materials);
+    plan.numbered = true;
+  }
+  return holds;
 }
 
 void Batcher::AddRun(const Run& run, const Placing& placing) {
@@ -134,23 +144,26 @@ void Batcher::AddFresh(const Run& run, const Placing& placing) {
                         ? -1
                         : LevelFor(run, first, source, placing.pixelsPerUnit, placed);
   if (run.plan) {
-    *run.plan = {
-        .revision = placing.plans->revision,
-        .layout = placing.plans->layout,
+    const bool numbered = placing.materials != Placing::kUnknownMaterials;
+    *run.plan = {.revision = placing.plans->revision,
+                 .layout = placing.plans->layout,
+                 .axes = placing.axes,
+                 .texture = source.texture,
+                 .uvScale = source.uv.scale,
+                 .uvOffset = source.uv.offset,
+                 .firstVertex = first,
+                 .lastVertex = last,
+                 .pixelsPerUnit = placing.pixelsPerUnit,
+                 .materials = static_cast<uint32_t>(placing.materials),
+                 .level = static_cast<int8_t>(level),
+                 .ripple = run.material.ripple,
+                 .repeats = source.repeats,
+                 .numbered = numbered};
+    placing.plans->NamesOf(run.index) = {
         .source = run.texture ? static_cast<const void*>(run.texture->get()) : run.material.picture.get(),
         .sourceOwner = run.texture ? std::weak_ptr<const void>(*run.texture) : run.material.picture,
         .materialScale = run.material.scale,
-        .materialOffset = run.material.offset,
-        .axes = placing.axes,
-        .texture = source.texture,
-        .uvScale = source.uv.scale,
-        .uvOffset = source.uv.offset,
-        .firstVertex = first,
-        .lastVertex = last,
-        .pixelsPerUnit = placing.pixelsPerUnit,
-        .level = static_cast<int8_t>(level),
-        .ripple = run.material.ripple,
-        .repeats = source.repeats};
+        .materialOffset = run.material.offset};
   }
   if (level >= 0) MoveToSheet(source, level);
   const Vec2 scale = source.uv.scale, offset = source.uv.offset;
@@ -217,12 +230,8 @@ void Batcher::AddMoved(const Run& run, const Placing& placing, RunPlan& plan) {
   plan.pixelsPerUnit = placing.pixelsPerUnit;
   plan.written = {
       .frame = frameNumber_, .firstVertex = static_cast<uint32_t>(start), .firstIndex = firstIndex};
-  plan.colouring = {.additive = run.material.additive,
-                    .origin = placing.toWorld[3],
-                    .tint = std::bit_cast<uint32_t>(tinting.tint),
-                    .effect = tinting.effect,
-                    .uvScale = scale,
-                    .uvOffset = offset};
+  // What it was written with is noted only by a run whose plan holds, which may find it in place.
+  plan.coloured = false;
 }
 
 // What this frame has written and taken back may lie in the way.
@@ -242,14 +251,15 @@ void Batcher::AddUnclipped(const Run& run, const Placing& placing, RunPlan& plan
   const RunPlan::Written now{.frame = frameNumber_,
                              .firstVertex = static_cast<uint32_t>(start),
                              .firstIndex = static_cast<uint32_t>(frame_.indices.size())};
-  const RunPlan::Colouring colouring{.additive = run.material.additive,
-                                     .origin = placing.toWorld[3],
-                                     .tint = std::bit_cast<uint32_t>(tinting.tint),
-                                     .effect = tinting.effect,
-                                     .uvScale = source.uv.scale,
-                                     .uvOffset = source.uv.offset};
+  const RunNames::Colouring colouring{.additive = run.material.additive,
+                                      .origin = placing.toWorld[3],
+                                      .tint = std::bit_cast<uint32_t>(tinting.tint),
+                                      .effect = tinting.effect,
+                                      .uvScale = source.uv.scale,
+                                      .uvOffset = source.uv.offset};
   const bool inPlace = IndicesInPlace(run, plan, start);
-  if (inPlace && plan.colouring == colouring) {
+  RunNames& names = placing.plans->NamesOf(run.index);
+  if (inPlace && plan.coloured && names.colouring == colouring) {
     frame_.vertices.Grow(vertices.size());
   } else {
     WriteVertices(vertices, run.material, tinting, placing.toWorld, source.uv);
@@ -257,7 +267,8 @@ void Batcher::AddUnclipped(const Run& run, const Placing& placing, RunPlan& plan
   AddPainted(run, placing, source, plan.firstVertex, start, inPlace);
   // A one-sided run's triangles depend on where it faces.
   plan.written = run.material.oneSided ? RunPlan::Written{} : now;
-  plan.colouring = colouring;
+  names.colouring = colouring;
+  plan.coloured = true;
 }
 
 // The run's vertices, placed from `start` on, take their triangles and draw call.

@@ -53,9 +53,14 @@ struct Placing {
   // the same axes, to the bit. For an object's matrix, its count of them (`Object::AxesRevision`); a count
   // takes 32 bits, so that none is `kIdentityAxes`. No plan holds for `kUnknownAxes`.
   uint64_t axes = kUnknownAxes;
+  // Tells the plans' materials apart: while the number stands, so do the materials that their runs are
+  // drawn with. For a drawable, its count of changes to them (`Drawable::materialRevision`); with
+  // `kUnknownMaterials`, what a run names is compared.
+  uint64_t materials = kUnknownMaterials;
 
   static constexpr uint64_t kIdentityAxes = uint64_t{1} << 32;
   static constexpr uint64_t kUnknownAxes = ~uint64_t{0};
+  static constexpr uint64_t kUnknownMaterials = ~uint64_t{0};
 };
 
 class Batcher {
@@ -89,12 +94,14 @@ class Batcher {
     added_.whole = false;
     if (placing.plans) placing.plans->Resize(geometry.runs.size());
     const auto planAt = [&](size_t i) { return placing.plans ? &(*placing.plans)[i] : nullptr; };
-    if (geometry.runs.empty()) return AddRun({vertices, indices, nullptr, materialAt(0), planAt(0)}, placing);
+    if (geometry.runs.empty())
+      return AddRun({vertices, indices, nullptr, materialAt(0), planAt(0), 0}, placing);
     for (size_t i = 0; i < geometry.runs.size(); ++i) {
       const Geometry::Run& run = geometry.runs[i];
       const size_t end = i + 1 < geometry.runs.size() ? geometry.runs[i + 1].firstIndex : indices.size();
       AddRun({vertices, indices.subspan(run.firstIndex, end - run.firstIndex),
-              run.texture ? &run.texture : nullptr, materialAt(run.material), planAt(i)},
+              run.texture ? &run.texture : nullptr, materialAt(run.material), planAt(i),
+              static_cast<uint32_t>(i)},
              placing);
     }
   }
@@ -119,7 +126,8 @@ class Batcher {
     std::span<const uint32_t> indices;
     const std::shared_ptr<const Texture>* texture;  // null: none of its own
     const Material& material;
-    RunPlan* plan;  // null: worked out afresh
+    RunPlan* plan;   // null: worked out afresh
+    uint32_t index;  // of the plan, and of what it names, in the placing's plans
   };
   // From the geometry's uv to that of the texture it is drawn with.
   struct UvMap {
@@ -147,6 +155,8 @@ class Batcher {
 
   void AddRun(const Run& run, const Placing& placing);
   static bool Holds(const RunPlan& plan, const Run& run, const Placing& placing);
+  // Whether the run's picture and the material's map of it are those that its plan was worked out for.
+  static bool NamesHold(const Run& run, const Placing& placing);
   // Whether the plan holds for a run whose geometry was rebuilt with only its vertices moved, unclipped:
   // all but the copy of its picture, which follows the size that it shows at.
   static bool HoldsMoved(const RunPlan& plan, const Run& run, const Placing& placing);

@@ -724,6 +724,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           .clip = edges.subspan(state.firstEdge, state.edgeCount),
           .plans = &drawable->plans_,
           .axes = inWorld ? Placing::kIdentityAxes : object.AxesRevision(),
+          .materials = drawable->materialRevision_,
       };
       const std::span<const Vertex> vertices = drawable->PaintedVertices(movedRoom_);
       batcher_.Add(*geometry, vertices, indices, placing,

@@ -38,12 +38,13 @@ struct Painting {
   Geometry geometry;
   Material material;
   RunPlans plans;
+  uint64_t materials = Placing::kUnknownMaterials;  // the number of the materials that it is handed
 
   const Frame& Paint(const Mat4& toWorld, float alpha) {
     batcher.BeginFrame();
     batcher.BeginPass(Mat4(1), nullptr, {0, 0, 0, 1});
     ++plans.revision;
-    batcher.Add(geometry, {.toWorld = toWorld, .alpha = alpha, .plans = &plans},
+    batcher.Add(geometry, {.toWorld = toWorld, .alpha = alpha, .plans = &plans, .materials = materials},
                 [&](size_t) -> const Material& { return material; });
     batcher.EndFrame();
     return batcher.frame();
@@ -110,6 +111,46 @@ TEST(Batcher, AMovedRunIsPlacedColouredAndMappedAsAFreshOneToTheBit) {
       EXPECT_EQ(out.effect, (Color32{128, 0, 64, 0}));
       EXPECT_EQ(first.vertices[i].color, out.color);
       EXPECT_EQ(Bits(first.vertices[i].position.x), Bits(out.position.x));
+    }
+  }
+}
+
+// While the number of its materials stands, a moved run takes its picture and map as planned; a new number
+// has it look at them again, and a run planned without one always does.
+TEST(Batcher, AMovedRunTakesTheMaterialsThatItsNumberSaysAreNew) {
+  const auto sheet = Texture::FromImage(Image(256, 256, Color32{}));
+  const auto partOf = [&](int x) { return std::make_shared<Picture>(Picture{sheet, {x, 0, 128, 128}}); };
+  const Mat4 place = glm::translate(Mat4(1), {20, 30, 0});
+  const auto uvs = [](const Frame& frame) {
+    std::vector<Vec2> uv;
+    for (const FrameVertex& vertex : frame.vertices) uv.push_back(vertex.uv);
+    return uv;
+  };
+  // What a run painted afresh with a material shows.
+  const auto fresh = [&](const Material& material) {
+    Painting painting;
+    painting.geometry = Strip(nullptr);
+    painting.geometry.runs.clear();
+    painting.material = material;
+    return uvs(painting.Paint(place, 1));
+  };
+  const Material left{.picture = partOf(0)}, right{.picture = partOf(128)},
+      shifted{.picture = partOf(0), .offset = {0.25f, 0}};
+  ASSERT_NE(fresh(left), fresh(right));
+  for (const bool numbered : {true, false}) {
+    SCOPED_TRACE(numbered);
+    Painting moving;
+    moving.geometry = Strip(nullptr);
+    moving.geometry.runs.clear();
+    moving.material = left;
+    moving.materials = numbered ? 7 : Placing::kUnknownMaterials;
+    moving.Paint(place, 1);
+    EXPECT_EQ(uvs(moving.Paint(place, 1)), fresh(left));
+    for (const Material& next : {right, shifted, left}) {
+      moving.material = next;
+      if (numbered) ++moving.materials;
+      EXPECT_EQ(uvs(moving.Paint(place, 1)), fresh(next));
+      EXPECT_EQ(uvs(moving.Paint(place, 1)), fresh(next));
     }
   }
 }

@@ -1,7 +1,10 @@
 #include "engine/scene/object.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/base/packed_heap.h"
 #include "engine/base/type.h"
@@ -10,6 +13,56 @@
 #include "engine/time/delayed_calls.h"
 
 namespace hall {
+
+static_assert(std::is_trivially_copyable_v<ChildPtr>);
+
+ChildList::~ChildList() { std::allocator<ChildPtr>().deallocate(block_, capacity_); }
+
+void ChildList::PushBack(ChildPtr child) {
+  if (first_ + size_ == capacity_) Grow();
+  *at(size_++) = child;
+}
+
+void ChildList::Insert(size_t place, ChildPtr child) {
+  if (place == size_) return PushBack(child);
+  if (first_ > 0 && place < size_ / 2) {
+    --first_;
+    std::memmove(at(0), at(1), place * sizeof(ChildPtr));
+  } else {
+    if (first_ + size_ == capacity_) Grow();
+    std::memmove(at(place + 1), at(place), (size_ - place) * sizeof(ChildPtr));
+  }
+  *at(place) = child;
+  ++size_;
+}
+
+void ChildList::Erase(size_t place) {
+  if (place < size_ / 2) {
+    std::memmove(at(1), at(0), place * sizeof(ChildPtr));
+    ++first_;
+  } else {
+    std::memmove(at(place), at(place + 1), (size_ - place - 1) * sizeof(ChildPtr));
+  }
+  if (--size_ == 0) first_ = 0;
+}
+
+// Where at least as much room is left at the front as the children take, they move down into it; else the
+// block doubles. Either way, each child that comes in costs no more than a few moves.
+void ChildList::Grow() {
+  if (first_ > 0 && first_ >= size_) {
+    std::memmove(block_, at(0), size_ * sizeof(ChildPtr));
+    first_ = 0;
+    return;
+  }
+  std::allocator<ChildPtr> allocator;
+  const uint32_t capacity = std::max<uint32_t>(4, 2 * capacity_);
+  ChildPtr* const block = allocator.allocate(capacity);
+  if (size_ > 0) std::memcpy(block, at(0), size_ * sizeof(ChildPtr));
+  allocator.deallocate(block_, capacity_);
+  block_ = block;
+  first_ = 0;
+  capacity_ = capacity;
+}
 
 void* Object::operator new(std::size_t size) { return PackedHeap::TakeLinesForScene(size); }
 
@@ -97,7 +150,7 @@ std::vector<Object*> Object::Children() const {
 int Object::SiblingIndex() const {
   if (!parent_) return 0;
   const Object& holder = *parent_;
-  const std::vector<ChildPtr>& siblings = holder.children_;
+  const ChildList& siblings = holder.children_;
   const auto search = [&](size_t front, size_t back) {
     while (front < back) {
       if (siblings[front].get() == this) return front;
@@ -129,7 +182,7 @@ void Object::SetSiblingIndex(int index) {
   parent_ = &holder;
   const int place = std::clamp(index, 0, holder.ChildCount());
   if (place < holder.ChildCount()) ++holder.insertions_;
-  holder.children_.insert(holder.children_.begin() + place, ChildPtr(self.get()));
+  holder.children_.Insert(static_cast<size_t>(place), ChildPtr(self.get()));
   holder.hasChildren_ = true;
   NoteSiblingIndex(static_cast<size_t>(place));
   self.release();
@@ -243,17 +296,17 @@ Object& Object::Adopt(std::unique_ptr<Object> child) {
   child->parent_ = this;
   child->MarkMoved();
   ShapeChanged(child.get());
-  children_.emplace_back(child.get());
+  children_.PushBack(ChildPtr(child.get()));
   hasChildren_ = true;
   child->NoteSiblingIndex(children_.size() - 1);
   return *child.release();
 }
 
 std::unique_ptr<Object> Object::Release() {
-  const auto place = parent_->children_.begin() + SiblingIndex();
-  std::unique_ptr<Object> self(place->get());
+  const auto place = static_cast<size_t>(SiblingIndex());
+  std::unique_ptr<Object> self(parent_->children_[place].get());
   Object* const left = std::exchange(parent_, nullptr);
-  left->children_.erase(place);
+  left->children_.Erase(place);
   ++left->removals_;
   left->hasChildren_ = !left->children_.empty();
   ShapeChanged(left, false);

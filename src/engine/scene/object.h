@@ -37,6 +37,38 @@ class ChildPtr {
   Object* object_;
 };
 
+// An object's children in their order, side by side in one block. One that leaves moves those on the nearer
+// side of it by one place, so that what leaves a list of thousands from its front, as nets and bullets do on
+// their way back to their pools, moves nothing but the front; the room left there is taken up by one that
+// comes in among the first half, or by the others as the block fills.
+class ChildList {
+ public:
+  ChildList() = default;
+  ChildList(const ChildList&) = delete;
+  ChildList& operator=(const ChildList&) = delete;
+  ~ChildList();
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const ChildPtr* begin() const { return block_ + first_; }
+  const ChildPtr* end() const { return begin() + size_; }
+  const ChildPtr& operator[](size_t index) const { return begin()[index]; }
+
+  void PushBack(ChildPtr child);
+  void Insert(size_t place, ChildPtr child);
+  void Erase(size_t place);
+
+ private:
+  ChildPtr* at(size_t index) { return block_ + first_ + index; }
+  // Makes room for one more after the last.
+  void Grow();
+
+  ChildPtr* block_ = nullptr;
+  uint32_t first_ = 0;  // the room before the first
+  uint32_t size_ = 0;
+  uint32_t capacity_ = 0;
+};
+
 // Each begins a line of memory, so that what a frame reads of one that only moves lies in one line.
 class alignas(PackedHeap::kLine) Object final : public Tracked {
  public:
@@ -89,7 +121,7 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   // A copy of the list, so the tree may change during the loop.
   std::vector<Object*> Children() const;
   // The list itself, for walks that change nothing.
-  const std::vector<ChildPtr>& children() const { return children_; }
+  std::span<const ChildPtr> children() const { return {children_.begin(), children_.size()}; }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void MoveToFirst() { SetSiblingIndex(0); }
@@ -293,7 +325,7 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   mutable uint32_t aboveAxes_ = 0;
   Vec3 localPosition_{0};
   int layer_ = 0;
-  std::vector<ChildPtr> children_;
+  ChildList children_;
   // Of the children: those taken out of the list, and those put in among them rather than after the last.
   uint32_t removals_ = 0, insertions_ = 0;
   // Where it was last known to lie among its siblings, with its parent's two counts then: since, it can only

@@ -361,6 +361,50 @@ TEST(Tree, SiblingsKnowTheirPlacesThroughComingsGoingsAndMoves) {
   Step();
 }
 
+// A long list whose children leave from the front and come in at the back, as a pool's do, and now and then
+// anywhere, in any order, keeps them in their order, with the room that the leavers left taken up again.
+TEST(Tree, ChildrenKeepTheirOrderAsTheyComeAndGoAtEitherEnd) {
+  Object& parent = Object::Create("parent");
+  Object& elsewhere = Object::Create("elsewhere");
+  std::vector<Object*> model;
+  int made = 0;
+  const auto make = [&] { return &Object::Create(std::to_string(made++), &parent); };
+  for (int i = 0; i < 200; ++i) model.push_back(make());
+  uint32_t seed = 7;
+  for (int round = 0; round < 3000; ++round) {
+    seed = seed * 1664525 + 1013904223;
+    const auto anywhere = static_cast<size_t>(seed >> 8) % model.size();
+    Object* const chosen = model[anywhere];
+    switch (seed >> 28) {
+      case 0:
+        chosen->SetSiblingIndex(static_cast<int>((seed >> 4) % model.size()));
+        model.erase(model.begin() + static_cast<ptrdiff_t>(anywhere));
+        model.insert(model.begin() + static_cast<ptrdiff_t>((seed >> 4) % (model.size() + 1)), chosen);
+        break;
+      case 1:
+        chosen->SetParent(&elsewhere);
+        chosen->SetParent(&parent);
+        model.erase(model.begin() + static_cast<ptrdiff_t>(anywhere));
+        model.push_back(chosen);
+        break;
+      case 2:
+        model.insert(model.begin(), make());
+        model.front()->MoveToFirst();
+        break;
+      case 3: model.back()->Discard(), model.pop_back(); break;
+      case 4: chosen->Discard(), model.erase(model.begin() + static_cast<ptrdiff_t>(anywhere)); break;
+      default: model.front()->Discard(), model.erase(model.begin()), model.push_back(make()); break;
+    }
+    if (model.size() < 20) model.push_back(make());
+    ASSERT_EQ(parent.ChildCount(), std::ssize(model)) << "round " << round;
+    for (size_t i = 0; i < model.size(); ++i) {
+      ASSERT_EQ(parent.children()[i].get(), model[i]) << "round " << round << ", place " << i;
+      ASSERT_EQ(model[i]->SiblingIndex(), static_cast<int>(i));
+    }
+  }
+  Step();
+}
+
 // Matrices are brought up to date only for what moved, and a move alone carries only the position; whatever
 // the order of moves, turns and new parents, each one is as if worked out afresh.
 TEST(Transforms, StayTrueThroughMovesTurnsAndNewParents) {

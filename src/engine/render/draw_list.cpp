@@ -71,6 +71,7 @@ void DrawList::Found::Clear() {
 
 void DrawList::Build() {
   marks_.clear();
+  patchMoved_ = 0;
   bool whole = walks_ == 0 || &The<World>().top() != walkedTop_;
   if (!whole && Object::ShapeRevision() != walkedShape_) {
     std::span<const Object::ShapeMark> marks;
@@ -180,7 +181,10 @@ void DrawList::Patch() {
   PatchChildren(*walkedTop_, {}, 0, last);
   Pass(last);
   Enter(*walkedTop_, {});
-  found_.Each([](auto& list) { list.Done(); });
+  found_.Each([&](auto& list) {
+    patchMoved_ += list.moved();
+    list.Done();
+  });
 }
 
 void DrawList::Pass(uint32_t node) {
@@ -243,6 +247,7 @@ void DrawList::PatchChildren(const Object& object, const Inherited& state, uint3
       if (copyEnd != was) {
         flush();
         copyFirst = was;
+        given = &last.Old(was).given;  // taking a run may move what the last walk still holds
       }
       copyStands = copyStands && given->fade == state.fade &&
                    (state.edgeCount == 0 || given->firstEdge == state.firstEdge);

@@ -34,6 +34,8 @@ class DrawList {
   Batcher& batcher() { return batcher_; }
   // Whether the last Build walked the whole tree.
   bool walkedWhole() const { return walkedNow_; }
+  // How many entries of the last walk's lists the last Build's patch wrote elsewhere than where they lay.
+  uint32_t patchMoved() const { return patchMoved_; }
 
  private:
   static constexpr uint32_t kNoFade = UINT32_MAX;
@@ -95,9 +97,12 @@ class DrawList {
     Given given;
   };
   // One of a walk's lists, which a patch rewrites where it lies: what it has written lies before `size()`,
-  // and what it has still to take of the last walk from `read_` on, `shift_` places on from where the last
-  // walk had it. A run taken over moves down to where the writing stands, once, or stays where it lies; only
-  // where the patch writes more than it has taken does the rest move up, once, to leave room.
+  // and what it has still to take of the last walk from `read_` on, each where the last walk had it but for
+  // those that the writing reached, which wait in `spill_`, in order. A run taken over moves down to where
+  // the writing stands, once, or stays where it lies; where the patch writes more than it has taken, what it
+  // reaches is set aside, and each run after that moves up by as much, once, until a stretch that shrank
+  // gives that room back: what moves is what lies between where the list grew and where it shrank again,
+  // not all that follows.
   template <typename T>
   class WalkList {
    public:
@@ -115,54 +120,122 @@ class DrawList {
     // Takes back what was just written from `size` on.
     void Shorten(uint32_t size) { size_ = size; }
     void push_back(T value) {
-      if (size_ == read_) {
-        if (read_ == list_.size()) {
-          list_.push_back(value);
-          read_ = ++size_;
+      if (size_ == free_) {
+        if (lies_ == last_) {
+          if (size_ == list_.size()) list_.push_back(value);
+          list_[size_] = value;
+          free_ = static_cast<uint32_t>(list_.size());
+          ++size_;
           return;
         }
-        MakeRoom();
+        SetAside(size_ + 1);
       }
       list_[size_++] = value;
     }
     void clear() {
       list_.clear();
-      size_ = read_ = shift_ = 0;
+      spill_.clear();
+      size_ = read_ = lies_ = last_ = free_ = spillFirst_ = moved_ = 0;
     }
 
     // For a patch: the last walk's list becomes what is still to be taken.
-    void Reread() { size_ = read_ = shift_ = 0; }
-    const T& Old(uint32_t i) const { return list_[i + shift_]; }
+    void Reread() {
+      list_.resize(size_);
+      spill_.clear();
+      last_ = size_;
+      size_ = read_ = lies_ = free_ = spillFirst_ = moved_ = 0;
+    }
+    const T& Old(uint32_t i) const { return i < lies_ ? spill_[spillFirst_ + (i - read_)] : list_[i]; }
     // What lies before `end` of the last walk is not read again.
-    void Pass(uint32_t end) { read_ = std::max(read_, end + shift_); }
+    void Pass(uint32_t end) {
+      if (end <= read_) return;
+      if (end < lies_) {
+        spillFirst_ += end - read_;
+        read_ = end;
+        return;
+      }
+      if (lies_ != read_) {
+        spill_.clear();
+        spillFirst_ = 0;
+      }
+      read_ = lies_ = end;
+      free_ = end < last_ ? end : static_cast<uint32_t>(list_.size());
+    }
     // Moves the last walk's entries from `first` to `end` to where the writing stands; how far on that lies.
     uint32_t Take(uint32_t first, uint32_t end) {
+      Pass(first);
       const uint32_t at = size_;
-      if (first + shift_ != at)
-        std::copy(list_.begin() + (first + shift_), list_.begin() + (end + shift_), list_.begin() + at);
-      size_ += end - first;
-      Pass(end);
+      if (at != first) moved_ += end - first;
+      // What was set aside comes first, then what still lies where it lay.
+      const uint32_t waiting = lies_ - read_;
+      const uint32_t fromSpill = std::min(end - first, waiting);
+      if (fromSpill == end - first) {
+        if (size_ + fromSpill > free_) SetAside(size_ + fromSpill);
+        std::copy_n(spill_.begin() + spillFirst_, fromSpill, list_.begin() + size_);
+        size_ += fromSpill;
+        Pass(end);
+        return at - first;
+      }
+      const uint32_t lying = end - first - fromSpill;  // from `lies_` on
+      const uint32_t written = size_ + fromSpill;      // where those go
+      if (written <= lies_) {
+        // The room before them holds what was set aside: they move down, or stay.
+        std::copy_n(spill_.begin() + spillFirst_, fromSpill, list_.begin() + size_);
+        if (written != lies_)
+          std::copy(list_.begin() + lies_, list_.begin() + (lies_ + lying), list_.begin() + written);
+        size_ = written + lying;
+        Pass(end);
+        return at - first;
+      }
+      // They move up: what they reach past their own end is set aside in turn.
+      const uint32_t up = written - lies_;
+      const uint32_t reached = std::min(last_, end + up);  // the last walk's end lies at or after `end`
+      aside_.assign(list_.begin() + end, list_.begin() + reached);
+      if (written + lying > list_.size()) list_.resize(written + lying);
+      std::copy_backward(list_.begin() + lies_, list_.begin() + (lies_ + lying),
+                         list_.begin() + (written + lying));
+      std::copy_n(spill_.begin() + spillFirst_, fromSpill, list_.begin() + size_);
+      spill_.swap(aside_);
+      spillFirst_ = 0;
+      size_ = written + lying;
+      read_ = end;
+      lies_ = reached;
+      free_ = lies_ < last_ ? lies_ : static_cast<uint32_t>(list_.size());
       return at - first;
     }
     // The patch has taken all it will.
     void Done() {
       list_.resize(size_);
-      read_ = size_;
-      shift_ = 0;
+      spill_.clear();
+      read_ = lies_ = last_ = free_ = size_;
+      spillFirst_ = 0;
     }
+    // How many of the last walk's entries the patch wrote elsewhere than where they lay.
+    uint32_t moved() const { return moved_; }
 
    private:
-    void MakeRoom() {
-      const size_t rest = list_.size() - read_;
-      const auto room = static_cast<uint32_t>(std::max<size_t>(16, rest / 8));
-      list_.resize(list_.size() + room);
-      std::copy_backward(list_.begin() + read_, list_.begin() + (read_ + rest), list_.end());
-      read_ += room;
-      shift_ += room;
+    // The writing goes on up to `upTo`: what still lies where it lay before that waits, in turn, to be taken.
+    void SetAside(uint32_t upTo) {
+      const uint32_t reached = std::min(last_, std::max(lies_, upTo));
+      if (spillFirst_ == spill_.size()) {
+        spill_.clear();
+        spillFirst_ = 0;
+      }
+      spill_.insert(spill_.end(), list_.begin() + lies_, list_.begin() + reached);
+      lies_ = reached;
+      if (upTo > list_.size()) list_.resize(upTo);
+      free_ = lies_ < last_ ? lies_ : static_cast<uint32_t>(list_.size());
     }
 
     PackedList<T> list_;
-    uint32_t size_ = 0, read_ = 0, shift_ = 0;
+    PackedList<T> spill_, aside_;  // what the writing reached, from `spillFirst_` on
+    uint32_t size_ = 0;
+    uint32_t read_ = 0;  // the first of the last walk's entries still to be taken
+    uint32_t lies_ = 0;  // those from here on lie where they lay; those before, from `read_`, are set aside
+    uint32_t last_ = 0;  // where the last walk's entries end
+    uint32_t free_ = 0;  // where the writing may go up to without setting anything aside
+    uint32_t spillFirst_ = 0;
+    uint32_t moved_ = 0;
   };
   // What a walk found, in tree order.
   struct Found {
@@ -321,6 +394,7 @@ class DrawList {
   uint64_t walks_ = 0;        // whole ones: no other frees a drawable that the last one found
   uint64_t itemsRevision_ = 0;
   bool walkedNow_ = false;  // in this frame, so that what changes every frame is not kept
+  uint32_t patchMoved_ = 0;
 };
 
 }  // namespace hall

@@ -59,7 +59,7 @@ FrameStats Renderer::Prepare() {
   list_->batcher().EndFrame();
   const Frame& frame = list_->batcher().frame();
   return {static_cast<int>(frame.calls.size()), static_cast<int>(frame.indices.size() / 3),
-          list_->walkedWhole()};
+          list_->walkedWhole(), list_->patchMoved()};
 }
 
 void Renderer::Draw() {

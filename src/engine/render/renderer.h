@@ -34,6 +34,8 @@ struct FrameStats {
   int triangles = 0;
   // The frame walked the whole tree afresh, rather than only what changed since the last one.
   bool wholeWalk = false;
+  // Otherwise, how many entries of the last walk's lists the frame wrote elsewhere than where they lay.
+  uint32_t patchMoved = 0;
 };
 
 class Renderer : public Tracked {

@@ -553,6 +553,38 @@ void Drawing::PatchAndWalk(bool inPanels, Busyness busyness) {
   Step();
 }
 
+// A thing that comes in among thousands while one a few places on goes: the patch moves what lies between
+// the two in the walk's lists, not all that follows, wherever in the list that lies, and still paints what
+// a whole walk paints.
+TEST_F(Drawing, APatchThatGrowsAndShrinksItsListsMovesOnlyWhatLiesBetween) {
+  constexpr int kThings = 3000;
+  Object& sea = Object::Create("Sea", &root);
+  std::vector<Sprite*> things;
+  const std::array<Color32, 3> colors{kRed, kGreen, kBlue};
+  for (int i = 0; i < kThings; ++i) {
+    const Vec2 at{static_cast<float>(i % 60 * 6 - 180), static_cast<float>(i / 60 * 6 - 150)};
+    things.push_back(&AddBlock(sea, at, {5, 5}, colors[static_cast<size_t>(i) % colors.size()]));
+  }
+  Shoot();
+  for (const int at : {0, kThings / 2, kThings - 20}) {
+    SCOPED_TRACE(at);
+    Sprite& thing = AddBlock(sea, {0, 0}, {9, 9}, kWhite);
+    thing.object().SetSiblingIndex(at);
+    things[static_cast<size_t>(at) + 10]->object().SetActive(false);
+    const FrameStats stats = The<Renderer>().Prepare();
+    ASSERT_FALSE(stats.wholeWalk);
+    // Some ten things between, each with a node, an item, a fade and its visual.
+    EXPECT_LE(stats.patchMoved, 4 * 20u);
+    Shoot();
+    const Image patched = shot;
+    Object::ShapeChanged();
+    Shoot();
+    EXPECT_TRUE(std::ranges::equal(patched.pixels(), shot.pixels()));
+  }
+  sea.Destroy();
+  Step();
+}
+
 // What a patch takes over as it lay, in the same places, still follows the fade above it where that fade's
 // own place moved: here what came before the window grew by as much as what lies in it before the taken one
 // shrank.

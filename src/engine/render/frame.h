@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/packed_heap.h"
 #include "engine/render/picture.h"
 
 namespace hall {
@@ -88,8 +89,8 @@ class FrameList {
   void Append(std::span<const T> items) { std::ranges::copy(items, Grow(items.size())); }
 
  private:
-  std::vector<T> store_;
-  size_t room_ = 0;  // the store's size, which the store itself would work out by a division
+  PackedList<T> store_;  // a megabyte or more of it lies in huge pages
+  size_t room_ = 0;      // the store's size, which the store itself would work out by a division
   size_t size_ = 0;
   size_t reached_ = 0;
 };

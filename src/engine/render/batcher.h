@@ -34,6 +34,13 @@ struct KeptRun {
   bool placed : 1 = false;     // and the sheet had room for that copy
 };
 
+// A kept run's vertex but for where it lies, which is kept apart: all that placing it again copies as it is.
+struct KeptVertex {
+  Vec2 uv;
+  Color32 color;
+  Color32 effect;
+};
+
 // Where a kept run's picture lies in the shared sheet.
 struct KeptCopy {
   const Texture* texture = nullptr;  // before any move to the shared sheet; never null
@@ -114,7 +121,7 @@ class Batcher {
   // the pass's target, or the sheet holds its copy elsewhere now. Inline, for it runs for most drawables of
   // most frames.
   bool AddKept(KeptRun& run, const KeptCopy& copy, const Mat4& toWorld, std::span<const Vec3> places,
-               std::span<const FrameVertex> vertices, std::span<const uint32_t> indices);
+               std::span<const KeptVertex> vertices, std::span<const uint32_t> indices);
   void EndFrame() { sheet_.EndFrame(); }
 
   const Frame& frame() const { return frame_; }
@@ -229,7 +236,7 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
 
 [[gnu::always_inline]] inline bool Batcher::AddKept(KeptRun& run, const KeptCopy& copy, const Mat4& toWorld,
                                                     std::span<const Vec3> places,
-                                                    std::span<const FrameVertex> vertices,
+                                                    std::span<const KeptVertex> vertices,
                                                     std::span<const uint32_t> indices) {
   // Its texture is never null, so that only a pass with a target of its own reads it: the copy lies apart
   // from the run, in a line that a pass without one need not wait for, so the test of the target stands

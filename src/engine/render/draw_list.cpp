@@ -670,7 +670,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           // The rest of them only for a run that will be written afresh, as one that moved up or down the
           // frame last time mostly is again; one that stays in place writes only where its vertices lie.
           if (!next.run.inPlace) {
-            Prefetch(ranking.keptVertices.data() + next.firstVertex, 2 * 64);
+            Prefetch(ranking.keptVertices.data() + next.firstVertex, 4 * sizeof(KeptVertex));  // a sprite's
             Prefetch(ranking.keptIndices.data() + next.firstIndex);
           }
         } else {
@@ -832,8 +832,10 @@ bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, std:
     ranking.sharedPlaceCount = added.vertexCount;
     ranking.sharedBy = slot;
   }
-  for (uint32_t i = 0; i < added.vertexCount; ++i)
-    ranking.keptVertices[kept.firstVertex + i] = frame.vertices[added.firstVertex + i];
+  for (uint32_t i = 0; i < added.vertexCount; ++i) {
+    const FrameVertex& painted = frame.vertices[added.firstVertex + i];
+    ranking.keptVertices[kept.firstVertex + i] = {painted.uv, painted.color, painted.effect};
+  }
   for (uint32_t i = 0; i < added.indexCount; ++i)
     ranking.keptIndices[kept.firstIndex + i] = frame.indices[added.firstIndex + i] - added.firstVertex;
   kept.run = added.run;

@@ -306,7 +306,7 @@ class DrawList {
     // The kept vertices' places in their own space apart from the rest of them, which a run that is only
     // moved again does not read.
     PackedList<Vec3> keptPlaces;
-    PackedList<FrameVertex> keptVertices;
+    PackedList<KeptVertex> keptVertices;
     PackedList<uint32_t> keptIndices;
     // The room of places that the last run kept with places unlike those before it wrote, and where in
     // `kept` that run lies: a run kept with the same places, to the bit, reads that room rather than its

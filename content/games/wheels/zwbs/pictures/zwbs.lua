@@ -116,7 +116,7 @@ end
 
 -- The seventeen patterns: a figure and the pattern's words.
 local PATTERNS = {
-  [0] = { "sparkles", text("Win", "普通中奖") }, { "yellow-circle", text("All yellow", "黄色全中") },
+  [0] = { "sparkles", text("Ordinary win", "普通中奖") }, { "yellow-circle", text("All yellow", "黄色全中") },
   { "green-circle", text("All green", "绿色全中") }, { "red-circle", text("All red", "红色全中") },
   { "monkey-face", text("Monkey King", "孙悟空全中") }, { "fire", text("Red Boy", "红孩儿全中") },
   { "prayer-beads", text("Sand Monk", "沙悟净全中") }, { "ox", text("Bull Demon", "牛魔王全中") },

@@ -58,7 +58,10 @@ void SlotoProxy::sendSpinReq(const pb::SlotoSpinReq& request) {
 void SlotoProxy::sendGuessReq(const pb::SQSlotoGuess& request) {
   game().SendMsg(MsgID::MSGID_SLOTO_GUESS, request);
 }
-void SlotoProxy::ElmFillReq() { game().SendMsg(MsgID::MSGID_SLOTO_ELM_Fill, pb::SQSlotoELMFill()); }
+void SlotoProxy::ElmFillReq() {
+  fillAwaited_ = true;
+  game().SendMsg(MsgID::MSGID_SLOTO_ELM_Fill, pb::SQSlotoELMFill());
+}
 
 // Entering sends again what waited for an answer when the connection went, so an entry that nobody asked for
 // (a repeat) would ask it twice.
@@ -100,8 +103,10 @@ bool SlotoProxy::slotoGuessRes(std::shared_ptr<const pb::SASlotoGuess> reply) {
   return true;
 }
 
+// A refill drops into the holes that the last burst left: one that nobody asked for (a repeat) would drop
+// into a board already filled.
 bool SlotoProxy::ElmFillRes(std::shared_ptr<const pb::SASlotoELMFill> reply) {
-  if (!reply) return false;
+  if (!reply || !std::exchange(fillAwaited_, false)) return false;
   facade().SendNotification(SlotNoti::elmFillData, Value(reply));
   return true;
 }

@@ -77,6 +77,7 @@ class SlotoProxy : public NetProxy {
 
  private:
   bool enterAwaited_ = false;
+  bool fillAwaited_ = false;
 };
 
 class SlotoCommand : public Command {

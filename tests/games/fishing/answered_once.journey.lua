@@ -1,7 +1,9 @@
 -- A reply answers one request, once. At Fishing and at Moon Toad Lagoon: replies of the player's own that no
 -- request waits for (a rapid fire granted, a lock, a shot's balance, a room) change nothing; then, with every
 -- answer sent twice, the player shoots, catches, locks and switches the skills on and off, and the seat ends
--- with the server's balance and the switches as the server left them.
+-- with the server's balance and the switches as the server left them. At Golden Toad, with every answer of its
+-- server sent twice, the table opens on the sea that one answer shows, and a rejoin after a cut brings
+-- the bullets in flight as one answer does.
 local SKILL, LOCK = "MSGID_CATCHFISH_USE_SKILL_REQ", "MSGID_CATCHFISH_LOCK_FISH_REQ"
 
 local tables = {
@@ -82,3 +84,21 @@ for _, at in ipairs(tables) do
   tap(at.game.window .. "/Back")
   wait_for_lobby()
 end
+
+-- The sea that comes with a join is taken once: a second copy would turn to another sea and fire its bullets
+-- again.
+local golden_toad = require "games.fishing.jinchan.steps"
+answer_twice "JinChan"
+sandbox.jinchan { calm = true, luck = 0 }
+enter_game "JinChan"
+wait_for "JinChanWindow/Seat0/JinChanCannon"
+wait(1.7)
+shot "fishing/joined-answered-twice"
+golden_toad.shoot(300, 600)
+golden_toad.shoot(900, 600)
+local joins = #sent "MSGID_CATCHFISH_JOIN_ROOM_REQ"
+cut "JinChan"
+wait_until(function() return #sent "MSGID_CATCHFISH_JOIN_ROOM_REQ" > joins end, "a second join", 15)
+wait(1)
+shot "fishing/rejoined-answered-twice"
+answer_normally()

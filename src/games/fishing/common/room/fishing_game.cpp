@@ -1,6 +1,7 @@
 #include "games/fishing/common/room/fishing_game.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "core/base/global_variable.h"
 #include "core/base/noti_const.h"
@@ -87,6 +88,7 @@ void FishingGame::ResetSeatStates() {
 void FishingGame::JoinRoomReq() { join_.Request(); }
 
 void FishingGame::SendJoinRoomReq() {
+  snapshotTaken_ = false;
   const auto request = JoinRequest<pb::CatchFish_JoinRoomReq>();
   Log::Info("捕鱼加入房间：{}", request.iroomtypeid());
   facade().SendNotification(FishingNoti::JOINROOM_REQ, request);
@@ -284,6 +286,12 @@ void FishingGame::OnUseSkillSuccess() {
 
 void FishingGame::SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) {
   for (const auto& record : push.listfishes()) fishMgr_->SpawnFish(record);
+}
+
+// A second copy would spawn its bullets again and, in some games, turn to another sea.
+void FishingGame::TakeSnapshot(const pb::CatchFish_AsyncFishesRes& snapshot) {
+  if (std::exchange(snapshotTaken_, true)) return Log::Warn("a sea that no join waits for is left alone");
+  OnAsyncFishes(snapshot);
 }
 
 void FishingGame::OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot) {

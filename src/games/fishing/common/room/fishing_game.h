@@ -113,6 +113,8 @@ class FishingGame : public Component, public SeaTouchTarget {
 
   // The mediator's calls.
   void JoinRoomRes(const pb::CatchFish_JoinRoomRes& reply);
+  // The sea as the server had it when it seated the player: taken once for each join, by `OnAsyncFishes`.
+  void TakeSnapshot(const pb::CatchFish_AsyncFishesRes& snapshot);
   void QuitRoomRes(const pb::CatchFish_QuitRoomRes& reply);
   virtual void SpawnFishRes(const pb::CatchFish_SpawnFishRes& push);
   void PlayerFireRes(const pb::CatchFish_PlayerFireRes& shot);
@@ -183,6 +185,7 @@ class FishingGame : public Component, public SeaTouchTarget {
   std::vector<SeatState> seatStates_;
   std::optional<double> idleSince_;   // In frame time; none while the watch is off.
   std::optional<int64_t> awaySince_;  // In milliseconds of the wall clock.
+  bool snapshotTaken_ = false;        // Since the last join request.
   bool paused_ = false;
   bool focused_ = true;
 };

@@ -208,7 +208,7 @@ FishingMediator::FishingMediator(FishingGame& controller)
   Route(CHANGE_ALL_FISH_PLAYSPEED, &FishingGame::ChangeAllFishPlaySpeed);
   Route(PLAYER_LOCKFISH_RES, &FishingGame::OnPlayerLockFishRes);
   Listen(USESKILL_SUCCESS, controller, &FishingGame::OnUseSkillSuccess);
-  Route(ASYNC_FISHES, &FishingGame::OnAsyncFishes);
+  Route(ASYNC_FISHES, &FishingGame::TakeSnapshot);
   Route(AUTO_ATTACK, &FishingGame::OnAutoAttack);
   Route(HubNoti::USER_NEWSHORTDATA_RES, &FishingGame::UpdateUserData);
   Route(SUPERFIRE_BEGIN, &FishingGame::OnShootSuperBegin);

@@ -88,6 +88,8 @@ wait_for "WxhhWindow/WaitNextPanel/Time"
 shot "wheels/wxhh-waiting"
 steps.wait_for_betting("WxhhWindow", 30)
 steps.expect_chips_of_the_sandbox "WxhhWindow"
+-- The stars of the totals that the others' bets change twinkle clear of every figure.
+sparks_cover_no_words("MyBetPanel", "WxhhWindow")
 
 -- The sound switch, and leaving.
 tap "SoundBtn/On"

@@ -20,7 +20,11 @@ local function area(i)
     kit.Text { MULTIPLES[i + 1], style = "outlined", fontSize = 22, width = 80, color = "gold", at = { 72, 80 } },
     node { name = "Total", at = { 0, -40 },
       kit.Text { "0", name = "Allnum", bind = "areas.totalAreaNumTxtArr[]", style = "amount", fontSize = 22, width = 180 },
-      node { name = "chip", bind = "chipWaves[]", active = false, kit.Sparkle { size = 120, count = 4 } } },
+      -- A changed total's stars twinkle once on either side of it, clear of its figures.
+      node { name = "chip", bind = "chipWaves[]", active = false, each(2, function(k)
+        return kit.Sparkle { name = k == 1 and "Left" or "Right", size = { 24, 30 }, count = 4, at = { k == 1 and -98 or 98, 0 },
+                             particles = { loop = false, prewarm = false, size = { 12, 26 } } }
+      end) } },
     kit.Box { style = "pill", size = { 160, 32 }, at = { 0, -74 }, fill = "#00000080",
       kit.Text { "0", name = "Mynum", bind = "areas.myBetTxtArr[]", style = "amount", fontSize = 20, width = 150 } },
     node { name = "Effect", bind = "chipPressEffects[]", active = false, kit.Burst { size = 180, color = "#ffe066" } } }

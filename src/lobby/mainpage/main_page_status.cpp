@@ -1,6 +1,7 @@
 // What the main page shows of the player and of the hall: the header, relief and free chips, red points,
 // chat.
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/type.h"
 #include "engine/widgets/label.h"
@@ -81,12 +82,15 @@ void MainPageWindow::RefreshName() { nameLabel_->SetLiteral(AccountUtil::NickNam
 void MainPageWindow::CheckReliefChip() {
   const pb::CGameUserLobbyData& player = HallData::Player();
   const bool broke = player.stuserchips().ilongvalue() < kReliefBelowChips;
-  if (broke && player.iisconsume() != 0 && player.ireliefchipcount() < kReliefsADay) {
+  if (broke && player.iisconsume() != 0 && player.ireliefchipcount() < kReliefsADay && !reliefAsked_) {
+    reliefAsked_ = true;
     MainPageProxy::instances()->SendReliefChip();
   }
 }
 
+// One relief asked for is one answer counted: the same answer told again gives nothing more.
 void MainPageWindow::ReliefChip(const pb::SAReliefChip& data) {
+  if (!std::exchange(reliefAsked_, false)) return;
   const auto player = HallData::Ins().UserBaseData;
   if (data.ret() != 0 || !player) return;
   player->set_ireliefchipcount(std::clamp(player->ireliefchipcount(), 0, kReliefsADay - 1) + 1);

@@ -136,6 +136,7 @@ class MainPageWindow : public BaseWindow {
   int currentBGIndex_ = 1;
   Tween musicStart_;
   int freelefttime_ = 0;
+  bool reliefAsked_ = false;  // a relief is asked for and its answer not yet in
   int64_t connectedInFrame_ = -1;
 };
 

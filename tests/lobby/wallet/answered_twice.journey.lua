@@ -1,5 +1,5 @@
--- Servers that answer every request twice, the copy a frame after the reply: the guest signs in once, and the
--- safe box takes each move once, so the figures and the history stay the server's.
+-- Servers that answer every request twice, the copy a frame after the reply: the guest signs in once, the
+-- safe box takes each move once, so the figures and the history stay the server's, and a relief counts once.
 local steps = require "lobby.wallet.steps"
 local toast = steps.toast
 
@@ -48,5 +48,17 @@ expect({ text "BankWindow/Stored/Value", sandbox.account {}.bank }, { "1.00", 10
 
 tap "BankWindow/Close"
 wait_for_gone "BankWindow"
+
+-- A relief: asked for once, and counted once.
+local reliefs = #sent "MSGID_RELIEF_CHIP"
+sandbox.account { chips = 1999 }
+in_client(("Hall.PublicProxy:sendGetBaseData { iUserID = %d }"):format(sandbox.account {}.id))
+wait_for_text_containing("MainPage/Relief/Message", "today: 2")
+wait(1)
+expect({ #sent "MSGID_RELIEF_CHIP", text "MainPage/Relief/Message":match "today: %d" }, { reliefs + 1, "today: 2" })
+steps.main_page_agrees()
+tap "MainPage/ReliefClose"
+wait_for_gone "MainPage/Relief"
+
 answer_normally()
 steps.main_page_agrees()

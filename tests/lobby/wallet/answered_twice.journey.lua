@@ -1,5 +1,6 @@
 -- Servers that answer every request twice, the copy a frame after the reply: the guest signs in once, the
--- safe box takes each move once, so the figures and the history stay the server's, and a relief counts once.
+-- safe box takes each move once, so the figures and the history stay the server's, and a relief and a smash
+-- of the gold pig count once.
 local steps = require "lobby.wallet.steps"
 local toast = steps.toast
 
@@ -59,6 +60,19 @@ expect({ #sent "MSGID_RELIEF_CHIP", text "MainPage/Relief/Message":match "today:
 steps.main_page_agrees()
 tap "MainPage/ReliefClose"
 wait_for_gone "MainPage/Relief"
+
+-- A smash of the gold pig costs one hammer.
+sandbox.pigs { hammers = 2 }
+tap "MainPage/GoldPig"
+wait_for_text("GoldPigWindow/Hammers/Count", "2")
+tap "GoldPigWindow/Smash"
+wait_for "GoldPigWindow/Won"
+wait(1)
+expect(text "GoldPigWindow/Hammers/Count", "1")
+wait_for "GoldPigWindow/Smash"
+tap "GoldPigWindow/Close"
+wait_for_gone "GoldPigWindow"
+steps.main_page_agrees()
 
 answer_normally()
 steps.main_page_agrees()

@@ -1,6 +1,7 @@
 #include "lobby/wallet/pigs/gold_pig_window.h"
 
 #include <charconv>
+#include <utility>
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
@@ -113,14 +114,16 @@ void GoldPigWindow::smashBtnOnClick() {
   if (Hammers() < 1) return ShowToast(kNoHammers);
   if (armatureComponent_) armatureComponent_->PlayLoop("attack");
   smashBtn_->SetActive(false);
+  smashAsked_ = true;
   Offline() ? GoldPigTestCode::Instance()->GetChidRes()
             : PublicProxy::Ins().SQGetChipPigReq(pb::SQGetChipPig());
 }
 
-// A refused smash breaks nothing and costs no hammer: the player is told, and may try again.
+// A refused smash breaks nothing and costs no hammer: the player is told, and may try again. A smash is one
+// answer: the same answer told again costs no second hammer.
 void GoldPigWindow::GetChipRes(const Value& body) {
   const auto* reply = body.Get<pb::SAGetChipPig>();
-  if (!reply) return;
+  if (!reply || !std::exchange(smashAsked_, false)) return;
   Log::Error("chipType:{}", reply->chiptype());
   int64_t won = 0;
   const std::string& text = reply->pigchip();

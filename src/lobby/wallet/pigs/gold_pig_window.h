@@ -46,6 +46,7 @@ class GoldPigWindow : public ListeningWindow {
 
   int64_t jackpotTotalNum_ = 0;
   bool breaking_ = false;
+  bool smashAsked_ = false;  // a smash is sent and its answer not yet in
   Ref<Object> smashBtn_, broken_effect_;
   Ref<ClipPlayer> armatureComponent_;
   Ref<Label> chouMaNum_, hammerNum_, jackpotNum_;

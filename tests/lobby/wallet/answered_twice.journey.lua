@@ -1,6 +1,6 @@
 -- Servers that answer every request twice, the copy a frame after the reply: the guest signs in once, the
--- safe box takes each move once, so the figures and the history stay the server's, and a relief and a smash
--- of the gold pig count once.
+-- safe box takes each move once, so the figures and the history stay the server's, a relief and a smash of
+-- the gold pig count once, and the shop's order is paid and verified once.
 local steps = require "lobby.wallet.steps"
 local toast = steps.toast
 
@@ -74,5 +74,19 @@ tap "GoldPigWindow/Close"
 wait_for_gone "GoldPigWindow"
 steps.main_page_agrees()
 
+-- The shop: the order is paid once and verified once, and the player is told only that the chips came in.
+device { payment = "Success" }
+local chips = sandbox.account {}.chips
+tap "MainPage/Shop"
+tap "Recharge/Packs/Pack1/Buy"
+wait_for_text("RechargePayType/Money", "￥6=66,000")
+tap "RechargePayType/Store"
+wait_for_text("GetChip/Total", "66000")
+wait(1)
+expect({ #sent "MSGID_RECHARGE_REQ", #sent "MSGID_RECHARGEVER_REQ", shown "OperaPopUp" }, { 1, 1, false })
+expect(sandbox.account {}.chips, chips + 66000 * 1000)
+wait_for_gone "GetChip"
+tap "Recharge/Close"
+wait_for_gone "Recharge"
 answer_normally()
 steps.main_page_agrees()

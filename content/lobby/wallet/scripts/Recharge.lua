@@ -33,9 +33,12 @@ local function fill()
   part("Empty").active = count == 0
 end
 
--- The order is the server's; the store takes the payment and hands its receipt to the hub.
+-- The order is the server's; the store takes the payment and hands its receipt to the hub. Each order is paid
+-- once: the same order told again is not a second purchase.
+local paid = {}
 local function on_order(_, order)
-  if order and order.iresultId == SUCCESS and order.szpayOrder ~= "" then
+  if order and order.iresultId == SUCCESS and order.szpayOrder ~= "" and not paid[order.szpayOrder] then
+    paid[order.szpayOrder] = true
     Hall.SdkCommon.Pay(order.szitemID, order.szpayOrder)
   end
 end

@@ -77,6 +77,8 @@ local lobby_ids = handled "gate"
 expect(#lobby_ids > 20, true, "ids that the lobby listens to")
 storm_all("gate", lobby_ids, steps.back_to_lobby)
 steps.back_to_lobby()
+-- A chip notice of the storm's fades by itself.
+wait_for_gone("MyUpperOrLpwerChips", 5)
 shot "app/hostile-lobby"
 
 local tables = steps.tables()

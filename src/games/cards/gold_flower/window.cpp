@@ -210,6 +210,7 @@ void GoldFlowerWindow::SyncRoomData(const pb::GoldFlower_JoinRoomRes* data) {
 }
 
 void GoldFlowerWindow::ResetRoom() {
+  ForgetTold();
   steps().NewRound();
   compareSteps_.NewRound();
   followStep_.NewRound();
@@ -293,9 +294,15 @@ void GoldFlowerWindow::UpdateScore(
   }
 }
 
+void GoldFlowerWindow::ForgetTold() {
+  adds_.Forget();
+  for (std::set<int>* seats : {&looked_, &gaveUp_, &lost_}) seats->clear();
+}
+
 void GoldFlowerWindow::GameStartHandler(const pb::CMD_S2C_GameStart* start) {
   if (!start) return;
   isGameStart = true;
+  ForgetTold();
   for (auto& [seat, widget] : seatIdForPlayer) {
     if (widget) widget->HideFailPictrue();
   }
@@ -392,6 +399,8 @@ Routine GoldFlowerWindow::DelayAnim() {
 
 void GoldFlowerWindow::AddScoreHandler(const pb::GoldFlowerUserAddScoreS2C* push) {
   if (!push) return;
+  if (push->laddscoreuser() == MySeat() && MySeat() >= 0 && !adds_.Answered())
+    return Log::Warn("an own stake that no request awaits");
   HideWaits();
   SetRound(push->wcurrough());
   totalBetNum += push->lscore() / static_cast<int>(gold_flower::kChipsScale);
@@ -437,6 +446,7 @@ void GoldFlowerWindow::LookPokerPokerHandler(const pb::GoldFlowerUserLookCardS2C
   const int looker = push->currentuserseatid();
   GoldFlowerPlayer* widget = SeatOf(looker);
   if (!widget) return;
+  if (!looked_.insert(looker).second) return Log::Warn("seat {} looked again", looker);
   if (looker != MySeat()) AudioManager::Ins().play(Voice("GFlookcard"));
   widget->LookPoker();
   widget->isBeLook = true;
@@ -453,6 +463,7 @@ void GoldFlowerWindow::GiveUpPokerHandler(const pb::GoldFlowerUserGiveUpS2C* pus
   HideWaits();
   SetRound(push->wcurrough());
   const int giver = push->giveupuserseatid();
+  if (!gaveUp_.insert(giver).second) return Log::Warn("seat {} gave up again", giver);
   if (GoldFlowerPlayer* widget = SeatOf(giver)) {
     if (giver != MySeat()) AudioManager::Ins().play(Voice("GFgiveup_voice"));
     widget->CloseCountDown();

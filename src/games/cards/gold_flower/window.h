@@ -11,8 +11,10 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
+#include "games/cards/common/awaited.h"
 #include "games/cards/common/round_steps.h"
 #include "games/cards/common/seated/seated_table.h"
 #include "protocol/games/gold_flower.pb.h"
@@ -146,6 +148,11 @@ class GoldFlowerWindow : public SeatedTable {
   Routine DelayAnim();
   void StartPublicCountDown(int total, float remaining);
 
+  // The own raises, follows and all-ins that wait for the table to tell them, and the seats whose look,
+  // give-up and lost comparison this game has told: each is told once, and another copy changes nothing.
+  Awaited adds_;
+  void ForgetTold();
+  std::set<int> looked_, gaveUp_, lost_;
   RoundSteps compareSteps_{*this, "compareStep"};
   RoundSteps followStep_{*this, "followStep"};
   RoundSteps overSteps_{*this, "overStep"};

@@ -67,6 +67,7 @@ void GoldFlowerWindow::SendAddScore(int64_t score, int tag) {
   pb::GoldFlowerUserAddScoreC2S request;
   request.set_lscore(static_cast<int32_t>(score));
   request.set_waddtag(tag);
+  adds_.Sent();
   proxy->AddScoreReq(request);
 }
 

@@ -50,6 +50,8 @@ bool Won(const std::string& score) { return AccountThousandths(score).value_or(0
 
 void GoldFlowerWindow::ComparePokerHandler(const pb::GoldFlowerUserCompareCardS2C* push) {
   if (!push) return;
+  if (SeatOf(push->llostuser()) && !lost_.insert(push->llostuser()).second)
+    return Log::Warn("seat {} lost a comparison again", push->llostuser());
   HideWaits();
   SetRound(push->wcurrough());
   totalBetNum += push->lscore() / static_cast<int>(gold_flower::kChipsScale);

@@ -31,13 +31,20 @@ kit.ChipButton = core.entry("ChipButton", "first glow tap", function(spec)
                 Chips { chipsIcon = icon, chipsParticle = glow or nil, squareChipEffect = square } }
 end)
 
--- A FlyText, which rises by `rise` and is unseen until it is shown. Parts: Rise, Icon, Value.
-kit.FlyText = core.entry("FlyText", "rise fontSize", function(spec)
+-- A FlyText, which rises by `rise` and is unseen until it is shown; `shift` moves the coin and the amount that
+-- far to the right (left, when negative) of where it rises. Parts: Rise, Icon, Value.
+kit.FlyText = core.entry("FlyText", "rise fontSize shift", function(spec)
   local icon = Icon { "coin", size = 34, at = { -27, 0 } }
   local value = Text { name = "Value", style = "win", fontSize = spec.fontSize or 30, align = "left", at = { -6, 0 } }
-  local rise = node { name = "Rise", Widget { size = { 0, 0 }, alpha = 0 }, icon, value,
-    PositionTween { enabled = false, to = { 0, spec.rise or 60, 0 }, duration = 1.2, ease = "OutCubic" },
-    AlphaTween { enabled = false, from = 1, to = 0, delay = 1.6, duration = 0.5 } }
+  local rise = { name = "Rise", Widget { size = { 0, 0 }, alpha = 0 } }
+  if spec.shift then
+    rise[#rise + 1] = node { name = "Figure", at = { spec.shift, 0 }, icon, value }
+  else
+    rise[#rise + 1], rise[#rise + 2] = icon, value
+  end
+  rise[#rise + 1] = PositionTween { enabled = false, to = { 0, spec.rise or 60, 0 }, duration = 1.2, ease = "OutCubic" }
+  rise[#rise + 1] = AlphaTween { enabled = false, from = 1, to = 0, delay = 1.6, duration = 0.5 }
+  rise = node(rise)
   return node { FlyText { chipsicon = icon, chipsvalue = value, twenpos = rise, twenalp = rise }, rise }
 end)
 

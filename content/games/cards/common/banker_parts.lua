@@ -8,16 +8,16 @@ local banker = {}
 local BUBBLE = { 210, 70 }
 
 -- A seat: the avatar with the player's name and chips on a plate below it, a bubble for what he says, and
--- the amount that rises when he wins (`flyText`, a prototype's name). `flip` turns the bubble to face the
--- middle of the table; a `line` (of the queue or of a balance) has no glow and no star; `rounds` shows the
--- banker's round counter. A table whose seats do more gives its seat's `script` and the `extra` nodes it binds.
+-- the amount that rises when he wins (`flyText`, a prototype's name). `flip` turns the bubble and the amount
+-- to face the middle of the table; a `line` (of the queue or of a balance) has no glow and no star; `rounds`
+-- shows the banker's round counter. A table whose seats do more gives its seat's `script` and the `extra` nodes it binds.
 function banker.Seat(spec)
   local width = spec.width or 124
   local theme = spec.theme
   -- Beside the avatar a bubble starts at its rim; one brought down level with the plate starts clear of it.
   local bubbleX = spec.bubbleY and width / 2 + BUBBLE[1] / 2 + 4 or 140
   return node { name = spec.name, script = spec.script or "TableSeat", bind = spec.bind, at = spec.at,
-    fields = { flyText = prototype(spec.flyText) },
+    fields = { flyText = prototype(spec.flip and spec.flyText .. "Right" or spec.flyText) },
     Widget { size = { width, 128 } },
     spec.line and node { name = "NoGlow", bind = { "headFX", "starFx" }, active = false } or nil,
     kit.Avatar { size = spec.avatar or 74, name = "Avatar", at = { 0, 22 }, parts = { Head = "headImage", Frame = "headFrame" } },
@@ -34,9 +34,13 @@ function banker.Seat(spec)
     spec.extra and spec.extra(spec) or nil }
 end
 
--- The amount that rises from a seat when its player wins: it stays over the seat's own head, below the plate
--- of the seat above it.
-function banker.FlyText() return kit.FlyText { rise = 30, fontSize = 26 } end
+-- The amount that rises from a seat when its player wins, as the template `name`: it stays over the seat's own
+-- head, below the plate of the seat above it. The seats down the right side take `name` .. "Right", which
+-- starts further left, so that the longest amount stays on the screen.
+function banker.FlyTexts(name)
+  template(name, kit.FlyText { rise = 30, fontSize = 26 })
+  template(name .. "Right", kit.FlyText { rise = 30, fontSize = 26, shift = -40 })
+end
 
 -- Four seats down each side of the table, at `x` left and right and at the rows `ys` from the top; each
 -- bubble faces the middle, beside the avatar or, with `bubbleYs` (by row), that far above the seat's middle.

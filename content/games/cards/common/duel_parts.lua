@@ -172,7 +172,7 @@ function duel.Table(spec)
   local chat = require "lobby.social.chat_parts"
   local banker = require "games.cards.common.banker_parts"
   local theme, flyText = spec.theme, spec.key .. "FlyText"
-  template(flyText, banker.FlyText())
+  banker.FlyTexts(flyText)
   -- Where the areas lie and how large they are, unless the table lays them out its own way.
   local AREAS = spec.areas or { [0] = { at = { 0, -30 }, size = { 300, 250 } },
                                 [1] = { at = { -330, -30 }, size = { 300, 250 } },

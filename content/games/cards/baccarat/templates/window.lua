@@ -12,7 +12,7 @@ local CHIPS = { 1, 10, 50, 100 }
 local AREA_NAMES = { "btnzhuang", "btnxian", "btnhe", "btnzhdui", "btnxdui" }
 local AREA_BINDS = { "xiazhu_zhuang", "xiazhu_xian", "xiazhu_he", "xiazhu_zhdui", "xiazhu_xiandui" }
 
-template("BJLFlyText", banker.FlyText())
+banker.FlyTexts "BJLFlyText"
 
 -- The sign of the seat whose player squeezes a side.
 local function squeezeSign(spec)

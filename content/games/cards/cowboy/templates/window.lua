@@ -13,7 +13,7 @@ local CHIPS = { 10, 50, 100, 500, 1000 }
 local SEAT_Y = { 178, 60, -58, -176 }
 local CARD_W = 58
 
-template("CowBoyFlyText", banker.FlyText())
+banker.FlyTexts "CowBoyFlyText"
 
 -- The areas in their order 0 to 12: where each lies, its felt, its name and what it pays.
 local AREAS = {

@@ -13,7 +13,7 @@ local SEAT_X, SEAT_Y = 560, { 178, 60, -58, -176 }
 local BUNDLE = "niuniures:"
 local THEME = { panel = "#2a0309", plate = "#1a0206d9", edge = "#f5c95a" }
 
-template("NNFlyText", banker.FlyText())
+banker.FlyTexts "NNFlyText"
 
 local function hand(number, y, width)
   return node { name = "Hand" .. number, at = { 0, y },

@@ -3,7 +3,7 @@
 -- answer sent twice, the player shoots, catches, locks and switches the skills on and off, and the seat ends
 -- with the server's balance and the switches as the server left them. At Golden Toad, with every answer of its
 -- server sent twice, the table opens on the sea that one answer shows, and a rejoin after a cut brings
--- the bullets in flight as one answer does.
+-- the bullets in flight as one answer does, each once.
 local SKILL, LOCK = "MSGID_CATCHFISH_USE_SKILL_REQ", "MSGID_CATCHFISH_LOCK_FISH_REQ"
 
 local tables = {
@@ -96,9 +96,13 @@ wait(1.7)
 shot "fishing/joined-answered-twice"
 golden_toad.shoot(300, 600)
 golden_toad.shoot(900, 600)
+local BULLETS = "Bullets/Bullets_*"
+expect(count(BULLETS), 2)
 local joins = #sent "MSGID_CATCHFISH_JOIN_ROOM_REQ"
 cut "JinChan"
 wait_until(function() return #sent "MSGID_CATCHFISH_JOIN_ROOM_REQ" > joins end, "a second join", 15)
 wait(1)
+-- The sea of the join lists the two shots, still flying in an empty sea, in place of those the table held.
+expect(count(BULLETS), 2)
 shot "fishing/rejoined-answered-twice"
 answer_normally()

@@ -288,9 +288,12 @@ void FishingGame::SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) {
   for (const auto& record : push.listfishes()) fishMgr_->SpawnFish(record);
 }
 
-// A second copy would spawn its bullets again and, in some games, turn to another sea.
+// A second copy would spawn its bullets again and, in some games, turn to another sea. The bullets that it
+// lists are all that fly: after a cut those fired before it are among them, and those fired since never
+// reached the server, so none that the table held stays beside them.
 void FishingGame::TakeSnapshot(const pb::CatchFish_AsyncFishesRes& snapshot) {
   if (std::exchange(snapshotTaken_, true)) return Log::Warn("a sea that no join waits for is left alone");
+  bulletMgr_->RetireAllBullets();
   OnAsyncFishes(snapshot);
 }
 

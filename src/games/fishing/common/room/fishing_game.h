@@ -113,7 +113,8 @@ class FishingGame : public Component, public SeaTouchTarget {
 
   // The mediator's calls.
   void JoinRoomRes(const pb::CatchFish_JoinRoomRes& reply);
-  // The sea as the server had it when it seated the player: taken once for each join, by `OnAsyncFishes`.
+  // The sea as the server had it when it seated the player: taken once for each join, by `OnAsyncFishes`,
+  // in place of the bullets in flight.
   void TakeSnapshot(const pb::CatchFish_AsyncFishesRes& snapshot);
   void QuitRoomRes(const pb::CatchFish_QuitRoomRes& reply);
   virtual void SpawnFishRes(const pb::CatchFish_SpawnFishRes& push);

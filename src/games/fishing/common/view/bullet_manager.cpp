@@ -157,10 +157,14 @@ void CFBulletMgr::OnRetired(SeaBullet& bullet) {
   if (Object* const mesh = std::exchange(shown->mesh, nullptr)) PutInPool(shown->look, *mesh);
 }
 
-void CFBulletMgr::DeleteAllBullets() {
+void CFBulletMgr::RetireAllBullets() {
   volley_.DeleteAllBullets();
   shown_.clear();
   retiredSome_ = false;
+}
+
+void CFBulletMgr::DeleteAllBullets() {
+  RetireAllBullets();
   pools_.clear();
   store_->DiscardChildren();
 }

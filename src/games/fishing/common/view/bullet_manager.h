@@ -27,6 +27,8 @@ class CFBulletMgr : public Tracked {
   // From the muzzle of that player's cannon. Without such a seat or weapon there is only a log line.
   void SpawnBullet(int weaponID, int playerID, float angle, int64_t lockFishGID);
   void Update(float dt);
+  // Every bullet in flight, whose models go back to their pools.
+  void RetireAllBullets();
   // The pooled models too.
   void DeleteAllBullets();
 

@@ -180,6 +180,8 @@ void Login::backToAutoUpdate() {
 void Login::ConnectThen(Action request) {
   request_ = std::move(request);
   DisconnectAll();
+  // Nothing that was asked on the closed connection is answered any more.
+  checkAwaited_ = registrationAwaited_ = false;
   Arm(loginConnection_, &Login::ConnectLoginOverTime);
   const auto onResult = [this](bool connected) {
     if (!Meet(loginConnection_)) return;
@@ -211,6 +213,7 @@ void Login::sendLoginCheck() {
     request.set_newphone(account);
     request.set_code(AccountUtil::PhoneLoginCode());
     request.set_appkey("");
+    checkAwaited_ = true;
     return NetProxy::login().SendMsg(MsgID::MSGID_LOGIN_CHECK_PHONE, request);
   }
   if (!prompts::Passes({{account.empty(), prompts::kNoAccount}, {password.empty(), prompts::kNoPassword}})) {
@@ -220,11 +223,12 @@ void Login::sendLoginCheck() {
   request.set_account(account);
   request.set_password(password);
   request.set_uniqueidentifier(AccountUtil::UniqueIdentifier());
+  checkAwaited_ = true;
   NetProxy::login().SendMsg(MsgID::MSGID_LOGIN_CHECK, request);
 }
 
 void Login::CheckAccoutRes(const pb::CSMsgBody& reply) {
-  if (!reply.has_salogincheck()) return;
+  if (!reply.has_salogincheck() || !std::exchange(checkAwaited_, false)) return;
   const pb::SALoginCheck& check = reply.salogincheck();
   if (check.result() == pb::RES_SUCCESS) {
     AccountUtil::Ins().LoginID = check.openid();
@@ -239,6 +243,7 @@ void Login::CheckAccoutRes(const pb::CSMsgBody& reply) {
   } else if (check.result() == pb::RES_ACCOUNT_SUSPEND) {
     TellPlayer(LanUtil::getValue(kSuspended));
   } else if (!AccountUtil::WeChatID().empty() && !AccountUtil::LoginPassword().empty()) {
+    registrationAwaited_ = true;
     NetProxy::login().SendMsg(MsgID::MSGID_REGISTER,
                               Registration(AccountUtil::LoginAccount(), AccountUtil::LoginPassword()));
   } else if (AccountUtil::LoginType() == ELoginType::account) {
@@ -247,17 +252,18 @@ void Login::CheckAccoutRes(const pb::CSMsgBody& reply) {
 }
 
 void Login::Register() {
-  ConnectThen([] {
+  ConnectThen([this] {
     pb::SQRegister request = Registration(AccountUtil::RegisterID(), AccountUtil::RegisterPassword());
     request.set_ip(Util::GetIp());
     request.set_deviceid(SdkCommon::GetDeviceId());
     request.set_msgcode(AccountUtil::RegisterIndentify());
+    registrationAwaited_ = true;
     NetProxy::login().SendMsg(MsgID::MSGID_REGISTER, request);
   });
 }
 
 void Login::RegisterRes(const pb::CSMsgBody& reply) {
-  if (!reply.has_saregister()) return;
+  if (!reply.has_saregister() || !std::exchange(registrationAwaited_, false)) return;
   if (reply.saregister().result() == pb::RES_SUCCESS) {
     AccountUtil::SetLoginType(ELoginType::account);
     AccountUtil::SetLoginAccount(AccountUtil::RegisterID());

@@ -81,6 +81,10 @@ class Login : public Component {
   Deadline gateReply_{"enterLogicOverTime"};
   Action request_;        // What the login connection is being made for.
   bool checked_ = false;  // Whether the last login request carried what an account check granted.
+  // Whether a check or a registration waits for its answer; a second copy of it, or an answer that nobody
+  // asked for, is ignored.
+  bool checkAwaited_ = false;
+  bool registrationAwaited_ = false;
 };
 
 // The outcome of a password change, whichever server was asked.

@@ -4,6 +4,7 @@
 #include "core/base/offer.h"
 #include "lobby/data/friend_util.h"
 #include "lobby/data/publish.h"
+#include "lobby/profile/info/player_info_proxy.h"
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/friend.pb.h"
 #include "protocol/lobby/profile.pb.h"
@@ -32,6 +33,8 @@ void MainPageProxy::OnRegister() {
 
 void MainPageProxy::sendModifyData(const pb::ModifyUserDataReq& obj) {
   Log::Info("sendModifyData");
+  AwaitModify();
+  if (PlayerInfoProxy* profile = PlayerInfoProxy::instances()) profile->AwaitModify();
   gate().SendMsg(MsgID::MSGID_MODIFYUSERDATA_REQ, obj);
 }
 
@@ -56,6 +59,8 @@ void MainPageProxy::StoreDataRes(const pb::RechargeDataRes& reply) {
 }
 
 void MainPageProxy::returnModifyData(const pb::ModifyUserDataRes& reply) {
+  if (modifiesAwaited_ == 0) return;
+  --modifiesAwaited_;
   Log::Info("res.iResultId:{}", reply.iresultid());
   if (reply.iresultid() != kResultSuccess) return UIManager::Ins().HideWaitting();
   Log::Info("MainPageProxy.returnModifyData,SUCCESS");

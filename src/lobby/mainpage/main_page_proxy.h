@@ -30,6 +30,9 @@ class MainPageProxy : public NetProxy {
   void OnRegister() override;
 
   void sendModifyData(const pb::ModifyUserDataReq& obj);
+  // A change of the player's data is answered to this proxy and to the profile's, whichever sent it: each
+  // counts it, and takes only as many answers as were asked for.
+  void AwaitModify() { ++modifiesAwaited_; }
   void SendReliefChip();
   void SendActiveReq();
   void QuestApplyList();
@@ -41,6 +44,8 @@ class MainPageProxy : public NetProxy {
   void RecieveReliefChip(const pb::SAReliefChip& reply);
   void RecieveApplyList(const pb::SAGetApplyList& reply);
   void RecieveActiveData(const pb::SevenDayActiveSTC& reply);
+
+  int modifiesAwaited_ = 0;
 };
 
 }  // namespace hall

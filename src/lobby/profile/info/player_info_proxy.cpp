@@ -6,6 +6,7 @@
 #include "core/base/global_variable.h"
 #include "core/base/offer.h"
 #include "lobby/data/account_util.h"
+#include "lobby/mainpage/main_page_proxy.h"
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/bank.pb.h"
 #include "protocol/lobby/profile.pb.h"
@@ -76,6 +77,8 @@ void PlayerInfoProxy::OnRegister() {
 }
 
 void PlayerInfoProxy::sendModifyData(const pb::ModifyUserDataReq& request) {
+  AwaitModify();
+  if (MainPageProxy* page = MainPageProxy::instances()) page->AwaitModify();
   gate().SendMsg(MsgID::MSGID_MODIFYUSERDATA_REQ, request);
 }
 
@@ -84,6 +87,7 @@ void PlayerInfoProxy::sendGetFightData(const pb::FightInfoReq& request) {
 }
 
 void PlayerInfoProxy::sendBuyHeadReq(const pb::BuyHeadWithChipsReq& request) {
+  ++buysAwaited_;
   gate().SendMsg(MsgID::MSGID_BUYHEADWITHCHIPS_REQ, request);
 }
 
@@ -113,6 +117,7 @@ void PlayerInfoProxy::ReqChangenamePrice(const pb::SQChangeNamePrice& request) {
 }
 
 void PlayerInfoProxy::ReqModifyBPW(const pb::SQSetbankPassword& request) {
+  ++passwordsAwaited_;
   gate().SendMsg(MsgID::MSGID_SET_BANEK_PASSWORD, request);
 }
 
@@ -123,12 +128,16 @@ bool PlayerInfoProxy::returnFightData(const pb::FightInfoRes& reply) {
 }
 
 bool PlayerInfoProxy::returnBuyHead(const pb::BuyHeadWithChipsRes& reply) {
+  if (buysAwaited_ == 0) return false;
+  --buysAwaited_;
   if (!Passes(reply.iresultid(), FRIEND_RECIEVE_BUYHEAD)) return false;
   facade().SendNotification(FRIEND_RECIEVE_BUYHEAD, reply);
   return true;
 }
 
 bool PlayerInfoProxy::returnModifyData(const pb::ModifyUserDataRes& reply) {
+  if (modifiesAwaited_ == 0) return false;
+  --modifiesAwaited_;
   if (reply.iresultid() != kResultSuccess) {
     ShowToast(kModifyFailedText);
     return false;
@@ -173,6 +182,8 @@ bool PlayerInfoProxy::RecieveChangenamePrice(const pb::SAChangeNamePrice& reply)
 }
 
 bool PlayerInfoProxy::ResModifyBankPW(const pb::SASetbankPassword& reply) {
+  if (passwordsAwaited_ == 0) return false;
+  --passwordsAwaited_;
   if (reply.ret() != pb::SUCCESS_GENERAL) {
     ShowToast(kBankPasswordFailedText);
     return false;

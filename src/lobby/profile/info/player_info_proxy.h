@@ -81,6 +81,9 @@ class PlayerInfoProxy : public NetProxy {
   void ReqModifyBPW(const pb::SQSetbankPassword& request);
 
   void OnRegister() override;
+  // A change of the player's data is answered to this proxy and to the main page's, whichever sent it: each
+  // counts it, and takes only as many answers as were asked for.
+  void AwaitModify() { ++modifiesAwaited_; }
 
  private:
   bool returnFightData(const pb::FightInfoRes& reply);
@@ -93,6 +96,10 @@ class PlayerInfoProxy : public NetProxy {
   bool RecieveChangenamePrice(const pb::SAChangeNamePrice& reply);
   bool ResModifyBankPW(const pb::SASetbankPassword& reply);
   bool AIDataRes(const pb::BJL_RoomCheckRes& reply);
+
+  int modifiesAwaited_ = 0;
+  int buysAwaited_ = 0;
+  int passwordsAwaited_ = 0;
 };
 
 // Hands the nine request notifications to the registered proxy; a body of another class is not sent.

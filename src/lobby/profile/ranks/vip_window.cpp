@@ -1,5 +1,7 @@
 #include "lobby/profile/ranks/vip_window.h"
 
+#include <utility>
+
 #include "core/base/global_variable.h"
 #include "core/base/lua/lua_mgr.h"
 #include "core/base/offer.h"
@@ -172,6 +174,7 @@ void VipWindow::Show(const std::string& key, const Value& openParam, const Actio
 // A fresh list each time, so that showing the window again lists each banker once.
 void VipWindow::GetBankersReq() {
   loopDatas.clear();
+  bankersAwaited_ = true;
   pb::BJL_RankinglistReq request;
   request.set_iranktype(static_cast<int>(RankType::BANKERS));
   request.set_ipage(1);
@@ -179,6 +182,7 @@ void VipWindow::GetBankersReq() {
 }
 
 void VipWindow::GetBankersRes(const pb::BJL_RankinglistRes& res) {
+  if (!std::exchange(bankersAwaited_, false)) return;
   for (const pb::RankinglistItem& row : res.astrankinglist())
     loopDatas.push_back(std::make_shared<RankItemData>(row));
   UpdateList();

@@ -105,6 +105,8 @@ class VipWindow : public ListeningWindow {
   int currentShowVip = -1;
   const rows::VipConfig* currentVipInfo = nullptr;
   LoopItems loopDatas;
+  // The banker list asked for and not yet answered: a copy of its answer lists nobody again.
+  bool bankersAwaited_ = false;
 };
 
 }  // namespace hall

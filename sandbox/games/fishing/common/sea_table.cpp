@@ -98,10 +98,15 @@ void SeaTable::Welcome(int64_t serverTicks) {
   Send(MsgID::MSGID_CATCHFISH_JOIN_ROOM_RES, reply);
 
   pb::CatchFish_AsyncFishesRes snapshot;
+  // Every fish that swims, also one hurried by a tide or a boss: it is told at its speed, with the seconds
+  // that bring it where it is at that speed.
   for (const auto& fish : sea_.fishes()) {
     const CFActionInterval* action = fish->getAction();
-    if (!action || !fish->IsMoving() || action->playSpeed != 1) continue;
-    (*snapshot.add_listfishes() = records_[fish->gid()]).set_elapsed(action->elapsed);
+    if (!action || !fish->IsMoving()) continue;
+    pb::CatchFish_SpawnFish& record = *snapshot.add_listfishes() = records_[fish->gid()];
+    const float speed = action->playSpeed > 0 ? action->playSpeed : 1;
+    record.set_playspeed(speed);
+    record.set_elapsed(action->elapsed / speed);
   }
   for (const auto& bullet : volley_.bullets()) {
     if (!bullet->IsFlying()) continue;

@@ -63,6 +63,12 @@ void BirdSeat::ShowPrompt(const Ref<Object>& shown, const Ref<Object>& hidden, i
       });
 }
 
+void BirdSeat::HidePrompts() {
+  for (const Ref<Object>& prompt : {prompt1_, prompt2_}) {
+    if (prompt) prompt->SetActive(false);
+  }
+}
+
 float BirdSeat::ReachOverCannon() const {
   return std::max(ShowsIsme() ? IsmeReach() : 0.0f, BigTipsReach(*this));
 }

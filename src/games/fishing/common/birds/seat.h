@@ -30,6 +30,7 @@ class BirdSeat : public LineageSeat {
  protected:
   // How far from the seat what it shows over its cannon reaches now: "You are here" and its big tips.
   virtual float ReachOverCannon() const;
+  void HidePrompts() override;
 
  private:
   void ShowPrompt(const Ref<Object>& shown, const Ref<Object>& hidden, int64_t number);

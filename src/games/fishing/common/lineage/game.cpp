@@ -99,6 +99,12 @@ void LineageGame::QuakeCamera() {
   if (camera_) camera_->Earthquake();
 }
 
+void LineageGame::OnReturn() {
+  FishingGame::OnReturn();
+  held_.ReleaseAll();
+  if (ui()) ui()->EndHeldShows();
+}
+
 void LineageGame::Leave() {
   for (const auto& push : held_.ReleaseAll()) {
     for (const pb::CatchFish_CatchInfo& info : push.listcatch()) sea().CatchedFish(info.fishgid(), 0);

@@ -138,6 +138,8 @@ class LineageGame : public FishingGame {
 
  protected:
   void ShowRoom(const pb::CatchFish_JoinRoomRes& reply) override;
+  // The catches held at the cut are in the chips that the seats are given now: their shows end, unpaid.
+  void OnReturn() override;
   LineageWindow* ui() const;
   // Firing stops for the effect's seconds, whether or not the effect can be shown.
   void HoldFire();

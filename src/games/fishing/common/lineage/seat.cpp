@@ -53,7 +53,10 @@ const Lineage& RulesOf(const FishingSeat& seat) {
 
 void LineageSeat::Init(FishingGame& controller, const pb::CatchFish_PlayerData& data) {
   FishingSeat::Init(controller, data);
+  // Nothing that the seat showed of whoever sat here before stays.
   for (const Ref<Object>& tip : {isMe_, hitTip_, getChipsTip_, smallFishTip_}) tip->SetActive(false);
+  for (Object* tip : bigTipRoot_->Children()) tip->SetActive(false);
+  HidePrompts();
   if (mainPlayer()) showIsme();
   flashLeft_ = 0;
 }

@@ -54,6 +54,8 @@ class LineageSeat : public FishingSeat {
   // holds, the player's own flashes with each shot and stays while the shots come by themselves.
   void DrawLineToLockFish() override;
   void OnUpdate() override;
+  // What else of a catch its game shows at the seat, hidden as a player takes it.
+  virtual void HidePrompts() {}
 
  private:
   // On the seat's outer side, unless the screen's edge, the buttons along it or the places that this and the

@@ -188,7 +188,7 @@ bool LineageWindow::ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 positi
   // Its treasure is caught: the banner that told of it gives way to the show.
   banners().End(kTreasureBanner);
   const Vec2 place = rules.centreTag != 0 && tag == rules.centreTag ? Vec2(0) : ToWindow(Turned(position));
-  PlayBriefEffect(controller(), row->ifxid(), catchLayer_->object(), seconds, place);
+  PlayShowEffect(row->ifxid(), seconds, place);
   if (rules.IsLasting(tag)) return false;
   if (const std::string voice = row->szvoicename(); !voice.empty()) {
     const auto say = [voice] { AudioManager::Ins().play(voice); };
@@ -199,7 +199,7 @@ bool LineageWindow::ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 positi
   seat->HoldChips();
   const bool early = rules.earlyReleaseTag != 0 && tag == rules.earlyReleaseTag;
   if (early) {
-    Tween::After(*this, rules.earlyReleaseAfter, [ticket] {
+    Tween::After(heldShows_, rules.earlyReleaseAfter, [ticket] {
       if (LineageGame* running = LineageGame::instance()) running->ReleaseCatch(ticket);
     });
   }
@@ -207,19 +207,36 @@ bool LineageWindow::ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 positi
   const bool bomb = std::ranges::count(rules.bombTags, tag) > 0;
   const float bigTipAfter = rules.bigTipAfter;
   const std::string endSound(rules.buffEndSound);
-  Tween::After(*this, seconds, [=, this, seat = Ref(seat)] {
+  Tween::After(heldShows_, seconds, [=, this, seat = Ref(seat)] {
+    // A catcher who has left takes the tip of his catch with him: the seat may be someone else's now.
+    const bool stays = seat && seat->playerId() == playerid;
     const int number = seat ? seat->number() : 0;
-    if (bigTipAfter > 0) {
-      Tween::After(*this, bigTipAfter, [=, this] { LoadBigTip(number, tipName, chip); });
-    } else {
+    if (stays && bigTipAfter > 0) {
+      Tween::After(heldShows_, bigTipAfter, [=, this] { LoadBigTip(number, tipName, chip); });
+    } else if (stays) {
       LoadBigTip(number, tipName, chip);
     }
     AudioManager::Ins().play(endSound);
     if (bomb) AudioManager::Ins().play("seaking_bombcrab_bomb");
     if (LineageGame* running = LineageGame::instance(); running && !early) running->ReleaseCatch(ticket);
-    if (seat) seat->ReleaseChips();
+    if (stays) seat->ReleaseChips();
   });
   return true;
+}
+
+Object* LineageWindow::PlayShowEffect(int effect, float seconds, Vec2 place) {
+  Object* shown = PlayBriefEffect(controller(), effect, catchLayer_->object(), seconds, place);
+  std::erase(heldShowEffects_, nullptr);
+  if (shown) heldShowEffects_.emplace_back(shown);
+  return shown;
+}
+
+void LineageWindow::EndHeldShows() {
+  Tween::KillOwnedBy(heldShows_);
+  // Each goes back to its pool when its time is up, as it would have.
+  for (const Ref<Object>& effect : std::exchange(heldShowEffects_, {})) {
+    if (effect) effect->SetActive(false);
+  }
 }
 
 // Catches
@@ -419,14 +436,14 @@ void LineageWindow::DrawYiWangDaJinLine(Vec2 from, Vec2 to) { DrawLine(lineage()
 
 void LineageWindow::DrawLine(int effect, Vec2 from, Vec2 to) {
   if (effect == 0) return;
-  Object* line = PlayBriefEffect(controller(), effect, catchLayer_->object(), kLineSeconds);
+  Object* line = PlayShowEffect(effect, kLineSeconds, Vec2(0));
   if (!line || line->ChildCount() < 2) return;
   line->Child(0).SetLocalXY(ToWindow(Turned(from)));
   line->Child(1).SetLocalXY(ToWindow(Turned(to)));
 }
 
 void LineageWindow::PlayAtOrigin(int effect, Vec2 origin) {
-  PlayBriefEffect(controller(), effect, catchLayer_->object(), kLineSeconds, ToWindow(Turned(origin)));
+  PlayShowEffect(effect, kLineSeconds, ToWindow(Turned(origin)));
 }
 
 void LineageWindow::MakeWayForCatchBanner() { banners().End(kTreasureBanner); }

@@ -54,6 +54,9 @@ class LineageWindow : public FishingWindow {
   void ShowFishAppearTip(int tag);
   // The show of a buff's winnings; the catch is released when it ends. Gives whether a show began.
   bool ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 position, int ticket);
+  // Every such show ends at once, its effects and lines with it, without its end: no tip, no release of its
+  // catch.
+  void EndHeldShows();
 
   // Catches.
   virtual void ShowTipPlayerGetFish(const pb::CatchFish_RemoveFishRes& data);
@@ -95,6 +98,8 @@ class LineageWindow : public FishingWindow {
   // What a big tip's figure is, and a mega-win's, for an amount: the amount times this.
   int64_t BigTipScale() const;
   void DrawLine(int effect, Vec2 from, Vec2 to);
+  // An effect of a buff's show, in the layer of the catches: it ends with the show at a return.
+  Object* PlayShowEffect(int effect, float seconds, Vec2 place);
   void ShowMegaWin(int64_t chips);
   void LayOutTips(Object& root, int seat);
   // What the show of a catch keeps clear of, in the layer of the catches: the seats' own parts (`except`
@@ -124,6 +129,9 @@ class LineageWindow : public FishingWindow {
   void PlaceAmount(RisingAmount& amount);
 
   std::vector<RisingAmount> amounts_;
+  // What the buffs' shows under way have: the owner of their timers, and their effects and lines.
+  Tracked heldShows_;
+  std::vector<Ref<Object>> heldShowEffects_;
   Vec2 shapeSeen_{0};
   bool reshaped_ = false;
 };

@@ -36,6 +36,8 @@ constexpr int kQuitCountdownSeconds = 30;
 constexpr int kQuitCountdownText = 70010;
 constexpr int64_t kLongestAbsenceMilliseconds = 1000;
 constexpr int kSkillGranted = 1;
+// How many of the latest catches' fish are remembered; a copy of a catch comes long before so many more.
+constexpr size_t kRememberedCatches = 4096;
 
 }  // namespace
 
@@ -89,6 +91,8 @@ void FishingGame::JoinRoomReq() { join_.Request(); }
 
 void FishingGame::SendJoinRoomReq() {
   snapshotTaken_ = false;
+  // Nothing asked before a join is answered after it.
+  locksAsked_.clear();
   const auto request = JoinRequest<pb::CatchFish_JoinRoomReq>();
   Log::Info("捕鱼加入房间：{}", request.iroomtypeid());
   facade().SendNotification(FishingNoti::JOINROOM_REQ, request);
@@ -100,6 +104,7 @@ void FishingGame::JoinRoomRes(const pb::CatchFish_JoinRoomRes& reply) {
   join_.Answered();
   Log::Info("加入捕鱼房间");
   CatchFishUtils::SetServerTicks(std::clamp<int64_t>(reply.serverticks(), 0, INT64_MAX / 2));
+  if (window_) OnReturn();
   ShowRoom(reply);
   RestartIdleWatch();
 }
@@ -209,13 +214,22 @@ void FishingGame::PlayerLockFishReq(int64_t fish_gid) {
   if (fish_gid != kNoFish && (!fish || !fish->isInScreen())) return;
   pb::CatchFish_PlayerLockFishReq request;
   request.set_fishgid(fish_gid);
+  locksAsked_.push_back(fish_gid);
   facade().SendNotification(FishingNoti::PLAYER_LOCKFISH_REQ, request);
 }
 
 void FishingGame::OnPlayerLockFishRes(const pb::CatchFish_PlayerLockFishRes& reply) {
+  int64_t asked = kNoFish;
+  if (reply.playerid() == AccountUtil::UserID() && !locksAsked_.empty()) {
+    asked = locksAsked_.front();
+    locksAsked_.pop_front();
+  }
   FishingSeat* seat = GetPlayer(reply.playerid());
   if (!seat) return;
   if (reply.fishgid() == kNoFish) {
+    // The server has no such fish to lock: the player's lock looks for another.
+    SkillButton* lock = window_ ? window_->lockSkill() : nullptr;
+    if (lock && asked != kNoFish) lock->Refused(asked);
     seat->DropLock();
   } else if (const SeaFish* fish = sea().GetFish(reply.fishgid())) {
     seat->LockFish(*fish);
@@ -294,7 +308,42 @@ void FishingGame::SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) {
 void FishingGame::TakeSnapshot(const pb::CatchFish_AsyncFishesRes& snapshot) {
   if (std::exchange(snapshotTaken_, true)) return Log::Warn("a sea that no join waits for is left alone");
   bulletMgr_->RetireAllBullets();
+  // So are the fish: one that the server does not name was caught or has gone while the connection was down.
+  std::unordered_set<int64_t> named;
+  for (const auto& record : snapshot.listfishes()) named.insert(record.ifishgid());
+  sea().KeepOnly(named);
   OnAsyncFishes(snapshot);
+  DropLostLocks();
+}
+
+void FishingGame::DropLostLocks() {
+  if (!window_) return;
+  for (FishingSeat* seat : window_->seats()) {
+    if (seat && seat->playerData() && seat->state().LockedFish() > 0 &&
+        !sea().GetFish(seat->state().LockedFish()))
+      seat->DropLock();
+  }
+}
+
+void FishingGame::TakeCatch(const pb::CatchFish_RemoveFishRes& push) {
+  pb::CatchFish_RemoveFishRes fresh = push;
+  fresh.clear_listcatch();
+  for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
+    if (NoteCaught(info.fishgid())) *fresh.add_listcatch() = info;
+  }
+  if (push.listcatch_size() > 0 && fresh.listcatch_size() == 0)
+    return Log::Warn("a catch of fish caught already is left alone");
+  DeleteFish(fresh);
+}
+
+bool FishingGame::NoteCaught(int64_t gid) {
+  if (!caught_.insert(gid).second) return false;
+  caughtInTurn_.push_back(gid);
+  if (caughtInTurn_.size() > kRememberedCatches) {
+    caught_.erase(caughtInTurn_.front());
+    caughtInTurn_.pop_front();
+  }
+  return true;
 }
 
 void FishingGame::OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot) {

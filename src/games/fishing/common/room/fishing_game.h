@@ -21,8 +21,10 @@
 // its bundle by, and whether its chip figures show fractions (see CatchFish's).
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -120,6 +122,9 @@ class FishingGame : public Component, public SeaTouchTarget {
   virtual void SpawnFishRes(const pb::CatchFish_SpawnFishRes& push);
   void PlayerFireRes(const pb::CatchFish_PlayerFireRes& shot);
   void UpdatePlayer(const pb::CatchFish_UpdatePlayer& push);
+  // A catch, told once: a fish caught already (a copy of its catch, or a late one) is nobody's again, and a
+  // catch of none but such fish changes nothing. What is left goes to `DeleteFish`.
+  void TakeCatch(const pb::CatchFish_RemoveFishRes& push);
   virtual void DeleteFish(const pb::CatchFish_RemoveFishRes& push) = 0;
   void PlayerHitRes(const pb::CatchFish_PlayerHitRes& push);
   virtual void ChangeAllFishPlaySpeed(const pb::CatchFish_ChangeAllFishPlaySpeed& push);
@@ -157,6 +162,9 @@ class FishingGame : public Component, public SeaTouchTarget {
   // Shows the window with the reply's players, and calls `OnUIShow` before they are seated.
   virtual void ShowRoom(const pb::CatchFish_JoinRoomRes& reply) = 0;
   void OnUIShow(FishingWindow* window);
+  // A rejoin's room data has come while the room is shown: the server's word on the table follows (its
+  // players and their chips, then its sea), and what was under way at the cut is over. Call the base's.
+  virtual void OnReturn() {}
 
   void OnCreate() override;
   void OnStart() override;
@@ -174,6 +182,10 @@ class FishingGame : public Component, public SeaTouchTarget {
   // Each seat of that player shows whether its shots come by themselves.
   void ShowAutoState(int playerID, bool on) const;
   void SendJoinRoomReq();
+  // After the snapshot: a seat's lock on a fish that is gone lets go.
+  void DropLostLocks();
+  // Whether this fish has not been caught before; it is noted as caught.
+  bool NoteCaught(int64_t gid);
 
   FishingSetup setup_;
   Ref<Object> fishRoot_, bulletRoot_;
@@ -187,6 +199,11 @@ class FishingGame : public Component, public SeaTouchTarget {
   std::optional<double> idleSince_;   // In frame time; none while the watch is off.
   std::optional<int64_t> awaySince_;  // In milliseconds of the wall clock.
   bool snapshotTaken_ = false;        // Since the last join request.
+  // The fish of the player's own lock requests that wait for their answers, oldest first (-1 to let go).
+  std::deque<int64_t> locksAsked_;
+  // The fish caught lately, and the same in the order of their catches, for the oldest to be forgotten.
+  std::unordered_set<int64_t> caught_;
+  std::deque<int64_t> caughtInTurn_;
   bool paused_ = false;
   bool focused_ = true;
 };

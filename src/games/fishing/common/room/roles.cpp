@@ -203,7 +203,7 @@ FishingMediator::FishingMediator(FishingGame& controller)
   Route(SPAWN_FISH, &FishingGame::SpawnFishRes);
   Route(PLAYER_FIRE_RES, &FishingGame::PlayerFireRes);
   Route(UPDATEPLAYER, &FishingGame::UpdatePlayer);
-  Route(DELETE_FISH, &FishingGame::DeleteFish);
+  Route(DELETE_FISH, &FishingGame::TakeCatch);
   Route(PLAYER_HIT_RES, &FishingGame::PlayerHitRes);
   Route(CHANGE_ALL_FISH_PLAYSPEED, &FishingGame::ChangeAllFishPlaySpeed);
   Route(PLAYER_LOCKFISH_RES, &FishingGame::OnPlayerLockFishRes);

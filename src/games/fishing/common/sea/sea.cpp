@@ -48,6 +48,8 @@ void Sea::SpawnFish(const pb::CatchFish_SpawnFish& record, float lateness, Arriv
   SeaFish& fish = *fishes_.emplace_back(std::make_unique<SeaFish>(gid, record.tag(), *row, std::move(path)));
   byGid_[gid] = &fish;
   entered.Emit(fish);
+  // One that comes hurried, as a snapshot during a tide tells it, looks so from the start.
+  if (fish.getAction()->playSpeed > 1) hurried.Emit(fish, fish.getAction()->playSpeed);
   if (onArrival) onArrival(fish);
   SpawnThoseWaitingFor(gid);
 }
@@ -124,6 +126,12 @@ void Sea::PutFishInPool(SeaFish& fish) {
 void Sea::ClearFishes() {
   waiting_.clear();
   while (!fishes_.empty()) PutFishInPool(*fishes_.back());
+}
+
+void Sea::KeepOnly(const std::unordered_set<int64_t>& named) {
+  waiting_.clear();
+  for (SeaFish* fish : Where([&](const SeaFish& fish) { return !named.contains(fish.gid()); }))
+    PutFishInPool(*fish);
 }
 
 void Sea::CatchedFish(int64_t gid, int tag) {

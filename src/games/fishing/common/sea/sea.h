@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -44,6 +45,9 @@ class Sea {
   void SetFishPause(bool pause, float seconds);
   void PutFishInPool(SeaFish& fish);
   void ClearFishes();
+  // The server's word on what swims: every fish that it does not name goes, and none waits for a centre any
+  // more (the word names those that swim around one).
+  void KeepOnly(const std::unordered_set<int64_t>& named);
 
   const std::vector<std::unique_ptr<SeaFish>>& fishes() const { return fishes_; }
   SeaFish* GetFish(int64_t gid) const;

@@ -124,6 +124,12 @@ void SkillButton::cancelLockFish() {
   onLockChanged_(type());
 }
 
+void SkillButton::Refused(int64_t gid) {
+  if (type() != SkillType::kLock || !curLockFish_ || curLockFish_->gid() != gid) return;
+  lastLockGid_ = gid;
+  curLockFish_ = nullptr;
+}
+
 void SkillButton::CancelIfHeldLong() {
   if (pressedAt_ && Time::PreciseReal() - *pressedAt_ >= kLongPressSeconds && isLockState()) cancelLockFish();
 }

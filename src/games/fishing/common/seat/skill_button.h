@@ -26,6 +26,8 @@ class SkillButton : public Component {
   void ClickSuccess();
   void ChangeLock(SeaFish& fish);
   void cancelLockFish();
+  // The server has refused to lock that fish: the lock, if it holds it, looks for another.
+  void Refused(int64_t gid);
   // Switches auto-fire off, and drops the lock with its choice.
   void CancelAuto();
 

@@ -76,6 +76,7 @@ Server& Sandbox::Open(std::string_view name) {
   Server& server =
       *servers_.emplace_back(std::make_unique<Server>(*io_, std::string(name), filter, &timers_));
   server.AnswerTwice(answer_twice_everywhere_);
+  server.PushTwice(push_twice_everywhere_);
   return server;
 }
 
@@ -94,6 +95,11 @@ void Sandbox::OnEveryGame(std::function<void(Server&)> setup) {
 void Sandbox::AnswerTwice(bool twice) {
   answer_twice_everywhere_ = twice;
   for (const auto& server : servers_) server->AnswerTwice(twice);
+}
+
+void Sandbox::PushTwice(bool twice) {
+  push_twice_everywhere_ = twice;
+  for (const auto& server : servers_) server->PushTwice(twice);
 }
 
 Server* Sandbox::FindServer(std::string_view name) const {

@@ -76,6 +76,8 @@ class Sandbox {
   Server* FindServer(std::string_view name) const;
   // Server::AnswerTwice for every server, present and future.
   void AnswerTwice(bool twice);
+  // Server::PushTwice for every server, present and future.
+  void PushTwice(bool twice);
   const std::vector<std::unique_ptr<Server>>& servers() const { return servers_; }
   void SetFilter(Server::Filter filter) { filter_ = std::move(filter); }
 
@@ -115,6 +117,7 @@ class Sandbox {
   Wallet wallet_;
   Server::Filter filter_;
   bool answer_twice_everywhere_ = false;
+  bool push_twice_everywhere_ = false;
   std::vector<std::unique_ptr<Server>> servers_;  // Login, gate, then the games.
   std::vector<std::function<void(Server&)>> game_setups_;
   std::unique_ptr<Web> web_;

@@ -60,7 +60,9 @@ void Client::Send(MsgID id, const pb::Message& message) { SendBody(id, EncodeMes
 
 void Client::SendBody(MsgID id, std::string_view body) {
   Write(id, body);
-  if (server_.serving_ != this || !server_.answers_twice_) return;
+  const bool reply = server_.serving_ == this;
+  const bool twice = reply ? server_.answers_twice_ && !server_.echoing_ : server_.pushes_twice_;
+  if (!twice) return;
   if (!server_.timers_) return Write(id, body);
   server_.timers_->After(Server::kRepeatDelay, [this, id, copy = std::string(body)] { Write(id, copy); });
 }
@@ -190,8 +192,14 @@ void Server::Serve(Client& client, MsgID id, std::string_view body) {
   struct Serving {
     Client*& serving;
     Client* const outer;
-    ~Serving() { serving = outer; }
-  } const serving{serving_, std::exchange(serving_, id == MsgID::MSGID_PING ? nullptr : &client)};
+    bool& echoing;
+    const bool outer_echoing;
+    ~Serving() {
+      serving = outer;
+      echoing = outer_echoing;
+    }
+  } const serving{serving_, std::exchange(serving_, &client), echoing_,
+                  std::exchange(echoing_, id == MsgID::MSGID_PING)};
   if (filter_(client, id, body)) return;
   const auto handler = handlers_.find(id);
   if (handler == handlers_.end()) {

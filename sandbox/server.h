@@ -78,8 +78,8 @@ class Server {
   // Sees each request before its handler, and returns true to keep it from the handler.
   using Filter = std::function<bool(Client& client, MsgID id, std::string_view body)>;
 
-  // Listens at once, and echoes the heartbeat. The timers hold back the copies of AnswerTwice; without them a
-  // copy follows its reply at once.
+  // Listens at once, and echoes the heartbeat. The timers hold back the copies of AnswerTwice and PushTwice;
+  // without them a copy follows its message at once.
   Server(asio::io_context& io, std::string name, Filter filter, Timers* timers = nullptr);
   ~Server();
 
@@ -114,7 +114,13 @@ class Server {
   void AnswerTwice(bool twice) { answers_twice_ = twice; }
   bool answers_twice() const { return answers_twice_; }
 
-  // How long after the reply its copy follows.
+  // While set, every message the server sends unasked (a push, a settlement, a catch, a result: what goes to
+  // a client other than the one whose request is served, or to anyone from a timer) goes out again a frame
+  // later, the same bytes. Replies and the heartbeat's echo go once.
+  void PushTwice(bool twice) { pushes_twice_ = twice; }
+  bool pushes_twice() const { return pushes_twice_; }
+
+  // How long after a message its copy follows.
   static constexpr double kRepeatDelay = 1.0 / 60;
 
  private:
@@ -134,7 +140,9 @@ class Server {
   std::vector<std::function<void(Client&)>> leave_listeners_;
   std::vector<std::unique_ptr<Client>> clients_;
   Client* serving_ = nullptr;  // Whose request is being served.
+  bool echoing_ = false;       // The request served is the heartbeat.
   bool answers_twice_ = false;
+  bool pushes_twice_ = false;
 };
 
 }  // namespace hall::sandbox

@@ -116,6 +116,35 @@ TEST_F(SandboxTest, AnswersTwiceAFrameApartWhileToldAndPushesOnce) {
   EXPECT_EQ(Exchange(socket, ""), "");
 }
 
+TEST_F(SandboxTest, PushesTwiceAFrameApartWhileToldAndAnswersOnce) {
+  sandbox_.Add<Turnstile>();
+  Account& account = sandbox_.wallet().Open();
+  account.token = "k";
+  const std::string sign_in = "\x09\x00\xEA\x03\x08\xA1\x8D\x06\x12\x01k"s;
+  const std::string pass = "\x02\x00\x03\x00"s;
+  const std::string reply = "\x04\x00\x04\x00\x08\x01"s;
+  const std::string push = "\x04\x00\x04\x00\x08\x00"s;
+  Server& server = sandbox_.game("turnstile");
+  tcp::socket socket = Connect(server);
+  EXPECT_EQ(Exchange(socket, sign_in), "");
+
+  sandbox_.PushTwice(true);
+  server.Broadcast(MsgID::MSGID_BIND_RES, pb::SABind());
+  EXPECT_EQ(Exchange(socket, pass), push + reply);
+  sandbox_.Advance(Server::kRepeatDelay / 2);
+  EXPECT_EQ(Exchange(socket, ""), "");
+  sandbox_.Advance(Server::kRepeatDelay / 2);
+  EXPECT_EQ(Exchange(socket, ""), push);
+  sandbox_.Advance(1);
+  EXPECT_EQ(Exchange(socket, ""), "");
+
+  sandbox_.PushTwice(false);
+  server.Broadcast(MsgID::MSGID_BIND_RES, pb::SABind());
+  EXPECT_EQ(Exchange(socket, ""), push);
+  sandbox_.Advance(1);
+  EXPECT_EQ(Exchange(socket, ""), "");
+}
+
 TEST_F(SandboxTest, RefusesNewConnectionsAndComesBackOnTheSamePort) {
   tcp::socket early = Connect(sandbox_.gate());
   EXPECT_EQ(Exchange(early, ""), "");

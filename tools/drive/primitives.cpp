@@ -162,9 +162,14 @@ void AddServers(Table& table, Stage& stage) {
     if (!server) return stage.sandbox().AnswerTwice(true);
     ServerOf(stage, *server).AnswerTwice(true);
   });
+  table.Add("push_twice", [&](const std::optional<std::string>& server) {
+    if (!server) return stage.sandbox().PushTwice(true);
+    ServerOf(stage, *server).PushTwice(true);
+  });
   table.Add("answer_normally", [&] {
     stage.prompter().AnswerNormally();
     stage.sandbox().AnswerTwice(false);
+    stage.sandbox().PushTwice(false);
   });
   table.Add("sent", [&](const Value& id) { return Value(stage.prompter().Received(IdOf(id))); });
   table.Add("sent_ids", [&] {

@@ -24,7 +24,12 @@ function drop_next(request_id, times) driver.drop_next(request_id, times or 1) e
 -- answer_normally. Pushes go once.
 function answer_twice(server) driver.answer_twice(server) end
 
--- Forgets the replies and drops that have not been used up, and answers once again.
+-- Sends every message that the server (every server without one) sends unasked twice, the copy a frame after
+-- it, until answer_normally: a push, a settlement, a catch, a round's result, and what the journey pushes.
+-- Replies go once.
+function push_twice(server) driver.push_twice(server) end
+
+-- Forgets the replies and drops that have not been used up, and answers and pushes once again.
 function answer_normally() driver.answer_normally() end
 
 -- Closes the server's connections from its end.

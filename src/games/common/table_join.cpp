@@ -10,7 +10,7 @@ void TableJoin::Request() {
   answered_ = false;
   owner_.CancelCalls(kCheck);
   owner_.CallLater(kCheck, kRetrySeconds, [this] { Check(); });
-  ++waiting_;
+  waiting_.Sent();
   if (send_) send_();
 }
 
@@ -21,18 +21,14 @@ void TableJoin::Check() {
 
 void TableJoin::Answered() {
   answered_ = true;
-  waiting_ = 0;
+  waiting_.Forget();
   owner_.CancelCalls(kCheck);
 }
 
-bool TableJoin::Refused() {
-  if (waiting_ == 0) return false;
-  --waiting_;
-  return true;
-}
+bool TableJoin::Refused() { return waiting_.Answered(); }
 
 void TableJoin::Stop() {
-  waiting_ = 0;
+  waiting_.Forget();
   owner_.CancelCalls(kCheck);
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "net/awaited.h"
 
 namespace hall {
 
@@ -37,7 +38,7 @@ class TableJoin {
   Component& owner_;
   Action send_;
   bool answered_ = false;
-  int waiting_ = 0;  // requests sent and not yet answered
+  Awaited<> waiting_;
 };
 
 }  // namespace hall

@@ -59,8 +59,7 @@ void MainPageProxy::StoreDataRes(const pb::RechargeDataRes& reply) {
 }
 
 void MainPageProxy::returnModifyData(const pb::ModifyUserDataRes& reply) {
-  if (modifiesAwaited_ == 0) return;
-  --modifiesAwaited_;
+  if (!modifies_.Answered()) return;
   Log::Info("res.iResultId:{}", reply.iresultid());
   if (reply.iresultid() != kResultSuccess) return UIManager::Ins().HideWaitting();
   Log::Info("MainPageProxy.returnModifyData,SUCCESS");

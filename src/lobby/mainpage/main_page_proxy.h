@@ -2,6 +2,7 @@
 // the page is hidden.
 #pragma once
 
+#include "net/awaited.h"
 #include "net/net_proxy.h"
 
 namespace hall {
@@ -32,7 +33,7 @@ class MainPageProxy : public NetProxy {
   void sendModifyData(const pb::ModifyUserDataReq& obj);
   // A change of the player's data is answered to this proxy and to the profile's, whichever sent it: each
   // counts it, and takes only as many answers as were asked for.
-  void AwaitModify() { ++modifiesAwaited_; }
+  void AwaitModify() { modifies_.Sent(); }
   void SendReliefChip();
   void SendActiveReq();
   void QuestApplyList();
@@ -45,7 +46,7 @@ class MainPageProxy : public NetProxy {
   void RecieveApplyList(const pb::SAGetApplyList& reply);
   void RecieveActiveData(const pb::SevenDayActiveSTC& reply);
 
-  int modifiesAwaited_ = 0;
+  Awaited<> modifies_;
 };
 
 }  // namespace hall

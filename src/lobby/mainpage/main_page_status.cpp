@@ -82,15 +82,15 @@ void MainPageWindow::RefreshName() { nameLabel_->SetLiteral(AccountUtil::NickNam
 void MainPageWindow::CheckReliefChip() {
   const pb::CGameUserLobbyData& player = HallData::Player();
   const bool broke = player.stuserchips().ilongvalue() < kReliefBelowChips;
-  if (broke && player.iisconsume() != 0 && player.ireliefchipcount() < kReliefsADay && !reliefAsked_) {
-    reliefAsked_ = true;
+  if (broke && player.iisconsume() != 0 && player.ireliefchipcount() < kReliefsADay && !relief_.Waits()) {
+    relief_.Sent();
     MainPageProxy::instances()->SendReliefChip();
   }
 }
 
 // One relief asked for is one answer counted: the same answer told again gives nothing more.
 void MainPageWindow::ReliefChip(const pb::SAReliefChip& data) {
-  if (!std::exchange(reliefAsked_, false)) return;
+  if (!relief_.Answered()) return;
   const auto player = HallData::Ins().UserBaseData;
   if (data.ret() != 0 || !player) return;
   player->set_ireliefchipcount(std::clamp(player->ireliefchipcount(), 0, kReliefsADay - 1) + 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/animation/tween.h"
+#include "net/awaited.h"
 #include "ui/windows/base_window.h"
 
 namespace hall {
@@ -136,7 +137,7 @@ class MainPageWindow : public BaseWindow {
   int currentBGIndex_ = 1;
   Tween musicStart_;
   int freelefttime_ = 0;
-  bool reliefAsked_ = false;  // a relief is asked for and its answer not yet in
+  Awaited<> relief_;  // one relief asked for at a time
   int64_t connectedInFrame_ = -1;
 };
 

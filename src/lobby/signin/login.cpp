@@ -144,13 +144,13 @@ void Login::RemoveMsg() {
 
 void Login::Arm(Deadline& deadline, void (Login::*onTimeOut)()) {
   deadline.passed = false;
-  deadline.awaited = true;
+  deadline.answer.SentInstead();
   CancelCalls(deadline.name);
   CallLater(deadline.name, kStepSeconds, [this, onTimeOut] { (this->*onTimeOut)(); });
 }
 
 bool Login::Meet(Deadline& deadline) {
-  if (!std::exchange(deadline.awaited, false)) return false;
+  if (!deadline.answer.Answered()) return false;
   CancelCalls(deadline.name);
   return !deadline.passed;
 }
@@ -158,7 +158,7 @@ bool Login::Meet(Deadline& deadline) {
 void Login::Miss(Deadline& deadline, int message, Action retry) {
   CancelCalls(deadline.name);
   deadline.passed = true;
-  deadline.awaited = false;
+  deadline.answer.Forget();
   prompts::StopWaiting();
   const auto waitAndRetry = [retry = std::move(retry)] {
     prompts::WaitQuietly();
@@ -181,7 +181,8 @@ void Login::ConnectThen(Action request) {
   request_ = std::move(request);
   DisconnectAll();
   // Nothing that was asked on the closed connection is answered any more.
-  checkAwaited_ = registrationAwaited_ = false;
+  check_.Forget();
+  registration_.Forget();
   Arm(loginConnection_, &Login::ConnectLoginOverTime);
   const auto onResult = [this](bool connected) {
     if (!Meet(loginConnection_)) return;
@@ -213,7 +214,7 @@ void Login::sendLoginCheck() {
     request.set_newphone(account);
     request.set_code(AccountUtil::PhoneLoginCode());
     request.set_appkey("");
-    checkAwaited_ = true;
+    check_.SentInstead();
     return NetProxy::login().SendMsg(MsgID::MSGID_LOGIN_CHECK_PHONE, request);
   }
   if (!prompts::Passes({{account.empty(), prompts::kNoAccount}, {password.empty(), prompts::kNoPassword}})) {
@@ -223,12 +224,12 @@ void Login::sendLoginCheck() {
   request.set_account(account);
   request.set_password(password);
   request.set_uniqueidentifier(AccountUtil::UniqueIdentifier());
-  checkAwaited_ = true;
+  check_.SentInstead();
   NetProxy::login().SendMsg(MsgID::MSGID_LOGIN_CHECK, request);
 }
 
 void Login::CheckAccoutRes(const pb::CSMsgBody& reply) {
-  if (!reply.has_salogincheck() || !std::exchange(checkAwaited_, false)) return;
+  if (!reply.has_salogincheck() || !check_.Answered()) return;
   const pb::SALoginCheck& check = reply.salogincheck();
   if (check.result() == pb::RES_SUCCESS) {
     AccountUtil::Ins().LoginID = check.openid();
@@ -243,7 +244,7 @@ void Login::CheckAccoutRes(const pb::CSMsgBody& reply) {
   } else if (check.result() == pb::RES_ACCOUNT_SUSPEND) {
     TellPlayer(LanUtil::getValue(kSuspended));
   } else if (!AccountUtil::WeChatID().empty() && !AccountUtil::LoginPassword().empty()) {
-    registrationAwaited_ = true;
+    registration_.SentInstead();
     NetProxy::login().SendMsg(MsgID::MSGID_REGISTER,
                               Registration(AccountUtil::LoginAccount(), AccountUtil::LoginPassword()));
   } else if (AccountUtil::LoginType() == ELoginType::account) {
@@ -257,13 +258,13 @@ void Login::Register() {
     request.set_ip(Util::GetIp());
     request.set_deviceid(SdkCommon::GetDeviceId());
     request.set_msgcode(AccountUtil::RegisterIndentify());
-    registrationAwaited_ = true;
+    registration_.SentInstead();
     NetProxy::login().SendMsg(MsgID::MSGID_REGISTER, request);
   });
 }
 
 void Login::RegisterRes(const pb::CSMsgBody& reply) {
-  if (!reply.has_saregister() || !std::exchange(registrationAwaited_, false)) return;
+  if (!reply.has_saregister() || !registration_.Answered()) return;
   if (reply.saregister().result() == pb::RES_SUCCESS) {
     AccountUtil::SetLoginType(ELoginType::account);
     AccountUtil::SetLoginAccount(AccountUtil::RegisterID());

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "net/awaited.h"
 
 namespace hall {
 
@@ -42,7 +43,7 @@ class Login : public Component {
   struct Deadline {
     std::string_view name;
     bool passed = false;
-    bool awaited = false;
+    Awaited<> answer;
   };
 
   void OnCreate() override;
@@ -81,10 +82,9 @@ class Login : public Component {
   Deadline gateReply_{"enterLogicOverTime"};
   Action request_;        // What the login connection is being made for.
   bool checked_ = false;  // Whether the last login request carried what an account check granted.
-  // Whether a check or a registration waits for its answer; a second copy of it, or an answer that nobody
-  // asked for, is ignored.
-  bool checkAwaited_ = false;
-  bool registrationAwaited_ = false;
+  // The check and the registration that wait for their answers; a second copy of one, or an answer that
+  // nobody asked for, is ignored.
+  Awaited<> check_, registration_;
 };
 
 // The outcome of a password change, whichever server was asked.

@@ -23,11 +23,11 @@
 #include "games/cards/baccarat/a_pokers.h"
 #include "games/cards/baccarat/baccarat_restore.h"
 #include "games/cards/baccarat/baccarat_settlement.h"
-#include "games/cards/common/awaited.h"
 #include "games/cards/common/banker/banker_table.h"
 #include "games/cards/common/banker/chip_maps.h"
 #include "games/cards/common/banker/rules/bets.h"
 #include "games/cards/common/card_table.h"
+#include "net/awaited.h"
 #include "protocol/games/baccarat.pb.h"
 #include "ui/effects/ui_fx.h"
 
@@ -300,7 +300,7 @@ class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
   std::optional<Vec3> PickerPoint(int64_t price, int* index = nullptr) const;
 
   TableChips chips_;
-  Awaited takeBacks_;               // the take-backs sent and not yet answered
+  Awaited<> takeBacks_;             // the take-backs sent and not yet answered
   std::list<TableChip> chipSlots_;  // the chips that the maps name, each until it goes back to the pool
   const Object* flyPrototype_ = nullptr;
   // Per bettor, in the order first seen; the crowd of nobody under -1.

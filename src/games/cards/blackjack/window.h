@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "games/cards/common/awaited.h"
 #include "games/cards/common/card_table.h"
+#include "net/awaited.h"
 #include "protocol/games/blackjack.pb.h"
 #include "protocol/message.h"
 #include "ui/effects/ui_fx.h"
@@ -170,11 +170,11 @@ class BlackJackWindow : public CardTable {
   HeldEffect operateFx_, betFx_, winchipsFX_;
   float operateAngle_ = 0;
   // The own requests that wait for their answers: bets, take-backs, insurance, and the turn's actions.
-  Awaited bets_, takeBacks_, insurance_, actions_;
+  Awaited<> bets_, takeBacks_, insurance_, actions_;
   void ForgetAwaited();
   // Whether a reply is a refusal, which goes no further: told once when it answers the own request that
   // waits.
-  bool Refusal(Awaited& awaited, int code, int player, std::string_view what);
+  bool Refusal(Awaited<>& awaited, int code, int player, std::string_view what);
   static bool OwnRefusal(int player);
 };
 

@@ -112,21 +112,21 @@ void BlackJackWindow::BetInSuccess(const pb::Blackjack_BetRes* res) {
 void BlackJackWindow::BetInFailed(const pb::Blackjack_BetRes* res) {
   if (!res) return;
   if (!OwnRefusal(res->iplayerid())) return Log::Info("another player's refused bet");
-  Awaited& awaited = res->ioper() == kTakeBack ? takeBacks_ : bets_;
+  Awaited<>& awaited = res->ioper() == kTakeBack ? takeBacks_ : bets_;
   if (!awaited.Refused(res->iresultid(), BlackJackNoti::BETINFAILED_RES) || res->ioper() != kPlace || !own())
     return;
   own()->DespawnFailedChips({res->chips().begin(), res->chips().end()}, !own()->totalSetByDeal);
 }
 
 void BlackJackWindow::ForgetAwaited() {
-  for (Awaited* awaited : {&bets_, &takeBacks_, &insurance_, &actions_}) awaited->Forget();
+  for (Awaited<>* awaited : {&bets_, &takeBacks_, &insurance_, &actions_}) awaited->Forget();
 }
 
 // A refusal answers the asker alone; one that names nobody is the own one too.
 bool BlackJackWindow::OwnRefusal(int player) { return player == 0 || player == AccountUtil::UserID(); }
 
 // Another player's refusal, or one that no request awaits, says nothing.
-bool BlackJackWindow::Refusal(Awaited& awaited, int code, int player, std::string_view what) {
+bool BlackJackWindow::Refusal(Awaited<>& awaited, int code, int player, std::string_view what) {
   if (code == kResultSuccess) return false;
   if (OwnRefusal(player)) {
     awaited.Refused(code, what);

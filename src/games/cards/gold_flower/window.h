@@ -14,9 +14,9 @@
 #include <set>
 #include <vector>
 
-#include "games/cards/common/awaited.h"
 #include "games/cards/common/round_steps.h"
 #include "games/cards/common/seated/seated_table.h"
+#include "net/awaited.h"
 #include "protocol/games/gold_flower.pb.h"
 #include "ui/effects/ui_fx.h"
 
@@ -150,7 +150,7 @@ class GoldFlowerWindow : public SeatedTable {
 
   // The own raises, follows and all-ins that wait for the table to tell them, and the seats whose look,
   // give-up and lost comparison this game has told: each is told once, and another copy changes nothing.
-  Awaited adds_;
+  Awaited<> adds_;
   void ForgetTold();
   std::set<int> looked_, gaveUp_, lost_;
   RoundSteps compareSteps_{*this, "compareStep"};

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "games/cards/common/awaited.h"
+#include "net/awaited.h"
 #include "ui/windows/base_window.h"
 
 namespace hall {
@@ -84,7 +84,7 @@ class DoubOrNoWindow : public BaseWindow {
   int64_t currewards_ = 0;
   bool closing_ = false;
   // The picks and the collect gone to the server whose replies are awaited.
-  Awaited picks_, collects_;
+  Awaited<> picks_, collects_;
   std::array<int, 3> told_{};
 };
 

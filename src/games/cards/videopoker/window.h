@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "games/cards/common/awaited.h"
 #include "games/cards/common/card_table.h"
+#include "net/awaited.h"
 #include "ui/effects/ui_fx.h"
 
 namespace hall {
@@ -151,7 +151,7 @@ class VideoPokerWindow : public CardTable {
   HeldEffect winFX_;
   std::string variablePicture_;  // "bet" deals, "draw_poker" draws
   // The bets and draws gone to the server whose replies are awaited.
-  Awaited bets_, draws_;
+  Awaited<> bets_, draws_;
   int tipText_ = 0;
 };
 

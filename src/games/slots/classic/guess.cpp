@@ -169,7 +169,7 @@ void SlotoGuess::Open() {
 
 void SlotoGuess::init() {
   canGuess = true;
-  asked_ = false;
+  asked_.Forget();
   mData = nullptr;
   const SlotUtil& util = SlotUtil::Ins();
   const int64_t win = util.Win();
@@ -202,13 +202,12 @@ void SlotoGuess::ClickGuessHandle(const std::string& button) {
   request.set_guesstype(slots::GuessRequestType(curGuessType));
   if (SlotoProxy* proxy = SlotoProxy::instances()) proxy->sendGuessReq(request);
   canGuess = false;
-  asked_ = true;
+  asked_.SentInstead();
 }
 
 void SlotoGuess::OnGuessRes(std::shared_ptr<const pb::SASlotoGuess> data) {
   // An answer that no guess waits for would settle the stake at the close: it changes nothing.
-  if (!data || !IsOpen() || !asked_) return Log::Warn("a guess answer that no guess waited for");
-  asked_ = false;
+  if (!data || !IsOpen() || !asked_.Answered()) return Log::Warn("a guess answer that no guess waited for");
   mData = data;
   const int64_t total = data->allwinnum();
   if (txt_curWin) txt_curWin->ChangeTo(total, kRoll);

@@ -16,6 +16,7 @@
 #include "engine/widgets/sprite.h"
 #include "games/slots/classic/bonus_rules.h"
 #include "games/slots/common/machine/slot_panels.h"
+#include "net/awaited.h"
 #include "ui/labels/number_change.h"
 
 namespace hall {
@@ -95,7 +96,7 @@ class SlotoGuess : public Component, public SlotGuess {
  private:
   void Revealed(bool won);
 
-  bool asked_ = false;  // a guess is on its way, and its answer is awaited
+  Awaited<> asked_;  // the guess on its way
 };
 
 }  // namespace hall

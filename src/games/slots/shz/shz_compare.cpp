@@ -129,7 +129,7 @@ void ShzComparePanel::Enter(int64_t totalscore) {
 }
 
 void ShzComparePanel::Reset() {
-  waiting_ = false;
+  waiting_.Forget();
   CancelCalls();
   StopRoutine(kTalkRoutine);
   Tween::KillOwnedBy(*this);
@@ -256,13 +256,12 @@ void ShzComparePanel::SendCompareReQ() {
   pb::CompareReQ request;
   request.set_betarea(betIndex);
   request.set_stbetmoney(TotalScore);
-  waiting_ = true;
+  waiting_.SentInstead();
   if (ShzProxy* proxy = ShzProxy::instances()) proxy->SendCompareReQ(request);
 }
 
 void ShzComparePanel::ReceiveCompareRes(const pb::CompareRes* res) {
-  if (!res || !waiting_) return Log::Warn("a double-up answer that no bet waited for");
-  waiting_ = false;
+  if (!res || !waiting_.Answered()) return Log::Warn("a double-up answer that no bet waited for");
   const std::vector<int> dice(res->diceresult().begin(), res->diceresult().end());
   // Dice that cannot be shown end the double-up, and the answer changes nothing.
   if (!slots::ValidDice(dice)) {

@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "net/awaited.h"
 
 namespace hall {
 
@@ -81,7 +82,7 @@ class ShzComparePanel : public Component {
   void Enter(int64_t totalscore);
   void ReceiveCompareRes(const pb::CompareRes* res);
   // A bet is out and no answer has come.
-  bool Waiting() const { return waiting_; }
+  bool Waiting() const { return waiting_.Waits(); }
   // The bet again, when the connection was made anew while it waited.
   void SendCompareReQ();
   // Stops everything the panel has under way.
@@ -115,7 +116,7 @@ class ShzComparePanel : public Component {
   Routine PlayBossTalk();
   ShzAreaBtn* Area(int index) const;
 
-  bool waiting_ = false;
+  Awaited<> waiting_;
 };
 
 }  // namespace hall

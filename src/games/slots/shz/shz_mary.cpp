@@ -52,7 +52,7 @@ void ShzMarySlotPanel::AllOff() {
 }
 
 void ShzMarySlotPanel::Reset() {
-  waiting_ = false;
+  waiting_.Forget();
   CancelCalls();
   StopAllRoutines();
   Tween::KillOwnedBy(*this);
@@ -92,15 +92,14 @@ void ShzMarySlotPanel::RequestMartResult() {
   for (const Ref<Object>& lamp : resultTipListAnim) ShowPart(lamp, false);
   pb::MarqueeSpinReQ request;
   request.set_stbetmoney(TotalBet());
-  waiting_ = true;
+  waiting_.SentInstead();
   if (ShzProxy* proxy = ShzProxy::instances()) proxy->SendMaryReQ(request);
 }
 
 void ShzMarySlotPanel::Spin(const pb::MarqueeSpinRes* reply) {
-  if (!reply || !waiting_) return Log::Warn("a marquee round that no request waited for");
+  if (!reply || !waiting_.Answered()) return Log::Warn("a marquee round that no request waited for");
   // A stop off the ring stops on the last box and counts as no exit box; centre symbols outside 2 to 9
   // match nothing.
-  waiting_ = false;
   queue_.clear();
   const int stopped = selectedIndex - 1;
   if (stopped >= 0 && stopped < std::ssize(maryBoxs) && maryBoxs[static_cast<size_t>(stopped)])

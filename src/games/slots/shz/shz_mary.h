@@ -10,6 +10,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/widgets/label.h"
+#include "net/awaited.h"
 
 namespace hall {
 
@@ -41,7 +42,7 @@ class ShzMarySlotPanel : public Component {
   void OnEnter(int64_t curWin);
   void Spin(const pb::MarqueeSpinRes* reply);
   // A round asked for and not yet answered.
-  bool Waiting() const { return waiting_; }
+  bool Waiting() const { return waiting_.Waits(); }
   // The boxes lit now, oldest first.
   int TailLength() const { return static_cast<int>(queue_.size()); }
   void Reset();
@@ -59,7 +60,7 @@ class ShzMarySlotPanel : public Component {
 
   std::deque<Ref<ShzMaryBox>> queue_;
   int64_t enteredWith_ = 0;  // the win that the bonus already had when it was entered
-  bool waiting_ = false;
+  Awaited<> waiting_;
 };
 
 }  // namespace hall

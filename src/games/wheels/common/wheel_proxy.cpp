@@ -39,24 +39,24 @@ void WheelProxy::EnterGameModeReq() {
 void WheelProxy::GetRoomDataReq() { SendRoomData(); }
 
 bool WheelProxy::SendOwnBetReq(const AreaAmounts& bets, std::optional<bool> iContinue) {
-  ++ownBetsAsked_;
+  ownBets_.Sent();
   if (WheelSimulator* simulator = Offline()) {
     simulator->OwnBetS2C(bets);
     return true;
   }
   if (SendOwnBet(bets, iContinue)) return true;
-  --ownBetsAsked_;
+  ownBets_.Answered();  // it never went out
   return false;
 }
 
 bool WheelProxy::SendAutoBetReq(int autoCount, const AreaAmounts& bets) {
-  ++autoBetsAsked_;
+  autoBets_.Sent();
   if (WheelSimulator* simulator = Offline()) {
     simulator->AutoBet(autoCount, bets);
     return true;
   }
   if (SendAutoBet(autoCount, bets)) return true;
-  --autoBetsAsked_;
+  autoBets_.Answered();  // it never went out
   return false;
 }
 
@@ -66,7 +66,7 @@ void WheelProxy::SendExitRoomReq() {
 }
 
 void WheelProxy::SendClearBetReq() {
-  ++clearsAsked_;
+  clears_.Sent();
   SendClear();
 }
 
@@ -74,13 +74,10 @@ void WheelProxy::GetNoSitPlayer() { SendNoSit(); }
 
 // Checks
 
-bool WheelProxy::Answers(int& waiting, std::string_view what) const {
-  if (waiting <= 0) {
-    Log::Warn("{}: {} that no request waits for is left alone", setup_.game, what);
-    return false;
-  }
-  --waiting;
-  return true;
+bool WheelProxy::Answers(Awaited<>& waiting, std::string_view what) const {
+  if (waiting.Answered()) return true;
+  Log::Warn("{}: {} that no request waits for is left alone", setup_.game, what);
+  return false;
 }
 
 AreaAmounts WheelProxy::Checked(AreaAmounts amounts, std::string_view what) const {
@@ -116,7 +113,7 @@ void WheelProxy::EnterGameModeRes(int result) {
 }
 
 void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
-  ownBetsAsked_ = autoBetsAsked_ = clearsAsked_ = 0;
+  for (Awaited<>* waiting : {&ownBets_, &autoBets_, &clears_}) waiting->Forget();
   data.limits = Checked(std::move(data.limits), "a limit");
   data.totals = Checked(std::move(data.totals), "a total");
   data.own = Checked(std::move(data.own), "an own bet");
@@ -143,7 +140,7 @@ void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
 
 void WheelProxy::GameStartHandler(WheelGameStart start) {
   start.multiples = Checked(std::move(start.multiples), "a multiple");
-  ownBetsAsked_ = 0;
+  ownBets_.Forget();
   iCanbet = iBetStage = true;
   if (start.hasMultiples) areaMultiple = start.multiples;
   playerCurRoundBetDic.clear();
@@ -151,7 +148,7 @@ void WheelProxy::GameStartHandler(WheelGameStart start) {
 }
 
 void WheelProxy::OwnBetHandler(WheelOwnBetReply reply) {
-  if (!Answers(ownBetsAsked_, "an own-bet reply")) return;
+  if (!Answers(ownBets_, "an own-bet reply")) return;
   if (reply.ret != kResultSuccess) return Log::Warn("下注失败，错误码：{}", reply.ret);
   if (setup_.texts.betAccepted) ShowToast(setup_.texts.betAccepted);
   reply.bets = Checked(std::move(reply.bets), "an own bet");
@@ -201,7 +198,7 @@ void WheelProxy::LotteryResultHandler(std::optional<WheelResult> drawn) {
 }
 
 void WheelProxy::AutoBetResultHandler(WheelAutoReply reply) {
-  if (!Answers(autoBetsAsked_, "an auto-bet reply")) return;
+  if (!Answers(autoBets_, "an auto-bet reply")) return;
   Log::Info("自动下注错误码：{}", reply.ret);
   if (reply.ret == kResultSuccess) autoBetResidueCount = reply.count;
   Post(setup_.names.autoBet, Boxed(reply));
@@ -215,7 +212,7 @@ void WheelProxy::ExitRoomHandler(int code) {
 }
 
 void WheelProxy::ClearBetHandler(int ret) {
-  if (!Answers(clearsAsked_, "a clear-bet reply")) return;
+  if (!Answers(clears_, "a clear-bet reply")) return;
   if (ret != kResultSuccess) return ShowToast(setup_.texts.clearFailed);
   playerLastRoundBetDic.clear();
   playerCurRoundBetDic.clear();

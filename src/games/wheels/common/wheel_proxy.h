@@ -16,6 +16,7 @@
 #include "games/wheels/common/wheel_rules.h"
 #include "games/wheels/common/wheel_setup.h"
 #include "games/wheels/common/wheel_types.h"
+#include "net/awaited.h"
 #include "net/net_proxy.h"
 
 namespace hall {
@@ -91,11 +92,11 @@ class WheelProxy : public NetProxy {
   AreaAmounts Checked(AreaAmounts amounts, std::string_view what) const;
   std::vector<int> CheckedResults(const std::vector<int>& results) const;
   void Post(const char* name, Value body = {}) const;
-  // True when a request that `waiting` counts waits for the reply `what`, which then answers it.
-  bool Answers(int& waiting, std::string_view what) const;
+  // True when a request of `waiting` waits for the reply `what`, which then answers it.
+  bool Answers(Awaited<>& waiting, std::string_view what) const;
 
   const WheelSetup& setup_;
-  int ownBetsAsked_ = 0, autoBetsAsked_ = 0, clearsAsked_ = 0;
+  Awaited<> ownBets_, autoBets_, clears_;
 };
 
 // Hands the proxy's notifications to the window.

@@ -87,7 +87,7 @@ void PlayerInfoProxy::sendGetFightData(const pb::FightInfoReq& request) {
 }
 
 void PlayerInfoProxy::sendBuyHeadReq(const pb::BuyHeadWithChipsReq& request) {
-  ++buysAwaited_;
+  buys_.Sent();
   gate().SendMsg(MsgID::MSGID_BUYHEADWITHCHIPS_REQ, request);
 }
 
@@ -117,7 +117,7 @@ void PlayerInfoProxy::ReqChangenamePrice(const pb::SQChangeNamePrice& request) {
 }
 
 void PlayerInfoProxy::ReqModifyBPW(const pb::SQSetbankPassword& request) {
-  ++passwordsAwaited_;
+  passwords_.Sent();
   gate().SendMsg(MsgID::MSGID_SET_BANEK_PASSWORD, request);
 }
 
@@ -128,16 +128,14 @@ bool PlayerInfoProxy::returnFightData(const pb::FightInfoRes& reply) {
 }
 
 bool PlayerInfoProxy::returnBuyHead(const pb::BuyHeadWithChipsRes& reply) {
-  if (buysAwaited_ == 0) return false;
-  --buysAwaited_;
+  if (!buys_.Answered()) return false;
   if (!Passes(reply.iresultid(), FRIEND_RECIEVE_BUYHEAD)) return false;
   facade().SendNotification(FRIEND_RECIEVE_BUYHEAD, reply);
   return true;
 }
 
 bool PlayerInfoProxy::returnModifyData(const pb::ModifyUserDataRes& reply) {
-  if (modifiesAwaited_ == 0) return false;
-  --modifiesAwaited_;
+  if (!modifies_.Answered()) return false;
   if (reply.iresultid() != kResultSuccess) {
     ShowToast(kModifyFailedText);
     return false;
@@ -182,8 +180,7 @@ bool PlayerInfoProxy::RecieveChangenamePrice(const pb::SAChangeNamePrice& reply)
 }
 
 bool PlayerInfoProxy::ResModifyBankPW(const pb::SASetbankPassword& reply) {
-  if (passwordsAwaited_ == 0) return false;
-  --passwordsAwaited_;
+  if (!passwords_.Answered()) return false;
   if (reply.ret() != pb::SUCCESS_GENERAL) {
     ShowToast(kBankPasswordFailedText);
     return false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/base/fwd.h"
+#include "net/awaited.h"
 #include "net/net_proxy.h"
 
 namespace hall {
@@ -83,7 +84,7 @@ class PlayerInfoProxy : public NetProxy {
   void OnRegister() override;
   // A change of the player's data is answered to this proxy and to the main page's, whichever sent it: each
   // counts it, and takes only as many answers as were asked for.
-  void AwaitModify() { ++modifiesAwaited_; }
+  void AwaitModify() { modifies_.Sent(); }
 
  private:
   bool returnFightData(const pb::FightInfoRes& reply);
@@ -97,9 +98,7 @@ class PlayerInfoProxy : public NetProxy {
   bool ResModifyBankPW(const pb::SASetbankPassword& reply);
   bool AIDataRes(const pb::BJL_RoomCheckRes& reply);
 
-  int modifiesAwaited_ = 0;
-  int buysAwaited_ = 0;
-  int passwordsAwaited_ = 0;
+  Awaited<> modifies_, buys_, passwords_;
 };
 
 // Hands the nine request notifications to the registered proxy; a body of another class is not sent.

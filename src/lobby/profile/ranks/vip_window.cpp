@@ -174,7 +174,7 @@ void VipWindow::Show(const std::string& key, const Value& openParam, const Actio
 // A fresh list each time, so that showing the window again lists each banker once.
 void VipWindow::GetBankersReq() {
   loopDatas.clear();
-  bankersAwaited_ = true;
+  bankers_.SentInstead();
   pb::BJL_RankinglistReq request;
   request.set_iranktype(static_cast<int>(RankType::BANKERS));
   request.set_ipage(1);
@@ -182,7 +182,7 @@ void VipWindow::GetBankersReq() {
 }
 
 void VipWindow::GetBankersRes(const pb::BJL_RankinglistRes& res) {
-  if (!std::exchange(bankersAwaited_, false)) return;
+  if (!bankers_.Answered()) return;
   for (const pb::RankinglistItem& row : res.astrankinglist())
     loopDatas.push_back(std::make_shared<RankItemData>(row));
   UpdateList();

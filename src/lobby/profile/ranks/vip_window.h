@@ -9,6 +9,7 @@
 
 #include "lobby/profile/ranks/rank_item.h"
 #include "lobby/social/listening_window.h"
+#include "net/awaited.h"
 
 namespace hall {
 
@@ -105,8 +106,8 @@ class VipWindow : public ListeningWindow {
   int currentShowVip = -1;
   const rows::VipConfig* currentVipInfo = nullptr;
   LoopItems loopDatas;
-  // The banker list asked for and not yet answered: a copy of its answer lists nobody again.
-  bool bankersAwaited_ = false;
+  // The last banker list asked for: a copy of its answer lists nobody again.
+  Awaited<> bankers_;
 };
 
 }  // namespace hall

@@ -54,14 +54,14 @@ void BankProxy::reqSetBankPW(const pb::SQSetbankPassword& request) {
 
 void BankProxy::reqDePosit(const pb::SQSaveMoneyInBank& request) {
   UIManager::Ins().ShowWaitting();
-  ++depositsAwaited_;
+  deposits_.Sent();
   gate().SendMsg(MsgID::MSGID_SAVING_CHIPS, request);
 }
 
 void BankProxy::reqDraw(const pb::SQLoadMoneyInBank& request) {
   UIManager::Ins().ShowWaitting();
   globals().BankWord = request.password();
-  ++drawsAwaited_;
+  draws_.Sent();
   gate().SendMsg(MsgID::MSGID_LOADING_CHIPS, request);
 }
 
@@ -79,8 +79,7 @@ void BankProxy::resSetBankPW(const pb::SASetbankPassword* reply) {
 // On success the waiting screen stays until the new balances arrive with the short data, which is asked for
 // here: a gate may push it unasked too, and either reply closes the screen.
 void BankProxy::resDePosit(const pb::SASaveMoneyInBank* reply) {
-  if (depositsAwaited_ == 0) return;
-  --depositsAwaited_;
+  if (!deposits_.Answered()) return;
   if (!reply || reply->ret() != kResultSuccess) {
     UIManager::Ins().HideWaitting();
     return ShowToast(kDepositFailedText);
@@ -91,8 +90,7 @@ void BankProxy::resDePosit(const pb::SASaveMoneyInBank* reply) {
 }
 
 void BankProxy::resDraw(const pb::SALoadMoneyInBank* reply) {
-  if (drawsAwaited_ == 0) return;
-  --drawsAwaited_;
+  if (!draws_.Answered()) return;
   if (!reply || reply->ret() != kResultSuccess) {
     UIManager::Ins().HideWaitting();
     globals().BankWord.clear();

@@ -2,6 +2,7 @@
 // password-recovery window reaches it through `instances` when it was opened from the safe box.
 #pragma once
 
+#include "net/awaited.h"
 #include "net/net_proxy.h"
 
 namespace hall {
@@ -38,8 +39,7 @@ class BankProxy : public NetProxy {
   void resDraw(const pb::SALoadMoneyInBank* reply);
 
   // Requests sent and not yet answered: a reply that none waits for (a repeat, a late one) changes nothing.
-  int depositsAwaited_ = 0;
-  int drawsAwaited_ = 0;
+  Awaited<> deposits_, draws_;
 };
 
 }  // namespace hall

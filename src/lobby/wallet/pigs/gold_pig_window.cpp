@@ -114,7 +114,7 @@ void GoldPigWindow::smashBtnOnClick() {
   if (Hammers() < 1) return ShowToast(kNoHammers);
   if (armatureComponent_) armatureComponent_->PlayLoop("attack");
   smashBtn_->SetActive(false);
-  smashAsked_ = true;
+  smash_.SentInstead();
   Offline() ? GoldPigTestCode::Instance()->GetChidRes()
             : PublicProxy::Ins().SQGetChipPigReq(pb::SQGetChipPig());
 }
@@ -123,7 +123,7 @@ void GoldPigWindow::smashBtnOnClick() {
 // answer: the same answer told again costs no second hammer.
 void GoldPigWindow::GetChipRes(const Value& body) {
   const auto* reply = body.Get<pb::SAGetChipPig>();
-  if (!reply || !std::exchange(smashAsked_, false)) return;
+  if (!reply || !smash_.Answered()) return;
   Log::Error("chipType:{}", reply->chiptype());
   int64_t won = 0;
   const std::string& text = reply->pigchip();

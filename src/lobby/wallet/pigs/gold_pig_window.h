@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lobby/social/listening_window.h"
+#include "net/awaited.h"
 
 namespace hall {
 
@@ -46,7 +47,7 @@ class GoldPigWindow : public ListeningWindow {
 
   int64_t jackpotTotalNum_ = 0;
   bool breaking_ = false;
-  bool smashAsked_ = false;  // a smash is sent and its answer not yet in
+  Awaited<> smash_;
   Ref<Object> smashBtn_, broken_effect_;
   Ref<ClipPlayer> armatureComponent_;
   Ref<Label> chouMaNum_, hammerNum_, jackpotNum_;

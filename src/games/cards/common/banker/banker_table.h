@@ -35,12 +35,12 @@
 #include <string>
 #include <vector>
 
-#include "games/cards/common/awaited.h"
 #include "games/cards/common/banker/banker_desk.h"
 #include "games/cards/common/banker/banker_setup.h"
 #include "games/cards/common/banker/chip_maps.h"
 #include "games/cards/common/card_table.h"
 #include "games/cards/common/round_steps.h"
+#include "net/awaited.h"
 
 namespace hall {
 
@@ -267,7 +267,7 @@ class BankerTable : public CardTable {
   int multiple_ = 0;
   bool betting_ = false;
   // The own repeats and withdrawals sent and not yet answered; a single bet waits as its chip in flight.
-  Awaited repeats_, withdrawals_;
+  Awaited<> repeats_, withdrawals_;
   // The chips on the table.
   const Object* flyPrototype_ = nullptr;
   std::list<TableChip> chipSlots_;  // the chips that the maps name, each until it goes back to the pool

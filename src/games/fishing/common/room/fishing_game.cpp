@@ -90,7 +90,7 @@ void FishingGame::ResetSeatStates() {
 void FishingGame::JoinRoomReq() { join_.Request(); }
 
 void FishingGame::SendJoinRoomReq() {
-  snapshotTaken_ = false;
+  sea_.SentInstead();
   // Nothing asked before a join is answered after it.
   locksAsked_.clear();
   const auto request = JoinRequest<pb::CatchFish_JoinRoomReq>();
@@ -306,7 +306,7 @@ void FishingGame::SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) {
 // lists are all that fly: after a cut those fired before it are among them, and those fired since never
 // reached the server, so none that the table held stays beside them.
 void FishingGame::TakeSnapshot(const pb::CatchFish_AsyncFishesRes& snapshot) {
-  if (std::exchange(snapshotTaken_, true)) return Log::Warn("a sea that no join waits for is left alone");
+  if (!sea_.Answered()) return Log::Warn("a sea that no join waits for is left alone");
   bulletMgr_->RetireAllBullets();
   // So are the fish: one that the server does not name was caught or has gone while the connection was down.
   std::unordered_set<int64_t> named;

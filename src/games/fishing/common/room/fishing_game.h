@@ -31,6 +31,7 @@
 #include "games/common/table_join.h"
 #include "games/fishing/common/room/setup.h"
 #include "games/fishing/common/view/touch.h"
+#include "net/awaited.h"
 #include "ui/windows/role_scope.h"
 
 namespace hall {
@@ -198,7 +199,7 @@ class FishingGame : public Component, public SeaTouchTarget {
   std::vector<SeatState> seatStates_;
   std::optional<double> idleSince_;   // In frame time; none while the watch is off.
   std::optional<int64_t> awaySince_;  // In milliseconds of the wall clock.
-  bool snapshotTaken_ = false;        // Since the last join request.
+  Awaited<> sea_;                     // one snapshot for the last join request
   // The fish of the player's own lock requests that wait for their answers, oldest first (-1 to let go).
   std::deque<int64_t> locksAsked_;
   // The fish caught lately, and the same in the order of their catches, for the oldest to be forgotten.

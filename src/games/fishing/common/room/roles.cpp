@@ -88,17 +88,12 @@ void FishingProxy::OnPlayerElecStormReq(const pb::Message& request) {
   game().SendMsg(MsgID::MSGID_CATCHFISH_ELECSTORM_FIRE_REQ, request);
 }
 
-void FishingProxy::Asked(MsgID reply, int kind) { ++awaited_[{reply, kind}]; }
+void FishingProxy::Asked(MsgID reply, int kind) { awaited_.Sent({reply, kind}); }
 
 bool FishingProxy::Answers(int playerId, MsgID reply, int kind) {
-  if (playerId != AccountUtil::UserID()) return true;
-  const auto waiting = awaited_.find({reply, kind});
-  if (waiting == awaited_.end() || waiting->second == 0) {
-    Log::Warn("a reply {} ({}) that no request waits for is left alone", static_cast<int>(reply), kind);
-    return false;
-  }
-  --waiting->second;
-  return true;
+  if (playerId != AccountUtil::UserID() || awaited_.Answered({reply, kind})) return true;
+  Log::Warn("a reply {} ({}) that no request waits for is left alone", static_cast<int>(reply), kind);
+  return false;
 }
 
 template <class Message, const char* kNotification, MsgID kReply>
@@ -118,7 +113,7 @@ FishingSimulator* FishingProxy::Offline() const {
 void FishingProxy::OnJoinRoomReq(const pb::Message& request) {
   Log::Info("OnJoinRoomReq");
   const auto* join = dynamic_cast<const pb::CatchFish_JoinRoomReq*>(&request);
-  awaited_.clear();
+  awaited_.Forget();
   if (FishingSimulator* simulator = Offline()) return join ? simulator->JoinRoomRequest(*join) : void();
   game().SendMsg(MsgID::MSGID_CATCHFISH_JOIN_ROOM_REQ, request);
 }

@@ -3,9 +3,9 @@
 // names.
 #pragma once
 
-#include <map>
 #include <utility>
 
+#include "net/awaited.h"
 #include "net/net_proxy.h"
 
 namespace hall {
@@ -84,9 +84,8 @@ class FishingProxy : public NetProxy {
   void OnFireStormEvent(Received<pb::SASeaKingFireStorm> push);
 
   // A request of the player's own goes out, and one reply of its kind (its command, and the skill of a
-  // skill's request) is taken for it; a reply of the player's that no request waits for (a repeat, a late
-  // answer, one pushed by a faulty server) changes nothing. Each join starts afresh, as nothing asked before
-  // it is answered after it.
+  // skill's request) is taken for it (net/awaited.h); other players' replies pass. Each join starts afresh,
+  // as nothing asked before it is answered after it.
   void Asked(MsgID reply, int kind = 0);
   bool Answers(int playerId, MsgID reply, int kind = 0);
   // Relays a reply whose player is named by `playerid` unless it is the player's own and nothing waits for
@@ -95,7 +94,7 @@ class FishingProxy : public NetProxy {
   void RelayAnswer(Received<Message> reply);
 
   const FishingSetup& setup_;
-  std::map<std::pair<MsgID, int>, int> awaited_;
+  Awaited<std::pair<MsgID, int>> awaited_;
 };
 
 // Hands a request to the fishing proxy that is registered, if one is.

@@ -48,7 +48,7 @@ void SlotoProxy::enterSpinReq() {
   request.set_iplayerid(AccountUtil::UserID());
   request.set_sztoken(AccountUtil::ServerToken());
   request.set_islotstypeid(globals().current_roomID);
-  enterAwaited_ = true;
+  entry_.SentInstead();
   game().SendMsg(MsgID::MSGID_ENTER_SLOTO_REQ, request);
 }
 
@@ -59,14 +59,14 @@ void SlotoProxy::sendGuessReq(const pb::SQSlotoGuess& request) {
   game().SendMsg(MsgID::MSGID_SLOTO_GUESS, request);
 }
 void SlotoProxy::ElmFillReq() {
-  fillAwaited_ = true;
+  fill_.SentInstead();
   game().SendMsg(MsgID::MSGID_SLOTO_ELM_Fill, pb::SQSlotoELMFill());
 }
 
 // Entering sends again what waited for an answer when the connection went, so an entry that nobody asked for
 // (a repeat) would ask it twice.
 bool SlotoProxy::enterSlotoRes(std::shared_ptr<const pb::EnterSlotoRes> reply) {
-  if (!reply || !std::exchange(enterAwaited_, false)) return false;
+  if (!reply || !entry_.Answered()) return false;
   // A refusal shows its text, and reaches the window too, which leads the player back.
   CheckResult(reply->iresultid());
   facade().SendNotification(SlotNoti::enterSlotoRes, Value(reply));
@@ -106,7 +106,7 @@ bool SlotoProxy::slotoGuessRes(std::shared_ptr<const pb::SASlotoGuess> reply) {
 // A refill drops into the holes that the last burst left: one that nobody asked for (a repeat) would drop
 // into a board already filled.
 bool SlotoProxy::ElmFillRes(std::shared_ptr<const pb::SASlotoELMFill> reply) {
-  if (!reply || !std::exchange(fillAwaited_, false)) return false;
+  if (!reply || !fill_.Answered()) return false;
   facade().SendNotification(SlotNoti::elmFillData, Value(reply));
   return true;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/facade/facade.h"
+#include "net/awaited.h"
 #include "net/net_proxy.h"
 
 namespace hall {
@@ -76,8 +77,8 @@ class SlotoProxy : public NetProxy {
   bool FsCompareResult(std::shared_ptr<const pb::FsCompareRes> reply);
 
  private:
-  bool enterAwaited_ = false;
-  bool fillAwaited_ = false;
+  // The one entry and the one refill that may wait for an answer.
+  Awaited<> entry_, fill_;
 };
 
 class SlotoCommand : public Command {

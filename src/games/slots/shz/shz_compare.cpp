@@ -263,12 +263,13 @@ void ShzComparePanel::SendCompareReQ() {
 void ShzComparePanel::ReceiveCompareRes(const pb::CompareRes* res) {
   if (!res || !waiting_.Answered()) return Log::Warn("a double-up answer that no bet waited for");
   const std::vector<int> dice(res->diceresult().begin(), res->diceresult().end());
-  // Dice that cannot be shown end the double-up, and the answer changes nothing.
+  // The server has settled the throw whatever its dice: its chips count even when the dice cannot be shown,
+  // and only the double-up ends.
+  AccountUtil::SetPlayerChips(res->userchips());
   if (!slots::ValidDice(dice)) {
     Log::Warn("a double-up answer without two dice of 1 to 6 ends the double-up");
     return Close();
   }
-  AccountUtil::SetPlayerChips(res->userchips());
   if (addBtn) addBtn->SetOn(false);
   if (reduceBtn) reduceBtn->SetOn(false);
   StopRoutine(kTalkRoutine);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/scene/world.h"
 #include "lobby/data/account_util.h"
 #include "protocol/games/slots_bonus.pb.h"
@@ -40,12 +42,12 @@ struct Panel {
     root->SetActive(true);
   }
 
-  void Throw(int first, int second, int64_t win) {
+  void Throw(int first, int second, int64_t win, std::optional<int64_t> chips = {}) {
     pb::CompareRes reply;
     reply.add_diceresult(first);
     reply.add_diceresult(second);
     reply.set_stcurrentwin(win);
-    reply.set_userchips(AccountUtil::PlayerChips());
+    reply.set_userchips(chips.value_or(AccountUtil::PlayerChips()));
     dice->ReceiveCompareRes(&reply);
   }
 };
@@ -108,9 +110,10 @@ TEST(ShzComparePanelTest, ALostRoundShowsTheStakeLostAndClosesAndBadDiceEndTheDo
   panel.root->SetActive(true);
   panel.dice->Enter(3000);
   panel.dice->BigClick();
-  panel.Throw(0, 7, 6000);
+  panel.Throw(0, 7, 6000, 97'000);
   EXPECT_FALSE(panel.root->activeSelf()) << "dice that cannot be shown end the double-up at once";
   EXPECT_FALSE(panel.dice->Waiting());
+  EXPECT_EQ(AccountUtil::PlayerChips(), 97'000) << "the server's chips count all the same";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "games/cards/landlord/plays_on.h"
 
+#include <utility>
+
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
 #include "core/base/noti_const.h"
 #include "core/services/chip_format.h"
+#include "core/services/time_manager.h"
 #include "engine/base/log.h"
 #include "games/cards/common/seated/account.h"
 #include "lobby/data/account_util.h"
@@ -27,8 +30,16 @@ class LandlordDealPlaysOnMediator : public Mediator {
   }
 };
 
+namespace {
+// How often, and how many times at most, the lobby asks for the chips of a deal whose end it cannot hear: for
+// longer than a deal that its timers play out lasts.
+constexpr float kChipAskSeconds = 5;
+constexpr int kChipAsks = 120;
+}  // namespace
+
 void LandlordDealPlaysOn::Start() {
   LandlordDealPlaysOn& watch = facade().RegisterProxy<LandlordDealPlaysOn>();
+  TimeManager::RemoveTimer(std::exchange(watch.chipTimer_, 0));
   watch.waiting_ = true;
   facade().RegisterMediator<LandlordDealPlaysOnMediator>(watch);
 }
@@ -58,16 +69,39 @@ void LandlordDealPlaysOn::End(int textId, int64_t amount, bool close) {
   if (!waiting_) return;
   waiting_ = false;
   UnhandleAll();
-  if (textId == kUnansweredText) {
-    ToastInLobby(LanUtil::getValue(textId));
-  } else if (textId != 0) {
-    std::string words = LanUtil::getValue(textId, ChipFormat::Exact(amount < 0 ? -amount : amount));
+  if (textId != 0) {
+    std::string words = textId == kUnansweredText
+                            ? LanUtil::getValue(textId)
+                            : LanUtil::getValue(textId, ChipFormat::Exact(amount < 0 ? -amount : amount));
     Log::Info("the deal left in play: {}", words);
     globals().IsLobby() ? ShowToast(std::move(words)) : ToastInLobby(std::move(words));
-    // The lobby's figures follow at once: the server's own.
+  }
+  // The lobby's figures follow at once: the server's own.
+  if (textId == kUnansweredText) {
+    WatchChips();
+  } else if (textId != 0) {
     PublicProxy::Ins().sendShortDataReq();
   }
   if (close) facade().SendNotification(NotiConst::fightendEvent);
+}
+
+void LandlordDealPlaysOn::WatchChips() {
+  chipsAfterLoss_.reset();
+  PublicProxy::Ins().sendShortDataReq();
+  const auto timer = TimeManager::clockTimer();
+  timer->add(kChipAskSeconds, kChipAsks, {*this, &LandlordDealPlaysOn::AskChips});
+  chipTimer_ = timer->Key();
+}
+
+// The first answer's chips may already hold the deal's end; a later change is that end for certain.
+void LandlordDealPlaysOn::AskChips() {
+  const int64_t chips = AccountUtil::PlayerChips();
+  if (!chipsAfterLoss_) {
+    chipsAfterLoss_ = chips;
+  } else if (chips != *chipsAfterLoss_) {
+    return TimeManager::RemoveTimer(std::exchange(chipTimer_, 0));
+  }
+  PublicProxy::Ins().sendShortDataReq();
 }
 
 }  // namespace hall

@@ -172,6 +172,7 @@ void GoldFlowerWindow::StartPublicCountDown(int total, float remaining) {
 void GoldFlowerWindow::SyncRoomData(const pb::GoldFlower_JoinRoomRes* data) {
   if (!data) return;
   JoinAnswered();
+  turn_.reset();
   GoldFlowerProxy* proxy = GoldFlowerProxy::instance();
   if (!proxy) return;
   if (bottomBet) bottomBet->SetLiteral(std::to_string(data->icellscore()));
@@ -297,10 +298,13 @@ void GoldFlowerWindow::UpdateScore(
 void GoldFlowerWindow::ForgetTold() {
   adds_.Forget();
   for (std::set<int>* seats : {&looked_, &gaveUp_, &lost_}) seats->clear();
+  turn_.reset();
 }
 
 void GoldFlowerWindow::GameStartHandler(const pb::CMD_S2C_GameStart* start) {
   if (!start) return;
+  // A game starts once between two ends: another start under way is the same one told again.
+  if (isGameStart) return Log::Warn("a game start while a game is under way: told already");
   isGameStart = true;
   ForgetTold();
   for (auto& [seat, widget] : seatIdForPlayer) {
@@ -401,6 +405,10 @@ void GoldFlowerWindow::AddScoreHandler(const pb::GoldFlowerUserAddScoreS2C* push
   if (!push) return;
   if (push->laddscoreuser() == MySeat() && MySeat() >= 0 && !adds_.Answered())
     return Log::Warn("an own stake that no request awaits");
+  if (turn_ && push->laddscoreuser() != *turn_)
+    return Log::Warn("a stake of seat {} while the turn is seat {}'s: told already", push->laddscoreuser(),
+                     *turn_);
+  turn_ = push->lcurrentuser();
   HideWaits();
   SetRound(push->wcurrough());
   totalBetNum += push->lscore() / static_cast<int>(gold_flower::kChipsScale);
@@ -464,6 +472,7 @@ void GoldFlowerWindow::GiveUpPokerHandler(const pb::GoldFlowerUserGiveUpS2C* pus
   SetRound(push->wcurrough());
   const int giver = push->giveupuserseatid();
   if (!gaveUp_.insert(giver).second) return Log::Warn("seat {} gave up again", giver);
+  turn_ = push->currentuserseatid();
   if (GoldFlowerPlayer* widget = SeatOf(giver)) {
     if (giver != MySeat()) AudioManager::Ins().play(Voice("GFgiveup_voice"));
     widget->CloseCountDown();

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -150,9 +151,11 @@ class GoldFlowerWindow : public SeatedTable {
 
   // The own raises, follows and all-ins that wait for the table to tell them, and the seats whose look,
   // give-up and lost comparison this game has told: each is told once, and another copy changes nothing.
+  // Whose turn the last stake, comparison or give-up named: a stake from another seat has been told before.
   Awaited<> adds_;
   void ForgetTold();
   std::set<int> looked_, gaveUp_, lost_;
+  std::optional<int> turn_;
   RoundSteps compareSteps_{*this, "compareStep"};
   RoundSteps followStep_{*this, "followStep"};
   RoundSteps overSteps_{*this, "overStep"};

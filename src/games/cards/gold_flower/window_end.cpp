@@ -52,6 +52,7 @@ void GoldFlowerWindow::ComparePokerHandler(const pb::GoldFlowerUserCompareCardS2
   if (!push) return;
   if (SeatOf(push->llostuser()) && !lost_.insert(push->llostuser()).second)
     return Log::Warn("seat {} lost a comparison again", push->llostuser());
+  turn_ = push->lcurrentuser();
   HideWaits();
   SetRound(push->wcurrough());
   totalBetNum += push->lscore() / static_cast<int>(gold_flower::kChipsScale);

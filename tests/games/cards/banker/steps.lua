@@ -250,4 +250,137 @@ function banker.expect_win_clear_of_areas(window, shows, parts, seconds)
   until now() >= deadline
 end
 
+-- The banker tables as the sweeps play them: the steps of each, its server and window, a chip and an area to
+-- stake with, when its cards are dealt and when it pays out, and what of a round may not outlast the round.
+local function won(window)
+  return function()
+    return shown(window .. "/Hand1/Won") or shown(window .. "/Hand2/Won") or shown(window .. "/Area0/Won")
+  end
+end
+local function shows(path) return function() return shown(path) end end
+banker.TABLES = {
+  dragon_tiger = { game = "DragonTiger", window = "DragonTigerWindow", class = "DragonTigerWindow",
+                   steps = "games.cards.dragon_tiger.steps", join = "MSGID_LH_JOIN_ROOM", chip = 2, area = 1,
+                   paying = won "DragonTigerWindow" },
+  -- Back from the background it leaves for the lobby.
+  red_black = { game = "BaiRenHHDZ", window = "HHDZ", class = "HHDZWindow", steps = "games.cards.red_black.steps",
+                join = "MSGID_HHDZ_JOIN_ROOM", chip = 2, area = 1, paying = won "HHDZ", away_to_lobby = true },
+  cowboy = { game = "CowBoy", window = "CowBoy", class = "CowBoyWindow", steps = "games.cards.cowboy.steps",
+             join = "MSGID_COWBOY_JOIN_ROOM", chip = 2, area = 1, paying = shows "CowBoy/Balance" },
+  niuniu = { game = "BaiRenNiuNiu", window = "Niuniu", class = "NiuniuWindow", steps = "games.cards.niuniu.steps",
+             join = "MSGID_NIUNIU_JOIN_ROOM", chip = 2, area = 1, paying = shows "Niuniu/Balance" },
+}
+for _, table in pairs(banker.TABLES) do
+  table.dealing = function() return find(table.window) and not field(table.window, table.class, "betting") end
+end
+-- What of a round's end lies below the window, or above it all.
+local LEFTOVERS = { "Balance", "WinAnimation", "Hand1/Won", "Hand2/Won", "Area0/Won" }
+
+-- Signs in once, having been at each table before so that no rules open.
+local function signed_in()
+  if banker.signed_in then return end
+  preferences { DragonTigerDesc = 1, HHDZDesc = 1, NiuniuDesc = 1, BaccaratDesc = 1 }
+  sign_in_as_guest()
+  banker.signed_in = true
+end
+
+-- At the table, until betting opens.
+function banker.enter(table)
+  signed_in()
+  enter_game(table.game)
+  local steps = require(table.steps)
+  wait_until(function() return text(table.window .. "/MyChips/Count") == steps.chips(sandbox.account {}.chips) end,
+             "the table's chips", 20)
+  steps.wait_for_betting()
+end
+
+function banker.leave(table)
+  answer_normally()
+  push(table.game, "MSGID_KICKOUTPLAYER_TO_LOBBY", {})
+  wait_for_scene "Lobby_Scene"
+end
+
+-- A stake on the table's area at the start of betting; returns the path of its figure and what it reads.
+function banker.stake(table)
+  local steps = require(table.steps)
+  local before = sandbox.account {}.chips
+  steps.bet(table.chip, table.area)
+  local mine = table.window .. "/Area" .. table.area .. "/Mine"
+  wait_until(function() return sandbox.account {}.chips < before end, "the stake at the server", 5)
+  local staked = ("%.1f"):format((before - sandbox.account {}.chips) / 1000)
+  wait_for_text(mine, staked, 5)
+  return mine, staked
+end
+
+-- Once the next round's betting opens: nothing of the last round shows, no stake lies, and the chips are the
+-- server's.
+function banker.expect_fresh_round(table, why)
+  local steps = require(table.steps)
+  wait_until(function() return not table.dealing() end, why .. ": the next round's betting", 40)
+  steps.wait_for_betting(5)
+  wait(0.5)
+  for _, part in ipairs(LEFTOVERS) do expect(shown(table.window .. "/" .. part), false, why .. ": " .. part) end
+  expect(shown "GetChip", false, why .. ": the amount won")
+  for area = 0, 12 do
+    local mine = table.window .. "/Area" .. area .. "/Mine"
+    expect(shown(mine) and text(mine) or nil, nil, why .. ": a stake on area " .. area)
+  end
+  steps.expect_wallet()
+end
+
+-- Each phase of a round (betting, the deal, the pay-out), left once by a cut and once for 3 s in the background:
+-- back at the table, a stake during betting is the server's, the chips are the server's once the round is over,
+-- nothing of the phase left outlasts it, and the next round plays.
+banker.PHASES = { "betting", "deal", "payout" }
+banker.WAYS = { cut = function(table) cut(table.game) end, background = function() background(3) end }
+
+function banker.sweep(table)
+  local steps = require(table.steps)
+  banker.enter(table)
+  for _, phase in ipairs(banker.PHASES) do
+    for _, way in ipairs { "cut", "background" } do
+      local case = ("%s, left by %s during %s"):format(table.game, way, phase)
+      local mine, staked = banker.stake(table)
+      if phase == "deal" then wait_until(table.dealing, case, 40) end
+      if phase == "payout" then wait_until(table.paying, case, 40) end
+      local joins = #sent(table.join)
+      banker.WAYS[way](table)
+      if way == "background" and table.away_to_lobby then
+        -- The lobby shows the server's chips, and the table plays on from its next round.
+        wait_for_scene "Lobby_Scene"
+        wait_for_text("MainPage/Chips/Value", steps.chips(sandbox.account {}.chips), 10)
+        banker.enter(table)
+      else
+        wait_until(function() return #sent(table.join) > joins end, case .. ": the join again", 20)
+        wait(1)
+        if phase == "betting" then
+          wait_for_text(mine, staked, 5)
+          steps.expect_wallet()
+        end
+        -- Through the rest of the round to the next one.
+        wait_until(table.dealing, case .. ": the deal", 40)
+        banker.expect_fresh_round(table, case)
+      end
+    end
+  end
+  -- The next round plays: a stake, and the round's end on the server's chips.
+  banker.stake(table)
+  wait_until(table.dealing, "the last round's deal", 40)
+  banker.expect_fresh_round(table, "the last round")
+end
+
+-- A round of each table with every message the server sends unasked told twice: the deal, the result and the
+-- pay-out, the others' bets. The stake shows once, the round ends on the server's chips, and nothing of it
+-- outlasts it.
+function banker.pushed_twice(table)
+  banker.enter(table)
+  push_twice(table.game)
+  local mine, staked = banker.stake(table)
+  frames(10)
+  expect(text(mine), staked)
+  wait_until(table.dealing, table.game .. ": the deal", 40)
+  banker.expect_fresh_round(table, table.game .. " pushing twice")
+  banker.leave(table)
+end
+
 return banker

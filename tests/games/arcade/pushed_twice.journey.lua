@@ -1,0 +1,55 @@
+-- The arcade machines with a server that sends each of its own messages twice: a round of the gem drop, a
+-- race with a stake, and a spin of the fruit machine with a guess each end on the server's chips, the stake
+-- once on the board while it lies and gone from it once the race is run.
+local lhdb = require "games.arcade.lhdb.steps"
+local horse = require "games.arcade.horse_racing.steps"
+local fruit = require "games.arcade.fruit_machine.steps"
+
+-- The gem drop: the cascade pays 24 on three lines of 5.
+lhdb.enter(20000)
+push_twice "Lhdb"
+lhdb.set("Lines", 3)
+lhdb.set("Bet", 5)
+lhdb.play(lhdb.CASCADE)
+lhdb.expect_chips_of_the_sandbox()
+expect(sandbox.account {}.chips, 20009 * 1000)
+answer_normally()
+tap "LhdbWindow/Return"
+tap "ExitPanel/Sure"
+wait_for_scene "Lobby_Scene"
+
+-- The race: the stake shows once, the result pays once, and the next round's board starts empty.
+horse.enter_race()
+horse.wait_for_betting()
+push_twice "HorseRacing"
+horse.chip(50)
+horse.stake(3, 2)
+wait_until(function() return text(horse.area(3, "AllArea")) == "100" end, "the stakes", 5)
+frames(10)
+expect(text "CurBetText", "100")
+horse.expect_chips_of_the_sandbox()
+horse.wait_for_finish()
+horse.wait_for_betting()
+horse.expect_chips_of_the_sandbox()
+expect(text "CurBetText", "0")
+answer_normally()
+tap "ExitButton"
+wait_for_scene "Lobby_Scene"
+
+-- The fruit machine: the small BAR pays 25, the guess doubles it.
+enter_game "Sgju"
+wait_for("SgjUWindow/Machine", 30)
+fruit.expect_chips_of_the_sandbox()
+push_twice "Sgju"
+local chips = sandbox.account {}.chips
+fruit.stake(0)
+fruit.spin({ 5 }, 0)
+wait_for "ComparePanel/Btn/Big"
+fruit.expect_chips_of_the_sandbox()
+sandbox.sgju { guess = 9 }
+tap "ComparePanel/Btn/Big/Button"
+wait_for_sent "MSGID_FRUIT_GUESS"
+wait_for_gone("ComparePanel", 10)
+fruit.expect_chips_of_the_sandbox()
+expect(sandbox.account {}.chips, chips + 49 * 1000)
+answer_normally()

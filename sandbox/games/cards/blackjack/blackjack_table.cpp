@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "games/cards/blackjack/rules.h"
 #include "games/cards/common/chip_split.h"
@@ -105,8 +106,9 @@ void BlackjackTable::Leave(Account& account) {
   Player* player = Find(account);
   if (!player) return;
   player->left = true;
-  // The round finishes without them; while its turns go round the seats, by place, nobody's seat goes.
-  if (player->inRound || std::ranges::any_of(players_, &Player::inRound)) return;
+  // The round finishes without them; while its turns go round the seats, by place, nobody's seat goes. A bet
+  // placed keeps the seat until the deal, which gives it back unless the player has come back for it.
+  if (player->bet > 0 || player->inRound || std::ranges::any_of(players_, &Player::inRound)) return;
   pb::Black_UpdatePlayer departure;
   departure.set_iresultid(kResultSuccess);
   departure.set_iaddplayer(0);
@@ -301,6 +303,10 @@ void BlackjackTable::Bet(Account& account, const pb::Blackjack_BetReq& request) 
 void BlackjackTable::Deal() {
   std::vector<Player*> playing;
   for (Player& player : players_) {
+    if (player.left && player.bet > 0) {
+      wallet_.Give(*player.account, std::exchange(player.bet, 0));
+      player.betChips.clear();
+    }
     player.inRound = player.bet > 0 && !player.left;
     if (player.inRound) playing.push_back(&player);
   }

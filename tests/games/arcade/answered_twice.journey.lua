@@ -8,15 +8,7 @@ local fruit = require "games.arcade.fruit_machine.steps"
 -- The gem drop: the cascade pays 24 on three lines of 5, once.
 lhdb.enter(20000)
 answer_twice "Lhdb"
-lhdb.set("Lines", 3)
-lhdb.set("Bet", 5)
-lhdb.start(lhdb.CASCADE)
-frames(5)
-expect(text "Total/Value", "19985")
-lhdb.wait_for_end()
-expect(text "Points/Value", "24")
-lhdb.expect_chips_of_the_sandbox()
-expect(sandbox.account {}.chips, 20009 * 1000)
+lhdb.cascade_round()
 -- A round without a match: only the stake goes, once, and the machine is ready for the next.
 lhdb.play(lhdb.still(4))
 lhdb.expect_chips_of_the_sandbox()
@@ -32,13 +24,7 @@ wait_for_scene "Lobby_Scene"
 horse.enter_race()
 horse.wait_for_betting()
 answer_twice "HorseRacing"
-horse.chip(50)
-horse.stake(3, 2)
-wait_until(function() return text(horse.area(3, "AllArea")) == "100" end, "the stakes", 5)
-frames(10)
-expect(text(horse.area(3, "AllArea")), "100")
-expect(text "CurBetText", "100")
-horse.expect_chips_of_the_sandbox()
+horse.stake_100()
 -- The race pays once; the board shows it as the next round opens.
 horse.wait_for_finish()
 horse.wait_for_betting()
@@ -52,20 +38,7 @@ enter_game "Sgju"
 wait_for("SgjUWindow/Machine", 30)
 fruit.expect_chips_of_the_sandbox()
 answer_twice "Sgju"
-local chips = sandbox.account {}.chips
-fruit.stake(0)
-fruit.spin({ 5 }, 0)
-wait_for "ComparePanel/Btn/Big"
-expect(text "WinBox/Win", "25")
-fruit.expect_chips_of_the_sandbox()
-expect(sandbox.account {}.chips, chips + 24 * 1000)
-sandbox.sgju { guess = 9 }
-tap "ComparePanel/Btn/Big/Button"
-wait_for_sent "MSGID_FRUIT_GUESS"
-wait_for_gone("ComparePanel", 10)
-fruit.expect_chips_of_the_sandbox()
-expect(sandbox.account {}.chips, chips + 49 * 1000)
-expect(fruit.field "isGaming", false)
+fruit.win_and_guess()
 -- Automatic play counts each spin once, and stopped by hand it ends with the spin under way.
 local START = "MSGID_FRUIT_GAME_START"
 local spins = #sent(START)

@@ -8,11 +8,7 @@ local fruit = require "games.arcade.fruit_machine.steps"
 -- The gem drop: the cascade pays 24 on three lines of 5.
 lhdb.enter(20000)
 push_twice "Lhdb"
-lhdb.set("Lines", 3)
-lhdb.set("Bet", 5)
-lhdb.play(lhdb.CASCADE)
-lhdb.expect_chips_of_the_sandbox()
-expect(sandbox.account {}.chips, 20009 * 1000)
+lhdb.cascade_round()
 answer_normally()
 tap "LhdbWindow/Return"
 tap "ExitPanel/Sure"
@@ -22,12 +18,7 @@ wait_for_scene "Lobby_Scene"
 horse.enter_race()
 horse.wait_for_betting()
 push_twice "HorseRacing"
-horse.chip(50)
-horse.stake(3, 2)
-wait_until(function() return text(horse.area(3, "AllArea")) == "100" end, "the stakes", 5)
-frames(10)
-expect(text "CurBetText", "100")
-horse.expect_chips_of_the_sandbox()
+horse.stake_100()
 horse.wait_for_finish()
 horse.wait_for_betting()
 horse.expect_chips_of_the_sandbox()
@@ -41,15 +32,5 @@ enter_game "Sgju"
 wait_for("SgjUWindow/Machine", 30)
 fruit.expect_chips_of_the_sandbox()
 push_twice "Sgju"
-local chips = sandbox.account {}.chips
-fruit.stake(0)
-fruit.spin({ 5 }, 0)
-wait_for "ComparePanel/Btn/Big"
-fruit.expect_chips_of_the_sandbox()
-sandbox.sgju { guess = 9 }
-tap "ComparePanel/Btn/Big/Button"
-wait_for_sent "MSGID_FRUIT_GUESS"
-wait_for_gone("ComparePanel", 10)
-fruit.expect_chips_of_the_sandbox()
-expect(sandbox.account {}.chips, chips + 49 * 1000)
+fruit.win_and_guess()
 answer_normally()

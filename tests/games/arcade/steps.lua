@@ -7,4 +7,15 @@ function steps.grouped(thousandths)
   return (whole:reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", ""))
 end
 
+-- Leaves by a cut of `server` or for 3 s in the background, and waits for the join that follows; `stays`
+-- for a table that the background leaves connected, which joins again after a cut alone.
+function steps.leave_and_return(server, join, way, case, stays)
+  local joins = #sent(join)
+  if way == "cut" then cut(server) else background(3) end
+  if way == "cut" or not stays then
+    wait_until(function() return #sent(join) > joins end, case .. ": the join again", 15)
+  end
+  wait(1)
+end
+
 return steps

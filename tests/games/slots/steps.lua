@@ -204,4 +204,52 @@ function steps.grid(top, middle, bottom)
   return cells
 end
 
+-- Until the machine is idle again, collecting a level's reward should one come.
+local function settle(seconds)
+  wait_until(function()
+    if touchable "LevelUp/Card/Collect" then tap "LevelUp/Card/Collect" end
+    local key = window_key()
+    local window = find(key)
+    return window and window:GetComponent(key == steps.LION_WINDOW and "SlotoWindow" or steps.SCRIPT):Idle()
+  end, "the machine at rest", seconds or 30)
+  steps.wait_for_idle(10)
+end
+
+-- The chips the machine shows and counts are the server's.
+function steps.expect_chips_of_the_server(why)
+  wait_until(function()
+    local server = steps.shown_chips(steps.chips_of_the_sandbox())
+    return text(steps.CHIPS) == server, ("%s shown, %s held"):format(text(steps.CHIPS), server)
+  end, why .. ": the server's chips", 5)
+  expect(in_client "return Hall.AccountUtil.PlayerChips", steps.chips_of_the_sandbox(), why .. ": the chips counted")
+end
+
+-- At each machine of `machines` (with the name of its server), a spin left while its reels roll and once its
+-- reels have stopped, by a cut and for 3 s in the background: back at the machine, the room has been entered
+-- again, the machine comes to rest on the server's chips, and the next spin plays.
+function steps.sweep(machines)
+  sign_in_as_guest()
+  for _, machine in ipairs(machines) do
+    steps.use(machine)
+    steps.enter(machine.room)
+    for _, phase in ipairs { "the spin", "its end" } do
+      for _, way in ipairs { "cut", "background" } do
+        local case = ("%s, left by %s during %s"):format(machine.window, way, phase)
+        local entered = #sent(steps.ENTER)
+        steps.spin()
+        if phase == "its end" then wait(2) end
+        if way == "cut" then cut(machine.server) else background(3) end
+        wait_until(function() return #sent(steps.ENTER) > entered end, case .. ": the room entered again", 30)
+        settle()
+        steps.expect_chips_of_the_server(case)
+      end
+    end
+    steps.spin()
+    settle()
+    steps.expect_chips_of_the_server(machine.window .. ", the spin after")
+    tap(steps.WINDOW .. "/Top/Back")
+    wait_for_scene "Lobby_Scene"
+  end
+end
+
 return steps

@@ -54,4 +54,103 @@ function steps.expect_gem_on(area, left)
   expect(field(nearest, "MfbsTurntableSet", "iLeft"), left)
 end
 
+-- The wheel tables as the sweeps play them: the server, window and join of each, an area to stake on and what
+-- its stake reads, where its betting shows, and whether its round's result shows.
+local function result_up() return shown "ResultPanel/WinAnim" or shown "ResultPanel/LoseAnim" end
+local function fqzs_result_up()
+  local panel = find "ShowResultPanel"
+  local p = panel and panel.position
+  return p and (p.y or p[2]) < 100
+end
+steps.TABLES = {
+  jssk = { game = "Arcade", window = "JsskWindow", join = "MSGID_JSSK_JOIN_ROOM", area = 3, shown = "1000",
+           control = "jssk" },
+  mfbs = { game = "Mfbs", window = "MfbsWindow", join = "MSGID_MFBS_JOIN_ROOM", area = 2, shown = "1000",
+           control = "mfbs" },
+  -- Its card lies face down between draws.
+  wxhh = { game = "Wxhh", window = "WxhhWindow", join = "MSGID_WXHH_JOIN_ROOM", area = 1, shown = "10", draw = false },
+  fksg = { game = "Fksg", window = "FksgWindow", join = "MSGID_FKSG_JOIN_ROOM", area = 3, shown = "1000",
+           control = "fksg" },
+  fqzs = { game = "Fqzs", window = "FqzsWindow", join = "MSGID_FQZS_JOIN_ROOM", area = 5, shown = "100",
+           chip = "Chips/100", betting = "PleaseBettingPanel/TableChipsPanel", result = fqzs_result_up },
+  -- Its ring stays in view between draws.
+  zwbs = { game = "Zwbs", window = "ZwbsWindow", join = "MSGID_ZWBS_JOIN_ROOM", area = 3, shown = "100",
+           control = "zwbs", draw = false,
+           result = function() return shown "ZwbsWindow/IsTheLotteryPanel/Results/ShowResult0" end },
+}
+for _, table in pairs(steps.TABLES) do
+  table.betting = table.betting or "TableChipsPanel"
+  table.result = table.result or result_up
+  if table.draw == nil then table.draw = "IsTheLotteryPanel" end
+end
+
+local function betting(table) return shown(table.window .. "/" .. table.betting) end
+
+-- At the next round's betting: nothing of the last round shows (its draw, its result, a stake), and the chips
+-- are the server's.
+function steps.expect_fresh_round(table, why)
+  wait_until(function() return not betting(table) end, why .. ": the draw", 60)
+  wait_until(function() return betting(table) end, why .. ": the next round's betting", 90)
+  wait(1)
+  if table.draw then expect(shown(table.window .. "/" .. table.draw), false, why .. ": the draw") end
+  expect(table.result() or false, false, why .. ": the result")
+  for area = 0, 14 do
+    local mine = "MyBetPanel/" .. area .. "/Mynum"
+    expect(shown(mine) and text(mine) ~= "0" and text(mine) or nil, nil, why .. ": a stake on area " .. area)
+  end
+  local chips = table.window .. "/Me/Chips"
+  wait_until(function()
+    local server = grouped(sandbox.account {}.chips)
+    return text(chips) == server, ("%s shown, %s held"):format(text(chips), server)
+  end, why .. ": the server's chips", 5)
+end
+
+-- A stake on the table's area, which the draw makes win where the table's draw can be laid (`control`);
+-- returns the path of its figure.
+function steps.stake(table)
+  if table.control then sandbox[table.control] { results = { table.area } } end
+  if table.chip then tap(table.chip) end
+  tap("TableChipsPanel/" .. table.area)
+  local mine = "MyBetPanel/" .. table.area .. "/Mynum"
+  wait_for_text(mine, table.shown)
+  return mine
+end
+
+-- Each phase of a round (betting, the draw, the result), left once by a cut and once for 3 s in the
+-- background: back at the table, a stake during betting is the server's, nothing of the phase left outlasts
+-- it, the chips are the server's at the next round, and that round plays. `cases` leaves some out, as
+-- { ["draw background"] = true }.
+steps.PHASES = { "betting", "draw", "result" }
+
+function steps.sweep(table, without)
+  sign_in_as_guest()
+  enter_game(table.game)
+  wait_until(function() return not betting(table) end, "the draw before the first round", 60)
+  wait_until(function() return betting(table) end, "the first round's betting", 60)
+  wait(1.2)
+  for _, phase in ipairs(steps.PHASES) do
+    for _, way in ipairs { "cut", "background" } do
+      local case = ("%s, left by %s during the %s"):format(table.game, way, phase)
+      if not (without or {})[phase .. " " .. way] then
+        local before = sandbox.account {}.chips
+        local mine = steps.stake(table)
+        if phase == "draw" then wait_until(function() return not betting(table) end, case, 60) end
+        if phase == "result" then wait_until(table.result, case, 90) end
+        local joins = #sent(table.join)
+        if way == "cut" then cut(table.game) else background(3) end
+        wait_until(function() return #sent(table.join) > joins end, case .. ": the join again", 20)
+        wait(1)
+        if phase == "betting" and betting(table) then
+          wait_for_text(mine, table.shown, 5)
+          steps.expect_chips_of_the_sandbox(table.window)
+        end
+        steps.expect_fresh_round(table, case)
+        if table.control then expect(sandbox.account {}.chips > before, true, case .. ": the stake won") end
+      end
+    end
+  end
+  steps.stake(table)
+  steps.expect_fresh_round(table, table.game .. ", the round after")
+end
+
 return steps

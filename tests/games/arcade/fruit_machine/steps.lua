@@ -52,4 +52,22 @@ function steps.wait_for_betting()
   wait_until(function() return field(WINDOW .. "/Start", "Button", "interactable") end, "betting again", 5)
 end
 
+-- The small BAR pays 25 and the guess doubles it, once each, on the server's chips.
+function steps.win_and_guess()
+  local chips = sandbox.account {}.chips
+  steps.stake(0)
+  steps.spin({ 5 }, 0)
+  wait_for "ComparePanel/Btn/Big"
+  expect(text "WinBox/Win", "25")
+  steps.expect_chips_of_the_sandbox()
+  expect(sandbox.account {}.chips, chips + 24 * 1000)
+  sandbox.sgju { guess = 9 }
+  tap "ComparePanel/Btn/Big/Button"
+  wait_for_sent "MSGID_FRUIT_GUESS"
+  wait_for_gone("ComparePanel", 10)
+  steps.expect_chips_of_the_sandbox()
+  expect(sandbox.account {}.chips, chips + 49 * 1000)
+  expect(steps.field "isGaming", false)
+end
+
 return steps

@@ -84,4 +84,15 @@ function steps.expect_chips_of_the_sandbox()
              "the sandbox's chips on the board", 5)
 end
 
+-- Two stakes of 50 on one pair are 100 on the board and on the plate of the own stakes, once.
+function steps.stake_100()
+  steps.chip(50)
+  steps.stake(3, 2)
+  wait_until(function() return text(steps.area(3, "AllArea")) == "100" end, "the stakes", 5)
+  frames(10)
+  expect(text(steps.area(3, "AllArea")), "100")
+  expect(text "CurBetText", "100")
+  steps.expect_chips_of_the_sandbox()
+end
+
 return steps

@@ -74,4 +74,17 @@ function steps.wait_for_toast(words)
   wait_until(function() return shown("=" .. words) end, "the toast " .. words, 3)
 end
 
+-- From 20,000 chips: the cascade pays 24 on three lines of 5, once, on the server's chips.
+function steps.cascade_round()
+  steps.set("Lines", 3)
+  steps.set("Bet", 5)
+  steps.start(steps.CASCADE)
+  frames(5)
+  expect(text "Total/Value", "19985")
+  steps.wait_for_end()
+  expect(text "Points/Value", "24")
+  steps.expect_chips_of_the_sandbox()
+  expect(sandbox.account {}.chips, 20009 * 1000)
+end
+
 return steps

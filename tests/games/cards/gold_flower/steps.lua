@@ -83,4 +83,30 @@ end
 
 function steps.wait_for_game_over(seconds) wait_for("EndPanel/RestartBtn", seconds or 60) end
 
+-- Against the house's follows, at a table laid with `hand "A0 A1 K2", hand "20 51 92"`: a raise, a look, a
+-- second raise and a comparison, each growing the pot and the own stake once.
+function steps.raise_look_raise_compare()
+  steps.wait_for_turn(20)
+  steps.act "BottomPanel/ChipBtn/chip1Btn"
+  steps.wait_for_turn()
+  tap "BottomPanel/SeePokerBtn"
+  wait_for("PlayerPanel/Player4/ScoreAndPoker/Lab/PokerName", 5)
+  steps.act "BottomPanel/ChipBtn/chip2Btn"
+  wait(1)
+  -- The antes of 1, the own 2 and 10 and the house's follow of 2 between them.
+  expect(text "CenterPanel/AllBetNum/Num", "16")
+  expect(field("PlayerPanel/Player4", "GoldFlowerPlayer", "TotalBet"), 13)
+  steps.wait_for_turn()
+  tap "BottomPanel/ComparePokerBtn"
+  wait_for("ComparePanel/TipBoard", 5)
+  wait(0.6)
+  tap "PlayerPanel/Player0/SendCompare"
+  wait_for("ComparePanel/Vs", 5)
+  wait(1)
+  -- The house's follow of 5 and the comparison's 10.
+  expect(text "CenterPanel/AllBetNum/Num", "31")
+  expect(field("PlayerPanel/Player4", "GoldFlowerPlayer", "TotalBet"), 23)
+  steps.wait_for_game_over(20)
+end
+
 return steps

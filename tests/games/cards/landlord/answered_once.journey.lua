@@ -16,21 +16,7 @@ wait(1)
 expect(count "Seat0/Hand/*", 17)
 
 answer_twice "FightLandlord"
-tap "BidBar/Bid3"
-wait_for("DoubleBar/Double", 10)
--- The bottom cards join the hand once.
-wait(1)
-expect(count "Seat0/Hand/*", 20)
-tap "DoubleBar/Double"
-steps.play(cards("3 4 5 6 7 8 9 10 J Q K A"))
-wait(1)
-expect(count "Seat0/Hand/*", 8)
-steps.play(cards("2 2 2 2"))
-wait_for_text("Stake/Multiple", "X6", 10)
-steps.play { 501, 502 }
-wait_for_text("Stake/Multiple", "X12", 10)
-steps.play { 203, 303 }
-wait_for("Settlement/Continue", 15)
+steps.win_sure_deal(true)
 wait(1.5)
 expect(steps.chips_of_the_sandbox() > before, true)
 steps.expect_chips_on_screen()

@@ -1,12 +1,8 @@
 -- A deal left in play whose connection then drops: the lobby says at once that the deal plays on, and once it
 -- ends at the server the lobby shows the chips the server holds, without a visit to another game.
 local steps = require "games.cards.landlord.steps"
-local cards = steps.cards
 
-local suits = {}
-local own = cards("3 4 5 6 7 8 9 10 J Q K A 2 2 2 2 j", suits)
-local bottom = cards("JJ 3 3", suits)
-steps.sit_down { first = 0, deals = { { hands = { own }, bottom = bottom } } }
+steps.sit_down { first = 0, deals = { steps.sure_deal() } }
 
 steps.wait_for_bid()
 tap "Return"

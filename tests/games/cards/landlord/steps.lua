@@ -95,4 +95,34 @@ function steps.play_out()
   end, "the settlement", 240)
 end
 
+-- The hand that wins as landlord in four plays, "3 4 5 6 7 8 9 10 J Q K A 2 2 2 2 j" with the bottom "JJ 3 3".
+function steps.sure_deal()
+  local suits = {}
+  local own = steps.cards("3 4 5 6 7 8 9 10 J Q K A 2 2 2 2 j", suits)
+  return { hands = { own }, bottom = steps.cards("JJ 3 3", suits) }
+end
+
+-- From the own bid turn, the deal of `steps.sure_deal()` won: the bottom cards join the hand once, the plays
+-- and their multiples count once each, and the settlement comes. `double` doubles.
+function steps.win_sure_deal(double)
+  tap "BidBar/Bid3"
+  wait_for("DoubleBar/Double", 10)
+  wait(1)
+  expect(count "Seat0/Hand/*", 20)
+  tap(double and "DoubleBar/Double" or "DoubleBar/NoDouble")
+  steps.play(steps.cards("3 4 5 6 7 8 9 10 J Q K A"))
+  wait(1)
+  expect(count "Seat0/Hand/*", 8)
+  steps.play(steps.cards("2 2 2 2"))
+  if double then wait_for_text("Stake/Multiple", "X6", 10) end
+  steps.play { 501, 502 }
+  if double then
+    wait_for_text("Stake/Multiple", "X12", 10)
+    wait(1)
+    expect(text "Stake/Multiple", "X12")
+  end
+  steps.play { 203, 303 }
+  wait_for("Settlement/Continue", 15)
+end
+
 return steps

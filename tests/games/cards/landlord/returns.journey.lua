@@ -1,0 +1,74 @@
+-- The table after a cut and after 3 s in the background, at each phase of a deal (the bids, the doubles, the
+-- plays, the settlement): the hand and the turn are the server's, the deal plays on to its end, and the
+-- chips are the server's.
+local steps = require "games.cards.landlord.steps"
+local cards = steps.cards
+local JOIN = "MSGID_LANDLORDS_JOIN_ROOM"
+
+local deal = steps.sure_deal()
+
+local function leave(way, case)
+  local joins = #sent(JOIN)
+  if way == "cut" then cut "FightLandlord" else background(3) end
+  wait_until(function() return #sent(JOIN) > joins end, case .. ": the join again", 20)
+  wait_for_sent(steps.ROOM_DATA, 10)
+  wait(0.5)
+end
+
+steps.sit_down { first = 0, deals = { deal } }
+for _, phase in ipairs { "bids", "doubles", "plays", "settlement" } do
+  for _, way in ipairs { "cut", "background" } do
+    local case = ("left by %s during the %s"):format(way, phase)
+    steps.wait_for_bid()
+    if phase == "bids" then
+      leave(way, case)
+      steps.wait_for_bid()
+      expect(count "Seat0/Hand/*", 17, case)
+    end
+    tap "BidBar/Bid3"
+    wait_for("DoubleBar/Double", 10)
+    if phase == "doubles" then
+      -- The seat left offline may have been doubled for by the server meanwhile.
+      leave(way, case)
+      wait_until(function() return shown "DoubleBar/Double" or shown "PlayBar/Hint" end, case .. ": a turn", 10)
+      expect(count "Seat0/Hand/*", 20, case)
+    end
+    if shown "DoubleBar/NoDouble" then tap "DoubleBar/NoDouble" end
+    steps.wait_for_play()
+    if phase == "plays" then
+      leave(way, case)
+      steps.wait_for_play()
+      expect(count "Seat0/Hand/*", 20, case)
+    end
+    steps.play(cards("3 4 5 6 7 8 9 10 J Q K A"))
+    steps.play(cards("2 2 2 2"))
+    steps.play { 501, 502 }
+    steps.play { 203, 303 }
+    wait_for("Settlement/Continue", 15)
+    steps.expect_chips_on_screen()
+    sandbox.landlord_deal(deal)
+    if phase == "settlement" then
+      -- Back at a deal that is over, the table shows the server's chips and its next deal, or the
+      -- settlement's countdown has taken the player to the lobby, which shows them.
+      leave(way, case)
+      wait_until(function()
+        return scene() == "Lobby_Scene" or touchable "Settlement/Continue" or shown "BidBar/Bid0"
+      end, case .. ": the next deal or the lobby", 40)
+      if scene() == "Lobby_Scene" then
+        wait_for_lobby()
+        local chips = steps.chips_of_the_sandbox()
+        local whole = tostring(chips // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")
+        wait_for_text("MainPage/Chips/Value", ("%s.%02d"):format(whole, chips % 1000 // 10), 5)
+        enter_game "FightLandlord"
+        wait_for("Seat0/Info/Plate/Name", 20)
+      else
+        steps.expect_chips_on_screen()
+        if shown "Settlement/Continue" then tap "Settlement/Continue" end
+      end
+    else
+      tap "Settlement/Continue"
+    end
+  end
+end
+steps.wait_for_bid(30)
+expect(count "Seat0/Hand/*", 17)

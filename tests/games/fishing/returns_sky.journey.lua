@@ -1,0 +1,4 @@
+-- Moon Toad Lagoon, Catch Bird and Hundred Birds left by a cut and for the background, with shots in flight
+-- and as a catch is told.
+local sweeps = require "games.fishing.sweeps"
+sweeps.sweep { "newjinchan", "catchbird", "bncf" }

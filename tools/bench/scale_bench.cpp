@@ -94,8 +94,12 @@ std::string SitDown(const Sea& sea, bool signedIn) {
       sea.cannonPath, sea.afterSitting);
 }
 
-// Kept apart, so that a profiler can count it alone.
-[[gnu::noinline]] void TimedFrame(drive::Driver& driver) { bench::ClientFrame(driver.stage()); }
+// Kept apart, so that a profiler can count it alone; with how many there were, to count by the frame.
+int timedFrames = 0;
+[[gnu::noinline]] void TimedFrame(drive::Driver& driver) {
+  ++timedFrames;
+  bench::ClientFrame(driver.stage());
+}
 
 void Visit(drive::Driver& driver, const Sea& sea, int times, bool& signedIn, bench::LeastFrames& least) {
   const std::string sitDown = SitDown(sea, signedIn);
@@ -202,21 +206,23 @@ void Measure(std::string_view only = {}) {
   }
 }
 
-// The engine's scene at one size alone, for a profiler: that many frames after the warm ones.
-[[gnu::noinline]] void SpriteFrame() {
+// The engine's scene at one size alone, for a profiler: that many frames after the warm ones, which it can
+// count alone.
+void SpriteFrame() {
   The<World>().Step(bench::kFrameSeconds);
   The<Renderer>().Prepare();
 }
+[[gnu::noinline]] void TimedSpriteFrame() { SpriteFrame(); }
 
 int ProfileSprites(int times, int frames) {
   Registry registry;
   bench::BuildScene(times);
-  const auto frame = [] { SpriteFrame(); };
-  for (int i = 0; i < kWarmFrames; ++i) frame();
+  for (int i = 0; i < kWarmFrames; ++i) SpriteFrame();
   const bench::Clocked all = bench::Milliseconds([&] {
-    for (int i = 0; i < frames; ++i) frame();
+    for (int i = 0; i < frames; ++i) TimedSpriteFrame();
   });
   bench::PrintMilliseconds(fmt::format("scale.engine_{}x_frame", times), all / frames);
+  fmt::print("scale.engine_{}x_timed_frames {}\n", times, frames);
   return 0;
 }
 
@@ -229,6 +235,7 @@ int Profile(std::string_view name, int times, int visits) {
   bench::LeastFrames least(kSeaFrames);
   for (int visit = 0; visit < visits; ++visit) Visit(driver, sea, times, signedIn, least);
   bench::PrintMilliseconds(fmt::format("scale.{}_{}x_frame", sea.name, times), least.Mean());
+  fmt::print("scale.{}_{}x_timed_frames {}\n", sea.name, times, timedFrames);
   return 0;
 }
 
@@ -237,7 +244,8 @@ int Profile(std::string_view name, int times, int visits) {
 
 // `scale_bench --sea fishing|jinchan TIMES [VISITS]` only visits that sea at that size, for a profiler:
 //   valgrind --tool=callgrind --toggle-collect='*TimedFrame*' build/release/bin/scale_bench --sea jinchan 8 1
-// and `scale_bench --sprites TIMES FRAMES` only draws the engine's scene at that size;
+// and `scale_bench --sprites TIMES FRAMES` only draws the engine's scene at that size (its timed frames are
+// `TimedSpriteFrame`); tools/bench/cache_sim.sh runs either under valgrind's cache simulation;
 // `scale_bench engine|fishing|jinchan` measures that scene's sizes alone.
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

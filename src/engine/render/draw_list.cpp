@@ -53,10 +53,12 @@ uint64_t Differs(const void* kept, const void* now) {
   return differs;
 }
 
+// Over a list's places, some of which may be empty.
 void PrefetchAhead(std::span<const ChildPtr> objects) {
   if (objects.size() <= kPrefetchDistance) return;
-  Prefetch(objects[kPrefetchDistance].get(), sizeof(Object));
-  Prefetch(objects[kPrefetchDistance / 2]->components().data());
+  if (objects[kPrefetchDistance]) Prefetch(objects[kPrefetchDistance].get(), sizeof(Object));
+  if (objects[kPrefetchDistance / 2]) Prefetch(objects[kPrefetchDistance / 2]->components().data());
+  if (!objects[kPrefetchDistance / 4]) return;
   const Object& near = *objects[kPrefetchDistance / 4];
   for (size_t i = 0; i < near.components().size(); ++i) {
     if (near.MayBeVisual(i)) Prefetch(near.components()[i].get(), sizeof(Visual));
@@ -217,8 +219,10 @@ void DrawList::PatchChildren(const Object& object, const Inherited& state, uint3
     copyFirst = copyEnd = 0;
     copyStands = true;
   };
-  for (std::span children = object.children(); !children.empty(); children = children.subspan(1)) {
-    if (reading && children.size() > kPrefetchDistance) children[kPrefetchDistance]->PrefetchActivity();
+  for (std::span children = object.children().places(); !children.empty(); children = children.subspan(1)) {
+    if (!children.front()) continue;
+    if (reading && children.size() > kPrefetchDistance && children[kPrefetchDistance])
+      children[kPrefetchDistance]->PrefetchActivity();
     const Object& child = *children.front();
     const Mark mark = MarkOf(child);
     // A child that has no mark and comes next in the last walk was active then, and still is: its activity
@@ -389,9 +393,9 @@ void DrawList::Visit(const Object& object, Inherited state) {
   const uint32_t node = Enter(object, state);
   found_.parents.push_back(&object);
   if (VisitOwn(object, state)) {
-    for (std::span children = object.children(); !children.empty(); children = children.subspan(1)) {
+    for (std::span children = object.children().places(); !children.empty(); children = children.subspan(1)) {
       PrefetchAhead(children);
-      Visit(*children.front(), state);
+      if (children.front()) Visit(*children.front(), state);
     }
   }
   Leave(node);

@@ -18,50 +18,99 @@ static_assert(std::is_trivially_copyable_v<ChildPtr>);
 
 ChildList::~ChildList() { std::allocator<ChildPtr>().deallocate(block_, capacity_); }
 
-void ChildList::PushBack(ChildPtr child) {
-  if (first_ + size_ == capacity_) Grow();
-  *at(size_++) = child;
+const ChildPtr& ChildList::operator[](size_t index) const {
+  if (gaps() == 0) return block_[first_ + index];
+  for (uint32_t place = first_;; ++place) {
+    if (block_[place] && index-- == 0) return block_[place];
+  }
 }
 
-void ChildList::Insert(size_t place, ChildPtr child) {
-  if (place == size_) return PushBack(child);
-  if (first_ > 0 && place < size_ / 2) {
-    --first_;
-    std::memmove(at(0), at(1), place * sizeof(ChildPtr));
-  } else {
-    if (first_ + size_ == capacity_) Grow();
-    std::memmove(at(place + 1), at(place), (size_ - place) * sizeof(ChildPtr));
-  }
-  *at(place) = child;
+size_t ChildList::IndexOf(uint32_t place) const {
+  if (gaps() == 0) return place - first_;
+  const auto before = std::span(block_ + first_, block_ + place);
+  return before.size() -
+         static_cast<size_t>(std::ranges::count_if(before, [](ChildPtr child) { return !child; }));
+}
+
+void ChildList::Put(uint32_t place, Object& child) {
+  block_[place] = ChildPtr(&child);
+  child.place_ = place;
   ++size_;
 }
 
-void ChildList::Erase(size_t place) {
-  if (place < size_ / 2) {
-    std::memmove(at(1), at(0), place * sizeof(ChildPtr));
-    ++first_;
-  } else {
-    std::memmove(at(place), at(place + 1), (size_ - place - 1) * sizeof(ChildPtr));
-  }
-  if (--size_ == 0) first_ = 0;
+void ChildList::PushBack(Object& child) {
+  if (end_ == capacity_) Grow();
+  Put(end_++, child);
 }
 
-// Where at least as much room is left at the front as the children take, they move down into it; else the
-// block doubles. Either way, each child that comes in costs no more than a few moves.
-void ChildList::Grow() {
-  if (first_ > 0 && first_ >= size_) {
-    std::memmove(block_, at(0), size_ * sizeof(ChildPtr));
-    first_ = 0;
+void ChildList::Insert(size_t index, Object& child) {
+  if (index >= size_) return PushBack(child);
+  if (index == 0 && first_ == 0) {
+    // Room at the front for as many again, so that more that come in there move nothing.
+    const uint32_t front = std::max<uint32_t>(4, size_);
+    Relay(front, std::max(capacity_, front + size_ + 1));
+  }
+  uint32_t place = (*this)[index]->place_;
+  if (place > first_ && !block_[place - 1]) return Put(place - 1, child);
+  if (index == 0) return Put(--first_, child);
+  // Those from the place up to the next empty one move up by one.
+  uint32_t gap = place;
+  while (gap < end_ && block_[gap]) ++gap;
+  if (gap == end_ && end_ == capacity_) {
+    Grow();
+    return Insert(index, child);
+  }
+  for (uint32_t at = gap; at > place; --at) {
+    block_[at] = block_[at - 1];
+    block_[at]->place_ = at;
+  }
+  if (gap == end_) ++end_;
+  Put(place, child);
+}
+
+void ChildList::Erase(uint32_t place) {
+  block_[place] = ChildPtr();
+  if (--size_ == 0) {
+    first_ = end_ = 0;
     return;
   }
+  while (!block_[first_]) ++first_;
+  while (!block_[end_ - 1]) --end_;
+  if (gaps() > size_ + 8) Relay(first_, capacity_);
+}
+
+// Where at least half as much room is free as the children take, they close up into it; else the block
+// doubles, and each keeps its place.
+void ChildList::Grow() {
+  if (first_ + gaps() > size_ / 2) return Relay(0, capacity_);
   std::allocator<ChildPtr> allocator;
   const uint32_t capacity = std::max<uint32_t>(4, 2 * capacity_);
   ChildPtr* const block = allocator.allocate(capacity);
-  if (size_ > 0) std::memcpy(block, at(0), size_ * sizeof(ChildPtr));
+  if (end_ > first_) std::memcpy(block + first_, block_ + first_, (end_ - first_) * sizeof(ChildPtr));
   allocator.deallocate(block_, capacity_);
   block_ = block;
-  first_ = 0;
   capacity_ = capacity;
+}
+
+void ChildList::Relay(uint32_t front, uint32_t capacity) {
+  std::allocator<ChildPtr> allocator;
+  const bool inPlace = capacity == capacity_ && front <= first_;
+  ChildPtr* const block = inPlace ? block_ : allocator.allocate(capacity);
+  uint32_t next = front;
+  for (uint32_t place = first_; place < end_; ++place) {
+    const ChildPtr child = block_[place];
+    if (!child) continue;
+    block[next] = child;
+    if (next != place) child->place_ = next;
+    ++next;
+  }
+  if (!inPlace) {
+    allocator.deallocate(block_, capacity_);
+    block_ = block;
+    capacity_ = capacity;
+  }
+  first_ = size_ > 0 ? front : 0;
+  end_ = size_ > 0 ? next : 0;
 }
 
 void* Object::operator new(std::size_t size) { return PackedHeap::TakeLinesForScene(size); }
@@ -144,35 +193,8 @@ std::vector<Object*> Object::Children() const {
   return children;
 }
 
-// Within where it can have gone since it was last known to lie, and from both ends of that at once: what
-// moves or goes from a long list is most often near one of them. Children that leave a list of thousands
-// from its front, as a pool's do, leave a window of one.
 int Object::SiblingIndex() const {
-  if (!parent_) return 0;
-  const Object& holder = *parent_;
-  const ChildList& siblings = holder.children_;
-  const auto search = [&](size_t front, size_t back) {
-    while (front < back) {
-      if (siblings[front].get() == this) return front;
-      if (siblings[--back].get() == this) return back;
-      ++front;
-    }
-    return siblings.size();
-  };
-  const uint32_t down = holder.removals_ - removalsAt_, up = holder.insertions_ - insertionsAt_;
-  const size_t low = siblingHint_ >= down ? siblingHint_ - down : 0;
-  size_t found = search(low, std::min(siblings.size(), size_t{siblingHint_} + up + 1));
-  // The counts wrap, after billions.
-  if (found == siblings.size()) found = search(0, siblings.size());
-  if (found == siblings.size()) throw std::logic_error(name_ + " is not among its parent's children");
-  NoteSiblingIndex(found);
-  return static_cast<int>(found);
-}
-
-void Object::NoteSiblingIndex(size_t index) const {
-  siblingHint_ = static_cast<uint32_t>(index);
-  removalsAt_ = parent_->removals_;
-  insertionsAt_ = parent_->insertions_;
+  return parent_ ? static_cast<int>(parent_->children_.IndexOf(place_)) : 0;
 }
 
 void Object::SetSiblingIndex(int index) {
@@ -180,11 +202,8 @@ void Object::SetSiblingIndex(int index) {
   if (SiblingIndex() == std::clamp(index, 0, holder.ChildCount() - 1)) return;  // it is there already
   auto self = Release();
   parent_ = &holder;
-  const int place = std::clamp(index, 0, holder.ChildCount());
-  if (place < holder.ChildCount()) ++holder.insertions_;
-  holder.children_.Insert(static_cast<size_t>(place), ChildPtr(self.get()));
+  holder.children_.Insert(static_cast<size_t>(std::clamp(index, 0, holder.ChildCount())), *self);
   holder.hasChildren_ = true;
-  NoteSiblingIndex(static_cast<size_t>(place));
   self.release();
 }
 
@@ -296,18 +315,15 @@ Object& Object::Adopt(std::unique_ptr<Object> child) {
   child->parent_ = this;
   child->MarkMoved();
   ShapeChanged(child.get());
-  children_.PushBack(ChildPtr(child.get()));
+  children_.PushBack(*child);
   hasChildren_ = true;
-  child->NoteSiblingIndex(children_.size() - 1);
   return *child.release();
 }
 
 std::unique_ptr<Object> Object::Release() {
-  const auto place = static_cast<size_t>(SiblingIndex());
-  std::unique_ptr<Object> self(parent_->children_[place].get());
+  std::unique_ptr<Object> self(this);
   Object* const left = std::exchange(parent_, nullptr);
-  left->children_.Erase(place);
-  ++left->removals_;
+  left->children_.Erase(place_);
   left->hasChildren_ = !left->children_.empty();
   ShapeChanged(left, false);
   ShapeChanged(this);

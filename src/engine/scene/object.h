@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,25 +25,53 @@ namespace hall {
 // What stays the same when an object gets a new parent.
 enum class Keep { Local, World };
 
-// A child as its parent holds it; the parent deletes it. It copies as a plain pointer, so that taking a child
-// out of a long list moves the rest down as one block of memory.
+// A child as its parent holds it; the parent deletes it. It copies as a plain pointer; a place that a child
+// left holds none.
 class ChildPtr {
  public:
-  explicit ChildPtr(Object* object) : object_(object) {}
+  explicit ChildPtr(Object* object = nullptr) : object_(object) {}
   Object* get() const { return object_; }
   Object* operator->() const { return object_; }
   Object& operator*() const { return *object_; }
+  explicit operator bool() const { return object_ != nullptr; }
 
  private:
   Object* object_;
 };
 
-// An object's children in their order, side by side in one block. One that leaves moves those on the nearer
-// side of it by one place, so that what leaves a list of thousands from its front, as nets and bullets do on
-// their way back to their pools, moves nothing but the front; the room left there is taken up by one that
-// comes in among the first half, or by the others as the block fills.
+// An object's children in their order, side by side in one block. Each child knows its place in the block, so
+// that one leaves in constant time: its place is emptied, and the list closes up once more places are empty
+// than are held, or as it fills, so that each child that leaves or comes in costs no more than a few moves.
+// The first and last places always hold a child. Going through the list passes over the empty places;
+// `places()` hands them over too, to a walk that passes over them itself.
 class ChildList {
  public:
+  class Iterator {
+   public:
+    using value_type = ChildPtr;
+    using difference_type = std::ptrdiff_t;
+    using iterator_concept = std::forward_iterator_tag;
+    Iterator() = default;
+    Iterator(const ChildPtr* at, const ChildPtr* end) : at_(at), end_(end) {}
+    const ChildPtr& operator*() const { return *at_; }
+    const ChildPtr* operator->() const { return at_; }
+    Iterator& operator++() {
+      do ++at_;
+      while (at_ != end_ && !*at_);
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+   private:
+    const ChildPtr* at_ = nullptr;
+    const ChildPtr* end_ = nullptr;
+  };
+
   ChildList() = default;
   ChildList(const ChildList&) = delete;
   ChildList& operator=(const ChildList&) = delete;
@@ -50,21 +79,29 @@ class ChildList {
 
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const ChildPtr* begin() const { return block_ + first_; }
-  const ChildPtr* end() const { return begin() + size_; }
-  const ChildPtr& operator[](size_t index) const { return begin()[index]; }
+  Iterator begin() const { return {block_ + first_, block_ + end_}; }
+  Iterator end() const { return {block_ + end_, block_ + end_}; }
+  // By its place among the children: at once while no place is empty, else by counting.
+  const ChildPtr& operator[](size_t index) const;
+  // From the first child to the last, with the empty places among them.
+  std::span<const ChildPtr> places() const { return {block_ + first_, end_ - first_}; }
+  // Where the child in that place of the block stands among the children.
+  size_t IndexOf(uint32_t place) const;
 
-  void PushBack(ChildPtr child);
-  void Insert(size_t place, ChildPtr child);
-  void Erase(size_t place);
+  void PushBack(Object& child);
+  void Insert(size_t index, Object& child);
+  void Erase(uint32_t place);
 
  private:
-  ChildPtr* at(size_t index) { return block_ + first_ + index; }
+  uint32_t gaps() const { return end_ - first_ - size_; }
+  void Put(uint32_t place, Object& child);
   // Makes room for one more after the last.
   void Grow();
+  // Lays the children out again from `front` on, with no empty places, in a block of `capacity`.
+  void Relay(uint32_t front, uint32_t capacity);
 
   ChildPtr* block_ = nullptr;
-  uint32_t first_ = 0;  // the room before the first
+  uint32_t first_ = 0, end_ = 0;  // the places of the first child and past the last
   uint32_t size_ = 0;
   uint32_t capacity_ = 0;
 };
@@ -121,7 +158,7 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   // A copy of the list, so the tree may change during the loop.
   std::vector<Object*> Children() const;
   // The list itself, for walks that change nothing.
-  std::span<const ChildPtr> children() const { return {children_.begin(), children_.size()}; }
+  const ChildList& children() const { return children_; }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void MoveToFirst() { SetSiblingIndex(0); }
@@ -262,6 +299,7 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   static void Describe(Type<Object>& type);
 
  private:
+  friend class ChildList;
   friend class Component;
   friend class TreeBuilder;
   friend class World;
@@ -289,7 +327,6 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
 
   Object& Adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> Release();
-  void NoteSiblingIndex(size_t index) const;
   // Brings `activeInHierarchy` up to date here and below, then lets the components catch up.
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
@@ -326,11 +363,7 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   Vec3 localPosition_{0};
   int layer_ = 0;
   ChildList children_;
-  // Of the children: those taken out of the list, and those put in among them rather than after the last.
-  uint32_t removals_ = 0, insertions_ = 0;
-  // Where it was last known to lie among its siblings, with its parent's two counts then: since, it can only
-  // have come down by as many removals, or gone up by as many insertions.
-  mutable uint32_t siblingHint_ = 0, removalsAt_ = 0, insertionsAt_ = 0;
+  uint32_t place_ = 0;  // in its parent's list
   Vec3 localEuler_{0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};

@@ -23,7 +23,7 @@ void EnableRenderers(const Object& piece, bool enabled) {
     Drawable* const drawable = visual ? visual->AsDrawable() : nullptr;
     if (drawable && !dynamic_cast<Widget*>(drawable)) drawable->SetEnabled(enabled);
   }
-  for (size_t i = 0; i < piece.children().size(); ++i) EnableRenderers(*piece.children()[i], enabled);
+  for (const auto& child : piece.children()) EnableRenderers(*child, enabled);
 }
 
 Object* Take(const Object* prototype, ObjectArg parent, EMemPoolType pool) {

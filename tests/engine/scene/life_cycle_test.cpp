@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/scene/world.h"
@@ -362,7 +363,8 @@ TEST(Tree, SiblingsKnowTheirPlacesThroughComingsGoingsAndMoves) {
 }
 
 // A long list whose children leave from the front and come in at the back, as a pool's do, and now and then
-// anywhere, in any order, keeps them in their order, with the room that the leavers left taken up again.
+// anywhere, in any order, keeps them in their order, going through it or by their places, with the room that
+// the leavers left taken up again.
 TEST(Tree, ChildrenKeepTheirOrderAsTheyComeAndGoAtEitherEnd) {
   Object& parent = Object::Create("parent");
   Object& elsewhere = Object::Create("elsewhere");
@@ -397,10 +399,28 @@ TEST(Tree, ChildrenKeepTheirOrderAsTheyComeAndGoAtEitherEnd) {
     }
     if (model.size() < 20) model.push_back(make());
     ASSERT_EQ(parent.ChildCount(), std::ssize(model)) << "round " << round;
+    ASSERT_TRUE(std::ranges::equal(parent.children(), model, {}, &ChildPtr::get)) << "round " << round;
     for (size_t i = 0; i < model.size(); ++i) {
       ASSERT_EQ(parent.children()[i].get(), model[i]) << "round " << round << ", place " << i;
       ASSERT_EQ(model[i]->SiblingIndex(), static_cast<int>(i));
     }
+  }
+  Step();
+}
+
+// One that leaves a long list, from anywhere in it, moves none of the others: each still lies where it lay.
+TEST(Tree, AChildLeavesWithoutMovingItsSiblings) {
+  Object& parent = Object::Create("parent");
+  for (int i = 0; i < 1000; ++i) Object::Create(std::to_string(i), &parent);
+  for (const int leaving : {300, 0, 500, 990, 1}) {
+    std::vector<std::pair<const Object*, const ChildPtr*>> before;
+    for (const auto& child : parent.children()) before.emplace_back(child.get(), &child);
+    Object& leaver = parent.Child(leaving);
+    leaver.Discard();
+    for (const auto& [child, place] : before) {
+      if (child != &leaver) ASSERT_EQ(place->get(), child) << "after " << leaving << " left";
+    }
+    ASSERT_EQ(parent.Child(leaving).name(), before[static_cast<size_t>(leaving) + 1].first->name());
   }
   Step();
 }

@@ -7,16 +7,19 @@
 //   AddFishManager(holder)  adds its `FishManager`, whose `AddView` gives each fish the game's `FishView`;
 //   ShowRoom(reply)         shows its window (a `FishingWindow`, whose seats are `FishingSeat`s) with
 //                           the reply's players, and calls OnUIShow before they are seated;
-//   DeleteFish(push)        the show of a catch, then the fish's removal from the sea.
+//   DeleteFish(push)        the show of a catch, then the fish's removal from the sea; it sees each fish's
+//                           catch once (`TakeCatch`).
 // It may override:
 //   OnStart()               call the base's first, after which `sea()` and the managers are there;
 //   SpawnFishRes, OnAsyncFishes, ChangeAllFishPlaySpeed  call the base's, before or after its own;
 //   Leave()                 call the base's last: it goes back to the lobby;
+//   OnReturn()              ends what it shows under way when a rejoin's room data comes;
 //   OnBackgroundTouched()   what a tap on the open sea does; by default it only notes it.
 // The order of the calls: OnCreate (MakeSetup, the seats' states, the sea fitted to the screen); OnStart
 // (AddFishManager, the bullets, the chips, the proxy and the mediator, then the join, asked again every 3 s
-// until answered); JoinRoomRes (the server's clock, ShowRoom, the idle watch); then each frame the fish, then
-// the bullets, and the pushes as they come; QuitRoomRes or Leave last.
+// until answered); JoinRoomRes (the server's clock, OnReturn after a cut, ShowRoom, the idle watch); the
+// snapshot, to which the sea keeps; then each frame the fish, then the bullets, and the pushes as they come;
+// QuitRoomRes or Leave last.
 // From its `Register` function a game hands the layers below what they keep for it: the name scripts know
 // its bundle by, and whether its chip figures show fractions (see CatchFish's).
 #pragma once

@@ -38,6 +38,7 @@ constexpr int64_t kLongestAbsenceMilliseconds = 1000;
 constexpr int kSkillGranted = 1;
 // How many of the latest catches' fish are remembered; a copy of a catch comes long before so many more.
 constexpr size_t kRememberedCatches = 4096;
+constexpr size_t kMostLocksAsked = 64;
 
 }  // namespace
 
@@ -215,6 +216,8 @@ void FishingGame::PlayerLockFishReq(int64_t fish_gid) {
   pb::CatchFish_PlayerLockFishReq request;
   request.set_fishgid(fish_gid);
   locksAsked_.push_back(fish_gid);
+  // A server that answers none of them (or none at all, offline) keeps no more than the latest waiting.
+  if (locksAsked_.size() > kMostLocksAsked) locksAsked_.pop_front();
   facade().SendNotification(FishingNoti::PLAYER_LOCKFISH_REQ, request);
 }
 

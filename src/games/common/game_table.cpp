@@ -3,7 +3,6 @@
 #include "core/base/global_variable.h"
 #include "engine/base/type.h"
 #include "lobby/data/red_point_util.h"
-#include "net/net_proxy.h"
 #include "resources/tables/room_rows.pb.h"
 #include "resources/tables/table_manager.h"
 
@@ -15,14 +14,7 @@ void GameTable::RequestJoinGame() { join_.Request(); }
 
 void GameTable::checkEnterGame() { join_.Check(); }
 
-bool GameTable::JoinRefused(int code, std::string_view what) {
-  if (!join_.Refused()) {
-    Log::Info("{}: a refused join {} that no join awaits", what, code);
-    return false;
-  }
-  NetProxy::Accepted(code, what);
-  return true;
-}
+bool GameTable::JoinRefused(int code, std::string_view what) { return join_.Refused(code, what); }
 
 void GameTable::setTaskPoint() {
   if (settingRedPoint) settingRedPoint->SetActive(RedPointUtil::IsHaveRedPoint());

@@ -25,7 +25,7 @@ void TableJoin::Answered() {
   owner_.CancelCalls(kCheck);
 }
 
-bool TableJoin::Refused() { return waiting_.Answered(); }
+bool TableJoin::Refused(int code, std::string_view what) { return waiting_.Refused(code, what); }
 
 void TableJoin::Stop() {
   waiting_.Forget();

@@ -2,11 +2,13 @@
 // The retries are named calls of the owner, so they end with it, and with its `CancelCalls()`.
 //
 //   TableJoin join_{*this, [this] { SendJoin(); }};
-//   join_.Request();    on entering, on a reconnection, on a return from the background
-//   join_.Answered();   in the join reply's handler
-//   join_.Refused();    for a refusal: whether it answers a request that waits, and is to be told
-//   join_.Stop();       on leaving
+//   join_.Request();             on entering, on a reconnection, on a return from the background
+//   join_.Answered();            in the join reply's handler
+//   join_.Refused(code, what);   for a refusal: told once, for a request that waits (true then)
+//   join_.Stop();                on leaving
 #pragma once
+
+#include <string_view>
 
 #include "engine/base/event.h"
 #include "net/awaited.h"
@@ -27,9 +29,9 @@ class TableJoin {
   // The check: asks again unless the server has answered since.
   void Check();
   void Answered();
-  // A refusal answers one request that waits (true), once: a second copy of it, or one that nothing asked
-  // for, finds none. The retries go on.
-  bool Refused();
+  // A refusal answers one request that waits (true), once, and is told under `what`: a second copy of it, or
+  // one that nothing asked for, finds none and is only logged. The retries go on.
+  bool Refused(int code, std::string_view what);
   void Stop();
   // Since the last request.
   bool answered() const { return answered_; }

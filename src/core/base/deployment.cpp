@@ -127,7 +127,10 @@ Deployment Deployment::Parse(std::string_view json) {
     if (setting == std::end(kSettings)) throw std::runtime_error(fmt::format("unknown setting \"{}\"", name));
     const std::string_view expected =
         std::visit([&](auto member) { return Read(value, settings.*member); }, setting->member);
-    if (!expected.empty()) throw std::runtime_error(fmt::format("setting \"{}\" must be {}", name, expected));
+    if (!expected.empty()) {
+      settings.malformed.push_back({name, std::string(expected)});
+      continue;
+    }
     const auto* form = std::ranges::find(kForms, std::string_view(name), &Form::setting);
     if (form == std::end(kForms) || !value.is_string()) continue;
     const auto& text = value.get_ref<const std::string&>();

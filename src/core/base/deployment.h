@@ -15,8 +15,9 @@ struct Deployment {
     std::string expected;
   };
 
-  // Throws std::runtime_error, naming the setting, on anything unknown or of the wrong kind. A text of the
-  // wrong form is kept, and noted in `malformed` for start-up to tell.
+  // Throws std::runtime_error, naming the setting, on anything unknown. A value of the wrong kind (a number
+  // for a text) keeps the default, a text of the wrong form is kept, and either is noted in `malformed` for
+  // start-up to tell.
   static Deployment Parse(std::string_view json);
 
   std::vector<Malformed> malformed;

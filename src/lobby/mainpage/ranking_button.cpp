@@ -34,9 +34,8 @@ void RankUserInfo::SetPlayerInfo(const pb::RankinglistItem& item) {
   object().SetActive(true);
   if (headImage) AvatarView::Of(headImage).Show(item.szuserhead());
   if (playerName) playerName->SetLiteral(item.sznickname());
-  // The top players' figures are their chips, told to the hundredth as every balance is, so that a figure
-  // keeps its form when a player's chips move by a fraction ("12,400,000.00", then "12,400,053.40").
-  if (playerChips) playerChips->SetText(BaccaratUtil::FormatRealNums(item.stprofits().ilongvalue()));
+  // In the form of the leaderboard's and the friends' rows, so that one player's chips read alike on each.
+  if (playerChips) playerChips->SetText(BaccaratUtil::FormatNumsWithComma(item.stprofits().ilongvalue()));
 }
 
 void RankUserInfo::ResetRankUserInfo() { object().SetActive(false); }

@@ -30,9 +30,21 @@ TEST(Deployment, ReadsEachKindAndKeepsDefaults) {
 TEST(Deployment, RefusalsNameTheSettingButNeverItsValue) {
   EXPECT_EQ(Refusal("[]"), "the settings are not a JSON object");
   EXPECT_EQ(Refusal(R"({"luakey": 1})"), R"(unknown setting "luakey")");
-  EXPECT_EQ(Refusal(R"({"luaKey": 256})"), R"(setting "luaKey" must be a number from 0 to 255)");
-  EXPECT_EQ(Refusal(R"({"AppSecret": 12345})"), R"(setting "AppSecret" must be a text)");
-  EXPECT_NE(Refusal(R"({"TestDress": ["http://no-slash"]})"), "accepted");
+}
+
+// A value of the wrong kind is told at start, as a text of the wrong form is, and leaves the default.
+TEST(Deployment, NotesValuesOfTheWrongKindByName) {
+  const auto bad = Deployment::Parse(R"({"luaKey": 256, "guestTokenSalt": 123456, "isLan": "yes",
+                                         "TestDress": ["http://no-slash"], "appKey": "k"})");
+  std::vector<std::string> names;
+  for (const auto& [setting, expected] : bad.malformed) names.push_back(setting + ": " + expected);
+  EXPECT_EQ(names, (std::vector<std::string>{"TestDress: a list of addresses that end with \"/\"",
+                                             "guestTokenSalt: a text", "isLan: true or false",
+                                             "luaKey: a number from 0 to 255"}));
+  EXPECT_EQ(bad.luaKey, 0);
+  EXPECT_EQ(bad.guestTokenSalt, "");
+  EXPECT_TRUE(bad.TestDress.empty());
+  EXPECT_EQ(bad.appKey, "k");
 }
 
 TEST(Deployment, NotesTextsOfTheWrongFormByName) {

@@ -17,3 +17,14 @@ wait_for_text("OperaPopUp", "本安装的设置有误，格式不对的设置：
 shot "core/faulty-settings-zh"
 tap "OperaPopUp/=确定"
 wait_for_quit()
+
+-- A value of the wrong kind is told the same way, by its name.
+stop()
+language(10)
+settings { scriptPublicKey = "", xorHexKey = "", guestTokenSalt = 123456 }
+wait_for_text_containing("OperaPopUp", "guestTokenSalt")
+expect(#logged '"guestTokenSalt" must be a text', 1)
+expect({ #fetched "version.ver", start_ups() }, { 0, 0 })
+shot "core/setting-of-the-wrong-kind"
+tap "OperaPopUp/=OK"
+wait_for_quit()

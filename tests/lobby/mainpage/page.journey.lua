@@ -51,21 +51,21 @@ wait(2.5)
 expect(shown "MainPage/Events/Point", false)
 wait_for("MainPage/Events/Point", 1)
 
--- The top players' chips keep one form as they move by a fraction.
+-- The top players' chips read as the leaderboard's and the friends' rows write them.
 push("gate", "MSGID_MINRANKLIST_RES", { iResultId = 10000, astRankinglist = {
   { sznickname = "Old Chen", szUserHead = "2", stprofits = { iLongValue = 12400000000 } } } })
-wait_for_text("MainPage/Ranking/Place1/Profit", "12,400,000.00")
+wait_for_text("MainPage/Ranking/Place1/Profit", "12,400,000")
 push("gate", "MSGID_MINRANKLIST_RES", { iResultId = 10000, astRankinglist = {
   { sznickname = "Old Chen", szUserHead = "2", stprofits = { iLongValue = 12400053400 } } } })
-wait_for_text("MainPage/Ranking/Place1/Profit", "12,400,053.40")
+wait_for_text("MainPage/Ranking/Place1/Profit", "12,400,053.4")
 
 -- A short list hides the places that it does not fill; a name is never markup, and an empty item changes nothing.
 push("gate", "MSGID_MINRANKLIST_RES", { iResultId = 10000, astRankinglist = {
   { sznickname = "Mara", szUserHead = "2", stprofits = { iLongValue = 1234000 } },
   { sznickname = "[ff0000]Ivo", szUserHead = "3", stprofits = { iLongValue = 0 } } } })
-wait_for_text("MainPage/Ranking/Place1/Profit", "1,234.00")
+wait_for_text("MainPage/Ranking/Place1/Profit", "1,234")
 expect(text "MainPage/Ranking/Place2/Player", "[ff0000]Ivo")
-expect(text "MainPage/Ranking/Place2/Profit", "0.00")
+expect(text "MainPage/Ranking/Place2/Profit", "0")
 expect(shown "MainPage/Ranking/Place3", false)
 shot "mainpage/top-two"
 push("gate", "MSGID_MINRANKLIST_RES", { iResultId = 10000, astRankinglist = { {}, { sznickname = "Lu" } } })

@@ -137,3 +137,11 @@ for left = 2, 0, -1 do
   end
 end
 wait_for_gone "RecieveTradeChips/Plate"
+
+-- A notice of no chips tells of no gift: it is left out, and logged.
+for _, chips in ipairs { -5000, 0 } do
+  push("gate", "MSGID_RECIEVE_TRADECHIPS_RES", { szFriendnickname = "Ada", iTradeChips = chips })
+end
+wait(1)
+expect(shown "RecieveTradeChips/Plate", false)
+expect(#logged "A received transfer of no chips", 2)

@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "core/base/offer.h"
-#include "core/services/baccarat_util.h"
 #include "engine/animation/tween_components.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -49,8 +48,9 @@ void WinChipsWindow::ShowAmounts() {
   detailShow->object().SetActive(detailed);
   ChipFigure::ShowCompact(winNum, Total(chips));
   if (!detailed) return;
-  basecount->SetText(BaccaratUtil::FormatNumsWithComma(chips.Basechips));
-  extracount->SetText(BaccaratUtil::FormatNumsWithComma(chips.Extrachips));
+  // In the total's form, so that the three figures over one another read alike.
+  ChipFigure::ShowCompact(basecount, chips.Basechips);
+  ChipFigure::ShowCompact(extracount, chips.Extrachips);
   VipLabel->SetText(LanUtil::getValue(kVipBonus, chips.Viplevel));
 }
 

@@ -29,6 +29,9 @@ expect(text(W .. "baiYinRotatePlate/2/Lable1"), "No prize")
 expect(text(W .. "baiYinRotatePlate/4/Lable1"), "Extra spins ×1")
 wait_for_text(W .. "Free/Time", "Ready")
 expect(text(W .. "Chips/Amount"), "100,000.00")
+-- Everybody's wins write an amount as the own records do: "250K".
+wait_until(function() return text(W .. "Notice1/Line") ~= "" end, "everybody's wins")
+expect(text(W .. "Notice1/Line"):match "won %d+K on the" ~= nil, true)
 look "lucky-wheel"
 
 -- Silver: a free spin on slot 3, which pays chips.

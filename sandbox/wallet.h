@@ -72,6 +72,13 @@ class Wallet {
   // Called after every change of a balance.
   void OnChange(Listener listener) { listeners_.push_back(std::move(listener)); }
 
+  // A round of a game that the player had a stake in, as it is settled; what counts play listens.
+  using PlayListener = std::function<void(Account& account, bool won)>;
+  void Played(Account& account, bool won) {
+    for (const PlayListener& listener : play_listeners_) listener(account, won);
+  }
+  void OnPlayed(PlayListener listener) { play_listeners_.push_back(std::move(listener)); }
+
  private:
   void Book(Account& account, Currency currency, int64_t change);
 
@@ -79,6 +86,7 @@ class Wallet {
   std::vector<Account*> house_players_;
   std::array<int64_t, kCurrencyCount> house_{};
   std::vector<Listener> listeners_;
+  std::vector<PlayListener> play_listeners_;
   int32_t next_player_id_ = kFirstPlayerId;
 };
 

@@ -20,6 +20,8 @@ enum TaskState { kOpen = 0, kFinished = 1, kClaimed = 2 };
 struct TaskPlan {
   int id, done, needed, state;
 };
+// The tasks that play moves on: rounds won, and rounds played, of any game.
+constexpr int kWinTask = 1, kPlayTask = 2;
 constexpr std::array kTaskPlans = {TaskPlan{1, 10, 10, kFinished}, TaskPlan{2, 12, 30, kOpen},
                                    TaskPlan{3, 0, 1, kOpen},       TaskPlan{4, 100, 100, kClaimed},
                                    TaskPlan{5, 1, 1, kFinished},   TaskPlan{6, 0, 1, kOpen}};
@@ -53,6 +55,11 @@ Daily::Daily(Sandbox& sandbox) : Feature(sandbox, "daily") {
   Handle(gate(), MsgID::MSGID_SevenDay_TURNTABLE_REQ, &Daily::OnCarnival);
   Handle(gate(), MsgID::MSGID_SevenDay_ROTATE_REQ, &Daily::OnSpin);
   Handle(gate(), MsgID::MSGID_SevenDay_HongBao_REQ, &Daily::OnRedPacket);
+  wallet().OnPlayed([this](Account& account, bool won) {
+    if (account.house) return;
+    CountRound(account, kPlayTask);
+    if (won) CountRound(account, kWinTask);
+  });
   sandbox.Get<Players>().OnArrival([this](Client& client) {
     PushStreak(client);
     LightTaskDot(client.account());
@@ -104,6 +111,17 @@ void Daily::OnTaskAward(Client& client, const pb::TaskGetAwardReq& request) {
   }
   client.Send(MsgID::MSGID_GETTASKAWARD_RES, reply);
   LightTaskDot(account);
+}
+
+// A round towards a task still open; the last one needed finishes it, and its reward waits to be claimed.
+void Daily::CountRound(const Account& account, int taskId) {
+  for (pb::TaskItem& task : Tasks(account)) {
+    if (task.itaskid() != taskId || task.itaskstate() != kOpen) continue;
+    task.set_itaskdone(std::min(task.itaskdone() + 1, task.itaskcount()));
+    if (task.itaskdone() < task.itaskcount()) return;
+    task.set_itaskstate(kFinished);
+    return LightTaskDot(account);
+  }
 }
 
 // The tasks' dot is lit while a finished task's reward waits.

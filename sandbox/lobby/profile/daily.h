@@ -34,6 +34,7 @@ class Daily : public Feature {
   std::vector<pb::TaskItem>& Tasks(const Account& account);
   void OnTasks(Client& client);
   void OnTaskAward(Client& client, const pb::TaskGetAwardReq& request);
+  void CountRound(const Account& account, int taskId);
   void LightTaskDot(const Account& account);
   void OnStreakReward(Client& client, const pb::ContinusRewardReq& request);
   void PushStreak(Client& client);

@@ -26,8 +26,11 @@ if #sent(94) == 0 then in_client "Hall.PublicProxy.GetHistroyWorldChatReq()" end
 wait(0.1)
 tap "MainPage/WorldChat"
 wait_for_text_containing("chatWorld/Lines", "Good evening")
+-- A line costs chips: the empty input says how many before the first is sent.
+local placeholder = "Say something to everyone: 10 chips a line…"
+expect(text "chatWorld/Input", placeholder)
 
-for _, nothing in ipairs { "", "Say something to everyone…" } do
+for _, nothing in ipairs { "", placeholder } do
   say(nothing)
   toast "write something"
 end

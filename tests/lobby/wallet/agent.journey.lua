@@ -89,5 +89,6 @@ expect(sandbox.account {}.chips, me.chips + 10800 * 1000)
 look "agent-cash-outs"
 expect(screen_extent "UnlimitWindow/CashOuts/Pager", pager)
 sparks_cover_no_words("UnlimitWindow/Glow", "UnlimitWindow")
+steps.sparks_clear_of("UnlimitWindow", "Glow", "Close")
 tap "UnlimitWindow/Close"
 steps.main_page_agrees()

@@ -67,5 +67,6 @@ expect(text "ExchangeWindow/Record1/txt_state", "In progress")
 assert(not shown "ExchangeWindow/Record2")
 look "cash-out-records"
 sparks_cover_no_words("ExchangeWindow/Glow", "ExchangeWindow")
+steps.sparks_clear_of("ExchangeWindow", "Glow", "Close")
 tap "ExchangeWindow/Close"
 steps.main_page_agrees()

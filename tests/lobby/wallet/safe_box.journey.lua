@@ -34,6 +34,16 @@ expect(sandbox.safe_box {}, { password = "abc123" })
 
 -- 5500 wire units on hand: six chips are too many, Max gives five, and five go in.
 wait_for_text("BankWindow/OnHand/Value", "5.50")
+-- The field starts at 0, which a typed amount takes the place of, and the slider follows what is typed.
+expect(field("BankWindow/Deposit", "InputField", "text"), "0")
+tap "BankWindow/Deposit"
+driver.type "3"
+frames(1)
+expect(text "BankWindow/Deposit/Label", "3")
+expect(math.abs(field("BankWindow/Share", "Slider", "value") - 3000 / 5500) < 0.001, true)
+-- The slider moves under a finger, and the field with it.
+drag("BankWindow/Share", -400, 0)
+expect({ field("BankWindow/Share", "Slider", "value"), text "BankWindow/Deposit/Label" }, { 0, "0" })
 type_into("BankWindow/Deposit", "6")
 tap "BankWindow/Confirm"
 toast "not have enough"
@@ -82,8 +92,9 @@ expect(text "BankWindow/Record2/txt_afterNum", "3.00")
 expect(text "BankWindow/History/Pager/Page", "1")
 assert(not shown "BankWindow/Record4")
 look "safe-box-records"
--- Its stars twinkle beside its title, clear of its words.
+-- Its stars twinkle beside its title, clear of its words and of its close button.
 sparks_cover_no_words("BankWindow/Glow", "BankWindow")
+steps.sparks_clear_of("BankWindow", "Glow", "Close")
 
 -- A gate that sends the short record only when asked: the client asks once after each move, and the figures
 -- come well before the waiting screen's time-out.

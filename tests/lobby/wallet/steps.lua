@@ -24,4 +24,28 @@ function steps.main_page_agrees()
   return me
 end
 
+-- No star of the sparkles below `glow` can reach the button `button`, both in the window `window`: the sparkles'
+-- area grown by a star's half size and its drift over a life, in the window's units.
+function steps.sparks_clear_of(window, glow, button)
+  local root = window:match "[^/]+$"
+  local target = layout_box(window, find(window .. "/" .. button))
+  local systems = find_all(window .. "/" .. glow .. "/Sparkle*")
+  assert(#systems > 0, "no sparkles below " .. glow)
+  for _, system in ipairs(systems) do
+    local x, y, at = 0, 0, system
+    while at and at.name ~= root do
+      x, y = x + at.localPosition[1], y + at.localPosition[2]
+      at = at.parent
+    end
+    local area = field(system, "ParticleSystem", "area")
+    local size, speed, life = field(system, "ParticleSystem", "size"), field(system, "ParticleSystem", "speed"),
+      field(system, "ParticleSystem", "life")
+    local reach = size[2] / 2 + speed[2] * life[2]
+    local box = { x - area[1] / 2 - reach, y - area[2] / 2 - reach, x + area[1] / 2 + reach, y + area[2] / 2 + reach }
+    if boxes_meet(box, target) then
+      error(("the sparkles at (%.0f, %.0f) reach %s %s"):format(x, y, button, describe(target)), 2)
+    end
+  end
+end
+
 return steps

@@ -64,7 +64,7 @@ window("BankWindow", kit.Dialog { script = "BankWindow", title = text("Safe box"
   set_password, bank })
 
 -- The wallet windows' glow: stars that twinkle along the top of the window on either side of its title, where no
--- words lie, since the effects draw over the window.
+-- words lie, since the effects draw over the window, and short of the close button in its corner.
 kit.effect(1057, "SafeGlow", node {
-  kit.Sparkle { size = { 320, 40 }, count = 2, at = { -400, 250 } },
-  kit.Sparkle { size = { 320, 40 }, count = 2, at = { 400, 250 } } })
+  kit.Sparkle { size = { 220, 40 }, count = 2, at = { -370, 250 } },
+  kit.Sparkle { size = { 220, 40 }, count = 2, at = { 370, 250 } } })

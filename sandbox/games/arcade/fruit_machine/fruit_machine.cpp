@@ -169,6 +169,7 @@ void FruitMachine::OnStart(Client& client, const pb::FruitGameStartC2S& request)
     if (area >= 0) win += stakes[static_cast<size_t>(area)] * sgju::LampPay(lamp);
   }
   if (win > 0) wallet().Give(account, win);
+  wallet().Played(account, win > 0);
   machine.unguessed = win;
 
   reply.set_iret(kResultSuccess);

@@ -321,7 +321,10 @@ void HorseRoom::RunRace() {
     const auto stake = player.bets.find(area);
     const int64_t win = stake == player.bets.end() ? 0 : stake->second * Multiple(area);
     if (win > 0) wallet().Give(*account, win);
-    if (!player.bets.empty()) kept.bets[accountId] = player.bets;
+    if (!player.bets.empty()) {
+      kept.bets[accountId] = player.bets;
+      wallet().Played(*account, win > 0);
+    }
     // Settled: the player may leave while the race runs out and the next round waits.
     player.bets.clear();
     pb::HorseGameOverS2C push = race;

@@ -264,6 +264,7 @@ void LhdbRoom::OnStart(Client& client, const pb::LhdbGameStartC2S& request) {
   }
   Round round = PlayRound(chance(), progress.level, stake, laid);
   if (round.win > 0) wallet().Give(account, round.win);
+  wallet().Played(account, round.win > 0);
   progress.points += round.win;
   progress.drill = std::min(progress.drill + round.drills, lhdb::kBricksPerLevel);
 

@@ -467,6 +467,11 @@ void BaccaratTable::Pay() {
     }
     if (tie) back += StakeOf(player, pb::BANKER) + StakeOf(player, pb::PLAYER);
     if (back > 0) wallet_.Give(*player.account, back);
+    if (!player.chips.empty()) {
+      int64_t staked = 0;
+      for (const pb::ChipItem& chip : player.chips) staked += chip.stchips().ilongvalue();
+      wallet_.Played(*player.account, back > staked);
+    }
   }
   for (Player& player : players_) {
     if (player.account->house || player.left) continue;

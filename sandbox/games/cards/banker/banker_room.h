@@ -631,7 +631,10 @@ class BankerRoom : public Feature {
         back += amount + net[slot];
         staked += amount;
       }
-      if (Account* account = wallet().Find(id); account && !player.bets.empty()) Return(*account, back);
+      if (Account* account = wallet().Find(id); account && !player.bets.empty()) {
+        Return(*account, back);
+        wallet().Played(*account, back > Staked(player));
+      }
     }
     if (Account* account = wallet().Find(banker_)) Return(*account, bankerNet);
     pool_ += staked / 100;

@@ -577,6 +577,10 @@ void BlackjackTable::Finish() {
       }
     }
     wallet_.Give(*player.account, wins[0] + wins[1]);
+    int64_t staked = 0;
+    for (size_t h = 0; h < player.hands.size() && h < 2; ++h)
+      staked += player.bet * (player.hands[h].doubled ? 2 : 1);
+    wallet_.Played(*player.account, wins[0] + wins[1] > staked);
     pb::Black_FinalResult_Res result;
     result.set_iresultid(kResultSuccess);
     result.set_iplayerid(player.account->id);

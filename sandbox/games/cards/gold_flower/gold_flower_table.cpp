@@ -341,6 +341,10 @@ void GoldFlowerTable::Finish() {
   timers_.Cancel(house_);
   const int winner = round_->winner();
   if (winner >= 0 && seats_[winner].account) wallet_.Give(*seats_[winner].account, round_->pot());
+  for (int seat = 0; seat < kSeats; ++seat) {
+    if (seats_[seat].account && round_->seat(seat).staked > 0)
+      wallet_.Played(*seats_[seat].account, seat == winner);
+  }
   const auto results = round_->Results();
   pb::GoldFlowerGameOverS2C over;
   for (int seat = 0; seat < kSeats; ++seat) {

@@ -439,6 +439,7 @@ void LandlordTable::Finish(int winner) {
       wallet_.Give(account, change[seat]);
     else if (!wallet_.Take(account, -change[seat]))
       Log::Warn("landlord: {} cannot pay {}", account.id, -change[seat]);
+    wallet_.Played(account, change[seat] > 0);
   }
 
   pb::LandlordsGameOverS2C over;

@@ -138,6 +138,7 @@ void VideoPoker::OnExchange(Client& client, const pb::VP_ExchangeCardReq& reques
   machine.win = machine.bet * kMultiples[machine.result];
   machine.stars = 0;
   machine.state = machine.win > 0 ? kDoubling : kReady;
+  wallet().Played(account, machine.win > 0);
   reply.set_iresult(machine.result);
   reply.set_iusergrade(account.level);
   client.Send(MsgID::MSGID_VP_EXCHANGECARD_RES, reply);

@@ -387,6 +387,7 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
     jackpot_ -= jackpot;
   }
   wallet().Give(account, win + jackpot);
+  wallet().Played(account, win + jackpot > 0);
   const int freeBefore = seat.freeSpins;
   seat.freeSpins += pay.freeSpins;
   if (!account.house) GainExperience(account, seat, free ? 0 : stake);

@@ -373,6 +373,7 @@ class WheelRoom : public Feature {
       if (!account) continue;
       const int64_t win = Winnings(player);
       if (win > 0) wallet().Give(*account, win);
+      if (!player.bets.empty()) wallet().Played(*account, win > 0);
       if (player.autoCount > 0) --player.autoCount;
       typename Wire::ResultS2C push;
       wheel::FillResult<Wire>(

@@ -36,13 +36,40 @@ int64_t ShareOf(int64_t balance, float share, int64_t unit) {
 }
 
 void AmountField::Bind(Tracked& owner, InputField& field, Slider* slider) {
-  field_ = field;
+  owner_ = &owner;
+  UseField(field);
   if (!slider) return;
   slider_ = *slider;
   slider->onChange.Add(owner, [this](float share) { OnSlide(share); });
 }
 
-void AmountField::UseField(InputField& field) { field_ = field; }
+void AmountField::UseField(InputField& field) {
+  field_ = field;
+  Follow(field);
+}
+
+void AmountField::Follow(InputField& field) {
+  if (!owner_ ||
+      std::ranges::any_of(followed_, [&](const Ref<InputField>& known) { return known == &field; }))
+    return;
+  followed_.emplace_back(field);
+  field.onChange.Add(*owner_, [this, &field] { OnTyped(field); });
+}
+
+void AmountField::OnTyped(InputField& field) {
+  if (filling_ || field_ != &field) return;
+  const std::string& text = field.text();
+  const size_t zeros = text.find_first_not_of('0');
+  if (zeros != 0 && zeros != std::string::npos) {
+    filling_ = true;
+    field.SetText(text.substr(zeros));
+    filling_ = false;
+  }
+  const std::optional<int64_t> wire = Wire();
+  SetShare(wire && balance_ > 0
+               ? static_cast<float>(static_cast<double>(*wire) / static_cast<double>(balance_))
+               : 0);
+}
 
 std::optional<int64_t> AmountField::Wire() const { return ParseAmount(field_->text(), unit_); }
 
@@ -50,7 +77,9 @@ bool AmountField::empty() const { return field_->text().empty(); }
 
 void AmountField::OnSlide(float share) {
   if (quiet_) return;
+  filling_ = true;
   field_->SetText(std::to_string(ShareOf(balance_, share, unit_)));
+  filling_ = false;
 }
 
 void AmountField::SetShare(float share) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/ref.h"
 
@@ -28,9 +29,11 @@ class AmountField {
 
   explicit AmountField(int64_t unit) : unit_(unit) {}
 
-  // The slider may be null. Both stay linked until the owner goes.
+  // The slider may be null. Both stay linked until the owner goes: as the player types, the field drops
+  // leading zeros ("0" then "5000" reads "5000") and the slider follows.
   void Bind(Tracked& owner, InputField& field, Slider* slider);
-  // For a window whose tabs take turns with one slider.
+  // For a window whose tabs take turns with one slider: each field that takes a turn is followed, from then
+  // on, while it is the one in use.
   void UseField(InputField& field);
   void SetBalance(int64_t balance) { balance_ = balance; }
   int64_t balance() const { return balance_; }
@@ -47,12 +50,17 @@ class AmountField {
 
  private:
   void OnSlide(float share);
+  void Follow(InputField& field);
+  void OnTyped(InputField& field);
 
   int64_t unit_;
   int64_t balance_ = 0;
+  Tracked* owner_ = nullptr;
   Ref<InputField> field_;
+  std::vector<Ref<InputField>> followed_;
   Ref<Slider> slider_;
   bool quiet_ = false;
+  bool filling_ = false;
 };
 
 }  // namespace hall

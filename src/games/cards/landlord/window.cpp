@@ -312,12 +312,16 @@ void FightLandlordWindow::PlayerAllowOperateHandler(const pb::LandlordsAllowOper
   Log::Info("操作者：{0}，操作类型：{1}，剩余时间：{2}", data->userid(), data->allowoperate(), data->time());
   if (data->userid() != AccountUtil::UserID()) return;
   switch (data->allowoperate()) {
-    case kPlayTurn:
+    case kPlayTurn: {
+      // A pass is a move only where there is another's play to beat; a lead cannot be passed.
+      const FightLandlordProxy* proxy = FightLandlordProxy::instance();
+      if (unBuYaoObj) unBuYaoObj->SetActive(!proxy || !proxy->lastOutPoker);
       TipChuPaiBtnOnClick(false);
       hints_.Initial();
       ShowBar(chuPaiBtn.get(), true);
       JudgeIsAllowPlayPoker();
       return;
+    }
     case kDoubleTurn:
       if (!iMultipleBtns.empty()) ShowBar(iMultipleBtns[0].get(), true);
       return;

@@ -4,6 +4,7 @@
 #include "core/base/lua/lua_mgr.h"
 #include "core/base/offer.h"
 #include "core/services/baccarat_util.h"
+#include "core/services/chip_format.h"
 #include "engine/animation/channel.h"
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
@@ -43,7 +44,7 @@ void BankerTable::OnCreate() {
   if (const rows::RoomModeInfo* row = BaccaratUtil::GetRoomInfo(room)) areaLimit_ = row->iroomlimit();
   if (limitNumShow)
     limitNumShow->SetText(LanUtil::getValue(setup_.texts.limit) +
-                          BaccaratUtil::FormatNumsWithComma(areaLimit_));
+                          ChipFormat::Grouped(areaLimit_ / static_cast<int64_t>(GlobalVariable::ChipsScale)));
   flyPrototype_ = ResourcesLoadManager::Ins().Load(kFlyChips, true).Get<Object>();
   if (flyPrototype_) BaccaratUtil::PreCreatePoolObj(const_cast<Object*>(flyPrototype_));
   for (size_t i = 0; i < xiazhuBtnList.size(); ++i) {

@@ -69,7 +69,7 @@ at_each_shape(function()
   ready()
   tap(SPIN)
   wait_for("Recharge/Close", 5)
-end, "do not have enough chips", function()
+end, "Not enough chips. Please top up.", function()
   tap "Recharge/Close"
   wait_for_gone("Recharge/Close", 5)
 end)

@@ -11,7 +11,7 @@ namespace hall::sandbox {
 namespace {
 
 constexpr char kMode[] = "Sgju";
-constexpr int kCannotJoin = 10013, kNotNow = 10301, kTooPoor = 10303, kOverLimit = 10304;
+constexpr int kCannotJoin = 10013, kNotNow = 10301, kTooPoor = kResultShortOfChips, kOverLimit = 10304;
 constexpr size_t kHistoryKept = 12;
 constexpr int kLuckyTwo = 22, kLuckyRow = 10;
 constexpr int kDrawnMost = 13;

@@ -29,7 +29,7 @@ constexpr double kResultSeconds = 4;
 
 constexpr int kBettingClosed = 10301;
 constexpr int kOverLimit = 10302;
-constexpr int kTooPoor = 10303;
+constexpr int kTooPoor = kResultShortOfChips;
 constexpr int kNotYourTurn = 10304;
 constexpr int kCannotInsure = 10300;
 

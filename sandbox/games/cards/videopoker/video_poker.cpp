@@ -10,7 +10,7 @@ namespace hall::sandbox {
 namespace {
 
 constexpr char kMode[] = "VideoPoker";
-constexpr int kCannotJoin = 10013, kTooPoor = 10303, kNotNow = 10301;
+constexpr int kCannotJoin = 10013, kTooPoor = kResultShortOfChips, kNotNow = 10301;
 constexpr int kFaces = 54;
 constexpr int kMostDoubles = 7;
 constexpr int kPlace = 1;

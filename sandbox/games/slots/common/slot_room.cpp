@@ -19,7 +19,7 @@ constexpr char kClassicMode[] = "Slots";
 constexpr int kCannotJoin = 10013;
 constexpr int kTooPoorToEnter = 10320;
 constexpr int kBadSpin = 10321;
-constexpr int kTooPoorToSpin = 10322;
+constexpr int kTooPoorToSpin = kResultShortOfChips;
 constexpr int kBets[] = {100, 500, 1000, 5000, 10000, 50000};  // thousandths a line
 constexpr double kHouseSpinLeast = 4, kHouseSpinMost = 8;
 constexpr double kComeAndGoSeconds = 40;

@@ -2,11 +2,12 @@
 // language.
 #pragma once
 
+#include "protocol/result_code.h"
+
 namespace hall::arcade_text {
 
-inline constexpr int kNotEnoughChips = 36101;
+inline constexpr int kNotEnoughChips = kResultShortOfChips;
 inline constexpr int kCannotNow = 36102;
-inline constexpr int kRecharge = 36103;
 inline constexpr int kOverAreaLimit = 36104;
 inline constexpr int kStakedExit = 36105;
 inline constexpr int kAreaLimit = 36106;

@@ -240,7 +240,7 @@ void SgjUWindow::OnClickChipBtn(int area) {
   const int64_t limit = area >= 0 && area < sgju::kAreas ? limits[static_cast<size_t>(area)] : 0;
   switch (book_.Place(area, Chip(), limit)) {
     case sgju::BetBook::Refusal::None: break;
-    case sgju::BetBook::Refusal::Chips: return ShowToast(arcade_text::kRecharge);
+    case sgju::BetBook::Refusal::Chips: return ShowToast(arcade_text::kNotEnoughChips);
     default: return ShowToast(arcade_text::kAreaLimit);
   }
   ShowMarks(area);
@@ -252,7 +252,7 @@ void SgjUWindow::OnClickAllBetBtn() {
   const SgjUProxy* proxy = SgjUProxy::instance();
   if (!proxy) return;
   const auto [placed, refusal] = book_.PlaceOnAll(Chip(), proxy->Limits());
-  if (refusal == sgju::BetBook::Refusal::Chips) ShowToast(arcade_text::kRecharge);
+  if (refusal == sgju::BetBook::Refusal::Chips) ShowToast(arcade_text::kNotEnoughChips);
   if (refusal == sgju::BetBook::Refusal::Limit) ShowToast(arcade_text::kAreaLimit);
   ShowBets();
   Enable(allBetCancleBtn, true);

@@ -474,7 +474,7 @@ void HorseRacingWindow::AreaBtnOnClick(int areaId) {
   const HorseUtil& round = HorseUtil::Ins();
   switch (JudgeBet(round, AccountUtil::PlayerChips(), areaId)) {
     case HorseBet::Closed: return ShowToast(arcade_text::kCannotNow);
-    case HorseBet::TooPoor: return ShowToast(arcade_text::kRecharge);
+    case HorseBet::TooPoor: return ShowToast(arcade_text::kNotEnoughChips);
     case HorseBet::OverLimit: return ShowToast(arcade_text::kOverAreaLimit);
     case HorseBet::NoLimit: return Log::Warn("no limit is known for area {}", areaId);
     case HorseBet::Send: break;

@@ -21,6 +21,7 @@
 #include "lobby/data/window_params.h"
 #include "lobby/mainpage/hall_pop_up_guid.h"
 #include "net/net_proxy.h"
+#include "protocol/result_code.h"
 #include "ui/chips/chips.h"
 #include "ui/chips/fly_chips.h"
 #include "ui/table/countdown.h"
@@ -34,7 +35,7 @@ namespace {
 using namespace BaccaratNoti;
 
 constexpr int kPlace = 1, kTakeBack = 2;
-constexpr int kTooPoor = 31009, kOverLimit = 31007, kNothingToRepeat = 31005;
+constexpr int kTooPoor = kResultShortOfChips, kOverLimit = 31007, kNothingToRepeat = 31005;
 constexpr int kPairWinEffect = 1012;
 constexpr int kTilt = 90;
 constexpr Vec3 kDealerPoint{0, 130, 0}, kNoSeat{20, 200, 0};

@@ -12,12 +12,13 @@
 #include "games/cards/common/chip_split.h"
 #include "lobby/data/account_util.h"
 #include "lobby/mainpage/hall_pop_up_guid.h"
+#include "protocol/result_code.h"
 #include "ui/windows/prompts.h"
 
 namespace hall {
 namespace {
 
-constexpr int kTooPoor = 50012, kOverLimit = 31007, kNoChip = 50001, kNoLastBet = 50002,
+constexpr int kTooPoor = kResultShortOfChips, kOverLimit = 31007, kNoChip = 50001, kNoLastBet = 50002,
               kBettingClosed = 50003;
 constexpr int kPlace = 1, kTakeBack = 2;
 constexpr int kBetGlow = 1049, kTurnMarker = 1050;

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "games/cards/common/round_steps.h"
@@ -161,6 +162,8 @@ class GoldFlowerWindow : public SeatedTable {
   RoundSteps overSteps_{*this, "overStep"};
   std::vector<HeldEffect> gleams_;
   bool leaving_ = false;
+  // What the lobby tells once the table has left for it: why the player had to leave.
+  std::string leavingWords_;
 };
 
 }  // namespace hall

@@ -15,8 +15,10 @@
 #include "games/cards/gold_flower/rules.h"
 #include "games/cards/gold_flower/window.h"
 #include "lobby/data/account_util.h"
+#include "protocol/result_code.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/labels/number_change.h"
+#include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -26,7 +28,6 @@ constexpr float kSlide = 0.2f, kVoiceAfter = 0.1f, kCardFlight = 0.5f;
 constexpr float kShown = 22, kHidden = -150, kChipsShown = 55, kChipsHidden = -90;
 constexpr float kOwnCardsUp = 150, kOwnCardsDown = 52;
 constexpr int kRaise = 1, kFollow = 2, kAllIn = 3;
-constexpr char kNoMoney[] = "金币不足,请充值";
 
 PicturePtr Art(const std::string& name) { return SyncLoadManager::Ins().LoadSprite("goldflowerres", name); }
 
@@ -185,7 +186,8 @@ void GoldFlowerWindow::OnClickChip(int chip) {
   if (!proxy || MySeat() < 0 || chip < 0 || chip >= std::ssize(chipBtns)) return;
   const int64_t amount = gold_flower::RaiseAmount(chip, proxy->bottomBet, isMyLookPoker);
   // The third chip asks for the chips to cover it, as the server last counted them.
-  if (chip == 2 && !gold_flower::Affords(totalMoney, amount)) return UIManager::Ins().ShowAlert(kNoMoney);
+  if (chip == 2 && !gold_flower::Affords(totalMoney, amount))
+    return UIManager::Ins().ShowAlert(LanUtil::getValue(kResultShortOfChips));
   EnablePart(chipBtns[chip], false);
   SendAddScore(amount, kRaise);
   CloseCompareChooseAnim();
@@ -275,7 +277,8 @@ void GoldFlowerWindow::OnClickSendComparePoker(GoldFlowerPlayer& target) {
   GoldFlowerProxy* proxy = GoldFlowerProxy::instance();
   if (!proxy || MySeat() < 0) return;
   const int64_t amount = gold_flower::FollowAmount(proxy->currentTimes, isMyLookPoker);
-  if (!gold_flower::Affords(totalMoney, amount)) return UIManager::Ins().ShowAlert(kNoMoney);
+  if (!gold_flower::Affords(totalMoney, amount))
+    return UIManager::Ins().ShowAlert(LanUtil::getValue(kResultShortOfChips));
   if (!gold_flower::FitsWire(amount)) return;
   pb::GoldFlowerUserCompareCardC2S request;
   request.set_lcompareuser(target.SeatId());

@@ -1,6 +1,7 @@
 // The comparison's presentation, the game over, the restart and every way out of the three-card table.
 #include <fmt/format.h>
 #include <algorithm>
+#include <utility>
 
 #include "core/base/global_variable.h"
 #include "core/services/audio_manager.h"
@@ -16,9 +17,11 @@
 #include "games/cards/gold_flower/window.h"
 #include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
+#include "protocol/result_code.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/language/lan_util.h"
 #include "ui/table/countdown.h"
+#include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -30,7 +33,6 @@ constexpr int kRestartSeconds = 5;
 constexpr float kLeaveAfterRefusal = 1;
 constexpr int kRemoved = 60005;
 constexpr int kRunning = 3;
-constexpr char kNoMoney[] = "金币不足,请充值";
 constexpr Vec3 kWinLeft{-485, 92, 0}, kWinRight{484, 56, 0}, kLoseLeft{-485, 7, 0}, kLoseRight{484, -35, 0};
 
 // What a player needs, in shown chips, to play on after a game, by room.
@@ -233,7 +235,8 @@ void GoldFlowerWindow::OnClickRestart() {
   AudioManager::Ins().play("click_buttons");
   AudioManager::Ins().stop("GFbackground");
   if (totalMoney / gold_flower::kChipsScale < MinimumToPlayOn(globals().current_roomID)) {
-    UIManager::Ins().ShowAlert(kNoMoney);
+    leavingWords_ = LanUtil::getValue(kResultShortOfChips);
+    UIManager::Ins().ShowAlert(leavingWords_);
     if (reStartBtn) reStartBtn->SetActive(false);
     overSteps_.Do(kLeaveAfterRefusal, [this] { OnClickReturn(); });
     return;
@@ -270,7 +273,9 @@ void GoldFlowerWindow::ExitRoomRes(const pb::GoldFlower_QuitRoomRes* reply) {
   if (!reply) return;
   if (reply->iplayerid() == AccountUtil::UserID()) {
     const GoldFlowerProxy* proxy = GoldFlowerProxy::instance();
-    if (!proxy || !proxy->isOwnQuit) UIManager::Ins().ShowAlert(LanUtil::getValue(kRemoved));
+    // The table leaves at once: what it has to say, the lobby says.
+    if (!proxy || !proxy->isOwnQuit) leavingWords_ = LanUtil::getValue(kRemoved);
+    if (!leavingWords_.empty()) ToastInLobby(std::exchange(leavingWords_, {}));
     AudioManager::Ins().stop("GFbackground");
     seatIdForPlayer.clear();
     userIdForPlayer.clear();

@@ -20,6 +20,7 @@
 #include "net/connection_managers.h"
 #include "protocol/games/video_poker.pb.h"
 #include "protocol/lobby/player.pb.h"
+#include "protocol/result_code.h"
 #include "resources/loaders/resources_load_manager.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "resources/tables/room_rows.pb.h"
@@ -54,14 +55,16 @@ struct HeldHand {
   std::vector<int> faces;
   std::vector<int> held;
 };
-constexpr int kNoChip = 33001, kTooPoor = 50012, kBetTip = 33006, kHoldTip = 33008;
+constexpr int kNoChip = 33001, kTooPoor = kResultShortOfChips, kBetTip = 33006, kHoldTip = 33008;
+constexpr int kNoWinTip = 33009;
 constexpr float kComeBackSeconds = 5;
 constexpr float kDisabledAlpha = 0.5f;
 constexpr int kBigOdds = 4;
 constexpr float kBigWinSeconds = 4, kSmallWinSeconds = 2;
+constexpr float kNoWinSeconds = 2;  // a drawn hand that pays nothing stays in sight
 constexpr float kCollectAfter = 0.6f, kDealAfter = 0.5f;
 constexpr char kEnableBet[] = "EnableBetButton", kEnableVaria[] = "EnableVariaButton";
-constexpr char kShowDouble[] = "ShowDoubleWindow", kRestart[] = "RestartNewGame";
+constexpr char kShowDouble[] = "ShowDoubleWindow", kRestart[] = "RestartNewGame", kShowNoWin[] = "ShowNoWin";
 constexpr int kPlace = 1;
 
 constexpr CardTableSetup kSetup{
@@ -527,8 +530,9 @@ void VideoPokerWindow::AfterRecieveReslut(int level) {
 void VideoPokerWindow::AfterLevelUp() {
   const VPResut result = VideoPokerUtil::GetResultInfo(tempVPRes);
   if (result.odds < 1) {
-    ShowTip(kHoldTip);
-    return RestartNewGame();
+    // The hand is played and pays nothing: the tip says so while the drawn cards stay, before the next deal.
+    ShowTip(kNoWinTip);
+    return CallLater(kShowNoWin, kNoWinSeconds, [this] { RestartNewGame(); });
   }
   AudioManager::Ins().play("winnormal");
   // The hand is played: the win's pop-up speaks now, and the holding tip is the deal's alone.

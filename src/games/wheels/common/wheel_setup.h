@@ -6,16 +6,17 @@
 #include <string>
 
 #include "games/wheels/common/wheel_types.h"
+#include "protocol/result_code.h"
 
 namespace hall {
 
 // The ids of the refusals' toasts, read in the player's language; every game of the family shows the same.
 struct WheelTexts {
-  int cannotOperate = 60101;    // betting is closed
-  int tooPoor = 60102;          // the chips do not cover the stake
-  int overLimit = 60103;        // an area's limit
-  int doubleOverLimit = 60104;  // a double over an area's limit
-  int repeatClosed = 60105;     // betting is closed, for the repeat
+  int cannotOperate = 60101;          // betting is closed
+  int tooPoor = kResultShortOfChips;  // the chips do not cover the stake
+  int overLimit = 60103;              // an area's limit
+  int doubleOverLimit = 60104;        // a double over an area's limit
+  int repeatClosed = 60105;           // betting is closed, for the repeat
   int autoNoRepeat = 60106;
   int betNoRepeat = 60107;
   int nothingToRepeat = 60108;

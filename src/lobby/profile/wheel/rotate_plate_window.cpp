@@ -24,6 +24,7 @@
 #include "lobby/signin/public_proxy.h"
 #include "protocol/lobby/lucky_wheel.pb.h"
 #include "protocol/lobby/player.pb.h"
+#include "protocol/result_code.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/labels/number_change.h"
 #include "ui/language/lan_util.h"
@@ -57,7 +58,7 @@ constexpr size_t kRecords = 20;
 constexpr int kUsedUpText = 915004;
 constexpr int kBusyText = 915007;
 constexpr int kWaitForFreeText = 915008;
-constexpr int kTooPoorText = 915009;
+constexpr int kTooPoorText = kResultShortOfChips;
 constexpr int kThanksText = 915010;
 constexpr int kMoreSpinsText = 915011;
 constexpr int kSpinFailedText = 10001;

@@ -72,7 +72,7 @@ steps.spin({ 4 }, 0)
 steps.wait_for_betting()
 steps.expect_chips_of_the_sandbox()
 tap "SgjUWindow/Start"
-steps.wait_for_toast "Not enough chips"
+steps.wait_for_toast "Not enough chips. Please top up."
 expect(#sent "MSGID_FRUIT_GAME_START", 2)
 
 -- All that is left on the BAR, lost; then a chip that the balance cannot cover, and a start with nothing on.
@@ -84,7 +84,7 @@ steps.expect_chips_of_the_sandbox()
 expect(sandbox.account {}.chips, 0)
 tap "SgjUWindow/Cancel"
 tap "Area5/Button"
-steps.wait_for_toast "Insufficient chips, please recharge"
+steps.wait_for_toast "Not enough chips. Please top up."
 expect(text "Area5/Bet", "0")
 tap "SgjUWindow/Start"
 steps.wait_for_toast "No bet"

@@ -38,7 +38,7 @@ for _, shape in ipairs(SHAPES) do
   screen(shape[1], shape[2])
   wait(0.5)
   tap "SgjUWindow/Start"
-  clear "Not enough chips"
+  clear "Not enough chips. Please top up."
 end
 tap "SgjUWindow/Cancel"
 steps.stake(0, 5)
@@ -48,7 +48,7 @@ for _, shape in ipairs(SHAPES) do
   tap "Area5/Button"
   wait(0.3)
   shot("fruit/toast-recharge-" .. shape[3])
-  clear "Insufficient chips, please recharge"
+  clear "Not enough chips. Please top up."
 end
 
 -- A guess that the server refuses, over the guess's own panel.

@@ -29,7 +29,7 @@ shot "horse/limit"
 steps.stake(3, 2)
 wait_until(function() return text "AllScoreText" == "0" end, "the last chips", 5)
 tap(steps.area(5))
-steps.wait_for_toast "Insufficient chips, please recharge"
+steps.wait_for_toast "Not enough chips. Please top up."
 expect(#sent "MSGID_HORSE_OWN_BET", bets + 2)
 expect(sandbox.account {}.chips, 0)
 

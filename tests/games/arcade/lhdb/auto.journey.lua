@@ -13,7 +13,7 @@ shot "lhdb/auto"
 wait_until(function() return #sent "MSGID_LHDBR_GAME_START" == 2 end, "the second round", 10)
 steps.wait_for_end()
 -- Two chips are left for a round of five.
-steps.wait_for_toast "Not enough chips"
+steps.wait_for_toast "Not enough chips. Please top up."
 steps.expect_chips_of_the_sandbox()
 expect(sandbox.account {}.chips, 2000)
 expect(#sent "MSGID_LHDBR_GAME_START", 2)

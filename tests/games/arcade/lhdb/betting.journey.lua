@@ -31,6 +31,6 @@ steps.set("Lines", 1)
 steps.set("Bet", 1)
 local before = #sent "MSGID_LHDBR_GAME_START"
 tap "BottomView/Start"
-steps.wait_for_toast "Not enough chips"
+steps.wait_for_toast "Not enough chips. Please top up."
 expect(#sent "MSGID_LHDBR_GAME_START", before)
 shot "lhdb/too-poor"

@@ -15,7 +15,7 @@ steps.enter { chips = 150 * 1000, cards = steps.BULL_WINS }
 local bets = #sent(BET)
 tap "CowBoy/Rail/Picker/Chip5"
 tap "CowBoy/Area1/Tap"
-offered_more_chips("enough chips", bets)
+offered_more_chips("Not enough chips. Please top up.", bets)
 
 -- 100 on the cowboy, who loses to the bull's four kings; the repeat of it finds 50 chips left.
 steps.bet(3, 1)
@@ -27,4 +27,4 @@ local quiet = #sent(BET)
 local starts = #logged "游戏开始"
 wait_until(function() return #logged "游戏开始" > starts end, "the next round", 40)
 wait(2.6)
-offered_more_chips("enough chips", quiet)
+offered_more_chips("Not enough chips. Please top up.", quiet)

@@ -50,12 +50,12 @@ steps.wait_for_betting()
 sandbox.dragontiger { dragon = card(13), tiger = card(12, 2) }
 sandbox.account { chips = 5000 }
 steps.bet(3, 2)
-wait_for_text_containing("OperaAlert", "enough chips to bet")
+wait_for_text_containing("OperaAlert", "Not enough chips. Please top up.")
 wait_until(function() return not shown "DragonTigerWindow/Area2/Mine" end, "the refused chip back", 5)
 steps.bet(1, 1)
 steps.wait_for_settled()
 -- The amount won rises over a veil, which dims the table and takes its taps.
-banker.expect_veiled_gain("DragonTigerWindow/Area1/Tap", "cards/dragon_tiger/dragon")
+banker.expect_veiled_gain("DragonTigerWindow/Area1/Tap", "cards/dragon_tiger/dragon", "DragonTigerWindow")
 expect(sandbox.account {}.chips, 5000 + 1000)
 steps.expect_wallet()
 

@@ -4,7 +4,7 @@ local steps = require "games.cards.dragon_tiger.steps"
 local card = steps.card
 
 local function offered_more_chips(bets)
-  wait_for_text_containing("OperaAlert", "enough chips", 3)
+  wait_for_text_containing("OperaAlert", "Not enough chips. Please top up.", 3)
   wait_for("Recharge/Close", 5)
   expect(#sent(steps.BET), bets)
   tap "Recharge/Close"

@@ -1,6 +1,7 @@
 -- Leaving. Another player who leaves during a game shows as a give-up and keeps the seat to the end, and one
 -- who leaves between games frees the seat; the return button asks first during the own game; after a game
--- that the player does not play on, the table sends the quit itself at 9.1 s and the lobby comes back.
+-- that the player does not play on, the table sends the quit itself at 9.1 s and the lobby comes back, where it is
+-- told.
 local steps = require "games.cards.gold_flower.steps"
 
 steps.sit_down { moves = { [1] = { "follow" }, [2] = { "follow" } } }
@@ -31,3 +32,4 @@ wait_for_gone("PlayerPanel/Player0", 5)
 expect(wait_for_sent(steps.EXIT, 12), { iPlayerID = sandbox.account {}.id })
 expect(now() - over > 4.5, true)
 wait_for_scene("Lobby_Scene", 15)
+expect(toasts_told("You have been taken back to the lobby.", 5), 1)

@@ -112,7 +112,7 @@ local function refused(chip, area, words)
   tap "Recharge/Close"
   wait_for_gone("Recharge/Close", 5)
 end
-refused(5, 1, "enough chips")
+refused(5, 1, "Not enough chips. Please top up.")
 steps.bet(3, 1)
 wait_for_text("Niuniu/Area1/Mine", "50.0")
 refused(2, 2, "5th")

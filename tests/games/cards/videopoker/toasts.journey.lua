@@ -3,7 +3,7 @@
 local steps = require "games.cards.videopoker.steps"
 
 local SHAPES = { { 1024, 768, "4x3" }, { 1334, 750, "16x9" }, { 1600, 720, "20x9" } }
-local TOO_POOR = "not have enough chips"
+local TOO_POOR = "Not enough chips. Please top up."
 
 steps.sit_down()
 local chips = steps.chips_of_the_sandbox()
@@ -24,12 +24,12 @@ end
 -- comes then, such as the lobby's, stands clear of them too.
 steps.deal(1)
 steps.hold(2)
-push("VideoPoker", "MSGID_VP_BET_RES", { iResultId = 50012 })
+push("VideoPoker", "MSGID_VP_BET_RES", { iResultId = 10018 })
 expect(toasts_told(TOO_POOR, 2), 0)
 for _, shape in ipairs(SHAPES) do
   screen(shape[1], shape[2])
   wait(0.5)
-  in_client "Hall.UIManager.ShowAlert(Hall.LanUtil.getValue(50012))"
+  in_client "Hall.UIManager.ShowAlert(Hall.LanUtil.getValue(10018))"
   wait_for_text_containing("OperaAlert", TOO_POOR)
   wait(0.3)
   shot("videopoker/refused-holding-" .. shape[3])

@@ -1,7 +1,7 @@
 -- A player one chip short of a shot's price holds the table in vain, without a word: the cannon shows that it
 -- has no chips, and nothing is fired.
 local steps = require "games.fishing.catchbird.steps"
-local TOO_POOR = "=You do not have enough chips for this shot. Top up in the shop."
+local TOO_POOR = "=Not enough chips. Please top up."
 
 sign_in_as_guest()
 sandbox.catchbird { calm = true, luck = 0 }

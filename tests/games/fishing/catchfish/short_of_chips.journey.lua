@@ -1,7 +1,7 @@
 -- A player one chip short of a shot's price is told so at every tap, and nothing is fired: the cannon shows
 -- that it has no chips.
 local steps = require "games.fishing.catchfish.steps"
-local TOO_POOR = "=You do not have enough chips for this shot. Top up in the shop."
+local TOO_POOR = "=Not enough chips. Please top up."
 
 preferences { CatchFishDesc = 1 }
 sign_in_as_guest()

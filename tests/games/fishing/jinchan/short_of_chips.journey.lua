@@ -1,7 +1,7 @@
 -- A player one chip short of a shot's price: the cannon shows no sign of it, so each press on the sea is
 -- answered by the toast, and nothing is fired; a press on a button says nothing.
 local steps = require "games.fishing.jinchan.steps"
-local TOO_POOR = "=You do not have enough chips for this shot. Top up in the shop."
+local TOO_POOR = "=Not enough chips. Please top up."
 
 sign_in_as_guest()
 sandbox.jinchan { calm = true, luck = 0 }

@@ -34,7 +34,7 @@ steps.spin()
 steps.wait_for_idle(15)
 wait_for_text(steps.CHIPS, steps.shown_chips(500))
 tap(W .. "/Bottom/Controls/Spin/SpinButton")
-steps.wait_for_toast "You do not have enough chips for this bet."
+steps.wait_for_toast "Not enough chips. Please top up."
 wait(0.5)
 shot "slots/fruit-too-poor"
 expect(#sent(steps.SPIN), 3)

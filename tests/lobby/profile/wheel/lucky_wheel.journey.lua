@@ -96,7 +96,7 @@ in_client "Hall.PublicProxy.sendShortDataReq()"
 wait(0.5)
 local asked = #sent "MSGID_TURNTABLE_REQ"
 tap(W .. "zuanShiRotatePlate/Start")
-toast "Not enough chips"
+toast "Not enough chips. Please top up."
 expect(#sent "MSGID_TURNTABLE_REQ", asked)
 
 -- The big wins' tab; the chosen tab shows its own face, the other the cover that offers it.

@@ -4,16 +4,17 @@
 
 #include "engine/base/math.h"
 #include "games/cards/common/banker/rules/flights.h"
+#include "protocol/result_code.h"
 
 namespace hall {
 
 // The ids of the table's texts, read in the player's language.
 struct BankerTexts {
-  int tooPoor = 31009;          // a chip dearer than the player's chips
-  int overMultiple = 70004;     // {0} is the room's multiple
-  int overLimit = 31007;        // an area's limit
-  int nothingToRepeat = 31005;  // no earlier round to repeat
-  int bankerShort = 60025;      // the banker could not cover the area
+  int tooPoor = kResultShortOfChips;  // a chip dearer than the player's chips
+  int overMultiple = 70004;           // {0} is the room's multiple
+  int overLimit = 31007;              // an area's limit
+  int nothingToRepeat = 31005;        // no earlier round to repeat
+  int bankerShort = 60025;            // the banker could not cover the area
   // What a refused bet says, by the server's code: the betting limit (`noMoney`), the banker's short cover,
   // a table's own reason when it has one, and the plain refusal (none where 0) for every other code.
   int refused = 10001;

@@ -54,7 +54,8 @@ struct DuelRequests {
 };
 
 // The short of chips has a text of the tables' own, since the code's own text speaks of a seat.
-inline constexpr int kDuelShortOfChips = 10015, kDuelShortOfChipsText = 80010, kDuelCannotSit = 70006;
+inline constexpr int kDuelShortOfChips = 10015, kDuelShortOfChipsText = kResultShortOfChips,
+                     kDuelCannotSit = 70006;
 
 template <class Self, class Wire>
 class DuelProxy : public CardProxy<Self> {

@@ -15,6 +15,7 @@
 #include "games/fishing/common/window/fishing_window.h"
 #include "lobby/data/account_util.h"
 #include "protocol/games/fishing.pb.h"
+#include "protocol/result_code.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "resources/tables/fishing_rows.pb.h"
 #include "ui/avatars/avatar_view.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kTooManyBulletsText = 70008;
 constexpr int kWarningUnderWayText = 70009;
-constexpr int kTooPoorText = 70020;
+constexpr int kTooPoorText = kResultShortOfChips;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "games/common/game_table.h"
+#include "protocol/result_code.h"
 #include "ui/labels/number_change.h"
 
 namespace hall {
@@ -36,8 +37,7 @@ class SlotWinShow;
 class SlotMachineWindow : public GameTable {
  public:
   static constexpr int kSeats = 6;
-  // The chat has 33002 for its own limit; the machines say it in words of their own.
-  static constexpr int kTooPoorText = 10323;
+  static constexpr int kTooPoorText = kResultShortOfChips;
   // Told in the lobby after leaving in the middle of a spin.
   static constexpr int kLeftWinText = 10324, kLeftLossText = 10325, kLeftUnansweredText = 10326,
                        kLeftFreeText = 10327;

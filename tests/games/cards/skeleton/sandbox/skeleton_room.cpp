@@ -12,7 +12,7 @@
 namespace hall::sandbox {
 namespace {
 
-constexpr int kCannotJoin = 10013, kTooPoor = 10303, kNotNow = 10301;
+constexpr int kCannotJoin = 10013, kTooPoor = kResultShortOfChips, kNotNow = 10301;
 constexpr int kBet = 10000, kPlace = 1, kFaces = 52;
 
 }  // namespace

@@ -26,7 +26,6 @@ const BankerSetup kCowBoySetup{
     .countSnapshotOwn = true,
     .snapshotCountdownAfter = 2,
     .poorRepeatGuides = true,
-    .texts = {.refused = 0},  // of the refusals only the betting limit is told
     // The start banner says that betting opens.
     .sounds = {.music = "bgm_cowboy", .won = "niu_win", .lost = "niu_lose", .bettingOpens = nullptr},
     .times = {.collect = 3.1f, .balance = 6.1f, .settling = 0, .leave = 0, .ownLeft = 1},

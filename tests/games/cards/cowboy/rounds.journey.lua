@@ -1,5 +1,5 @@
 -- A round the bull wins with four kings and one tied on the board's straight; the area's limit, the server's
--- refusals (told for the betting limit, silent for any other), the back button refused while a stake shows;
+-- refusals (the betting limit told as such, any other as a plain refusal), the back button refused while a stake shows;
 -- the repeat switch over two rounds with a round without bets between, and the way back to the lobby. The
 -- chips that the table shows are the wallet's after every round.
 local steps = require "games.cards.cowboy.steps"
@@ -26,12 +26,11 @@ steps.bet(1, 3)
 wait_for_text_containing("OperaAlert", "betting limit")
 expect(shown "CowBoy/Area3/Mine", false)
 sandbox.account { chips = held }
--- The server's refusal of any other kind takes the chip back without a word.
+-- The server's refusal of a kind the table does not know takes the chip back and says that it did not work.
 wait_for_gone("OperaAlert", 10)
-reply_next(BET, BET, { iRet = 10001, PokerBettingData = { { Index = 4, Chips = 10000, iPlayerId = me } } })
+reply_next(BET, BET, { iRet = 10099, PokerBettingData = { { Index = 4, Chips = 10000, iPlayerId = me } } })
 steps.bet(1, 4)
-wait(0.5)
-expect(shown "OperaAlert", false)
+wait_for_text("OperaAlert/Label", "That did not work. Please try again.", 3)
 expect(shown "CowBoy/Area4/Mine", false)
 tap "CowBoy/Return"
 wait_for_text_containing("OperaAlert", "cannot leave")
@@ -102,7 +101,7 @@ sandbox.account { chips = 5500 * 1000 }
 in_client "Hall.PublicProxy.sendShortDataReq()"
 wait_for_text("CowBoy/MyChips/Count", steps.chips(5500 * 1000))
 steps.wait_for_next_round()
-wait_for_text_containing("OperaAlert", "enough chips", 3)
+wait_for_text_containing("OperaAlert", "Not enough chips. Please top up.", 3)
 expect(#sent(BET), refused)
 -- The shop is offered; closed, the table is the player's again.
 tap "Recharge/Close"

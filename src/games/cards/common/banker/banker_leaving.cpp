@@ -11,13 +11,14 @@
 namespace hall {
 namespace {
 
-constexpr int kOwnLeft = 60005;
+constexpr int kRemoved = 60005;
 
 }  // namespace
 
 void BankerTable::Leave() {
   if (desk_.HasOwnBet()) return UIManager::Ins().ShowAlert(LanUtil::getValue(setup_.texts.leaveWithBet));
   StopJoining();
+  leaveAsked_ = true;
   SendExit();
   steps_.NewRound();
   steps_.Do(setup_.times.leave, [this] { LeaveTable(); });
@@ -41,7 +42,8 @@ void BankerTable::OnLeft(int player) {
   if (IsBanker(player)) UnseatBanker();
   desk_.Unseat(player);
   if (player != desk_.me()) return;
-  UIManager::Ins().ShowAlert(LanUtil::getValue(kOwnLeft));
+  // Only a removal that the player did not ask for is told.
+  if (!leaveAsked_) UIManager::Ins().ShowAlert(LanUtil::getValue(kRemoved));
   StopJoining();
   steps_.NewRound();
   steps_.Do(setup_.times.ownLeft, [this] { LeaveTable(); });

@@ -276,6 +276,7 @@ class BankerTable : public CardTable {
   // The room.
   std::map<int, banker::SeatRecord> roomPlayers_;  // every player the table was told of, by id
   int bankerRound_ = 1, bankerRoundsMost_ = 10;    // a player banker's round and his most
+  bool leaveAsked_ = false;  // the player asked to leave: his leave record is no removal
   // The round.
   bool serverFigure_ = false;                     // the server's own figure has come since the last result
   std::optional<banker::RoundResult> unsettled_;  // the last result, until its balance settles the figures

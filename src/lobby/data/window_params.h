@@ -19,6 +19,7 @@ struct getChips {
   std::string chipsType{};
   int64_t Extrachips = 0;  // The bonus of `Viplevel`.
   int Viplevel = 0;
+  float risesFrom = 0;  // The height the amount rises from: a table's middle, or lower, clear of its words.
 };
 
 // Opens "GetChip" for a plain reward.

@@ -15,6 +15,7 @@ namespace hall {
 namespace {
 
 constexpr int kVipBonus = 2933;
+constexpr float kRise = 150;  // how far the amount rises as it fades
 
 int64_t Total(const getChips& chips) {
   int64_t total = 0;
@@ -61,8 +62,8 @@ void WinChipsWindow::Fly() {
   twAlpha->duration = 1;
   twAlpha->Restart();
 
-  twPosition->from = {0, 0, 0};
-  twPosition->to = {0, 150, 0};
+  twPosition->from = {0, chips.risesFrom, 0};
+  twPosition->to = {0, chips.risesFrom + kRise, 0};
   twPosition->delay = 0.5f;
   twPosition->duration = 1.5f;
   twPosition->SetOnFinished(*this, [this] { Close(); });

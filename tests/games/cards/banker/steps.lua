@@ -42,10 +42,23 @@ function banker.expect_deal_clear_of_badge(window, seconds, hands)
   error("no card was dealt within " .. (seconds or 30) .. " s", 2)
 end
 
+-- The bands of the areas' felts of `window` that carry their names: a felt's top quarter, on the screen.
+local function area_names(window)
+  local names = {}
+  for _, felt in ipairs(find_all(window .. "/Area*/Felt")) do
+    local extent = screen_extent(felt)
+    names[#names + 1] = { extent[1], extent[2] + (extent[4] - extent[2]) * 0.76, extent[3], extent[4] }
+  end
+  assert(#names > 0, "no area of " .. window)
+  return names
+end
+
 -- The window of the amount won shows over the veil, and `under`, a part of the table, takes no tap till it goes;
--- `picture` is taken while it shows.
-function banker.expect_veiled_gain(under, picture)
+-- `picture` is taken while it shows. With `window`, while the amount stands out (at more than half its alpha),
+-- neither its plate nor its title lies on the name of one of that window's areas.
+function banker.expect_veiled_gain(under, picture, window)
   wait_for("GetChip/Box", 5)
+  local names = window and area_names(window) or {}
   expect(shown "WinCollider/Veil/Dimmer", true, "the veil under the amount won")
   local veil = field("WinCollider/Veil/Dimmer", "Sprite", "alpha") / field("GetChip/Box", "Widget", "alpha")
   local reached, why = touchable(under)
@@ -55,6 +68,12 @@ function banker.expect_veiled_gain(under, picture)
   -- As the box fades, its veil fades with it, never darker than the box's share of its own alpha.
   while shown "GetChip/Box" do
     local box = field("GetChip/Box", "Widget", "alpha")
+    for _, part in ipairs(box > 0.5 and { "GetChip/Box/Plain", "GetChip/Box/Title" } or {}) do
+      local extent = screen_extent(part)
+      for n, name in ipairs(names) do
+        if extent and boxes_meet(extent, name) then error(("%s over the name of area %d"):format(part, n), 2) end
+      end
+    end
     if shown "WinCollider/Veil/Dimmer" and field("WinCollider/Veil/Dimmer", "Sprite", "alpha") > veil * box + 0.02 then
       error(("the veil at %.2f under the amount won at %.2f"):format(
         field("WinCollider/Veil/Dimmer", "Sprite", "alpha"), box), 2)

@@ -45,7 +45,7 @@ shot "cards/red_black/bets"
 
 steps.wait_for_settled()
 -- The amount won rises over a veil, which dims the table and takes its taps.
-banker.expect_veiled_gain("HHDZ/Area1/Tap", "cards/red_black/lucky-kings")
+banker.expect_veiled_gain("HHDZ/Area1/Tap", "cards/red_black/lucky-kings", "HHDZ")
 -- Black wins 10 and the lucky area once its 2,000; red loses its 10.
 expect(sandbox.account {}.chips, before + 2000000)
 steps.expect_wallet()

@@ -37,6 +37,8 @@ namespace {
 
 // How long the win animation has the middle of the table before the gain window takes it.
 constexpr float kWinBeforeGain = 1.2f;
+// The amount won rises from over the record's strip, below the areas, so that their names stay in sight.
+constexpr float kGainRisesFrom = -215;
 
 using namespace DuelNoti;
 
@@ -295,7 +297,7 @@ void DuelTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked, 
     ShowPart(winAni, true);
     steps().Do(kWinBeforeGain, [this, won] {
       ShowPart(winAni, false);
-      UIManager::Ins().Show("GetChip", getChips{won, getChips::kWin, 0, 0});
+      UIManager::Ins().Show("GetChip", getChips{won, getChips::kWin, 0, 0, kGainRisesFrom});
     });
   }
   ShowPart(bigwinFX, !result.ownNet.empty() && result.ownNet[kLuckyArea] > 0);

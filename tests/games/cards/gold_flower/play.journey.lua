@@ -10,6 +10,8 @@ wait_for("WaitPanel/WaitOthers", 10)
 shot "gold_flower/wait"
 steps.wait_for_turn(20)
 shot "gold_flower/turn"
+-- The bar's buttons gleam at their corners, clear of their words.
+sparks_cover_no_words("BottomPanel", "BottomPanel", 3)
 steps.follow(1000)
 -- The seat's result is the server's text as it stands, with no sign put before a win.
 wait_for("PlayerPanel/Player4/Result/WinScore", 30)

@@ -12,7 +12,11 @@ kit.effect(1015, "BlackjackBurst", node {
   kit.Sparkle { size = 180, count = 8 } })
 kit.effect(1041, "ChipsWinGlow", node { kit.Glow { size = 280, color = "#ffd24a", alpha = 0.7, kit.Blink { seconds = 0.6 } },
   kit.CoinShower { size = 200, count = 12 } })
-kit.effect(1048, "ButtonGleam", kit.Sparkle { size = 150, count = 2, loop = true })
+-- Over the top edge of an action's button and under its bottom edge, clear of its words and of its neighbours'.
+local function corner_star(x, y)
+  return kit.Sparkle { size = 8, count = 1, loop = true, at = { x, y }, particles = { size = { 10, 20 }, speed = { 0, 4 } } }
+end
+kit.effect(1048, "ButtonGleam", node { corner_star(-40, 36), corner_star(40, -36) })
 kit.effect(1049, "BetAreaGlow", node { kit.Image { { size = { 340, 170 },
   svg.ellipse { inset = 6, fill = "#fff1a814", stroke = "#ffe27a", strokeWidth = 4, dash = "14 10", glow = "#ffd24a" } },
   size = { 340, 170 }, kit.Blink { seconds = 1.2, alpha = 0.5 } } })

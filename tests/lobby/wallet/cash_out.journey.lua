@@ -34,7 +34,7 @@ tap "ExchangeWindow/Max"
 expect(typed "ExchangeWindow/Money", "6000")
 type_into("ExchangeWindow/Money", "6001")
 tap "ExchangeWindow/Ok"
-toast "not have enough"
+toast "Not enough chips. Please top up."
 type_into("ExchangeWindow/Money", "0")
 tap "ExchangeWindow/Ok"
 toast "enter an amount"

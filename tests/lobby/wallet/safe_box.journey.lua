@@ -46,7 +46,7 @@ drag("BankWindow/Share", -400, 0)
 expect({ field("BankWindow/Share", "Slider", "value"), text "BankWindow/Deposit/Label" }, { 0, "0" })
 type_into("BankWindow/Deposit", "6")
 tap "BankWindow/Confirm"
-toast "not have enough"
+toast "Not enough chips. Please top up."
 tap "BankWindow/Max"
 expect(text "BankWindow/Deposit/Label", "5")
 tap "BankWindow/Confirm"

@@ -100,12 +100,32 @@ return function(game)
       local carrier = steps.place(buff_fish, at[1], at[2], tag)
       steps.shoot(at[1], at[2])
       wait_for("SKBuff" .. tag)
-      wait(0.4)
+      steps.amounts_clear_of_signs(24, tag)
       shot(game.control .. "/buff-" .. tag)
-      wait_for_gone(carrier, 6)
+      wait_until(function()
+        steps.amounts_clear_of_signs(0, tag)
+        return not shown(carrier)
+      end, "the buff's fish gone", 6)
       for _, fish in ipairs(around) do wait_for_gone(fish, 10) end
       wait(1.5)
       steps.expect_chips_of_the_sandbox()
+    end
+  end
+
+  -- For `count` frames (none: now), no rising amount lies on the sign of a buff whose show runs.
+  function steps.amounts_clear_of_signs(count, tag)
+    for n = 0, count do
+      if n > 0 then frames(1) end
+      for _, amount in ipairs(find_all(game.window .. "/Catches/Amount")) do
+        local figure = screen_extent(amount)
+        for _, sign in ipairs(find_all(game.window .. "/Catches/*/Sign")) do
+          local box = screen_extent(sign)
+          if figure and box and boxes_meet(figure, box) then
+            error(("buff %d: the amount %s %s lies on the sign %s %s"):format(tag, text(amount), describe(figure),
+                                                                              sign.path, describe(box)), 0)
+          end
+        end
+      end
     end
   end
 

@@ -35,4 +35,40 @@ function steps.prompt_over_big_tips(name)
   shot(name)
 end
 
+-- At a screen of `width` by `height`, a small catch's prompt and then a catch of a hundred times the shot: the
+-- banner of the great catch lies, for as long as it shows, on neither the prompt nor the amounts that rise. The
+-- shot is named `name`.
+function steps.banner_clear_of_tips(width, height, name)
+  screen(width, height)
+  sandbox.bncf { calm = true, luck = 0 }
+  steps.sit_down()
+  wait(3)
+  local price = tonumber((text "Seat0/Price/Value"):gsub(",", ""), 10)
+  local _, small = steps.place(steps.SPARROW, 560, 330)
+  local _, big = steps.place(steps.SEA_EAGLE, 700, 400)
+  sandbox.bncf_catch { gids = { small }, chips = 1200 }
+  wait(0.3)
+  sandbox.bncf_catch { gids = { big }, chips = 100 * price }
+  wait_for "BNBigMultiple/Banner"
+  local pictured = false
+  while shown "BNBigMultiple/Banner" do
+    local banner = screen_extent "BNBigMultiple/Banner"
+    local under = find_all "BncfWindow/Seat0/Prompt*"
+    for _, amount in ipairs(find_all "BncfWindow/Catches/Amount") do under[#under + 1] = amount end
+    for _, part in ipairs(under) do
+      local box = screen_extent(part)
+      if banner and box and boxes_meet(banner, box) then
+        error(("the banner %s lies on %s %s"):format(describe(banner), part.path, describe(box)), 0)
+      end
+    end
+    if not pictured and #find_all "BncfWindow/Seat0/Prompt*" > 0 then
+      wait(0.5)
+      shot(name)
+      pictured = true
+    end
+    frames(3)
+  end
+  assert(pictured, "no prompt showed with the banner")
+end
+
 return steps

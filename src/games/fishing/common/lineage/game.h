@@ -86,7 +86,8 @@ struct Lineage {
   float earlyReleaseAfter = 0;
   // Whether a seat's big tips stand apart, or lie on top of each other.
   bool stacksBigTips = true;
-  // Whether a big tip's figure is the amount times the chip scale, or the amount.
+  // Whether a big tip's figure is the amount times the chip scale, or the amount; a rising amount shows the
+  // same figure.
   bool bigTipTimesScale = true;
   // Whether a big tip's figure is in plain digits, as the table's flying figures are, rather than grouped.
   bool bigTipsInDigits = false;

@@ -1,7 +1,10 @@
 #include "games/fishing/common/lineage/window.h"
 
+#include <cmath>
+
 #include "core/base/global_variable.h"
 #include "core/services/audio_manager.h"
+#include "core/services/chip_format.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/base/type.h"
@@ -51,6 +54,13 @@ constexpr float kLeastTipStep = 100;
 constexpr float kTipGrowth = 1.1f;
 // The largest that an amount grows to as it comes, and how far it may go from over its fish to lie clear.
 constexpr float kAmountGrowth = 1.1f, kAmountReach = 400;
+// The plate of a banner that has one, and how far from the middle a banner goes to keep the seats' tips
+// clear.
+constexpr char kBannerPlate[] = "Banner";
+constexpr float kBannerReach = 260;
+// A buff's sign in the middle of its show, and how large it grows there, overshooting as it comes.
+constexpr char kBuffSign[] = "Sign";
+constexpr float kSignGrowth = 1.3f;
 // Where a catch's coins jump around its point, and how far they may go from it to lie clear.
 constexpr Rect kCoinJump{-110, -80, 220, 220};
 constexpr float kCoinReach = 260;
@@ -122,6 +132,34 @@ void LineageWindow::OnUpdate() {
   }
   if (shape != shapeSeen_) reshaped_ = shapeSeen_ != Vec2(0);
   shapeSeen_ = shape;
+  // A tip that comes while a banner is up stays readable too.
+  if (Object* banner = BannerUp()) KeepBannerClear(*banner);
+}
+
+// A catch's banner with a plate stands in the middle, or as far above or below it as keeps its plate off the
+// tips, prompts and "You are here" that the seats show; where there is no such place it stays. The amounts
+// that rise where it stands make way.
+void LineageWindow::KeepBannerClear(Object& banner) {
+  Object& layer = catchLayer_->object();
+  const Object* parent = banner.parent();
+  const std::optional<Rect> extent = parent ? BannerPlate(layer) : std::nullopt;
+  if (!extent) return;
+  std::vector<Rect> tips;
+  for (const Ref<FishingSeat>& seat : seats()) {
+    const auto* shown = dynamic_cast<const LineageSeat*>(seat.get());
+    if (shown && shown->object().activeSelf()) shown->ShownTips(layer, tips);
+  }
+  // Up or down only: what it shows across the screen goes with it.
+  if (const std::optional<Vec2> move = MoveClear(*extent, tips, Bounds(), kBannerReach);
+      move && std::abs(move->x) < 0.5f) {
+    const Vec3 from = parent->InverseTransformPoint(layer.TransformPoint(Vec3(0)));
+    const Vec3 to = parent->InverseTransformPoint(layer.TransformPoint(Vec3(*move, 0)));
+    banner.SetLocalXY(Vec2(banner.localPosition()) + Vec2(to - from));
+  }
+  const std::optional<Rect> plate = BannerPlate(layer);
+  for (RisingAmount& amount : amounts_) {
+    if (plate && amount.text && !amount.text->doomed() && amount.way.Overlaps(*plate)) PlaceAmount(amount);
+  }
 }
 
 void LineageWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
@@ -188,7 +226,18 @@ bool LineageWindow::ShowTipBuff(int tag, int playerid, int64_t chip, Vec2 positi
   // Its treasure is caught: the banner that told of it gives way to the show.
   banners().End(kTreasureBanner);
   const Vec2 place = rules.centreTag != 0 && tag == rules.centreTag ? Vec2(0) : ToWindow(Turned(position));
-  PlayShowEffect(row->ifxid(), seconds, place);
+  if (Object* show = PlayShowEffect(row->ifxid(), seconds, place)) {
+    std::erase_if(buffSigns_, [](const Ref<Object>& sign) { return !sign || !sign->activeInHierarchy(); });
+    if (Object* sign = show->FindDescendant(kBuffSign)) {
+      buffSigns_.emplace_back(sign);
+      // The amounts that rise where it comes make way for it.
+      if (const std::optional<Rect> signPlace = SignPlace(sign)) {
+        for (RisingAmount& amount : amounts_) {
+          if (amount.text && !amount.text->doomed() && amount.way.Overlaps(*signPlace)) PlaceAmount(amount);
+        }
+      }
+    }
+  }
   if (rules.IsLasting(tag)) return false;
   if (const std::string voice = row->szvoicename(); !voice.empty()) {
     const auto say = [voice] { AudioManager::Ins().play(voice); };
@@ -354,11 +403,29 @@ Vec2 LineageWindow::CoinsPlace(Vec2 point, const FishingSeat& seat) const {
 
 void LineageWindow::showFlyText(int64_t chip, Vec2 point, const LineageSeat& catcher) {
   Object& text = flyTxt_->Clone(&catchLayer_->object());
-  text.Get<Label>().SetText(std::to_string(chip));
+  // The figure that the catch's big tip shows: the amount as it comes, or in chips where the tip shows chips.
+  text.Get<Label>().SetText(lineage().bigTipTimesScale ? std::to_string(chip) : ChipFormat::Exact(chip));
   text.SetActive(true);
   std::erase_if(amounts_, [](const RisingAmount& amount) { return !amount.text || amount.text->doomed(); });
   amounts_.push_back({.text = &text, .from = Turned(point), .catcher = &catcher, .born = Time::PreciseNow()});
   PlaceAmount(amounts_.back());
+}
+
+// The plate of the catch's banner that is up; none where it has none.
+std::optional<Rect> LineageWindow::BannerPlate(const Object& space) const {
+  const Object* banner = BannerUp();
+  const Object* plate = banner ? banner->FindDescendant(kBannerPlate) : nullptr;
+  return plate ? ExtentIn(space, *plate) : std::nullopt;
+}
+
+// A buff's sign in the layer of the catches, as large as it grows.
+std::optional<Rect> LineageWindow::SignPlace(const Ref<Object>& sign) const {
+  const float scale = sign && sign->activeInHierarchy() ? sign->localScale().x : 0;
+  const std::optional<Rect> extent = scale > 0 ? ExtentIn(catchLayer_->object(), *sign) : std::nullopt;
+  if (!extent) return std::nullopt;
+  const Vec2 middle = extent->Centre();
+  const float grown = kSignGrowth / scale;
+  return Rect::Between(middle + (extent->Min() - middle) * grown, middle + (extent->Max() - middle) * grown);
 }
 
 // From where it rose so far, along its way as it is now.
@@ -374,6 +441,10 @@ void LineageWindow::PlaceAmount(RisingAmount& amount) {
   for (const RisingAmount& other : amounts_) {
     if (&other != &amount && other.text && !other.text->doomed()) kept.push_back(other.way);
   }
+  for (const Ref<Object>& sign : buffSigns_) {
+    if (const std::optional<Rect> place = SignPlace(sign)) kept.push_back(*place);
+  }
+  if (const std::optional<Rect> banner = BannerPlate(layer)) kept.push_back(*banner);
   const size_t seatsAndAmounts = kept.size();
   // What each seat shows over its cannon now, the column of the catching seat, and the places that each seat
   // keeps for the tips that may come.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -127,11 +128,16 @@ class LineageWindow : public FishingWindow {
     Rect way{};
   };
   void PlaceAmount(RisingAmount& amount);
+  void KeepBannerClear(Object& banner) override;
+  std::optional<Rect> BannerPlate(const Object& space) const;
+  std::optional<Rect> SignPlace(const Ref<Object>& sign) const;
 
   std::vector<RisingAmount> amounts_;
   // What the buffs' shows under way have: the owner of their timers, and their effects and lines.
   Tracked heldShows_;
   std::vector<Ref<Object>> heldShowEffects_;
+  // The signs of the buffs whose shows run, which the amounts keep clear of.
+  std::vector<Ref<Object>> buffSigns_;
   Vec2 shapeSeen_{0};
   bool reshaped_ = false;
 };

@@ -89,13 +89,16 @@ bool FishingWindow::BannerEffect(std::string kind, EffectBanner banner) {
   NoticeQueue::Banner queued{.kind = std::move(kind),
                              .show =
                                  [this, shown, parent, effect = banner.effect, seconds = banner.seconds,
-                                  then = std::move(banner.then)] {
+                                  then = std::move(banner.then), news = banner.renews] {
                                    *shown = parent ? ShowEffect(*controller_, effect, *parent) : nullptr;
                                    if (*shown && then) then(**shown);
+                                   if (news) bannerUp_ = *shown;
+                                   if (*shown && news) KeepBannerClear(**shown);
                                    return *shown ? seconds : 0.0f;
                                  },
                              .hide =
-                                 [shown, ends = std::move(banner.ends)] {
+                                 [this, shown, ends = std::move(banner.ends)] {
+                                   if (bannerUp_ == *shown) bannerUp_ = nullptr;
                                    if (*shown) AUIFxManager::CancelUIFx(*shown);
                                    *shown = nullptr;
                                    if (ends) ends();

@@ -73,6 +73,11 @@ class FishingWindow : public BaseWindow {
                     std::function<void(Object&)> then = nullptr) {
     return BannerEffect(std::move(kind), {.effect = effect, .seconds = seconds, .then = std::move(then)});
   }
+  // The banner of a catch's news that is up, if one is.
+  Object* BannerUp() const { return bannerUp_.get(); }
+  // Moves the banner of a catch's news that comes up off what the table keeps readable.
+  virtual void KeepBannerClear(Object& /*banner*/) {}
+
   // The last picture of the sea stays until the lobby is there.
   bool DestroysOnDispose() const override { return false; }
 
@@ -90,6 +95,7 @@ class FishingWindow : public BaseWindow {
   Ref<FishingGame> controller_;
   std::optional<Tween> pointAtAutoFire_;
   NoticeQueue banners_{*this};
+  Ref<Object> bannerUp_;
 };
 
 }  // namespace hall

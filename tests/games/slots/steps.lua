@@ -155,12 +155,35 @@ function steps.expect_pay_table_takes_taps(points)
   expect({ scene(), shown "SystemSetting", shown "PlayerInfo", shown(W .. "/PayTable/Close") }, { game, false, false, true })
 end
 
+-- Every machine's pays and help close from one place: "BACK TO GAME" at the foot of the screen, in the middle of
+-- `root`, the window or the panel that fills the screen.
+function steps.expect_help_close_in_place(root, close)
+  local box, place = layout_box(root, find(root .. "/" .. close)), { -110, -362, 110, -298 }
+  for i = 1, 4 do
+    assert(math.abs(box[i] - place[i]) < 0.5, ("%s lies at %s, not at %s"):format(close, describe(box), describe(place)))
+  end
+end
+
+-- The figures of the three jackpot counters print at one size, the grand's many digits among them.
+function steps.expect_jackpots_alike()
+  local heights = {}
+  for _, counter in ipairs { "Mini", "Mega", "Monster" } do
+    local value = steps.WINDOW .. "/Jackpots/" .. counter .. "/Value"
+    if shown(value) then heights[#heights + 1] = { counter, field(value, "Label", "printedSize")[2] } end
+  end
+  for _, other in ipairs(heights) do
+    assert(math.abs(other[2] - heights[1][2]) < 0.5,
+           ("the %s figure prints %.1f high, the %s one %.1f"):format(other[1], other[2], heights[1][1], heights[1][2]))
+  end
+end
+
 function steps.pay_pages(pages, name)
   local W = steps.WINDOW
   local under = steps.top_buttons()
   tap(W .. "/Bottom/Controls/PayTable")
   wait_for(W .. "/PayTable/Close")
   wait(0.6)
+  steps.expect_help_close_in_place(W, "PayTable/Close")
   steps.expect_pay_table_takes_taps(under)
   for page = 1, pages do
     shot(name .. page)

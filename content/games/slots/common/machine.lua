@@ -226,6 +226,14 @@ function M.top()
     node { name = "Money", bind = "moneyBtn" } }
 end
 
+-- Where every machine's pays and help close: "BACK TO GAME" under the page, at the foot of the screen. A page
+-- of 600 over it stands at 20, as the pager's do.
+function M.help_close(options)
+  return node { name = options.name or "Close", bind = options.bind, at = { 0, -330 }, Widget { size = { 220, 64 } }, Button {},
+    kit.Image { "slot_pager_close", name = "Face", bind = options.face, size = { 220, 64 } },
+    kit.Text { text("BACK TO GAME", "返回游戏"), name = "Word", style = "heading", fontSize = 22, width = 200, color = "brown" } }
+end
+
 -- The pay-table pager: five pages side by side, 1120 apart, slid up from below the screen.
 function M.pager()
   local pages = {}
@@ -238,9 +246,7 @@ function M.pager()
     node { name = "Holder", at = { 0, 20 },
       node { name = "View", Panel { clip = true, clipSize = { 1100, 620 } },
         node { name = "Strip", bind = "PicScrollView", pages } } },
-    node { name = "Close", bind = "closeBtn", at = { 0, -330 }, Widget { size = { 220, 64 } }, Button {},
-      kit.Image { "slot_pager_close", name = "Face", bind = "closebutton", size = { 220, 64 } },
-      kit.Text { text("BACK TO GAME", "返回游戏"), name = "Word", style = "heading", fontSize = 22, width = 200, color = "brown" } },
+    M.help_close { bind = "closeBtn", face = "closebutton" },
     node { name = "Left", bind = "leftBtn", at = { -600, 20 }, Widget { size = { 80, 120 } }, Button {},
       kit.Image { "slot_pager_arrow", name = "Face", bind = "leftbutton", size = { 80, 120 }, flip = "Horizontal" } },
     node { name = "Right", bind = "rightBtn", at = { 600, 20 }, Widget { size = { 80, 120 } }, Button {},

@@ -73,6 +73,16 @@ wait(0.5)
 expect(center().multiplierAnimation ~= "", true)
 expect(find(W .. "/Machine/Effects/EnterFree"), nil)
 
+-- The pays open the machine's help, which closes where every machine's pays close, and takes the pager with it.
+tap(W .. "/Bottom/Controls/PayTable")
+wait_for("HelpPanel/closeBtn", 3)
+wait(0.6)
+shot "slots/lion-help"
+steps.expect_help_close_in_place("HelpPanel", "closeBtn")
+tap "HelpPanel/closeBtn"
+wait_for_gone("HelpPanel/closeBtn", 3)
+wait_for_gone(W .. "/PayTable/Holder", 3)
+
 -- Nothing of the program makes the machines' empty proxy; a script may.
 local proxy = Hall.WszbProxy
 proxy.Register()

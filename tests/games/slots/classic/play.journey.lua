@@ -7,6 +7,7 @@ local grid = steps.grid
 sandbox.slots_house { quiet = true }
 steps.sit_down(steps.FRUIT)
 shot "slots/fruit-ready"
+steps.expect_jackpots_alike()
 local before = steps.chips_of_the_sandbox()
 
 -- A spin that wins nothing.

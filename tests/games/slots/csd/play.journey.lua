@@ -93,6 +93,7 @@ help:Drag(120)
 wait(0.6)
 expect(help.curIdx, 1)
 expect(help:LitPage(), 1)
+steps.expect_help_close_in_place(W, "Help/closeBtn")
 tap(W .. "/Help/closeBtn")
 wait_for_gone(W .. "/Help")
 

@@ -75,5 +75,6 @@ tap(W .. "/Bottom/Controls/PayTable")
 wait_for(W .. "/Help/Close", 3)
 wait(0.4)
 shot "slots/one-line-help"
+steps.expect_help_close_in_place(W, "Help/Close")
 tap(W .. "/Help/Close")
 wait_for_gone(W .. "/Help/Close", 3)

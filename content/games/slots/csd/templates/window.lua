@@ -147,8 +147,8 @@ end
 local function help()
   return node { name = "Help", bind = "helpPanel", active = false, Panel { depth = 20 },
     kit.Dimmer { alpha = 0.7 },
-    kit.Box { name = "Frame", style = "panel", size = { 960, 600 }, fill = "#3a0608", stroke = "#ffd76a" },
-    node { name = "View", script = "CsdHelpPanel", fields = {}, at = { 0, 10 },
+    kit.Box { name = "Frame", style = "panel", size = { 960, 600 }, at = { 0, 20 }, fill = "#3a0608", stroke = "#ffd76a" },
+    node { name = "View", script = "CsdHelpPanel", fields = {}, at = { 0, 30 },
       node { name = "Area", bind = "scrollView", Widget { size = { 900, 520 } }, Panel { clip = true, clipSize = { 900, 520 } },
         node { name = "Pages", bind = "scrollviewContent",
           pays_page(),
@@ -159,7 +159,7 @@ local function help()
             "Three scatters anywhere start a free game. A screen of one symbol wins the all-alike award, the bet per line times that symbol's multiple.",
             "任意位置三个散布开启免费游戏。全屏同一图案赢得全盘奖：单线下注乘以该图案的倍数。")) } },
       page_dots(3) },
-    kit.Button { text("BACK TO GAME", "返回游戏"), name = "closeBtn", style = "gold", size = { 240, 64 }, at = { 0, -262 } } }
+    machine.help_close { name = "closeBtn" } }
 end
 
 window("CSDSlotoWindow", kit.Screen { script = "CsdSlotoWindow", background = false,

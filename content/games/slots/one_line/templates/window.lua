@@ -21,7 +21,5 @@ window("OLSlotoGame", kit.Screen { script = "OLSlotoWindow", background = false,
   node { name = "Help", bind = "helpUI", at = { 0, -774 }, active = false, Panel { depth = 20 },
     kit.Image { "slot_pager_back", name = "Back", size = { 1334, 750 }, Anchor { stretch = "Cover" }, BoxCollider {} },
     kit.Image { name = "Page", bind = "img_help", size = { 1080, 600 }, at = { 0, 20 } },
-    node { name = "Close", bind = "btn_CloseHelpUI", at = { 0, -330 }, Widget { size = { 220, 64 } }, Button {},
-      kit.Image { "slot_pager_close", name = "Face", size = { 220, 64 } },
-      kit.Text { text("BACK TO GAME", "返回游戏"), name = "Word", style = "heading", fontSize = 22, width = 200, color = "brown" } } },
+    machine.help_close { bind = "btn_CloseHelpUI" } },
 })

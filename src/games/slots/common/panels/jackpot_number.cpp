@@ -51,6 +51,22 @@ void JackPotNumber::OnUpdate() {
   if (!UIText || shown_ == fCurrent) return;
   shown_ = fCurrent;
   UIText->SetText(ToString());
+  FitWithNeighbours();
+}
+
+void JackPotNumber::FitWithNeighbours() {
+  if (fullSize_ <= 0) fullSize_ = UIText->fontSize();
+  const float size = UIText->fontSize();
+  const float advance = UIText->AdvanceWidth(UIText->PlainText()) * fullSize_ / std::max(size, 1.0f);
+  fits_ = advance > UIText->width() ? fullSize_ * UIText->width() / advance : fullSize_;
+  float shared = fits_;
+  if (const Object* row = object().parent()) {
+    for (const Object* counter : row->Children()) {
+      const auto* neighbour = counter->activeSelf() ? counter->GetComponent<JackPotNumber>() : nullptr;
+      if (neighbour && neighbour->fits_ > 0) shared = std::min(shared, neighbour->fits_);
+    }
+  }
+  if (std::abs(shared - size) > 0.25f) UIText->SetFontSize(shared);
 }
 
 std::string JackPotNumber::ToString() const {

@@ -39,12 +39,16 @@ class JackPotNumber : public Component {
 
  private:
   void Rate();
+  // The three counters of a machine print their figures at one size: the largest at which each fits its room.
+  void FitWithNeighbours();
 
   float fSpeed_ = 1;
   int64_t changeData_ = kChange;
   int rate_ = 0;  // the frame rate the step was made for
   // The text shown, kept so that an unchanged count costs nothing.
   int64_t shown_ = -1;
+  // The size the template gives the figure, and the size at which this one's figure would fit its room.
+  float fullSize_ = 0, fits_ = 0;
 };
 
 }  // namespace hall

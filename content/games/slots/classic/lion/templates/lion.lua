@@ -1,5 +1,6 @@
 -- The lion machine's pieces that its scene controller makes: the lions, the free game's entry, the choice
 -- of the free game, the multiplier, the symbols' win effects and the help panel.
+local machine = require "games.slots.common.machine"
 
 -- The lion's moves: it breathes, blinks, shakes its mane, leaps, swells, and roars when a free game comes.
 local function lion_clips()
@@ -98,9 +99,9 @@ template("FreeSlotWindow", node { name = "FreeSlotWindow", script = "FreeSlotWin
 -- The rules.
 template("HelpPanel", node { name = "HelpPanel", Panel { depth = 32 },
   kit.Dimmer { alpha = 0.7 },
-  kit.Image { "wszb_help", name = "Back", size = { 1100, 640 } },
-  kit.Text { text("HOW TO PLAY", "玩法说明"), style = "title", fontSize = 44, width = 800, at = { 0, 262 } },
+  kit.Image { "wszb_help", name = "Back", size = { 1080, 600 }, at = { 0, 20 } },
+  kit.Text { text("HOW TO PLAY", "玩法说明"), style = "title", fontSize = 44, width = 800, at = { 0, 266 } },
   kit.Article { text("Wins pay for every way: a symbol on reels side by side from the leftmost, in any row. WILD stands in for every symbol but the scatter.\n\nThree scatters from the leftmost reel bring a free game. Choose it: fewer free games with higher multipliers, or more with lower ones. The lion's colour shows the game you chose, and each free spin may multiply its win.",
                      "中奖按路线计算：从最左边开始相邻转轴上的相同符号，任意行均可。百搭可替代除分散以外的所有符号。\n\n从最左边起连续三个分散符号即可进入免费游戏。自行选择：次数少而倍数高，或次数多而倍数低。狮子的颜色代表所选的游戏，每次免费旋转的奖金都可能翻倍。"),
-                name = "Rules", size = { 960, 420 }, at = { 0, -10 } },
-  kit.Button { text("BACK TO GAME", "返回游戏"), name = "closeBtn", style = "gold", width = 260, at = { 0, -262 } } })
+                name = "Rules", size = { 960, 420 }, at = { 0, 0 } },
+  machine.help_close { name = "closeBtn" } })

@@ -90,8 +90,10 @@ class WheelRoom : public Feature {
     if constexpr (wheel::kHasClearBet<Wire>) {
       Handle(*server_, Wire::kClearBet, &WheelRoom::template OnClear<>);
     }
+    // A connection that drops leaves the player's bets of a round under way in play, as an exit does: the
+    // draw pays them, and a join before it finds them.
     OnLeave(*server_, [this](Client& client) {
-      if (client.bound()) players_.erase(client.account().id);
+      if (client.bound() && !Staked(client.account().id)) players_.erase(client.account().id);
     });
     return *server_;
   }
@@ -102,6 +104,11 @@ class WheelRoom : public Feature {
     std::map<int, int64_t> bets;  // this round's, thousandths
     int autoCount = 0;
   };
+
+  bool Staked(int32_t id) const {
+    const auto player = players_.find(id);
+    return player != players_.end() && !player->second.bets.empty() && phase_ != Phase::Resting;
+  }
 
   double Left() const { return std::max(0.0, phaseEnds_ - now()); }
 
@@ -206,9 +213,8 @@ class WheelRoom : public Feature {
 
   void OnExit(Client& client) {
     typename Wire::ExitS2C reply;
-    const auto player = players_.find(client.account().id);
     // Bets of a round under way keep the player until it is drawn.
-    const bool staked = player != players_.end() && !player->second.bets.empty() && phase_ != Phase::Resting;
+    const bool staked = Staked(client.account().id);
     reply.set_result(staked ? kRefused : kResultSuccess);
     client.Send(Wire::kExit, reply);
     if (!staked) players_.erase(client.account().id);

@@ -27,7 +27,7 @@ WheelMediator::WheelMediator(const WheelSetup& setup, WheelWindow& window) : Med
          Unboxed<WheelOwnBetReply>([view](auto& reply) { view->OwnBetHandler(reply); }));
   Listen(names.allBet, window, Unboxed<AreaAmounts>([view](auto& totals) { view->AllBetHandler(totals); }));
   Listen(names.lottery, window, [view](const Value& body) { view->IsTheLotteryHandler(body.Or(false)); });
-  Listen(names.result, window, [view] { view->LotteryResultHandler(); });
+  Listen(names.result, window, [view] { view->ResultTold(); });
   Listen(names.resultShow, window, [view] { view->ResultPanelOnShow(); });
   Listen(names.autoBet, window,
          Unboxed<WheelAutoReply>([view](auto& reply) { view->UpdateAutoBetShow(reply); }));

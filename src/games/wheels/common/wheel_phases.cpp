@@ -116,6 +116,15 @@ void WheelWindow::IsTheLotteryHandler(bool iSpecial) {
   }
 }
 
+void WheelWindow::ResultTold() {
+  LotteryResultHandler();
+  // A table that came back during the draw shows no draw, so no result screen follows to fetch the figure
+  // that the round paid into: the server has settled it with this result, and the table follows.
+  if (!proxy() || proxy()->iCanbet || !proxy()->result) return;
+  ShowResultPanel();
+  PublicProxy::Ins().sendShortDataReq();
+}
+
 void WheelWindow::LotteryResultHandler() {
   if (setup_.resultHidesBetting) {
     result_.Hide();

@@ -16,8 +16,9 @@
 // first frame asks to join (`RequestEnterRoom`). Then for each round: `SetRoomCurrentData` (after a join:
 // betting open, through `GameStartHandler` with no automatic bets, or the waiting panel), `GameStartHandler`,
 // `OwnBetHandler` and `AllBetHandler` while betting is open, `IsTheLotteryHandler` when the draw starts,
-// `LotteryResultHandler` when the result comes (the show stops on it and then posts the result-show
-// notification), `ResultPanelOnShow`. `Hide` and disabling the window remove the proxy and the mediator.
+// `LotteryResultHandler` when the result comes (through `ResultTold`) (the show stops on it and then posts
+// the result-show notification), `ResultPanelOnShow`. `Hide` and disabling the window remove the proxy and
+// the mediator.
 //
 // The phases of a round, with the bets and chips they show, are in wheel_phases.cpp; the window's making,
 // entering and leaving, the player's figure and the side buttons in wheel_window.cpp.
@@ -68,6 +69,9 @@ class WheelWindow : public BaseWindow {
   virtual void AllBetHandler(const AreaAmounts& totals);
   virtual void IsTheLotteryHandler(bool iSpecial);
   virtual void LotteryResultHandler();
+  // A result as the server tells it: the game's `LotteryResultHandler`, and, where the table came back during
+  // the draw and shows none, the round's settlement all the same (the player's figure and the history).
+  void ResultTold();
   virtual void ResultPanelOnShow();
   virtual void UpdateAutoBetShow(const WheelAutoReply& reply);
   virtual void CreateRotateIcon() {}

@@ -37,6 +37,10 @@ void ArcadeWindow::AddMediator() { ListenTo(roles().AddMediator<ArcadeMediator>(
 void ArcadeWindow::CleanUp() {
   StopJoining();
   roles().Clear();
+  EndShows();
+}
+
+void ArcadeWindow::EndShows() {
   Tween::KillAll();
   CancelCalls();
   StopAllRoutines();
@@ -51,6 +55,7 @@ void ArcadeWindow::SendJoinRequest() {
 }
 
 void ArcadeWindow::JoinAgain() {
+  named_.clear();
   OnJoinAgain();
   RequestJoinGame();
 }

@@ -16,10 +16,20 @@
 // Leaving: the game's exit reply calls `LeaveArcade()`, which stops every sound and routine, ends the game
 // connection ("fightendEvent") and returns to the lobby. A round left in play is named there: the lobby, once
 // its page shows, says what it brought, or that its answer had not come.
+//
+// A return (the room data of a join after a cut or after the background) is the server's word on the table:
+// what it names is shown, what it does not name goes (a board, a plate, a show under way), the player's
+// figures are its figures, and the next round plays. A room data handler that finds a show of a phase left
+// behind ends it, with `EndShows()` where that is all of its tweens, delayed calls and routines; a push that
+// names a phase before the room data (an open bonus, say) is noted with `Named`, and the handler takes down
+// whatever of a phase on screen was not `NamedSinceJoin`. Each join after a cut or a return forgets what was
+// named before it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/facade/facade.h"
@@ -64,6 +74,11 @@ class ArcadeWindow : public GameTable {
   virtual void OnLanguage() {}
   virtual void OnJoinAgain() {}
 
+  // Ends every show under way: the program's tweens, the window's delayed calls and its routines.
+  void EndShows();
+  void Named(std::string_view what) { named_.emplace(what); }
+  bool NamedSinceJoin(std::string_view what) const { return named_.contains(std::string(what)); }
+
   void SendJoinRequest() override;
   void OnCreate() override;
   void OnEnable() override;
@@ -76,6 +91,7 @@ class ArcadeWindow : public GameTable {
 
   ArcadeWindowSetup setup_;
   Ref<ArcadeGame> controller_;
+  std::set<std::string> named_;
 };
 
 class ArcadeMediator : public Mediator {

@@ -40,6 +40,8 @@ constexpr char kWaitingSound[] = "horsewaitting";
 constexpr char kRaceSound[] = "HorseRunBG";
 constexpr char kWinSound[] = "horsewin";
 constexpr char kBackCall[] = "back to the board";
+// The plate over the board while a race that the player came back to runs.
+constexpr char kBettingClosed[] = "MidPanel/Closed";
 
 constexpr Color kAllColor = {1, 1, 1, 1}, kOwnColor = {1, 0, 0, 1}, kMultipleColor = {1, 1, 0, 1};
 constexpr float kBlinkAlpha = 0.4f, kBlinkSeconds = 0.2f;
@@ -390,10 +392,16 @@ void HorseRacingWindow::InitialRoom(const pb::HorseGetRoomDataS2C* data) {
   } else {
     SetShown(waitPanel, false);
     SetShown(midPanel, true);
-    if (betTimes) betTimes->setStateTime(static_cast<float>(data->residuetime()));
+    // While betting is open the countdown runs; during a race the board shows its stakes, closed.
+    const bool betting = data->flag() == 2;
+    if (betTimes && betting) betTimes->setStateTime(static_cast<float>(data->residuetime()));
+    if (betTimes && !betting) betTimes->object().SetActive(false);
+    SetShown(object().Find(kBettingClosed), !betting);
     UpdateAllAreaMultip();
     UpdateAllAreaAllBet(data->areadata());
     UpdateAllAreaOwnBet(data->areadata());
+    // The plate reads the stakes that the server holds, as the areas do.
+    SetText(curBetTxt, horse::Figure(round.StakedInAll()));
   }
   ShowChip();
   UpdateHistroyShow();
@@ -424,6 +432,7 @@ void HorseRacingWindow::GameStartHandler(int time) {
   AudioManager::Ins().stopAll();
   AudioManager::Ins().play(kWaitingSound);
   SetShown(waitPanel, false);
+  SetShown(object().Find(kBettingClosed), false);
   UpdateAllAreaMultip();
   UpdateMyTotalChipsShow(AccountUtil::PlayerChips());
   SetShown(midPanel, true);

@@ -6,6 +6,7 @@
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
 #include "core/services/audio_manager.h"
+#include "core/services/chip_format.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/registry.h"
@@ -49,11 +50,18 @@ constexpr Vec3 kShareStart = {50, -50, 0};
 constexpr Vec3 kBallStart = {-4, 196, 0};
 constexpr float kBallStep = 0.2f, kBallBelowJar = 150;
 constexpr int kFeederSeconds = 15;
+// What the server names of an open bonus drop before a join's room data.
+constexpr char kBonusOffer[] = "bonus offer";
 // Half a cell round the board, and the waiting rows hidden above it.
 constexpr float kClipMargin = 40, kClipBelow = 30;
 constexpr float kScatterFloor = -700, kScatterWidth = 1600;
 
 std::string Whole(int64_t thousandths) { return fmt::format("{}", thousandths / kScale); }
+
+// A line's share of a win in the WINS column: whole chips, or with its fraction where it has one ("0.40").
+std::string ShareFigure(int64_t thousandths) {
+  return thousandths % kScale == 0 ? Whole(thousandths) : ChipFormat::Exact(thousandths);
+}
 
 void Enable(const Ref<Button>& button, bool on) {
   if (button) button->SetInteractable(on);
@@ -269,7 +277,7 @@ void LhdbWindow::ClearBoard() {
   idleGems_.clear();
 }
 
-void LhdbWindow::ShowIdleBoard() {
+void LhdbWindow::ShowIdleBoard(bool hint) {
   Object* board = BoardPanel();
   if (!board || !gemprefab || !idleGems_.empty()) return;
   const int side = lhdb::Side(curRank);
@@ -286,7 +294,7 @@ void LhdbWindow::ShowIdleBoard() {
     gem->PlayAnim(gem->type);
     idleGems_.push_back(made);
   }
-  SetShown(object().Find(kSharesHint), true);
+  if (hint) SetShown(object().Find(kSharesHint), true);
 }
 
 void LhdbWindow::ResetRoom() {
@@ -327,9 +335,11 @@ void LhdbWindow::SetRoomDataHandle(const pb::LhdbGetRoomDataS2C* res) {
   }
   MyTotalCoin = AccountUtil::PlayerChips();
   ResetRoom();
-  Tween::KillAll();
-  StopAllRoutines();
+  EndShows();
   round_.reset();
+  // A bonus drop that the server did not offer again since the join is over at the server (its ball fell and
+  // paid, or leaving gave it up): its board goes, and the figures are the room's.
+  if (!NamedSinceJoin(kBonusOffer)) CloseBonus();
   int level = res->rank();
   if (!lhdb::IsLevel(level)) {
     Log::Error("设置房间数据: 关卡 {} 无效", level);
@@ -412,6 +422,7 @@ void LhdbWindow::GameStartRefused() {
   Enable(tuoGuanBtn, true);
   UpdateTotalCoin(MyTotalCoin);
   UpdateCurCoin(CurCoin);
+  if (!isGaming) ShowIdleBoard(false);
 }
 
 void LhdbWindow::OnClicktuoGuanBtn() {
@@ -578,7 +589,7 @@ void LhdbWindow::Settle(const pb::LhdbWinData& entry) {
           label->SetText(fmt::format("{}", entry.continuty_size()));
       }
       if (Object* value = panel.Find("Value")) {
-        if (auto* label = value->GetComponent<Label>()) label->SetText(Whole(*share));
+        if (auto* label = value->GetComponent<Label>()) label->SetText(ShareFigure(*share));
       }
       panel.SetLocalPosition(kShareStart);
       Ref<Object> flying = panel;
@@ -660,6 +671,8 @@ Routine LhdbWindow::EndRound() {
   }
   if (curRank == lhdb::kLastLevel && zuantouNnum > lhdb::kBricks - 2 && CurCoin <= 0) ResetRoom();
   if (!isGaming && isTuoGuan) Start();
+  // Between rounds the board rests full, as it opened; the wins of the round stay in their column.
+  if (!isGaming && !awaitingStart_) ShowIdleBoard(false);
 }
 
 void LhdbWindow::OnClickQuitRoom() {
@@ -734,6 +747,7 @@ void LhdbWindow::ShowSingleTex(int index) {
 
 void LhdbWindow::ReFreshLongZhuTanBaoResult(const pb::LhdbLootingResultS2C* res) {
   if (!res) return;
+  Named(kBonusOffer);
   isEnterLongZhuTanBao = true;
   if (longzhuStartBtn) longzhuStartBtn->object().SetActive(true);
   for (int jar = 0; jar < res->result_size() && jar < std::ssize(jarList); ++jar) {
@@ -807,10 +821,16 @@ void LhdbWindow::ShowTip(int64_t coin) {
 
 void LhdbWindow::OnClicktipFrameBtn() {
   Click();
+  CloseBonus();
+  ResetRoom();
+  ShowIdleBoard();
+}
+
+void LhdbWindow::CloseBonus() {
   SetShown(longZhuTanBao, false);
   SetShown(tipFrame, false);
   isEnterLongZhuTanBao = false;
-  ResetRoom();
+  bonusAsked_ = false;
 }
 
 void LhdbWindow::Describe(Type<LhdbWindow>& type) {

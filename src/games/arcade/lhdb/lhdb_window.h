@@ -104,7 +104,7 @@ class LhdbWindow : public ArcadeWindow {
 
   // By key, the gems of the round.
   std::map<int, Ref<GemController>> gemBottomDic;
-  // The gems that fill the board while no round has been played, and the WINS column's word for it.
+  // The gems that fill the board while no round plays.
   std::vector<Ref<Object>> idleGems_;
   std::deque<pb::LhdbWinData> curWinData;
   Tween seq, tanBaoSeq;
@@ -178,8 +178,11 @@ class LhdbWindow : public ArcadeWindow {
   void SetPictures(bool autoPlay, bool autoShown);
   void StopAuto();
   void ClearBoard();
-  // Fills the board of the level shown with resting gems until the first round starts.
-  void ShowIdleBoard();
+  // Fills the board of the level shown with resting gems while no round plays; `hint` shows the WINS
+  // column's word for an empty column.
+  void ShowIdleBoard(bool hint = true);
+  // Takes the bonus drop's board and tip down.
+  void CloseBonus();
   void ShowTip(int64_t coin);
   int Lines() const;
   int64_t Cost() const;

@@ -18,3 +18,22 @@ wait_for_gone "HelpPanel"
 
 tap "SettingButton"
 wait_for "SystemSetting"
+
+-- Back in the middle of a race: the board says that betting is closed, at 4:3 and
+-- at 20:9 too.
+tap "SystemSetting/Close"
+wait_for_gone "SystemSetting"
+wait_until(function() return shown "RacetrackPanel" end, "the race", 40)
+cut "HorseRacing"
+wait_for("MidPanel/Closed", 15)
+expect(text "MidPanel/Closed/Label", "停止下注")
+expect(shown "MidPanel/TimeTxt", false)
+shot "horse/chinese-closed"
+for _, size in ipairs { { 1024, 768, "four-by-three" }, { 1600, 720, "twenty-by-nine" } } do
+  screen(size[1], size[2])
+  wait(0.3)
+  shot("horse/chinese-closed-" .. size[3])
+end
+screen(1334, 750)
+steps.wait_for_betting()
+expect(shown "MidPanel/Closed", false)

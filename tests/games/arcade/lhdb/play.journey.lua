@@ -42,6 +42,8 @@ steps.start(steps.still(4))
 wait(2.15)
 shot "lhdb/scatter"
 steps.wait_for_end()
+-- Between rounds the board rests full again.
+expect(steps.field "idleGems", 16)
 steps.expect_chips_of_the_sandbox()
 expect(sandbox.account {}.chips, 19994 * 1000)
 expect(text "Points/Value", "24")
@@ -54,6 +56,20 @@ expect(text "Total/Value", "19994")
 expect(steps.field "isGaming", false)
 expect(steps.usable "BottomView/Start", true)
 expect(steps.usable "BottomView/Auto", true)
+expect(steps.field "idleGems", 16)
 shot "lhdb/refused"
 steps.play(steps.still(4))
+steps.expect_chips_of_the_sandbox()
+
+-- A line's share with a fraction: five red gems side by side on three lines of one pay 1.20, and each line's
+-- share reads 0.40 in the WINS column.
+steps.set("Bet", 1)
+steps.start(steps.still(4, 1, { [0] = 1, [1] = 1, [2] = 1, [3] = 1 }))
+wait(2.5)
+local fractions = 0
+for _, value in ipairs(find_all "Content/Share/Value") do
+  if text(value) == "0.40" then fractions = fractions + 1 end
+end
+expect(fractions, 3)
+steps.wait_for_end()
 steps.expect_chips_of_the_sandbox()

@@ -48,6 +48,8 @@ local function board()
     kit.Text { text("PICK THE FIRST TWO HOME", "猜中前两名"), name = "Hint", style = "caption", fontSize = 18, width = 400,
                at = { BOARD[1] - 300, BOARD[2] + 246 }, color = "gold", outline = "#1a1030" },
     kit.TextTick { name = "TimeTxt", size = 76, at = { BOARD[1], BOARD[2] + 238 }, active = false },
+    kit.Tag { text("Betting is closed", "停止下注"), name = "Closed", style = "red", size = { 300, 56 },
+              at = { BOARD[1], BOARD[2] + 238 }, active = false },
     kit.Text { text("LAST RACES", "近期赛果"), name = "HistoryCaption", style = "caption", fontSize = 18, width = 160,
                at = { 520, 232 }, color = "gold", outline = "#1a1030" },
     history() }

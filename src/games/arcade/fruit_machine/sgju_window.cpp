@@ -508,7 +508,7 @@ void SgjUWindow::CompareHandler(const pb::FruitGuessS2C* reply) {
       if (auto* widget = overlay->GetComponent<Widget>()) widget->SetColor({1, 1, 1, 1});
     }
   }
-  CompareAnim(reply->userchips(), reply->result());
+  CompareAnim(reply->userchips(), reply->result(), reply->totalwin());
 }
 
 void SgjUWindow::CompareRefused() {
@@ -516,7 +516,7 @@ void SgjUWindow::CompareRefused() {
   Collect(true);
 }
 
-void SgjUWindow::CompareAnim(int64_t userChips, int drawn) {
+void SgjUWindow::CompareAnim(int64_t userChips, int drawn, int64_t win) {
   Object* left = ComparePart("LotteryingAnim/Left");
   Object* right = ComparePart("LotteryingAnim/Right");
   Label* number = nullptr;
@@ -554,7 +554,7 @@ void SgjUWindow::CompareAnim(int64_t userChips, int drawn) {
       frame->SetActive(true);
     }
   });
-  CallLater("CompareEnd", kDrawSeconds + kRevealSeconds, [this, userChips] {
+  CallLater("CompareEnd", kDrawSeconds + kRevealSeconds, [this, userChips, win] {
     awaitingGuess_ = false;
     guessed_.reset();
     if (comparePanel) comparePanel->SetActive(false);
@@ -563,6 +563,8 @@ void SgjUWindow::CompareAnim(int64_t userChips, int drawn) {
     book_.Settle(userChips);
     AccountUtil::SetPlayerChips(userChips);
     UpdateOwnData(book_.shown());
+    // The round's win is now what the guess paid: twice the win, or nothing.
+    UpdateWinData(win);
     ShowMarks(-1);
     if (self_motionTime > 0) Start();
   });

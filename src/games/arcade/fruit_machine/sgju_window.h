@@ -133,7 +133,8 @@ class SgjUWindow : public ArcadeWindow {
   void CompareBigOrSmall();
   void InitializeComparePanel();
   void Guess(int guess);
-  void CompareAnim(int64_t userChips, int drawn);
+  // The draw of a guess and its reveal; at its end the balance and the win are the guess's.
+  void CompareAnim(int64_t userChips, int drawn, int64_t win);
   void CoinAnim();
   void PlayCoins();
   void Collect(bool clicked);

@@ -28,6 +28,8 @@ shot "fruit/guess-won"
 wait_for_gone "ComparePanel"
 steps.expect_chips_of_the_sandbox()
 expect(sandbox.account {}.chips, (20023 + 25) * 1000)
+-- The WIN reads what the double paid.
+expect(text "WinBox/Win", "50")
 
 -- A melon, on which nothing is staked: a loss, and betting again.
 steps.spin({ 9 }, 0)
@@ -55,6 +57,7 @@ shot "fruit/guess-lost"
 wait_for_gone "ComparePanel"
 steps.expect_chips_of_the_sandbox()
 expect(sandbox.account {}.chips, (20046 - 2 + 3 - 3) * 1000)
+expect(text "WinBox/Win", "0")
 
 -- The lucky lamp on the right: lamp 10, then the big BAR and an apple.
 steps.spin({ 6, 10, 3 }, 2)

@@ -2,6 +2,7 @@
 -- data names shows, what it does not name goes, the figures are the server's, and the next round plays.
 local lhdb = require "games.arcade.lhdb.steps"
 local horse = require "games.arcade.horse_racing.steps"
+local arcade = require "games.arcade.steps"
 
 local LEAVES = {
   { name = "a cut", leave = function(server) cut(server) end },
@@ -30,7 +31,10 @@ for _, way in ipairs(LEAVES) do
   expect(lhdb.usable "BottomView/Start", true)
   expect(lhdb.field "curRank", 1)
   expect(lhdb.field "idleGems", 16)
-  if way.name == "a cut" then shot "lhdb/back-after-the-drop" end
+  if way.name == "a cut" then
+    shot "lhdb/back-after-the-drop"
+    arcade.shots_at_other_shapes "lhdb/back-after-the-drop"
+  end
   lhdb.play(lhdb.still(4))
   lhdb.expect_chips_of_the_sandbox()
 end
@@ -84,12 +88,7 @@ for _, way in ipairs(LEAVES) do
   expect(shown "RacetrackPanel", false)
 end
 shot "horse/closed"
-for _, size in ipairs { { 1024, 768, "four-by-three" }, { 1600, 720, "twenty-by-nine" } } do
-  screen(size[1], size[2])
-  wait(0.3)
-  shot("horse/closed-" .. size[3])
-end
-screen(1334, 750)
+horse.shots_at_other_shapes("horse/closed")
 horse.wait_for_betting()
 expect(shown "MidPanel/Closed", false)
 horse.expect_chips_of_the_sandbox()

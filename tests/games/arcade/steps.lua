@@ -18,4 +18,14 @@ function steps.leave_and_return(server, join, way, case, stays)
   wait(1)
 end
 
+-- Shots of the screen as it is, at 4:3 and at 20:9, named `name` and the shape; back to 16:9 after.
+function steps.shots_at_other_shapes(name)
+  for _, size in ipairs { { 1024, 768, "four-by-three" }, { 1600, 720, "twenty-by-nine" } } do
+    screen(size[1], size[2])
+    wait(0.3)
+    shot(name .. "-" .. size[3])
+  end
+  screen(1334, 750)
+end
+
 return steps

@@ -29,11 +29,6 @@ wait_for("MidPanel/Closed", 15)
 expect(text "MidPanel/Closed/Label", "停止下注")
 expect(shown "MidPanel/TimeTxt", false)
 shot "horse/chinese-closed"
-for _, size in ipairs { { 1024, 768, "four-by-three" }, { 1600, 720, "twenty-by-nine" } } do
-  screen(size[1], size[2])
-  wait(0.3)
-  shot("horse/chinese-closed-" .. size[3])
-end
-screen(1334, 750)
+steps.shots_at_other_shapes("horse/chinese-closed")
 steps.wait_for_betting()
 expect(shown "MidPanel/Closed", false)

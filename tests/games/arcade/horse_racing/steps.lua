@@ -5,6 +5,7 @@ local steps = {}
 steps.ROOM = 38001
 
 steps.grouped = arcade.grouped
+steps.shots_at_other_shapes = arcade.shots_at_other_shapes
 
 -- Signs in with `chips` whole chips and enters the race from its tile; in a room of the type given the
 -- countdown behaves as there ("HorseRacing_Common", the tile's room, by default).

@@ -20,7 +20,7 @@ struct WheelTexts {
   int autoNoRepeat = 60106;
   int betNoRepeat = 60107;
   int nothingToRepeat = 60108;
-  int cannotLeave = 60109;  // the server refused to let the player go
+  int cannotLeave = 60119;  // the server refused to let the player go: when they may
   int clearFailed = 60110;
   int betAccepted = 0;  // an own bet the server took; 0 where no toast tells it
   int chooseChip = 0;   // a tap with no chip chosen; 0 where a chip always is

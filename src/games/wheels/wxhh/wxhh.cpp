@@ -77,6 +77,8 @@ const WheelSetup& WxhhSetup() {
                 .exitRoom = "WXHH_EXIT_ROOM",
                 .clearBet = "",
                 .rotateIcon = "WXHH_Rotate_Icon"},
+      // A refused exit keeps this table's own words.
+      .texts = {.cannotLeave = 60109},
       .sounds = {.betting = "wxhh_PleaseBet_music",
                  .normalLottery = "wxhh_StopBet_music",
                  .specialLottery = "wxhh_StopBet_music",

@@ -39,7 +39,7 @@ steps.expect_chips_of_the_sandbox "FksgWindow"
 
 -- An exit while the round holds bets is refused by the server.
 tap "FksgWindow/returnBtn"
-steps.wait_for_toast "Unable to exit the game during the game"
+steps.wait_for_toast "Your bets are in this round: you can leave once it has been drawn"
 expect(scene(), "Game_Fksg")
 
 -- A single: the light runs, stops on a slot of area 7 and turns it, with its multiple.

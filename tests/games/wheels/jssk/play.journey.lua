@@ -63,7 +63,7 @@ expect(own, text "JsskWindow/Me/Chips")
 shot "wheels/jssk-standing"
 tap "UnSit/Close"
 tap "JsskWindow/returnBtn"
-steps.wait_for_toast "Unable to exit the game during the game"
+steps.wait_for_toast "Your bets are in this round: you can leave once it has been drawn"
 expect(scene(), "Game_Jssk")
 
 -- The draw: a special area beside area 7 lights its lamp, and the light rests on one of 7's icons.
@@ -79,6 +79,7 @@ wait_for("IsTheLotteryPanel/VideoPanel/Video", 10)
 wait(0.5)
 shot "wheels/jssk-win-clip"
 wait_for("ResultPanel/WinAnim", 30)
+local lit = now()
 wait(1)
 -- The drawn areas stand out of the dimmed board.
 expect(shown "MyBetPanel/7/Mark", true)
@@ -86,6 +87,9 @@ expect(shown "MyBetPanel/4/Mark", true)
 expect(shown "MyBetPanel/12/Mark", false)
 steps.expect_result_clear "JsskWindow"
 shot "wheels/jssk-win"
+-- They stay lit for a few seconds before the next board.
+wait_until(function() return not shown "ResultPanel/WinAnim" end, "the next board", 30)
+expect(now() - lit >= 3, true, ("the result screen for %.1f s"):format(now() - lit))
 steps.wait_for_betting "JsskWindow"
 steps.expect_chips_of_the_sandbox "JsskWindow"
 

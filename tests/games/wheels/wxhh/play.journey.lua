@@ -27,7 +27,8 @@ tap "TableChipsPanel/4"
 wait_for_text("MyBetPanel/4/Mynum", "100")
 reply_next(BET, BET, { iRet = 10001 })
 tap "TableChipsPanel/0"
-wait(0.5)
+-- The pressed area's burst leaves its figures whole.
+sparks_cover_no_words("MyBetPanel/0", "WxhhWindow", 0.5)
 expect(text "MyBetPanel/0/Mynum", "0")
 steps.expect_chips_of_the_sandbox "WxhhWindow"
 -- Each record of the board keeps its suit and rank inside its cell, apart from each other.

@@ -12,6 +12,8 @@ local function area(i)
                 size = AREA, mode = "Sliced", active = false },
     kit.Image { kit.art.box { radius = 26, fill = "#ffe06622", stroke = "#ffe066" }, name = "Mark", bind = "areas.myBetAreaBgArr[]",
                 size = { AREA[1] + 8, AREA[2] + 8 }, mode = "Sliced", active = false },
+    -- A pressed area's burst lies under the icon and the figures, which stay whole over it.
+    node { name = "Effect", bind = "chipPressEffects[]", active = false, kit.Burst { size = 180, color = "#ffe066" } },
     node { name = "Win", bind = "lotteryEffect[]", active = false,
       kit.Glow { size = 340, color = "#ffe066" }, kit.Sparkle { size = 260, count = 8 } },
     -- The suit's name and its multiple stand above the icon, clear of it.
@@ -26,8 +28,7 @@ local function area(i)
                              particles = { loop = false, prewarm = false, size = { 12, 26 } } }
       end) } },
     kit.Box { style = "pill", size = { 160, 32 }, at = { 0, -74 }, fill = "#00000080",
-      kit.Text { "0", name = "Mynum", bind = "areas.myBetTxtArr[]", style = "amount", fontSize = 20, width = 150 } },
-    node { name = "Effect", bind = "chipPressEffects[]", active = false, kit.Burst { size = 180, color = "#ffe066" } } }
+      kit.Text { "0", name = "Mynum", bind = "areas.myBetTxtArr[]", style = "amount", fontSize = 20, width = 150 } } }
 end
 
 local function countdown(name, bind, at)

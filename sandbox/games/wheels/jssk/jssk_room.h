@@ -8,7 +8,9 @@ namespace hall::sandbox {
 
 class JsskRoom : public WheelRoom<JsskWire> {
  public:
-  explicit JsskRoom(Sandbox& sandbox) : WheelRoom(sandbox, AreaWheelRules("Arcade", "jssk", 13)) {}
+  // The rest after a result leaves the won areas a few seconds on the board once the wheel's longest ending
+  // (a single area's clip, some ten seconds) is over.
+  explicit JsskRoom(Sandbox& sandbox) : WheelRoom(sandbox, AreaWheelRules("Arcade", "jssk", 17)) {}
 };
 
 }  // namespace hall::sandbox

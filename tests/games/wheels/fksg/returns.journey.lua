@@ -1,5 +1,3 @@
--- The table after a cut and after 3 s in the background, at each phase of a round: the server's table. Left
--- out until a stake stands through a cut and the table shows a win drawn while it was away: betting left by
--- a cut, and the draw left either way.
+-- The table after a cut and after 3 s in the background, at each phase of a round: the server's table.
 local steps = require "games.wheels.steps"
-steps.sweep(steps.TABLES.fksg, { ["betting cut"] = true, ["draw cut"] = true, ["draw background"] = true })
+steps.sweep(steps.TABLES.fksg)

@@ -1,7 +1,5 @@
--- The table after a cut and after 3 s in the background, at each phase of a round: the server's table. Left
--- out until a stake stands through a cut and the table shows a win drawn while it was away: betting left by
--- a cut, and the draw left either way. Its result shows only as a win on an area, which a random draw may
--- not bring, so the draw's end is left by the draw's cases.
+-- The table after a cut and after 3 s in the background, at each phase of a round: the server's table. Its
+-- result shows only as a win on an area, which a random draw may not bring, so the draw's end is left by the
+-- draw's cases.
 local steps = require "games.wheels.steps"
-steps.sweep(steps.TABLES.wxhh, { ["betting cut"] = true, ["draw cut"] = true, ["draw background"] = true,
-                                 ["result cut"] = true, ["result background"] = true })
+steps.sweep(steps.TABLES.wxhh, { ["result cut"] = true, ["result background"] = true })

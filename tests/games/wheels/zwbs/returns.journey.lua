@@ -1,4 +1,3 @@
--- The table after a cut and after 3 s in the background, at each phase of a round: the server's table. Left
--- out until a stake stands through a cut: betting and the draw left by a cut.
+-- The table after a cut and after 3 s in the background, at each phase of a round: the server's table.
 local steps = require "games.wheels.steps"
-steps.sweep(steps.TABLES.zwbs, { ["betting cut"] = true, ["draw cut"] = true })
+steps.sweep(steps.TABLES.zwbs)

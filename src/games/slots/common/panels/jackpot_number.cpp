@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "core/base/offer.h"
 #include "core/services/catch_fish_utils.h"
@@ -50,8 +52,11 @@ void JackPotNumber::OnUpdate() {
   fCurrent = step > fMax - fCurrent ? fMax : fCurrent + step;
   if (!UIText || shown_ == fCurrent) return;
   shown_ = fCurrent;
-  UIText->SetText(ToString());
-  FitWithNeighbours();
+  const std::string text = ToString();
+  UIText->SetText(text);
+  // The figure's width moves with its count of characters (the digits are of one width), so it is measured
+  // again only as that changes, not in every frame that the counter rises.
+  if (std::exchange(fittedLength_, text.size()) != text.size()) FitWithNeighbours();
 }
 
 void JackPotNumber::FitWithNeighbours() {
@@ -59,14 +64,27 @@ void JackPotNumber::FitWithNeighbours() {
   const float size = UIText->fontSize();
   const float advance = UIText->AdvanceWidth(UIText->PlainText()) * fullSize_ / std::max(size, 1.0f);
   fits_ = advance > UIText->width() ? fullSize_ * UIText->width() / advance : fullSize_;
+  const Object* row = object().parent();
+  if (!row) {
+    if (std::abs(fits_ - size) > 0.25f) UIText->SetFontSize(fits_);
+    return;
+  }
+  const auto neighbour = [](const ChildPtr& counter) -> JackPotNumber* {
+    return counter->activeSelf() ? counter->GetComponent<JackPotNumber>() : nullptr;
+  };
   float shared = fits_;
-  if (const Object* row = object().parent()) {
-    for (const Object* counter : row->Children()) {
-      const auto* neighbour = counter->activeSelf() ? counter->GetComponent<JackPotNumber>() : nullptr;
-      if (neighbour && neighbour->fits_ > 0) shared = std::min(shared, neighbour->fits_);
+  for (const ChildPtr& counter : row->children()) {
+    if (const JackPotNumber* other = neighbour(counter); other && other->fits_ > 0) {
+      shared = std::min(shared, other->fits_);
     }
   }
-  if (std::abs(shared - size) > 0.25f) UIText->SetFontSize(shared);
+  // All of the row take the shared size at once, for the others measure again only as their own figures grow.
+  for (const ChildPtr& counter : row->children()) {
+    JackPotNumber* other = neighbour(counter);
+    if (other && other->UIText && std::abs(shared - other->UIText->fontSize()) > 0.25f) {
+      other->UIText->SetFontSize(shared);
+    }
+  }
 }
 
 std::string JackPotNumber::ToString() const {

@@ -49,6 +49,7 @@ class JackPotNumber : public Component {
   int64_t shown_ = -1;
   // The size the template gives the figure, and the size at which this one's figure would fit its room.
   float fullSize_ = 0, fits_ = 0;
+  size_t fittedLength_ = 0;  // the characters of the figure last measured
 };
 
 }  // namespace hall

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
@@ -168,12 +169,10 @@ void SgjUWindow::SetRoomData(const pb::FruitGetRoomDataS2C* data) {
   // A room that is joined again in the middle of a round keeps the balance that the round will settle.
   const bool playing = isGaming || awaitingGuess_ || (comparePanel && comparePanel->activeSelf());
   if (!playing) book_.SetBalance(AccountUtil::PlayerChips());
-  if (awaitingStart_) {
-    // The start went out before the connection was cut, and its answer is lost: the round, if the server
-    // played it, shows in the balance that the lobby reports.
-    awaitingStart_ = false;
-    ChangeBtnState(true);
-  }
+  // The start went out before the connection was cut, and its answer is lost: the round, if the server
+  // played it, shows in the balance that the lobby reports.
+  const bool lostStart = std::exchange(awaitingStart_, false);
+  if (lostStart) ChangeBtnState(true);
   if (!playing) UpdateOwnData(book_.shown());
   PublicProxy::Ins().sendShortDataReq();
   if (headTex) AvatarView::Of(*headTex).Show(HallData::Player().szuserhead());
@@ -183,6 +182,9 @@ void SgjUWindow::SetRoomData(const pb::FruitGetRoomDataS2C* data) {
     if (BetChanegeVal) BetChanegeVal->SetText(Whole(Chip()));
   }
   UpdateHistoryPaner(false);
+  // Automatic play goes on with the spins it had left: the machine, at rest now, starts the next one. (A spin
+  // or an offer under way at the cut starts it at its end.)
+  if (lostStart && self_motionTime > 0) Start();
 }
 
 void SgjUWindow::UpdateUserData(const pb::CGameShortDataRes* data) {

@@ -54,9 +54,17 @@ function steps.expect_gem_on(area, left)
   expect(field(nearest, "MfbsTurntableSet", "iLeft"), left)
 end
 
--- The wheel tables as the sweeps play them: the server, window and join of each, an area to stake on and what
--- its stake reads, where its betting shows, and whether its round's result shows.
+-- The wheel tables as the sweeps play them, in the order they play: the server, window and join of each, an
+-- area to stake on and what its stake reads, where its betting shows, whether its round's result shows, and
+-- the control that lays its next draw (`laid`, the area itself by default).
 local function result_up() return shown "ResultPanel/WinAnim" or shown "ResultPanel/LoseAnim" end
+-- Five Stars shows its result as the drawn suit's light over its area.
+local function wxhh_result_up()
+  for area = 0, 4 do
+    if shown("WxhhWindow/MyBetPanel/" .. area .. "/Win") then return true end
+  end
+  return false
+end
 local function fqzs_result_up()
   local panel = find "ShowResultPanel"
   local p = panel and panel.position
@@ -67,17 +75,20 @@ steps.TABLES = {
            control = "jssk" },
   mfbs = { game = "Mfbs", window = "MfbsWindow", join = "MSGID_MFBS_JOIN_ROOM", area = 2, shown = "1000",
            control = "mfbs" },
-  -- Its card lies face down between draws.
-  wxhh = { game = "Wxhh", window = "WxhhWindow", join = "MSGID_WXHH_JOIN_ROOM", area = 1, shown = "10", draw = false },
+  -- Its card lies face down between draws; the two of hearts is drawn for area 1.
+  wxhh = { game = "Wxhh", window = "WxhhWindow", join = "MSGID_WXHH_JOIN_ROOM", area = 1, shown = "10", draw = false,
+           control = "wxhh", laid = { 14 }, result = wxhh_result_up },
   fksg = { game = "Fksg", window = "FksgWindow", join = "MSGID_FKSG_JOIN_ROOM", area = 3, shown = "1000",
            control = "fksg" },
   fqzs = { game = "Fqzs", window = "FqzsWindow", join = "MSGID_FQZS_JOIN_ROOM", area = 5, shown = "100",
-           chip = "Chips/100", betting = "PleaseBettingPanel/TableChipsPanel", result = fqzs_result_up },
+           chip = "Chips/100", betting = "PleaseBettingPanel/TableChipsPanel", result = fqzs_result_up,
+           control = "fqzs" },
   -- Its ring stays in view between draws.
   zwbs = { game = "Zwbs", window = "ZwbsWindow", join = "MSGID_ZWBS_JOIN_ROOM", area = 3, shown = "100",
            control = "zwbs", draw = false,
            result = function() return shown "ZwbsWindow/IsTheLotteryPanel/Results/ShowResult0" end },
 }
+steps.ORDER = { "jssk", "mfbs", "wxhh", "fksg", "fqzs", "zwbs" }
 for _, table in pairs(steps.TABLES) do
   table.betting = table.betting or "TableChipsPanel"
   table.result = table.result or result_up
@@ -108,7 +119,7 @@ end
 -- A stake on the table's area, which the draw makes win where the table's draw can be laid (`control`);
 -- returns the path of its figure.
 function steps.stake(table)
-  if table.control then sandbox[table.control] { results = { table.area } } end
+  if table.control then sandbox[table.control] { results = table.laid or { table.area } } end
   if table.chip then tap(table.chip) end
   tap("TableChipsPanel/" .. table.area)
   local mine = "MyBetPanel/" .. table.area .. "/Mynum"
@@ -117,13 +128,21 @@ function steps.stake(table)
 end
 
 -- Each phase of a round (betting, the draw, the result), left once by a cut and once for 3 s in the
--- background: back at the table, a stake during betting is the server's, nothing of the phase left outlasts
--- it, the chips are the server's at the next round, and that round plays. `cases` leaves some out, as
--- { ["draw background"] = true }.
+-- background: back at the table, a stake during betting is the server's, a win drawn while away reaches the
+-- chips as soon as the server pays it, nothing of the phase left outlasts it, the chips are the server's at
+-- the next round, and that round plays. Then the table is left for the lobby.
 steps.PHASES = { "betting", "draw", "result" }
 
-function steps.sweep(table, without)
-  sign_in_as_guest()
+-- How many of the server's messages of `id` have reached the client so far.
+local function told(id)
+  local count = 0
+  for _, line in ipairs(logged("协议号：" .. id_number(id) .. "，")) do
+    if line:find("收到服务器信息", 1, true) then count = count + 1 end
+  end
+  return count
+end
+
+function steps.sweep(table)
   enter_game(table.game)
   wait_until(function() return not betting(table) end, "the draw before the first round", 60)
   wait_until(function() return betting(table) end, "the first round's betting", 60)
@@ -131,26 +150,35 @@ function steps.sweep(table, without)
   for _, phase in ipairs(steps.PHASES) do
     for _, way in ipairs { "cut", "background" } do
       local case = ("%s, left by %s during the %s"):format(table.game, way, phase)
-      if not (without or {})[phase .. " " .. way] then
-        local before = sandbox.account {}.chips
-        local mine = steps.stake(table)
-        if phase == "draw" then wait_until(function() return not betting(table) end, case, 60) end
-        if phase == "result" then wait_until(table.result, case, 90) end
-        local joins = #sent(table.join)
-        if way == "cut" then cut(table.game) else background(3) end
-        wait_until(function() return #sent(table.join) > joins end, case .. ": the join again", 20)
-        wait(1)
-        if phase == "betting" and betting(table) then
-          wait_for_text(mine, table.shown, 5)
-          steps.expect_chips_of_the_sandbox(table.window)
-        end
-        steps.expect_fresh_round(table, case)
-        if table.control then expect(sandbox.account {}.chips > before, true, case .. ": the stake won") end
+      local before = sandbox.account {}.chips
+      local lottery = table.join:gsub("JOIN_ROOM", "IS_THE_LOTTERY")
+      local draws = told(lottery)
+      local mine = steps.stake(table)
+      -- The draw is under way once the server's word of it has come.
+      if phase == "draw" then wait_until(function() return told(lottery) > draws end, case, 60) end
+      if phase == "result" then wait_until(table.result, case, 90) end
+      local joins = #sent(table.join)
+      if way == "cut" then cut(table.game) else background(3) end
+      wait_until(function() return #sent(table.join) > joins end, case .. ": the join again", 20)
+      wait(1)
+      if phase == "betting" and betting(table) then
+        wait_for_text(mine, table.shown, 5)
+        steps.expect_chips_of_the_sandbox(table.window)
       end
+      if phase == "draw" then
+        -- The result is told as the server pays: the table shows the paid figure within a few seconds, not
+        -- only at the next round.
+        wait_until(function() return sandbox.account {}.chips > before end, case .. ": the win", 30)
+        steps.expect_chips_of_the_sandbox(table.window)
+      end
+      steps.expect_fresh_round(table, case)
+      expect(sandbox.account {}.chips > before, true, case .. ": the stake won")
     end
   end
   steps.stake(table)
   steps.expect_fresh_round(table, table.game .. ", the round after")
+  push(table.game, "MSGID_KICKOUTPLAYER_TO_LOBBY", {})
+  wait_for_scene "Lobby_Scene"
 end
 
 return steps

@@ -16,6 +16,7 @@
 #include "engine/base/fwd.h"
 #include "engine/base/ref.h"
 #include "lobby/signin/hub/messages.h"
+#include "net/awaited.h"
 
 namespace hall {
 
@@ -196,6 +197,8 @@ class PublicProxy : public Tracked {
   void UsePropertyHandler(const pb::UsePropertyS2C& reply);
 
   bool bindingFacebook_ = false;  // The binding that awaits its answer is Facebook's.
+  // The receipt's verification, one verdict for all its sendings.
+  Awaited<> verification_;
 };
 
 }  // namespace hall

@@ -74,16 +74,19 @@ tap "GoldPigWindow/Close"
 wait_for_gone "GoldPigWindow"
 steps.main_page_agrees()
 
--- The shop: the order is paid once and verified once, and the player is told only that the chips came in.
+-- The shop: the order is paid once and verified once, and the player is told only that the chips came in,
+-- once: the verdict told again shows no second gain and asks for the packs and the figures no more.
 device { payment = "Success" }
 local chips = sandbox.account {}.chips
 tap "MainPage/Shop"
 tap "Recharge/Packs/Pack1/Buy"
 wait_for_text("RechargePayType/Money", "￥6=66,000")
+local packs, figures = #sent "MSGID_STOREDATA_REQ", #sent "MSGID_NEWSHORTDATA_REQ"
 tap "RechargePayType/Store"
 wait_for_text("GetChip/Total", "66000")
 wait(1)
 expect({ #sent "MSGID_RECHARGE_REQ", #sent "MSGID_RECHARGEVER_REQ", shown "OperaPopUp" }, { 1, 1, false })
+expect({ #sent "MSGID_STOREDATA_REQ", #sent "MSGID_NEWSHORTDATA_REQ" }, { packs + 1, figures + 1 })
 expect(sandbox.account {}.chips, chips + 66000 * 1000)
 wait_for_gone "GetChip"
 tap "Recharge/Close"

@@ -80,6 +80,7 @@ void PublicProxy::rechargeVerReq() {
   request.set_szpayreceipt(Pending().Get(Item::Receipt));
   if (request.szpayreceipt().empty()) return;
   UIManager::Ins().ShowWaitting(LanUtil::getValue(kVerifying), {*this, &PublicProxy::rechargeVerReq});
+  verification_.SentInstead();
   Send(MsgID::MSGID_RECHARGEVER_REQ, request);
 }
 
@@ -87,6 +88,8 @@ void PublicProxy::rechargeVerRes(const pb::RechargeVerRes* reply) {
   prompts::StopWaiting();
   // The player has paid, so the receipt stays until the server has given a verdict.
   if (!reply || !reply->has_iresultid()) return Log::Error("the purchase's verification is unreadable");
+  // A verdict told again, or one that no sending of the receipt awaits, is not a second purchase.
+  if (!verification_.Answered()) return Log::Warn("a purchase's verification that no receipt awaits");
   const std::string order = Pending().Get(Item::PayOrder);
   Pending().Clear();
   if (reply->iresultid() != kResultSuccess) return OfferServiceMail(order);

@@ -1,46 +1,12 @@
--- A table that comes back, after a cut or three seconds in another app, is the server's table: what its room
--- data names shows, what it does not name goes, the figures are the server's, and the next round plays.
+-- Every arcade machine after a cut and after three seconds in another app, at each phase of its round: the
+-- server's table. What its room data names shows, what it does not name goes, the figures are the server's,
+-- and the next round plays. Each machine's phases are a table of cases, each left both ways.
 local lhdb = require "games.arcade.lhdb.steps"
 local horse = require "games.arcade.horse_racing.steps"
+local fruit = require "games.arcade.fruit_machine.steps"
 local arcade = require "games.arcade.steps"
 
-local LEAVES = {
-  { name = "a cut", leave = function(server) cut(server) end },
-  { name = "the background", leave = function() background(3) end },
-}
-
--- Treasure Cave, while the bonus ball falls: the drop was paid at the server, so the board goes, and the table
--- counts the server's chips with START free.
-lhdb.enter(500)
-for _, way in ipairs(LEAVES) do
-  sandbox.lhdb { level = 3, drill = 14, points = 50 * 1000 }
-  sandbox.lhdb { jar = 2 }
-  lhdb.play(lhdb.still(6, 1, { [0] = 16 }))
-  wait_for "LongZhuTanBao/Drop"
-  local drops = #sent "MSGID_LHDB_LOOTING_START"
-  tap "LongZhuTanBao/Drop"
-  wait_until(function() return #sent "MSGID_LHDB_LOOTING_START" > drops end, "the drop", 3)
-  wait(0.3)
-  local rooms = #sent "MSGID_LHDBR_GET_ROOM_DATA"
-  way.leave "Lhdb"
-  wait_until(function() return #sent "MSGID_LHDBR_GET_ROOM_DATA" > rooms end, "the room after " .. way.name, 15)
-  wait_for_gone("LongZhuTanBao", 5)
-  expect(#sent "MSGID_LHDB_LOOTING_START", drops + 1)
-  expect(lhdb.field "isEnterLongZhuTanBao", false)
-  lhdb.expect_chips_of_the_sandbox()
-  expect(lhdb.usable "BottomView/Start", true)
-  expect(lhdb.field "curRank", 1)
-  expect(lhdb.field "idleGems", 16)
-  if way.name == "a cut" then
-    shot "lhdb/back-after-the-drop"
-    arcade.shots_at_other_shapes "lhdb/back-after-the-drop"
-  end
-  lhdb.play(lhdb.still(4))
-  lhdb.expect_chips_of_the_sandbox()
-end
-tap "LhdbWindow/Return"
-tap "ExitPanel/Sure"
-wait_for_scene "Lobby_Scene"
+local WAYS = { "cut", "background" }
 
 -- The count of the server's messages of `id` that have reached the client so far; the table takes each in the
 -- frame after.
@@ -52,43 +18,176 @@ local function told(id)
   return count
 end
 
--- Horse Racing, during betting: the stakes that the server holds show on the areas and on the BET plate.
-sandbox.account { chips = 600 * 1000 }
-horse.enter_race()
-for _, way in ipairs(LEAVES) do
-  horse.wait_for_betting()
-  horse.chip(50)
-  horse.stake(3)
-  wait_for_text("CurBetText", "50")
-  local rooms = told "MSGID_HORSE_GET_ROOM_DATA"
-  way.leave "HorseRacing"
-  wait_until(function() return told "MSGID_HORSE_GET_ROOM_DATA" > rooms end, "the room after " .. way.name, 15)
-  frames(2)
-  expect(text(horse.area(3, "AllArea")), "50")
-  expect(text "CurBetText", "50")
-  horse.expect_chips_of_the_sandbox()
-  horse.wait_for_finish()
-  horse.wait_for_board()
+-- Leaves by a cut of `server` or for 3 s in the background, and waits until the room data of the join that
+-- follows has come.
+local function leave_until_room(server, room, way, case)
+  local rooms = told(room)
+  if way == "cut" then cut(server) else background(3) end
+  wait_until(function() return told(room) > rooms end, case .. ": the room again", 15)
 end
 
--- Horse Racing, during the race: the board shows the race's totals and says that betting is closed, with no
--- countdown running, until the next round opens betting.
-horse.wait_for_betting()
-horse.chip(50)
-horse.stake(3)
-wait_for_text("CurBetText", "50")
-wait_until(function() return shown "RacetrackPanel" end, "the race", 40)
-for _, way in ipairs(LEAVES) do
-  local rooms = told "MSGID_HORSE_GET_ROOM_DATA"
-  way.leave "HorseRacing"
-  wait_until(function() return told "MSGID_HORSE_GET_ROOM_DATA" > rooms end, "the room after " .. way.name, 15)
-  frames(2)
-  expect(shown "MidPanel/Closed", true)
-  expect(shown "MidPanel/TimeTxt", false)
-  expect(shown "RacetrackPanel", false)
+-- Treasure Cave ---------------------------------------------------------------------------------------------
+-- While the bonus ball falls: the drop was paid at the server, so the board goes, and the table counts the
+-- server's chips with START free. While a round's cascade plays: the board the round left is cleared. Each
+-- case ends with a round that plays on the server's chips.
+local LHDB_PHASES = {
+  ["the bonus drop"] = function(case)
+    sandbox.lhdb { level = 3, drill = 14, points = 50 * 1000 }
+    sandbox.lhdb { jar = 2 }
+    lhdb.play(lhdb.still(6, 1, { [0] = 16 }))
+    wait_for "LongZhuTanBao/Drop"
+    local drops = #sent "MSGID_LHDB_LOOTING_START"
+    tap "LongZhuTanBao/Drop"
+    wait_until(function() return #sent "MSGID_LHDB_LOOTING_START" > drops end, case .. ": the drop", 3)
+    wait(0.3)
+    return function()
+      wait_for_gone("LongZhuTanBao", 5)
+      expect(#sent "MSGID_LHDB_LOOTING_START", drops + 1, case)
+      expect(lhdb.field "isEnterLongZhuTanBao", false, case)
+      expect(lhdb.field "curRank", 1, case)
+      expect(lhdb.field "idleGems", 16, case)
+    end
+  end,
+  ["the cascade"] = function()
+    lhdb.start(lhdb.CASCADE)
+    wait(1.5)
+    return function(case)
+      wait_until(function() return lhdb.field "gems" == 0 end, case .. ": the board cleared", 10)
+      expect(lhdb.field "isGaming", false, case)
+    end
+  end,
+}
+
+lhdb.enter(500)
+for _, phase in ipairs { "the bonus drop", "the cascade" } do
+  for _, way in ipairs(WAYS) do
+    local case = ("Treasure Cave, left by %s during %s"):format(way, phase)
+    local check = LHDB_PHASES[phase](case)
+    leave_until_room("Lhdb", "MSGID_LHDBR_GET_ROOM_DATA", way, case)
+    check(case)
+    lhdb.expect_chips_of_the_sandbox()
+    expect(lhdb.usable "BottomView/Start", true, case .. ": START")
+    if phase == "the bonus drop" and way == "cut" then
+      shot "lhdb/back-after-the-drop"
+      arcade.shots_at_other_shapes "lhdb/back-after-the-drop"
+    end
+    lhdb.play(lhdb.still(4))
+    lhdb.expect_chips_of_the_sandbox()
+  end
 end
-shot "horse/closed"
-horse.shots_at_other_shapes("horse/closed")
-horse.wait_for_betting()
-expect(shown "MidPanel/Closed", false)
-horse.expect_chips_of_the_sandbox()
+tap "LhdbWindow/Return"
+tap "ExitPanel/Sure"
+wait_for_scene "Lobby_Scene"
+
+-- Horse Racing ----------------------------------------------------------------------------------------------
+-- During betting: the stakes that the server holds show on the areas and on the BET plate. During the race:
+-- the board shows the race's totals and says that betting is closed, with no countdown running, until the
+-- next round opens betting. During the result: nothing of the race stays out. After each, the next round's
+-- betting opens afresh, on the server's chips.
+local HORSE_ROOM = "MSGID_HORSE_GET_ROOM_DATA"
+
+local function fresh_round(case)
+  horse.wait_for_betting()
+  expect(shown "MidPanel/Closed", false, case .. ": closed")
+  expect(shown "RacetrackPanel", false, case .. ": the track")
+  expect(text "CurBetText", "0", case .. ": the last round's stakes")
+  horse.expect_chips_of_the_sandbox()
+end
+
+sandbox.account { chips = 600 * 1000 }
+horse.enter_race()
+for _, phase in ipairs { "betting", "the race", "the result" } do
+  for _, way in ipairs(WAYS) do
+    local case = ("Horse Racing, left by %s during %s"):format(way, phase)
+    horse.wait_for_betting()
+    horse.chip(50)
+    horse.stake(3)
+    wait_for_text("CurBetText", "50")
+    if phase == "the race" then wait_until(function() return shown "RacetrackPanel" end, case, 40) end
+    if phase == "the result" then horse.wait_for_finish() end
+    leave_until_room("HorseRacing", HORSE_ROOM, way, case)
+    frames(2)
+    if phase == "betting" then
+      expect(text(horse.area(3, "AllArea")), "50", case .. ": the stake on its area")
+      expect(text "CurBetText", "50", case .. ": the BET plate")
+      horse.expect_chips_of_the_sandbox()
+      horse.wait_for_finish()
+      horse.wait_for_board()
+    elseif phase == "the race" then
+      expect(shown "MidPanel/Closed", true, case .. ": closed")
+      expect(shown "MidPanel/TimeTxt", false, case .. ": the countdown")
+      expect(shown "RacetrackPanel", false, case .. ": the track")
+      if way == "background" then
+        shot "horse/closed"
+        horse.shots_at_other_shapes("horse/closed")
+      end
+    end
+    fresh_round(case)
+  end
+end
+tap "ExitButton"
+wait_for_scene "Lobby_Scene"
+
+-- The fruit machine -----------------------------------------------------------------------------------------
+-- While the lamps run, during the guess, and in automatic play (while the lamps run, while a win's offer
+-- counts down to its collect, and as a start goes out that the cut loses): the machine comes to rest on the
+-- server's chips with nothing of the spin left, automatic play goes on with the spins it had left, and the
+-- next spin plays. The background leaves the machine connected, so a start is lost only with a cut.
+local FRUIT_START = "MSGID_FRUIT_GAME_START"
+
+sandbox.account { chips = 20000 * 1000 }
+enter_game "Sgju"
+wait_for("SgjUWindow/Machine", 30)
+fruit.expect_chips_of_the_sandbox()
+for _, phase in ipairs { "the lamps", "the guess", "automatic play", "an automatic offer", "an automatic start" } do
+  for _, way in ipairs(phase == "an automatic start" and { "cut" } or WAYS) do
+    local case = ("the fruit machine, left by %s during %s"):format(way, phase)
+    local auto = phase:find("automatic", 1, true) ~= nil
+    fruit.stake(0)
+    if auto then
+      -- A miss, then (for the offer) the small BAR, whose win is collected by itself after 5 s.
+      sandbox.sgju { lamps = { phase == "an automatic offer" and 5 or 9 }, prize = 0 }
+      sandbox.sgju { lamps = { 9 }, prize = 0 }
+      hold("SgjUWindow/Start", 1)
+      wait(0.6)
+      tap "AutoPanel/Auto100"
+    else
+      sandbox.sgju { lamps = { 5 }, prize = 0 }
+      tap "SgjUWindow/Start"
+    end
+    if phase == "the guess" then
+      wait_for("ComparePanel/Btn/Big", 45)
+    elseif phase == "an automatic offer" then
+      wait_for("ComparePanel/Clock", 45)
+    else
+      wait_until(function() return fruit.field "isGaming" end, case, 10)
+    end
+    if phase == "an automatic start" then
+      local starts = #sent(FRUIT_START)
+      drop_next(FRUIT_START, 1)
+      wait_until(function() return #sent(FRUIT_START) > starts end, case .. ": the next automatic start", 10)
+    end
+    arcade.leave_and_return("Sgju", "MSGID_FRUIT_JOIN_ROOM", way, case, true)
+    if auto then
+      -- Automatic play goes on: two more spins start by themselves, and its stop button stays.
+      local starts = #sent(FRUIT_START)
+      wait_until(function() return #sent(FRUIT_START) >= starts + 2 end, case .. ": automatic play goes on", 60)
+      wait_until(function() return shown "SgjUWindow/Stop" end, case .. ": the stop button", 10)
+      tap "SgjUWindow/Stop"
+    end
+    wait_until(function()
+      if touchable "SgjUWindow/Collect" then tap "SgjUWindow/Collect" end
+      return not fruit.field "isGaming" and not shown "ComparePanel" and
+             field("SgjUWindow/Start", "Button", "interactable")
+    end, case .. ": the machine at rest", 45)
+    local starts = #sent(FRUIT_START)
+    wait(2)
+    expect(#sent(FRUIT_START), starts, case .. ": no spin after the stop")
+    fruit.expect_chips_of_the_sandbox()
+  end
+end
+local chips = sandbox.account {}.chips
+fruit.spin({ 9 }, 0)
+fruit.wait_for_betting()
+fruit.expect_chips_of_the_sandbox()
+expect(sandbox.account {}.chips ~= chips, true)

@@ -28,8 +28,10 @@ end
 
 -- Treasure Cave ---------------------------------------------------------------------------------------------
 -- While the bonus ball falls: the drop was paid at the server, so the board goes, and the table counts the
--- server's chips with START free. While a round's cascade plays: the board the round left is cleared. Each
--- case ends with a round that plays on the server's chips.
+-- server's chips with START free. While a round's cascade plays: the board the round left is cleared. As a
+-- start of automatic play goes out that the cut loses: automatic play goes on until the chips run short.
+-- Each case ends with a round that plays on the server's chips.
+local LHDB_START = "MSGID_LHDBR_GAME_START"
 local LHDB_PHASES = {
   ["the bonus drop"] = function(case)
     sandbox.lhdb { level = 3, drill = 14, points = 50 * 1000 }
@@ -56,11 +58,36 @@ local LHDB_PHASES = {
       expect(lhdb.field "isGaming", false, case)
     end
   end,
+  -- With 12 chips and rounds of 5: the first round plays, the second start is lost, and after the join the
+  -- second round plays and the third cannot.
+  ["an automatic start"] = function(case)
+    sandbox.account { chips = 12 * 1000 }
+    in_client "Hall.PublicProxy.sendShortDataReq()"
+    wait_for_text("Total/Value", "12")
+    local lines = tonumber(text "Lines/Value")
+    lhdb.set("Lines", 5)
+    for _ = 1, 3 do sandbox.lhdb { gems = lhdb.still(4) } end
+    local starts = #sent(LHDB_START)
+    tap "BottomView/Auto"
+    wait_until(function() return #sent(LHDB_START) == starts + 1 end, case .. ": the first round", 5)
+    drop_next(LHDB_START, 1)
+    wait_until(function() return #sent(LHDB_START) == starts + 2 end, case .. ": the second start", 10)
+    return function()
+      wait_until(function() return #sent(LHDB_START) == starts + 3 end, case .. ": automatic play goes on", 15)
+      lhdb.wait_for_end()
+      lhdb.wait_for_toast "Not enough chips. Please top up."
+      expect(sandbox.account {}.chips, 2000, case .. ": two rounds paid")
+      tap "BottomView/Auto"
+      expect(lhdb.field "isTuoGuan", false, case .. ": automatic play off")
+      lhdb.set("Lines", lines)
+    end
+  end,
 }
 
 lhdb.enter(500)
-for _, phase in ipairs { "the bonus drop", "the cascade" } do
-  for _, way in ipairs(WAYS) do
+for _, phase in ipairs { "the bonus drop", "the cascade", "an automatic start" } do
+  -- The background leaves the table connected, so a start is lost only with a cut.
+  for _, way in ipairs(phase == "an automatic start" and { "cut" } or WAYS) do
     local case = ("Treasure Cave, left by %s during %s"):format(way, phase)
     local check = LHDB_PHASES[phase](case)
     leave_until_room("Lhdb", "MSGID_LHDBR_GET_ROOM_DATA", way, case)

@@ -13,10 +13,22 @@
 //
 // A request that stands in for any of its kind still waiting (a new sign-in step, the one refill of a burst)
 // is noted with `SentInstead`: one answer is taken for them all.
+//
+// Where an answer does not say what it answers (a lock refused names no fish), each request notes what it
+// asked, and `Take` in place of `Answered` gives that back, oldest first, as a server answers one
+// connection's requests in their order. Of a key, what the latest 64 asked is kept: a server that answers
+// none of them (or none at all, offline) holds no more.
+//
+//   locks_.Sent({}, gid);                           Awaited<std::monostate, int64_t>
+//   const std::optional<int64_t> asked = locks_.Take();
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
+#include <optional>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "engine/base/log.h"
@@ -24,17 +36,41 @@
 
 namespace hall {
 
-template <class Key = std::monostate>
+template <class Key = std::monostate, class Asked = std::monostate>
 class Awaited {
  public:
-  void Sent(const Key& key = {}) { ++waiting_[key]; }
-  void SentInstead(const Key& key = {}) { waiting_[key] = 1; }
+  void Sent(const Key& key = {}, const Asked& asked = {}) {
+    if constexpr (kCounts) {
+      ++waiting_[key];
+    } else {
+      std::deque<Asked>& waiting = waiting_[key];
+      waiting.push_back(asked);
+      if (waiting.size() > kMostAsked) waiting.pop_front();
+    }
+  }
+  void SentInstead(const Key& key = {}, const Asked& asked = {}) {
+    if constexpr (kCounts) {
+      waiting_[key] = 1;
+    } else {
+      waiting_[key] = {asked};
+    }
+  }
   // Whether a request of `key` waits, which this reply then answers.
-  bool Answered(const Key& key = {}) {
+  bool Answered(const Key& key = {}) { return Take(key).has_value(); }
+  // What the oldest request of `key` that waits asked, which this reply then answers; none while none waits.
+  std::optional<Asked> Take(const Key& key = {}) {
     const auto found = waiting_.find(key);
-    if (found == waiting_.end()) return false;
-    if (--found->second == 0) waiting_.erase(found);
-    return true;
+    if (found == waiting_.end()) return std::nullopt;
+    Asked asked{};
+    if constexpr (kCounts) {
+      if (--found->second > 0) return asked;
+    } else {
+      asked = std::move(found->second.front());
+      found->second.pop_front();
+      if (!found->second.empty()) return asked;
+    }
+    waiting_.erase(found);
+    return asked;
   }
   // A refusal with its code: told under `what` when it answers a request that waits (true then), otherwise
   // only logged.
@@ -55,7 +91,11 @@ class Awaited {
   }
 
  private:
-  std::map<Key, int> waiting_;
+  // Where nothing is asked besides the key, a count of the requests waiting.
+  static constexpr bool kCounts = std::is_empty_v<Asked>;
+  static constexpr size_t kMostAsked = 64;
+
+  std::map<Key, std::conditional_t<kCounts, int, std::deque<Asked>>> waiting_;
 };
 
 }  // namespace hall

@@ -58,6 +58,23 @@ TEST(AwaitedTest, KeysWaitApart) {
   EXPECT_FALSE(replies.Answered({2, 0}));
 }
 
+// What each request asked comes back with its answer, oldest first; of a key, only the latest 64 are kept.
+TEST(AwaitedTest, AnAnswerGivesBackWhatItsRequestAsked) {
+  Awaited<std::monostate, int64_t> locks;
+  EXPECT_EQ(locks.Take(), std::nullopt);
+  locks.Sent({}, 7);
+  locks.Sent({}, -1);
+  EXPECT_EQ(locks.Take(), 7);
+  EXPECT_EQ(locks.Take(), -1);
+  EXPECT_EQ(locks.Take(), std::nullopt) << "a second copy of the last answer";
+
+  for (int64_t fish = 1; fish <= 70; ++fish) locks.Sent({}, fish);
+  EXPECT_EQ(locks.Take(), 7) << "the oldest kept";
+  locks.SentInstead({}, 99);
+  EXPECT_EQ(locks.Take(), 99);
+  EXPECT_FALSE(locks.Waits());
+}
+
 // A refusal is told once, for the request that it answers; a copy, or one unasked, is only logged.
 TEST(AwaitedTest, ARefusalIsToldOnceForTheRequestItAnswers) {
   std::vector<int> shown;

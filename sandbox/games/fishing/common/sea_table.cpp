@@ -460,10 +460,14 @@ void SeaTable::ShootEel(Gunner& gunner, float angle, int weapon) {
   if (!haul.empty()) Catch(gunner, PriceOf(std::clamp(weapon, 0, 9)), 0, haul);
 }
 
+// Each fish that strikes pays at its place. Fish strike once at a time: none strikes again until their
+// strike is over, so that a client tells a copy of the push, which says only whom it pays and how much,
+// from a second strike.
 void SeaTable::FishAttack(Gunner& gunner, int64_t chips) {
+  if (lastStrike_ && now_ - *lastStrike_ < kStrikeSeconds) return;
+  lastStrike_ = now_;
   const auto attackers = sea_.Where(
       [this](const SeaFish& fish) { return fish.IsMoving() && fish.data().iid() == rules_.attacker; });
-  // Each fish that strikes pays at its place.
   if (chips > 0 && !attackers.empty()) wallet_.Give(*gunner.account, chips * std::ssize(attackers));
   pb::SASeaKingFishAttack push;
   push.set_playerid(gunner.account->id);

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "games/fishing/common/room/setup.h"
 #include "games/fishing/common/sea/volley.h"
 #include "sandbox/games/fishing/common/waves.h"
 #include "sandbox/server.h"
@@ -144,6 +145,7 @@ class SeaTable : public Tracked {
   std::deque<Burst> bursts_;                                       // Drills in flight.
 
   double now_ = 0;
+  std::optional<double> lastStrike_;
   Phase phase_ = Phase::Calm;
   float announced_ = SeaSpeed::kTide;
   double phaseEnd_, nextWave_ = 0, nextBuffFish_ = 0, nextCompany_, nextSpecial_;

@@ -73,6 +73,7 @@ FishingSetup SeaKingGame::Constants() {
           .lockedShotIsLine = true,
           .holdsBuffCatches = true,
           .specialWeapons = true,
+          .attacker = SeaKingFish::kAttacker,
           .stageBosses = SeaKingFish::kStageBosses};
 }
 
@@ -197,12 +198,10 @@ void SeaKingGame::OnShootElecStormBullet(const pb::CatchFish_PlayerElectromFireR
   seat->elecStorm()->ShootElecStormBullet(*seat, push);
 }
 
-// Every fish that strikes back does, and pays the player at its place.
-void SeaKingGame::OnBegiFishAttack(const pb::SASeaKingFishAttack& push) {
+// Each fish that strikes plays its strike, and pays the player at its place.
+void SeaKingGame::OnBegiFishAttack(const pb::SASeaKingFishAttack& push, std::span<SeaFish* const> striking) {
   if (!ui()) return;
-  for (SeaFish* fish : sea().Where([](const SeaFish& fish) {
-         return fish.IsMoving() && fish.data().iid() == SeaKingFish::kAttacker;
-       })) {
+  for (SeaFish* fish : striking) {
     if (auto* view = dynamic_cast<SeaFishFishBase*>(fishMgr().ViewOf(*fish))) view->Attack();
     ui()->ShowChipsGet(push.playerid(), push.buffchips(), *fish);
   }

@@ -31,7 +31,7 @@ class SeaKingGame : public LineageGame {
   void OnFireStormEvent(const pb::SASeaKingFireStorm& push) override;
   void OnBeginElecStormBullet(const pb::CatchFish_ElectromBeginRes& push) override;
   void OnShootElecStormBullet(const pb::CatchFish_PlayerElectromFireRes& push) override;
-  void OnBegiFishAttack(const pb::SASeaKingFishAttack& push) override;
+  void OnBegiFishAttack(const pb::SASeaKingFishAttack& push, std::span<SeaFish* const> striking) override;
   void RequestShootElecStormBullet(const pb::CatchFish_PlayerElectromFireReq& request);
 
   static void Describe(Type<SeaKingGame>& type);

@@ -23,6 +23,7 @@
 #include "protocol/games/fishing.pb.h"
 #include "protocol/lobby/player.pb.h"
 #include "protocol/result_code.h"
+#include "resources/tables/fishing_rows.pb.h"
 #include "ui/language/lan_util.h"
 #include "ui/language/localised.h"
 #include "ui/windows/prompts.h"
@@ -36,13 +37,12 @@ constexpr int kQuitCountdownSeconds = 30;
 constexpr int kQuitCountdownText = 70010;
 constexpr int64_t kLongestAbsenceMilliseconds = 1000;
 constexpr int kSkillGranted = 1;
-// How many of the latest catches' fish are remembered; a copy of a catch comes long before so many more.
-constexpr size_t kRememberedCatches = 4096;
-constexpr size_t kMostLocksAsked = 64;
+// How many of the latest catches' fish are remembered, and strikes; a copy comes long before so many more.
+constexpr size_t kRememberedCatches = 4096, kRememberedStrikes = 256;
 
 }  // namespace
 
-FishingGame::FishingGame() = default;
+FishingGame::FishingGame() : caught_(kRememberedCatches), strikes_(kRememberedStrikes, kStrikeSeconds) {}
 FishingGame::~FishingGame() = default;
 
 void FishingGame::OnCreate() {
@@ -93,7 +93,7 @@ void FishingGame::JoinRoomReq() { join_.Request(); }
 void FishingGame::SendJoinRoomReq() {
   sea_.SentInstead();
   // Nothing asked before a join is answered after it.
-  locksAsked_.clear();
+  locks_.Forget();
   const auto request = JoinRequest<pb::CatchFish_JoinRoomReq>();
   Log::Info("捕鱼加入房间：{}", request.iroomtypeid());
   facade().SendNotification(FishingNoti::JOINROOM_REQ, request);
@@ -215,24 +215,20 @@ void FishingGame::PlayerLockFishReq(int64_t fish_gid) {
   if (fish_gid != kNoFish && (!fish || !fish->isInScreen())) return;
   pb::CatchFish_PlayerLockFishReq request;
   request.set_fishgid(fish_gid);
-  locksAsked_.push_back(fish_gid);
-  // A server that answers none of them (or none at all, offline) keeps no more than the latest waiting.
-  if (locksAsked_.size() > kMostLocksAsked) locksAsked_.pop_front();
+  locks_.Sent({}, fish_gid);
   facade().SendNotification(FishingNoti::PLAYER_LOCKFISH_REQ, request);
 }
 
 void FishingGame::OnPlayerLockFishRes(const pb::CatchFish_PlayerLockFishRes& reply) {
-  int64_t asked = kNoFish;
-  if (reply.playerid() == AccountUtil::UserID() && !locksAsked_.empty()) {
-    asked = locksAsked_.front();
-    locksAsked_.pop_front();
-  }
+  std::optional<int64_t> asked;
+  if (reply.playerid() == AccountUtil::UserID() && !(asked = locks_.Take()))
+    return Log::Warn("a lock reply that no request waits for is left alone");
   FishingSeat* seat = GetPlayer(reply.playerid());
   if (!seat) return;
   if (reply.fishgid() == kNoFish) {
     // The server has no such fish to lock: the player's lock looks for another.
     SkillButton* lock = window_ ? window_->lockSkill() : nullptr;
-    if (lock && asked != kNoFish) lock->Refused(asked);
+    if (lock && asked && *asked != kNoFish) lock->Refused(*asked);
     seat->DropLock();
   } else if (const SeaFish* fish = sea().GetFish(reply.fishgid())) {
     seat->LockFish(*fish);
@@ -332,21 +328,25 @@ void FishingGame::TakeCatch(const pb::CatchFish_RemoveFishRes& push) {
   pb::CatchFish_RemoveFishRes fresh = push;
   fresh.clear_listcatch();
   for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
-    if (NoteCaught(info.fishgid())) *fresh.add_listcatch() = info;
+    if (caught_.First(info.fishgid(), Time::PreciseNow())) *fresh.add_listcatch() = info;
   }
   if (push.listcatch_size() > 0 && fresh.listcatch_size() == 0)
     return Log::Warn("a catch of fish caught already is left alone");
+  if (FishingProxy* proxy = facade().RetrieveProxy<FishingProxy>()) proxy->CountInStorm(fresh);
   DeleteFish(fresh);
 }
 
-bool FishingGame::NoteCaught(int64_t gid) {
-  if (!caught_.insert(gid).second) return false;
-  caughtInTurn_.push_back(gid);
-  if (caughtInTurn_.size() > kRememberedCatches) {
-    caught_.erase(caughtInTurn_.front());
-    caughtInTurn_.pop_front();
+void FishingGame::TakeAttack(const pb::SASeaKingFishAttack& push) {
+  if (setup_.attacker < 0) return;
+  const std::vector<SeaFish*> attackers = sea().Where(
+      [this](const SeaFish& fish) { return fish.IsMoving() && fish.data().iid() == setup_.attacker; });
+  std::vector<SeaFish*> striking;
+  for (SeaFish* fish : attackers) {
+    if (strikes_.First({fish->gid(), push.playerid(), push.buffchips()}, Time::PreciseNow()))
+      striking.push_back(fish);
   }
-  return true;
+  if (!attackers.empty() && striking.empty()) return Log::Warn("a strike told already is left alone");
+  OnBegiFishAttack(push, striking);
 }
 
 void FishingGame::OnAsyncFishes(const pb::CatchFish_AsyncFishesRes& snapshot) {

@@ -24,15 +24,16 @@
 // its bundle by, and whether its chip figures show fractions (see CatchFish's).
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
-#include <unordered_set>
+#include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "games/common/table_join.h"
 #include "games/fishing/common/room/setup.h"
+#include "games/fishing/common/room/told_once.h"
 #include "games/fishing/common/view/touch.h"
 #include "net/awaited.h"
 #include "ui/windows/role_scope.h"
@@ -146,7 +147,10 @@ class FishingGame : public Component, public SeaTouchTarget {
   virtual void OnFireStormEvent(const pb::SASeaKingFireStorm&) {}
   virtual void OnBeginElecStormBullet(const pb::CatchFish_ElectromBeginRes&) {}
   virtual void OnShootElecStormBullet(const pb::CatchFish_PlayerElectromFireRes&) {}
-  virtual void OnBegiFishAttack(const pb::SASeaKingFishAttack&) {}
+  // The fish that strike back do, at the server's word, and pay the player at their places: each once,
+  // however often the strike is told. What is left goes to `OnBegiFishAttack`.
+  void TakeAttack(const pb::SASeaKingFishAttack& push);
+  virtual void OnBegiFishAttack(const pb::SASeaKingFishAttack&, std::span<SeaFish* const> /*striking*/) {}
   void RefreshLanguage();
 
   void OnBackgroundTouched() override { pointObjects = "bg"; }
@@ -188,8 +192,6 @@ class FishingGame : public Component, public SeaTouchTarget {
   void SendJoinRoomReq();
   // After the snapshot: a seat's lock on a fish that is gone lets go.
   void DropLostLocks();
-  // Whether this fish has not been caught before; it is noted as caught.
-  bool NoteCaught(int64_t gid);
 
   FishingSetup setup_;
   Ref<Object> fishRoot_, bulletRoot_;
@@ -203,11 +205,12 @@ class FishingGame : public Component, public SeaTouchTarget {
   std::optional<double> idleSince_;   // In frame time; none while the watch is off.
   std::optional<int64_t> awaySince_;  // In milliseconds of the wall clock.
   Awaited<> sea_;                     // one snapshot for the last join request
-  // The fish of the player's own lock requests that wait for their answers, oldest first (-1 to let go).
-  std::deque<int64_t> locksAsked_;
-  // The fish caught lately, and the same in the order of their catches, for the oldest to be forgotten.
-  std::unordered_set<int64_t> caught_;
-  std::deque<int64_t> caughtInTurn_;
+  // The player's own lock requests that wait for their answers, with the fish that each asked for (-1 to
+  // let go).
+  Awaited<std::monostate, int64_t> locks_;
+  // The fish caught lately, and the strikes lately told: a fish's, for a player, of a figure.
+  ToldOnce<int64_t> caught_;
+  ToldOnce<std::tuple<int64_t, int, int64_t>> strikes_;
   bool paused_ = false;
   bool focused_ = true;
 };

@@ -39,14 +39,13 @@ void FishingProxy::OnRegister() {
   Handle(game(), MSGID_CATCHFISH_SPAWN_FISH_RES, &Self::OnSpawnFishRes);
   Handle(game(), MSGID_CATCHFISH_PLAYER_FIRE_RES, &Self::OnPlayerFireRes);
   Handle(game(), MSGID_CATCHFISH_UPDATE_PLAYER_RES, &Self::Relay<pb::CatchFish_UpdatePlayer, UPDATEPLAYER>);
-  Handle(game(), MSGID_CATCHFISH_DELETE_FISH_RES, &Self::OnDeleteFishRes);
+  Handle(game(), MSGID_CATCHFISH_DELETE_FISH_RES, &Self::Relay<pb::CatchFish_RemoveFishRes, DELETE_FISH>);
   Handle(game(), MSGID_CATCHFISH_PLAYER_HIT_RES, &Self::Relay<pb::CatchFish_PlayerHitRes, PLAYER_HIT_RES>);
   Handle(game(), MSGID_CATCHFISH_CHANGE_ALL_FISH_PLAYSPEED,
          &Self::Relay<pb::CatchFish_ChangeAllFishPlaySpeed, CHANGE_ALL_FISH_PLAYSPEED>);
   Handle(game(), MSGID_CATCHFISH_USE_SKILL_RES, &Self::PlayerUseSkillRes);
   Handle(game(), MSGID_CATCHFISH_LOCK_FISH_RES,
-         &Self::RelayAnswer<pb::CatchFish_PlayerLockFishRes, PLAYER_LOCKFISH_RES,
-                            MSGID_CATCHFISH_LOCK_FISH_RES>);
+         &Self::Relay<pb::CatchFish_PlayerLockFishRes, PLAYER_LOCKFISH_RES>);
   Handle(game(), MSGID_CATCHFISH_ASYNC_FISHES_RES, &Self::Relay<pb::CatchFish_AsyncFishesRes, ASYNC_FISHES>);
   if (!setup_.specialWeapons) return;
   Handle(game(), MSGID_CATCHFISH_SUPER_FIRE_RES,
@@ -63,14 +62,12 @@ void FishingProxy::OnRegister() {
 }
 
 // What the player wins in a fire storm is counted, for the log at its end.
-void FishingProxy::OnDeleteFishRes(Received<pb::CatchFish_RemoveFishRes> push) {
-  if (push && iFireStrom && push->iplayerid() == AccountUtil::UserID()) {
-    for (const pb::CatchFish_CatchInfo& info : push->listcatch()) {
-      if (info.getchip() > 0 && fireStromTotalNum <= INT64_MAX - info.getchip())
-        fireStromTotalNum += info.getchip();
-    }
+void FishingProxy::CountInStorm(const pb::CatchFish_RemoveFishRes& push) {
+  if (!iFireStrom || push.iplayerid() != AccountUtil::UserID()) return;
+  for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
+    if (info.getchip() > 0 && fireStromTotalNum <= INT64_MAX - info.getchip())
+      fireStromTotalNum += info.getchip();
   }
-  Relay<pb::CatchFish_RemoveFishRes, DELETE_FISH>(std::move(push));
 }
 
 void FishingProxy::OnFireStormEvent(Received<pb::SASeaKingFireStorm> push) {
@@ -134,7 +131,6 @@ void FishingProxy::OnSpawnFishRes(const pb::CatchFish_SpawnFishRes& push) {
 }
 
 void FishingProxy::OnPlayerLockFishReq(const pb::Message& request) {
-  Asked(MsgID::MSGID_CATCHFISH_LOCK_FISH_RES);
   game().SendMsg(MsgID::MSGID_CATCHFISH_LOCK_FISH_REQ, request);
 }
 
@@ -212,7 +208,7 @@ FishingMediator::FishingMediator(FishingGame& controller)
   Route(FIRE_STORM, &FishingGame::OnFireStormEvent);
   Route(ELECTSTORMFIRE_RES, &FishingGame::OnBeginElecStormBullet);
   Route(ELECTSTORMSTARTFIRE_RES, &FishingGame::OnShootElecStormBullet);
-  Route(FISH_ATTACK, &FishingGame::OnBegiFishAttack);
+  Route(FISH_ATTACK, &FishingGame::TakeAttack);
   Listen(HubNoti::KICKOUTPLAYER_TO_LOBBY, controller, &FishingGame::Leave);
   if (controller.setup().leavesInBackground)
     Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_START_EVENT, controller, &FishingGame::Leave);

@@ -71,7 +71,9 @@ class FishingProxy : public NetProxy {
   void OnPlayerFireRes(const pb::CatchFish_PlayerFireRes& reply);
   void OnSpawnFishRes(const pb::CatchFish_SpawnFishRes& push);
 
-  // While a fire storm is on, what the player's catches have won in it, in thousandths.
+  // While a fire storm is on, what the player's catches have won in it, in thousandths: each catch counted
+  // once, as the controller takes it.
+  void CountInStorm(const pb::CatchFish_RemoveFishRes& push);
   bool iFireStrom = false;
   int64_t fireStromTotalNum = 0;
 
@@ -80,12 +82,12 @@ class FishingProxy : public NetProxy {
   FishingSimulator* Offline() const;
   void OnQuitRoomRes(const pb::CatchFish_QuitRoomRes& reply);
   void PlayerUseSkillRes(const pb::CatchFish_PlayerUseSkillRes& reply);
-  void OnDeleteFishRes(Received<pb::CatchFish_RemoveFishRes> push);
   void OnFireStormEvent(Received<pb::SASeaKingFireStorm> push);
 
   // A request of the player's own goes out, and one reply of its kind (its command, and the skill of a
   // skill's request) is taken for it (net/awaited.h); other players' replies pass. Each join starts afresh,
-  // as nothing asked before it is answered after it.
+  // as nothing asked before it is answered after it. A lock's reply is taken by the controller, which
+  // keeps the fish that each lock asked for.
   void Asked(MsgID reply, int kind = 0);
   bool Answers(int playerId, MsgID reply, int kind = 0);
   // Relays a reply whose player is named by `playerid` unless it is the player's own and nothing waits for

@@ -35,6 +35,10 @@ enum class ShortOfChips {
 // absolute, nor climbing out of it.
 bool IsBundleName(std::string_view name);
 
+// How long a fish's strike lasts: it strikes once at a time, so a strike of it that is told again meanwhile,
+// for the same player and figure, is the same strike.
+inline constexpr float kStrikeSeconds = 1.2f;
+
 struct FishingSetup {
   // By key; null when there is none.
   const rows::FishRow* FishRow(int id) const;
@@ -83,6 +87,8 @@ struct FishingSetup {
   bool holdsBuffCatches = false;
   // Whether the server's pushes of the super bullet, the storms and the fish attack are heard.
   bool specialWeapons = false;
+  // The fish that strikes back at the server's word, paying the player at its place; -1 for none.
+  int attacker = -1;
   // Fish that come on stage: their scenery and their tip go before them, and they swim in last.
   std::span<const int> stageBosses;
   // Whether the player leaves when the application goes to the background.

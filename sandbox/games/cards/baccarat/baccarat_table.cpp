@@ -71,8 +71,14 @@ pb::BJL_PlayerData BaccaratTable::Record(const Player& player) const {
   data.set_sznickname(account.name);
   data.set_ilevel(account.level);
   data.set_ivip(account.vip);
-  *data.mutable_stchips() = Long(account.chips());
-  for (const pb::ChipItem& chip : player.chips) *data.add_astchipitem() = chip;
+  // A record counts the chips on the table as still the player's, and lists them: the client takes them off
+  // as it lays them on the areas.
+  int64_t staked = 0;
+  for (const pb::ChipItem& chip : player.chips) {
+    *data.add_astchipitem() = chip;
+    staked += chip.stchips().ilongvalue();
+  }
+  *data.mutable_stchips() = Long(account.chips() + staked);
   return data;
 }
 

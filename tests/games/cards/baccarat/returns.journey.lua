@@ -1,0 +1,70 @@
+-- The table after a cut and after 3 s in the background, at each phase of a round (betting, the deal, the
+-- squeeze of the first cards and of a third, the pay-out): the own stake and the chips are the server's, nothing
+-- of the phase left outlasts it, and the next round plays and pays as the server counts it.
+local steps = require "games.cards.baccarat.steps"
+local card = steps.card
+-- The player's 2 and 3 draw a 4 to nine against the banker's standing seven.
+local THIRD = { card(2), card(3, 1), card(3, 2), card(4, 3), card(4, 1) }
+local WAYS = { cut = function() cut "Baccarat" end, background = function() background(3) end }
+
+local function cards_shown() return count "Baccarat/Cards/CardTable/Player*" + count "Baccarat/Cards/CardTable/Banker*" end
+local function dealt() return (steps.table_says "zhuangPokerCounts" or 0) + (steps.table_says "xianPokerCounts" or 0) end
+local function results() return #(steps.table_says "currentResult" or {}) end
+local PHASES = {
+  { name = "betting", reached = function() return steps.table_says "isCanChipin" end },
+  { name = "the deal", reached = function() return dealt() >= 1 and steps.table_says "curGameStateType" == 0 end },
+  { name = "the squeeze", reached = function() return steps.table_says "curGameStateType" == 1 end },
+  { name = "the third card's squeeze", reached = function() return steps.table_says "curGameStateType" == 4 end },
+  { name = "the pay-out", reached = function() return results() > 0 end },
+}
+
+-- Once the next round's betting opens: no card, no sign of a win, no stake of the player's, no squeeze's veil,
+-- and the chips are the server's.
+local function expect_fresh_round(case)
+  steps.wait_for_ready()
+  steps.wait_for_bets()
+  expect(cards_shown(), 0, case .. ": the last round's cards")
+  expect(count "Baccarat/Table/Figures*/Win", 0, case .. ": the last round's win")
+  expect(count "Baccarat/Table/Figures*/Mine/Own", 0, case .. ": the last round's stakes")
+  expect(shown "Baccarat/Squeeze/Mask", false, case .. ": the squeeze's veil")
+  expect(shown "Baccarat/AutoOpen", false, case .. ": the squeeze's button")
+  expect(shown "GetChip", false, case .. ": the amount won")
+  steps.expect_chips_on_screen()
+end
+
+steps.sit_down {}
+for _, phase in ipairs(PHASES) do
+  for _, way in ipairs { "cut", "background" } do
+    local case = ("left by %s during %s"):format(way, phase.name)
+    steps.round(THIRD)
+    local before = steps.chips_of_the_sandbox()
+    steps.bet(steps.PLAYER, 2, 1, true)
+    wait_for_text("Baccarat/Figures2/Own", "10.0")
+    wait_until(phase.reached, case, 60)
+    local joins = #sent(steps.JOIN)
+    WAYS[way]()
+    wait_until(function() return #sent(steps.JOIN) > joins end, case .. ": the join again", 20)
+    wait(1)
+    if phase.name ~= "the pay-out" then
+      -- The round goes on with the player's stake in it, and pays it.
+      wait_for_text("Baccarat/Figures2/Own", "10.0", 5)
+      steps.expect_chips_on_screen()
+      wait_until(function() return results() > 0 end, case .. ": the results", 60)
+      wait_until(function() return steps.chips_of_the_sandbox() == before + 10000 end, case .. ": the pay-out", 10)
+      steps.expect_chips_on_screen()
+    else
+      expect(steps.chips_of_the_sandbox(), before + 10000, case .. ": paid")
+      steps.expect_chips_on_screen()
+      expect(cards_shown(), 0, case .. ": the paid round's cards")
+    end
+    expect_fresh_round(case)
+  end
+end
+-- The next round plays: a stake and its pay-out, on the server's chips.
+steps.round(THIRD)
+local before = steps.chips_of_the_sandbox()
+steps.bet(steps.PLAYER, 2, 1, true)
+steps.wait_for_result()
+expect(steps.chips_of_the_sandbox(), before + 10000)
+steps.expect_chips_on_screen()
+expect_fresh_round "the last round"

@@ -236,6 +236,7 @@ void BaccaratWindow::ResetDesk() {
   ClearDirtyChips();
   ClearDirtyTmpChips();
   currentResult.clear();
+  told_.Forget();
 }
 
 void BaccaratWindow::PokerReset() {

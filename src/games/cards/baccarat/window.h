@@ -27,6 +27,7 @@
 #include "games/cards/common/banker/chip_maps.h"
 #include "games/cards/common/banker/rules/bets.h"
 #include "games/cards/common/card_table.h"
+#include "games/cards/common/round_news.h"
 #include "net/awaited.h"
 #include "protocol/games/baccarat.pb.h"
 #include "ui/effects/ui_fx.h"
@@ -314,6 +315,7 @@ class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
   // The made-up chips, whoever they show as owner: they never count in a real player's figures.
   std::set<const TableChip*> crowdChips_;
   int settleGeneration_ = 0;
+  RoundNews told_;
   bool popupShown_ = false;
   bool popUpLayer_ = false;
 };

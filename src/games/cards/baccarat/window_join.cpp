@@ -42,6 +42,8 @@ constexpr ResultWords kResultWords[] = {
 };
 
 constexpr int kPlayerSide = 1, kBankerSide = 2;
+// What of a round is told once.
+enum Told { kResultTold, kPayoutTold };
 
 }  // namespace
 
@@ -189,13 +191,17 @@ void BaccaratWindow::ChangeGameState(int state) {
   }
 }
 
+// A card goes to the place its id names; told again, it is the card already dealt there.
 void BaccaratWindow::PlayDeal(const pb::BJL_SendCardRes* res) {
   if (!res) return;
-  Tell(kDealText);
-  AudioManager::Ins().play("effect_fapai");
   const bool banker = res->iwho() == kBankerSide;
   int& count = banker ? zhuangPokerCounts : xianPokerCounts;
   if (count >= 2) return Log::Info("{} already have two cards", banker ? "zhuang" : "xian");
+  const int id = res->icardid();
+  if (id >= pb::PLAYER_1 && id <= pb::BANKER_2 && (id - pb::PLAYER_1) / 2 < count)
+    return Log::Info("card {} is dealt already", id);
+  Tell(kDealText);
+  AudioManager::Ins().play("effect_fapai");
   A_Pokers* card = baccaratFight ? baccaratFight->Card(banker, count) : nullptr;
   ++count;
   if (!card) return;
@@ -205,11 +211,11 @@ void BaccaratWindow::PlayDeal(const pb::BJL_SendCardRes* res) {
 
 void BaccaratWindow::PlayBuPai(const pb::BJL_SendCardRes* res) {
   if (!res) return;
-  AudioManager::Ins().play("effect_fapai");
   if (res->iwho() != kPlayerSide && res->iwho() != kBankerSide) return;
   const bool banker = res->iwho() == kBankerSide;
   int& count = banker ? zhuangPokerCounts : xianPokerCounts;
   if (count != 2) return Log::Info("{} already have 3 cards", banker ? "banker" : "player");
+  AudioManager::Ins().play("effect_fapai");
   count = 3;
   if (A_Pokers* card = baccaratFight ? baccaratFight->Card(banker, 2) : nullptr) {
     card->SetCardRes(res->icardid(), res->ipaimian());
@@ -309,7 +315,9 @@ void BaccaratWindow::StartCountDown(const pb::BJL_TimerRes* res) {
 
 // Results and the settlement
 
+// Each result of a round is told once: a copy changes nothing.
 void BaccaratWindow::ShowGameResult(int result) {
+  if (!told_.First(kResultTold, result)) return Log::Info("result {} is told already", result);
   if (BaccaratBG* ground = BaccaratBG::Instance()) ground->PlayeWinSign(result);
   if (result < 1 || result > 5) return Log::Error("wrong result");
   const ResultWords& words = kResultWords[result - 1];
@@ -319,9 +327,10 @@ void BaccaratWindow::ShowGameResult(int result) {
 }
 
 // The level reached opens its pop-up, then each achievement's; the settlement runs once they are closed,
-// unless the next round came first and settled it already.
+// unless the next round came first and settled it already. A round settles once, however often it is told.
 void BaccaratWindow::EndSendChips(const pb::BJL_WinChipsRes* res) {
   if (!res) return;
+  if (!told_.First(kPayoutTold)) return Log::Info("the round is settled already");
   tempRes_ = *res;
   const int generation = ++settleGeneration_;
   ShowLevelUp(

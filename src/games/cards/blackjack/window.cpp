@@ -248,6 +248,8 @@ void BlackJackWindow::RecieveGameReady(const pb::BlackJackReadyRes* res) {
   if (!res) return;
   curRoomState = pb::BLACKJACKREADY;
   ForgetAwaited();
+  told_.Forget();
+  lastDrawn_.clear();
   ResetInfo();
   if (dealer) dealer->DealerTalk(kReadyText);
   AudioManager::Ins().play("shuffle");
@@ -290,6 +292,7 @@ void BlackJackWindow::StartBetIn(const pb::BlackJackStartChipsRes* res) {
 
 void BlackJackWindow::RecieveTwoCardsInfo(const pb::AssignPokerFirstRes* res) {
   if (!res) return;
+  if (!told_.First(kFirstDealTold)) return Log::Info("the first deal is told already");
   betting = false;
   curRoomState = pb::ASSIGNPOKERFIRST;
   if (dealer) dealer->DealerTalk(kFirstDealText);
@@ -345,6 +348,7 @@ void BlackJackWindow::BuyInsuranceRes(const pb::Blackjack_InsuranceRes* res) {
   if (!seat) return;
   if (res->iplayerid() == AccountUtil::UserID() && !insurance_.Answered())
     return Log::Warn("an insurance's answer that none awaits");
+  if (!told_.First(kInsuredTold, res->iplayerid())) return Log::Info("an insurance told already");
   // The whole half of the bet is charged, also where the chips cannot show all of it.
   const int64_t price = seat->BetCounts() / 2;
   const std::vector<int> chips = BlackJackUtil::GetInsurList(price);
@@ -361,6 +365,7 @@ void BlackJackWindow::BuyInsuranceRes(const pb::Blackjack_InsuranceRes* res) {
 
 void BlackJackWindow::RecieveInsuranceResult(const pb::Blackjack_InsuranceResultRes* res) {
   if (!res) return;
+  if (!told_.First(kInsuranceTold)) return Log::Info("the insurance's end is told already");
   if (res->astinsresulst_size() == 0) {
     Log::Info("res.astInsresulst is empty! nobody bought insurance");
     if (res->ibankerisbj() < 1) return;
@@ -430,6 +435,8 @@ void BlackJackWindow::RecieveGetCards(const pb::Black_Player_GetCard_Res* res) {
   if (res->iplayerid() == AccountUtil::UserID()) {
     if (!actions_.Answered()) return Log::Warn("a drawn card that no hit awaits");
     HideActions();
+  } else if (!FirstDraw(res->iplayerid(), res->ifirstqueue(), res->stcard().icardid(), res->iplayerpoint())) {
+    return Log::Info("a drawn card told already");
   }
   Deal(res->stcard(), kDrawDelay, res->ifirstqueue());
 }
@@ -442,6 +449,7 @@ void BlackJackWindow::RecieveDoubleChip(const pb::Black_Player_DoubleChip_Res* r
     if (!actions_.Answered()) return Log::Warn("a double that none awaits");
     HideActions();
   }
+  if (seat->isdouble) return Log::Info("a double told already");
   seat->isdouble = true;
   seat->PlayerSendToDesk(seat->lastChipList, false);
   pb::BlackCardItem card;
@@ -458,6 +466,7 @@ void BlackJackWindow::RecieveBreakup(const pb::Black_Player_BreakUp_Res* res) {
     if (!actions_.Answered()) return Log::Warn("a split that none awaits");
     HideActions();
   }
+  if (seat->issplit) return Log::Info("a split told already");
   seat->issplit = true;
   if (Object* circle = seat->insureCircle()) circle->SetActive(true);
   seat->PlayerSendToDesk(seat->lastChipList, true);
@@ -492,6 +501,7 @@ void BlackJackWindow::RecieveStandRes(const pb::Black_Player_StopCard_Res* res) 
 
 void BlackJackWindow::RecieveBankerGetCardRes(const pb::Black_Banker_GetCard_Res* res) {
   if (!res) return;
+  if (!told_.First(kBankerTurnTold)) return Log::Info("the banker's turn is told already");
   curRoomState = pb::BANKEROPER;
   HideOperateFx();
   for (Black_Player* seat : players) {
@@ -505,6 +515,15 @@ void BlackJackWindow::RecieveBankerGetCardRes(const pb::Black_Banker_GetCard_Res
     blackjack ? bankerPoint->ShowBlackFx(true) : bankerPoint->SetBankersPoint(GetBankersPoints(), true);
   });
   for (int i = 0; i < res->astbankercards_size(); ++i) Deal(res->astbankercards(i), kDealGap * (i + 1), 0);
+}
+
+// A hand's points always change with the card it draws: a card with the points of the one before it, the same
+// card as that one, is that card told again.
+bool BlackJackWindow::FirstDraw(int player, int hand, int card, int points) {
+  const std::pair<int, int> drawn{card, points};
+  auto [last, first] = lastDrawn_.try_emplace({player, hand}, drawn);
+  if (first) return true;
+  return std::exchange(last->second, drawn) != drawn;
 }
 
 void BlackJackWindow::OpenHiddenCard(int cardId, Action turned) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/cards/common/card_table.h"
+#include "games/cards/common/round_news.h"
 #include "net/awaited.h"
 #include "protocol/games/blackjack.pb.h"
 #include "protocol/message.h"
@@ -171,6 +172,14 @@ class BlackJackWindow : public CardTable {
   float operateAngle_ = 0;
   // The own requests that wait for their answers: bets, take-backs, insurance, and the turn's actions.
   Awaited<> bets_, takeBacks_, insurance_, actions_;
+  // What of the round came already: its first deal, each insurance bought, the insurance's end, the banker's
+  // turn, each player's result.
+  enum Told { kFirstDealTold, kInsuredTold, kInsuranceTold, kBankerTurnTold, kResultTold };
+  RoundNews told_;
+  // Each hand's last drawn card as it was told, by player and hand.
+  std::map<std::pair<int, int>, std::pair<int, int>> lastDrawn_;
+  // Whether this is the first telling of a card drawn to a hand, not a copy of the last one.
+  bool FirstDraw(int player, int hand, int card, int points);
   void ForgetAwaited();
   // Whether a reply is a refusal, which goes no further: told once when it answers the own request that
   // waits.

@@ -39,6 +39,8 @@ void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
   }
   JoinAnswered();
   ForgetAwaited();
+  told_.Forget();
+  lastDrawn_.clear();
   CancelCalls();
   StopAllRoutines();
   AudioManager::Ins().play("welcome_to_game");

@@ -71,6 +71,7 @@ void BlackJackWindow::ShowHandOutcome(Black_Player& seat, pointShow* badge, int 
 
 void BlackJackWindow::RecieveFinalResult(const pb::Black_FinalResult_Res* res) {
   if (!res) return;
+  if (!told_.First(kResultTold, res->iplayerid())) return Log::Info("a result told already");
   if (dealer) dealer->DealerTalk(kResultText, 0);
   curRoomState = pb::BLACKJACKGAMEEND;
   Black_Player* seat = GetPlayerByID(res->iplayerid());

@@ -1,6 +1,7 @@
 -- Baccarat, Blackjack and Video Poker with a server that sends each of its own messages twice (the room's
 -- states, the deal, the others' bets and moves, the turns, the results and the pay-out): each card lies once
--- where it belongs, the own stake shows once, the round ends on the server's chips, and the next one plays.
+-- where it belongs, the own stake shows once, the round ends on the server's chips, everybody's, and the next
+-- one plays.
 -- The banker tables, Fight the Landlord and Gold Flower have journeys of their own.
 local baccarat = require "games.cards.baccarat.steps"
 local blackjack = require "games.cards.blackjack.steps"
@@ -27,6 +28,7 @@ local CASES = {
         expect(baccarat.table_says "currentResult", { baccarat.PLAYER }, "the results of round " .. round)
         expect(baccarat.chips_of_the_sandbox(), before + 10000)
         baccarat.expect_chips_on_screen()
+        baccarat.expect_seats_as_the_sandbox("round " .. round)
         baccarat.wait_for_ready()
       end
       tap "Baccarat/Return"

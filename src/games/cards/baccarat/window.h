@@ -296,6 +296,9 @@ class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
   Vec3 HomeOf(const TableChip& chip) const;
   Vec3 CrowdPoint() const;
   void ChangeAreaFigures(int area, int64_t change, bool own);
+  void SetAreaFigures(int area, int64_t total, int64_t mine);
+  // The stakes and the bettors' chips as the server counts them once betting closed.
+  void ShowServerStakes(const pb::BJL_ChipList& list);
   TableChip* Spawn(int64_t price, int area, int owner);
   void Free(TableChip& chip);
   std::optional<Vec3> PickerPoint(int64_t price, int* index = nullptr) const;
@@ -314,6 +317,8 @@ class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
   HeldEffect bigwinFX_;
   // The made-up chips, whoever they show as owner: they never count in a real player's figures.
   std::set<const TableChip*> crowdChips_;
+  // What the crowd's made-up chips add to each area's total this round, by area.
+  std::array<int64_t, 6> crowdOn_{};
   int settleGeneration_ = 0;
   RoundNews told_;
   bool popupShown_ = false;

@@ -361,6 +361,47 @@ void BaccaratWindow::ChangeAreaFigures(int area, int64_t change, bool own) {
   if (ground) ground->SetMine(area, mine);
 }
 
+void BaccaratWindow::SetAreaFigures(int area, int64_t total, int64_t mine) {
+  if (area < 1 || area > 5) return;
+  int64_t* figures[][2] = {{&zhuangtotal, &zhuangmy},
+                           {&playertotal, &playermy},
+                           {&hetotal, &hemy},
+                           {&zhuangduitotal, &zhuangduimy},
+                           {&xianduitotal, &xianduimy}};
+  *figures[area - 1][0] = total;
+  *figures[area - 1][1] = mine;
+  if (BaccaratBG* ground = BaccaratBG::Instance()) {
+    ground->SetTotal(area, total);
+    ground->SetMine(area, mine);
+  }
+}
+
+// Others' bets come without a name of their own, so one told twice cannot be told from two; once betting
+// closes, the server's list of every bettor's stakes and chips puts right whatever counted twice: each area's
+// total is the bettors' stakes and the crowd's, and each bettor's chips are his record's, less the stakes it
+// lists, as at a join.
+void BaccaratWindow::ShowServerStakes(const pb::BJL_ChipList& list) {
+  std::array<int64_t, 6> totals = crowdOn_, mine{};
+  for (const pb::BJL_PlayerData& player : list.astplayers()) {
+    const bool own = player.iplayerid() == MyUserID();
+    int64_t staked = 0;
+    for (const pb::ChipItem& chip : player.astchipitem()) {
+      const int area = chip.ichipstype();
+      const int64_t amount = chip.stchips().ilongvalue();
+      if (area < 1 || area > 5 || amount <= 0) continue;
+      totals[static_cast<size_t>(area)] = banker::Added(totals[static_cast<size_t>(area)], amount);
+      if (own) mine[static_cast<size_t>(area)] = banker::Added(mine[static_cast<size_t>(area)], amount);
+      staked = banker::Added(staked, amount);
+    }
+    P_PlayerShortInfo* seat = GetPlayerInfo(player.iplayerid());
+    if (seat && player.has_stchips())
+      seat->SetChipsCount(banker::Added(player.stchips().ilongvalue(), banker::Negated(staked)));
+  }
+  for (int area = 1; area <= 5; ++area)
+    SetAreaFigures(area, totals[static_cast<size_t>(area)], mine[static_cast<size_t>(area)]);
+  if (BaccaratBG* ground = BaccaratBG::Instance()) ground->UpdateMyTotalChips(Mytotal(), false);
+}
+
 void BaccaratWindow::UpdatePlayersChipDic(const pb::ChipItem& chipsitem, bool isAdd) {
   const int64_t amount = chipsitem.stchips().ilongvalue();
   const int area = chipsitem.ichipstype();

@@ -45,6 +45,8 @@ void BaccaratWindow::DelayRandomChip(float t) {
       item.mutable_stchips()->set_ilongvalue(amount);
       if (TableChip* chip = PlayFlyingChips(item, 0, false)) crowdChips_.insert(chip);
       ChangeAreaFigures(item.ichipstype(), amount, false);
+      if (item.ichipstype() >= 1 && item.ichipstype() <= 5)
+        crowdOn_[static_cast<size_t>(item.ichipstype())] += amount;
     }
   });
 }

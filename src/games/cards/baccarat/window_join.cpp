@@ -223,8 +223,8 @@ void BaccaratWindow::PlayBuPai(const pb::BJL_SendCardRes* res) {
   }
 }
 
-// The stakes once betting closed: they replace what the table counted, so nothing counts twice, and the
-// squeezers are the server's. The repeat remembers the round's own chips.
+// The stakes once betting closed: they replace what the table counted, its figures too, so nothing counts
+// twice, and the squeezers are the server's. The repeat remembers the round's own chips.
 void BaccaratWindow::ConfirmMainPlayers(const pb::BJL_ChipList* list) {
   if (!list) return;
   playerChipDic_.clear();
@@ -236,6 +236,7 @@ void BaccaratWindow::ConfirmMainPlayers(const pb::BJL_ChipList* list) {
     }
   }
   roundStakes_ = playerChipDic_;
+  ShowServerStakes(*list);
   maxBankerID = list->ibankid();
   maxPlayerID = list->iplayid();
   UpdatePlayerType(true);

@@ -49,6 +49,7 @@ for _, phase in ipairs(PHASES) do
       -- The round goes on with the player's stake in it, and pays it.
       wait_for_text("Baccarat/Figures2/Own", "10.0", 5)
       steps.expect_chips_on_screen()
+      steps.expect_seats_as_the_sandbox(case)
       wait_until(function() return results() > 0 end, case .. ": the results", 60)
       wait_until(function() return steps.chips_of_the_sandbox() == before + 10000 end, case .. ": the pay-out", 10)
       steps.expect_chips_on_screen()

@@ -69,6 +69,22 @@ function steps.expect_chips_on_screen()
   wait_for_text("Baccarat/MyChips/Count", (whole:gsub("^,", "")) .. ".00", 10)
 end
 
+-- Each seated player's chips, as the table counts them, are what the sandbox holds for him.
+function steps.expect_seats_as_the_sandbox(why)
+  local seats = in_client [[
+    local table, seats = Hall.BaccaratWindow.Instance(), {}
+    for i = 1, 8 do
+      local seat = table.players[i]
+      if seat and seat.userID > 0 then seats[#seats + 1] = { seat.userID, seat.chipsNum } end
+    end
+    return seats
+  ]]
+  assert(#seats > 0, "nobody is seated")
+  for _, seat in ipairs(seats) do
+    expect(seat[2], sandbox.account { id = seat[1] }.chips, (why or "") .. ": the chips of player " .. seat[1])
+  end
+end
+
 -- The rest after a round, until the next one is ready.
 function steps.wait_for_ready()
   wait_until(function() return #(steps.table_says "currentResult" or {}) == 0 end, "the next round", 30)

@@ -75,7 +75,7 @@ steps.TABLES = {
            control = "jssk" },
   mfbs = { game = "Mfbs", window = "MfbsWindow", join = "MSGID_MFBS_JOIN_ROOM", area = 2, shown = "1000",
            control = "mfbs" },
-  -- Its card lies face down between draws; the two of hearts is drawn for area 1.
+  -- Its card lies face down between draws; card 14 is of area 1's suit.
   wxhh = { game = "Wxhh", window = "WxhhWindow", join = "MSGID_WXHH_JOIN_ROOM", area = 1, shown = "10", draw = false,
            control = "wxhh", laid = { 14 }, result = wxhh_result_up },
   fksg = { game = "Fksg", window = "FksgWindow", join = "MSGID_FKSG_JOIN_ROOM", area = 3, shown = "1000",

@@ -1,6 +1,7 @@
 -- Servers that answer every request twice, the copy a frame after the reply: the guest signs in once, the
 -- safe box takes each move once, so the figures and the history stay the server's, a relief and a smash of
--- the gold pig count once, and the shop's order is paid and verified once.
+-- the gold pig count once, the shop's order is paid and verified once, and a transfer, an exchange of
+-- diamonds, a cash-out with its card's binding and an agent's commission cash-out each count once.
 local steps = require "lobby.wallet.steps"
 local toast = steps.toast
 
@@ -91,5 +92,74 @@ expect(sandbox.account {}.chips, chips + 66000 * 1000)
 wait_for_gone "GetChip"
 tap "Recharge/Close"
 wait_for_gone "Recharge"
+
+-- A transfer to another player: sent once, and its success, told twice, goes into the history once.
+local house = sandbox.house_players()[1]
+sandbox.transfer_terms { manager = true }
+open_more "NewSendChips"
+type_into("NewSendChips/Receiver", tostring(house.id))
+type_into("NewSendChips/ChipNum", "500")
+tap "NewSendChips/Send"
+wait_for "NewSendChips/Box/Confirm"
+if shown "NewSendChips/Box/Password" then type_into("NewSendChips/Box/Password", "abc123") end
+tap "NewSendChips/Box/Confirm"
+toast "on their way"
+wait_for_gone "NewSendChips"
+wait(1)
+expect({ #sent "MSGID_CHIPS_TRADE_REQ", #(in_client "return Hall.GlobalVariable.scRecordData.dataList") }, { 1, 1 })
+
+-- Diamonds into chips: exchanged once, and its success, told twice, asks for the player's figures once.
+sandbox.account { diamonds = 60 }
+answer_normally()
+open_more "ExchangeDTC"
+wait_for_text("ExchangeDTC/Offers/Offer#2/Price", "50")
+answer_twice()
+local asked = #sent "MSGID_USERBASEDATA_REQ"
+tap "ExchangeDTC/Offers/Offer#2/Exchange"
+toast "diamonds are exchanged"
+wait(1)
+expect({ #sent "MSGID_EXCHANGE_DTC", #sent "MSGID_USERBASEDATA_REQ", sandbox.account {}.diamonds }, { 1, asked + 1, 10 })
+tap "ExchangeDTC/Close"
+wait_for_gone "ExchangeDTC"
+
+-- Cash-out: a card bound once, asking for the player's data once; the terms, told twice, ask for one
+-- confirmation; the cash-out is sent once.
+sandbox.account { chips = 6000 * 1000 }
+steps.refresh()
+open_more "ExchangeWindow"
+wait_for_text("ExchangeWindow/Total/Chips", "6,000.00")
+tap "ExchangeWindow/BindCard"
+type_into("BindCardPanel/RealName", "Ada Lovelace")
+type_into("BindCardPanel/Account", "6222 0000 1111")
+asked = #sent "MSGID_USERBASEDATA_REQ"
+tap "BindCardPanel/Confirm"
+toast "account is bound"
+wait_for_text("ExchangeWindow/Card/Number", "6222 0000 1111")
+wait(1)
+expect({ #sent "MSGID_REQUEST_BINDCARD_REQ", #sent "MSGID_USERBASEDATA_REQ" }, { 1, asked + 1 })
+type_into("ExchangeWindow/Money", "5000")
+tap "ExchangeWindow/Ok"
+wait_for "Confirm/Yes"
+tap "Confirm/Yes"
+toast "on its way"
+wait(1)
+expect({ #sent "MSGID_REQUEST_EXCHANGE_REQ", shown "Confirm", sandbox.account {}.chips }, { 1, false, 1000 * 1000 })
+tap "ExchangeWindow/Close"
+
+-- An agent's commission cash-out: sent once, and its success, told twice, takes its amount off what is
+-- available once.
+tap "MainPage/Agent"
+tap "UnlimitWindow/Tab5/Button"
+wait_for_text("UnlimitWindow/txt_canexchahge", "12,000")
+tap "UnlimitWindow/Apply"
+wait_for_text("CashOutDialog/Available", "12,000")
+type_into("CashOutDialog/Amount", "10800")
+tap "CashOutDialog/Exchange"
+toast "on its way"
+wait_for_text("UnlimitWindow/CashOut1/Money", "10,800")
+wait(1)
+expect({ #sent "MSGID_REQUEST_UNLIMITEEXCHANGE_REQ", text "UnlimitWindow/txt_canexchahge",
+         text "UnlimitWindow/txt_hasexchange" }, { 1, "1,200", "10,800" })
+tap "UnlimitWindow/Close"
 answer_normally()
 steps.main_page_agrees()

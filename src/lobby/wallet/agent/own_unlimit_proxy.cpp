@@ -53,11 +53,13 @@ void OwnUnlimitProxy::reqGetUnlimiteLis() {
 
 void OwnUnlimitProxy::reqExchangePay(const pb::SQRequestPay& request) {
   UIManager::Ins().ShowWaitting();
+  pays_.Sent();
   gate().SendMsg(MsgID::MSGID_REQUEST_UNLIMITEEXCHANGE_REQ, request);
 }
 
 void OwnUnlimitProxy::reqSetPlayerAward(const pb::SQUnlimitePlayerReward& request) {
   UIManager::Ins().ShowWaitting();
+  awards_.Sent();
   gate().SendMsg(MsgID::MSGID_REQUEST_UNLIMITSETAWARD_REQ, request);
 }
 
@@ -88,6 +90,8 @@ void OwnUnlimitProxy::resGetUnlimiteList(const pb::SAUnlimitePlayerList* reply) 
 }
 
 void OwnUnlimitProxy::resExchangePay(const pb::SARequestPay& reply) {
+  // A cash-out's answer told again is no second cash-out: what is available drops once.
+  if (!pays_.Answered()) return Log::Warn("a commission cash-out's answer that no cash-out awaits");
   StopWaiting();
   if (reply.iret() != kResultSuccess) return ShowToast(kRequestFailedText);
   ShowToast(kRequestedText);
@@ -95,6 +99,7 @@ void OwnUnlimitProxy::resExchangePay(const pb::SARequestPay& reply) {
 }
 
 void OwnUnlimitProxy::reSetPlayerAward(const pb::SAUnlimitePlayerReward& reply) {
+  if (!awards_.Answered()) return Log::Warn("a share's answer that no share awaits");
   StopWaiting();
   if (reply.iret() == kResultSuccess) {
     ShowToast(kShareSetText);

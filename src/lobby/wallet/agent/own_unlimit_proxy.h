@@ -2,6 +2,7 @@
 // share, and becoming an agent. The agent window registers the proxy while shown.
 #pragma once
 
+#include "net/awaited.h"
 #include "net/net_proxy.h"
 
 namespace hall {
@@ -48,6 +49,8 @@ class OwnUnlimitProxy : public NetProxy {
   void reSetPlayerAward(const pb::SAUnlimitePlayerReward& reply);
   void resUnlimitTrader(const pb::SAUnlimitePlayerTrade& reply);
   void resUnlimitBind(const pb::SAUnlimitePlayerBind& reply) {}
+
+  Awaited<> pays_, awards_;
 };
 
 }  // namespace hall

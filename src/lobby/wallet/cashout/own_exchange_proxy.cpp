@@ -38,11 +38,13 @@ void OwnExchangeProxy::OnRegister() {
 
 void OwnExchangeProxy::reqExchangeBind(const pb::SQBindPay& request) {
   UIManager::Ins().ShowWaitting();
+  binds_.Sent();
   gate().SendMsg(MsgID::MSGID_REQUEST_BINDCARD_REQ, request);
 }
 
 void OwnExchangeProxy::reqExchangePay(const pb::SQRequestPay& request) {
   UIManager::Ins().ShowWaitting();
+  pays_.Sent();
   gate().SendMsg(MsgID::MSGID_REQUEST_EXCHANGE_REQ, request);
 }
 
@@ -62,6 +64,7 @@ void OwnExchangeProxy::resGetExchageList(const pb::SAGetExchangeData& reply) {
 
 // On success the waiting screen stays until the new balance arrives.
 void OwnExchangeProxy::resExchangePay(const pb::SARequestPay& reply) {
+  if (!pays_.Answered()) return Log::Warn("a cash-out's answer that no cash-out awaits");
   if (reply.iret() == kResultSuccess) return ShowToast(kRequestedText);
   UIManager::Ins().HideWaitting();
   ShowToast(kRequestFailedText);
@@ -69,6 +72,7 @@ void OwnExchangeProxy::resExchangePay(const pb::SARequestPay& reply) {
 
 // The short data does not carry the bindings, so the window shows a new one once the lobby data is new.
 void OwnExchangeProxy::resBind(const pb::SABindPay& reply) {
+  if (!binds_.Answered()) return Log::Warn("a binding's answer that no binding awaits");
   if (reply.iret() == kResultSuccess) {
     PublicProxy::Ins().sendGetBaseData(AccountUtil::UserID());
     return ShowToast(kBoundText);

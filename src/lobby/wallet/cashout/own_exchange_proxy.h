@@ -2,6 +2,7 @@
 // cash-out window registers the proxy while shown and sends through `instances`.
 #pragma once
 
+#include "net/awaited.h"
 #include "net/net_proxy.h"
 
 namespace hall {
@@ -43,6 +44,8 @@ class OwnExchangeProxy : public NetProxy {
   void resExchangePay(const pb::SARequestPay& reply);
   void resBind(const pb::SABindPay& reply);
   void RecieveExchangeBseInfo(const pb::TradeBaseInfoRes* reply);
+
+  Awaited<> binds_, pays_;
 };
 
 }  // namespace hall

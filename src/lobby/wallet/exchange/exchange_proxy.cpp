@@ -28,6 +28,8 @@ void ExchangeProxy::RequestItemList(const pb::RechargeDataReq& request) {
 }
 
 void ExchangeProxy::SendExchange(const pb::SQExchangeDTC& request) {
+  // Without the window's proxy nobody hears the answer.
+  if (ExchangeProxy* proxy = instances()) proxy->exchanges_.Sent();
   gate().SendMsg(MsgID::MSGID_EXCHANGE_DTC, request);
 }
 
@@ -39,6 +41,7 @@ void ExchangeProxy::StoreDataRes(const pb::RechargeDataRes* reply) {
 }
 
 void ExchangeProxy::ExchangeRes(const pb::SAExchangeDTC& reply) {
+  if (!exchanges_.Answered()) return Log::Warn("an exchange's answer that no exchange awaits");
   if (CheckResult(reply.res())) facade().SendNotification(EXCHANGE_DTC_RES, reply);
 }
 

@@ -2,6 +2,7 @@
 // proxy while shown; the command sends whether or not it is.
 #pragma once
 
+#include "net/awaited.h"
 #include "net/net_proxy.h"
 
 namespace hall {
@@ -38,6 +39,8 @@ class ExchangeProxy : public NetProxy {
  private:
   void StoreDataRes(const pb::RechargeDataRes* reply);
   void ExchangeRes(const pb::SAExchangeDTC& reply);
+
+  Awaited<> exchanges_;
 };
 
 class ExchangeCommand : public Command {

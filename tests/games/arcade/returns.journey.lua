@@ -156,18 +156,21 @@ tap "ExitButton"
 wait_for_scene "Lobby_Scene"
 
 -- The fruit machine -----------------------------------------------------------------------------------------
--- While the lamps run, during the guess, and in automatic play (while the lamps run, while a win's offer
--- counts down to its collect, and as a start goes out that the cut loses): the machine comes to rest on the
--- server's chips with nothing of the spin left, automatic play goes on with the spins it had left, and the
--- next spin plays. The background leaves the machine connected, so a start is lost only with a cut.
+-- While the lamps run, during the offer of a guess, as a guess goes out that the cut loses, and in automatic
+-- play (while the lamps run, while a win's offer counts down to its collect, and as a start goes out that the
+-- cut loses): the machine comes to rest on the server's chips with nothing of the spin left, automatic play
+-- goes on with the spins it had left, and the next spin plays. The background leaves the machine connected,
+-- so a request is lost only with a cut.
 local FRUIT_START = "MSGID_FRUIT_GAME_START"
 
 sandbox.account { chips = 20000 * 1000 }
 enter_game "Sgju"
 wait_for("SgjUWindow/Machine", 30)
 fruit.expect_chips_of_the_sandbox()
-for _, phase in ipairs { "the lamps", "the guess", "automatic play", "an automatic offer", "an automatic start" } do
-  for _, way in ipairs(phase == "an automatic start" and { "cut" } or WAYS) do
+local LOST = { ["a guess"] = "MSGID_FRUIT_GUESS", ["an automatic start"] = FRUIT_START }
+for _, phase in ipairs { "the lamps", "the guess", "a guess", "automatic play", "an automatic offer",
+                         "an automatic start" } do
+  for _, way in ipairs(LOST[phase] and { "cut" } or WAYS) do
     local case = ("the fruit machine, left by %s during %s"):format(way, phase)
     local auto = phase:find("automatic", 1, true) ~= nil
     fruit.stake(0)
@@ -182,17 +185,18 @@ for _, phase in ipairs { "the lamps", "the guess", "automatic play", "an automat
       sandbox.sgju { lamps = { 5 }, prize = 0 }
       tap "SgjUWindow/Start"
     end
-    if phase == "the guess" then
+    if phase == "the guess" or phase == "a guess" then
       wait_for("ComparePanel/Btn/Big", 45)
     elseif phase == "an automatic offer" then
       wait_for("ComparePanel/Clock", 45)
     else
       wait_until(function() return fruit.field "isGaming" end, case, 10)
     end
-    if phase == "an automatic start" then
-      local starts = #sent(FRUIT_START)
-      drop_next(FRUIT_START, 1)
-      wait_until(function() return #sent(FRUIT_START) > starts end, case .. ": the next automatic start", 10)
+    if LOST[phase] then
+      local asked = #sent(LOST[phase])
+      drop_next(LOST[phase], 1)
+      if phase == "a guess" then tap "ComparePanel/Btn/Big/Button" end
+      wait_until(function() return #sent(LOST[phase]) > asked end, case .. ": the request", 10)
     end
     arcade.leave_and_return("Sgju", "MSGID_FRUIT_JOIN_ROOM", way, case, true)
     if auto then

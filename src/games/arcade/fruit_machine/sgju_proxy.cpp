@@ -47,8 +47,10 @@ void SgjUProxy::EnterGameModeHandler(Received<pb::FruitJoinRoomS2C> reply) {
 
 void SgjUProxy::GetRoomDataHandler(Received<pb::FruitGetRoomDataS2C> reply) {
   if (!reply) return Log::Error("获取房间数据失败");
-  // A start that went out before a cut is answered by the balance; a guess waits on.
+  // A start or a guess that went out before a cut is answered by the balance; a guess whose answer came
+  // plays out its reveal.
   ForgetAsked(MsgID::MSGID_FRUIT_GAME_START);
+  ForgetAsked(MsgID::MSGID_FRUIT_GUESS);
   betChips.assign(reply->betchips().begin(), reply->betchips().end());
   historyRecord.assign(reply->historyrecord().begin(), reply->historyrecord().end());
   limitDic.clear();

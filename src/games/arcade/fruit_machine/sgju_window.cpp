@@ -166,6 +166,10 @@ void SgjUWindow::SetRoomData(const pb::FruitGetRoomDataS2C* data) {
   if (!data) return;
   Log::Info("设置房间数据");
   JoinAnswered();
+  // A guess whose answer the cut lost is over: the server holds the win, or what the guess made of it, and
+  // the balance that the lobby reports says which. Its offer goes, and the machine is at rest.
+  const bool lostGuess = awaitingGuess_ && !guessed_;
+  if (lostGuess) EndOffer();
   // A room that is joined again in the middle of a round keeps the balance that the round will settle.
   const bool playing = isGaming || awaitingGuess_ || (comparePanel && comparePanel->activeSelf());
   if (!playing) book_.SetBalance(AccountUtil::PlayerChips());
@@ -184,7 +188,7 @@ void SgjUWindow::SetRoomData(const pb::FruitGetRoomDataS2C* data) {
   UpdateHistoryPaner(false);
   // Automatic play goes on with the spins it had left: the machine, at rest now, starts the next one. (A spin
   // or an offer under way at the cut starts it at its end.)
-  if (lostStart && self_motionTime > 0) Start();
+  if ((lostStart || lostGuess) && self_motionTime > 0) Start();
 }
 
 void SgjUWindow::UpdateUserData(const pb::CGameShortDataRes* data) {
@@ -428,7 +432,7 @@ void SgjUWindow::PlayCoins() {
   if (auto* coins = coinAnim->GetComponent<ClipPlayer>()) coins->PlayOnce(kClip);
 }
 
-void SgjUWindow::Collect(bool clicked) {
+void SgjUWindow::EndOffer() {
   ShowButton(getScoreBtn, false);
   ChangeBtnState(true);
   ResetAreaPictures();
@@ -438,6 +442,10 @@ void SgjUWindow::Collect(bool clicked) {
   guessed_.reset();
   ShowMarks(-1);
   if (sgjUMainView) sgjUMainView->Initialize();
+}
+
+void SgjUWindow::Collect(bool clicked) {
+  EndOffer();
   PlayCoins();
   AudioManager::Ins().stopAll();
   AudioManager::Ins().play(kCollected);

@@ -137,6 +137,8 @@ class SgjUWindow : public ArcadeWindow {
   void CompareAnim(int64_t userChips, int drawn, int64_t win);
   void CoinAnim();
   void PlayCoins();
+  // Takes the double-up's offer down and brings the buttons back; collecting does so with its coins.
+  void EndOffer();
   void Collect(bool clicked);
   std::optional<RoundInPlay> roundInPlay() const;
   Object* ComparePart(std::string_view path) const;

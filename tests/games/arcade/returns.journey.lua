@@ -28,26 +28,44 @@ end
 
 -- Treasure Cave ---------------------------------------------------------------------------------------------
 -- While the bonus ball falls: the drop was paid at the server, so the board goes, and the table counts the
--- server's chips with START free. While a round's cascade plays: the board the round left is cleared. As a
--- start of automatic play goes out that the cut loses: automatic play goes on until the chips run short.
--- Each case ends with a round that plays on the server's chips.
+-- server's chips with START free. As a drop goes out that the cut loses: the server offers the bonus again,
+-- so the board stays, the drop goes once more and pays once. While a round's cascade plays: the board the
+-- round left is cleared. As a start of automatic play goes out that the cut loses: automatic play goes on
+-- until the chips run short. Each case ends with a round that plays on the server's chips.
 local LHDB_START = "MSGID_LHDBR_GAME_START"
+local DROP = "MSGID_LHDB_LOOTING_START"
+-- To the bonus board of level 3, with its drop sent (and lost, where `lost`).
+local function drop(case, lost)
+  sandbox.lhdb { level = 3, drill = 14, points = 50 * 1000 }
+  sandbox.lhdb { jar = 2 }
+  lhdb.play(lhdb.still(6, 1, { [0] = 16 }))
+  wait_for "LongZhuTanBao/Drop"
+  local drops = #sent(DROP)
+  if lost then drop_next(DROP, 1) end
+  tap "LongZhuTanBao/Drop"
+  wait_until(function() return #sent(DROP) > drops end, case .. ": the drop", 3)
+  wait(0.3)
+  return drops
+end
 local LHDB_PHASES = {
   ["the bonus drop"] = function(case)
-    sandbox.lhdb { level = 3, drill = 14, points = 50 * 1000 }
-    sandbox.lhdb { jar = 2 }
-    lhdb.play(lhdb.still(6, 1, { [0] = 16 }))
-    wait_for "LongZhuTanBao/Drop"
-    local drops = #sent "MSGID_LHDB_LOOTING_START"
-    tap "LongZhuTanBao/Drop"
-    wait_until(function() return #sent "MSGID_LHDB_LOOTING_START" > drops end, case .. ": the drop", 3)
-    wait(0.3)
+    local drops = drop(case)
     return function()
       wait_for_gone("LongZhuTanBao", 5)
-      expect(#sent "MSGID_LHDB_LOOTING_START", drops + 1, case)
+      expect(#sent(DROP), drops + 1, case)
       expect(lhdb.field "isEnterLongZhuTanBao", false, case)
       expect(lhdb.field "curRank", 1, case)
       expect(lhdb.field "idleGems", 16, case)
+    end
+  end,
+  ["a lost drop"] = function(case)
+    local drops = drop(case, true)
+    return function()
+      wait_for("LongZhuTanBao/Tip/Collect", 20)
+      expect(#sent(DROP), drops + 2, case .. ": the drop again")
+      tap "LongZhuTanBao/Tip/Collect"
+      wait_for_gone("LongZhuTanBao", 5)
+      expect(lhdb.field "curRank", 1, case)
     end
   end,
   ["the cascade"] = function()
@@ -85,9 +103,10 @@ local LHDB_PHASES = {
 }
 
 lhdb.enter(500)
-for _, phase in ipairs { "the bonus drop", "the cascade", "an automatic start" } do
-  -- The background leaves the table connected, so a start is lost only with a cut.
-  for _, way in ipairs(phase == "an automatic start" and { "cut" } or WAYS) do
+for _, phase in ipairs { "the bonus drop", "a lost drop", "the cascade", "an automatic start" } do
+  -- The background leaves the table connected, so a request is lost only with a cut.
+  local lost = phase == "a lost drop" or phase == "an automatic start"
+  for _, way in ipairs(lost and { "cut" } or WAYS) do
     local case = ("Treasure Cave, left by %s during %s"):format(way, phase)
     local check = LHDB_PHASES[phase](case)
     leave_until_room("Lhdb", "MSGID_LHDBR_GET_ROOM_DATA", way, case)

@@ -276,21 +276,23 @@ void Batcher::AddPainted(const Run& run, const Placing& placing, const Source& s
                          size_t start, bool indicesInPlace) {
   const PaintState state{source.texture, DepthUse(run.material, placing), source.repeats,
                          run.material.ripple};
-  DrawCall& call = CallFor(state);
   const std::span placed(frame_.vertices.data() + start, frame_.vertices.size() - start);
   const auto firstIndex = static_cast<uint32_t>(frame_.indices.size());
-  if (indicesInPlace) {
+  const Program program = ProgramFor(run.material);
+  // Indices in place lie in a call of the same base, which follows from where the vertices lie.
+  const bool whole = cutting_.empty() && placed.size() <= kCallVertices;
+  if (indicesInPlace && whole) {
+    DrawCall& call =
+        CallFor(state, static_cast<uint32_t>(start), static_cast<uint32_t>(frame_.vertices.size()));
     frame_.indices.Grow(run.indices.size());
+    Close(call, program);
   } else {
     AddTriangles(
         run.material.oneSided ? FrontFaces(run.indices, firstVertex, placing.toWorld, placed) : run.indices,
-        firstVertex, start);
+        firstVertex, start, state, program);
   }
-  call.indexCount = static_cast<uint32_t>(frame_.indices.size()) - call.firstIndex;
-  const Program program = ProgramFor(run.material);
-  call.program = std::max(call.program, program);
   frame_.passes.back().hasSolids |= run.material.solid;
-  if (noteAdded_ && run.plan && placing.clip.empty() && !run.material.oneSided) {
+  if (noteAdded_ && run.plan && whole && placing.clip.empty() && !run.material.oneSided) {
     added_ = {.whole = true,
               .firstVertex = static_cast<uint32_t>(start),
               .vertexCount = static_cast<uint32_t>(placed.size()),
@@ -570,25 +572,43 @@ std::span<const uint32_t> Batcher::FrontFaces(std::span<const uint32_t> indices,
   return frontFaces_;
 }
 
-void Batcher::AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex, size_t start) {
-  if (cutting_.empty()) {
-    const uint32_t shift = static_cast<uint32_t>(start) - firstVertex;
-    uint32_t* out = frame_.indices.Grow(indices.size());
-    for (size_t i = 0; i < indices.size(); ++i) out[i] = indices[i] + shift;
-    return;
+void Batcher::AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex, size_t start,
+                           const PaintState& state, Program program) {
+  const auto end = static_cast<uint32_t>(frame_.vertices.size());
+  if (cutting_.empty() && end - start <= kCallVertices) {
+    DrawCall& call = CallFor(state, static_cast<uint32_t>(start), end);
+    const uint32_t shift = static_cast<uint32_t>(start) - call.firstVertex - firstVertex;
+    FrameIndex* out = frame_.indices.Grow(indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) out[i] = static_cast<FrameIndex>(indices[i] + shift);
+    return Close(call, program);
   }
-  // The clipper adds what is left of each triangle by itself.
+  // The clipper adds what is left of each triangle by itself, which then joins a call that its indices reach,
+  // as do the triangles of a run of more vertices than one call's indices reach, each with corners of its
+  // own.
   transformed_.assign(frame_.vertices.begin() + start, frame_.vertices.end());
   frame_.vertices.Shorten(start);
   const auto corner = [&](size_t i) -> const FrameVertex& { return transformed_[indices[i] - firstVertex]; };
-  for (size_t i = 0; i + 2 < indices.size(); i += 3)
-    AddClipped(corner(i), corner(i + 1), corner(i + 2), cutting_, frame_);
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    clipped_.vertices.clear();
+    clipped_.indices.clear();
+    AddClipped(corner(i), corner(i + 1), corner(i + 2), cutting_, clipped_);
+    if (clipped_.indices.empty()) continue;
+    const auto first = static_cast<uint32_t>(frame_.vertices.size());
+    frame_.vertices.Append(std::span(clipped_.vertices.data(), clipped_.vertices.size()));
+    DrawCall& call = CallFor(state, first, static_cast<uint32_t>(frame_.vertices.size()));
+    const uint32_t shift = first - call.firstVertex;
+    FrameIndex* out = frame_.indices.Grow(clipped_.indices.size());
+    for (size_t j = 0; j < clipped_.indices.size(); ++j)
+      out[j] = static_cast<FrameIndex>(clipped_.indices[j] + shift);
+    Close(call, program);
+  }
 }
 
-DrawCall& Batcher::NewCall(const PaintState& state) {
+DrawCall& Batcher::NewCall(const PaintState& state, uint32_t base) {
   frame_.calls.push_back({.state = state,
                           .keepsTexture = state.texture ? state.texture->shared_from_this() : nullptr,
-                          .firstIndex = static_cast<uint32_t>(frame_.indices.size())});
+                          .firstIndex = static_cast<uint32_t>(frame_.indices.size()),
+                          .firstVertex = base});
   ++frame_.passes.back().callCount;
   return frame_.calls.back();
 }

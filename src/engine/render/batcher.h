@@ -196,14 +196,25 @@ class Batcher {
   static Source InSheet(Source source, const PixelRect& place);
   std::span<const uint32_t> FrontFaces(std::span<const uint32_t> indices, uint32_t firstVertex,
                                        const Mat4& toWorld, std::span<const FrameVertex> placed);
-  // The vertices from `start` on are the run's, `firstVertex` the first that its indices count.
-  void AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex, size_t start);
-  // The pass's last call when it paints the same way, as most runs find it; else a new one.
-  DrawCall& CallFor(const PaintState& state) {
-    if (frame_.passes.back().callCount != 0 && frame_.calls.back().state == state) return frame_.calls.back();
-    return NewCall(state);
+  // The vertices from `start` on are the run's, `firstVertex` the first that its indices count; they join
+  // the call that paints as `state` does, which takes the run's program.
+  void AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex, size_t start,
+                    const PaintState& state, Program program);
+  // The pass's last call when it paints the same way and its indices reach the vertices from `first` up to
+  // `end` counted from the same base, as most runs find it; else a new one.
+  DrawCall& CallFor(const PaintState& state, uint32_t first, uint32_t end) {
+    const uint32_t base = VertexBaseFor(first, end);
+    if (frame_.passes.back().callCount != 0 && frame_.calls.back().state == state &&
+        frame_.calls.back().firstVertex == base)
+      return frame_.calls.back();
+    return NewCall(state, base);
   }
-  DrawCall& NewCall(const PaintState& state);
+  DrawCall& NewCall(const PaintState& state, uint32_t base);
+  // The call takes what was written up to here.
+  void Close(DrawCall& call, Program program) {
+    call.indexCount = static_cast<uint32_t>(frame_.indices.size()) - call.firstIndex;
+    call.program = std::max(call.program, program);
+  }
 
   Frame frame_;
   Added added_;
@@ -213,6 +224,7 @@ class Batcher {
   TextureSheet sheet_;
   std::shared_ptr<const Texture> white_;
   std::vector<FrameVertex> transformed_;  // of a run that is cut
+  Frame clipped_;                         // what is left of one of its triangles
   std::vector<ClipEdge> cutting_;
   std::vector<uint32_t> frontFaces_;
 };
@@ -281,15 +293,15 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
       both([m](const Vec3& local) { return detail::Placed<false>(m, local.x, local.y, local.z); });
     }
   }
-  DrawCall& call = CallFor(run.state);
+  DrawCall& call = CallFor(run.state, start, start + static_cast<uint32_t>(vertices.size()));
   if (inPlace) {
     frame_.indices.Grow(indices.size());
   } else {
-    uint32_t* out = frame_.indices.Grow(indices.size());
-    for (size_t i = 0; i < indices.size(); ++i) out[i] = indices[i] + start;
+    FrameIndex* out = frame_.indices.Grow(indices.size());
+    const uint32_t shift = start - call.firstVertex;
+    for (size_t i = 0; i < indices.size(); ++i) out[i] = static_cast<FrameIndex>(indices[i] + shift);
   }
-  call.indexCount = static_cast<uint32_t>(frame_.indices.size()) - call.firstIndex;
-  call.program = std::max(call.program, run.program);
+  Close(call, run.program);
   frame_.passes.back().hasSolids |= run.solid;
   run.inPlace = inPlace;
   run.frame = frameNumber_;

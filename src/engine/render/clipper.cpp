@@ -48,7 +48,12 @@ Polygon Cut(Polygon& polygon, const ClipEdge& edge, float at, float side) {
 void AddFan(Polygon& polygon, Frame& frame) {
   const auto first = static_cast<uint32_t>(frame.vertices.size());
   frame.vertices.Append(polygon.Corners());
-  for (uint32_t i = 2; i < polygon.count; ++i) frame.indices.Append({{first, first + i - 1, first + i}});
+  for (uint32_t i = 2; i < polygon.count; ++i) {
+    FrameIndex* out = frame.indices.Grow(3);
+    out[0] = static_cast<FrameIndex>(first);
+    out[1] = static_cast<FrameIndex>(first + i - 1);
+    out[2] = static_cast<FrameIndex>(first + i);
+  }
 }
 
 void Clip(Polygon& polygon, std::span<const ClipEdge> edges, Frame& frame) {

@@ -23,7 +23,8 @@ struct ClipEdge {
 
 constexpr size_t kMaxClipEdges = 16;
 
-// Adds what is left of the triangle to the frame. At most kMaxClipEdges edges count.
+// Adds what is left of the triangle to the frame, its indices counted from the frame's first vertex, which
+// is its call's: a frame of a few triangles. At most kMaxClipEdges edges count.
 void AddClipped(const FrameVertex& a, const FrameVertex& b, const FrameVertex& c,
                 std::span<const ClipEdge> edges, Frame& frame);
 

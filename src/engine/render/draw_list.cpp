@@ -840,8 +840,10 @@ bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, std:
     const FrameVertex& painted = frame.vertices[added.firstVertex + i];
     ranking.keptVertices[kept.firstVertex + i] = {painted.uv, painted.color, painted.effect};
   }
+  // The frame's indices count from their call's first vertex.
+  const uint32_t base = VertexBaseFor(added.firstVertex, added.firstVertex + added.vertexCount);
   for (uint32_t i = 0; i < added.indexCount; ++i)
-    ranking.keptIndices[kept.firstIndex + i] = frame.indices[added.firstIndex + i] - added.firstVertex;
+    ranking.keptIndices[kept.firstIndex + i] = frame.indices[added.firstIndex + i] + base - added.firstVertex;
   kept.run = added.run;
   kept.run.hint = plan.sheetHint;
   room.copy = added.copy;

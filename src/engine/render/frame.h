@@ -39,12 +39,28 @@ struct PaintState {
   bool operator==(const PaintState&) const = default;
 };
 
+// An index counts from its draw call's first vertex (`DrawCall::firstVertex`), in half the room of a full
+// one. A call's first vertex is worked out from where each of its runs lies alone (VertexBaseFor), so that a
+// run written where it lay in the last frame finds the same indices there.
+using FrameIndex = uint16_t;
+inline constexpr uint32_t kCallVertices = uint32_t{1} << 16;  // as many as a call's indices can reach
+inline constexpr uint32_t kVertexBaseStep = kCallVertices / 2;
+
+// What the indices of the vertices from `first` up to `end` count from: the multiple of kVertexBaseStep at or
+// before `first`, unless they reach beyond what indices counted from there can; a call holds runs of one
+// base.
+inline uint32_t VertexBaseFor(uint32_t first, uint32_t end) {
+  const uint32_t base = first & ~(kVertexBaseStep - 1);
+  return end - base <= kCallVertices ? base : first;
+}
+
 struct DrawCall {
   PaintState state;
   std::shared_ptr<const Texture> keepsTexture;
   Program program = Program::Plain;
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
+  uint32_t firstVertex = 0;  // what its indices count from
 };
 
 struct Pass {
@@ -97,7 +113,7 @@ class FrameList {
 
 struct Frame {
   FrameList<FrameVertex> vertices;
-  FrameList<uint32_t> indices;
+  FrameList<FrameIndex> indices;
   std::vector<DrawCall> calls;
   std::vector<Pass> passes;
 };

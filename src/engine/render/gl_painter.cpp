@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/render/display.h"
 
@@ -90,8 +91,16 @@ GLuint Link(const char* prelude) {
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void Attribute(GLuint location, GLint count, GLenum type, size_t offset) {
-  glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(FrameVertex), BufferOffset(offset));
+}
+
+// The vertices that a call's indices count from begin at its first vertex.
+void Attributes(uint32_t firstVertex) {
+  const size_t at = size_t{firstVertex} * sizeof(FrameVertex);
+  Attribute(0, 3, GL_FLOAT, at + offsetof(FrameVertex, position));
+  Attribute(1, 2, GL_FLOAT, at + offsetof(FrameVertex, uv));
+  Attribute(2, 4, GL_UNSIGNED_BYTE, at + offsetof(FrameVertex, color));
+  Attribute(3, 4, GL_UNSIGNED_BYTE, at + offsetof(FrameVertex, effect));
 }
 
 template <class T>
@@ -113,10 +122,7 @@ GlPainter::GlPainter() {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  Attribute(0, 3, GL_FLOAT, offsetof(FrameVertex, position));
-  Attribute(1, 2, GL_FLOAT, offsetof(FrameVertex, uv));
-  Attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(FrameVertex, color));
-  Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(FrameVertex, effect));
+  for (GLuint location = 0; location < 4; ++location) glEnableVertexAttribArray(location);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -151,6 +157,9 @@ void GlPainter::Paint(const Frame& frame, TextureSheet& sheet, const Surface& sc
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   Stream(GL_ARRAY_BUFFER, frame.vertices);
   Stream(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
+  // The buffer's storage is new, and the attributes read it from the first call's first vertex.
+  Attributes(0);
+  firstVertex_ = 0;
   for (const Pass& pass : frame.passes) {
     BeginPass(pass, screen);
     for (const DrawCall& call : std::span(frame.calls).subspan(pass.firstCall, pass.callCount))
@@ -181,8 +190,10 @@ void GlPainter::Draw(const DrawCall& call, const Pass& pass, float seconds) {
   const bool testsDepth = pass.hasSolids && call.state.depth != PaintState::Depth::Ignore;
   testsDepth ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
   glDepthMask(call.state.depth == PaintState::Depth::Write);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
-                 BufferOffset(call.firstIndex * sizeof(uint32_t)));
+  if (std::exchange(firstVertex_, call.firstVertex) != call.firstVertex) Attributes(call.firstVertex);
+  static_assert(sizeof(FrameIndex) == sizeof(GLushort));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_SHORT,
+                 BufferOffset(call.firstIndex * sizeof(FrameIndex)));
 }
 
 }  // namespace hall

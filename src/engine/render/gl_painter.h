@@ -44,6 +44,7 @@ class GlPainter {
   GLuint layout_ = 0;
   GLuint vertices_ = 0;
   GLuint indices_ = 0;
+  uint32_t firstVertex_ = 0;  // where the attributes read the vertices from
   std::shared_ptr<const Texture> captured_;
 };
 

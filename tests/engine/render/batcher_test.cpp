@@ -195,5 +195,45 @@ TEST(Batcher, APictureIsCopiedAtTheSmallestSizeThatStillHasATexelForEachPixelOfE
   }
 }
 
+// Indices count from their call's first vertex, in sixteen bits: a frame of more vertices than that reaches
+// draws in several calls, and a run of more vertices than one call reaches is drawn triangle by triangle,
+// each with corners of its own. Either way the frame draws every triangle, in order, with its own corners.
+TEST(Batcher, EveryTriangleReachesItsCornersFromItsCallsFirstVertex) {
+  std::vector<Geometry> runs;
+  float numbered = 0;  // each vertex is told apart by its place
+  const auto strip = [&](uint32_t vertices) {
+    Geometry& geometry = runs.emplace_back();
+    for (uint32_t i = 0; i < vertices; ++i) geometry.vertices.push_back({{numbered++, float(i % 2), 0}});
+    for (uint32_t i = 0; i + 2 < vertices; ++i)
+      geometry.indices.insert(geometry.indices.end(), {i, i + 2, i + 1});
+  };
+  for (int i = 0; i < 9000; ++i) strip(i % 3 == 0 ? 22 : 4);
+  strip(70000);
+  for (int i = 0; i < 10; ++i) strip(12);
+
+  Batcher batcher;
+  batcher.BeginFrame();
+  batcher.BeginPass(Mat4(1), nullptr, {0, 0, 0, 1});
+  const Material plain;
+  for (const Geometry& geometry : runs)
+    batcher.Add(geometry, {.toWorld = Mat4(1)}, [&](size_t) -> const Material& { return plain; });
+  batcher.EndFrame();
+
+  std::vector<float> expected, drawn;
+  for (const Geometry& geometry : runs) {
+    for (const uint32_t index : geometry.indices) expected.push_back(geometry.vertices[index].position.x);
+  }
+  const Frame& frame = batcher.frame();
+  ASSERT_GT(frame.calls.size(), 3u);
+  for (const DrawCall& call : frame.calls) {
+    for (uint32_t i = call.firstIndex; i < call.firstIndex + call.indexCount; ++i) {
+      const size_t vertex = size_t{call.firstVertex} + frame.indices[i];
+      ASSERT_LT(vertex, frame.vertices.size());
+      drawn.push_back(frame.vertices[vertex].position.x);
+    }
+  }
+  EXPECT_EQ(drawn, expected);
+}
+
 }  // namespace
 }  // namespace hall

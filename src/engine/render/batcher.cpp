@@ -72,6 +72,7 @@ void Batcher::BeginFrame() {
   static std::atomic<uint64_t> frames = 0;
   lastFrame_ = std::exchange(frameNumber_, ++frames);
   frame_.vertices.clear();
+  frame_.effects.clear();
   frame_.indices.clear();
   frame_.calls.clear();
   frame_.passes.clear();
@@ -281,15 +282,16 @@ void Batcher::AddPainted(const Run& run, const Placing& placing, const Source& s
   const Program program = ProgramFor(run.material);
   // Indices in place lie in a call of the same base, which follows from where the vertices lie.
   const bool whole = cutting_.empty() && placed.size() <= kCallVertices;
+  const Color32 effect = EffectOf(run.material);
   if (indicesInPlace && whole) {
-    DrawCall& call =
-        CallFor(state, static_cast<uint32_t>(start), static_cast<uint32_t>(frame_.vertices.size()));
+    const auto end = static_cast<uint32_t>(frame_.vertices.size());
+    DrawCall& call = CallFor(state, static_cast<uint32_t>(start), end);
     frame_.indices.Grow(run.indices.size());
-    Close(call, program);
+    Close(call, program, static_cast<uint32_t>(start), end, effect);
   } else {
     AddTriangles(
         run.material.oneSided ? FrontFaces(run.indices, firstVertex, placing.toWorld, placed) : run.indices,
-        firstVertex, start, state, program);
+        firstVertex, start, state, program, effect);
   }
   frame_.passes.back().hasSolids |= run.material.solid;
   if (noteAdded_ && run.plan && whole && placing.clip.empty() && !run.material.oneSided) {
@@ -298,6 +300,7 @@ void Batcher::AddPainted(const Run& run, const Placing& placing, const Source& s
               .vertexCount = static_cast<uint32_t>(placed.size()),
               .firstIndex = firstIndex,
               .indexCount = static_cast<uint32_t>(run.indices.size()),
+              .effect = effect,
               .run = {.state = state,
                       .frame = frameNumber_,
                       .origin = placing.toWorld[3],
@@ -343,12 +346,11 @@ Batcher::Tinting Batcher::Tinted(const Material& material, const Placing& placin
 void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& material,
                             const Tinting& tinting, const Mat4& toWorld, const UvMap& uvMap) {
   const Color32 tint = tinting.tint;
-  const uint32_t effect = tinting.effect;
   FrameVertex* out = frame_.vertices.Grow(vertices.size());
   // Neighbouring vertices mostly have one colour.
   uint32_t given = 0;
 #if defined(__SSE2__)
-  static_assert(sizeof(Vertex) == 6 * sizeof(float) && sizeof(FrameVertex) == 7 * sizeof(float));
+  static_assert(sizeof(Vertex) == 6 * sizeof(float) && sizeof(FrameVertex) == 6 * sizeof(float));
   static_assert(offsetof(Vertex, uv) == 3 * sizeof(float) && offsetof(FrameVertex, uv) == 3 * sizeof(float));
   // The four channels side by side, in sixteen bits each, which hold a product of two bytes with the
   // rounding that Scaled adds; the division by 255 is the multiplication that a compiler makes of it.
@@ -363,17 +365,15 @@ void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& ma
   const __m128i tintChannels = channels(tint);
   const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, 0, 0, 0, 0);
   const __m128i alphaLane = material.additive ? zero : _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, 0);
-  const __m128i effectLane = _mm_cvtsi32_si128(static_cast<int>(effect));
-  // The colour and the effect, as the two lanes that follow the uv: each colour tinted and multiplied by
-  // the alpha, which stays, or goes for what adds.
+  // Each colour tinted and multiplied by the alpha, which stays, or goes for what adds.
   const auto paint = [&](Color32 from) {
     const __m128i tinted = scaled(channels(from), tintChannels);
     const __m128i alpha = _mm_shufflelo_epi16(tinted, _MM_SHUFFLE(3, 3, 3, 3));
     const __m128i painted =
         _mm_or_si128(_mm_and_si128(scaled(tinted, alpha), colourLanes), _mm_and_si128(tinted, alphaLane));
-    return _mm_castsi128_ps(_mm_unpacklo_epi32(_mm_packus_epi16(painted, zero), effectLane));
+    return _mm_cvtsi128_si32(_mm_packus_epi16(painted, zero));
   };
-  __m128 painted = _mm_castsi128_ps(_mm_unpacklo_epi32(zero, effectLane));  // as a colour of nothing paints
+  int painted = 0;  // as a colour of nothing paints
   // A whole column a lane, each lane adding its terms in the order of Placed, so that it gives the same bits.
   const __m128 axisX = _mm_loadu_ps(&toWorld[0][0]), axisY = _mm_loadu_ps(&toWorld[1][0]),
                axisZ = _mm_loadu_ps(&toWorld[2][0]), origin = _mm_loadu_ps(&toWorld[3][0]);
@@ -397,9 +397,10 @@ void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& ma
       }
       const __m128 uv = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&vertex.uv)));
       const __m128 mapped = _mm_add_ps(_mm_mul_ps(uv, uvScale), uvOffset);
-      // Sixteen bytes each: the second writes over the last lane of the first, where the uv begins.
+      // The place in sixteen bytes, whose last lane the uv then writes over, and the colour.
       _mm_storeu_ps(&out->position.x, placed);
-      _mm_storeu_ps(&out->uv.x, _mm_movelh_ps(mapped, painted));
+      _mm_storel_pi(reinterpret_cast<__m64*>(&out->uv.x), mapped);
+      out->color = std::bit_cast<Color32>(painted);
       ++out;
     }
   };
@@ -422,7 +423,6 @@ void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& ma
           Placed<decltype(plain)::value>(m, vertex.position.x, vertex.position.y, vertex.position.z);
       out->uv = vertex.uv * uvMap.scale + uvMap.offset;
       out->color = std::bit_cast<Color32>(painted);
-      out->effect = std::bit_cast<Color32>(effect);
       ++out;
     }
   };
@@ -573,14 +573,14 @@ std::span<const uint32_t> Batcher::FrontFaces(std::span<const uint32_t> indices,
 }
 
 void Batcher::AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex, size_t start,
-                           const PaintState& state, Program program) {
+                           const PaintState& state, Program program, Color32 effect) {
   const auto end = static_cast<uint32_t>(frame_.vertices.size());
   if (cutting_.empty() && end - start <= kCallVertices) {
     DrawCall& call = CallFor(state, static_cast<uint32_t>(start), end);
     const uint32_t shift = static_cast<uint32_t>(start) - call.firstVertex - firstVertex;
     FrameIndex* out = frame_.indices.Grow(indices.size());
     for (size_t i = 0; i < indices.size(); ++i) out[i] = static_cast<FrameIndex>(indices[i] + shift);
-    return Close(call, program);
+    return Close(call, program, static_cast<uint32_t>(start), end, effect);
   }
   // The clipper adds what is left of each triangle by itself, which then joins a call that its indices reach,
   // as do the triangles of a run of more vertices than one call's indices reach, each with corners of its
@@ -600,11 +600,19 @@ void Batcher::AddTriangles(std::span<const uint32_t> indices, uint32_t firstVert
     FrameIndex* out = frame_.indices.Grow(clipped_.indices.size());
     for (size_t j = 0; j < clipped_.indices.size(); ++j)
       out[j] = static_cast<FrameIndex>(clipped_.indices[j] + shift);
-    Close(call, program);
+    Close(call, program, first, static_cast<uint32_t>(frame_.vertices.size()), effect);
   }
 }
 
-DrawCall& Batcher::NewCall(const PaintState& state, uint32_t base) {
+void Batcher::WriteEffects(bool fresh, uint32_t first, uint32_t end, Color32 effect) {
+  FrameList<Color32>& effects = frame_.effects;
+  if (effects.size() < end) effects.Grow(end - effects.size());
+  if (fresh) std::fill(effects.begin() + callStart_, effects.begin() + first, Color32{0, 0, 0, 0});
+  std::fill(effects.begin() + first, effects.begin() + end, effect);
+}
+
+DrawCall& Batcher::NewCall(const PaintState& state, uint32_t base, uint32_t first) {
+  callStart_ = first;
   frame_.calls.push_back({.state = state,
                           .keepsTexture = state.texture ? state.texture->shared_from_this() : nullptr,
                           .firstIndex = static_cast<uint32_t>(frame_.indices.size()),

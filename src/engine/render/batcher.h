@@ -80,6 +80,7 @@ class Batcher {
     uint32_t vertexCount = 0;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    Color32 effect{0, 0, 0, 0};  // of all its vertices
     KeptRun run;
     KeptCopy copy;
   };
@@ -122,7 +123,12 @@ class Batcher {
   // most frames.
   bool AddKept(KeptRun& run, const KeptCopy& copy, const Mat4& toWorld, std::span<const Vec3> places,
                std::span<const KeptVertex> vertices, std::span<const uint32_t> indices);
-  void EndFrame() { sheet_.EndFrame(); }
+  // The frame's effects reach as far as its vertices.
+  void EndFrame() {
+    if (frame_.effects.size() < frame_.vertices.size())
+      frame_.effects.Grow(frame_.vertices.size() - frame_.effects.size());
+    sheet_.EndFrame();
+  }
 
   const Frame& frame() const { return frame_; }
   TextureSheet& sheet() { return sheet_; }
@@ -199,7 +205,7 @@ class Batcher {
   // The vertices from `start` on are the run's, `firstVertex` the first that its indices count; they join
   // the call that paints as `state` does, which takes the run's program.
   void AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex, size_t start,
-                    const PaintState& state, Program program);
+                    const PaintState& state, Program program, Color32 effect);
   // The pass's last call when it paints the same way and its indices reach the vertices from `first` up to
   // `end` counted from the same base, as most runs find it; else a new one.
   DrawCall& CallFor(const PaintState& state, uint32_t first, uint32_t end) {
@@ -207,14 +213,21 @@ class Batcher {
     if (frame_.passes.back().callCount != 0 && frame_.calls.back().state == state &&
         frame_.calls.back().firstVertex == base)
       return frame_.calls.back();
-    return NewCall(state, base);
+    return NewCall(state, base, first);
   }
-  DrawCall& NewCall(const PaintState& state, uint32_t base);
-  // The call takes what was written up to here.
-  void Close(DrawCall& call, Program program) {
+  // `first`: where the first run that it takes begins.
+  DrawCall& NewCall(const PaintState& state, uint32_t base, uint32_t first);
+  // The call takes what was written up to here: the triangles of a run of `program` whose vertices lie from
+  // `first` up to `end`, with `effect`.
+  void Close(DrawCall& call, Program program, uint32_t first, uint32_t end, Color32 effect) {
     call.indexCount = static_cast<uint32_t>(frame_.indices.size()) - call.firstIndex;
-    call.program = std::max(call.program, program);
+    const Program was = call.program;
+    call.program = std::max(was, program);
+    if (call.program != Program::Plain) WriteEffects(was == Program::Plain, first, end, effect);
   }
+  // The effects of the vertices from `first` up to `end`; `fresh` for a call that reads them only from this
+  // run on, whose runs before it take those of a plain one.
+  void WriteEffects(bool fresh, uint32_t first, uint32_t end, Color32 effect);
 
   Frame frame_;
   Added added_;
@@ -225,6 +238,7 @@ class Batcher {
   std::shared_ptr<const Texture> white_;
   std::vector<FrameVertex> transformed_;  // of a run that is cut
   Frame clipped_;                         // what is left of one of its triangles
+  uint32_t callStart_ = 0;                // where the first run of the frame's last call begins
   std::vector<ClipEdge> cutting_;
   std::vector<uint32_t> frontFaces_;
 };
@@ -277,7 +291,7 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
         if constexpr (decltype(onlyPlace)::value) {
           out[i].position = placed;
         } else {
-          out[i] = {placed, painted[i].uv, painted[i].color, painted[i].effect};
+          out[i] = {placed, painted[i].uv, painted[i].color};
         }
       }
     };
@@ -301,7 +315,8 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
     const uint32_t shift = start - call.firstVertex;
     for (size_t i = 0; i < indices.size(); ++i) out[i] = static_cast<FrameIndex>(indices[i] + shift);
   }
-  Close(call, run.program);
+  Close(call, run.program, start, start + static_cast<uint32_t>(vertices.size()),
+        vertices.empty() ? Color32{0, 0, 0, 0} : vertices.front().effect);
   frame_.passes.back().hasSolids |= run.solid;
   run.inPlace = inPlace;
   run.frame = frameNumber_;

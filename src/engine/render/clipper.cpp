@@ -25,7 +25,7 @@ Color32 Mix(Color32 from, Color32 to, float share) {
 
 FrameVertex Mix(const FrameVertex& from, const FrameVertex& to, float share) {
   return {glm::mix(from.position, to.position, share), glm::mix(from.uv, to.uv, share),
-          Mix(from.color, to.color, share), from.effect};
+          Mix(from.color, to.color, share)};
 }
 
 // The part beyond the line `at` units inside the edge (side 1), or short of it (side -1).

@@ -838,7 +838,7 @@ bool DrawList::Keep(Ranking& ranking, Kept& kept, const Drawable& drawable, std:
   }
   for (uint32_t i = 0; i < added.vertexCount; ++i) {
     const FrameVertex& painted = frame.vertices[added.firstVertex + i];
-    ranking.keptVertices[kept.firstVertex + i] = {painted.uv, painted.color, painted.effect};
+    ranking.keptVertices[kept.firstVertex + i] = {painted.uv, painted.color, added.effect};
   }
   // The frame's indices count from their call's first vertex.
   const uint32_t base = VertexBaseFor(added.firstVertex, added.firstVertex + added.vertexCount);

@@ -21,7 +21,6 @@ struct FrameVertex {
   Vec2 uv;
   Color32
       color;  // alpha multiplied in; with alpha 0 it adds, so additive things need no draw call of their own
-  Color32 effect;  // the flash, with the amount of grey in place of alpha
 };
 
 // Each program can do all that the ones before it do, and costs more.
@@ -113,6 +112,10 @@ class FrameList {
 
 struct Frame {
   FrameList<FrameVertex> vertices;
+  // Of each vertex, the flash, with the amount of grey in place of alpha: as many as there are vertices, but
+  // written only under the calls whose program reads them (Program::Effects and after); under the others they
+  // hold whatever they held, as a plain program shows neither.
+  FrameList<Color32> effects;
   FrameList<FrameIndex> indices;
   std::vector<DrawCall> calls;
   std::vector<Pass> passes;

@@ -90,17 +90,9 @@ GLuint Link(const char* prelude) {
 
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-void Attribute(GLuint location, GLint count, GLenum type, size_t offset) {
-  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(FrameVertex), BufferOffset(offset));
-}
-
-// The vertices that a call's indices count from begin at its first vertex.
-void Attributes(uint32_t firstVertex) {
-  const size_t at = size_t{firstVertex} * sizeof(FrameVertex);
-  Attribute(0, 3, GL_FLOAT, at + offsetof(FrameVertex, position));
-  Attribute(1, 2, GL_FLOAT, at + offsetof(FrameVertex, uv));
-  Attribute(2, 4, GL_UNSIGNED_BYTE, at + offsetof(FrameVertex, color));
-  Attribute(3, 4, GL_UNSIGNED_BYTE, at + offsetof(FrameVertex, effect));
+void Attribute(GLuint location, GLint count, GLenum type, size_t offset,
+               GLsizei stride = sizeof(FrameVertex)) {
+  glVertexAttribPointer(location, count, type, type != GL_FLOAT, stride, BufferOffset(offset));
 }
 
 template <class T>
@@ -118,6 +110,7 @@ GlPainter::GlPainter() {
   }
   glGenVertexArrays(1, &layout_);
   glGenBuffers(1, &vertices_);
+  glGenBuffers(1, &effects_);
   glGenBuffers(1, &indices_);
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
@@ -130,9 +123,21 @@ GlPainter::GlPainter() {
   glDepthFunc(GL_LEQUAL);
 }
 
+// The vertices that a call's indices count from begin at its first vertex.
+void GlPainter::Attributes(uint32_t firstVertex) {
+  const size_t at = size_t{firstVertex} * sizeof(FrameVertex);
+  Attribute(0, 3, GL_FLOAT, at + offsetof(FrameVertex, position));
+  Attribute(1, 2, GL_FLOAT, at + offsetof(FrameVertex, uv));
+  Attribute(2, 4, GL_UNSIGNED_BYTE, at + offsetof(FrameVertex, color));
+  glBindBuffer(GL_ARRAY_BUFFER, effects_);
+  Attribute(3, 4, GL_UNSIGNED_BYTE, size_t{firstVertex} * sizeof(Color32), sizeof(Color32));
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+}
+
 GlPainter::~GlPainter() {
   for (const Shader& shader : shaders_) glDeleteProgram(shader.program);
   glDeleteBuffers(1, &vertices_);
+  glDeleteBuffers(1, &effects_);
   glDeleteBuffers(1, &indices_);
   glDeleteVertexArrays(1, &layout_);
 }
@@ -154,10 +159,12 @@ Image GlPainter::PaintImage(const Frame& frame, TextureSheet& sheet, PixelSize s
 void GlPainter::Paint(const Frame& frame, TextureSheet& sheet, const Surface& screen, float seconds) {
   textures_.Update(sheet);
   glBindVertexArray(layout_);
+  glBindBuffer(GL_ARRAY_BUFFER, effects_);
+  Stream(GL_ARRAY_BUFFER, frame.effects);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   Stream(GL_ARRAY_BUFFER, frame.vertices);
   Stream(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
-  // The buffer's storage is new, and the attributes read it from the first call's first vertex.
+  // The buffers' storage is new, and the attributes read it from the first call's first vertex.
   Attributes(0);
   firstVertex_ = 0;
   for (const Pass& pass : frame.passes) {

@@ -38,11 +38,13 @@ class GlPainter {
   void Paint(const Frame& frame, TextureSheet& sheet, const Surface& screen, float seconds);
   void BeginPass(const Pass& pass, const Surface& screen);
   void Draw(const DrawCall& call, const Pass& pass, float seconds);
+  void Attributes(uint32_t firstVertex);
 
   GlTextures textures_;
   std::array<Shader, 3> shaders_;  // by Program
   GLuint layout_ = 0;
   GLuint vertices_ = 0;
+  GLuint effects_ = 0;
   GLuint indices_ = 0;
   uint32_t firstVertex_ = 0;  // where the attributes read the vertices from
   std::shared_ptr<const Texture> captured_;

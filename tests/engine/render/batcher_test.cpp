@@ -108,7 +108,7 @@ TEST(Batcher, AMovedRunIsPlacedColouredAndMappedAsAFreshOneToTheBit) {
       const uint8_t a = Scaled(from.a, tint.a);
       EXPECT_EQ(out.color, (Color32{Scaled(Scaled(from.r, tint.r), a), Scaled(Scaled(from.g, tint.g), a),
                                     Scaled(Scaled(from.b, tint.b), a), c.additive ? uint8_t{0} : a}));
-      EXPECT_EQ(out.effect, (Color32{128, 0, 64, 0}));
+      EXPECT_EQ(moved.effects[i], (Color32{128, 0, 64, 0}));
       EXPECT_EQ(first.vertices[i].color, out.color);
       EXPECT_EQ(Bits(first.vertices[i].position.x), Bits(out.position.x));
     }

@@ -235,5 +235,28 @@ TEST(Batcher, EveryTriangleReachesItsCornersFromItsCallsFirstVertex) {
   EXPECT_EQ(drawn, expected);
 }
 
+// A call whose program shows flashes reads them for all of its vertices: those of plain runs before the first
+// that flashes show none, nor do those of the plain runs after it.
+TEST(Batcher, APlainRunInACallThatFlashesShowsNoFlash) {
+  Geometry quad;
+  quad.AddQuad(Rect{0, 0, 10, 10}, Rect{0, 0, 1, 1}, Color32{});
+  const Material plain, flashing{.flash = {1, 0, 0.5f, 0.5f}};
+  Batcher batcher;
+  batcher.BeginFrame();
+  batcher.BeginPass(Mat4(1), nullptr, {0, 0, 0, 1});
+  for (const Material* material : {&plain, &plain, &flashing, &plain}) {
+    batcher.Add(quad, {.toWorld = Mat4(1)}, [&](size_t) -> const Material& { return *material; });
+  }
+  batcher.EndFrame();
+  const Frame& frame = batcher.frame();
+  ASSERT_EQ(frame.calls.size(), 1u);
+  EXPECT_EQ(frame.calls[0].program, Program::Effects);
+  ASSERT_EQ(frame.effects.size(), 16u);
+  for (size_t i = 0; i < 16; ++i) {
+    const Color32 shown = i / 4 == 2 ? Color32{128, 0, 64, 0} : Color32{0, 0, 0, 0};
+    EXPECT_EQ(frame.effects[i], shown) << i;
+  }
+}
+
 }  // namespace
 }  // namespace hall

@@ -577,9 +577,9 @@ void Batcher::AddTriangles(std::span<const uint32_t> indices, uint32_t firstVert
   const auto end = static_cast<uint32_t>(frame_.vertices.size());
   if (cutting_.empty() && end - start <= kCallVertices) {
     DrawCall& call = CallFor(state, static_cast<uint32_t>(start), end);
-    const uint32_t shift = static_cast<uint32_t>(start) - call.firstVertex - firstVertex;
-    FrameIndex* out = frame_.indices.Grow(indices.size());
-    for (size_t i = 0; i < indices.size(); ++i) out[i] = static_cast<FrameIndex>(indices[i] + shift);
+    detail::ShiftedIndices(indices.data(), indices.size(),
+                           static_cast<uint32_t>(start) - call.firstVertex - firstVertex,
+                           frame_.indices.Grow(indices.size()));
     return Close(call, program, static_cast<uint32_t>(start), end, effect);
   }
   // The clipper adds what is left of each triangle by itself, which then joins a call that its indices reach,

@@ -6,6 +6,10 @@
 #include <span>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/clipper.h"
 #include "engine/render/frame.h"
 #include "engine/render/geometry.h"
@@ -245,6 +249,29 @@ class Batcher {
 
 namespace detail {
 
+// `count` indices from `from`, each `shift` further on, to `out` in sixteen bits, which hold each of them.
+inline void ShiftedIndices(const uint32_t* from, size_t count, uint32_t shift, FrameIndex* out) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Packing to sixteen bits saturates signed numbers, so each is taken half the range down first, and back
+  // up after.
+  const __m128i down = _mm_set1_epi32(static_cast<int>(shift - 0x8000u));
+  const __m128i up = _mm_set1_epi16(static_cast<short>(0x8000));
+  const auto load = [&](size_t at) {
+    return _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)), down);
+  };
+  for (; i + 8 <= count; i += 8)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_xor_si128(_mm_packs_epi32(load(i), load(i + 4)), up));
+  if (i + 4 <= count) {
+    const __m128i four = load(i);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_xor_si128(_mm_packs_epi32(four, four), up));
+    i += 4;
+  }
+#endif
+  for (; i < count; ++i) out[i] = static_cast<FrameIndex>(from[i] + shift);
+}
+
 // Term by term as the matrix product goes, so that a point lands where it always has; `kPlain` for axes of
 // ones and zeros.
 template <bool kPlain>
@@ -311,9 +338,8 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
   if (inPlace) {
     frame_.indices.Grow(indices.size());
   } else {
-    FrameIndex* out = frame_.indices.Grow(indices.size());
-    const uint32_t shift = start - call.firstVertex;
-    for (size_t i = 0; i < indices.size(); ++i) out[i] = static_cast<FrameIndex>(indices[i] + shift);
+    detail::ShiftedIndices(indices.data(), indices.size(), start - call.firstVertex,
+                           frame_.indices.Grow(indices.size()));
   }
   Close(call, run.program, start, start + static_cast<uint32_t>(vertices.size()),
         vertices.empty() ? Color32{0, 0, 0, 0} : vertices.front().effect);

@@ -1,4 +1,4 @@
--- Moon Toad Lagoon, Catch Bird and Hundred Birds left by a cut and for the background, with shots in flight
--- and as a catch is told.
+-- Moon Toad Lagoon, Catch Bird and Hundred Birds left by a cut and for the background, with shots in flight,
+-- as a catch is told, as a boss is announced and as it comes, and in a tide.
 local sweeps = require "games.fishing.sweeps"
 sweeps.sweep { "newjinchan", "catchbird", "bncf" }

@@ -31,9 +31,60 @@ local function lobby_chips()
   return ("%s.%02d"):format(whole, chips % 1000 // 10)
 end
 
--- Each table left by a cut and for 3 s in the background, with shots in flight and as a catch is told: after
--- a cut the table joins again on the server's sea (no fish twice, the caught one gone) and chips, and back
--- from the background the lobby shows the server's chips; then a shot catches and pays once.
+-- The moments at which a table is left: each leads up to its moment and gives what the return is checked
+-- against. A boss's speed change leaves during its warning, its arrival as it comes (at Sea King, on its
+-- way to the stage), and a tide as its fish swim in; each of these leaves the table afterwards, so that the
+-- next begins on a fresh sea.
+local MOMENTS = {
+  { name = "shots in flight",
+    lead = function(at, steps)
+      local _, gid = steps.place(steps[at.small], 640, 400)
+      steps.shoot(640, 400)
+      return { gid = gid }
+    end },
+  { name = "a catch",
+    lead = function(at, steps)
+      sandbox[at.control] { luck = 10000 }
+      local fish, gid = steps.place(steps[at.small], 640, 400)
+      steps.shoot(640, 400)
+      wait_for_gone(fish, 6)
+      sandbox[at.control] { luck = 0 }
+      return { gid = gid, caught = true }
+    end },
+  { name = "a boss's speed change", event = "boss", after = 0.5 },
+  { name = "a boss's arrival", event = "boss", after = 4.5 },
+  { name = "a tide", event = "tide", after = 5 },
+}
+for _, moment in ipairs(MOMENTS) do
+  if moment.event then
+    moment.lead = function(at, steps)
+      steps.place(steps[at.small], 640, 400)
+      sandbox[at.control .. "_event"] { name = moment.event }
+      wait(moment.after)
+      return { sea_event = true }
+    end
+  end
+end
+
+-- Back at the table after a return: every fish that the server has is there, those on their way to the stage
+-- by the time they swim in, and no banner of what was under way is up.
+local function expect_the_servers_sea(at, case)
+  local missing = {}
+  for _, gid in ipairs(sandbox[at.control .. "_sea"] {}.swimming) do
+    if #find_all("Fishes/*_" .. gid) == 0 then missing[gid] = true end
+  end
+  -- One that has left the server meanwhile is no fault.
+  local sea = sandbox[at.control .. "_sea"] {}
+  for _, gid in ipairs(sea.swimming) do expect(missing[gid], nil, case .. ": the server's fish " .. gid) end
+  expect(field(at.window, "FishingWindow", "banners"), 0, case .. ": banners of what was under way")
+  for _, gid in ipairs(sea.staged) do
+    wait_until(function() return #find_all("Fishes/*_" .. gid) > 0 end, case .. ": the boss on its way " .. gid, 16)
+  end
+end
+
+-- Each table left by a cut and for 3 s in the background at each moment: after a cut the table joins again on
+-- the server's sea (no fish twice, the caught one gone, every one it has there) and chips, and back from the
+-- background the lobby shows the server's chips and the table its sea; then a shot catches and pays once.
 function sweeps.sweep(names)
   preferences { CatchFishDesc = 1 }
   sign_in_as_guest()
@@ -41,14 +92,10 @@ function sweeps.sweep(names)
     local at = sweeps.TABLES[name]
     local steps = require(at.steps)
     sweeps.sit(at)
-    for _, moment in ipairs { "shots in flight", "a catch" } do
+    for _, moment in ipairs(MOMENTS) do
       for _, way in ipairs { "cut", "background" } do
-        local case = ("%s, left by %s with %s"):format(at.mode, way, moment)
-        sandbox[at.control] { luck = moment == "a catch" and 10000 or 0 }
-        local fish, gid = steps.place(steps[at.small], 640, 400)
-        steps.shoot(640, 400)
-        if moment == "a catch" then wait_for_gone(fish, 6) end
-        sandbox[at.control] { luck = 0 }
+        local case = ("%s, left by %s with %s"):format(at.mode, way, moment.name)
+        local led = moment.lead(at, steps)
         if way == "cut" then
           local joins = #sent "MSGID_CATCHFISH_JOIN_ROOM_REQ"
           cut(at.mode)
@@ -59,12 +106,19 @@ function sweeps.sweep(names)
             expect(seen[swimming.name], nil, case .. ": " .. swimming.name .. " twice")
             seen[swimming.name] = true
           end
-          if moment == "a catch" then expect(shown("Fishes/*_" .. gid), false, case .. ": the fish caught") end
+          if led.caught then expect(shown("Fishes/*_" .. led.gid), false, case .. ": the fish caught") end
           steps.expect_chips_of_the_sandbox()
         else
           background(3)
           wait_for_lobby()
           wait_for_text("MainPage/Chips/Value", lobby_chips(), 5)
+          sweeps.sit(at)
+        end
+        expect_the_servers_sea(at, case)
+        if led.sea_event then
+          steps.expect_chips_of_the_sandbox()
+          tap(at.window .. "/Back")
+          wait_for_lobby()
           sweeps.sit(at)
         end
       end

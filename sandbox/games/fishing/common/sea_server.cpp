@@ -48,6 +48,9 @@ SeaServer::SeaServer(Sandbox& sandbox, const Game& game)
   Control(name + "_spawn", &SeaServer::SpawnOne);
   Control(name + "_event", &SeaServer::StartEvent);
   Control(name + "_catch", &SeaServer::PushCatch);
+  Control(name + "_sea", [this](const Value&) {
+    return stays_.empty() ? Value() : stays_.begin()->second.table->Describe();
+  });
 }
 
 SeaServer::Game SeaServer::HeldBuffGame(std::string mode, int buffTags) {

@@ -10,6 +10,9 @@
 //   sandbox.catchfish_catch { tag = 3, gids = { gid, ... }, chips = 500, specialType = 7 }
 //     pushes the player's catch of those fish, each paying `chips` thousandths, the first of that
 //     special type; with `player = id`, that seated house player's catch, which their own balance shows
+//   sandbox.catchfish_sea {}
+//     gives the gids of what swims at the player's table, `swimming`, and of the bosses on their way,
+//     `staged`
 //   sandbox.seaking_event { name = "drill", house = true }
 //     lends the player, or a house player who uses it by itself, a special weapon: "drill", "eel",
 //     "firestorm", or "attack", which takes `chips = 500`

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/text.h"
+#include "engine/base/value.h"
 #include "games/fishing/common/actions/paths.h"
 #include "protocol/result_code.h"
 #include "resources/tables/fishing_columns.h"
@@ -108,6 +109,11 @@ void SeaTable::Welcome(int64_t serverTicks) {
     record.set_playspeed(speed);
     record.set_elapsed(action->elapsed / speed);
   }
+  // A boss on its way to the stage is named too: it waits for as long as it has still to wait.
+  for (const auto& [due, staged] : staged_) {
+    pb::CatchFish_SpawnFish& record = *snapshot.add_listfishes() = staged;
+    record.set_delaytime(staged.delaytime() + static_cast<float>(std::max(0.0, due - now_)));
+  }
   for (const auto& bullet : volley_.bullets()) {
     if (!bullet->IsFlying()) continue;
     pb::CatchFish_BulletData& data = *snapshot.add_bullets();
@@ -157,6 +163,15 @@ void SeaTable::Spawn(const Waves::Wave& wave) {
     onStage ? void(staged_.emplace_back(now_ + kStageSeconds, record)) : Enter(record);
   }
   Send(MsgID::MSGID_CATCHFISH_SPAWN_FISH_RES, push);
+}
+
+Value SeaTable::Describe() const {
+  Value::List swimming, staged;
+  for (const auto& fish : sea_.fishes()) {
+    if (fish->IsMoving()) swimming.emplace_back(fish->gid());
+  }
+  for (const auto& boss : staged_) staged.emplace_back(boss.second.ifishgid());
+  return Value::Map{{"swimming", std::move(swimming)}, {"staged", std::move(staged)}};
 }
 
 void SeaTable::EnterStageBosses() {

@@ -64,6 +64,8 @@ class SeaTable : public Tracked {
   void AnnounceTide() { Announce(SeaSpeed::kTide); }
   void Spawn(const Waves::Wave& wave);
   Waves& waves() { return waves_; }
+  // The gids of what swims, and of the bosses on their way to the stage.
+  Value Describe() const;
 
  private:
   enum class Phase { Calm, Warning, Boss, Tide };

@@ -59,6 +59,18 @@ TEST_F(NoticeQueueTest, AnEndedBannerMakesWayAtOnceAndOneThatCannotShowIsPassedO
   EXPECT_FALSE(banners.Holds("tide"));
 }
 
+// All end at once: the one up goes, those waiting never come, and its timer takes down nothing later.
+TEST_F(NoticeQueueTest, AllEndAtOnce) {
+  banners.Add(Noted("sea-turns", 5));
+  banners.Add(Noted("tide", 5));
+  EXPECT_EQ(banners.size(), 2u);
+  banners.EndAll();
+  EXPECT_EQ(banners.size(), 0u);
+  banners.Add(Noted("giant", 8));
+  RunFor(6);
+  EXPECT_EQ(heard, "+sea-turns -sea-turns +giant ");
+}
+
 TEST_F(NoticeQueueTest, ACatchsBannerRenewsTheOneOfItsKindAndTakesItsTurnOtherwise) {
   // Behind a tide it waits, as any banner does.
   banners.Add(Noted("tide", 5));

@@ -110,6 +110,10 @@ void FishingGame::JoinRoomRes(const pb::CatchFish_JoinRoomRes& reply) {
   RestartIdleWatch();
 }
 
+void FishingGame::OnReturn() {
+  if (window_) window_->EndBanners();
+}
+
 void FishingGame::QuitRoomReq() {
   pb::CatchFish_QuitRoomReq request;
   request.set_iplayerid(AccountUtil::UserID());

@@ -13,7 +13,8 @@
 //   OnStart()               call the base's first, after which `sea()` and the managers are there;
 //   SpawnFishRes, OnAsyncFishes, ChangeAllFishPlaySpeed  call the base's, before or after its own;
 //   Leave()                 call the base's last: it goes back to the lobby;
-//   OnReturn()              ends what it shows under way when a rejoin's room data comes;
+//   OnReturn()              ends what it shows under way when a rejoin's room data comes (the base ends
+//                           the banners);
 //   OnBackgroundTouched()   what a tap on the open sea does; by default it only notes it.
 // The order of the calls: OnCreate (MakeSetup, the seats' states, the sea fitted to the screen); OnStart
 // (AddFishManager, the bullets, the chips, the proxy and the mediator, then the join, asked again every 3 s
@@ -172,7 +173,7 @@ class FishingGame : public Component, public SeaTouchTarget {
   void OnUIShow(FishingWindow* window);
   // A rejoin's room data has come while the room is shown: the server's word on the table follows (its
   // players and their chips, then its sea), and what was under way at the cut is over. Call the base's.
-  virtual void OnReturn() {}
+  virtual void OnReturn();
 
   void OnCreate() override;
   void OnStart() override;

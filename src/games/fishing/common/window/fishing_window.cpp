@@ -208,6 +208,7 @@ void FishingWindow::Describe(Type<FishingWindow>& type) {
   type.Field("skillItem", &Self::skills_).Method("GetPlayerById", &Self::GetPlayerById);
   type.Method("PlayerChangeWeapon", &Self::PlayerChangeWeapon).Method("OnclickReturn", &Self::OnclickReturn);
   type.Method("RetrunHandle", [](Self& self) { self.controller().Leave(); });
+  type.Computed("banners", [](const Self& self) { return static_cast<int>(self.banners_.size()); });
 }
 
 }  // namespace hall

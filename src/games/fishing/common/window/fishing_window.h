@@ -47,6 +47,9 @@ class FishingWindow : public BaseWindow {
 
   void OnclickReturn();
 
+  // Whatever banner is up goes, and none that waited comes.
+  void EndBanners() { banners_.EndAll(); }
+
   static void Describe(Type<FishingWindow>& type);
 
  protected:

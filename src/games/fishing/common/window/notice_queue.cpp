@@ -41,6 +41,12 @@ void NoticeQueue::End(std::string_view kind) {
   Next();
 }
 
+void NoticeQueue::EndAll() {
+  waiting_.clear();
+  if (timer_ && timer_->IsActive()) timer_->Kill();
+  TakeDown();
+}
+
 void NoticeQueue::TakeDown() {
   timer_.reset();
   if (const std::optional<Banner> down = std::exchange(up_, std::nullopt); down && down->hide) down->hide();

@@ -37,7 +37,11 @@ class NoticeQueue {
   bool Shows(std::string_view kind) const;
   // Takes the banner of that kind down now, or out of the line; the next one then comes.
   void End(std::string_view kind);
+  // Takes down the one up, and none that waited comes.
+  void EndAll();
   size_t waiting() const { return waiting_.size(); }
+  // Those up or waiting.
+  size_t size() const { return (up_ ? 1 : 0) + waiting_.size(); }
 
  private:
   void Next();

@@ -1,5 +1,6 @@
 -- Each fishing table with a server that sends each of its own messages twice (a catch, a neighbour's shot, the
--- sea's changes): catches told twice pay once, and the seat ends on the server's chips. So do what only some
+-- sea's changes): catches told twice pay once, the seat ends on the server's chips, and a neighbour's shot
+-- told twice shows one bullet. So do what only some
 -- tables tell: Sea King's sea dragons strike once however often it is told, and its fire storm's total, which
 -- the log keeps at the storm's end, counts each catch once.
 local sweeps = require "games.fishing.sweeps"
@@ -41,7 +42,41 @@ local function storm_total(steps)
   steps.expect_chips_of_the_sandbox()
 end
 
-local OWN = { seaking = { storm_total, dragons_strike } }
+-- A neighbour's shot told twice is one bullet.
+local function neighbours_shot(at)
+  local neighbour, angle
+  for _, player in ipairs(sandbox.house_players()) do
+    for _, name in ipairs(find_all(at.window .. "/Seat*/Player/Name/=" .. player.name)) do
+      local seat = name
+      while not seat.name:match "^Seat%d+$" do seat = seat.parent end
+      local box = screen_extent(seat)
+      -- Towards the middle of the sea, from its edge.
+      neighbour, angle = player, (box[2] + box[4]) / 2 > 375 and -1.57 or 1.57
+    end
+  end
+  local before = count "Bullets/Bullets_*"
+  for _ = 1, 2 do
+    push(at.mode, "MSGID_CATCHFISH_PLAYER_FIRE_RES", { ret = 10000, weaponID = 0, bulletGID = 880001, lockFishID = -1,
+                                                       angle = angle, playerID = neighbour.id, spawnTicks = 0,
+                                                       bulletCost = 5000000 })
+  end
+  wait_until(function() return count "Bullets/Bullets_*" > before end, at.mode .. ": the neighbour's bullet")
+  frames(5)
+  expect(count "Bullets/Bullets_*", before + 1, at.mode .. ": the bullets of a shot told twice")
+end
+
+-- A neighbour's drill told twice flies once, and bursts.
+local function lent_drill(steps)
+  sandbox.seaking_event { name = "drill", house = true }
+  wait_for("Fishes/Drill*", 6)
+  frames(5)
+  expect(#find_all "Fishes/Drill*", 1, "the neighbour's drill told twice")
+  wait_for "Fishes/DrillBurst*"
+  wait_for_gone("Fishes/Drill*", 6)
+  steps.expect_chips_of_the_sandbox()
+end
+
+local OWN = { seaking = { lent_drill, storm_total, dragons_strike } }
 
 preferences { CatchFishDesc = 1 }
 sign_in_as_guest()
@@ -59,6 +94,7 @@ for _, name in ipairs(sweeps.ORDER) do
   wait(3)
   steps.expect_chips_of_the_sandbox()
   sandbox[at.control] { luck = 0 }
+  neighbours_shot(at)
   for _, case in ipairs(OWN[name] or {}) do case(steps) end
   answer_normally()
   tap(at.window .. "/Back")

@@ -38,11 +38,16 @@ constexpr int kQuitCountdownText = 70010;
 constexpr int64_t kLongestAbsenceMilliseconds = 1000;
 constexpr int kSkillGranted = 1;
 // How many of the latest catches' fish are remembered, and strikes; a copy comes long before so many more.
-constexpr size_t kRememberedCatches = 4096, kRememberedStrikes = 256;
+constexpr size_t kRememberedCatches = 4096, kRememberedStrikes = 256, kRememberedShots = 1024;
+// A copy of a shot comes well within this; a server that gives a bullet's id again later fires again.
+constexpr double kShotSeconds = 30;
 
 }  // namespace
 
-FishingGame::FishingGame() : caught_(kRememberedCatches), strikes_(kRememberedStrikes, kStrikeSeconds) {}
+FishingGame::FishingGame()
+    : caught_(kRememberedCatches),
+      strikes_(kRememberedStrikes, kStrikeSeconds),
+      shots_(kRememberedShots, kShotSeconds) {}
 FishingGame::~FishingGame() = default;
 
 void FishingGame::OnCreate() {
@@ -186,7 +191,8 @@ void FishingGame::PlayerFireReq(const pb::CatchFish_PlayerFireReq& request) {
 
 void FishingGame::PlayerFireRes(const pb::CatchFish_PlayerFireRes& shot) {
   FishingSeat* seat = GetPlayer(shot.playerid());
-  if (!seat) return;
+  if (!seat || !FirstTelling(MsgID::MSGID_CATCHFISH_PLAYER_FIRE_RES, shot.playerid(), shot.bulletgid()))
+    return;
   if (setup_.reportsAutoFire) ShowAutoState(shot.playerid(), shot.autofire() == 1);
   if (shot.has_bulletcost()) seat->OnBalance(shot.bulletcost());
   // The player's own bullet has been flying since it was fired.
@@ -287,6 +293,7 @@ void FishingGame::OnShootSuperBegin(const pb::CatchFish_SuperBeginRes& push) {
 void FishingGame::OnShootSuperBullet(const pb::CatchFish_PlayerSuperFireRes& push) {
   FishingSeat* seat = GetPlayer(push.playerid());
   if (push.ret() != kResultSuccess || !seat || !seat->superGun() || !IsPlausible(push.angle())) return;
+  if (!FirstTelling(MsgID::MSGID_CATCHFISH_SUPER_FIRE_RES, push.playerid(), push.bulletgid())) return;
   seat->superGun()->ShootSuperBullet(*seat, SuperGun::kDrillSpeed, push.angle());
 }
 
@@ -338,6 +345,12 @@ void FishingGame::TakeCatch(const pb::CatchFish_RemoveFishRes& push) {
     return Log::Warn("a catch of fish caught already is left alone");
   if (FishingProxy* proxy = facade().RetrieveProxy<FishingProxy>()) proxy->CountInStorm(fresh);
   DeleteFish(fresh);
+}
+
+bool FishingGame::FirstTelling(MsgID reply, int playerID, int64_t bulletGID) {
+  if (bulletGID == 0 || shots_.First({reply, playerID, bulletGID}, Time::PreciseNow())) return true;
+  Log::Warn("a shot {} of player {} told already is left alone", bulletGID, playerID);
+  return false;
 }
 
 void FishingGame::TakeAttack(const pb::SASeaKingFishAttack& push) {

@@ -209,9 +209,14 @@ class FishingGame : public Component, public SeaTouchTarget {
   // The player's own lock requests that wait for their answers, with the fish that each asked for (-1 to
   // let go).
   Awaited<std::monostate, int64_t> locks_;
-  // The fish caught lately, and the strikes lately told: a fish's, for a player, of a figure.
+  // Whether a shot is told for the first time: by its reply's command, its player and the server's id of
+  // its bullet (0 where the server gives none, which cannot be told from a copy).
+  bool FirstTelling(MsgID reply, int playerID, int64_t bulletGID);
+
+  // The fish caught lately, the strikes lately told (a fish's, for a player, of a figure), and the shots.
   ToldOnce<int64_t> caught_;
   ToldOnce<std::tuple<int64_t, int, int64_t>> strikes_;
+  ToldOnce<std::tuple<MsgID, int, int64_t>> shots_;
   bool paused_ = false;
   bool focused_ = true;
 };

@@ -273,6 +273,7 @@ void CowBoyWindow::Slide(const Ref<Object>& banner, float back) {
 // A round
 
 void CowBoyWindow::startGame(const pb::SQStartCowBoyGame& start) {
+  if (StartTold()) return Log::Info("the round's start is told already");
   Log::Info("游戏开始...");
   // A round that starts before the last one's winner was shown still records it.
   if (over_) RecordRound(*over_);
@@ -306,6 +307,7 @@ void CowBoyWindow::startGame(const pb::SQStartCowBoyGame& start) {
 // The result: the core closes the betting and times the chips and the balance; the hands, the banner and
 // the winner's show are the table's own.
 void CowBoyWindow::ShowOverAni(const pb::SQCowBoyOverGame& over) {
+  if (ResultTold()) return Log::Info("the round's result is told already");
   Log::Info("游戏结束....");
   ShowPart(bigwinFX, false);
   if (over_) RecordRound(*over_);

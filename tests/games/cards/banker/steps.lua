@@ -270,7 +270,8 @@ function banker.expect_win_clear_of_areas(window, shows, parts, seconds)
 end
 
 -- The banker tables as the sweeps play them: the steps of each, its server and window, a chip and an area to
--- stake with, when its cards are dealt and when it pays out, and what of a round may not outlast the round.
+-- stake with, when its cards are dealt and when it pays out, the card that turns last, and what of a round may
+-- not outlast the round.
 local function won(window)
   return function()
     return shown(window .. "/Hand1/Won") or shown(window .. "/Hand2/Won") or shown(window .. "/Area0/Won")
@@ -280,14 +281,17 @@ local function shows(path) return function() return shown(path) end end
 banker.TABLES = {
   dragon_tiger = { game = "DragonTiger", window = "DragonTigerWindow", class = "DragonTigerWindow",
                    steps = "games.cards.dragon_tiger.steps", join = "MSGID_LH_JOIN_ROOM", chip = 2, area = 1,
-                   paying = won "DragonTigerWindow" },
+                   paying = won "DragonTigerWindow", last_card = "DragonTigerWindow/Hand2/Card1" },
   -- Back from the background it leaves for the lobby.
   red_black = { game = "BaiRenHHDZ", window = "HHDZ", class = "HHDZWindow", steps = "games.cards.red_black.steps",
-                join = "MSGID_HHDZ_JOIN_ROOM", chip = 2, area = 1, paying = won "HHDZ", away_to_lobby = true },
+                join = "MSGID_HHDZ_JOIN_ROOM", chip = 2, area = 1, paying = won "HHDZ", away_to_lobby = true,
+                last_card = "HHDZ/Hand2/Card3" },
   cowboy = { game = "CowBoy", window = "CowBoy", class = "CowBoyWindow", steps = "games.cards.cowboy.steps",
-             join = "MSGID_COWBOY_JOIN_ROOM", chip = 2, area = 1, paying = shows "CowBoy/Balance" },
+             join = "MSGID_COWBOY_JOIN_ROOM", chip = 2, area = 1, paying = shows "CowBoy/Balance",
+             last_card = "CowBoy/BullHand/Card#2" },
   niuniu = { game = "BaiRenNiuNiu", window = "Niuniu", class = "NiuniuWindow", steps = "games.cards.niuniu.steps",
-             join = "MSGID_NIUNIU_JOIN_ROOM", chip = 2, area = 1, paying = shows "Niuniu/Balance" },
+             join = "MSGID_NIUNIU_JOIN_ROOM", chip = 2, area = 1, paying = shows "Niuniu/Balance",
+             last_card = "Niuniu/Hand4/Card5" },
 }
 for _, table in pairs(banker.TABLES) do
   table.dealing = function() return find(table.window) and not field(table.window, table.class, "betting") end
@@ -388,17 +392,20 @@ function banker.sweep(table)
   banker.expect_fresh_round(table, "the last round")
 end
 
--- A round of each table with every message the server sends unasked told twice: the deal, the result and the
--- pay-out, the others' bets. The stake shows once, the round ends on the server's chips, and nothing of it
--- outlasts it.
+-- Two rounds of each table with every message the server sends unasked told twice: the start, the deal, the
+-- result and the pay-out, the others' bets. The stake shows once, the balance tells nothing before the cards
+-- do, the round ends on the server's chips, and nothing of it outlasts it.
 function banker.pushed_twice(table)
   banker.enter(table)
   push_twice(table.game)
-  local mine, staked = banker.stake(table)
-  frames(10)
-  expect(text(mine), staked)
-  wait_until(table.dealing, table.game .. ": the deal", 40)
-  banker.expect_fresh_round(table, table.game .. " pushing twice")
+  for round = 1, 2 do
+    local case = ("%s pushing twice, round %d"):format(table.game, round)
+    local mine, staked = banker.stake(table)
+    frames(10)
+    expect(text(mine), staked, case .. ": the stake")
+    banker.expect_balance_waits_for(table.window, table.class, { table.last_card })
+    banker.expect_fresh_round(table, case)
+  end
   banker.leave(table)
 end
 

@@ -31,6 +31,7 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
   resultDue_ = false;
   steps_.NewRound();
   ResetDesk();
+  told_.Forget();
   betting_ = room.betting;
   multiple_ = room.multiple;
   // The snapshot says who sits where: each player once, whoever sat before the connection went down.

@@ -30,9 +30,14 @@ constexpr int kNoStake = 70001;
 
 }  // namespace
 
-void BankerTable::OnStart(int seconds) {
+bool BankerTable::OnStart(int seconds) {
+  if (StartTold()) {
+    Log::Info("the round's start is told already");
+    return false;
+  }
   BeginRound();
   OpenBetting(static_cast<float>(seconds));
+  return true;
 }
 
 void BankerTable::BeginRound() {
@@ -44,6 +49,8 @@ void BankerTable::BeginRound() {
   }
   steps_.NewRound();
   ResetDesk();
+  told_.Forget();
+  told_.First(kStartTold);
   serverFigure_ = false;
   // A player banker counts his rounds.
   if (zhuangplayer && zhuangplayer->userID() != 0) {
@@ -89,7 +96,11 @@ void BankerTable::ResetDesk() {
   ShowFigures();
 }
 
-void BankerTable::OnResult(const banker::RoundResult& result) {
+bool BankerTable::OnResult(const banker::RoundResult& result) {
+  if (!told_.First(kResultTold)) {
+    Log::Info("the round's result is told already");
+    return false;
+  }
   CloseBetting();
   unsettled_ = result;
   Tell(kStopTalk);
@@ -114,6 +125,7 @@ void BankerTable::OnResult(const banker::RoundResult& result) {
   steps_.Do(setup_.times.collect, [this, result] { SettleChips(result); });
   steps_.Do(setup_.times.balance, [this, result] { ShowBalance(result); });
   OnRoundResult();
+  return true;
 }
 
 void BankerTable::CloseBetting() {

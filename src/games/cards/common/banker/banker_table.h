@@ -39,6 +39,7 @@
 #include "games/cards/common/banker/banker_setup.h"
 #include "games/cards/common/banker/chip_maps.h"
 #include "games/cards/common/card_table.h"
+#include "games/cards/common/round_news.h"
 #include "games/cards/common/round_steps.h"
 #include "net/awaited.h"
 
@@ -103,9 +104,14 @@ class BankerTable : public CardTable {
 
   // What the server said, in the family's form.
   void OnRoom(const banker::RoomData& room);
-  void OnStart(int seconds);
+  // A round's start or its result told again, before the round has moved on, changes nothing: these return
+  // whether they took it.
+  bool OnStart(int seconds);
   void OnBetReply(const banker::BetReply& reply);
-  void OnResult(const banker::RoundResult& result);
+  bool OnResult(const banker::RoundResult& result);
+  // Whether this round's start, or its result, was told already, so that one told again is a copy.
+  bool StartTold() const { return told_.Told(kStartTold) && !told_.Told(kResultTold); }
+  bool ResultTold() const { return told_.Told(kResultTold); }
   // The server refused the join, whose text its proxy showed.
   void OnJoinRefused();
   void OnLeft(int player);
@@ -283,6 +289,9 @@ class BankerTable : public CardTable {
   bool resultDue_ = false;                        // betting is about to close, and the result may come
   std::optional<int64_t> heldFigure_;             // the server's figure for the player, held till the balance
   bool seatsSettled_ = false;
+  // What of the round was told: its start, its result.
+  enum Told { kStartTold, kResultTold };
+  RoundNews told_;
   std::array<std::vector<Vec3>, kHands> cardSlots_;  // where each card of each hand lies when dealt
   float dealtBy_ = 0;  // seconds from now until the cards being dealt have all landed
 };

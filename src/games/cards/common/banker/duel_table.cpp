@@ -131,8 +131,7 @@ void DuelTable::ListenTo(CardMediator& mediator) {
   Route<pb::SAHHDZBetting>(mediator, CHIPIN_FAILED, *this,
                            [this](const auto& reply) { OnBetReply(banker::BetReplyOf(reply)); });
   Route<pb::SQHHDZOverGame>(mediator, GAMERESULT_RES, *this, [this](const auto& over) {
-    OnResult(banker::RoundResultOf(over, kFirst));
-    ShowOver(over);
+    if (OnResult(banker::RoundResultOf(over, kFirst))) ShowOver(over);
   });
   Route<pb::SAHHDZJoinRoom>(mediator, JOIN_REFUSED, *this, [this](const auto&) { OnJoinRefused(); });
   Route<pb::SAHHDZSitDown>(mediator, UPDATE_PLAYERS, *this, [this](const auto& record) {

@@ -236,6 +236,20 @@ void SlotCharm::Reward() {
   });
 }
 
+void SlotCharm::Close() {
+  CancelCalls();
+  Tween::KillOwnedBy(*this);
+  if (openFx_) {
+    AUIFxManager::CancelUIFx(openFx_);
+    openFx_ = nullptr;
+  }
+  canChooseCharm = false;
+  curTimes = 0;
+  if (tipCanChooseObj) tipCanChooseObj->SetActive(false);
+  if (Overfx) Overfx->SetActive(false);
+  HidCharm();
+}
+
 void SlotCharm::HidCharm() {
   AudioManager::Ins().stop("JSBigWinBgMusic");
   if (RewardChip) RewardChip->SetActive(false);

@@ -48,6 +48,8 @@ class SlotCharm : public Component, public SlotBonus {
   bool FaceDown(int index) const;
 
   void Open(const std::vector<int>& luckyNumbers) override { RefreshUI(luckyNumbers); }
+  // Ends the bonus wherever it is, its picks, flights and reward with it.
+  void Close() override;
 
   static void Describe(Type<SlotCharm>& type);
 

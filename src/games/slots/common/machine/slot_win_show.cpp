@@ -610,7 +610,9 @@ void SlotWinShow::ClearAllState() {
   }
   StopAllRoutines();
   CancelCalls();
-  if (SlotBonus* wheel = SlotBonus::Wheel()) wheel->Close();
+  for (SlotBonus* bonus : {SlotBonus::Wheel(), SlotBonus::Charm()}) {
+    if (bonus) bonus->Close();
+  }
   HideWinNum();
   if (closeEffectLine) closeEffectLine->SetActive(false);
   if (effectBg) effectBg->SetActive(false);

@@ -292,11 +292,18 @@ void SlotoGuess::OnClose() {
   facade().SendNotification(SlotNoti::slotsReadyforNext, Value(util.ifContiniuNext()));
 }
 
+// Ends the double-up unsettled, wherever it is: leaving, or a return whose room data names none. What it won
+// so far is already in the room's chips.
 void SlotoGuess::Dispose() {
-  if (canGuess) return;
   closeTween.Kill();
   Tween::KillOwnedBy(*this);
   canGuess = true;
+  asked_.Forget();
+  mData = nullptr;
+  if (winFx) {
+    AUIFxManager::CancelUIFx(winFx);
+    winFx = nullptr;
+  }
   if (panel) panel->SetActive(false);
   if (slotWindow) slotWindow->SetCaishenBtnActive(false);
   if (Guess3DMgr* cards = Guess3DMgr::Ins()) {

@@ -181,6 +181,8 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   }
   util.canNext = true;
   if (currentWinLabel) currentWinLabel->Change();
+  // The room names no double-up: one left open is over, and what it won is in the room's figure above.
+  if (SlotGuess* guess = SlotGuess::Ins()) guess->Dispose();
   ResetState();
   // A spin whose reels were still stopping is over: the reels come to rest where they are, in their cells,
   // and the machine is ready again (it would wait for a stop that no longer comes).

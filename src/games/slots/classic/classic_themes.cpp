@@ -99,7 +99,7 @@ void RegisterClassicMachines() {
   dragon.judge = SlotJudge::Ways;
   dragon.lanes = 25;
   dragon.lanesWithOption = 30;
-  dragon.specials = {.wild = 12, .scatter = -1, .jackpot = -1};
+  dragon.specials = {.wild = 12, .scatter = 13, .jackpot = -1};
   dragon.symbols = 13;
   dragon.suspense = SuspenseRule::LionDragon;
   dragon.rest = RestRule::Dragon;

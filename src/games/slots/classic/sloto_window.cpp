@@ -80,18 +80,10 @@ void SlotoWindow::DressMachine() {
     }
     util.setJSCharmMultiple();
   }
-  if (Is("OLSLOTO_WSZB")) {
-    util.wildIndex = 12;
-    util.scatterIndex = 13;
-    util.JackPotIndex = -1;
-  }
 }
 
 void SlotoWindow::WLZBInitial() {
   SlotUtil& util = SlotUtil::Ins();
-  util.wildIndex = 12;
-  util.scatterIndex = 13;
-  util.JackPotIndex = -1;
   util.iAddFiveZhou = false;
   if (choiceFiveZhou) {
     choiceFiveZhou->object().SetActive(true);

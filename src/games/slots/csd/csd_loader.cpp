@@ -286,6 +286,7 @@ Routine CsdGameLoader::ShowResImg() {
       banner.SetLocalPosition({0, 0, 0});
       banner.SetActive(true);
       banner.Destroy(3);
+      freeBanner_ = &banner;
     }
     audio.play("free_enter");
     co_await Seconds(3);
@@ -425,6 +426,8 @@ void CsdGameLoader::StopShow() {
   StopRoutine(kSequence);
   CancelCalls();
   showing_ = false;
+  if (freeBanner_) freeBanner_->Destroy();
+  freeBanner_ = nullptr;
   StopAllShow();
 }
 

@@ -110,6 +110,7 @@ class CsdGameLoader : public Component {
   std::vector<int> screen_;
   std::vector<Tween> strips_;
   bool showing_ = false;
+  Ref<Object> freeBanner_;  // the free game's banner while it shows
   int judged_ = 0;
 };
 

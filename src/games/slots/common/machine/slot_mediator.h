@@ -10,6 +10,7 @@
 #include "games/slots/common/net/sloto_proxy.h"
 #include "games/slots/common/slot_util.h"
 #include "lobby/data/publish.h"
+#include "lobby/signin/public_command.h"
 #include "protocol/games/slots.pb.h"
 #include "protocol/games/slots_bonus.pb.h"
 #include "protocol/lobby/player.pb.h"
@@ -70,13 +71,14 @@ class SlotMediatorOf : public Mediator {
     Listen(NotiConst::game_connect_success, window, [view] { view->enterSlotoGameReq(); });
     if (!manners.staysInTheBackground)
       Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_START_EVENT, window, [view] { view->QuitRoomReq(); });
-    if (manners.reentersWithRetry) {
-      Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_END_EVENT, window,
-             [view] { view->enterSlotoGameReq(); });
-    } else {
-      Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_END_EVENT, window,
-             [] { facade().SendNotification(enterSlotoReq); });
-    }
+    // Leaving the room for the background ended the watch on the game connection; the return starts it
+    // again before entering, in every machine's scene, so that a connection lost later is made again.
+    Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_END_EVENT, window,
+           [view, watch = !manners.staysInTheBackground, retry = manners.reentersWithRetry] {
+             if (watch) PublicCommand::StartListenerGameNetWork();
+             if (retry) return view->enterSlotoGameReq();
+             facade().SendNotification(enterSlotoReq);
+           });
     Listen(updateSpinRollingState, window, [view] { view->updateSpinRollingState(); });
     Listen("PIGBANK_STATECHANGE_RES", window, [view] { view->UpdatePigBankState(); });
     Listen(HubNoti::USER_NEWSHORTDATA_RES, window,

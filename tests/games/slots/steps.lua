@@ -227,17 +227,6 @@ function steps.grid(top, middle, bottom)
   return cells
 end
 
--- Until the machine is idle again, collecting a level's reward should one come.
-local function settle(seconds)
-  wait_until(function()
-    if touchable "LevelUp/Card/Collect" then tap "LevelUp/Card/Collect" end
-    local key = window_key()
-    local window = find(key)
-    return window and window:GetComponent(key == steps.LION_WINDOW and "SlotoWindow" or steps.SCRIPT):Idle()
-  end, "the machine at rest", seconds or 30)
-  steps.wait_for_idle(10)
-end
-
 -- The chips the machine shows and counts are the server's.
 function steps.expect_chips_of_the_server(why)
   wait_until(function()
@@ -247,28 +236,92 @@ function steps.expect_chips_of_the_server(why)
   expect(in_client "return Hall.AccountUtil.PlayerChips", steps.chips_of_the_sandbox(), why .. ": the chips counted")
 end
 
--- At each machine of `machines` (with the name of its server), a spin left while its reels roll and once its
--- reels have stopped, by a cut and for 3 s in the background: back at the machine, the room has been entered
--- again, the machine comes to rest on the server's chips, and the next spin plays.
+-- The room's word on what it owes the player who entered last: free spins, a free game to choose, marquee
+-- chances, and the win at stake for a double-up.
+function steps.owed(machine) return sandbox[machine.controls .. "_seat"] {} end
+
+-- A level's reward and the pop-ups that the series and the big wins put up, closed by a tap as a player would.
+local POPUPS = { "LevelUp/Card/Collect", "getFreeSpin/Background", "getSlotJackpot/Background", "getSlotBigWin/Background",
+                 "getSlotMegawin/Background" }
+
+-- Plays out what the room owes until the machine rests with nothing owed: a free game chosen (`machine.choose`
+-- taps one), free spins played (the free button pressed where the series waits for it), a marquee ended; a
+-- level's reward collected and a pop-up closed on the way.
+function steps.play_out(machine, why, seconds)
+  local free = steps.WINDOW .. "/Bottom/Controls/Spin/Free"
+  wait_until(function()
+    for _, button in ipairs(POPUPS) do
+      local at = touchable(button)
+      if at then tap_at(at.x, at.y) end
+    end
+    if machine.choose then machine.choose() end
+    local at_rest = steps.machine():Idle()
+    local at = at_rest and touchable(free)
+    if at then tap_at(at.x, at.y) end
+    local owed = steps.owed(machine)
+    return at_rest and owed.free == 0 and owed.choice == 0 and owed.mary == 0,
+           ("%s owed"):format(describe(owed))
+  end, why .. ": the machine at rest with nothing owed", seconds or 180)
+  steps.wait_for_idle(10)
+end
+
+-- Lays the phase's outcomes at `machine`, then losing spins for whatever follows them.
+local function lay(machine, outcomes)
+  local control = sandbox[machine.controls]
+  control { room = machine.type, clear = true }
+  for _, outcome in ipairs(outcomes or {}) do
+    outcome.room = machine.type
+    control(outcome)
+  end
+  for _ = 1, 60 do control { room = machine.type, grid = machine.lose } end
+end
+
+-- Every machine plays these: a spin left while its reels roll, and once they have stopped.
+local SPIN_PHASES = {
+  { name = "the spin", reach = function() steps.spin() end },
+  { name = "its end", reach = function() steps.spin(); wait(2) end },
+}
+
+-- A table of cases: at each machine of `machines` (its room, room type, window, server, the sandbox's controls,
+-- a losing grid and the phases of its own beside the spin), each phase left by a cut and for 3 s in the
+-- background. A phase lays its outcomes and is reached by `reach`; back at the machine, the room has been
+-- entered again, nothing the phase names in `gone` is on screen (paths under the window, or checks that say
+-- whether it went), what the room owes is played out, the machine comes to rest on the server's chips, and the
+-- next spin plays.
 function steps.sweep(machines)
   sign_in_as_guest()
   for _, machine in ipairs(machines) do
     steps.use(machine)
     steps.enter(machine.room)
-    for _, phase in ipairs { "the spin", "its end" } do
+    local phases = {}
+    for _, phase in ipairs(SPIN_PHASES) do phases[#phases + 1] = phase end
+    for _, phase in ipairs(machine.phases or {}) do phases[#phases + 1] = phase end
+    for _, phase in ipairs(phases) do
       for _, way in ipairs { "cut", "background" } do
-        local case = ("%s, left by %s during %s"):format(machine.window, way, phase)
+        local case = ("%s, left by %s during %s"):format(machine.window, way, phase.name)
+        print(case)
+        lay(machine, phase.outcomes)
+        if phase.before then phase.before() end
         local entered = #sent(steps.ENTER)
-        steps.spin()
-        if phase == "its end" then wait(2) end
+        phase.reach(steps.WINDOW)
         if way == "cut" then cut(machine.server) else background(3) end
         wait_until(function() return #sent(steps.ENTER) > entered end, case .. ": the room entered again", 30)
-        settle()
+        wait(1.5)
+        for _, part in ipairs(phase.gone or {}) do
+          if type(part) == "function" then
+            local gone, what = part(steps.WINDOW)
+            assert(gone, ("%s: %s still shows"):format(case, what))
+          else
+            assert(not shown(steps.WINDOW .. "/" .. part), ("%s: %s still shows"):format(case, part))
+          end
+        end
+        steps.play_out(machine, case)
         steps.expect_chips_of_the_server(case)
       end
     end
+    lay(machine)
     steps.spin()
-    settle()
+    steps.play_out(machine, machine.window .. ", the spin after")
     steps.expect_chips_of_the_server(machine.window .. ", the spin after")
     tap(steps.WINDOW .. "/Top/Back")
     wait_for_scene "Lobby_Scene"

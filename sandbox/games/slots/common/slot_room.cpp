@@ -182,6 +182,15 @@ SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules>
   });
   Control(controls + "_guess", [this](const Value& given) { guesses_.push_back(given["won"].Or(false)); });
   Control(controls + "_choice", [this](const Value& given) { grantNothing_ = given["nothing"].Or(false); });
+  // What the room keeps for the player who entered last: what the next entry names, and the win at stake.
+  Control(controls + "_seat", [this](const Value&) {
+    const Seat& seat = seats_[player_];
+    return Value(Value::Map{{"free", seat.freeSpins},
+                            {"choice", seat.choice},
+                            {"mary", seat.mary},
+                            {"series", seat.series},
+                            {"stake", seat.stake}});
+  });
   // House players spin now and then, and one leaves and another sits down now and then.
   const double first =
       chance().Range(static_cast<float>(kHouseSpinLeast), static_cast<float>(kHouseSpinMost));
@@ -276,6 +285,9 @@ void SlotRoom::OnEnter(Client& client, const pb::EnterSlotoReq& request) {
   }
   Seat& seat = seats_[account->id];
   seat.room = request.islotstypeid();
+  player_ = account->id;
+  // The entry names no double-up: a win left at stake is the player's, and no longer at stake.
+  seat.stake = 0;
   std::vector<int32_t>& house = house_[seat.room];
   if (house.empty()) {
     for (const Account* player : wallet().house_players()) {

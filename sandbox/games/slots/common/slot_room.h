@@ -22,7 +22,8 @@
 //   sandbox.slots_house { join = true }
 //   sandbox.slots_guess { won = true }
 //   sandbox.slots_choice { nothing = true }                    -- the next free-game choice grants nothing
-//   sandbox.shz { marquee = { 12, { 3, 3, 9, 2 }, exit = false } }
+//   sandbox.slots_seat {}        -- { free =, choice =, mary =, series =, stake = } of the player who entered
+//   last sandbox.shz { marquee = { 12, { 3, 3, 9, 2 }, exit = false } }
 //       -- Shz's next marquee round: its stop box, its four centre symbols and whether it ends the bonus
 //       (by default when no chance is left)
 //   sandbox.shz { dice = { 6, 1 } }                            -- Shz's next throw of the double-up
@@ -212,6 +213,7 @@ class SlotRoom : public Feature {
   bool loseReply_ = false;
   bool quiet_ = false;  // the house players neither spin nor come and go by themselves  // a house spin that
                         // a journey asked for plays the laid outcome
+  int32_t player_ = 0;  // the last account to enter
   int64_t jackpot_ = 50'000'000 * kChip / 1000;
 };
 

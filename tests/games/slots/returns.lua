@@ -1,0 +1,257 @@
+-- The return sweep's table of cases: every slot machine with the phases of a round it has beside the spin
+-- (free spins and free games, the lucky bonuses, the marquee, the five elements' bonus, the lamp ring, a
+-- cascade's refills, the double-ups), each left by a cut and for 3 s in the background (`steps.sweep`). Each
+-- machine has its key; the journeys of the families run their own machines' cases.
+local steps = require "games.slots.steps"
+local grid = steps.grid
+
+-- No line, no scatter, no wild, no jackpot: the spins that follow a phase's own.
+local LOSE = grid({ 2, 3, 4, 5, 6 }, { 7, 8, 9, 2, 3 }, { 4, 5, 6, 7, 8 })
+local WIN = grid({ 1, 3, 4, 5, 6 }, { 2, 2, 2, 2, 8 }, { 3, 4, 5, 6, 7 })
+local SCATTERS = grid({ 1, 3, 4, 5, 6 }, { 10, 10, 10, 9, 8 }, { 3, 4, 5, 6, 7 })
+local BONUS = grid({ 12, 3, 4, 5, 6 }, { 2, 2, 2, 2, 8 }, { 3, 4, 5, 6, 7 })
+local WAYS_TRIGGER = grid({ 13, 1, 2, 3, 4 }, { 5, 13, 6, 7, 8 }, { 9, 10, 13, 1, 2 })
+local WAYS_WIN = grid({ 2, 3, 4, 5, 6 }, { 1, 1, 1, 7, 8 }, { 9, 10, 11, 2, 3 })
+
+-- A machine of the classic address (`key`, its room and window), with what differs in `fields`.
+local function at(key, machine, fields)
+  local case = { key = key, server = "Slots", controls = "slots", lose = LOSE, scene = "Game_Slots" }
+  for name, value in pairs(machine) do case[name] = value end
+  for name, value in pairs(fields) do case[name] = value end
+  return case
+end
+
+-- The same at the one-line address.
+local function at_one_line(key, machine, fields)
+  local case = at(key, machine, fields)
+  case.server, case.controls = "OneLineSlots", "olslots"
+  return case
+end
+
+-- The first free spin of a series, once `started` has begun it.
+local function first_free_spin(started)
+  return function(W)
+    local spins = #sent(steps.SPIN)
+    steps.spin()
+    if started then started(W) end
+    wait_until(function() return #sent(steps.SPIN) > spins + 1 end, "the first free spin", 30)
+  end
+end
+local function popup_closed()
+  steps.wait_past_level_up("getFreeSpin/Card/Count", 20)
+  tap "getFreeSpin/Background"
+end
+
+-- A double-up opened on a win, and one colour guessed and won.
+local function guessed(W)
+  steps.spin()
+  steps.wait_past_level_up(W .. "/GuessAt/Guess", 20)
+  wait(0.6)
+  tap(W .. "/GuessAt/Guess")
+  wait_for(W .. "/GuessPanel/Panel/Close", 3)
+  sandbox.slots_guess { won = true }
+  tap(W .. "/GuessPanel/Panel/Colours/btn_Red")
+  wait(1.5)
+end
+
+local FREE = {
+  { name = "the free spins' pop-up", outcomes = { { grid = SCATTERS } },
+    reach = function() steps.spin(); steps.wait_past_level_up("getFreeSpin/Card/Count", 20) end,
+    gone = {} },
+  { name = "a free spin", outcomes = { { grid = SCATTERS } }, reach = first_free_spin(popup_closed) },
+}
+
+local function lion_choice() return steps.WINDOW .. "/TopCanvas/FreeSlotWindow" end
+local function dragon_choice() return steps.WINDOW .. "/TopCanvas/FDFreeSlotWindow" end
+
+local LION = { room = steps.LION, type = "OLSLOTO_WSZB", window = steps.LION_WINDOW, script = "SlotoWindow",
+  choose = function() if touchable(lion_choice() .. "/Free_10") then tap(lion_choice() .. "/Free_10") end end,
+  phases = {
+    { name = "the choice", outcomes = { { grid = WAYS_TRIGGER } },
+      reach = function() steps.spin(); wait_for(lion_choice() .. "/Free_10", 45) end },
+    { name = "a free game", outcomes = { { grid = WAYS_TRIGGER } },
+      reach = function()
+        local spins = #sent(steps.SPIN)
+        steps.spin()
+        wait_for(lion_choice() .. "/Free_10", 45)
+        tap(lion_choice() .. "/Free_10")
+        wait_until(function() return #sent(steps.SPIN) > spins + 1 end, "the first free spin", 20)
+      end },
+  } }
+
+local DRAGON = { room = steps.DRAGON, type = "OLSLOTO_WLZB", window = steps.LION_WINDOW, script = "SlotoWindow",
+  choose = function() if touchable(dragon_choice() .. "/Main/Free0") then tap(dragon_choice() .. "/Main/Free0") end end,
+  phases = {
+    { name = "the choice", outcomes = { { grid = WAYS_TRIGGER } },
+      reach = function() steps.spin(); wait_for(dragon_choice() .. "/Main/Free0", 45) end },
+    { name = "a free game", outcomes = { { grid = WAYS_TRIGGER } },
+      reach = function()
+        local spins = #sent(steps.SPIN)
+        steps.spin()
+        wait_for(dragon_choice() .. "/Main/Free0", 45)
+        tap(dragon_choice() .. "/Main/Free0")
+        wait_until(function() return #sent(steps.SPIN) > spins + 1 end, "the first free spin", 20)
+      end },
+    { name = "the double-up", outcomes = { { grid = WAYS_WIN } }, reach = guessed,
+      gone = { "GuessPanel/Panel", "GuessAt/Guess" } },
+  } }
+
+-- Shz's panels, the marquee's and the double-up's.
+local N, MARY, DICE = "NormalSlotPanel/", "MarySlotPanel/", "ComparePanel/"
+local SHZ_LOSE = grid({ 1, 2, 3, 4, 5 }, { 6, 7, 8, 9, 1 }, { 2, 3, 4, 5, 6 })
+local SHZ_WIN = grid({ 3, 4, 5, 6, 7 }, { 2, 2, 2, 8, 1 }, { 5, 6, 7, 8, 3 })
+local SHZ_AWARD = grid({ 10, 2, 3, 4, 10 }, { 6, 7, 8, 4, 1 }, { 2, 3, 10, 5, 6 })
+local SHZ_MARQUEE = grid({ 3, 4, 5, 6, 7 }, { 9, 9, 9, 1, 2 }, { 5, 6, 7, 8, 3 })
+local function dice_open(W)
+  steps.spin()
+  wait_until(function() return steps.machine():ChoiceShown() end, "the double-up's choice", 20)
+  wait(0.4)
+  tap(W .. "/" .. N .. "ChoicePanel/bibei")
+  wait_for(W .. "/" .. DICE .. "Dealer")
+end
+
+local ELEMENTS = grid({ 14, 2, 3, 4, 5 }, { 7, 1, 12, 5, 6 }, { 6, 7, 8, 1, 11 })
+local STEPS = { { 8, 8, 8 }, { 2, 5, 7 }, { 3, 3, 4 }, { 1, 1, 6 }, { 2, 2, 2 } }
+
+-- The one-line address's machines.
+local RING = "/Machine/Show/RollPlate/Panel"
+local NINE_SCATTERS = grid({ 10, 1, 10 }, { 2, 10, 3 }, { 4, 5, 6 })
+local ELM_SCATTERS = grid({ 10, 4, 7, 1, 10 }, { 2, 5, 8, 10, 5 }, { 3, 6, 9, 3, 6 })
+local function top(...)
+  local list = { ... }
+  for _ = #list + 1, 15 do table.insert(list, 0) end
+  return list
+end
+local CASCADE = { grid = grid({ 2, 5, 6, 7, 8 }, { 1, 1, 1, 9, 3 }, { 3, 4, 2, 5, 6 }),
+                  refills = { top(9, 2, 7), top(8, 9, 9), top(6, 7, 1, 2) }, big = false, mega = false }
+
+local MACHINES = {
+  at("fruit", { room = steps.FRUIT, type = "SLOTO_FRUIT", window = "SlotoGame", script = "SlotoWindow" }, { phases = FREE }),
+  at("cave", { room = steps.CAVE, type = "SLOTO_YSR", window = "SlotoGame", script = "SlotoWindow" }, { phases = {
+    { name = "the odds wheel", outcomes = { { grid = BONUS, lucky = { 3, 5, 2 } } },
+      reach = function(W) steps.spin(); steps.wait_past_level_up(W .. "/RollPlate/Panel", 15); wait(1.5) end,
+      gone = { "RollPlate/Panel" } },
+  } }),
+  at("night", { room = steps.NIGHT, type = "SLOTO_JS", window = "SlotoGame", script = "SlotoWindow" }, { phases = {
+    { name = "the charms", outcomes = { { grid = BONUS, lucky = { 50, 5, 500 } } },
+      reach = function(W)
+        steps.spin()
+        steps.wait_past_level_up(W .. "/Charm/Panel/Tip", 20)
+        tap(W .. "/Charm/Panel/Charm4")
+        wait(0.3)
+      end,
+      gone = { "Charm/Panel" } },
+  } }),
+  at("wealth", { room = steps.WEALTH, type = "SLOTO_CS", window = "SlotoGame", script = "SlotoWindow" }, { phases = {
+    { name = "the double-up", outcomes = { { grid = WIN } }, reach = guessed,
+      gone = { "GuessPanel/Panel", "GuessAt/Guess" } },
+  } }),
+  at("lion", LION, {}),
+  at("dragon", DRAGON, {}),
+  at("csd", steps.CSD, { type = "OLSLOTO_Csd", phases = {
+    { name = "the free game's banner", outcomes = { { grid = grid({ 10, 10, 10, 4, 5 }, { 9, 9, 9, 6, 7 }, { 3, 4, 5, 6, 7 }), free = 2 } },
+      reach = function(W) steps.spin(); wait_until(function() return shown(W .. "/TopCanvas/FreeBanner") end, "the banner", 20) end,
+      gone = { "TopCanvas/FreeBanner" } },
+    { name = "a free spin", outcomes = { { grid = grid({ 10, 10, 10, 4, 5 }, { 9, 9, 9, 6, 7 }, { 3, 4, 5, 6, 7 }), free = 2 } },
+      reach = function()
+        local spins = #sent(steps.SPIN)
+        steps.spin()
+        wait_until(function() return #sent(steps.SPIN) > spins + 1 end, "the first free spin", 25)
+      end },
+    { name = "the all-alike award", outcomes = { { grid = grid({ 2, 2, 2, 2, 2 }, { 2, 12, 2, 2, 2 }, { 2, 2, 2, 11, 2 }) } },
+      reach = function()
+        steps.spin()
+        wait_until(function() return steps.machine():CsdShowing() == "csqp" end, "the all-alike award", 20)
+      end,
+      gone = { function() return steps.machine():CsdShowing() == "", "the award " .. steps.machine():CsdShowing() end } },
+  } }),
+  at("shz", steps.SHZ, { type = "OLSLOTO_SHZ", lose = SHZ_LOSE, phases = {
+    { name = "the free rolls' award", outcomes = { { grid = SHZ_AWARD, free = 3 } },
+      reach = function(W) steps.spin(); wait_for(W .. "/" .. N .. "FreeRollPanel", 15) end },
+    { name = "a free roll", outcomes = { { grid = SHZ_AWARD, free = 3 } },
+      reach = function()
+        local spins = #sent(steps.SPIN)
+        steps.spin()
+        wait_until(function() return #sent(steps.SPIN) > spins + 1 end, "the first roll", 30)
+      end },
+    { name = "the marquee", outcomes = { { grid = SHZ_MARQUEE } },
+      before = function() sandbox.shz { marquee = { 8, { 4, 7, 4, 4 } } } end,
+      reach = function(W)
+        steps.spin()
+        wait_for(W .. "/" .. MARY .. "Ring", 20)
+        wait_for_text(W .. "/" .. MARY .. "WinPanel/WinLabel/valueTxt", "1,260.00", 15)
+      end },
+    { name = "the double-up's choice", outcomes = { { grid = SHZ_WIN } },
+      reach = function() steps.spin(); wait_until(function() return steps.machine():ChoiceShown() end, "the choice", 20) end,
+      gone = { N .. "ChoicePanel" } },
+    { name = "the double-up", outcomes = { { grid = SHZ_WIN } }, reach = dice_open,
+      gone = { DICE .. "Dealer", N .. "ChoicePanel" } },
+    { name = "the dice", outcomes = { { grid = SHZ_WIN } },
+      reach = function(W)
+        dice_open(W)
+        sandbox.shz { dice = { 1, 2 } }
+        tap(W .. "/" .. DICE .. "small")
+        wait(0.3)
+      end,
+      gone = { DICE .. "Dealer", N .. "ChoicePanel" } },
+  } }),
+  at("five", steps.FIVE, { type = "SLOTO_FSZ", phases = {
+    { name = "the bonus", outcomes = { { grid = ELEMENTS, elements = STEPS } },
+      reach = function(W) steps.spin(); wait_for(W .. "/Machine/Bonus/Roll", 20); wait(1) end,
+      gone = { "Machine/Bonus" } },
+    { name = "the gold board", outcomes = { { grid = ELEMENTS, elements = STEPS } },
+      reach = function(W) steps.spin(); wait_for(W .. "/Machine/Bonus/AllSame", 40); wait(1) end,
+      gone = { "Machine/Bonus" } },
+  } }),
+  at_one_line("nine_line", steps.NINE_LINE, { type = "OLSLOTO_NL", lose = grid({ 1, 2, 3 }, { 4, 5, 6 }, { 7, 1, 2 }), phases = {
+    { name = "the lamp ring", outcomes = { { grid = NINE_SCATTERS, free = 4 } },
+      reach = function(W) steps.spin(); steps.wait_past_level_up(W .. RING, 15); wait(0.5) end,
+      gone = { RING:sub(2) } },
+    { name = "a free spin", outcomes = { { grid = NINE_SCATTERS, free = 4 } },
+      reach = first_free_spin(function(W)
+        steps.wait_past_level_up(W .. RING .. "/Start", 15)
+        tap(W .. RING .. "/Start")
+        popup_closed()
+      end) },
+  } }),
+  at_one_line("one_line", steps.ONE_LINE, { type = "OLSLOTO_COMMON", lose = grid({ 1, 2, 3 }, { 4, 5, 6 }, { 7, 8, 9 }), phases = {
+    { name = "a free spin", outcomes = { { grid = grid({ 1, 2, 3 }, { 10, 10, 10 }, { 4, 5, 6 }) } },
+      reach = first_free_spin() },
+  } }),
+  at_one_line("elimination", steps.ELIMINATION, { type = "OLSLOTO_ELM", lose = grid({ 1, 4, 7, 1, 4 }, { 2, 5, 8, 2, 5 }, { 3, 6, 9, 3, 6 }), phases = {
+    { name = "a cascade", outcomes = { CASCADE },
+      reach = function()
+        local fills = #sent "MSGID_SLOTO_ELM_Fill"
+        steps.spin()
+        wait_until(function() return #sent "MSGID_SLOTO_ELM_Fill" > fills end, "the first refill asked for", 15)
+      end,
+      gone = { function(W)
+        for reel = 1, 5 do
+          for cell = 1, 3 do
+            local burst = ("%s/Machine/Reels/Reel%d/SlotsSymbol%d/Burst"):format(W, reel, cell)
+            if shown(burst) then return false, burst end
+          end
+        end
+        return true
+      end } },
+    { name = "a free spin", outcomes = { { grid = ELM_SCATTERS } }, reach = first_free_spin(popup_closed) },
+  } }),
+}
+
+local returns = {}
+
+-- The cases of the machines of `keys`, in that order.
+function returns.of(keys)
+  local machines = {}
+  for _, key in ipairs(keys) do
+    local found
+    for _, machine in ipairs(MACHINES) do
+      if machine.key == key then found = machine end
+    end
+    assert(found, "no machine " .. key)
+    machines[#machines + 1] = found
+  end
+  return machines
+end
+
+return returns

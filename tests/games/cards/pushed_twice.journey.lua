@@ -71,7 +71,8 @@ local CASES = {
   },
   {
     game = "VideoPoker",
-    -- Three kings once the two held draw three more; the win doubled once, then collected.
+    -- Three kings once the two held draw three more; the win doubled once, then collected. The machine's
+    -- server only answers today, so this holds the machine to the rule once it tells anything unasked.
     play = function()
       local face = videopoker.face
       videopoker.wait_for_deal()

@@ -7,6 +7,9 @@ local baccarat = require "games.cards.baccarat.steps"
 local blackjack = require "games.cards.blackjack.steps"
 local videopoker = require "games.cards.videopoker.steps"
 
+-- What the client logs of a bet told it, another's too.
+local BET_TOLD = ("协议号：%d"):format(id_number "MSGID_BLACKJAC_BET_RES")
+
 local CASES = {
   {
     game = "Baccarat",
@@ -48,11 +51,17 @@ local CASES = {
         local before = blackjack.chips_of_the_sandbox()
         blackjack.round { card(10), card(2), card(10, 1), card(6), card(9), card(6, 2), card(3), card(9, 1), card(2, 3) }
         wait_for_text("Seat0/Bet/Label", "10.0")
+        -- The house player's bet, one chip, as the server told it.
+        local bets = #logged(BET_TOLD)
+        wait_until(function() return #logged(BET_TOLD) > bets end, case .. ": the house bet", 20)
+        local told = logged(BET_TOLD)
+        local shown_bet = ("%.1f"):format(tonumber(told[#told]:match('"Chips":%[(%d+)%]')) / 1000)
         blackjack.act("Hit", blackjack.HIT)
         wait_for_text("Seat0/Points/Value", "19", 10)
         frames(10)
         expect(text "Seat0/Points/Value", "19", case .. ": the own hand")
         expect(text "Seat0/Bet/Label", "10.0", case .. ": the own stake")
+        expect(text "Seat1/Bet/Label", shown_bet, case .. ": the house player's stake")
         blackjack.act("Stand", blackjack.STAND)
         wait_until(function() return says "results" end, case .. ": the results", 30)
         frames(3)

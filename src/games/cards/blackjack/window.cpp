@@ -307,6 +307,15 @@ void BlackJackWindow::RecieveTwoCardsInfo(const pb::AssignPokerFirstRes* res) {
     Black_Player* seat = GetPlayerByID(node.iplayerid());
     if (!seat) continue;
     seat->lastChipList.assign(node.chipcount().begin(), node.chipcount().end());
+    // Another's bet comes without a name of its own, so one told twice cannot be told from two: the deal's
+    // list of the stakes is the server's word on them.
+    int64_t listed = 0;
+    for (const int chip : seat->lastChipList) listed += chip;
+    if (node.iplayerid() != AccountUtil::UserID() && seat->BetCounts() != listed) {
+      seat->ClearPlayersBetChips();
+      seat->SetBetCounts(0);
+      seat->PutChipsOnToDesk(seat->lastChipList, false);
+    }
     seat->SetPlayersChipCount(node.sttotalchips().ilongvalue(), false);
     seat->totalSetByDeal = true;
   }

@@ -1,3 +1,5 @@
+local splash = require "core.splash"
+
 template("Common/GameSetting", node { GameSeting {} })
 
 -- A root with a layer and a camera of its own, out of every other camera's sight, that draws over them all.
@@ -7,6 +9,13 @@ local function overlay(children)
   return node { at = { 0, 20000 }, layer = OVERLAY_LAYER,
     Camera { depth = 1000, layerMask = 1 << OVERLAY_LAYER }, UiRoot { camera = "." }, children }
 end
+
+-- The lobby's ground over a scene that is being left, from the moment its windows close until the next scene
+-- comes, so that what lay under them never shows bare. Its camera draws over the scene's, below the overlay.
+local COVER_LAYER = 29
+
+template("Common/SceneCover", node { name = "SceneCover", at = { 0, 22000 }, layer = COVER_LAYER,
+  Camera { depth = 900, layerMask = 1 << COVER_LAYER }, UiRoot { camera = "." }, splash.Ground() })
 
 template("Common/FpsShow", overlay {
   kit.Text { "FPS: 0", name = "Fps", fontSize = 40, color = "#ff0000", width = 200, anchor = "top" } })

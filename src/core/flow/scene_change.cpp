@@ -10,6 +10,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/pools.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "resources/loaders/asyn_load_manager.h"
 #include "resources/loaders/resources_load_manager.h"
 #include "resources/loaders/sync_load_manager.h"
@@ -17,6 +18,8 @@
 
 namespace hall {
 namespace {
+
+constexpr char kCover[] = "Prefab/Common/SceneCover";
 
 void SilenceAndCloseAll() {
   AudioManager::Ins().stopAll();
@@ -26,6 +29,12 @@ void SilenceAndCloseAll() {
 }  // namespace
 
 SceneChange& SceneChange::Ins() { return The<SceneChange>(); }
+
+void SceneChange::CoverTheScene() {
+  if (cover_) return;
+  // Without its template (a bare start with no content) the change goes on uncovered.
+  if (const Object* prototype = The<TemplateLibrary>().Find(kCover)) cover_ = &prototype->Clone();
+}
 
 void SceneChange::ReleaseCachedResources() {
   ResourcesLoadManager::Ins().Dispose();
@@ -37,6 +46,7 @@ void SceneChange::changeScene(const std::string& sceneName, const std::string& s
   globals().targetSceneName = sceneName;
   lobbyHooks().sceneChanging.Emit();
   SilenceAndCloseAll();
+  CoverTheScene();
   globals().CurrentScene = NotiConst::Loading_Scene;
   The<Scenes>().LoadInBackground(NotiConst::Loading_Scene);
   if (!StringUtil::isNullOrEmpty(sceneSound)) AudioManager::Ins().play(sceneSound);
@@ -45,6 +55,7 @@ void SceneChange::changeScene(const std::string& sceneName, const std::string& s
 void SceneChange::GameToLobbyScene() {
   LuaMgr::HideAllUI();
   SilenceAndCloseAll();
+  CoverTheScene();
   ReleaseCachedResources();
   globals().CurrentScene = globals().targetSceneName = NotiConst::Lobby_Scene;
   The<Device>().quality.antiAliasing = 0;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/base/fwd.h"
 #include "engine/base/ref.h"
 
 namespace hall {
@@ -21,6 +22,13 @@ class SceneChange : public Tracked {
 
   // Empties the caches of the three loaders.
   static void ReleaseCachedResources();
+
+ private:
+  // The next scene is built in a frame of its own and comes in a later one; until then the lobby's ground
+  // hides what the closed windows lay over (a table's bare felt). It goes with the scene.
+  void CoverTheScene();
+
+  Ref<Object> cover_;
 };
 
 }  // namespace hall

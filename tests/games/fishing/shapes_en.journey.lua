@@ -1,2 +1,2 @@
 -- Every fishing table in English as it opens, on a 4:3 tablet, a 16:9 phone and a 20:9 phone.
-require("app.shapes").tour("shapes", { "CatchFish", "SeaKing", "SeaKing_2", "JinChan", "CatchBird", "Bncf", "NewJinChan" }, 10)
+require "games.fishing.shapes" (10)

@@ -245,6 +245,13 @@ void LhdbWindow::ShowBets() {
   }
 }
 
+void LhdbWindow::ShowLevel(int level) {
+  curRank = level;
+  rankNum = lhdb::Side(level);
+  if (rank) rank->SetPicture(LhdbPicture(fmt::format("/Art/LHDB/DYG_{}", level)));
+  ShowBoard(level);
+}
+
 void LhdbWindow::ShowBoard(int level) {
   for (size_t i = 0; i < boardFrames.size(); ++i) SetShown(boardFrames[i], static_cast<int>(i) + 1 == level);
   Object* board = BoardPanel();
@@ -298,14 +305,11 @@ void LhdbWindow::ShowIdleBoard(bool hint) {
 }
 
 void LhdbWindow::ResetRoom() {
-  rankNum = lhdb::Side(lhdb::kFirstLevel);
-  curRank = lhdb::kFirstLevel;
+  ShowLevel(lhdb::kFirstLevel);
   UpdateTotalCoin(MyTotalCoin);
   CurCoin = 0;
   UpdateCurCoin(0);
-  if (rank) rank->SetPicture(LhdbPicture(fmt::format("/Art/LHDB/DYG_{}", curRank)));
   ShowBets();
-  ShowBoard(curRank);
   zuantouNnum = -1;
   DestroyBrick(zuantouNnum);
   isGaming = false;
@@ -345,13 +349,10 @@ void LhdbWindow::SetRoomDataHandle(const pb::LhdbGetRoomDataS2C* res) {
     Log::Error("设置房间数据: 关卡 {} 无效", level);
     level = lhdb::kFirstLevel;
   }
-  curRank = level;
-  rankNum = lhdb::Side(level);
+  ShowLevel(level);
   UpdateTotalCoin(AccountUtil::PlayerChips());
   CurCoin = res->pointnumber();
   UpdateCurCoin(CurCoin);
-  if (rank) rank->SetPicture(LhdbPicture(fmt::format("/Art/LHDB/DYG_{}", level)));
-  ShowBoard(level);
   ShowBets();
   zuantouNnum = lhdb::LastBrokenBrick(res->drill(), level);
   Log::Error("设置房间数据(钻头数):{}", zuantouNnum);
@@ -494,10 +495,7 @@ void LhdbWindow::GameStartHandle(const pb::LhdbGameStartS2C* res) {
   UpdateTotalCoin(MyTotalCoin);
   CurCoin = std::max<int64_t>(CurCoin, 0);
   UpdateCurCoin(CurCoin);
-  curRank = res->level();
-  rankNum = lhdb::Side(curRank);
-  if (rank) rank->SetPicture(LhdbPicture(fmt::format("/Art/LHDB/DYG_{}", curRank)));
-  ShowBoard(curRank);
+  ShowLevel(res->level());
   ClearBoard();
   seq = Tween::Sequence(*this);
   std::vector<const pb::LhdbResultData*> gems;
@@ -670,6 +668,11 @@ Routine LhdbWindow::EndRound() {
     co_return;
   }
   if (curRank == lhdb::kLastLevel && zuantouNnum > lhdb::kBricks - 2 && CurCoin <= 0) ResetRoom();
+  // A round that filled its level's drill track ends that level: the next round is played on the next one,
+  // whose board rests here meanwhile rather than the board that is done with.
+  if (round_ && round_->drill() >= lhdb::kBricksPerLevel && curRank < lhdb::kLastLevel &&
+      round_->level() == curRank)
+    ShowLevel(curRank + 1);
   if (!isGaming && isTuoGuan) Start();
   // Between rounds the board rests full, as it opened; the wins of the round stay in their column.
   if (!isGaming && !awaitingStart_) ShowIdleBoard(false);

@@ -174,6 +174,8 @@ class LhdbWindow : public ArcadeWindow {
   void Settle(const pb::LhdbWinData& entry);
   void Start();
   void ShowBets();
+  // The level's number, its board's size and frame.
+  void ShowLevel(int level);
   void ShowBoard(int level);
   void SetPictures(bool autoPlay, bool autoShown);
   void StopAuto();

@@ -1,5 +1,5 @@
 -- Drill gems that reach the bottom row break the bricks of the drill track; the fifteenth of level 1 finishes
--- it, and the next round is played on a board of five a side.
+-- it, and the next round is played on a board of five a side, which rests there from the level's end.
 local steps = require "games.arcade.lhdb.steps"
 
 sandbox.lhdb { level = 1, drill = 13 }
@@ -13,6 +13,7 @@ steps.play(steps.still(4, 1, { [0] = 16, [2] = 16 }))
 expect(steps.field "zuantouNnum", 14)
 expect(shown "LeftView/Brick14", false)
 expect(shown "LeftView/Brick15", true)
+expect({ steps.field "curRank", steps.field "rankNum", steps.field "idleGems" }, { 2, 5, 25 })
 shot "lhdb/level-done"
 steps.expect_chips_of_the_sandbox()
 

@@ -11,6 +11,8 @@ TEST(ToldOnceTest, AKeyToldAgainIsACopyWhileItLasts) {
   EXPECT_TRUE(strikes.First(7, 10));
   EXPECT_FALSE(strikes.First(7, 10.1)) << "a copy a frame later";
   EXPECT_FALSE(strikes.First(7, 11.1));
+  EXPECT_TRUE(strikes.Told(7, 11.1));
+  EXPECT_FALSE(strikes.Told(7, 11.3)) << "over";
   EXPECT_TRUE(strikes.First(7, 11.3)) << "a second strike once the first is over";
   EXPECT_FALSE(strikes.First(7, 11.4));
 

@@ -1,5 +1,6 @@
 #include "games/fishing/common/room/fishing_game.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -307,6 +308,20 @@ void FishingGame::OnUseSkillSuccess() {
 }
 
 // The sea and the players
+
+void FishingGame::TakeSpawn(const pb::CatchFish_SpawnFishRes& push) {
+  const auto caught = [this](const pb::CatchFish_SpawnFish& record) {
+    return caught_.Told(record.ifishgid(), Time::PreciseNow());
+  };
+  if (std::ranges::none_of(push.listfishes(), caught)) return SpawnFishRes(push);
+  Log::Warn("the spawn of a fish caught already is left alone");
+  pb::CatchFish_SpawnFishRes fresh = push;
+  fresh.clear_listfishes();
+  for (const pb::CatchFish_SpawnFish& record : push.listfishes()) {
+    if (!caught(record)) *fresh.add_listfishes() = record;
+  }
+  if (fresh.listfishes_size() > 0) SpawnFishRes(fresh);
+}
 
 void FishingGame::SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) {
   for (const auto& record : push.listfishes()) fishMgr_->SpawnFish(record);

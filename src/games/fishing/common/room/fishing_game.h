@@ -125,6 +125,8 @@ class FishingGame : public Component, public SeaTouchTarget {
   // in place of the bullets in flight.
   void TakeSnapshot(const pb::CatchFish_AsyncFishesRes& snapshot);
   void QuitRoomRes(const pb::CatchFish_QuitRoomRes& reply);
+  // Fish come, but none caught already, however late its spawn is told. The rest go to `SpawnFishRes`.
+  void TakeSpawn(const pb::CatchFish_SpawnFishRes& push);
   virtual void SpawnFishRes(const pb::CatchFish_SpawnFishRes& push);
   void PlayerFireRes(const pb::CatchFish_PlayerFireRes& shot);
   void UpdatePlayer(const pb::CatchFish_UpdatePlayer& push);

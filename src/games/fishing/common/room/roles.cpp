@@ -191,7 +191,7 @@ FishingMediator::FishingMediator(FishingGame& controller)
   Listen(NotiConst::game_connect_success, controller, &FishingGame::JoinRoomReq);
   Route(JOINROOM_RES, &FishingGame::JoinRoomRes);
   Route(QUITROOM_RES, &FishingGame::QuitRoomRes);
-  Route(SPAWN_FISH, &FishingGame::SpawnFishRes);
+  Route(SPAWN_FISH, &FishingGame::TakeSpawn);
   Route(PLAYER_FIRE_RES, &FishingGame::PlayerFireRes);
   Route(UPDATEPLAYER, &FishingGame::UpdatePlayer);
   Route(DELETE_FISH, &FishingGame::TakeCatch);

@@ -36,6 +36,11 @@ class ToldOnce {
     }
     return true;
   }
+  // Whether `key` has been told, and lasts at `now`.
+  bool Told(const Key& key, double now) const {
+    const auto told = when_.find(key);
+    return told != when_.end() && now - told->second < lasts_;
+  }
   void Clear() {
     when_.clear();
     inTurn_.clear();

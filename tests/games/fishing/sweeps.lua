@@ -1,5 +1,5 @@
 -- The fishing tables as the journeys that sweep them all play them, and the sweep that leaves each at each
--- moment of a catch: `local sweeps = require "games.fishing.sweeps"`.
+-- moment of a catch, of a boss and of a tide: `local sweeps = require "games.fishing.sweeps"`.
 local sweeps = {}
 
 sweeps.TABLES = {

@@ -1,7 +1,8 @@
--- The return sweep's table of cases: every slot machine with the phases of a round it has beside the spin
+-- The slot sweeps' table of cases: every slot machine with the phases of a round it has beside the spin
 -- (free spins and free games, the lucky bonuses, the marquee, the five elements' bonus, the lamp ring, a
--- cascade's refills, the double-ups), each left by a cut and for 3 s in the background (`steps.sweep`). Each
--- machine has its key; the journeys of the families run their own machines' cases.
+-- cascade's refills, the double-ups), each met in the ways of `steps.sweep`: left by a cut and for 3 s in
+-- the background, or under a server that sends its own messages twice. Each machine has its key; the
+-- journeys run their own machines' cases.
 local steps = require "games.slots.steps"
 local grid = steps.grid
 
@@ -65,7 +66,7 @@ local function lion_choice() return steps.WINDOW .. "/TopCanvas/FreeSlotWindow" 
 local function dragon_choice() return steps.WINDOW .. "/TopCanvas/FDFreeSlotWindow" end
 
 local LION = { room = steps.LION, type = "OLSLOTO_WSZB", window = steps.LION_WINDOW, script = "SlotoWindow",
-  choose = function() if touchable(lion_choice() .. "/Free_10") then tap(lion_choice() .. "/Free_10") end end,
+  finish = { "TopCanvas/FreeSlotWindow/Free_10" },
   phases = {
     { name = "the choice", outcomes = { { grid = WAYS_TRIGGER } },
       reach = function() steps.spin(); wait_for(lion_choice() .. "/Free_10", 45) end },
@@ -80,7 +81,7 @@ local LION = { room = steps.LION, type = "OLSLOTO_WSZB", window = steps.LION_WIN
   } }
 
 local DRAGON = { room = steps.DRAGON, type = "OLSLOTO_WLZB", window = steps.LION_WINDOW, script = "SlotoWindow",
-  choose = function() if touchable(dragon_choice() .. "/Main/Free0") then tap(dragon_choice() .. "/Main/Free0") end end,
+  finish = { "TopCanvas/FDFreeSlotWindow/Main/Free0", "GuessPanel/Panel/Close" },
   phases = {
     { name = "the choice", outcomes = { { grid = WAYS_TRIGGER } },
       reach = function() steps.spin(); wait_for(dragon_choice() .. "/Main/Free0", 45) end },
@@ -132,7 +133,8 @@ local MACHINES = {
       reach = function(W) steps.spin(); steps.wait_past_level_up(W .. "/RollPlate/Panel", 15); wait(1.5) end,
       gone = { "RollPlate/Panel" } },
   } }),
-  at("night", { room = steps.NIGHT, type = "SLOTO_JS", window = "SlotoGame", script = "SlotoWindow" }, { phases = {
+  at("night", { room = steps.NIGHT, type = "SLOTO_JS", window = "SlotoGame", script = "SlotoWindow" }, {
+    finish = { "Charm/Panel/Charm1", "Charm/Panel/Charm2", "Charm/Panel/Charm3", "Charm/Panel/Charm5" }, phases = {
     { name = "the charms", outcomes = { { grid = BONUS, lucky = { 50, 5, 500 } } },
       reach = function(W)
         steps.spin()
@@ -142,7 +144,8 @@ local MACHINES = {
       end,
       gone = { "Charm/Panel" } },
   } }),
-  at("wealth", { room = steps.WEALTH, type = "SLOTO_CS", window = "SlotoGame", script = "SlotoWindow" }, { phases = {
+  at("wealth", { room = steps.WEALTH, type = "SLOTO_CS", window = "SlotoGame", script = "SlotoWindow" }, {
+    finish = { "GuessPanel/Panel/Close" }, phases = {
     { name = "the double-up", outcomes = { { grid = WIN } }, reach = guessed,
       gone = { "GuessPanel/Panel", "GuessAt/Guess" } },
   } }),
@@ -165,7 +168,8 @@ local MACHINES = {
       end,
       gone = { function() return steps.machine():CsdShowing() == "", "the award " .. steps.machine():CsdShowing() end } },
   } }),
-  at("shz", steps.SHZ, { type = "OLSLOTO_SHZ", lose = SHZ_LOSE, phases = {
+  at("shz", steps.SHZ, { type = "OLSLOTO_SHZ", lose = SHZ_LOSE,
+    finish = { N .. "ChoicePanel/shoufen", DICE .. "small", DICE .. "end" }, phases = {
     { name = "the free rolls' award", outcomes = { { grid = SHZ_AWARD, free = 3 } },
       reach = function(W) steps.spin(); wait_for(W .. "/" .. N .. "FreeRollPanel", 15) end },
     { name = "a free roll", outcomes = { { grid = SHZ_AWARD, free = 3 } },

@@ -244,8 +244,9 @@ function steps.owed(machine) return sandbox[machine.controls .. "_seat"] {} end
 local POPUPS = { "LevelUp/Card/Collect", "getFreeSpin/Background", "getSlotJackpot/Background", "getSlotBigWin/Background",
                  "getSlotMegawin/Background" }
 
--- Plays out what the room owes until the machine rests with nothing owed: a free game chosen (`machine.choose`
--- taps one), free spins played (the free button pressed where the series waits for it), a marquee ended; a
+-- Plays out what the room owes until the machine rests with nothing owed: what the player does to end a phase
+-- tapped (`machine.finish`, buttons under the window: a free game chosen, a charm picked, a double-up
+-- collected), free spins played (the free button pressed where the series waits for it), a marquee ended; a
 -- level's reward collected and a pop-up closed on the way.
 function steps.play_out(machine, why, seconds)
   local free = steps.WINDOW .. "/Bottom/Controls/Spin/Free"
@@ -254,7 +255,10 @@ function steps.play_out(machine, why, seconds)
       local at = touchable(button)
       if at then tap_at(at.x, at.y) end
     end
-    if machine.choose then machine.choose() end
+    for _, button in ipairs(machine.finish or {}) do
+      local at = touchable(steps.WINDOW .. "/" .. button)
+      if at then tap_at(at.x, at.y) end
+    end
     local at_rest = steps.machine():Idle()
     local at = at_rest and touchable(free)
     if at then tap_at(at.x, at.y) end
@@ -282,13 +286,46 @@ local SPIN_PHASES = {
   { name = "its end", reach = function() steps.spin(); wait(2) end },
 }
 
+-- Each player sits once in the room's seats of `window`.
+function steps.expect_seated_once(window, why)
+  local seen = {}
+  for seat = 1, 6 do
+    local name = text(window .. "/Seats/Seat" .. seat .. "/Name")
+    if name and name ~= "" and shown(window .. "/Seats/Seat" .. seat .. "/Name") then
+      assert(not seen[name], ("%s: %s sits twice"):format(why, name))
+      seen[name] = true
+    end
+  end
+end
+
+-- The ways of leaving a machine in the middle of a phase, and coming back to it.
+steps.RETURNS = {
+  { name = "left by cut", returns = true, act = function(machine) cut(machine.server) end },
+  { name = "left for 3 s in the background", returns = true, act = function() background(3) end },
+}
+
+-- The phase under a server that sends each of its own messages twice: the room's other players spin, one
+-- leaves and one sits down.
+steps.PUSHED_TWICE = {
+  { name = "pushed twice", before = function(machine) push_twice(machine.server) end,
+    act = function(machine)
+      local house = sandbox[machine.controls .. "_house"]
+      house { spin = true }
+      house { quiet = false }
+      house { leave = true }
+      house { quiet = true }
+      wait(1)
+      answer_normally()
+    end },
+}
+
 -- A table of cases: at each machine of `machines` (its room, room type, window, server, the sandbox's controls,
--- a losing grid and the phases of its own beside the spin), each phase left by a cut and for 3 s in the
--- background. A phase lays its outcomes and is reached by `reach`; back at the machine, the room has been
--- entered again, nothing the phase names in `gone` is on screen (paths under the window, or checks that say
--- whether it went), what the room owes is played out, the machine comes to rest on the server's chips, and the
--- next spin plays.
-function steps.sweep(machines)
+-- a losing grid and the phases of its own beside the spin), each phase met in each of `ways` (by default
+-- `steps.RETURNS`). A phase lays its outcomes and is reached by `reach`; after a way that leaves and comes
+-- back, the room has been entered again and nothing the phase names in `gone` is on screen (paths under the
+-- window, or checks that say whether it went). Then what the room owes is played out, each player sits once,
+-- the machine comes to rest on the server's chips, and the next spin plays.
+function steps.sweep(machines, ways)
   sign_in_as_guest()
   for _, machine in ipairs(machines) do
     steps.use(machine)
@@ -297,25 +334,29 @@ function steps.sweep(machines)
     for _, phase in ipairs(SPIN_PHASES) do phases[#phases + 1] = phase end
     for _, phase in ipairs(machine.phases or {}) do phases[#phases + 1] = phase end
     for _, phase in ipairs(phases) do
-      for _, way in ipairs { "cut", "background" } do
-        local case = ("%s, left by %s during %s"):format(machine.window, way, phase.name)
+      for _, way in ipairs(ways or steps.RETURNS) do
+        local case = ("%s, %s during %s"):format(machine.window, way.name, phase.name)
         print(case)
         lay(machine, phase.outcomes)
         if phase.before then phase.before() end
+        if way.before then way.before(machine) end
         local entered = #sent(steps.ENTER)
         phase.reach(steps.WINDOW)
-        if way == "cut" then cut(machine.server) else background(3) end
-        wait_until(function() return #sent(steps.ENTER) > entered end, case .. ": the room entered again", 30)
-        wait(1.5)
-        for _, part in ipairs(phase.gone or {}) do
-          if type(part) == "function" then
-            local gone, what = part(steps.WINDOW)
-            assert(gone, ("%s: %s still shows"):format(case, what))
-          else
-            assert(not shown(steps.WINDOW .. "/" .. part), ("%s: %s still shows"):format(case, part))
+        way.act(machine)
+        if way.returns then
+          wait_until(function() return #sent(steps.ENTER) > entered end, case .. ": the room entered again", 30)
+          wait(1.5)
+          for _, part in ipairs(phase.gone or {}) do
+            if type(part) == "function" then
+              local gone, what = part(steps.WINDOW)
+              assert(gone, ("%s: %s still shows"):format(case, what))
+            else
+              assert(not shown(steps.WINDOW .. "/" .. part), ("%s: %s still shows"):format(case, part))
+            end
           end
         end
         steps.play_out(machine, case)
+        steps.expect_seated_once(steps.WINDOW, case)
         steps.expect_chips_of_the_server(case)
       end
     end

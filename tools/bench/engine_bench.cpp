@@ -169,7 +169,7 @@ class FlatLoop {
     if (drifter) movers_.push_back(drifter->drift);
     const Vec3 origin = drifter ? Vec3(0) : object.position();
     for (const Vertex& vertex : geometry.vertices)
-      shapes_.push_back({vertex.position + origin, vertex.uv, vertex.color, {0, 0, 0, 0}});
+      shapes_.push_back({vertex.position + origin, vertex.uv, vertex.color});
   }
 
   std::vector<Piece> pieces_;

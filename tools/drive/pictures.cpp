@@ -160,10 +160,11 @@ bool UnderAWindow(const Placed& unsteady, const Scene& scene) {
   });
 }
 
-// Takes visuals out of the picture while it lives, and then restores them: the particle systems that have
-// particles out, and whatever else it is given. The widgets go as their alpha takes them, with all on and
-// below their objects. A particle system goes by its material's tint, which holds for its own particles
-// alone: its alpha would take what shares its object too, such as a net's mesh below its bubbles.
+// Takes visuals out of the picture while it lives, and then restores them: the drawables that show particles
+// (`Drawable::ShowsParticles`), and whatever else it is given. The widgets go as their alpha takes them, with
+// all on and below their objects. What shows particles goes by its material's tint, which holds for its own
+// particles alone: its alpha would take what shares its object too, such as a net's picture beside its
+// bubbles.
 class Hidden {
  public:
   explicit Hidden(const std::vector<Widget*>& widgets) {
@@ -185,8 +186,9 @@ class Hidden {
   void HideParticles(const Object& object) {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
-      auto* system = dynamic_cast<ParticleSystem*>(component.get());
-      if (!system || !system->enabled() || system->ParticleCount() == 0) continue;
+      const Visual* const visual = component->AsVisual();
+      Drawable* const system = visual ? visual->AsDrawable() : nullptr;
+      if (!system || !system->ShowsParticles()) continue;
       tinted_.emplace_back(system, system->material().tint.a);
       system->material().tint.a = 0;
     }
@@ -194,7 +196,7 @@ class Hidden {
   }
 
   std::vector<std::pair<Visual*, float>> hidden_;
-  std::vector<std::pair<ParticleSystem*, float>> tinted_;
+  std::vector<std::pair<Drawable*, float>> tinted_;
 };
 
 int Distance(Color32 a, Color32 b) {

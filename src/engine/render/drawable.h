@@ -120,6 +120,8 @@ class Drawable : public Visual {
   }
   // Whether the triangles are in world space rather than the object's own.
   virtual bool InWorldSpace() const { return false; }
+  // Whether it shows particles now, which come out by chance: the picture check leaves them out.
+  virtual bool ShowsParticles() const { return false; }
   // The same, asked only of a type that may say so.
   bool PlacedInWorld() const { return !ownSpace_ && InWorldSpace(); }
   // Asks for the memory that painting it is about to read.

@@ -197,10 +197,14 @@ void ParticleSystem::Particles::Free() {
   if (room_ > kWithin) PackedHeap::GiveLinesForScene(more_.clocks, BytesFor(room_));
 }
 
-ParticleSystem::Born ParticleSystem::NewParticle() {
+void ParticleSystem::TakeSeed(uint32_t& chance, uint32_t& scene) {
   ParticleSeeds& seeds = The<ParticleSeeds>();
-  if (std::exchange(scene_, seeds.scene) != seeds.scene) chance_ = 0;
-  while (chance_ == 0) chance_ = seeds.Next();
+  if (std::exchange(scene, seeds.scene) != seeds.scene) chance = 0;
+  while (chance == 0) chance = seeds.Next();
+}
+
+ParticleSystem::Born ParticleSystem::NewParticle() {
+  TakeSeed(chance_, scene_);
   const Vec2 place = BirthPlace();
   const float heading =
       outward && place != Vec2(0) ? DegreesOf(place) : direction + Between(Vec2(-0.5f, 0.5f) * spread);

@@ -188,6 +188,11 @@ class alignas(PackedHeap::kLine) ParticleSystem : public Drawable {
   int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
   bool InWorldSpace() const override { return worldSpace; }
+  bool ShowsParticles() const override { return enabled() && !particles_.empty(); }
+
+  // Gives a system's chance and the scene it was seeded in (both nothing at first) the seed that a system
+  // takes as it draws its first particle in a scene, for whatever throws out particles in a system's stead.
+  static void TakeSeed(uint32_t& chance, uint32_t& scene);
 
   static void Describe(Type<ParticleSystem>& type);
 

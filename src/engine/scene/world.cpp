@@ -58,7 +58,9 @@ void World::Step(float seconds, const Action& draw) {
     fixedStepped.Emit();
     routines.Resume(Wait::Phase::FixedStep);
   }
+  updating_ = true;
   RunStep(Phase::Update);
+  updating_ = false;
   The<DelayedCalls>().FireDue();
   routines.Resume(Wait::Phase::Frame);
   updated.Emit();

@@ -53,6 +53,8 @@ class World {
   // The frames that have come to their drawing, drawn or not: what came after the last of them has not been
   // seen yet.
   uint64_t FramesShown() const { return framesShown_; }
+  // Whether the components' updates are under way: one enabled now takes its first update in the next frame.
+  bool Updating() const { return updating_; }
   // After what came before the frame has started, so that a tap never reaches a window that has not.
   Event<> touched;
   Event<bool> pauseChanged, focusChanged;
@@ -93,6 +95,7 @@ class World {
   // For each step, the places that components have left since its list was last closed up.
   std::array<size_t, kSteps> gaps_{};
   uint64_t framesShown_ = 0;
+  bool updating_ = false;
 };
 
 }  // namespace hall

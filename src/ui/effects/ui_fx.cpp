@@ -40,16 +40,20 @@ void HandBack(Object* piece, EMemPoolType pool) {
 
 }  // namespace
 
-Object* AUIFxManager::PlayUIFx(int Fx_ID, ObjectArg parent, bool setPos, const std::string& bundleName) {
+const Object* AUIFxManager::Prototype(int Fx_ID, const std::string& bundleName) {
   const rows::GameObjectMapping* const row = tables().a_GOMappingTable.FindRecord(Fx_ID);
   if (!row) return nullptr;
   if (row->igroup() == kHighQualityGroup && APerformanceSetting::CurQualityLevel() != EGraphicLevel::HIGH) {
     return nullptr;
   }
   SyncLoadManager& loader = SyncLoadManager::Ins();
-  return Spawn(bundleName.empty() ? loader.LoadPrefab(row->szgameobjectname())
-                                  : loader.LoadPrefab(bundleName, row->szpcpath()),
-               parent, setPos);
+  return bundleName.empty() ? loader.LoadPrefab(row->szgameobjectname())
+                            : loader.LoadPrefab(bundleName, row->szpcpath());
+}
+
+Object* AUIFxManager::PlayUIFx(int Fx_ID, ObjectArg parent, bool setPos, const std::string& bundleName) {
+  const Object* const prototype = Prototype(Fx_ID, bundleName);
+  return prototype ? Spawn(prototype, parent, setPos) : nullptr;
 }
 
 Object* AUIFxManager::Spawn(const Object* prototype, ObjectArg parent, bool setPos) {

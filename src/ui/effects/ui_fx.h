@@ -14,6 +14,8 @@ struct AUIFxManager {
   // in unless a bundle is named. Null for an unknown id, and for an effect that the device is too slow for.
   static Object* PlayUIFx(int Fx_ID, ObjectArg parent, bool setPos = false,
                           const std::string& bundleName = {});
+  // The template that PlayUIFx would show, or null.
+  static const Object* Prototype(int Fx_ID, const std::string& bundleName = {});
   static Object* Spawn(const Object* prototype, ObjectArg parent, bool setPos = false);
 
   // These ignore null. Forget the effect afterwards: it may be somebody else's in the next frame.

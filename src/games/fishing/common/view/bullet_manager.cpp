@@ -14,6 +14,7 @@
 #include "lobby/data/account_util.h"
 #include "resources/loaders/k_resource_manager.h"
 #include "resources/tables/fishing_rows.pb.h"
+#include "ui/effects/ui_fx.h"
 
 namespace hall {
 namespace {
@@ -32,7 +33,7 @@ CFBulletMgr::CFBulletMgr(FishingGame& controller, Object& root)
       root_(root),
       store_(Object::Create("Spare", &root)),
       volley_(controller.sea(), controller.setup().lockedHit, controller.setup().lockedReach),
-      nets_(controller.setup().hitEffectSeconds) {
+      effects_(controller.setup().hitEffectSeconds) {
   store_->SetActive(false);
   volley_.hit.Add(*this, [this](SeaBullet&, SeaFish& fish) { controller_.fishMgr().ShowHit(fish); });
   volley_.exploded.Add(*this, &CFBulletMgr::showHitFx);
@@ -142,10 +143,18 @@ void CFBulletMgr::showHitFx(SeaBullet& bullet) {
   const SeaFish* locked = bullet.lockFishGID() == kNoFish ? nullptr : bullet.fireFish();
   const CatchFishBullet* const shown = Shown(bullet.shot().gid);
   const int bySeat = setup.seatHitEffect && shown ? setup.seatHitEffect(shown->look.seat) : 0;
-  Object* net =
-      ShowEffect(controller_, bySeat > 0 ? bySeat : setup.WeaponRow(bullet.shot().weaponID)->ibullethitfx(),
-                 *root_, ToWindow(locked ? locked->position() + kBelowLockedFish : bullet.position()));
-  if (net) nets_.Add(*net);
+  const int id = bySeat > 0 ? bySeat : setup.WeaponRow(bullet.shot().weaponID)->ibullethitfx();
+  const Vec2 place = ToWindow(locked ? locked->position() + kBelowLockedFish : bullet.position());
+  if (const Object* prototype = AUIFxManager::Prototype(id, setup.bundle)) {
+    auto [known, fresh] = netKinds_.try_emplace(prototype);
+    if (fresh) known->second = NetKind::For(*prototype, setup.hitEffectSeconds);
+    if (const NetKind* kind = known->second.get()) {
+      auto show = std::ranges::find_if(nets_, [kind](const auto& show) { return show->Takes(*kind); });
+      if (show == nets_.end()) show = nets_.insert(nets_.end(), std::make_unique<NetShow>(*root_));
+      return (*show)->Add(*kind, place);
+    }
+  }
+  if (Object* net = ShowEffect(controller_, id, *root_, place)) effects_.Add(*net);
 }
 
 void CFBulletMgr::OnRetired(SeaBullet& bullet) {

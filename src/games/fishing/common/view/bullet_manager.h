@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "games/fishing/common/sea/volley.h"
 #include "games/fishing/common/view/brief_effect.h"
+#include "games/fishing/common/view/nets.h"
 #include "games/fishing/common/view/plane.h"
 
 namespace hall {
@@ -66,7 +67,11 @@ class CFBulletMgr : public Tracked {
   std::vector<CatchFishBullet> shown_;
   bool retiredSome_ = false;
   std::map<Look, std::vector<Ref<Object>>> pools_;
-  BriefEffects nets_;
+  // Nets of the plain shape are shown together (a kind is null for a template of another shape, whose copies
+  // come from the effects' pool); the rest go back through `effects_`.
+  std::map<const Object*, std::unique_ptr<NetKind>> netKinds_;
+  std::vector<std::unique_ptr<NetShow>> nets_;
+  BriefEffects effects_;
 };
 
 }  // namespace hall

@@ -8,16 +8,6 @@ local arcade = require "games.arcade.steps"
 
 local WAYS = { "cut", "background" }
 
--- The count of the server's messages of `id` that have reached the client so far; the table takes each in the
--- frame after.
-local function told(id)
-  local count = 0
-  for _, line in ipairs(logged("协议号：" .. id_number(id) .. "，")) do
-    if line:find("收到服务器信息", 1, true) then count = count + 1 end
-  end
-  return count
-end
-
 -- Leaves by a cut of `server` or for 3 s in the background, and waits until the room data of the join that
 -- follows has come.
 local function leave_until_room(server, room, way, case)

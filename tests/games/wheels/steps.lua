@@ -133,15 +133,6 @@ end
 -- the next round, and that round plays. Then the table is left for the lobby.
 steps.PHASES = { "betting", "draw", "result" }
 
--- How many of the server's messages of `id` have reached the client so far.
-local function told(id)
-  local count = 0
-  for _, line in ipairs(logged("协议号：" .. id_number(id) .. "，")) do
-    if line:find("收到服务器信息", 1, true) then count = count + 1 end
-  end
-  return count
-end
-
 function steps.sweep(table)
   enter_game(table.game)
   wait_until(function() return not betting(table) end, "the draw before the first round", 60)

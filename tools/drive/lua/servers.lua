@@ -65,6 +65,15 @@ function handled(server) return driver.handled(server) end
 -- The number of a name of MsgID.
 function id_number(id) return driver.id_number(id) end
 
+-- How many messages of the name of MsgID the client's log says it has received from a server.
+function told(id)
+  local count = 0
+  for _, line in ipairs(logged("协议号：" .. id_number(id) .. "，")) do
+    if line:find("收到服务器信息", 1, true) then count = count + 1 end
+  end
+  return count
+end
+
 function connected(server) return driver.connected(server) end
 
 -- The mode names of the games that the sandbox serves, such as "CatchFish".

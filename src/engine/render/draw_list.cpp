@@ -731,7 +731,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           .pixelsPerUnit = pixels,
           .testsDepth = !state.standing.inPanel,
           .clip = edges.subspan(state.firstEdge, state.edgeCount),
-          .plans = &drawable->plans_,
+          .plans = drawable->keepsPlans_ ? &drawable->plans_ : nullptr,
           .axes = inWorld ? Placing::kIdentityAxes : object.AxesRevision(),
           .materials = drawable->materialRevision_,
       };

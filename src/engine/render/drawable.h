@@ -161,6 +161,12 @@ class Drawable : public Visual {
   // The indices that painting reads with the vertices of a MoveVerticesTo: by default the geometry's own;
   // a type whose triangles many others share, index for index, may hand over a copy that they all read.
   virtual std::span<const uint32_t> IndicesApart() const { return geometry_.indices; }
+  // For a MoveVerticesTo that writes what a Build would make, of other runs than the last Build's: the runs
+  // that painting reads with those vertices, to be set to theirs along with `relaid`.
+  std::vector<Geometry::Run>& PaintedRuns() { return geometry_.runs; }
+  // For a type whose runs are laid out afresh in most frames, as many as it has: painting keeps nothing of
+  // them from frame to frame, which would only be written and never read.
+  void KeepsNoPlans() { keepsPlans_ = false; }
   void MarkDirty() {
     dirty_ = true;
     Changed();
@@ -213,6 +219,7 @@ class Drawable : public Visual {
   bool outdatedByMaterial_ = false;
   bool ownSpace_ = false;
   bool verticesApart_ = false;  // painting found the vertices in its room, and the geometry's lag behind
+  bool keepsPlans_ = true;
   uint32_t materialRevision_ = 0;
   mutable uint32_t askedMaterialRevision_ = 0;
   RunPlans plans_;

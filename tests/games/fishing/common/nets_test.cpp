@@ -1,6 +1,8 @@
 #include "games/fishing/common/view/nets.h"
 
+#include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/animation/clip.h"
@@ -8,6 +10,7 @@
 #include "engine/animation/tween.h"
 #include "engine/engine.h"
 #include "engine/render/batcher.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/particle_system.h"
 #include "engine/widgets/sprite.h"
 #include "tests/support/ui_stage.h"
@@ -105,6 +108,58 @@ TEST_F(NetsTest, EachNetIsDrawnAsItsEffectsCopyAndGoesBackWithItsTimer) {
 
   net.Child(0).AddComponent<Widget>();
   EXPECT_EQ(NetKind::For(net, kSeconds), nullptr);
+}
+
+// Painting writes the pictures itself rather than build them: nets of two kinds that come out in turn, and
+// go back at other times, are painted as their Build lays them out, each from its own kind's picture, down
+// to the nets of the second kind alone.
+TEST_F(NetsTest, PaintingShowsWhatTheBuildLaysOutOfNetsOfTwoKinds) {
+  auto& sprite = net.Child(0).Get<Sprite>();
+  const PicturePtr redPicture = Picture::Of(Image(8, 8, Color32{255, 0, 0, 255}));
+  sprite.SetPicture(redPicture);
+  const std::unique_ptr<NetKind> red = NetKind::For(net, 0.5f);
+  sprite.SetPicture(Picture::Of(Image(8, 8, Color32{0, 0, 255, 255})));
+  sprite.SetColor({1, 1, 1, 0.5f});
+  const std::unique_ptr<NetKind> blue = NetKind::For(net, 0.3f);
+  ASSERT_TRUE(red && blue);
+  NetShow show(root);
+  DrawList list;
+  std::set<std::vector<float>> redCorners, blueCorners;  // the uv of each kind's pictures
+  for (int frame = 0; frame < 40; ++frame) {
+    SCOPED_TRACE(frame);
+    if (frame < 12) show.Add(frame % 3 == 1 ? *red : *blue, {frame * 40.0f - 200, frame * 7.0f});
+    Frame();
+    list.Build();
+    const hall::Frame& painted = list.batcher().frame();
+    Nets* nets = nullptr;
+    for (const auto& child : root.children()) {
+      if (Nets* found = child->GetComponent<Nets>(); found && found->object().activeSelf()) nets = found;
+    }
+    if (!nets) {
+      EXPECT_GE(frame, 12);
+      break;
+    }
+    // Painted last, after their bubbles.
+    const Geometry& built = nets->geometry();
+    ASSERT_GE(painted.vertices.size(), built.vertices.size());
+    const size_t first = painted.vertices.size() - built.vertices.size();
+    for (size_t i = 0; i < built.vertices.size(); ++i) {
+      const Vertex& corner = built.vertices[i];
+      const FrameVertex& shown = painted.vertices[first + i];
+      EXPECT_EQ(std::memcmp(&shown.position, &corner.position, sizeof(Vec3)), 0) << i;
+      EXPECT_EQ(shown.color.a, corner.color.a) << i;
+      size_t material = 0;
+      for (const Geometry::Run& run : built.runs) {
+        if (run.firstIndex <= 6 * (i / 4)) material = run.material;
+      }
+      const bool isRed = static_cast<const Drawable*>(nets)->MaterialAt(material).picture == redPicture;
+      (isRed ? redCorners : blueCorners).insert({shown.uv.x, shown.uv.y});
+    }
+  }
+  // Four corners each, which those of the other kind's picture are not.
+  for (const auto& uv : redCorners) EXPECT_FALSE(blueCorners.contains(uv));
+  EXPECT_EQ(redCorners.size(), 4u);
+  EXPECT_EQ(blueCorners.size(), 4u);
 }
 
 }  // namespace

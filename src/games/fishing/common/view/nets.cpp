@@ -130,6 +130,7 @@ std::unique_ptr<NetKind> NetKind::For(const Object& prototype, float seconds) {
   look->alpha = sprite->alpha();
   look->picture = picture.vertices;
   look->pictureIndices = picture.indices;
+  look->quad = picture.vertices.size() == 4 && picture.indices == std::vector<uint32_t>{0, 1, 2, 0, 2, 3};
   const PicturePtr& bubble = system->picture();
   look->burst = {.count = system->burst,
                  .area = system->area,
@@ -335,21 +336,45 @@ Mat4 Nets::NetToWorld(const Net& net) const {
 
 // Each picture in the world, to the bit where its copy's would be: the matrices are worked out as the copy's
 // objects' are, and each corner placed as painting places it.
-void Nets::Build(Geometry& geometry) {
-  uint16_t drawn = 0;  // the kind of the last picture
+template <class Draw>
+void Nets::EachPicture(const Draw& draw) const {
   for (const Net& net : nets_) {
     const NetKind::Look& look = *kinds_[net.kind];
     const float alpha = std::clamp(look.fades ? look.alphaTrack.At(net.time) : look.alpha, 0.0f, 1.0f);
     if (alpha <= 0) continue;
-    if (net.kind != drawn || (geometry.indices.empty() && net.kind != 0)) geometry.UseMaterial(net.kind);
-    drawn = net.kind;
     const Vec3 scale = look.scales ? Vec3(look.scaleTrack.At(net.time)) : look.scale;
     const float turn = look.turns ? look.turnTrack.At(net.time) : look.turn;
     const glm::mat3 axes = glm::mat3_cast(FromEuler({0, 0, WrapAngle(turn)}));
     const Mat4 local(Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
                      Vec4(look.meshPlace, 1));
-    const Mat4 toWorld = NetToWorld(net) * local;
-    const uint8_t shown = Color32::From({1, 1, 1, alpha}).a;
+    draw(net, look, NetToWorld(net) * local, Color32::From({1, 1, 1, alpha}).a);
+  }
+}
+
+namespace {
+
+// As Geometry::UseMaterial starts a run, where `next` indices come before it.
+void StartRun(std::vector<Geometry::Run>& runs, uint32_t material, uint32_t next) {
+  if (runs.empty() && next > 0) runs.emplace_back();
+  if (!runs.empty() && runs.back().firstIndex == next) runs.pop_back();
+  if (!runs.empty() && !runs.back().texture && runs.back().material == material) return;
+  runs.push_back({nullptr, material, next});
+}
+
+bool SameRuns(std::span<const Geometry::Run> a, std::span<const Geometry::Run> b) {
+  return std::ranges::equal(a, b, [](const Geometry::Run& one, const Geometry::Run& other) {
+    return one.texture == other.texture && one.material == other.material &&
+           one.firstIndex == other.firstIndex;
+  });
+}
+
+}  // namespace
+
+void Nets::Build(Geometry& geometry) {
+  uint16_t drawn = 0;  // the kind of the last picture
+  EachPicture([&](const Net& net, const NetKind::Look& look, const Mat4& toWorld, uint8_t shown) {
+    if (net.kind != drawn || (geometry.indices.empty() && net.kind != 0)) geometry.UseMaterial(net.kind);
+    drawn = net.kind;
     const auto first = static_cast<uint32_t>(geometry.vertices.size());
     for (const Vertex& corner : look.picture) {
       Vertex placed = corner;
@@ -359,8 +384,41 @@ void Nets::Build(Geometry& geometry) {
       geometry.vertices.push_back(placed);
     }
     for (const uint32_t index : look.pictureIndices) geometry.indices.push_back(first + index);
-  }
+  });
+  // Laid out as painting would lay out the same nets.
+  paintedQuads_ = static_cast<uint32_t>(geometry.vertices.size() / 4);
 }
+
+bool Nets::MoveVerticesTo(VertexRoom& room) {
+  if (!std::ranges::all_of(kinds_, [](const auto& look) { return look->quad; })) return false;
+  if (room.vertices.size() < 4 * nets_.size()) room.vertices.resize(4 * nets_.size());
+  runsNow_.clear();
+  uint32_t quads = 0;
+  uint16_t drawn = 0;
+  Vertex* const out = room.vertices.data();
+  EachPicture([&](const Net& net, const NetKind::Look& look, const Mat4& toWorld, uint8_t shown) {
+    if (net.kind != drawn || (quads == 0 && net.kind != 0)) StartRun(runsNow_, net.kind, 6 * quads);
+    drawn = net.kind;
+    Vertex* const quad = out + size_t{4} * quads++;
+    for (size_t i = 0; i < 4; ++i) {
+      const Vertex& corner = look.picture[i];
+      quad[i] = {detail::Placed<false>(toWorld, corner.position.x, corner.position.y, corner.position.z),
+                 corner.uv,
+                 {corner.color.r, corner.color.g, corner.color.b, shown}};
+    }
+  });
+  QuadIndices(quads);
+  std::vector<Geometry::Run>& runs = PaintedRuns();
+  if (std::exchange(paintedQuads_, quads) != quads || !SameRuns(runs, runsNow_)) {
+    room.relaid = true;
+    runs.assign(runsNow_.begin(), runsNow_.end());
+  }
+  room.written = 4 * quads;
+  room.laidOut = nullptr;
+  return true;
+}
+
+std::span<const uint32_t> Nets::IndicesApart() const { return QuadIndices(paintedQuads_); }
 
 const Material& Nets::MaterialAt(size_t index) const {
   return index < kinds_.size() ? kinds_[index]->pictureMaterial : material();

@@ -73,6 +73,7 @@ class NetKind {
     bool scales = false, turns = false, fades = false;
     std::vector<Vertex> picture;  // the picture's triangles, as its own copy would build them
     std::vector<uint32_t> pictureIndices;
+    bool quad = false;  // the picture is one quad, of a sprite's corners and triangles
     Bursting burst;
     Material bubbleMaterial, pictureMaterial;
     Color bubbleColor;
@@ -115,6 +116,9 @@ class NetBubbles;
 // The nets of a kind that one object holds, drawn as their pictures.
 class Nets : public Drawable {
  public:
+  // A busy sea's nets come and go in every frame, so that their runs are laid out afresh in most.
+  Nets() { KeepsNoPlans(); }
+
   void Add(const std::shared_ptr<NetKind::Look>& look, Vec2 place);
   size_t size() const { return nets_.size(); }
   bool InWorldSpace() const override { return true; }
@@ -122,6 +126,10 @@ class Nets : public Drawable {
  protected:
   void OnUpdate() override;
   void Build(Geometry& geometry) override;
+  // The pictures to painting's room, which stays in the cache, as the Build would make them, where each is
+  // one quad: those share their triangles.
+  bool MoveVerticesTo(VertexRoom& room) override;
+  std::span<const uint32_t> IndicesApart() const override;
   const Material& MaterialAt(size_t index) const override;
 
  private:
@@ -145,6 +153,10 @@ class Nets : public Drawable {
 
   void Step();
   void GoBack();
+  // Calls `draw(net, look, toWorld, shown)` for each net whose picture shows, in order: the matrix that
+  // takes its picture's corners to the world, and the alpha of its vertices.
+  template <class Draw>
+  void EachPicture(const Draw& draw) const;
   // Throws out the bubbles of the net, from that place in `bubbles_` on.
   void Burst(const Net& net, size_t first);
   // Writes the quads of the bubbles out now, as many as it says, with room for all of theirs.
@@ -158,6 +170,8 @@ class Nets : public Drawable {
   uint64_t steppedIn_ = UINT64_MAX;
   std::deque<Net> nets_;
   std::deque<Bubble> bubbleList_;  // its burst's count for each net, in the same order
+  uint32_t paintedQuads_ = 0;      // of the pictures that painting was last handed
+  std::vector<Geometry::Run> runsNow_;
 };
 
 // The bubbles of the nets beside it, drawn before their pictures.

@@ -346,8 +346,9 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   static inline uint64_t moves_ = 1;
 
   // What a frame reads of an object that only moves lies in its second line, from the matrix's last column
-  // to its local place; the matrix's axes come before it, and where its children lie, the local angles and
-  // what a walk of the tree reads follow.
+  // to its local place; the matrix's axes come before it, and all that working out its axes again reads (the
+  // local angles, rotation and scale) fills the third, so that one that turns reads three lines. What a walk
+  // of the tree reads begins the fourth.
   mutable Mat4 localToWorld_{1};
   Object* parent_ = nullptr;
   mutable uint64_t checked_ = 0;  // `moves_` when the matrix was last known to be true
@@ -361,14 +362,14 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   mutable uint32_t abovePlace_ = 0;
   mutable uint32_t aboveAxes_ = 0;
   Vec3 localPosition_{0};
-  int layer_ = 0;
-  ChildList children_;
-  uint32_t place_ = 0;  // in its parent's list
   Vec3 localEuler_{0};
+  uint32_t place_ = 0;  // in its parent's list
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
+  alignas(PackedHeap::kLine) ChildList children_;
   std::vector<std::unique_ptr<Component>> components_;
   uint64_t visuals_ = 0;  // a bit for each of the first 64 components that is a visual
+  int layer_ = 0;
   bool activeSelf_ = true;
   bool building_ = false;  // Its fields are still being filled, so it cannot be active yet.
   bool doomed_ = false;

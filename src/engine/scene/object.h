@@ -114,6 +114,10 @@ class alignas(PackedHeap::kLine) Object final : public Tracked {
   // A copy of this and all below it, as the last child of `parent`, with the same name and local transform.
   // Declared fields are copied, and references into the copied tree follow into the copy.
   Object& Clone(Object* parent = nullptr) const;
+  // The same without an object of its own: this one's components and children are copied onto `target`,
+  // which keeps its name, transform and activity, and references to this follow to `target`. Nothing that
+  // is copied wakes before every copied field is filled.
+  void CloneOnto(Object& target) const;
 
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;

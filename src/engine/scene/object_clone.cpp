@@ -31,6 +31,26 @@ class Cloner {
     }
   }
 
+  // This one's components onto `target`, asleep, and copies of its children below `waiting`, which sleeps.
+  void CopyOnto(const Object& source, Object& target, Object& waiting) {
+    copies_[&source] = &target;
+    for (const auto& held : source.components()) {
+      const Component& component = *held;
+      const TypeInfo* const type = types_.Find(typeid(component));
+      if (!type || !type->newComponent) continue;
+      Component& copy = TreeBuilder::AddAsleep(target, std::unique_ptr<Component>(type->newComponent()));
+      copy.SetEnabled(component.enabled());
+      copies_[&component] = &copy;
+      components_.push_back({type, component, copy});
+      asleep_.push_back(&copy);
+    }
+    for (const auto& child : source.children()) {
+      if (child->doomed()) continue;
+      CopyShape(*child, Object::Create(child->name(), &waiting), waiting);
+    }
+  }
+  std::span<Component* const> asleep() const { return asleep_; }
+
   void CopyFields() {
     for (const Pair& pair : components_) CopyFields(*pair.type, pair.source, pair.copy);
   }
@@ -88,6 +108,7 @@ class Cloner {
   const Types& types_ = The<Types>();
   std::unordered_map<const Tracked*, Tracked*> copies_;
   std::vector<Pair> components_;
+  std::vector<Component*> asleep_;
 };
 
 }  // namespace
@@ -98,6 +119,14 @@ Object& Object::Clone(Object* parent) const {
   cloner.CopyShape(*this, builder.root(), builder.root());
   cloner.CopyFields();
   return builder.Finish();
+}
+
+void Object::CloneOnto(Object& target) const {
+  TreeBuilder waiting(name_, target);
+  Cloner cloner;
+  cloner.CopyOnto(*this, target, waiting.root());
+  cloner.CopyFields();
+  TreeBuilder::Settle(cloner.asleep(), waiting.root(), target);
 }
 
 }  // namespace hall

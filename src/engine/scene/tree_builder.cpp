@@ -19,8 +19,18 @@ Object& TreeBuilder::Finish() {
   return root_;
 }
 
-void TreeBuilder::MoveChildren(Object& from, Object& to) {
-  std::vector<Component*> affected;
+void TreeBuilder::MoveChildren(Object& from, Object& to) { Settle({}, from, to); }
+
+Component& TreeBuilder::AddAsleep(Object& holder, std::unique_ptr<Component> component) {
+  Component& added = *holder.components_.emplace_back(std::move(component));
+  added.object_ = &holder;
+  holder.CountVisuals();
+  return added;
+}
+
+// In the order in which a tree that is built wakes: the components of its root before those below.
+void TreeBuilder::Settle(std::span<Component* const> asleep, Object& from, Object& to) {
+  std::vector<Component*> affected(asleep.begin(), asleep.end());
   for (Object* child : from.Children()) to.Adopt(child->Release()).SpreadActivity(affected);
   for (Component* component : affected) component->CatchUp();
 }

@@ -2,6 +2,8 @@
 // template and of cloning.
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/base/value.h"
@@ -23,6 +25,10 @@ class TreeBuilder {
 
   // Moves all the children before any of them wakes, so that they can find each other.
   static void MoveChildren(Object& from, Object& to);
+  // Gives `holder` a component that stays asleep until `Settle`, whatever the holder's activity.
+  static Component& AddAsleep(Object& holder, std::unique_ptr<Component> component);
+  // Wakes those given by AddAsleep to `to`, then moves all the children of `from` to `to`, as MoveChildren.
+  static void Settle(std::span<Component* const> asleep, Object& from, Object& to);
 
  private:
   Object& root_;

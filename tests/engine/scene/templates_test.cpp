@@ -62,6 +62,27 @@ TEST_F(Templates, ACloneHasItsOwnReferencesAndHandlersBeforeItWakes) {
   EXPECT_EQ(The<TemplateLibrary>().Find("parlour")->Get<Parlour>().chairsAtCreation, 0u);
 }
 
+// As a model joins the object that shows it: that object keeps its own name, place and children.
+TEST_F(Templates, ACloneOntoAnObjectJoinsItAndWakesWithItsFieldsFilled) {
+  const Object& source = Instantiate("parlour");
+  Object& target = Object::Create("Target");
+  target.SetLocalPosition({5, 0, 0});
+  Object::Create("Own", &target);
+  source.CloneOnto(target);
+  Parlour& copy = target.Get<Parlour>();
+  copy.rung.Emit();
+  EXPECT_EQ(copy.chairsAtCreation, 1u);
+  EXPECT_EQ(copy.chairs[0].place, target.Find("Seat"));
+  EXPECT_EQ(copy.chairs[0].place->position(), Vec3(6, 2, 0));
+  EXPECT_EQ(copy.total, 5);
+  EXPECT_EQ(source.Get<Parlour>().total, 0);
+  EXPECT_EQ(target.name(), "Target");
+  EXPECT_EQ(target.Child(0).name(), "Own");
+  The<World>().Step(0);
+  EXPECT_EQ(target.ChildCount(), 2);
+  EXPECT_TRUE(copy.IsRunning());
+}
+
 TEST_F(Templates, AMalformedOneIsAClearFaultAndLeavesNothingBehind) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"name": )", "parse error"},

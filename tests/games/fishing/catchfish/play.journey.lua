@@ -78,7 +78,7 @@ tap "Skills/Rapid"
 wait_for "Skills/Rapid/On"
 assert(usual >= 6 and shots_in(1.5) >= usual + 4, "rapid fire is no faster")
 shot "fishing/locked"
-tap(turtle_path .. "/Turtle")
+tap(turtle_path)
 wait(0.5)
 expect(sent(FIRE)[#sent(FIRE)], { lockFishID = turtle })
 

@@ -8,7 +8,7 @@ steps.sit_down(2, 2)
 
 -- Far from the middle, where a stretched point and a design point differ most.
 local fish = steps.place(steps.PUFFER, 180, 170)
-tap(fish .. "/Puffer")
+tap(fish)
 local request = wait_for_sent(steps.FIRE)
 local wanted = math.atan(170 - 693.91, 180 - 890.5) % (2 * math.pi)
 assert(math.abs(request.angle - wanted) < 0.01, "the shot's angle is " .. request.angle)

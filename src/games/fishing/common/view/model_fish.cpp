@@ -1,9 +1,11 @@
 #include "games/fishing/common/view/model_fish.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/services/audio_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/animation/tween.h"
 #include "engine/base/packed_heap.h"
 #include "engine/base/random.h"
@@ -28,6 +30,37 @@ constexpr float kPulseScale = 0.8f, kPulseSeconds = 0.5f;
 constexpr int kPulses = 4;
 // The drawing depth of a fish at the surface; the rows' depths count down from it.
 constexpr int kSurfaceDepth = 1000;
+
+// A model whose root stands where its view's object does, and whose clips do not move that root, needs no
+// object of its own: its root's components join the view's object and its parts come below it, one object
+// fewer for a crowded sea's frame to place.
+bool FoldsIntoView(const Object& prototype) {
+  if (prototype.localPosition() != Vec3(0) || prototype.localEulerAngles() != Vec3(0) ||
+      prototype.localScale() != Vec3(1) || !prototype.activeSelf() || !prototype.tag().empty() ||
+      prototype.layer() != 0)
+    return false;
+  for (const ClipPlayer* player : prototype.GetComponents<ClipPlayer>()) {
+    for (const auto& [name, clip] : player->clips) {
+      if (std::ranges::any_of(clip->tracks, [](const ClipTrack& track) { return track.path.empty(); }))
+        return false;
+    }
+  }
+  return true;
+}
+
+// The first of that kind in what a model folded into `view` brought: its root's components from `component`
+// on, then its parts from `child` on, as GetComponentInChildren finds it in a model of its own, and not in
+// whatever else the view shows, such as an effect that came before the model.
+template <class T>
+T* InFoldedModel(const Object& view, size_t component, int child) {
+  for (; component < view.components().size(); ++component) {
+    if (T* found = dynamic_cast<T*>(view.components()[component].get())) return found;
+  }
+  for (; child < view.ChildCount(); ++child) {
+    if (T* found = view.Child(child).GetComponentInChildren<T>()) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -67,15 +100,26 @@ void ModelFishView::SetMesh(const Object* prototype) {
   loading_ = false;
   // The fish swims on unseen, so that what the server says of it still finds it.
   if (!prototype) return Log::Error("fish {} has no model", fish() ? fish()->data().szresname() : "");
-  mesh_ = prototype->Clone(&object());
+  if (FoldsIntoView(*prototype)) {
+    const size_t component = object().components().size();
+    const int child = object().ChildCount();
+    prototype->CloneOnto(object());
+    mesh_ = object();
+    anim_ = InFoldedModel<Animator>(object(), component, child);
+    renderer_ = InFoldedModel<Drawable>(object(), component, child);
+  } else {
+    mesh_ = prototype->Clone(&object());
+    anim_ = mesh_->GetComponentInChildren<Animator>();
+    renderer_ = mesh_->GetComponentInChildren<Drawable>();
+  }
   MakeTouchable(*mesh_);
-  anim_ = mesh_->GetComponentInChildren<Animator>();
-  renderer_ = mesh_->GetComponentInChildren<Drawable>();
   if (fish()) StartSwimming();
 }
 
 void ModelFishView::StartSwimming() {
-  const float thickness = BoxCollider::Ensure(*mesh_).size.z * mesh_->localScale().z;
+  // A model folded into the view's object has no scale of its own (that object's swells as it pulses).
+  const float scale = mesh_ == &object() ? 1 : mesh_->localScale().z;
+  const float thickness = BoxCollider::Ensure(*mesh_).size.z * scale;
   const float depth = manager().setFishForword(fish()->data(), thickness);
   if (renderer_) renderer_->SetDepth(kSurfaceDepth - static_cast<int>(depth));
   if (!fish()->IsMoving()) return;

@@ -43,6 +43,7 @@ class ModelFishView : public FishView {
   virtual bool TurnsWithPath() const { return true; }
 
   Animator* animator() const { return anim_; }
+  // What wears the model: the view's own object, where the model folded into it.
   Object* mesh() const { return mesh_; }
 
  private:

@@ -115,9 +115,15 @@ void Link::Receive() {
     if (error) throw NetError(error.message());
 
     std::string_view stream(buffer.get(), held);
-    while (const auto contents = TakeFrame(stream)) Deliver(*contents);
+    bool delivered = false;
+    for (; const auto contents = TakeFrame(stream); delivered = true) Deliver(*contents);
     held = stream.size();
     std::memmove(buffer.get(), stream.data(), held);
+    // Where this thread shares a core with the main thread, a burst that the socket holds would otherwise be
+    // decoded whole before the main thread could dispatch any of it: tens of megabytes of messages at once,
+    // which the allocator takes from the system and the caches cannot hold. Giving up the core after each
+    // read lets the main thread take what has arrived; elsewhere it costs one call.
+    if (delivered) std::this_thread::yield();
   }
 }
 

@@ -15,10 +15,15 @@ void PacketDispatcher::Add(Packet packet) {
 }
 
 void PacketDispatcher::Dispatcher(float) {
-  std::vector<Packet> waiting;
+  // The two lists trade places, so that neither grows afresh in every frame of a burst. A handler that
+  // dispatches again finds no spare and takes a list of its own.
+  std::vector<Packet> waiting = std::move(spare_);
   {
     std::scoped_lock lock(mutex_);
-    if (incoming_.empty()) return spent_.clear();
+    if (incoming_.empty()) {
+      spare_ = std::move(waiting);
+      return spent_.clear();
+    }
     waiting.swap(incoming_);
   }
   for (const Packet& packet : waiting) {
@@ -29,8 +34,12 @@ void PacketDispatcher::Dispatcher(float) {
       ReportFault("PacketDispatcher{}: {}", ToInt(packet.Cmd), error.what());
     }
   }
-  std::scoped_lock lock(mutex_);
-  for (Packet& packet : waiting) spent_.push_back(std::move(packet.Msg));
+  {
+    std::scoped_lock lock(mutex_);
+    for (Packet& packet : waiting) spent_.push_back(std::move(packet.Msg));
+  }
+  waiting.clear();
+  spare_ = std::move(waiting);
 }
 
 }  // namespace hall

@@ -27,6 +27,7 @@ class PacketDispatcher : public IPacketDispatcher {
   const std::function<void(const Packet&)> preview_;
   std::mutex mutex_;
   std::vector<Packet> incoming_;
+  std::vector<Packet> spare_;  // main thread only
   // Handled messages go back to be freed by the thread that made them, one for each new one: freeing them on
   // the main thread during a burst makes the two threads queue for the allocator. A quiet frame frees what is
   // left.

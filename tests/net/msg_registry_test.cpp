@@ -98,6 +98,20 @@ TEST_F(MsgRegistryTest, APacketAddedMeanwhileWaitsForTheNextFrame) {
   EXPECT_EQ(Dispatch(MsgID{5}), "b");
 }
 
+TEST_F(MsgRegistryTest, AHandlerMayDispatchWhatArrivedMeanwhile) {
+  Register({&a_});
+  Register({&b_}, kOtherId);
+  a_.then = [&] {
+    a_.then = nullptr;
+    dispatcher_.Add({.Cmd = kOtherId});
+    dispatcher_.Add({.Cmd = kId});
+    dispatcher_.Dispatcher(0);
+  };
+  dispatcher_.Add({.Cmd = kOtherId});
+  EXPECT_EQ(Dispatch(), "baba");
+  EXPECT_EQ(Dispatch(kOtherId) + Dispatch(), "ba");
+}
+
 TEST_F(MsgRegistryTest, ATypedHandlerSeesOnlyItsOwnClass) {
   registry_.RegisterMsgHandler(kId, {&a_, &Listener::OnPresent});
   registry_.RegisterMsgHandler(kId, {&a_, &Listener::OnMaybe});

@@ -7,12 +7,7 @@
 
 namespace hall {
 
-bool detail::HoldsMessage(const Packet& packet, const google::protobuf::Descriptor* wanted) {
-  return packet.Msg && packet.Msg->GetDescriptor() == wanted;
-}
-
-bool detail::RequireMessage(const Packet& packet, const google::protobuf::Descriptor* wanted) {
-  if (HoldsMessage(packet, wanted)) return true;
+bool detail::ReportMissing(const Packet& packet, const google::protobuf::Descriptor* wanted) {
   Log::Error("{} {} arrived without its {}", ToInt(packet.Cmd), MsgIDName(packet.Cmd), wanted->name());
   return false;
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/base/ref.h"
 #include "engine/base/value.h"
@@ -20,13 +21,22 @@
 namespace hall {
 namespace detail {
 
-bool HoldsMessage(const Packet& packet, const google::protobuf::Descriptor* wanted);
-bool RequireMessage(const Packet& packet, const google::protobuf::Descriptor* wanted);
+// Whether the packet holds a message of that class. Its dynamic type says so in a comparison, where its
+// descriptor would take a look-up of the message's and the class's each.
+template <class Message>
+bool HoldsMessage(const Packet& packet) {
+  const pb::Message* const message = packet.Msg.get();
+  return message && typeid(*message) == typeid(Message);
+}
+
+// Logs that the packet lacks its message; false.
+bool ReportMissing(const Packet& packet, const google::protobuf::Descriptor* wanted);
 
 template <class Parameter>
 bool CanPass(const Packet& packet) {
   using Plain = std::remove_cvref_t<Parameter>;
-  if constexpr (MessageType<Plain>) return RequireMessage(packet, Plain::descriptor());
+  if constexpr (MessageType<Plain>)
+    return HoldsMessage<Plain>(packet) || ReportMissing(packet, Plain::descriptor());
   return true;
 }
 
@@ -38,8 +48,8 @@ decltype(auto) Pass(const Packet& packet) {
   } else if constexpr (std::is_same_v<Plain, MsgID>) {
     return packet.Cmd;
   } else if constexpr (std::is_pointer_v<Plain>) {
-    const bool held = HoldsMessage(packet, std::remove_pointer_t<Plain>::descriptor());
-    return held ? static_cast<Plain>(packet.Msg.get()) : nullptr;
+    return HoldsMessage<std::remove_pointer_t<Plain>>(packet) ? static_cast<Plain>(packet.Msg.get())
+                                                              : nullptr;
   } else if constexpr (MessageType<Plain>) {
     return static_cast<const Plain&>(*packet.Msg);
   } else {

@@ -43,12 +43,13 @@ void ForEachChild(pb::Message& message, const google::protobuf::Reflection& refl
 // What has to be looked at in a decoded message of one type: the members that hold messages, and the
 // required enumerations whose in-memory-only value must not have come over the wire.
 struct Checks {
+  const Descriptor* type = nullptr;
   std::vector<const FieldDescriptor*> messages;
   std::vector<std::pair<const FieldDescriptor*, int>> unset_values;
 };
 
 Checks MakeChecks(const Descriptor& type) {
-  Checks checks;
+  Checks checks{.type = &type};
   for (int i = 0; i < type.field_count(); ++i) {
     const FieldDescriptor& field = *type.field(i);
     if (field.type() == FieldDescriptor::TYPE_MESSAGE) checks.messages.push_back(&field);
@@ -63,33 +64,36 @@ Checks MakeChecks(const Descriptor& type) {
   return checks;
 }
 
-// Each receiving thread keeps its own, so that decoding takes no lock.
-const Checks& ChecksFor(const Descriptor& type) {
-  thread_local std::unordered_map<const Descriptor*, Checks> known;
-  auto found = known.find(&type);
-  if (found == known.end()) found = known.emplace(&type, MakeChecks(type)).first;
+// Each receiving thread keeps its own, so that decoding takes no lock. They are found by the message's
+// reflection, which is one to a type: the look-up that gives it would take another for the descriptor.
+const Checks& ChecksFor(const pb::Message& message, const google::protobuf::Reflection& reflection) {
+  thread_local std::unordered_map<const google::protobuf::Reflection*, Checks> known;
+  auto found = known.find(&reflection);
+  if (found == known.end()) found = known.emplace(&reflection, MakeChecks(*message.GetDescriptor())).first;
   return found->second;
 }
 
 // The library files a value that does not fit its member among the undeclared fields, under the member's tag.
-void CheckValues(pb::Message& message, const Descriptor& type) {
+void CheckValues(const pb::Message& message) {
   const auto& reflection = *message.GetReflection();
+  const Checks& checks = ChecksFor(message, reflection);
   const auto& undeclared = reflection.GetUnknownFields(message);
   for (int i = 0; i < undeclared.field_count(); ++i) {
-    if (const auto* field = type.FindFieldByNumber(undeclared.field(i).number())) Refuse(*field);
+    if (const auto* field = checks.type->FindFieldByNumber(undeclared.field(i).number())) Refuse(*field);
   }
-  const Checks& checks = ChecksFor(type);
   for (const auto& [field, unset] : checks.unset_values) {
     if (reflection.HasField(message, field) && reflection.GetEnumValue(message, field) == unset)
       Refuse(*field);
   }
   for (const FieldDescriptor* field : checks.messages) {
-    ForEachChild(message, reflection, *field,
-                 [field](pb::Message& child) { CheckValues(child, *field->message_type()); });
+    if (field->is_repeated()) {
+      for (int i = 0, count = reflection.FieldSize(message, field); i < count; ++i)
+        CheckValues(reflection.GetRepeatedMessage(message, field, i));
+    } else if (reflection.HasField(message, field)) {
+      CheckValues(reflection.GetMessage(message, field));
+    }
   }
 }
-
-void CheckValues(pb::Message& message) { CheckValues(message, *message.GetDescriptor()); }
 
 void SetToZero(pb::Message& message, const FieldDescriptor& field) {
   const auto& reflection = *message.GetReflection();

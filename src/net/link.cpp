@@ -6,6 +6,8 @@
 #include <asio/write.hpp>
 #include <cstring>
 
+#include "engine/base/registry.h"
+#include "engine/base/wall_clock.h"
 #include "net/net_log.h"
 #include "protocol/frame.h"
 
@@ -23,7 +25,7 @@ static_assert(kReceiveBufferSize >= kMaxFrameSize);
 }  // namespace
 
 Link::Link(const TcpConnection::Collaborators& collaborators, TcpConnection::Totals& totals)
-    : collaborators_(collaborators), totals_(totals) {}
+    : collaborators_(collaborators), totals_(totals), clock_(The<WallClock>()) {}
 
 template <class Work>
 std::thread Link::Spawn(Work work) {
@@ -114,9 +116,12 @@ void Link::Receive() {
     if (error == asio::error::eof) ThrowEndOfStream(held);
     if (error) throw NetError(error.message());
 
+    // The frames of one read arrived together, so they share its time: one reading of the clock a read,
+    // not one a frame.
+    const auto arrived = clock_.Now();
     std::string_view stream(buffer.get(), held);
     bool delivered = false;
-    for (; const auto contents = TakeFrame(stream); delivered = true) Deliver(*contents);
+    for (; const auto contents = TakeFrame(stream); delivered = true) Deliver(*contents, arrived);
     held = stream.size();
     std::memmove(buffer.get(), stream.data(), held);
     // Where this thread shares a core with the main thread, a burst that the socket holds would otherwise be
@@ -127,11 +132,11 @@ void Link::Receive() {
   }
 }
 
-void Link::Deliver(std::string_view contents) {
+void Link::Deliver(std::string_view contents, std::chrono::system_clock::time_point arrived) {
   if (abandoned_) return;
   totals_.received += static_cast<uint32_t>(kLengthFieldSize + contents.size());
   if (contents.empty()) throw NetError("_RecvThreadingFunc body length invalid:0");
-  Packet packet = collaborators_.packet_handler->HandlerRecv(contents);
+  Packet packet = collaborators_.packet_handler->HandlerRecv(contents, arrived);
   LogReceived(packet);
 
   std::scoped_lock lock(report_mutex_);

@@ -17,6 +17,8 @@
 
 namespace hall {
 
+class WallClock;
+
 class Link : public std::enable_shared_from_this<Link> {
  public:
   // The collaborators and totals must outlive Join().
@@ -43,7 +45,7 @@ class Link : public std::enable_shared_from_this<Link> {
 
   void Connect(const std::string& host, int port);
   void Receive();
-  void Deliver(std::string_view contents);
+  void Deliver(std::string_view contents, std::chrono::system_clock::time_point arrived);
   void SendQueued();
   bool TakeQueued(Packet& packet);
   void Write(std::string_view frame);
@@ -53,6 +55,7 @@ class Link : public std::enable_shared_from_this<Link> {
 
   const TcpConnection::Collaborators collaborators_;
   TcpConnection::Totals& totals_;
+  const WallClock& clock_;
   asio::io_context io_{1};
   asio::ip::tcp::socket socket_{io_};
 

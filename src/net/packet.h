@@ -20,7 +20,7 @@ struct Packet {
   MsgID Cmd{};
   int32_t Seq = 0;   // never on the wire
   MessagePtr Msg{};  // null when the body did not parse, or when the id has no class
-  std::chrono::system_clock::time_point Now{};  // when it was built or decoded
+  std::chrono::system_clock::time_point Now{};  // when it was built, or when its frame arrived
 };
 
 }  // namespace hall

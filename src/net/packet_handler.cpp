@@ -3,14 +3,12 @@
 #include <google/protobuf/message.h>
 
 #include "engine/base/log.h"
-#include "engine/base/registry.h"
-#include "engine/base/wall_clock.h"
 #include "net/net_log.h"
 #include "protocol/frame.h"
 
 namespace hall {
 
-PacketHandler::PacketHandler(ServerKind server) : server_(server), clock_(The<WallClock>()) {}
+PacketHandler::PacketHandler(ServerKind server) : server_(server) {}
 
 void PacketHandler::HandlerSend(std::string& frame, const Packet& packet) const {
   frame.assign(kFrameHeadSize, '\0');
@@ -22,11 +20,12 @@ void PacketHandler::HandlerSend(std::string& frame, const Packet& packet) const 
   WriteFrameHead(frame, packet.Cmd);
 }
 
-Packet PacketHandler::HandlerRecv(std::string_view contents) const {
+Packet PacketHandler::HandlerRecv(std::string_view contents,
+                                  std::chrono::system_clock::time_point arrived) const {
   if (contents.size() < kIdFieldSize) throw NetError("the frame is too short to hold a command id");
   const auto id = static_cast<MsgID>(ReadWord(contents));
   LogArrival(id);
-  return {.Cmd = id, .Msg = Decode(id, contents.substr(kIdFieldSize)), .Now = clock_.Now()};
+  return {.Cmd = id, .Msg = Decode(id, contents.substr(kIdFieldSize)), .Now = arrived};
 }
 
 void PacketHandler::LogArrival(MsgID id) const {

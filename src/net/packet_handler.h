@@ -8,14 +8,12 @@
 
 namespace hall {
 
-class WallClock;
-
 class PacketHandler : public IPacketHandler {
  public:
   void HandlerSend(std::string& frame, const Packet& packet) const override;
 
   // A body that does not parse is logged, and gives a packet without a message.
-  Packet HandlerRecv(std::string_view contents) const override;
+  Packet HandlerRecv(std::string_view contents, std::chrono::system_clock::time_point arrived) const override;
 
  protected:
   explicit PacketHandler(ServerKind server);
@@ -25,7 +23,6 @@ class PacketHandler : public IPacketHandler {
   MessagePtr Decode(MsgID id, std::string_view body) const;
 
   const ServerKind server_;
-  const WallClock& clock_;
 };
 
 class GatePacketHandler : public PacketHandler {

@@ -46,8 +46,9 @@ class IPacketHandler {
   // Replaces `frame` with the packet's whole frame.
   virtual void HandlerSend(std::string& frame, const Packet& packet) const = 0;
 
-  // `contents` is what follows the frame's length field.
-  virtual Packet HandlerRecv(std::string_view contents) const = 0;
+  // `contents` is what follows the frame's length field; `arrived` is when the read that brought it ended.
+  virtual Packet HandlerRecv(std::string_view contents,
+                             std::chrono::system_clock::time_point arrived) const = 0;
 };
 
 // Carries received packets from the receive thread (Add) to the main thread (Dispatcher).

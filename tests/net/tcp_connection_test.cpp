@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <mutex>
+#include <span>
 
 #include "net/msg_registry.h"
 #include "net/packet_dispatcher.h"
@@ -30,7 +31,10 @@ std::shared_ptr<pb::FLCSPing> PingOfSize(size_t size) {
 
 class TcpConnectionTest : public testing::Test, public Tracked, public INetHandler {
  protected:
-  TcpConnectionTest() { registry_.RegisterMsgHandler(MsgID::MSGID_PING, {this, &TcpConnectionTest::OnPing}); }
+  TcpConnectionTest() {
+    registry_.RegisterMsgHandler(MsgID::MSGID_PING, {this, &TcpConnectionTest::OnPing});
+    registry_.RegisterMsgHandler(MsgID::MSGID_PING, {this, &TcpConnectionTest::OnPingPacket});
+  }
 
   void ConnectSuccessCallback(Threading) override { events_.push_back("success"); }
   void ConnectTimeoutCallback(Threading) override { events_.push_back("timeout"); }
@@ -43,6 +47,7 @@ class TcpConnectionTest : public testing::Test, public Tracked, public INetHandl
   }
 
   void OnPing(const pb::FLCSPing* ping) { pings_.push_back(ping ? std::optional(*ping) : std::nullopt); }
+  void OnPingPacket(const Packet& packet) { arrivals_.push_back(packet.Now); }
 
   std::vector<std::string> TakeErrors() {
     std::scoped_lock lock(errors_mutex_);
@@ -71,6 +76,7 @@ class TcpConnectionTest : public testing::Test, public Tracked, public INetHandl
 
   std::vector<std::string> events_;
   std::vector<std::optional<pb::FLCSPing>> pings_;
+  std::vector<std::chrono::system_clock::time_point> arrivals_;
   std::mutex errors_mutex_;
   std::vector<std::string> errors_;
 
@@ -123,6 +129,19 @@ TEST_F(TcpConnectionTest, ReadsFramesCutAtEveryByte) {
     EXPECT_FALSE(pings_[2]) << "a body that does not parse arrives without a message";
   }
   EXPECT_EQ(static_cast<size_t>(connection_.GetTotalRecvBytes()), stream.size() * (stream.size() - 1));
+}
+
+TEST_F(TcpConnectionTest, APacketCarriesTheTimeOfItsArrival) {
+  Open();
+  for (int round = 0; round < 2; ++round) {
+    const auto before = std::chrono::system_clock::now();
+    peer_.Write(Frame(10001) + Frame(10001));
+    ASSERT_TRUE(RunUntil([&] { return arrivals_.size() == 2u * (round + 1); }));
+    for (const auto arrival : std::span(arrivals_).last(2)) {
+      EXPECT_LE(before, arrival);
+      EXPECT_LE(arrival, std::chrono::system_clock::now());
+    }
+  }
 }
 
 TEST_F(TcpConnectionTest, ReadsTheLongestFramesBackToBack) {

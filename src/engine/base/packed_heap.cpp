@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -142,15 +143,24 @@ void PackedHeap::GiveLinesForScene(void* memory, size_t size) noexcept {
 
 // A smaller list begins a line too, as its pieces of a line or two, such as the draw list's nodes and kept
 // entries, are laid out to fill whole lines: on the ordinary heap's 16 bytes each would reach into one more.
+//
+// A long list begins some way into its first huge page, each another way: lists that a frame reads side by
+// side, item for item, would all begin at the same place of a last-level cache, whose ways a place has a
+// few of, and put one another out of it while the rest of the cache stands empty.
 void* PackedHeap::TakeList(size_t bytes) {
   if (kOrdinaryHeap || bytes < kBlock / 2) return ::operator new(bytes, std::align_val_t{kLine});
-  return MapAligned((bytes + kBlock - 1) / kBlock * kBlock, true);
+  static std::atomic<uint64_t> lists = 0;
+  const size_t into =
+      (lists.fetch_add(1, std::memory_order_relaxed) * 0x9e3779b97f4a7c15u >> 44) / kLine * kLine;
+  return MapAligned((into + bytes + kBlock - 1) / kBlock * kBlock, true) + into;
 }
 
 void PackedHeap::GiveList(void* memory, size_t bytes) noexcept {
   if (!memory) return;
   if (kOrdinaryHeap || bytes < kBlock / 2) return ::operator delete(memory, bytes, std::align_val_t{kLine});
-  munmap(memory, (bytes + kBlock - 1) / kBlock * kBlock);
+  const auto start = reinterpret_cast<uintptr_t>(memory);
+  const uintptr_t mapped = start / kBlock * kBlock;
+  munmap(reinterpret_cast<void*>(mapped), (start - mapped + bytes + kBlock - 1) / kBlock * kBlock);
 }
 
 void PackedHeap::Grow() {

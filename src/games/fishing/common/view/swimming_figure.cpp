@@ -160,7 +160,7 @@ void SwimmingFigure::Build(Geometry& geometry) {
     figure[2 * column + 1] = figure[2 * (pairs + column) + 1] = high;
   }
   Place<false>(figure);
-  if (shadow_.picture != picture()) shadow_ = {.picture = picture(), .tint = kShadowTint};
+  if (shadow_.picture != picture()) shadow_ = {.tint = kShadowTint, .picture = picture()};
   geometry.UseMaterial(1);
   geometry.indices.assign(strip_->indices.begin(), strip_->indices.begin() + 6 * columns);
   geometry.UseMaterial(0);

@@ -13,8 +13,8 @@ namespace hall {
 class SwimmingFigure : public Drawable {
  public:
   // Its own fields lie beyond what painting asks for ahead of any drawable: it names those that a frame
-  // reads, up to the shadow's material.
-  SwimmingFigure() { ReadsInFrame(&phase_, &shadow_ + 1); }
+  // reads, up to what painting reads of the shadow's material.
+  SwimmingFigure() { ReadsInFrame(&phase_, &shadow_.picture); }
 
   const Material& MaterialAt(size_t index) const override { return index == 0 ? material() : shadow_; }
 

@@ -143,7 +143,7 @@ class FlatLoop {
         buffer_.insert(buffer_.end(), shape, shape + piece.count);
         continue;
       }
-      const Vec3 at(movers_[piece.mover].Step(), 0);
+      const Vec2 at = movers_[piece.mover].Step();
       for (uint32_t corner = 0; corner < piece.count; ++corner) {
         FrameVertex vertex = shape[corner];
         vertex.position += at;
@@ -169,7 +169,7 @@ class FlatLoop {
     if (drifter) movers_.push_back(drifter->drift);
     const Vec3 origin = drifter ? Vec3(0) : object.position();
     for (const Vertex& vertex : geometry.vertices)
-      shapes_.push_back({vertex.position + origin, vertex.uv, vertex.color});
+      shapes_.push_back({Vec2(vertex.position + origin), vertex.uv, vertex.color});
   }
 
   std::vector<Piece> pieces_;

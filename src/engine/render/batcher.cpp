@@ -73,6 +73,7 @@ void Batcher::BeginFrame() {
   lastFrame_ = std::exchange(frameNumber_, ++frames);
   frame_.vertices.clear();
   frame_.effects.clear();
+  frame_.depths.clear();
   frame_.indices.clear();
   frame_.calls.clear();
   frame_.passes.clear();
@@ -136,14 +137,13 @@ void Batcher::AddFresh(const Run& run, const Placing& placing) {
   const UvBounds uvBounds = Transform(run.vertices.subspan(first, last - first + 1), run.material, placing);
   const std::span placed(frame_.vertices.data() + start, frame_.vertices.size() - start);
   const auto takeBack = [&] { frame_.vertices.Shorten(start); };
-  if (!FindCuttingEdges(placing.clip, placed)) return takeBack();
+  if (!FindCuttingEdges(placing.clip, start)) return takeBack();
 
   Source source = SourceOf(run, uvBounds);
   if (source.texture == frame_.passes.back().target.get())
     return takeBack();  // a picture cannot be drawn into itself
-  const int level = source.repeats || run.material.ripple
-                        ? -1
-                        : LevelFor(run, first, source, placing.pixelsPerUnit, placed);
+  const int level =
+      source.repeats || run.material.ripple ? -1 : LevelFor(run, first, source, placing.pixelsPerUnit, start);
   if (run.plan) {
     const bool numbered = placing.materials != Placing::kUnknownMaterials;
     *run.plan = {.revision = placing.plans->revision,
@@ -184,7 +184,7 @@ void Batcher::AddPlanned(const Run& run, const Placing& placing, RunPlan& plan) 
   const size_t start = frame_.vertices.size();
   Transform(vertices, run.material, placing);
   const std::span placed(frame_.vertices.data() + start, frame_.vertices.size() - start);
-  if (!FindCuttingEdges(placing.clip, placed)) return frame_.vertices.Shorten(start);
+  if (!FindCuttingEdges(placing.clip, start)) return frame_.vertices.Shorten(start);
   if (plan.level >= 0) MoveToSheet(source, plan.level, &plan.sheetHint);
   const Vec2 scale = source.uv.scale, offset = source.uv.offset;
   for (FrameVertex& vertex : placed) vertex.uv = vertex.uv * scale + offset;
@@ -209,7 +209,7 @@ void Batcher::AddMoved(const Run& run, const Placing& placing, RunPlan& plan) {
   // The copy mostly lies where it was guessed to, which spares working out the map again.
   bool asGuessed = true;
   if (plan.level >= 0) {
-    const int level = LevelFor(run, plan.firstVertex, source, placing.pixelsPerUnit, placed);
+    const int level = LevelFor(run, plan.firstVertex, source, placing.pixelsPerUnit, start);
     if (std::exchange(plan.level, static_cast<int8_t>(level)) != level) plan.sheetHint = {};
     if (const auto place = sheet_.Place(*source.texture, level, &plan.sheetHint)) {
       asGuessed = was && *place == *was;
@@ -260,8 +260,10 @@ void Batcher::AddUnclipped(const Run& run, const Placing& placing, RunPlan& plan
                                       .uvOffset = source.uv.offset};
   const bool inPlace = IndicesInPlace(run, plan, start);
   RunNames& names = placing.plans->NamesOf(run.index);
-  if (inPlace && plan.coloured && names.colouring == colouring) {
+  // One that lay off the plane writes its depths again, which its vertices are placed for.
+  if (inPlace && plan.coloured && !names.depths && names.colouring == colouring) {
     frame_.vertices.Grow(vertices.size());
+    runDepths_ = false;
   } else {
     WriteVertices(vertices, run.material, tinting, placing.toWorld, source.uv);
   }
@@ -269,6 +271,7 @@ void Batcher::AddUnclipped(const Run& run, const Placing& placing, RunPlan& plan
   // A one-sided run's triangles depend on where it faces.
   plan.written = run.material.oneSided ? RunPlan::Written{} : now;
   names.colouring = colouring;
+  names.depths = runDepths_;
   plan.coloured = true;
 }
 
@@ -290,27 +293,30 @@ void Batcher::AddPainted(const Run& run, const Placing& placing, const Source& s
     Close(call, program, static_cast<uint32_t>(start), end, effect);
   } else {
     AddTriangles(
-        run.material.oneSided ? FrontFaces(run.indices, firstVertex, placing.toWorld, placed) : run.indices,
+        run.material.oneSided ? FrontFaces(run.indices, firstVertex, placing.toWorld, start) : run.indices,
         firstVertex, start, state, program, effect);
   }
   frame_.passes.back().hasSolids |= run.material.solid;
   if (noteAdded_ && run.plan && whole && placing.clip.empty() && !run.material.oneSided) {
-    added_ = {.whole = true,
-              .firstVertex = static_cast<uint32_t>(start),
-              .vertexCount = static_cast<uint32_t>(placed.size()),
-              .firstIndex = firstIndex,
-              .indexCount = static_cast<uint32_t>(run.indices.size()),
-              .effect = effect,
-              .run = {.state = state,
-                      .frame = frameNumber_,
-                      .origin = placing.toWorld[3],
-                      .firstVertex = static_cast<uint32_t>(start),
-                      .firstIndex = firstIndex,
-                      .program = program,
-                      .solid = run.material.solid,
-                      .plainAxes = PlainAxes(placing.toWorld),
-                      .inSheet = run.plan->level >= 0},
-              .copy = {.texture = run.plan->texture, .level = run.plan->level}};
+    added_ = {
+        .whole = true,
+        .firstVertex = static_cast<uint32_t>(start),
+        .vertexCount = static_cast<uint32_t>(placed.size()),
+        .firstIndex = firstIndex,
+        .indexCount = static_cast<uint32_t>(run.indices.size()),
+        .effect = effect,
+        .run = {.state = state,
+                .frame = frameNumber_,
+                .origin = placing.toWorld[3],
+                .firstVertex = static_cast<uint32_t>(start),
+                .firstIndex = firstIndex,
+                .program = program,
+                .solid = run.material.solid,
+                .plainAxes = PlainAxes(placing.toWorld),
+                .inSheet = run.plan->level >= 0,
+                .inPlane = std::ranges::all_of(run.vertices.subspan(firstVertex, placed.size()),
+                                               [](const Vertex& vertex) { return vertex.position.z == 0; })},
+        .copy = {.texture = run.plan->texture, .level = run.plan->level}};
   }
 }
 
@@ -346,12 +352,13 @@ Batcher::Tinting Batcher::Tinted(const Material& material, const Placing& placin
 void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& material,
                             const Tinting& tinting, const Mat4& toWorld, const UvMap& uvMap) {
   const Color32 tint = tinting.tint;
+  const size_t start = frame_.vertices.size();
   FrameVertex* out = frame_.vertices.Grow(vertices.size());
   // Neighbouring vertices mostly have one colour.
   uint32_t given = 0;
 #if defined(__SSE2__)
-  static_assert(sizeof(Vertex) == 6 * sizeof(float) && sizeof(FrameVertex) == 6 * sizeof(float));
-  static_assert(offsetof(Vertex, uv) == 3 * sizeof(float) && offsetof(FrameVertex, uv) == 3 * sizeof(float));
+  static_assert(sizeof(Vertex) == 6 * sizeof(float) && sizeof(FrameVertex) == 5 * sizeof(float));
+  static_assert(offsetof(Vertex, uv) == 3 * sizeof(float) && offsetof(FrameVertex, uv) == 2 * sizeof(float));
   // The four channels side by side, in sixteen bits each, which hold a product of two bytes with the
   // rounding that Scaled adds; the division by 255 is the multiplication that a compiler makes of it.
   const __m128i zero = _mm_setzero_si128();
@@ -379,30 +386,46 @@ void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& ma
                axisZ = _mm_loadu_ps(&toWorld[2][0]), origin = _mm_loadu_ps(&toWorld[3][0]);
   const __m128 uvScale = _mm_setr_ps(uvMap.scale.x, uvMap.scale.y, 0, 0);
   const __m128 uvOffset = _mm_setr_ps(uvMap.offset.x, uvMap.offset.y, 0, 0);
+  // The position, with the first of the uv in the last lane. It holds its own copies of the matrix, which the
+  // stores into the frame cannot be taken to change.
+  const auto place = [origin, axisX, axisY, axisZ](const Vertex& vertex, auto plain) {
+    const __m128 local = _mm_loadu_ps(&vertex.position.x);
+    if constexpr (decltype(plain)::value) {
+      return _mm_add_ps(origin, local);
+    } else {
+      __m128 placed =
+          _mm_add_ps(origin, _mm_mul_ps(axisX, _mm_shuffle_ps(local, local, _MM_SHUFFLE(0, 0, 0, 0))));
+      placed = _mm_add_ps(placed, _mm_mul_ps(axisY, _mm_shuffle_ps(local, local, _MM_SHUFFLE(1, 1, 1, 1))));
+      return _mm_add_ps(placed, _mm_mul_ps(axisZ, _mm_shuffle_ps(local, local, _MM_SHUFFLE(2, 2, 2, 2))));
+    }
+  };
+  // Whether some vertex lies off the plane z = 0, whose depths are then written too.
   const auto write = [&](auto plain) {
+    __m128 together = _mm_setzero_ps();  // the bits of every place
     for (const Vertex& vertex : vertices) {
       if (const auto color = std::bit_cast<uint32_t>(vertex.color); color != given) {
         given = color;
         painted = paint(vertex.color);
       }
-      // The position, and the first of the uv in the last lane.
-      const __m128 local = _mm_loadu_ps(&vertex.position.x);
-      __m128 placed;
-      if constexpr (decltype(plain)::value) {
-        placed = _mm_add_ps(origin, local);
-      } else {
-        placed = _mm_add_ps(origin, _mm_mul_ps(axisX, _mm_shuffle_ps(local, local, _MM_SHUFFLE(0, 0, 0, 0))));
-        placed = _mm_add_ps(placed, _mm_mul_ps(axisY, _mm_shuffle_ps(local, local, _MM_SHUFFLE(1, 1, 1, 1))));
-        placed = _mm_add_ps(placed, _mm_mul_ps(axisZ, _mm_shuffle_ps(local, local, _MM_SHUFFLE(2, 2, 2, 2))));
-      }
+      const __m128 placed = place(vertex, plain);
+      together = _mm_or_ps(together, placed);
       const __m128 uv = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&vertex.uv)));
       const __m128 mapped = _mm_add_ps(_mm_mul_ps(uv, uvScale), uvOffset);
-      // The place in sixteen bytes, whose last lane the uv then writes over, and the colour.
-      _mm_storeu_ps(&out->position.x, placed);
-      _mm_storel_pi(reinterpret_cast<__m64*>(&out->uv.x), mapped);
+      // The place in the plane and the uv in sixteen bytes, and the colour.
+      _mm_storeu_ps(&out->position.x, _mm_movelh_ps(placed, mapped));
       out->color = std::bit_cast<Color32>(painted);
       ++out;
     }
+    const uint32_t z =
+        std::bit_cast<uint32_t>(_mm_cvtss_f32(_mm_shuffle_ps(together, together, _MM_SHUFFLE(2, 2, 2, 2))));
+    if ((z & 0x7fffffffu) == 0) [[likely]]
+      return false;
+    float* depth = DepthsAt(start, vertices.size());
+    for (const Vertex& vertex : vertices) {
+      const __m128 placed = place(vertex, plain);
+      _mm_store_ss(depth++, _mm_shuffle_ps(placed, placed, _MM_SHUFFLE(2, 2, 2, 2)));
+    }
+    return true;
   };
 #else
   uint32_t painted = 0;
@@ -414,29 +437,38 @@ void Batcher::WriteVertices(std::span<const Vertex> vertices, const Material& ma
   };
   const Mat4 m = toWorld;  // read once into locals, which the stores below cannot be taken to change
   const auto write = [&](auto plain) {
+    const auto place = [&](const Vertex& vertex) {
+      return Placed<decltype(plain)::value>(m, vertex.position.x, vertex.position.y, vertex.position.z);
+    };
+    uint32_t offPlane = 0;  // the bits of every z but their signs, together
     for (const Vertex& vertex : vertices) {
       if (const auto color = std::bit_cast<uint32_t>(vertex.color); color != given) {
         given = color;
         painted = paint(vertex.color);
       }
-      out->position =
-          Placed<decltype(plain)::value>(m, vertex.position.x, vertex.position.y, vertex.position.z);
+      const Vec3 placed = place(vertex);
+      offPlane |= std::bit_cast<uint32_t>(placed.z) & 0x7fffffffu;
+      out->position = Vec2(placed);
       out->uv = vertex.uv * uvMap.scale + uvMap.offset;
       out->color = std::bit_cast<Color32>(painted);
       ++out;
     }
+    if (offPlane == 0) return false;
+    float* depth = DepthsAt(start, vertices.size());
+    for (const Vertex& vertex : vertices) *depth++ = place(vertex).z;
+    return true;
   };
 #endif
-  PlainAxes(toWorld) ? write(std::true_type{}) : write(std::false_type{});
+  runDepths_ = PlainAxes(toWorld) ? write(std::true_type{}) : write(std::false_type{});
 }
 
-bool Batcher::FindCuttingEdges(std::span<const ClipEdge> clip, std::span<const FrameVertex> placed) {
+bool Batcher::FindCuttingEdges(std::span<const ClipEdge> clip, size_t start) {
   cutting_.clear();
   for (const ClipEdge& edge : clip) {
     float nearest = std::numeric_limits<float>::max();
     float farthest = std::numeric_limits<float>::lowest();
-    for (const FrameVertex& vertex : placed) {
-      const float distance = edge.Distance(vertex.position);
+    for (size_t i = start; i < frame_.vertices.size(); ++i) {
+      const float distance = edge.Distance(PlaceOf(i));
       nearest = std::min(nearest, distance);
       farthest = std::max(farthest, distance);
     }
@@ -468,7 +500,7 @@ Batcher::Source Batcher::SourceOf(const Run& run, const UvBounds& uvBounds) cons
 
 // The smallest copy that still has a texel for each pixel along every side of every triangle.
 int Batcher::LevelFor(const Run& run, uint32_t firstVertex, const Source& source, float pixelsPerUnit,
-                      std::span<const FrameVertex> placed) const {
+                      size_t start) const {
   const Texture& texture = *source.texture;
   if (texture.kind() != Texture::Kind::Still) return 0;
   int level = TextureSheet::kLevels - 1;
@@ -478,21 +510,26 @@ int Batcher::LevelFor(const Run& run, uint32_t firstVertex, const Source& source
   const Vec2 texels = source.uv.scale * Vec2(texture.width(), texture.height());
   const float reach = pixelsPerUnit * kTexelsPerPixelLimit;
   const Vertex* const given = run.vertices.data();
-  const FrameVertex* const at = placed.data();
+  const FrameVertex* const at = frame_.vertices.data() + start;
+  const float* const depths = runDepths_ ? frame_.depths.data() + start : nullptr;  // read only off the plane
   // Of the level below this one, in area: what a side must reach for it to take over.
   float below = static_cast<float>(1 << 2 * (level - 1));
   // Each corner, read once for both sides that it ends.
 #if defined(__SSE2__)
-  // Its place and its uv, each read by no more than it holds: the place was just written in two stores, of
-  // which a wider read would have to wait for both.
+  // Its place and its uv, each read by no more than it holds.
   struct Corner {
     __m128 position, uv;
   };
-  const auto corner = [&](uint32_t i) -> Corner {
-    const Vec3& position = at[i - firstVertex].position;
-    return {_mm_movelh_ps(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&position.x))),
-                          _mm_load_ss(&position.z)),
-            _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&given[i].uv)))};
+  // In the plane, the place's z lane is 0.
+  const auto cornerOf = [&](uint32_t i, auto offPlane) -> Corner {
+    const __m128 place =
+        _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&at[i - firstVertex].position.x)));
+    const __m128 uv = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&given[i].uv)));
+    if constexpr (decltype(offPlane)::value) {
+      return {_mm_movelh_ps(place, _mm_load_ss(depths + (i - firstVertex))), uv};
+    } else {
+      return {place, uv};
+    }
   };
   const __m128 texelsAlong = _mm_setr_ps(texels.x, texels.y, 0, 0), reachAlong = _mm_set1_ps(reach);
   // Both lengths at once, each summed in the order of LengthSquared.
@@ -512,7 +549,10 @@ int Batcher::LevelFor(const Run& run, uint32_t firstVertex, const Source& source
     Vec3 position;
     Vec2 uv;
   };
-  const auto corner = [&](uint32_t i) -> Corner { return {at[i - firstVertex].position, given[i].uv}; };
+  const auto cornerOf = [&](uint32_t i, auto offPlane) -> Corner {
+    const float z = decltype(offPlane)::value ? depths[i - firstVertex] : 0.0f;
+    return {Vec3(at[i - firstVertex].position, z), given[i].uv};
+  };
   const auto lengths = [&](const Corner& from, const Corner& to) {
     return std::pair{LengthSquared((to.uv - from.uv) * texels),
                      LengthSquared((to.position - from.position) * reach)};
@@ -533,13 +573,17 @@ int Batcher::LevelFor(const Run& run, uint32_t firstVertex, const Source& source
   };
   // Two sides of each triangle, and of what is left of one at the end.
   const std::span<const uint32_t> indices = run.indices;
-  size_t i = 0;
-  for (; i + 2 < indices.size(); i += 3) {
-    const Corner a = corner(indices[i]), b = corner(indices[i + 1]);
-    if (!side(a, b) || !side(b, corner(indices[i + 2]))) return 0;
-  }
-  if (i + 2 == indices.size()) side(corner(indices[i]), corner(indices[i + 1]));
-  return level;
+  const auto walk = [&](auto offPlane) {
+    const auto corner = [&](uint32_t i) { return cornerOf(i, offPlane); };
+    size_t i = 0;
+    for (; i + 2 < indices.size(); i += 3) {
+      const Corner a = corner(indices[i]), b = corner(indices[i + 1]);
+      if (!side(a, b) || !side(b, corner(indices[i + 2]))) return 0;
+    }
+    if (i + 2 == indices.size()) side(corner(indices[i]), corner(indices[i + 1]));
+    return level;
+  };
+  return runDepths_ ? walk(std::true_type{}) : walk(std::false_type{});
 }
 
 void Batcher::MoveToSheet(Source& source, int level, SheetHint* hint) {
@@ -555,11 +599,11 @@ Batcher::Source Batcher::InSheet(Source source, const PixelRect& place) {
 
 // Done here and not by GL, so that one-sided cards share a draw call with what lies between them.
 std::span<const uint32_t> Batcher::FrontFaces(std::span<const uint32_t> indices, uint32_t firstVertex,
-                                              const Mat4& toWorld, std::span<const FrameVertex> placed) {
+                                              const Mat4& toWorld, size_t start) {
   const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0;
   const auto projected = [&](size_t i) {
     const Vec4 point =
-        frame_.passes.back().viewProjection * Vec4(placed[indices[i] - firstVertex].position, 1);
+        frame_.passes.back().viewProjection * Vec4(PlaceOf(start + indices[i] - firstVertex), 1);
     return Vec3(point.x, point.y, point.w);
   };
   frontFaces_.clear();
@@ -585,16 +629,27 @@ void Batcher::AddTriangles(std::span<const uint32_t> indices, uint32_t firstVert
   // The clipper adds what is left of each triangle by itself, which then joins a call that its indices reach,
   // as do the triangles of a run of more vertices than one call's indices reach, each with corners of its
   // own.
-  transformed_.assign(frame_.vertices.begin() + start, frame_.vertices.end());
+  transformed_.clear();
+  for (size_t i = start; i < end; ++i)
+    transformed_.push_back({PlaceOf(i), frame_.vertices[i].uv, frame_.vertices[i].color});
   frame_.vertices.Shorten(start);
-  const auto corner = [&](size_t i) -> const FrameVertex& { return transformed_[indices[i] - firstVertex]; };
+  const auto corner = [&](size_t i) -> const ClipCorner& { return transformed_[indices[i] - firstVertex]; };
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    clipped_.vertices.clear();
+    clipped_.corners.clear();
     clipped_.indices.clear();
     AddClipped(corner(i), corner(i + 1), corner(i + 2), cutting_, clipped_);
     if (clipped_.indices.empty()) continue;
     const auto first = static_cast<uint32_t>(frame_.vertices.size());
-    frame_.vertices.Append(std::span(clipped_.vertices.data(), clipped_.vertices.size()));
+    const size_t count = clipped_.corners.size();
+    FrameVertex* placed = frame_.vertices.Grow(count);
+    for (size_t j = 0; j < count; ++j) {
+      const ClipCorner& cut = clipped_.corners[j];
+      placed[j] = {Vec2(cut.position), cut.uv, cut.color};
+    }
+    if (runDepths_) {
+      float* const depths = DepthsAt(first, count);
+      for (size_t j = 0; j < count; ++j) depths[j] = clipped_.corners[j].position.z;
+    }
     DrawCall& call = CallFor(state, first, static_cast<uint32_t>(frame_.vertices.size()));
     const uint32_t shift = first - call.firstVertex;
     FrameIndex* out = frame_.indices.Grow(clipped_.indices.size());
@@ -609,6 +664,24 @@ void Batcher::WriteEffects(bool fresh, uint32_t first, uint32_t end, Color32 eff
   if (effects.size() < end) effects.Grow(end - effects.size());
   if (fresh) std::fill(effects.begin() + callStart_, effects.begin() + first, Color32{0, 0, 0, 0});
   std::fill(effects.begin() + first, effects.begin() + end, effect);
+}
+
+void Batcher::WriteDepths(DrawCall& call, uint32_t first, uint32_t end) {
+  float* const depths = DepthsAt(0, end);
+  if (!call.depths) std::fill(depths + callStart_, depths + first, 0.0f);
+  call.depths = true;
+  if (!runDepths_) std::fill(depths + first, depths + end, 0.0f);
+}
+
+void Batcher::WriteDepths(const KeptRun& run, const Mat4& toWorld, std::span<const Vec3> places,
+                          size_t start) {
+  const Mat4 m = run.plainAxes ? Mat4(Vec4(0), Vec4(0), Vec4(0), toWorld[3]) : toWorld;
+  float* const depths = DepthsAt(start, places.size());
+  for (size_t i = 0; i < places.size(); ++i) {
+    const Vec3& local = places[i];
+    depths[i] = run.plainAxes ? Placed<true>(m, local.x, local.y, local.z).z
+                              : Placed<false>(m, local.x, local.y, local.z).z;
+  }
 }
 
 DrawCall& Batcher::NewCall(const PaintState& state, uint32_t base, uint32_t first) {

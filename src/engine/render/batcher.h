@@ -36,6 +36,7 @@ struct KeptRun {
   bool inPlace : 1 = false;    // the last write found the frame holding its vertices and indices already
   bool inSheet : 1 = false;    // it is drawn from a copy in the shared sheet
   bool placed : 1 = false;     // and the sheet had room for that copy
+  bool inPlane : 1 = false;    // its vertices' places all have z = 0
 };
 
 // A kept run's vertex but for where it lies, which is kept apart: all that placing it again copies as it is.
@@ -131,6 +132,8 @@ class Batcher {
   void EndFrame() {
     if (frame_.effects.size() < frame_.vertices.size())
       frame_.effects.Grow(frame_.vertices.size() - frame_.effects.size());
+    if (!frame_.depths.empty() && frame_.depths.size() < frame_.vertices.size())
+      frame_.depths.Grow(frame_.vertices.size() - frame_.depths.size());
     sheet_.EndFrame();
   }
 
@@ -195,17 +198,19 @@ class Batcher {
   static Tinting Tinted(const Material& material, const Placing& placing);  // for a run that is tinted
   void WriteVertices(std::span<const Vertex> vertices, const Material& material, const Tinting& tinting,
                      const Mat4& toWorld, const UvMap& uvMap);
-  // Collects the edges that cut the placed vertices; false when one of them leaves nothing.
-  bool FindCuttingEdges(std::span<const ClipEdge> clip, std::span<const FrameVertex> placed);
+  // Collects the edges that cut the vertices placed from `start` on; false when one of them leaves nothing.
+  bool FindCuttingEdges(std::span<const ClipEdge> clip, size_t start);
   Source SourceOf(const Run& run, const UvBounds& uvBounds) const;
-  // `placed` holds the run's vertices from `firstVertex` on, placed; their uv are read from the run.
+  // The frame holds the run's vertices from `firstVertex` on, placed, from `start` on; their uv are read
+  // from the run.
   int LevelFor(const Run& run, uint32_t firstVertex, const Source& source, float pixelsPerUnit,
-               std::span<const FrameVertex> placed) const;
+               size_t start) const;
   void MoveToSheet(Source& source, int level, SheetHint* hint = nullptr);
   // The source as drawn from that place in the shared sheet.
   static Source InSheet(Source source, const PixelRect& place);
+  // Of the run placed from `start` on.
   std::span<const uint32_t> FrontFaces(std::span<const uint32_t> indices, uint32_t firstVertex,
-                                       const Mat4& toWorld, std::span<const FrameVertex> placed);
+                                       const Mat4& toWorld, size_t start);
   // The vertices from `start` on are the run's, `firstVertex` the first that its indices count; they join
   // the call that paints as `state` does, which takes the run's program.
   void AddTriangles(std::span<const uint32_t> indices, uint32_t firstVertex, size_t start,
@@ -228,6 +233,23 @@ class Batcher {
     const Program was = call.program;
     call.program = std::max(was, program);
     if (call.program != Program::Plain) WriteEffects(was == Program::Plain, first, end, effect);
+    if (runDepths_ || call.depths) [[unlikely]]
+      WriteDepths(call, first, end);
+  }
+  // The depths of the vertices from `first` up to `end`, of a run that lies in the plane unless `runDepths_`
+  // says that they are written already; a call that reads them only from this run on has its runs before it
+  // lie in the plane too.
+  void WriteDepths(DrawCall& call, uint32_t first, uint32_t end);
+  // Those of a kept run's vertices, placed from `start` on.
+  void WriteDepths(const KeptRun& run, const Mat4& toWorld, std::span<const Vec3> places, size_t start);
+  // The frame's depths from `start` on, `count` of them, to be written.
+  float* DepthsAt(size_t start, size_t count) {
+    if (frame_.depths.size() < start + count) frame_.depths.Grow(start + count - frame_.depths.size());
+    return frame_.depths.data() + start;
+  }
+  // Where the frame's vertex lies, of the run that was written last.
+  Vec3 PlaceOf(size_t vertex) const {
+    return {frame_.vertices[vertex].position, runDepths_ ? frame_.depths[vertex] : 0.0f};
   }
   // The effects of the vertices from `first` up to `end`; `fresh` for a call that reads them only from this
   // run on, whose runs before it take those of a plain one.
@@ -240,9 +262,11 @@ class Batcher {
   uint64_t lastFrame_ = 0;  // 0 for none
   TextureSheet sheet_;
   std::shared_ptr<const Texture> white_;
-  std::vector<FrameVertex> transformed_;  // of a run that is cut
-  Frame clipped_;                         // what is left of one of its triangles
-  uint32_t callStart_ = 0;                // where the first run of the frame's last call begins
+  std::vector<ClipCorner> transformed_;  // of a run that is cut
+  Clipped clipped_;                      // what is left of one of its triangles
+  // The run written last has some vertex off the plane z = 0, and the z of all of them in the frame's depths.
+  bool runDepths_ = false;
+  uint32_t callStart_ = 0;  // where the first run of the frame's last call begins
   std::vector<ClipEdge> cutting_;
   std::vector<uint32_t> frontFaces_;
 };
@@ -314,7 +338,7 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
     const auto write = [out, count = vertices.size(), from = places.data(), painted = vertices.data()](
                            const auto& place, auto onlyPlace) {
       for (size_t i = 0; i < count; ++i) {
-        const Vec3 placed = place(from[i]);
+        const Vec2 placed = place(from[i]);
         if constexpr (decltype(onlyPlace)::value) {
           out[i].position = placed;
         } else {
@@ -328,12 +352,17 @@ Vec3 Placed(const Mat4& m, float x, float y, float z) {
     // Plain axes read only the origin, not the lines of the matrix's axes.
     if (run.plainAxes) {
       const Mat4 m(Vec4(0), Vec4(0), Vec4(0), Vec4(origin, 1));
-      both([m](const Vec3& local) { return detail::Placed<true>(m, local.x, local.y, local.z); });
+      both([m](const Vec3& local) { return Vec2(detail::Placed<true>(m, local.x, local.y, local.z)); });
     } else {
       const Mat4 m = toWorld;
-      both([m](const Vec3& local) { return detail::Placed<false>(m, local.x, local.y, local.z); });
+      both([m](const Vec3& local) { return Vec2(detail::Placed<false>(m, local.x, local.y, local.z)); });
     }
   }
+  // Places in the plane z = 0 stay in it where the matrix takes none of their x and y off it.
+  runDepths_ =
+      !run.inPlane || origin.z != 0 || (!run.plainAxes && (toWorld[0][2] != 0 || toWorld[1][2] != 0));
+  if (runDepths_) [[unlikely]]
+    WriteDepths(run, toWorld, places, start);
   DrawCall& call = CallFor(run.state, start, start + static_cast<uint32_t>(vertices.size()));
   if (inPlace) {
     frame_.indices.Grow(indices.size());

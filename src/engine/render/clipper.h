@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/base/math.h"
-#include "engine/render/frame.h"
+#include "engine/render/image.h"
 
 namespace hall {
 
@@ -23,9 +25,21 @@ struct ClipEdge {
 
 constexpr size_t kMaxClipEdges = 16;
 
-// Adds what is left of the triangle to the frame, its indices counted from the frame's first vertex, which
-// is its call's: a frame of a few triangles. At most kMaxClipEdges edges count.
-void AddClipped(const FrameVertex& a, const FrameVertex& b, const FrameVertex& c,
-                std::span<const ClipEdge> edges, Frame& frame);
+// A corner of a triangle to cut, in world space.
+struct ClipCorner {
+  Vec3 position;
+  Vec2 uv;
+  Color32 color;
+};
+
+// What is left of a triangle: corners, and the triangles between them, counted from the first.
+struct Clipped {
+  std::vector<ClipCorner> corners;
+  std::vector<uint32_t> indices;
+};
+
+// Adds what is left of the triangle to `out`. At most kMaxClipEdges edges count.
+void AddClipped(const ClipCorner& a, const ClipCorner& b, const ClipCorner& c,
+                std::span<const ClipEdge> edges, Clipped& out);
 
 }  // namespace hall

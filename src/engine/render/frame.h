@@ -16,12 +16,16 @@
 
 namespace hall {
 
+// Most of what a frame draws lies in the plane z = 0, so a vertex holds its place in that plane alone; the z
+// of those that lie off it are kept apart (`Frame::depths`), which spares a busy frame a sixth of what it
+// writes.
 struct FrameVertex {
-  Vec3 position;
+  Vec2 position;
   Vec2 uv;
   Color32
       color;  // alpha multiplied in; with alpha 0 it adds, so additive things need no draw call of their own
 };
+static_assert(sizeof(FrameVertex) == 20);
 
 // Each program can do all that the ones before it do, and costs more.
 enum class Program : uint8_t { Plain, Effects, Ripple };
@@ -60,6 +64,7 @@ struct DrawCall {
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
   uint32_t firstVertex = 0;  // what its indices count from
+  bool depths = false;       // its vertices' z lie in `Frame::depths`; else all of them lie at z = 0
 };
 
 struct Pass {
@@ -116,6 +121,9 @@ struct Frame {
   // written only under the calls whose program reads them (Program::Effects and after); under the others they
   // hold whatever they held, as a plain program shows neither.
   FrameList<Color32> effects;
+  // Of each vertex, its z: written only under the calls that say so (`DrawCall::depths`), whose vertices
+  // do not all lie at z = 0; under the others they hold whatever they held. Empty while no call reads them.
+  FrameList<float> depths;
   FrameList<FrameIndex> indices;
   std::vector<DrawCall> calls;
   std::vector<Pass> passes;

@@ -21,9 +21,10 @@ constexpr std::array kPreludes = {
 
 constexpr const char* kVertexShader = R"(
 uniform mat4 viewProjection;
-layout(location = 0) in vec3 inPosition;
+layout(location = 0) in vec2 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inColor;
+layout(location = 4) in float inDepth;  // 0 for a call whose vertices all lie in the plane
 out vec2 uv;
 out vec4 color;
 #ifdef EFFECTS
@@ -32,7 +33,7 @@ flat out vec4 effect;
 #endif
 
 void main() {
-  gl_Position = viewProjection * vec4(inPosition, 1.0);
+  gl_Position = viewProjection * vec4(inPosition, inDepth, 1.0);
   uv = inUv;
   color = inColor;
 #ifdef EFFECTS
@@ -111,11 +112,12 @@ GlPainter::GlPainter() {
   glGenVertexArrays(1, &layout_);
   glGenBuffers(1, &vertices_);
   glGenBuffers(1, &effects_);
+  glGenBuffers(1, &depths_);
   glGenBuffers(1, &indices_);
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  for (GLuint location = 0; location < 4; ++location) glEnableVertexAttribArray(location);
+  for (GLuint location = 0; location < kDepth; ++location) glEnableVertexAttribArray(location);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -126,11 +128,13 @@ GlPainter::GlPainter() {
 // The vertices that a call's indices count from begin at its first vertex.
 void GlPainter::Attributes(uint32_t firstVertex) {
   const size_t at = size_t{firstVertex} * sizeof(FrameVertex);
-  Attribute(0, 3, GL_FLOAT, at + offsetof(FrameVertex, position));
+  Attribute(0, 2, GL_FLOAT, at + offsetof(FrameVertex, position));
   Attribute(1, 2, GL_FLOAT, at + offsetof(FrameVertex, uv));
   Attribute(2, 4, GL_UNSIGNED_BYTE, at + offsetof(FrameVertex, color));
   glBindBuffer(GL_ARRAY_BUFFER, effects_);
   Attribute(3, 4, GL_UNSIGNED_BYTE, size_t{firstVertex} * sizeof(Color32), sizeof(Color32));
+  glBindBuffer(GL_ARRAY_BUFFER, depths_);
+  Attribute(4, 1, GL_FLOAT, size_t{firstVertex} * sizeof(float), sizeof(float));
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
 }
 
@@ -138,6 +142,7 @@ GlPainter::~GlPainter() {
   for (const Shader& shader : shaders_) glDeleteProgram(shader.program);
   glDeleteBuffers(1, &vertices_);
   glDeleteBuffers(1, &effects_);
+  glDeleteBuffers(1, &depths_);
   glDeleteBuffers(1, &indices_);
   glDeleteVertexArrays(1, &layout_);
 }
@@ -161,6 +166,14 @@ void GlPainter::Paint(const Frame& frame, TextureSheet& sheet, const Surface& sc
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, effects_);
   Stream(GL_ARRAY_BUFFER, frame.effects);
+  // Depths only where some call reads them; the others read the attribute's value, 0.
+  if (!frame.depths.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, depths_);
+    Stream(GL_ARRAY_BUFFER, frame.depths);
+  }
+  glDisableVertexAttribArray(kDepth);
+  glVertexAttrib1f(kDepth, 0);
+  depthsRead_ = false;
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   Stream(GL_ARRAY_BUFFER, frame.vertices);
   Stream(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
@@ -198,6 +211,8 @@ void GlPainter::Draw(const DrawCall& call, const Pass& pass, float seconds) {
   testsDepth ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
   glDepthMask(call.state.depth == PaintState::Depth::Write);
   if (std::exchange(firstVertex_, call.firstVertex) != call.firstVertex) Attributes(call.firstVertex);
+  if (std::exchange(depthsRead_, call.depths) != call.depths)
+    call.depths ? glEnableVertexAttribArray(kDepth) : glDisableVertexAttribArray(kDepth);
   static_assert(sizeof(FrameIndex) == sizeof(GLushort));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_SHORT,
                  BufferOffset(call.firstIndex * sizeof(FrameIndex)));

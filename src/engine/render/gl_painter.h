@@ -40,13 +40,17 @@ class GlPainter {
   void Draw(const DrawCall& call, const Pass& pass, float seconds);
   void Attributes(uint32_t firstVertex);
 
+  static constexpr GLuint kDepth = 4;  // the depths' attribute
+
   GlTextures textures_;
   std::array<Shader, 3> shaders_;  // by Program
   GLuint layout_ = 0;
   GLuint vertices_ = 0;
   GLuint effects_ = 0;
+  GLuint depths_ = 0;
   GLuint indices_ = 0;
   uint32_t firstVertex_ = 0;  // where the attributes read the vertices from
+  bool depthsRead_ = false;   // the depths' attribute reads the frame's depths, not 0
   std::shared_ptr<const Texture> captured_;
 };
 

@@ -77,6 +77,7 @@ struct RunNames {
 
     bool operator==(const Colouring&) const = default;
   } colouring;
+  bool depths = false;  // some vertex was last written off the plane z = 0
 };
 
 // One for each run, in the geometry's order; the first lies here, for most have one run. `revision` counts

@@ -32,6 +32,12 @@ Geometry Strip(const std::shared_ptr<const Texture>& picture) {
   return geometry;
 }
 
+// Where the frame's vertex lies, as the painter hands it to GL under the call.
+Vec3 PlaceOf(const Frame& frame, size_t call, size_t vertex) {
+  const bool depths = frame.calls[call].depths;
+  return {frame.vertices[vertex].position, depths ? frame.depths[vertex] : 0.0f};
+}
+
 // Paints one geometry a frame, each time rebuilt with only its vertices moved.
 struct Painting {
   Batcher batcher;
@@ -101,7 +107,8 @@ TEST(Batcher, AMovedRunIsPlacedColouredAndMappedAsAFreshOneToTheBit) {
       const Vec3& local = given[i].position;
       const Vec3 placed = plain ? detail::Placed<true>(c.toWorld, local.x, local.y, local.z)
                                 : detail::Placed<false>(c.toWorld, local.x, local.y, local.z);
-      for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(Bits(out.position[axis]), Bits(placed[axis])) << axis;
+      const Vec3 drawn = PlaceOf(moved, 0, i);
+      for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(Bits(drawn[axis]), Bits(placed[axis])) << axis;
       EXPECT_EQ(Bits(out.uv.x), Bits(first.vertices[i].uv.x));
       EXPECT_EQ(Bits(out.uv.y), Bits(first.vertices[i].uv.y));
       const Color32 from = given[i].color;
@@ -255,6 +262,61 @@ TEST(Batcher, APlainRunInACallThatFlashesShowsNoFlash) {
   for (size_t i = 0; i < 16; ++i) {
     const Color32 shown = i / 4 == 2 ? Color32{128, 0, 64, 0} : Color32{0, 0, 0, 0};
     EXPECT_EQ(frame.effects[i], shown) << i;
+  }
+}
+
+// The z of vertices off the plane z = 0 lie apart. A call that holds any reads them for all of its vertices,
+// those of its runs in the plane at 0, in a frame that writes a run afresh, moves it or finds it in place,
+// and where a run is cut; a call that holds none, as in a pass of its own, reads none.
+TEST(Batcher, ACallWithVerticesOffThePlaneReadsTheZOfEachOfThem) {
+  Geometry quad;
+  quad.AddQuad(Rect{0, 0, 10, 10}, Rect{0, 0, 1, 1}, Color32{});
+  const Material plain;
+  const auto materialAt = [&](size_t) -> const Material& { return plain; };
+  const Mat4 tilted = Turned({20, 0, 1}, 0.5f, {1, 0.2f, 0}, Vec3(1));
+  const std::vector<ClipEdge> cut{{.normal = {1, 0, 0}, .offset = -34, .softness = 2}};
+  struct Step {
+    const char* name;
+    Mat4 lifted;  // the second run's place
+  };
+  const Step steps[] = {{"afresh", glm::translate(Mat4(1), {1, 2, 3.5f})},
+                        {"in place", glm::translate(Mat4(1), {1, 2, 3.5f})},
+                        {"moved", glm::translate(Mat4(1), {4, 2, -6})},
+                        {"moved into the plane", glm::translate(Mat4(1), {4, 2, 0})}};
+  std::array<RunPlans, 5> plans;
+  Batcher batcher;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const std::array<Mat4, 4> places{glm::translate(Mat4(1), {5, 5, 0}), step.lifted, tilted,
+                                     glm::translate(Mat4(1), {7, 7, 0})};
+    batcher.BeginFrame();
+    batcher.BeginPass(Mat4(1), nullptr, {0, 0, 0, 1});
+    for (size_t i = 0; i < places.size(); ++i) {
+      batcher.Add(quad, {.toWorld = places[i], .plans = &plans[i], .axes = i == 2 ? 7u : 1u}, materialAt);
+    }
+    const Mat4 cutAt = glm::translate(Mat4(1), {30, 0, 2.5f});
+    batcher.Add(quad, {.toWorld = cutAt, .clip = cut, .plans = &plans[4], .axes = 1}, materialAt);
+    batcher.BeginPass(Mat4(1), nullptr, {0, 0, 0, 0});
+    batcher.Add(quad, {.toWorld = Mat4(1)}, materialAt);
+    batcher.EndFrame();
+
+    const Frame& frame = batcher.frame();
+    ASSERT_EQ(frame.calls.size(), 2u);
+    EXPECT_TRUE(frame.calls[0].depths);
+    EXPECT_FALSE(frame.calls[1].depths);
+    ASSERT_GT(frame.vertices.size(), 20u);
+    for (size_t i = 0; i < 16; ++i) {
+      SCOPED_TRACE(i);
+      const Vec3& local = quad.vertices[i % 4].position;
+      const Vec3 placed = detail::Placed<false>(places[i / 4], local.x, local.y, local.z);
+      const Vec3 drawn = PlaceOf(frame, 0, i);
+      for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(drawn[axis], placed[axis]) << axis;
+    }
+    // What is left of the cut one lies at its depth, over a band of x from 32.
+    for (size_t i = 16; i + 4 < frame.vertices.size(); ++i) {
+      EXPECT_EQ(PlaceOf(frame, 0, i).z, 2.5f) << i;
+      EXPECT_GE(frame.vertices[i].position.x, 32) << i;
+    }
   }
 }
 

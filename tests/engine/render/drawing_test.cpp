@@ -163,6 +163,24 @@ TEST_F(Drawing, APerspectiveCameraDrawsItsLayerWhereItSaysAndSolidsHideWhatIsBeh
   EXPECT_EQ(Camera::For(root), root.GetComponent<Camera>());
 }
 
+// What stands still off the plane z = 0 is kept painted, and drawn at its depth in every frame.
+TEST_F(Drawing, AStillSpriteOffThePlaneStaysWhereItStands) {
+  AddPerspectiveCamera();
+  Object& far = Object::Create("Far", &root);
+  far.SetLocalPosition({0, 0, 10});
+  Sprite& still = AddBlock(far, {5, 2.5f}, {2, 1}, kRed);
+  still.object().SetLayer(kModelLayer);
+  Shoot();
+  const Image first = shot;
+  EXPECT_EQ(At(76, 38), kRed);
+  EXPECT_EQ(At(140, 70), kBlack);
+  for (int frame = 0; frame < 4; ++frame) {
+    Step();
+    Shoot();
+    EXPECT_TRUE(std::ranges::equal(shot.pixels(), first.pixels())) << frame;
+  }
+}
+
 TEST_F(Drawing, ACardMeshHasTwoFacesAndBends) {
   AddPerspectiveCamera();
   MeshRenderer& card = AddModel(Vec3(0), {MeshRenderer::Kind::Card, {4, 4, 0}}, Color::White());

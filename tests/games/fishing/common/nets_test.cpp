@@ -146,7 +146,7 @@ TEST_F(NetsTest, PaintingShowsWhatTheBuildLaysOutOfNetsOfTwoKinds) {
     for (size_t i = 0; i < built.vertices.size(); ++i) {
       const Vertex& corner = built.vertices[i];
       const FrameVertex& shown = painted.vertices[first + i];
-      EXPECT_EQ(std::memcmp(&shown.position, &corner.position, sizeof(Vec3)), 0) << i;
+      EXPECT_EQ(std::memcmp(&shown.position, &corner.position, sizeof(Vec2)), 0) << i;
       EXPECT_EQ(shown.color.a, corner.color.a) << i;
       size_t material = 0;
       for (const Geometry::Run& run : built.runs) {

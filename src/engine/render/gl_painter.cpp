@@ -1,5 +1,6 @@
 #include "engine/render/gl_painter.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
 #include <span>
@@ -117,7 +118,7 @@ GlPainter::GlPainter() {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  for (GLuint location = 0; location < kDepth; ++location) glEnableVertexAttribArray(location);
+  for (GLuint location = 0; location < kEffect; ++location) glEnableVertexAttribArray(location);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -132,9 +133,9 @@ void GlPainter::Attributes(uint32_t firstVertex) {
   Attribute(1, 2, GL_FLOAT, at + offsetof(FrameVertex, uv));
   Attribute(2, 4, GL_UNSIGNED_BYTE, at + offsetof(FrameVertex, color));
   glBindBuffer(GL_ARRAY_BUFFER, effects_);
-  Attribute(3, 4, GL_UNSIGNED_BYTE, size_t{firstVertex} * sizeof(Color32), sizeof(Color32));
+  Attribute(kEffect, 4, GL_UNSIGNED_BYTE, size_t{firstVertex} * sizeof(Color32), sizeof(Color32));
   glBindBuffer(GL_ARRAY_BUFFER, depths_);
-  Attribute(4, 1, GL_FLOAT, size_t{firstVertex} * sizeof(float), sizeof(float));
+  Attribute(kDepth, 1, GL_FLOAT, size_t{firstVertex} * sizeof(float), sizeof(float));
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
 }
 
@@ -164,8 +165,17 @@ Image GlPainter::PaintImage(const Frame& frame, TextureSheet& sheet, PixelSize s
 void GlPainter::Paint(const Frame& frame, TextureSheet& sheet, const Surface& screen, float seconds) {
   textures_.Update(sheet);
   glBindVertexArray(layout_);
-  glBindBuffer(GL_ARRAY_BUFFER, effects_);
-  Stream(GL_ARRAY_BUFFER, frame.effects);
+  // Flashes only where some call's program shows them, which a frame of plain ones spares; the plain
+  // program reads none.
+  const bool flashes =
+      std::ranges::any_of(frame.calls, [](const DrawCall& call) { return call.program != Program::Plain; });
+  if (flashes) {
+    glBindBuffer(GL_ARRAY_BUFFER, effects_);
+    Stream(GL_ARRAY_BUFFER, frame.effects);
+    glEnableVertexAttribArray(kEffect);
+  } else {
+    glDisableVertexAttribArray(kEffect);
+  }
   // Depths only where some call reads them; the others read the attribute's value, 0.
   if (!frame.depths.empty()) {
     glBindBuffer(GL_ARRAY_BUFFER, depths_);

@@ -40,7 +40,8 @@ class GlPainter {
   void Draw(const DrawCall& call, const Pass& pass, float seconds);
   void Attributes(uint32_t firstVertex);
 
-  static constexpr GLuint kDepth = 4;  // the depths' attribute
+  // The attributes of the flashes and of the depths, which lie in lists of their own.
+  static constexpr GLuint kEffect = 3, kDepth = 4;
 
   GlTextures textures_;
   std::array<Shader, 3> shaders_;  // by Program

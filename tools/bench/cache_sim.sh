@@ -14,10 +14,12 @@
 # starts, the sandbox's web threads read the bundles and serve them, the client's background jobs fetch and
 # unpack them, and the network's threads decode messages; they take memory from the C library's heap, which
 # they share with the main thread, and map more, in an order that their timing decides, and the main arena,
-# which valgrind gives little room to grow by brk, grows by mappings placed among theirs. Runs of one build missed 10,200 to 15,000 lines a frame of Golden
-# Toad's eight-times sea. Address randomisation plays no part (valgrind places every mapping itself), nor does
-# the software GL, which the timed frames do not call. So each scene and size runs `--runs` times (5 by
-# default), each a process of its own, and the figures are their medians, with the misses' range beside.
+# which valgrind gives little room to grow by brk, grows by mappings placed among theirs. Single runs of one
+# build missed 9,700 to 15,000 lines a frame of Golden Toad's eight-times sea, in one visit or in three; the
+# engine's scene, which starts none of those threads, misses the same lines in every run. Address
+# randomisation plays no part (valgrind places every mapping itself), nor does the software GL, which the
+# timed frames do not call. So each scene and size runs `--runs` times (5 by default), each a process of its
+# own, and the figures are their medians, with the misses' range beside.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 scenes=() sizes="1 8" runs=5 visits=1 ll=16777216,16,64 frames=120

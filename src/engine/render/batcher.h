@@ -97,21 +97,20 @@ class Batcher {
   // `materialAt` gives the Material for a run's index.
   template <class MaterialAt>
   void Add(const Geometry& geometry, const Placing& placing, MaterialAt materialAt) {
-    Add(geometry, geometry.vertices, geometry.indices, placing, materialAt);
+    Add(geometry.runs, geometry.vertices, geometry.indices, placing, materialAt);
   }
-  // The same, with the geometry's vertices and indices read from `vertices` and `indices`, which hold as
-  // many, the same but for where the vertices lie now.
+  // The same for a geometry's runs, vertices and indices read apart, each as many as it holds, the same but
+  // for where the vertices lie now.
   template <class MaterialAt>
-  void Add(const Geometry& geometry, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-           const Placing& placing, MaterialAt materialAt) {
+  void Add(std::span<const Geometry::Run> runs, std::span<const Vertex> vertices,
+           std::span<const uint32_t> indices, const Placing& placing, MaterialAt materialAt) {
     added_.whole = false;
-    if (placing.plans) placing.plans->Resize(geometry.runs.size());
+    if (placing.plans) placing.plans->Resize(runs.size());
     const auto planAt = [&](size_t i) { return placing.plans ? &(*placing.plans)[i] : nullptr; };
-    if (geometry.runs.empty())
-      return AddRun({vertices, indices, nullptr, materialAt(0), planAt(0), 0}, placing);
-    for (size_t i = 0; i < geometry.runs.size(); ++i) {
-      const Geometry::Run& run = geometry.runs[i];
-      const size_t end = i + 1 < geometry.runs.size() ? geometry.runs[i + 1].firstIndex : indices.size();
+    if (runs.empty()) return AddRun({vertices, indices, nullptr, materialAt(0), planAt(0), 0}, placing);
+    for (size_t i = 0; i < runs.size(); ++i) {
+      const Geometry::Run& run = runs[i];
+      const size_t end = i + 1 < runs.size() ? runs[i + 1].firstIndex : indices.size();
       AddRun({vertices, indices.subspan(run.firstIndex, end - run.firstIndex),
               run.texture ? &run.texture : nullptr, materialAt(run.material), planAt(i),
               static_cast<uint32_t>(i)},

@@ -722,8 +722,9 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       if (!geometry) geometry = &drawable->PaintedGeometry(movedRoom_);
       const std::span<const uint32_t> indices = drawable->PaintedIndices();
       if (indices.empty()) continue;
+      const std::span<const Geometry::Run> runs = drawable->PaintedRuns();
       // What stood still since the last frame is kept; of the rest, only what it is drawn at is noted.
-      const bool keep = holds && geometry->runs.size() <= 1;
+      const bool keep = holds && runs.size() <= 1;
       if (keeping) batcher_.NoteAdded(keep);
       const Placing placing{
           .toWorld = placedBy,
@@ -736,7 +737,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
           .materials = drawable->materialRevision_,
       };
       const std::span<const Vertex> vertices = drawable->PaintedVertices(movedRoom_);
-      batcher_.Add(*geometry, vertices, indices, placing,
+      batcher_.Add(runs, vertices, indices, placing,
                    [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
       // A place in an order that changes from frame to frame keeps what it first found.
       if (!keeping || rebuilt || !(mine || !kept.drawable)) continue;

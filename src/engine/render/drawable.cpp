@@ -55,12 +55,10 @@ const Geometry& Drawable::Refreshed(VertexRoom* room) {
 
 // As much as one quad takes; the processor follows longer lists by itself. The plans of the runs after the
 // first lie apart, as a figure's shadow's does. Vertices that were moved apart last time mostly are again,
-// and are not read where they lie, nor are the indices handed over with them; the runs still are.
+// and are not read where they lie, nor are the indices and runs handed over with them, which many share.
 void Drawable::PrefetchParts() const {
   object().PrefetchTransform();
-  if (verticesApart_) {
-    Prefetch(geometry_.runs.data(), 2 * sizeof(Geometry::Run));
-  } else {
+  if (!verticesApart_) {
     Prefetch(geometry_.vertices.data(), 4 * sizeof(Vertex));
     Prefetch(geometry_.indices.data(), 6 * sizeof(uint32_t));
   }

@@ -161,9 +161,9 @@ class Drawable : public Visual {
   // The indices that painting reads with the vertices of a MoveVerticesTo: by default the geometry's own;
   // a type whose triangles many others share, index for index, may hand over a copy that they all read.
   virtual std::span<const uint32_t> IndicesApart() const { return geometry_.indices; }
-  // For a MoveVerticesTo that writes what a Build would make, of other runs than the last Build's: the runs
-  // that painting reads with those vertices, to be set to theirs along with `relaid`.
-  std::vector<Geometry::Run>& PaintedRuns() { return geometry_.runs; }
+  // The same for the runs: a type whose MoveVerticesTo writes other runs than the last Build's, with
+  // `relaid`, hands over theirs.
+  virtual std::span<const Geometry::Run> RunsApart() const { return geometry_.runs; }
   // For a type whose runs are laid out afresh in most frames, as many as it has: painting keeps nothing of
   // them from frame to frame, which would only be written and never read.
   void KeepsNoPlans() { keepsPlans_ = false; }
@@ -202,6 +202,9 @@ class Drawable : public Visual {
   }
   std::span<const uint32_t> PaintedIndices() const {
     return verticesApart_ ? IndicesApart() : std::span(geometry_.indices);
+  }
+  std::span<const Geometry::Run> PaintedRuns() const {
+    return verticesApart_ ? RunsApart() : std::span(geometry_.runs);
   }
   const Geometry& Refreshed(VertexRoom* room);
   // Only the main thread paints, and a drawable that another thread changes while loading is not yet in

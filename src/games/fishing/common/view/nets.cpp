@@ -387,6 +387,7 @@ void Nets::Build(Geometry& geometry) {
   });
   // Laid out as painting would lay out the same nets.
   paintedQuads_ = static_cast<uint32_t>(geometry.vertices.size() / 4);
+  paintedRuns_.assign(geometry.runs.begin(), geometry.runs.end());
 }
 
 bool Nets::MoveVerticesTo(VertexRoom& room) {
@@ -408,10 +409,9 @@ bool Nets::MoveVerticesTo(VertexRoom& room) {
     }
   });
   QuadIndices(quads);
-  std::vector<Geometry::Run>& runs = PaintedRuns();
-  if (std::exchange(paintedQuads_, quads) != quads || !SameRuns(runs, runsNow_)) {
+  if (std::exchange(paintedQuads_, quads) != quads || !SameRuns(paintedRuns_, runsNow_)) {
     room.relaid = true;
-    runs.assign(runsNow_.begin(), runsNow_.end());
+    paintedRuns_.swap(runsNow_);
   }
   room.written = 4 * quads;
   room.laidOut = nullptr;

@@ -130,6 +130,7 @@ class Nets : public Drawable {
   // one quad: those share their triangles.
   bool MoveVerticesTo(VertexRoom& room) override;
   std::span<const uint32_t> IndicesApart() const override;
+  std::span<const Geometry::Run> RunsApart() const override { return paintedRuns_; }
   const Material& MaterialAt(size_t index) const override;
 
  private:
@@ -170,8 +171,8 @@ class Nets : public Drawable {
   uint64_t steppedIn_ = UINT64_MAX;
   std::deque<Net> nets_;
   std::deque<Bubble> bubbleList_;  // its burst's count for each net, in the same order
-  uint32_t paintedQuads_ = 0;      // of the pictures that painting was last handed
-  std::vector<Geometry::Run> runsNow_;
+  uint32_t paintedQuads_ = 0;  // of the pictures that painting was last handed, and their runs
+  std::vector<Geometry::Run> paintedRuns_, runsNow_;
 };
 
 // The bubbles of the nets beside it, drawn before their pictures.

@@ -40,6 +40,7 @@ const SwimmingFigure::Strip& SwimmingFigure::SharedStrip(uint32_t columns) {
     strip.indices.resize(12 * columns);
     AddStrip(strip.indices.data(), columns, 2 * (columns + 1));
     AddStrip(strip.indices.data() + 6 * columns, columns, 0);
+    strip.runs = {{nullptr, 1, 0}, {nullptr, 0, 6 * columns}};
     for (uint32_t column = 0; column <= columns; ++column)
       strip.us.push_back(static_cast<float>(column) / static_cast<float>(columns));
   }

@@ -30,8 +30,9 @@ class SwimmingFigure : public Drawable {
   bool MoveVertices(Geometry& geometry) override;
   // The same vertices whole, uv and colour as Build gives them, for painting's own room.
   bool MoveVerticesTo(VertexRoom& room) override;
-  // Every strip of as many columns has the same triangles.
+  // Every strip of as many columns has the same triangles and runs.
   std::span<const uint32_t> IndicesApart() const override { return strip_->indices; }
+  std::span<const Geometry::Run> RunsApart() const override { return strip_->runs; }
 
  private:
   // What a strip is made of, besides its picture and the colour, which marks the figure dirty itself.
@@ -49,7 +50,8 @@ class SwimmingFigure : public Drawable {
   // What every strip of as many columns shares.
   struct Strip {
     std::vector<uint32_t> indices;
-    std::vector<float> us;  // of each column, along the picture
+    std::vector<Geometry::Run> runs;  // the shadow's, then the figure's
+    std::vector<float> us;            // of each column, along the picture
   };
   static const Strip& SharedStrip(uint32_t columns);
   Shape ShapeNow() const;

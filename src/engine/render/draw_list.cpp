@@ -97,6 +97,8 @@ void DrawList::Build() {
     Rank(*cameras_[i], rankings_[i]);
     Paint(*cameras_[i], rankings_[i]);
   }
+  // What changes from here on is marked for the next frame.
+  Drawable::ClearChangeMarks();
   const Vec2 screen = The<Screen>().size();
   batcher_.BeginPass(glm::orthoLH_NO(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), nullptr, {0, 0, 0, 0});
 }
@@ -641,6 +643,11 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
   // painting builds may change others, so that the count is looked at again for each.
   const uint64_t paintedAt = std::exchange(ranking.drawableChanges, Drawable::Changes());
   const bool drawablesStand = paintedAt == Drawable::Changes();
+  // Where some have, the marks tell those that have not, once they hold all that changed since.
+  const bool marksHold = Drawable::ChangeMarksCleared() <= paintedAt;
+  const auto stands = [&](const Drawable& drawable) {
+    return Drawable::Changes() == paintedAt || (marksHold && !drawable.ChangeMarked());
+  };
   // Right after a walk, nothing is kept yet, and a tree that changes every frame is walked every frame.
   const auto paintAll = [&](auto keeping) {
     for (size_t i = 0; i < ranked.size(); ++i) {
@@ -658,7 +665,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         if (keeping && !ranked[ahead].rebuilt)
           Prefetch(&keptAt[ranked[ahead].kept], laterKept ? sizeof(Kept) : offsetof(Kept, firstVertex));
         if (laterKept) {
-          if (!drawablesStand) PrefetchChecked(*later);
+          if (!drawablesStand && !stands(*later)) PrefetchChecked(*later);
         } else {
           Prefetch(later, sizeof(Widget) + sizeof(PicturePtr));
         }
@@ -692,7 +699,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       const bool painted = keeping && ranked[i].painted;
       bool mine = painted && NotedFor(kept, *drawable);
       // Unread: its geometry stands, and it lies in its own space.
-      const bool unread = mine && !kept.asksDrawable && Drawable::Changes() == paintedAt;
+      const bool unread = mine && !kept.asksDrawable && stands(*drawable);
       const uint64_t built = painted ? 0 : drawable->plans_.revision;
       const Geometry* geometry = unread ? nullptr : &drawable->PaintedGeometry(movedRoom_);
       // One not kept here whose geometry is rebuilt now, as what moves in every frame is, holds nothing that

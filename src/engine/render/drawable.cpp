@@ -73,6 +73,13 @@ void Visual::ClearAlphaMarks(uint64_t revision) {
   alphaMarksCleared_ = revision;
 }
 
+void Drawable::ClearChangeMarks() {
+  for (std::atomic<uint64_t>& marks : changeMarks_) {
+    if (marks.load(std::memory_order_relaxed) != 0) marks.store(0, std::memory_order_relaxed);
+  }
+  changeMarksCleared_ = Changes();
+}
+
 Color32 Drawable::VertexColor() const { return Color32::From({rgb_.x, rgb_.y, rgb_.z, 1}); }
 
 void Drawable::Describe(Type<Drawable>& type) {

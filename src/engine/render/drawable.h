@@ -131,6 +131,18 @@ class Drawable : public Visual {
   // its geometry is used (a sprite: OutdatedOnlyByMaterial, KeepsToOwnSpace) has the geometry, plans and
   // materials that it had, so that painting one kept need not read it.
   static uint64_t Changes() { return changes_.load(std::memory_order_relaxed); }
+  // Whether this one may have changed so since the marks were last cleared: false only if it has not. A
+  // drawable shares its mark with a few others, which then read as changed too. In a busy scene something
+  // changes in every frame, and the marks tell which of those kept painted stand as they were without a
+  // look at each.
+  bool ChangeMarked() const {
+    const size_t bit = ChangeBit();
+    return (changeMarks_[bit / 64].load(std::memory_order_relaxed) >> bit % 64 & 1) != 0;
+  }
+  // The marks start again from the present count of changes.
+  static void ClearChangeMarks();
+  // The count of changes at which the marks were last cleared: they hold what changed since.
+  static uint64_t ChangeMarksCleared() { return changeMarksCleared_; }
 
   static void Describe(Type<Drawable>& type);
 
@@ -209,11 +221,21 @@ class Drawable : public Visual {
   const Geometry& Refreshed(VertexRoom* room);
   // Only the main thread paints, and a drawable that another thread changes while loading is not yet in
   // the scene: what counts is that the count moves, not by how much, so that it takes no locked increment.
-  static void Changed() {
+  // Its mark is another's too, which the other thread must not take back.
+  void Changed() {
     changes_.store(changes_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    const size_t bit = ChangeBit();
+    changeMarks_[bit / 64].fetch_or(uint64_t{1} << bit % 64, std::memory_order_relaxed);
+  }
+  size_t ChangeBit() const {
+    return (reinterpret_cast<uintptr_t>(this) >> 6) * 0x9e3779b97f4a7c15u >> (64 - kChangeMarkBits);
   }
 
   static inline std::atomic<uint64_t> changes_{1};
+  // As the visuals' marks of their alphas: small enough that a frame finds them in a few lines.
+  static constexpr int kChangeMarkBits = 15;
+  static inline std::array<std::atomic<uint64_t>, (size_t{1} << kChangeMarkBits) / 64> changeMarks_{};
+  static inline uint64_t changeMarksCleared_ = 0;
 
   // What painting an unchanged drawable reads comes first, within a line of the visual's alpha: the flags,
   // the material's and the plans' revisions.

@@ -792,6 +792,29 @@ TEST_F(Drawing, AStillSceneStillAsksWhatMayBeOutdatedWithoutASetter) {
   EXPECT_EQ(seen(), (std::array{kBlue, kWhite}));
 }
 
+// Where something changes in every frame, the sprites kept painted are passed over but for those that
+// changed too, which show at once, whatever changed of them.
+TEST_F(Drawing, AKeptSpriteThatChangesBesideOneThatChangesInEveryFrameShowsAtOnce) {
+  Sprite& busy = AddBlock(root, {-100, 0}, {40, 40}, kRed);
+  Sprite& kept = AddBlock(root, {100, 0}, {40, 40}, kBlue);
+  int frame = 0;
+  const auto seen = [&] {
+    for (int i = 0; i < 3; ++i, ++frame) {
+      busy.SetColor(frame % 2 ? Color::Bytes(255, 0, 0) : Color::Bytes(0, 255, 0));
+      Shoot();
+    }
+    return std::array{At(-100, 0), At(100, 0)};
+  };
+  EXPECT_EQ(seen(), (std::array{kGreen, kBlue}));
+  kept.SetColor(Color::Bytes(255, 255, 255));
+  EXPECT_EQ(seen(), (std::array{kRed, kWhite}));
+  kept.material().tint = {1, 0, 0, 1};
+  EXPECT_EQ(seen(), (std::array{kGreen, kRed}));
+  kept.SetPicture(Picture::Of(Image(40, 40, kGreen)));
+  kept.material().tint = {1, 1, 1, 1};
+  EXPECT_EQ(seen(), (std::array{kRed, kGreen}));
+}
+
 // Two squares of 64, side by side, each with a picture of its own, so that painting plans them run by run
 // rather than keeping them.
 class Pair : public Drawable {

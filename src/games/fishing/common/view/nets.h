@@ -171,7 +171,7 @@ class Nets : public Drawable {
   uint64_t steppedIn_ = UINT64_MAX;
   std::deque<Net> nets_;
   std::deque<Bubble> bubbleList_;  // its burst's count for each net, in the same order
-  uint32_t paintedQuads_ = 0;  // of the pictures that painting was last handed, and their runs
+  uint32_t paintedQuads_ = 0;      // of the pictures that painting was last handed, and their runs
   std::vector<Geometry::Run> paintedRuns_, runsNow_;
 };
 

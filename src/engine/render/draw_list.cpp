@@ -643,13 +643,60 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
   // painting builds may change others, so that the count is looked at again for each.
   const uint64_t paintedAt = std::exchange(ranking.drawableChanges, Drawable::Changes());
   const bool drawablesStand = paintedAt == Drawable::Changes();
-  // Where some have, the marks tell those that have not, once they hold all that changed since.
-  const bool marksHold = Drawable::ChangeMarksCleared() <= paintedAt;
-  const auto stands = [&](const Drawable& drawable) {
-    return Drawable::Changes() == paintedAt || (marksHold && !drawable.ChangeMarked());
+  // Where some have, the marks tell those that have not, once they hold all that changed since. Looking at
+  // them is a loop of its own, so that where all stand the loop holds no more than the count's test.
+  const bool readsMarks = !drawablesStand && Drawable::ChangeMarksCleared() <= paintedAt;
+  // What the loop found of one that it paints afresh.
+  struct Afresh {
+    bool read;     // its geometry has been asked for
+    bool mine;     // what is kept at its place was noted for it
+    bool holds;    // and was painted at what it is drawn at now
+    bool rebuilt;  // its geometry was rebuilt now, and it is not kept
+    bool inWorld;  // its triangles lie in world space
   };
   // Right after a walk, nothing is kept yet, and a tree that changes every frame is walked every frame.
-  const auto paintAll = [&](auto keeping) {
+  const auto paintAll = [&](auto keeping, auto marks) {
+    const auto stands = [&](const Drawable& drawable) {
+      if constexpr (decltype(marks)::value) {
+        return Drawable::Changes() == paintedAt || !drawable.ChangeMarked();
+      } else {
+        return Drawable::Changes() == paintedAt;
+      }
+    };
+    // What is painted afresh lies apart from the loop, so that the way of one kept painted through it
+    // stays short.
+    const auto paintAfresh = [&](const Item& item, Ranked& at, Kept& kept, const Object& object,
+                                 const Mat4& placedBy, float pixels, Afresh how) __attribute__((noinline)) {
+      const auto& [drawable, state] = item;
+      if (!how.read) drawable->PaintedGeometry(movedRoom_);
+      const std::span<const uint32_t> indices = drawable->PaintedIndices();
+      if (indices.empty()) return;
+      const std::span<const Geometry::Run> runs = drawable->PaintedRuns();
+      // What stood still since the last frame is kept; of the rest, only what it is drawn at is noted.
+      const bool keep = how.holds && runs.size() <= 1;
+      if (keeping) batcher_.NoteAdded(keep);
+      const Placing placing{
+          .toWorld = placedBy,
+          .alpha = state.alpha,
+          .pixelsPerUnit = pixels,
+          .testsDepth = !state.standing.inPanel,
+          .clip = edges.subspan(state.firstEdge, state.edgeCount),
+          .plans = drawable->keepsPlans_ ? &drawable->plans_ : nullptr,
+          .axes = how.inWorld ? Placing::kIdentityAxes : object.AxesRevision(),
+          .materials = drawable->materialRevision_,
+      };
+      const std::span<const Vertex> vertices = drawable->PaintedVertices(movedRoom_);
+      batcher_.Add(runs, vertices, indices, placing,
+                   [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
+      // A place in an order that changes from frame to frame keeps what it first found.
+      if (!keeping || how.rebuilt || !(how.mine || !kept.drawable)) return;
+      if (keep && batcher_.added().whole) {
+        at.painted = Keep(ranking, kept, *drawable, vertices, state.alpha, pixels);
+      } else {
+        Note(kept, *drawable, state.alpha, pixels);
+        at.painted = false;
+      }
+    };
     for (size_t i = 0; i < ranked.size(); ++i) {
       // The order is read in turn, but the items that it names lie anywhere in their list: each is asked for
       // well before what it leads to.
@@ -665,7 +712,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
         if (keeping && !ranked[ahead].rebuilt)
           Prefetch(&keptAt[ranked[ahead].kept], laterKept ? sizeof(Kept) : offsetof(Kept, firstVertex));
         if (laterKept) {
-          if (!drawablesStand && !stands(*later)) PrefetchChecked(*later);
+          if (!drawablesStand && (!decltype(marks)::value || !stands(*later))) PrefetchChecked(*later);
         } else {
           Prefetch(later, sizeof(Widget) + sizeof(PicturePtr));
         }
@@ -701,7 +748,7 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
       // Unread: its geometry stands, and it lies in its own space.
       const bool unread = mine && !kept.asksDrawable && stands(*drawable);
       const uint64_t built = painted ? 0 : drawable->plans_.revision;
-      const Geometry* geometry = unread ? nullptr : &drawable->PaintedGeometry(movedRoom_);
+      if (!unread) drawable->PaintedGeometry(movedRoom_);
       // One not kept here whose geometry is rebuilt now, as what moves in every frame is, holds nothing that
       // was kept: its place's entry is not read, and it is noted there only once it stands still.
       const bool rebuilt = keeping && !painted && drawable->plans_.revision != built;
@@ -726,37 +773,15 @@ void DrawList::Paint(const Camera& camera, Ranking& ranking) {
                            std::span(ranking.keptIndices).subspan(kept.firstIndex, kept.indexCount))) {
         continue;
       }
-      if (!geometry) geometry = &drawable->PaintedGeometry(movedRoom_);
-      const std::span<const uint32_t> indices = drawable->PaintedIndices();
-      if (indices.empty()) continue;
-      const std::span<const Geometry::Run> runs = drawable->PaintedRuns();
-      // What stood still since the last frame is kept; of the rest, only what it is drawn at is noted.
-      const bool keep = holds && runs.size() <= 1;
-      if (keeping) batcher_.NoteAdded(keep);
-      const Placing placing{
-          .toWorld = placedBy,
-          .alpha = state.alpha,
-          .pixelsPerUnit = pixels,
-          .testsDepth = !state.standing.inPanel,
-          .clip = edges.subspan(state.firstEdge, state.edgeCount),
-          .plans = drawable->keepsPlans_ ? &drawable->plans_ : nullptr,
-          .axes = inWorld ? Placing::kIdentityAxes : object.AxesRevision(),
-          .materials = drawable->materialRevision_,
-      };
-      const std::span<const Vertex> vertices = drawable->PaintedVertices(movedRoom_);
-      batcher_.Add(runs, vertices, indices, placing,
-                   [&](size_t index) -> const Material& { return drawable->MaterialAt(index); });
-      // A place in an order that changes from frame to frame keeps what it first found.
-      if (!keeping || rebuilt || !(mine || !kept.drawable)) continue;
-      if (keep && batcher_.added().whole) {
-        ranked[i].painted = Keep(ranking, kept, *drawable, vertices, state.alpha, pixels);
-      } else {
-        Note(kept, *drawable, state.alpha, pixels);
-        ranked[i].painted = false;
-      }
+      paintAfresh(items[ranked[i].item], ranked[i], kept, object, placedBy, pixels,
+                  {.read = !unread, .mine = mine, .holds = holds, .rebuilt = rebuilt, .inWorld = inWorld});
     }
   };
-  walkedNow_ ? paintAll(std::false_type{}) : paintAll(std::true_type{});
+  if (walkedNow_) {
+    paintAll(std::false_type{}, std::false_type{});
+  } else {
+    readsMarks ? paintAll(std::true_type{}, std::true_type{}) : paintAll(std::true_type{}, std::false_type{});
+  }
   batcher_.NoteAdded(false);
 }
 

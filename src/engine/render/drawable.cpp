@@ -74,6 +74,8 @@ void Visual::ClearAlphaMarks(uint64_t revision) {
 }
 
 void Drawable::ClearChangeMarks() {
+  // Nothing was marked since they were last cleared.
+  if (changeMarksCleared_ == Changes()) return;
   for (std::atomic<uint64_t>& marks : changeMarks_) {
     if (marks.load(std::memory_order_relaxed) != 0) marks.store(0, std::memory_order_relaxed);
   }

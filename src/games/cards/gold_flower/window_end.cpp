@@ -12,6 +12,7 @@
 #include "games/cards/common/seated/account.h"
 #include "games/cards/common/seated/leaving.h"
 #include "games/cards/gold_flower/player.h"
+#include "games/cards/gold_flower/plays_on.h"
 #include "games/cards/gold_flower/roles.h"
 #include "games/cards/gold_flower/rules.h"
 #include "games/cards/gold_flower/window.h"
@@ -313,6 +314,8 @@ void GoldFlowerWindow::ExitRoomRes(const pb::GoldFlower_QuitRoomRes* reply) {
 void GoldFlowerWindow::BackSceneLobby() {
   if (leaving_) return;
   leaving_ = true;
+  // A game under way that the table leaves plays on without it: the lobby follows the server's figures.
+  if (isGameStart && own()) GoldFlowerGamePlaysOn::Left(roundChips_, toldChips_);
   compareSteps_.NewRound();
   followStep_.NewRound();
   overSteps_.NewRound();

@@ -84,8 +84,9 @@ end
 function steps.wait_for_game_over(seconds) wait_for("EndPanel/RestartBtn", seconds or 60) end
 
 -- Against the house's follows, at a table laid with `hand "A0 A1 K2", hand "20 51 92"`: a raise, a look, a
--- second raise and a comparison, each growing the pot and the own stake once.
-function steps.raise_look_raise_compare()
+-- second raise and a comparison, each growing the pot and the own stake once; with `to_vs`, it ends as the
+-- comparison shows, before the game's end.
+function steps.raise_look_raise_compare(to_vs)
   steps.wait_for_turn(20)
   steps.act "BottomPanel/ChipBtn/chip1Btn"
   steps.wait_for_turn()
@@ -102,6 +103,7 @@ function steps.raise_look_raise_compare()
   wait(0.6)
   tap "PlayerPanel/Player0/SendCompare"
   wait_for("ComparePanel/Vs", 5)
+  if to_vs then return end
   wait(1)
   -- The house's follow of 5 and the comparison's 10.
   expect(text "CenterPanel/AllBetNum/Num", "31")

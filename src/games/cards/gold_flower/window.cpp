@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <span>
 
 #include "core/base/global_variable.h"
 #include "core/base/noti_const.h"
@@ -16,6 +17,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "games/cards/common/deck.h"
 #include "games/cards/gold_flower/game.h"
 #include "games/cards/gold_flower/player.h"
 #include "games/cards/gold_flower/roles.h"
@@ -405,6 +407,9 @@ Routine GoldFlowerWindow::DelayAnim() {
 
 void GoldFlowerWindow::AddScoreHandler(const pb::GoldFlowerUserAddScoreS2C* push) {
   if (!push) return;
+  if (!Plays(push->laddscoreuser()) || push->lscore() < 0 || !NextPossible(push->lcurrentuser()))
+    return Log::Warn("a stake that cannot be: seat {}, {} chips, next seat {}", push->laddscoreuser(),
+                     push->lscore(), push->lcurrentuser());
   if (push->laddscoreuser() == MySeat() && MySeat() >= 0 && !adds_.Answered())
     return Log::Warn("an own stake that no request awaits");
   if (turn_ && push->laddscoreuser() != *turn_)
@@ -455,7 +460,10 @@ void GoldFlowerWindow::LookPokerPokerHandler(const pb::GoldFlowerUserLookCardS2C
   SetRound(push->wcurrough());
   const int looker = push->currentuserseatid();
   GoldFlowerPlayer* widget = SeatOf(looker);
-  if (!widget) return;
+  if (!widget) return Log::Warn("a look of seat {}, which does not play here", looker);
+  const std::span<const int> told(push->usercardarray().data(), push->usercardarray().size());
+  if (looker == MySeat() && (told.size() != GoldFlowerPlayer::kCards || !Dealable(told)))
+    return Log::Warn("the own look shows cards that the pack cannot deal");
   if (!looked_.insert(looker).second) return Log::Warn("seat {} looked again", looker);
   if (looker != MySeat()) AudioManager::Ins().play(Voice("GFlookcard"));
   widget->LookPoker();
@@ -470,9 +478,11 @@ void GoldFlowerWindow::LookPokerPokerHandler(const pb::GoldFlowerUserLookCardS2C
 
 void GoldFlowerWindow::GiveUpPokerHandler(const pb::GoldFlowerUserGiveUpS2C* push) {
   if (!push) return;
+  const int giver = push->giveupuserseatid();
+  if (!Plays(giver) || !NextPossible(push->currentuserseatid()))
+    return Log::Warn("a give-up that cannot be: seat {}, next seat {}", giver, push->currentuserseatid());
   HideWaits();
   SetRound(push->wcurrough());
-  const int giver = push->giveupuserseatid();
   if (!gaveUp_.insert(giver).second) return Log::Warn("seat {} gave up again", giver);
   turn_ = push->currentuserseatid();
   if (GoldFlowerPlayer* widget = SeatOf(giver)) {

@@ -18,6 +18,7 @@
 
 #include "games/cards/common/round_steps.h"
 #include "games/cards/common/seated/seated_table.h"
+#include "games/cards/gold_flower/rules.h"
 #include "net/awaited.h"
 #include "protocol/games/gold_flower.pb.h"
 #include "ui/effects/ui_fx.h"
@@ -146,6 +147,7 @@ class GoldFlowerWindow : public SeatedTable {
   void EndTurn();
   void SendAddScore(int64_t score, int tag);
   void SendForcedCompare();
+  bool ComparisonPossible(const pb::GoldFlowerUserCompareCardS2C& push) const;
   void ComparePokerResultShow(const pb::GoldFlowerUserCompareCardS2C& push, bool isLoseLeft);
   Routine DelayAnim();
   void StartPublicCountDown(int total, float remaining);
@@ -155,6 +157,11 @@ class GoldFlowerWindow : public SeatedTable {
   // Whose turn the last stake, comparison or give-up named: a stake from another seat has been told before.
   Awaited<> adds_;
   void ForgetTold();
+  // What a push names that cannot be (a seat that does not play here, a stake below nothing, a card that the
+  // pack does not hold) refuses it whole, before it counts as told: the server's real one is shown.
+  bool Plays(int seat) const { return SeatOf(seat) != nullptr; }
+  // The next turn's seat: one of the table's, or none (-1) once the game is decided.
+  static bool NextPossible(int seat) { return seat >= -1 && seat < gold_flower::kSeats; }
   std::set<int> looked_, gaveUp_, lost_;
   std::optional<int> turn_;
   RoundSteps compareSteps_{*this, "compareStep"};

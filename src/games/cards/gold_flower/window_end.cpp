@@ -1,5 +1,6 @@
 // The comparison's presentation, the game over, the restart and every way out of the three-card table.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <algorithm>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "games/cards/common/deck.h"
 #include "games/cards/common/seated/account.h"
 #include "games/cards/common/seated/leaving.h"
 #include "games/cards/gold_flower/player.h"
@@ -51,9 +53,20 @@ bool Won(const std::string& score) { return AccountThousandths(score).value_or(0
 
 }  // namespace
 
+// A comparison is of two seats that play here, one of them the challenger and one the loser.
+bool GoldFlowerWindow::ComparisonPossible(const pb::GoldFlowerUserCompareCardS2C& push) const {
+  if (push.lcompareusers_size() != 2 || push.lscore() < 0 || !NextPossible(push.lcurrentuser())) return false;
+  const int a = push.lcompareusers(0), b = push.lcompareusers(1);
+  auto either = [a, b](int seat) { return seat == a || seat == b; };
+  return a != b && Plays(a) && Plays(b) && either(push.zcompareuser()) && either(push.llostuser());
+}
+
 void GoldFlowerWindow::ComparePokerHandler(const pb::GoldFlowerUserCompareCardS2C* push) {
   if (!push) return;
-  if (SeatOf(push->llostuser()) && !lost_.insert(push->llostuser()).second)
+  if (!ComparisonPossible(*push))
+    return Log::Warn("a comparison that cannot be: seat {} of {}, lost by {}, {} chips", push->zcompareuser(),
+                     fmt::join(push->lcompareusers(), " and "), push->llostuser(), push->lscore());
+  if (!lost_.insert(push->llostuser()).second)
     return Log::Warn("seat {} lost a comparison again", push->llostuser());
   turn_ = push->lcurrentuser();
   HideWaits();
@@ -68,10 +81,8 @@ void GoldFlowerWindow::ComparePokerHandler(const pb::GoldFlowerUserCompareCardS2
   if (challenger != MySeat())
     AudioManager::Ins().play("GFbipai_voice" + std::to_string(The<Random>().Range(1, 4)));
   UpdateScore(push->astplayers(), challenger, push->lscore());
-  if (push->lcompareusers_size() < 2) return;
   GoldFlowerPlayer* a = SeatOf(push->lcompareusers(0));
   GoldFlowerPlayer* b = SeatOf(push->lcompareusers(1));
-  if (!a || !b) return;
   // The two hands always go to opposite sides; the second keeps its own.
   if (a->left == b->left) a->left = !b->left;
   std::vector<GoldFlowerPlayer*> compared;
@@ -170,6 +181,12 @@ void GoldFlowerWindow::ComparePokerResultShow(const pb::GoldFlowerUserCompareCar
 
 void GoldFlowerWindow::GameOver(const pb::GoldFlowerGameOverS2C* over) {
   if (!over) return;
+  // Each hand shown of a seat that plays here is one that the pack deals.
+  for (int seat = 0; seat < over->cbcarddata_size(); ++seat) {
+    const auto& cards = over->cbcarddata(seat).lcarddata();
+    if (Plays(seat) && !Dealable(std::span<const int>(cards.data(), cards.size())))
+      return Log::Warn("a game's end that shows seat {} cards that the pack cannot deal", seat);
+  }
   isGameover = true;
   isGameStart = false;
   // What the game still had pending ends with it: the next forced comparison, the next turn, a follow.

@@ -5,6 +5,8 @@
 #include "core/base/global_variable.h"
 #include "core/base/language.h"
 #include "engine/base/type.h"
+#include "games/cards/common/deck.h"
+#include "games/cards/landlord/card_types.h"
 #include "games/cards/landlord/test_code.h"
 #include "lobby/data/account_util.h"
 #include "protocol/result_code.h"
@@ -48,6 +50,11 @@ constexpr CommandRow<LP> kRows[] = {
 template <class Message>
 std::shared_ptr<const Message> Typed(const MessagePtr& message) {
   return std::static_pointer_cast<const Message>(message);
+}
+
+// Whether the pack of 54 can deal these cards: a hand or a play with any other cannot be.
+bool Dealable(const google::protobuf::RepeatedField<int32_t>& cards) {
+  return hall::Dealable(std::span<const int>(cards.data(), cards.size()), &LandlordPlayPokerMgr::IsCard);
 }
 
 }  // namespace
@@ -180,6 +187,11 @@ std::optional<Value> LP::HasPlayerJoinRoomHandler(const MessagePtr& message) {
 
 std::optional<Value> LP::GameStartHandler(const MessagePtr& message) {
   const auto start = Typed<pb::LandlordsGameStartS2C>(message);
+  // A deal of cards that the pack does not hold cannot be, and is not taken for the real one.
+  if (!Dealable(start->ownhandpoker())) {
+    Log::Warn("a deal of cards that the pack does not hold");
+    return std::nullopt;
+  }
   Log::Info("游戏开始....");
   iGameStart = true;
   curBasePoker.assign(start->basepoker().begin(), start->basepoker().end());
@@ -196,6 +208,11 @@ std::optional<Value> LP::PlayerOperateHandler(const MessagePtr& message) {
 std::optional<Value> LP::PlayerPlayPokerHandler(const MessagePtr& message) {
   const auto play = Typed<pb::LandlordsPlayerPlayPokerS2C>(message);
   if (play->result() != kResultSuccess) return std::nullopt;
+  // A play of cards that the pack does not hold cannot be: it is neither the seat's move nor the one to beat.
+  if (!Dealable(play->pokerid())) {
+    Log::Warn("{} played cards that the pack does not hold", play->userid());
+    return std::nullopt;
+  }
   if (play->userid() == AccountUtil::UserID())
     lastOutPoker = nullptr;
   else if (play->pokerid_size() > 0)

@@ -43,6 +43,7 @@ for _, phase in ipairs(PHASES) do
       local won = steps.chips_of_the_sandbox() - before
       expect(text "OperaAlert",
              ("The game you left won %s; it is in your chips."):format(shown_chips(won):gsub(",", "")))
+      if way == "cut" then shot "gold_flower/lobby-after-a-game-left" end
     end
     -- The game has ended on the server by now, and the lobby shows what it holds.
     local chips = steps.chips_of_the_sandbox()

@@ -89,19 +89,36 @@ AreaAmounts WheelProxy::Checked(AreaAmounts amounts, std::string_view what) cons
   return amounts;
 }
 
+bool WheelProxy::Drawable(int value) const {
+  if (setup_.draw == WheelDraw::Card) return wheel::IsCard(value);
+  return (value >= 0 && value < setup_.areaCount) || wheel::IsWholeTable(value);
+}
+
 std::vector<int> WheelProxy::CheckedResults(const std::vector<int>& results) const {
   std::vector<int> checked;
   for (int value : results) {
-    const bool card = setup_.draw == WheelDraw::Card;
-    const bool good =
-        card ? wheel::IsCard(value) : (value >= 0 && value < setup_.areaCount) || wheel::IsWholeTable(value);
-    if (good) {
+    if (Drawable(value)) {
       checked.push_back(value);
     } else {
       Log::Warn("{}: a result names nothing drawable: {}", setup_.game, value);
     }
   }
   return checked;
+}
+
+bool WheelProxy::AllAreas(const AreaAmounts& amounts, std::string_view what) const {
+  const auto bad = std::ranges::find_if(
+      amounts, [&](const AreaAmount& entry) { return entry.area < 0 || entry.area >= setup_.areaCount; });
+  if (bad == amounts.end()) return true;
+  Log::Warn("{}: {} names no area: {}; the message is refused", setup_.game, what, bad->area);
+  return false;
+}
+
+bool WheelProxy::AllDrawable(const std::vector<int>& results) const {
+  const auto bad = std::ranges::find_if(results, [this](int value) { return !Drawable(value); });
+  if (bad == results.end()) return true;
+  Log::Warn("{}: a result names nothing drawable: {}; the message is refused", setup_.game, *bad);
+  return false;
 }
 
 // Replies and pushes
@@ -114,6 +131,9 @@ void WheelProxy::EnterGameModeRes(int result) {
 
 void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
   for (Awaited<>* waiting : {&ownBets_, &autoBets_, &clears_}) waiting->Forget();
+  // The server's word on the round: a start of the betting it names is a copy, while a draw or a result is
+  // news still to come.
+  told_ = data.canBet ? Told::Start : Told::Nothing;
   data.limits = Checked(std::move(data.limits), "a limit");
   data.totals = Checked(std::move(data.totals), "a total");
   data.own = Checked(std::move(data.own), "an own bet");
@@ -139,7 +159,12 @@ void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
 }
 
 void WheelProxy::GameStartHandler(WheelGameStart start) {
-  start.multiples = Checked(std::move(start.multiples), "a multiple");
+  if (!AllAreas(start.multiples, "a round's start")) return;
+  // Betting that is open still, with neither the draw nor a result since, is the round already told.
+  if (told_ == Told::Start) {
+    return Log::Info("{}: the start of the round under way, told again, is left alone", setup_.game);
+  }
+  told_ = Told::Start;
   ownBets_.Forget();
   iCanbet = iBetStage = true;
   if (start.hasMultiples) areaMultiple = start.multiples;
@@ -148,10 +173,10 @@ void WheelProxy::GameStartHandler(WheelGameStart start) {
 }
 
 void WheelProxy::OwnBetHandler(WheelOwnBetReply reply) {
+  if (reply.ret == kResultSuccess && !AllAreas(reply.bets, "an own-bet reply")) return;
   if (!Answers(ownBets_, "an own-bet reply")) return;
   if (reply.ret != kResultSuccess) return Log::Warn("下注失败，错误码：{}", reply.ret);
   if (setup_.texts.betAccepted) ShowToast(setup_.texts.betAccepted);
-  reply.bets = Checked(std::move(reply.bets), "an own bet");
   if (reply.whole) {
     playerCurRoundBetDic.clear();
     playerBetSteps.clear();
@@ -161,10 +186,15 @@ void WheelProxy::OwnBetHandler(WheelOwnBetReply reply) {
 }
 
 void WheelProxy::AllBetHandler(AreaAmounts totals) {
-  Post(setup_.names.allBet, Boxed(Checked(std::move(totals), "a total")));
+  if (!AllAreas(totals, "a list of the totals")) return;
+  Post(setup_.names.allBet, Boxed(std::move(totals)));
 }
 
 void WheelProxy::IsTheLotteryHandler(bool special) {
+  if (told_ == Told::Draw || told_ == Told::Result) {
+    return Log::Info("{}: the draw, told again, is left alone", setup_.game);
+  }
+  told_ = Told::Draw;
   iBetStage = false;
   if (!playerCurRoundBetDic.empty()) playerLastRoundBetDic = playerCurRoundBetDic;
   Post(setup_.names.lottery, special);
@@ -175,11 +205,12 @@ void WheelProxy::LotteryResultHandler(std::optional<WheelResult> drawn) {
     result.reset();
     return Log::Warn("{}: a result that cannot be read", setup_.game);
   }
-  drawn->results = CheckedResults(drawn->results);
+  if (!AllDrawable(drawn->results)) return;
   if (setup_.draw == WheelDraw::Card && drawn->results.empty()) {
-    result.reset();
-    return Log::Warn("{}: a result without a card", setup_.game);
+    return Log::Warn("{}: a result without a card is refused", setup_.game);
   }
+  if (told_ == Told::Result) return Log::Info("{}: the result, told again, is left alone", setup_.game);
+  told_ = Told::Result;
   result = *drawn;
   if (setup_.resultClosesBetting) iBetStage = false;
   HistoryEntry entry{

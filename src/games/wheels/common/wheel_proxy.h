@@ -7,6 +7,11 @@
 // its kind waits for it, so a repeat, a late answer or one that a faulty server pushes changes nothing. The
 // room's data is the server's word on all that was asked before it; a game start ends the bets of the round
 // before.
+//
+// What the server tells once of a round (its start, the start of its draw, its result) changes nothing when
+// it is told again: a start while betting is still open, a second draw or a second result of the round is
+// left alone. A message that names what cannot be (an area that the table does not hold, a card outside the
+// deck) is refused whole, with a log line, before it counts as told, so that the server's real one is taken.
 #pragma once
 
 #include <optional>
@@ -91,12 +96,20 @@ class WheelProxy : public NetProxy {
   // Drops, with a log line, the entries that name no area of the game.
   AreaAmounts Checked(AreaAmounts amounts, std::string_view what) const;
   std::vector<int> CheckedResults(const std::vector<int>& results) const;
+  // False, with a log line, when an entry names no area of the game.
+  bool AllAreas(const AreaAmounts& amounts, std::string_view what) const;
+  // False, with a log line, when a value names nothing that the game draws.
+  bool AllDrawable(const std::vector<int>& results) const;
+  bool Drawable(int value) const;
   void Post(const char* name, Value body = {}) const;
   // True when a request of `waiting` waits for the reply `what`, which then answers it.
   bool Answers(Awaited<>& waiting, std::string_view what) const;
 
   const WheelSetup& setup_;
   Awaited<> ownBets_, autoBets_, clears_;
+  // The latest that the server has told of the round under way, in the order a round tells it.
+  enum class Told { Nothing, Start, Draw, Result };
+  Told told_ = Told::Nothing;
 };
 
 // Hands the proxy's notifications to the window.

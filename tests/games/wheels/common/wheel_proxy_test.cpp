@@ -93,8 +93,10 @@ TEST_F(WheelProxyTest, OwnBetsAddUpAndARefusalChangesNothing) {
   TestProxy& proxy = Make(JsskSetup());
   for (int i = 0; i < 3; ++i) proxy.SendOwnBetReq({{2, 1000}});
   proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
+  // A reply that names an area the table does not hold answers nothing; the refusal answers the second bet.
   proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}, {40, 5}}});
   proxy.OwnBetHandler({.ret = kRefused, .bets = {{2, 1000}}});
+  proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
   EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 2000}}));
   EXPECT_EQ(heard.size(), 2u);
 }
@@ -112,6 +114,7 @@ TEST_F(WheelProxyTest, AReplyAnswersOneRequestOnce) {
   EXPECT_EQ(heard.size(), 1u);
   // A bet of the round before is answered by none of the next round's replies.
   proxy.SendOwnBetReq({{2, 1000}});
+  proxy.IsTheLotteryHandler(false);
   proxy.GameStartHandler({.time = 15});
   proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
   EXPECT_TRUE(proxy.playerCurRoundBetDic.empty());
@@ -150,7 +153,11 @@ TEST_F(WheelProxyTest, ResultsJoinTheHistory) {
   History twenty;
   for (int period = 68; period <= 87; ++period) twenty.push_back({period, {1}});
   jssk.GetRoomDataHandler({.history = twenty});
-  jssk.LotteryResultHandler(WheelResult{.results = {3, 8, 77, 100}});
+  // A draw on an area that no wheel holds is refused whole, and the server's real one follows.
+  jssk.LotteryResultHandler(WheelResult{.results = {3, 8, 77, 100}, .userWin = 5000});
+  EXPECT_EQ(jssk.historyResultList, twenty);
+  EXPECT_EQ(jssk.result->userWin, 0);
+  jssk.LotteryResultHandler(WheelResult{.results = {3, 8, 100}});
   ASSERT_EQ(jssk.historyResultList.size(), 20u);
   EXPECT_EQ(jssk.historyResultList.front().periods, 69);
   EXPECT_EQ(jssk.historyResultList.back(), (HistoryEntry{88, {3, 8, 100}}));
@@ -171,6 +178,38 @@ TEST_F(WheelProxyTest, ResultsJoinTheHistory) {
   zwbs.GetRoomDataHandler({.history = {{4, {2}, 0}, {5, {0, 13, 4}, 14}}});
   zwbs.LotteryResultHandler(WheelResult{.results = {1, 6, 9}, .type = 3});
   EXPECT_EQ(zwbs.historyResultList, (History{{5, {0, 13, 4}, 14}, {6, {1, 6, 9}, 3}}));
+}
+
+// What a server tells once of a round changes nothing the second time: its start, its draw, its result.
+TEST_F(WheelProxyTest, ARoundToldTwiceCountsOnce) {
+  TestProxy& proxy = Make(JsskSetup());
+  proxy.GetRoomDataHandler({.history = {{7, {1}}}});
+  proxy.GameStartHandler({.time = 15});
+  proxy.SendOwnBetReq({{2, 1000}});
+  proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
+  proxy.GameStartHandler({.time = 15});
+  EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 1000}}));
+  proxy.IsTheLotteryHandler(false);
+  proxy.IsTheLotteryHandler(false);
+  proxy.LotteryResultHandler(WheelResult{.results = {2}, .userWin = 8000});
+  proxy.LotteryResultHandler(WheelResult{.results = {5}, .userWin = 0});
+  EXPECT_EQ(proxy.historyResultList, (History{{8, {2}}}));
+  EXPECT_EQ(proxy.result->userWin, 8000);
+  EXPECT_EQ(proxy.playerLastRoundBetDic, (wheel::Bets{{2, 1000}}));
+  // A start that names an area the table does not hold is refused; the next round's real one is taken.
+  proxy.GameStartHandler({.time = 15, .multiples = {{2, 8}, {15, 6}}});
+  EXPECT_FALSE(proxy.iBetStage);
+  proxy.GameStartHandler({.time = 15, .multiples = {{2, 8}}});
+  EXPECT_TRUE(proxy.iBetStage);
+  EXPECT_TRUE(proxy.playerCurRoundBetDic.empty());
+  // Back at a table whose betting has closed, its start is news.
+  proxy.GetRoomDataHandler({.canBet = false});
+  proxy.LotteryResultHandler(WheelResult{.results = {4}});
+  proxy.GameStartHandler({.time = 15});
+  EXPECT_TRUE(proxy.iBetStage);
+  const auto heardOf = [&](std::string_view name) { return std::ranges::count(heard, name); };
+  EXPECT_EQ(heardOf("Jssk_GameStart"), 3);
+  EXPECT_EQ(heardOf("JsskLotteryResult"), 2);
 }
 
 TEST_F(WheelProxyTest, AutoCountsAndClears) {
@@ -255,6 +294,7 @@ TEST_F(WheelProxyTest, FqzsTextAmountsTheFirstLimitsAndAHistoryThatRecordsTheSha
       {Over({-100}, std::nullopt), {12, {-100}}, -1},
   };
   for (const Case& c : cases) {
+    proxy.GameStartHandler({.time = 15, .hasMultiples = false});
     proxy.LotteryResultHandler(wheel::ResultOf<FqzsWire>(c.over));
     ASSERT_EQ(proxy.historyResultList.size(), 2u);
     EXPECT_EQ(proxy.historyResultList.back(), c.entry);

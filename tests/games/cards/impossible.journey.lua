@@ -54,6 +54,8 @@ local FLOWER = {
     { lAddScoreUser = 6, lScore = 5000, lCurrentUser = 0, lCurrentTimes = 5, wCurRough = 1, wAddTag = 1 } },
   { "a stake below nothing", flower.ADD,
     { lAddScoreUser = 1, lScore = -2000, lCurrentUser = 0, lCurrentTimes = 1, wCurRough = 1, wAddTag = 2 } },
+  { "the house's give-up that hands the turn to a seat that does not exist", flower.GIVE_UP,
+    { GiveUpUserSeatID = 1, CurrentUserSeatID = 9, wCurRough = 1 } },
   { "the own look at cards that no pack holds", flower.LOOK,
     { CurrentUserSeatID = 0, UserCardArray = { 60, 0, -1 }, wCurRough = 1 } },
   { "a game's end that shows the own hand with a card that no pack holds", "MSGID_GOLDFLOWER_GAME_OVER",

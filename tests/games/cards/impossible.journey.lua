@@ -3,6 +3,12 @@
 -- message whole, and the server's real message that follows is taken and shown as if the other had never come.
 -- The rows are grouped by table; each table's runner plays its rows in turn.
 
+-- Baccarat and Blackjack: rows of a card outside the pack, a card for the other side, or a place, hand or seat
+-- that the table has not, each told just before the server's real message in a round of its own; the message
+-- is refused and logged before it counts as told.
+
+preferences { BaccaratDesc = 1, ["21pointDesc"] = 1 }
+
 -- Fails with the row's words where what the table shows is not what it should be.
 local function check(what, shown_now, wanted, seen)
   if shown_now ~= wanted then error(("%s: %s reads %s"):format(what, seen, tostring(shown_now)), 2) end
@@ -82,3 +88,167 @@ for _, row in ipairs(FLOWER) do
   wait_for_lobby()
 end
 
+local baccarat = require "games.cards.baccarat.steps"
+local blackjack = require "games.cards.blackjack.steps"
+
+local function own_id() return sandbox.account {}.id end
+
+local bcard = baccarat.card
+-- The player's four and five, nine, beat the banker's two and three.
+local NATURAL = { bcard(4), bcard(2, 2), bcard(5, 1), bcard(3, 3) }
+-- The player's 2 and 3 draw a 4 to nine against the banker's standing seven.
+local THIRD = { bcard(2), bcard(3, 1), bcard(3, 2), bcard(4, 3), bcard(4, 1) }
+local DEAL, THIRD_CARD = "MSGID_BJL_ROOM_FAPAI_RES", "MSGID_BJL_ROOM_BUPAI_RES"
+
+local function baccarat_cards()
+  return count "Baccarat/Cards/CardTable/Player*" + count "Baccarat/Cards/CardTable/Banker*"
+end
+
+local BACCARAT = {
+  game = "Baccarat",
+  enter = function()
+    sandbox.baccarat { idle = false }
+    enter_game "Baccarat"
+    wait_for "Baccarat/Seat1/Name"
+  end,
+  at = {
+    close = baccarat.wait_for_close,
+    squeeze = function()
+      wait_until(function() return baccarat.table_says "curGameStateType" == 1 end, "the squeeze", 40)
+    end,
+  },
+  round = function(row)
+    baccarat.round(row.cards or NATURAL)
+    row.before = baccarat.chips_of_the_sandbox()
+    baccarat.bet(baccarat.PLAYER, 2, 1, true)
+    wait_for_text("Baccarat/Figures2/Own", "10.0")
+  end,
+  check = function(row, case)
+    local cards = row.cards or NATURAL
+    wait_until(function() return #(baccarat.table_says "currentResult" or {}) > 0 end, case .. ": the result", 60)
+    expect(baccarat_cards(), #cards, case .. ": the cards on the table")
+    wait(3)
+    expect(field("Baccarat/PlayerPoints", "Sprite", "spriteName"), "text_player_9", case .. ": the player's points")
+    expect(field("Baccarat/BankerPoints", "Sprite", "spriteName"),
+           cards == NATURAL and "text_banker_5" or "text_banker_7", case .. ": the banker's points")
+    expect(baccarat.table_says "currentResult", { baccarat.PLAYER }, case .. ": the result")
+    expect(baccarat.chips_of_the_sandbox(), row.before + 10000, case .. ": the win")
+    baccarat.expect_chips_on_screen()
+    baccarat.wait_for_ready()
+  end,
+  rows = {
+    { "a face of 60", at = "close", { DEAL, { iCardId = 1, iPaiMian = 60, iWho = 1 } } },
+    { "a face of 0", at = "close", { DEAL, { iCardId = 1, iPaiMian = 0, iWho = 1 } } },
+    { "a face of -1", at = "close", { DEAL, { iCardId = 3, iPaiMian = -1, iWho = 1 } } },
+    { "the player's first card for the banker", at = "close", { DEAL, { iCardId = 1, iPaiMian = 7, iWho = 2 } } },
+    { "a place that the hand has not", at = "close", { DEAL, { iCardId = 9, iPaiMian = 7, iWho = 1 } } },
+    { "a third card of 60", cards = THIRD, at = "squeeze", { THIRD_CARD, { iCardId = 5, iPaiMian = 60, iWho = 1 } } },
+    { "a third card for no side", cards = THIRD, at = "squeeze", { THIRD_CARD, { iCardId = 5, iPaiMian = 9, iWho = 3 } } },
+    {
+      "a seat that the table has not",
+      play = function(case)
+        baccarat.wait_for_bets()
+        local name = text "Baccarat/Seat1/Name"
+        push("Baccarat", "MSGID_BJL_ROOM_CHANGESEAT_RES", { iResultId = 10000, iPlayerID = own_id(), iSeatID = 99 })
+        frames(10)
+        expect({ shown "Baccarat/Seat1/Plate", text "Baccarat/Seat1/Name" }, { true, name }, case .. ": the own seat")
+        -- The server's real move shows.
+        tap "Baccarat/Seat2"
+        expect(wait_for_sent(baccarat.SEAT), { iPlayerID = own_id(), iSeatID = 2 })
+        wait_for_text("Baccarat/Seat2/Name", name, 10)
+        expect(shown "Baccarat/Seat1/Plate", false, case .. ": the seat left")
+      end,
+    },
+  },
+  leave = function() tap "Baccarat/Return" end,
+}
+
+local card = blackjack.card
+-- Beside a house player, whose 2 and 9 draw a 9 to 20, the player's 10 and 6 draw a 3 and stand on 19 against
+-- the banker's 10 and 6, who draws a 2 to 18.
+local HAND = { card(10), card(2), card(10, 1), card(6), card(9), card(6, 2), card(3), card(9, 1), card(2, 3) }
+local function house() return sandbox.house_players()[1].id end
+local FIRST_DEAL, DRAWN, BANKER_TURN =
+  "MSGID_BLACKJAC_ASSIGNPOKERFIRST_RES", "MSGID_BLACKJAC_PLAYGETCARD_RES", "MSGID_BLACKJAC_BANKERGETCARD_RES"
+local function drawn(hand, cardId, points)
+  return function()
+    return { iResultId = 10000, iPlayerID = house(), stCard = { iCardId = cardId, iPlayerID = house() },
+             iFirstQueue = hand, iPlayerPoint = points }
+  end
+end
+local function says(words) return shown "Dealer/Bubble" and text("Dealer/Label"):find(words, 1, true) ~= nil end
+
+local BLACKJACK = {
+  game = "BlackJack",
+  enter = function()
+    sandbox.blackjack { house = 1 }
+    enter_game "BlackJack"
+    wait_for "BlackJack/Seat0/Name"
+  end,
+  at = {
+    bet = function() end,
+    turn = blackjack.turn,
+    dealt = function() wait_for_text("Seat1/Points/Value", "11", 20) end,
+  },
+  round = function(row)
+    row.before = blackjack.chips_of_the_sandbox()
+    blackjack.round(HAND)
+    wait_for_text("Seat0/Bet/Label", "10.0")
+  end,
+  check = function(row, case)
+    blackjack.act("Hit", blackjack.HIT)
+    wait_for_text("Seat0/Points/Value", "19", 10)
+    blackjack.act("Stand", blackjack.STAND)
+    wait_until(function() return says "results" end, case .. ": the results", 30)
+    wait(0.9)
+    expect({ text "Seat0/Points/Value", text "Seat1/Points/Value", text "BankerPoints/Value" }, { "19", "20", "18" },
+           case .. ": the hands")
+    expect({ count "mypokergrid/Poker_Model*", count "leftplayergrid/Poker_Model*", count "leftplayergrid1/Poker_Model*",
+             count "bankergrid/Poker_Model*" }, { 3, 3, 0, 3 }, case .. ": the cards")
+    blackjack.wait_for_result()
+    expect(blackjack.chips_of_the_sandbox(), row.before + 10000, case .. ": the win")
+    blackjack.expect_chips_on_screen()
+  end,
+  rows = {
+    {
+      "a first deal of cards that the pack has not", at = "bet",
+      { FIRST_DEAL, function()
+          return { astPokerList = { { iCardId = 60, iPlayerID = own_id() }, { iCardId = 0, iPlayerID = 0 },
+                                    { iCardId = -1, iPlayerID = own_id() }, { iCardId = 5, iPlayerID = 0 } } }
+        end },
+    },
+    { "a drawn card of 53", at = "dealt", { DRAWN, drawn(0, 53, 11) } },
+    { "a drawn card for a hand that the seat has not", at = "dealt", { DRAWN, drawn(3, 9, 9) } },
+    {
+      "a banker's card that the pack has not", at = "turn",
+      { BANKER_TURN, { iBankerPoint = 18, iBankerAnPai = 70, astBankerCards = { { iCardId = 99, iPlayerID = 0 } } } },
+    },
+  },
+  leave = function() tap "BlackJack/Return" end,
+}
+
+-- The tables that deal from a shoe: each is entered from the lobby and plays its rows one round each, `at`
+-- waiting for the row's moment before its messages go out and the table's `check` reading the felt.
+local TABLES = { BACCARAT, BLACKJACK }
+
+for _, shoe in ipairs(TABLES) do
+  shoe.enter()
+  for _, row in ipairs(shoe.rows) do
+    local case = shoe.game .. ", " .. row[1]
+    if row.play then
+      row.play(case)
+    else
+      shoe.round(row)
+      shoe.at[row.at]()
+      local refused = #logged "cannot be"
+      for i = 2, #row do
+        local body = row[i][2]
+        push(shoe.game, row[i][1], type(body) == "function" and body() or body)
+      end
+      wait_until(function() return #logged "cannot be" >= refused + #row - 1 end, case .. ": refused and logged", 5)
+      shoe.check(row, case)
+    end
+  end
+  shoe.leave()
+  wait_for_scene "Lobby_Scene"
+end

@@ -1,5 +1,7 @@
 #include "games/cards/baccarat/baccarat_restore.h"
 
+#include "games/cards/common/deck.h"
+
 namespace hall::baccarat {
 namespace {
 
@@ -99,6 +101,13 @@ Restored RestoreOf(int gameState, std::span<const ListedCard> listed, Side own) 
   // A third card is squeezed as the first four were.
   if (gameState >= kBankerAndPlayer && gameState <= kPlayerBanker) restored.moment = DealerMoment::Squeezing;
   return restored;
+}
+
+bool DealtCardCanBe(int cardId, int who, int face, bool third) {
+  constexpr int kPlayerSide = 1, kBankerSide = 2;
+  if (!InPack(face) || (who != kPlayerSide && who != kBankerSide)) return false;
+  if (third) return cardId == 5 || cardId == 6;
+  return cardId >= 1 && cardId <= 4 && (cardId % 2 == 1 ? kPlayerSide : kBankerSide) == who;
 }
 
 }  // namespace hall::baccarat

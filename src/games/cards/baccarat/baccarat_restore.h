@@ -53,4 +53,8 @@ struct Restored {
 // `own` is the side the player squeezes for, whoever squeezes it.
 Restored RestoreOf(int gameState, std::span<const ListedCard> listed, Side own);
 
+// Whether a card told dealt can be one: a face of the pack, one of the two sides (1 the player's, 2 the
+// banker's), and an id of the first four whose side is the one named, or, for a third card, 5 or 6.
+bool DealtCardCanBe(int cardId, int who, int face, bool third);
+
 }  // namespace hall::baccarat

@@ -12,6 +12,7 @@
 #include "games/cards/baccarat/seat_panel.h"
 #include "games/cards/baccarat/window.h"
 #include "games/cards/common/banker/banker_desk.h"
+#include "games/cards/common/deck.h"
 #include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
 #include "protocol/games/baccarat_squeeze.pb.h"
@@ -118,6 +119,11 @@ void BaccaratWindow::RestoreCards(const pb::BJL_JoinRoomRes& res) {
   std::vector<baccarat::ListedCard> listed;
   std::map<int, int> faces;
   for (const pb::CardItem& card : res.astcard()) {
+    if (!InPack(card.ipaimian())) {
+      Log::Warn("the join names card {} with face {}, which the pack has not", card.icardid(),
+                card.ipaimian());
+      continue;
+    }
     listed.push_back({card.icardid(), card.iopen() >= 1});
     faces[card.icardid()] = card.ipaimian();
   }
@@ -191,9 +197,13 @@ void BaccaratWindow::ChangeGameState(int state) {
   }
 }
 
-// A card goes to the place its id names; told again, it is the card already dealt there.
+// A card goes to the place its id names; told again, it is the card already dealt there. A card that cannot
+// be (no face of the pack, no side, or the other side's place) is refused before it takes a place.
 void BaccaratWindow::PlayDeal(const pb::BJL_SendCardRes* res) {
   if (!res) return;
+  if (!baccarat::DealtCardCanBe(res->icardid(), res->iwho(), res->ipaimian(), false))
+    return Log::Warn("a dealt card that cannot be: id {}, face {}, side {}", res->icardid(), res->ipaimian(),
+                     res->iwho());
   const bool banker = res->iwho() == kBankerSide;
   int& count = banker ? zhuangPokerCounts : xianPokerCounts;
   if (count >= 2) return Log::Info("{} already have two cards", banker ? "zhuang" : "xian");
@@ -211,7 +221,9 @@ void BaccaratWindow::PlayDeal(const pb::BJL_SendCardRes* res) {
 
 void BaccaratWindow::PlayBuPai(const pb::BJL_SendCardRes* res) {
   if (!res) return;
-  if (res->iwho() != kPlayerSide && res->iwho() != kBankerSide) return;
+  if (!baccarat::DealtCardCanBe(res->icardid(), res->iwho(), res->ipaimian(), true))
+    return Log::Warn("a third card that cannot be: id {}, face {}, side {}", res->icardid(), res->ipaimian(),
+                     res->iwho());
   const bool banker = res->iwho() == kBankerSide;
   int& count = banker ? zhuangPokerCounts : xianPokerCounts;
   if (count != 2) return Log::Info("{} already have 3 cards", banker ? "banker" : "player");

@@ -91,11 +91,12 @@ void BaccaratWindow::NewPlayerEnter(const pb::BJL_PlayerData& data, int add) {
 }
 
 // A seat change moves the player to an empty seat only; a taken seat keeps its player, and a player without
-// a seat panel sits down from his room record.
+// a seat panel sits down from his room record. A seat that the table has not (0 stands up) moves nobody.
 void BaccaratWindow::UpdatePlayesSeat(const pb::BJL_ChangeSeatRes* res) {
   if (!res) return;
   const int id = res->iplayerid();
   const int target = res->iseatid();
+  if (target < 0 || target > kSeats) return Log::Warn("a change to seat {}, which the table has not", target);
   CasinoChatUtil::ChangeSeat(id, target);
   P_PlayerShortInfo* from = GetPlayerInfo(id);
   P_PlayerShortInfo* to = nullptr;

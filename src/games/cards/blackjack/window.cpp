@@ -13,6 +13,7 @@
 #include "games/cards/blackjack/roles.h"
 #include "games/cards/blackjack/seat.h"
 #include "games/cards/blackjack/table.h"
+#include "games/cards/common/deck.h"
 #include "games/common/join_request.h"
 #include "games/common/table_gains.h"
 #include "lobby/data/account_util.h"
@@ -292,6 +293,10 @@ void BlackJackWindow::StartBetIn(const pb::BlackJackStartChipsRes* res) {
 
 void BlackJackWindow::RecieveTwoCardsInfo(const pb::AssignPokerFirstRes* res) {
   if (!res) return;
+  for (const pb::BlackCardItem& card : res->astpokerlist()) {
+    if (!CardCanBe(card.icardid(), card.iplayerid() == 0))
+      return Log::Warn("a first deal that cannot be: card {} for {}", card.icardid(), card.iplayerid());
+  }
   if (!told_.First(kFirstDealTold)) return Log::Info("the first deal is told already");
   betting = false;
   curRoomState = pb::ASSIGNPOKERFIRST;
@@ -374,6 +379,7 @@ void BlackJackWindow::BuyInsuranceRes(const pb::Blackjack_InsuranceRes* res) {
 
 void BlackJackWindow::RecieveInsuranceResult(const pb::Blackjack_InsuranceResultRes* res) {
   if (!res) return;
+  if (res->ibankerisbj() >= 1 && Impossible("the banker's hidden card", {res->ibankercardid()})) return;
   if (!told_.First(kInsuranceTold)) return Log::Info("the insurance's end is told already");
   if (res->astinsresulst_size() == 0) {
     Log::Info("res.astInsresulst is empty! nobody bought insurance");
@@ -437,6 +443,9 @@ void BlackJackWindow::RecievePlayerOperTimeres(const pb::BlackJackPlayerOperTime
 
 void BlackJackWindow::RecieveGetCards(const pb::Black_Player_GetCard_Res* res) {
   if (!res || Refusal(actions_, res->iresultid(), res->iplayerid(), BlackJackNoti::GETCARD_RES)) return;
+  if (res->ifirstqueue() != 0 && res->ifirstqueue() != 1)
+    return Log::Warn("a drawn card that cannot be: for hand {}", res->ifirstqueue());
+  if (Impossible("a drawn card", {res->stcard().icardid()})) return;
   if (!GetPlayerByID(res->stcard().iplayerid())) {
     TakeCard();
     return;
@@ -452,6 +461,7 @@ void BlackJackWindow::RecieveGetCards(const pb::Black_Player_GetCard_Res* res) {
 
 void BlackJackWindow::RecieveDoubleChip(const pb::Black_Player_DoubleChip_Res* res) {
   if (!res || Refusal(actions_, res->iresultid(), res->iplayerid(), BlackJackNoti::DOUBLECHIP_RES)) return;
+  if (Impossible("a double's card", {res->stcard1().icardid()})) return;
   Black_Player* seat = GetPlayerByID(res->iplayerid());
   if (!seat) return;
   if (res->iplayerid() == AccountUtil::UserID()) {
@@ -469,6 +479,7 @@ void BlackJackWindow::RecieveDoubleChip(const pb::Black_Player_DoubleChip_Res* r
 
 void BlackJackWindow::RecieveBreakup(const pb::Black_Player_BreakUp_Res* res) {
   if (!res || Refusal(actions_, res->iresultid(), res->iplayerid(), BlackJackNoti::BREAKUP_RES)) return;
+  if (Impossible("a split's cards", {res->stcard1().icardid(), res->stcard2().icardid()})) return;
   Black_Player* seat = GetPlayerByID(res->iplayerid());
   if (!seat) return;
   if (res->iplayerid() == AccountUtil::UserID()) {
@@ -509,7 +520,10 @@ void BlackJackWindow::RecieveStandRes(const pb::Black_Player_StopCard_Res* res) 
 }
 
 void BlackJackWindow::RecieveBankerGetCardRes(const pb::Black_Banker_GetCard_Res* res) {
-  if (!res) return;
+  if (!res || Impossible("the banker's hidden card", {res->ibankeranpai()})) return;
+  for (const pb::BlackCardItem& card : res->astbankercards()) {
+    if (Impossible("a banker's card", {card.icardid()})) return;
+  }
   if (!told_.First(kBankerTurnTold)) return Log::Info("the banker's turn is told already");
   curRoomState = pb::BANKEROPER;
   HideOperateFx();
@@ -524,6 +538,20 @@ void BlackJackWindow::RecieveBankerGetCardRes(const pb::Black_Banker_GetCard_Res
     blackjack ? bankerPoint->ShowBlackFx(true) : bankerPoint->SetBankersPoint(GetBankersPoints(), true);
   });
   for (int i = 0; i < res->astbankercards_size(); ++i) Deal(res->astbankercards(i), kDealGap * (i + 1), 0);
+}
+
+bool BlackJackWindow::CardCanBe(int cardId, bool faceDown) {
+  return InPack(cardId) || (faceDown && cardId == 0);
+}
+
+bool BlackJackWindow::Impossible(std::string_view what, std::initializer_list<int> cards) {
+  for (const int card : cards) {
+    if (!CardCanBe(card)) {
+      Log::Warn("{} that cannot be: card {}", what, card);
+      return true;
+    }
+  }
+  return false;
 }
 
 // A hand's points always change with the card it draws: a card with the points of the one before it, the same

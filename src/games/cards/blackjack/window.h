@@ -162,7 +162,12 @@ class BlackJackWindow : public CardTable {
   BLACK_Poker* TakeCard();
   void Deal(const pb::BlackCardItem& record, float delay, int hand);
   void OpenHiddenCard(int cardId, Action turned);
+  // Whether a card told can be one: a card of the pack, or, where it may lie face down (the banker's first
+  // card before his turn), 0. A message that names one that cannot be is refused whole, and logged.
+  static bool CardCanBe(int cardId, bool faceDown = false);
+  static bool Impossible(std::string_view what, std::initializer_list<int> cards);
   void RestoreSeat(Black_Player& seat, const pb::Black_PlayerData& data, int state);
+  void ShowEndedHands(const pb::Black_JoinRoomRes& res);
   void ShowHandOutcome(Black_Player& seat, pointShow* badge, int points, int banker, bool split, bool first,
                        bool ownSounds, const pb::Black_FinalResult_Res& res);
   void shareHandler();

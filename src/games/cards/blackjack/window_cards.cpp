@@ -166,8 +166,15 @@ Routine BlackJackWindow::delayFapai(Ref<BLACK_Poker> card, pb::BlackCardItem rec
               GetCardEndScale(owner), std::move(landed));
 }
 
+// Cards laid at once, as a join names them: the banker's first may lie face down before his turn, and one
+// that cannot be is left out.
 void BlackJackWindow::PutPokerOnDesk(const std::vector<int>& ids, int owner, int hand) {
-  for (const int id : ids) {
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const int id = ids[i];
+    if (!CardCanBe(id, owner == kBanker && i == 0)) {
+      Log::Warn("a join's card that cannot be: {} of {}", id, owner);
+      continue;
+    }
     BLACK_Poker* card = TakeCard();
     if (!card) continue;
     pb::BlackCardItem record;

@@ -39,4 +39,13 @@ bool IsBlackjack(std::span<const int> cardIds) {
   return cardIds.size() == 2 && PointsOf(cardIds).total == kBlackjackPoints;
 }
 
+HandEnd EndOf(int points, int banker, bool blackjack, bool bankerBlackjack) {
+  if (bankerBlackjack) return blackjack ? HandEnd::Push : HandEnd::Loss;
+  if (blackjack) return HandEnd::Win;
+  const auto fair = [](int p) { return p >= 1 && p <= kBlackjackPoints; };
+  if (fair(points) && fair(banker) && points == banker) return HandEnd::Push;
+  if (fair(points) && (banker > kBlackjackPoints || (fair(banker) && points > banker))) return HandEnd::Win;
+  return HandEnd::Loss;
+}
+
 }  // namespace hall

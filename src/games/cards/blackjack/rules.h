@@ -32,4 +32,10 @@ HandPoints PointsOfValues(std::span<const BlackjackCard> cards);
 // Two cards that make 21.
 bool IsBlackjack(std::span<const int> cardIds);
 
+// How a hand of `points` ends against the banker's: a push at equal points of 21 or below, a win over the
+// banker's or where he went over, a loss else. A blackjack wins, or pushes against the banker's own, and
+// every other hand loses to the banker's blackjack.
+enum class HandEnd { Push = 0, Win = 1, Loss = 2 };
+HandEnd EndOf(int points, int banker, bool blackjack = false, bool bankerBlackjack = false);
+
 }  // namespace hall

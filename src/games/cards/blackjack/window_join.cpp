@@ -3,6 +3,7 @@
 #include "core/services/audio_manager.h"
 #include "games/cards/blackjack/chips.h"
 #include "games/cards/blackjack/roles.h"
+#include "games/cards/blackjack/rules.h"
 #include "games/cards/blackjack/seat.h"
 #include "games/cards/blackjack/table.h"
 #include "games/cards/blackjack/window.h"
@@ -83,108 +84,154 @@ void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
     }
   };
   const auto banker = [&] { PutPokerOnDesk(ListOf(res->bankercardlist()), 0, 0); };
-  switch (curRoomState) {
-    case pb::BLACKJACKREADY: return talk(kReadyText);
-    case pb::BLACKJACKSTARTCHIPS: {
-      talk(kBettingText);
-      if (lastbetButton) lastbetButton->ShowButton(true);
-      if (chipbackButton) chipbackButton->ShowButton(true);
-      SetBetFX(true);
-      ShowChipsIcon();
-      // The betting closes when the countdown ends, as after an opening push.
-      startTable({*this, [this] {
-                    HideChipsIcon();
-                    if (lastbetButton) lastbetButton->ShowButton(false);
-                    if (chipbackButton) chipbackButton->ShowButton(false);
-                    SetBetFX(false);
-                  }});
-      for (const auto& player : res->astplayers()) {
-        if (Black_Player* seat = GetPlayerByID(player.iplayerid()))
-          seat->PutChipsOnToDesk(ListOf(player.betchips()), false);
-      }
-      return;
-    }
-    case pb::ASSIGNPOKERFIRST: {
-      talk(kFirstDealText);
-      for (const auto& player : res->astplayers()) {
-        Black_Player* seat = GetPlayerByID(player.iplayerid());
-        if (!seat) continue;
-        seat->lastChipList = ListOf(player.betchips());
-        seat->PutChipsOnToDesk(seat->lastChipList, false);
-        PutPokerOnDesk(ListOf(player.firstcardlist()), player.iplayerid(), 0);
-      }
-      return banker();
-    }
-    case pb::INSURANCEWAITING: {
-      talk(kInsuranceText);
-      AudioManager::Ins().play("insurance");
-      startTable({});
-      for (const auto& player : res->astplayers()) {
-        Black_Player* seat = GetPlayerByID(player.iplayerid());
-        if (!seat) continue;
-        seat->lastChipList = ListOf(player.betchips());
-        seat->PutChipsOnToDesk(seat->lastChipList, false);
-        if (player.iplayerid() == AccountUtil::UserID() && !seat->lastChipList.empty() && insuranceButton) {
-          insuranceButton->ShowButton(true);
+  [&] {
+    switch (curRoomState) {
+      case pb::BLACKJACKREADY: return talk(kReadyText);
+      case pb::BLACKJACKSTARTCHIPS: {
+        talk(kBettingText);
+        if (lastbetButton) lastbetButton->ShowButton(true);
+        if (chipbackButton) chipbackButton->ShowButton(true);
+        SetBetFX(true);
+        ShowChipsIcon();
+        // The betting closes when the countdown ends, as after an opening push.
+        startTable({*this, [this] {
+                      HideChipsIcon();
+                      if (lastbetButton) lastbetButton->ShowButton(false);
+                      if (chipbackButton) chipbackButton->ShowButton(false);
+                      SetBetFX(false);
+                    }});
+        for (const auto& player : res->astplayers()) {
+          if (Black_Player* seat = GetPlayerByID(player.iplayerid()))
+            seat->PutChipsOnToDesk(ListOf(player.betchips()), false);
         }
-        const int64_t insured = player.stinsurchips().ilongvalue();
-        if (player.iisinsurance() > 0 && insured > 0) {
-          const std::vector<int> chips = BlackJackUtil::GetInsurList(insured);
-          seat->PutChipsOnToDesk(chips, true);
-          seat->SetInSurCounts(insured);
-          if (Object* circle = seat->insureCircle()) circle->SetActive(true);
-        }
-        PutPokerOnDesk(ListOf(player.firstcardlist()), player.iplayerid(), 0);
+        return;
       }
-      return banker();
+      case pb::ASSIGNPOKERFIRST: {
+        talk(kFirstDealText);
+        for (const auto& player : res->astplayers()) {
+          Black_Player* seat = GetPlayerByID(player.iplayerid());
+          if (!seat) continue;
+          seat->lastChipList = ListOf(player.betchips());
+          seat->PutChipsOnToDesk(seat->lastChipList, false);
+          PutPokerOnDesk(ListOf(player.firstcardlist()), player.iplayerid(), 0);
+        }
+        return banker();
+      }
+      case pb::INSURANCEWAITING: {
+        talk(kInsuranceText);
+        AudioManager::Ins().play("insurance");
+        startTable({});
+        for (const auto& player : res->astplayers()) {
+          Black_Player* seat = GetPlayerByID(player.iplayerid());
+          if (!seat) continue;
+          seat->lastChipList = ListOf(player.betchips());
+          seat->PutChipsOnToDesk(seat->lastChipList, false);
+          if (player.iplayerid() == AccountUtil::UserID() && !seat->lastChipList.empty() && insuranceButton) {
+            insuranceButton->ShowButton(true);
+          }
+          const int64_t insured = player.stinsurchips().ilongvalue();
+          if (player.iisinsurance() > 0 && insured > 0) {
+            const std::vector<int> chips = BlackJackUtil::GetInsurList(insured);
+            seat->PutChipsOnToDesk(chips, true);
+            seat->SetInSurCounts(insured);
+            if (Object* circle = seat->insureCircle()) circle->SetActive(true);
+          }
+          PutPokerOnDesk(ListOf(player.firstcardlist()), player.iplayerid(), 0);
+        }
+        return banker();
+      }
+      case pb::PLAYEROPER:
+      case pb::BANKEROPER: {
+        const bool turns = curRoomState == pb::PLAYEROPER;
+        const bool mine = res->icuroperplayerid() == AccountUtil::UserID();
+        if (turns && mine) {
+          talk(kOwnTurnText);
+          if (splitButton) splitButton->ShowButton(res->iplayercanbreakup() > 0);
+          if (doubleButton) doubleButton->ShowButton(res->iplayercandoublechip() > 0);
+          if (hitButton) hitButton->ShowButton(true);
+          if (standButton) standButton->ShowButton(true);
+        } else {
+          HideActions();
+          talk(turns ? kOtherTurnText : kBankerTurnText);
+        }
+        for (const auto& player : res->astplayers()) {
+          Black_Player* seat = GetPlayerByID(player.iplayerid());
+          if (!seat) continue;
+          RestoreSeat(*seat, player, curRoomState);
+          if (!turns || player.iplayerid() != res->icuroperplayerid()) continue;
+          if (timed && seat->playerTimer) {
+            seat->playerTimer->StartCountDownByTime(res->itotalcountdown(),
+                                                    static_cast<float>(res->icountdown()), {},
+                                                    Countdown::CountDownType::Personal_countdown);
+          }
+          ShowOperateFx(seat->seatIndex);
+          UpdatePlayerCurrentOperate(seat->seatIndex, res->iplayeroperindex(), seat->issplit);
+          if (res->iplayeroperindex() >= 1) {
+            seat->ResultSpritExchange();
+            seat->havechanged = true;
+          }
+        }
+        banker();
+        if (!turns) {
+          bankerAnpaiOpen = true;
+          if (bankerPoint && !bankerpokerList.empty())
+            bankerPoint->SetBankersPoint(GetBankersPoints(), false);
+        }
+        return;
+      }
+      case pb::BLACKJACKGAMEEND: {
+        talk(kResultText);
+        ShowEndedHands(*res);
+        return;
+      }
+      default: return;
     }
-    case pb::PLAYEROPER:
-    case pb::BANKEROPER: {
-      const bool turns = curRoomState == pb::PLAYEROPER;
-      const bool mine = res->icuroperplayerid() == AccountUtil::UserID();
-      if (turns && mine) {
-        talk(kOwnTurnText);
-        if (splitButton) splitButton->ShowButton(res->iplayercanbreakup() > 0);
-        if (doubleButton) doubleButton->ShowButton(res->iplayercandoublechip() > 0);
-        if (hitButton) hitButton->ShowButton(true);
-        if (standButton) standButton->ShowButton(true);
-      } else {
-        HideActions();
-        talk(turns ? kOtherTurnText : kBankerTurnText);
-      }
-      for (const auto& player : res->astplayers()) {
-        Black_Player* seat = GetPlayerByID(player.iplayerid());
-        if (!seat) continue;
-        RestoreSeat(*seat, player, curRoomState);
-        if (!turns || player.iplayerid() != res->icuroperplayerid()) continue;
-        if (timed && seat->playerTimer) {
-          seat->playerTimer->StartCountDownByTime(res->itotalcountdown(),
-                                                  static_cast<float>(res->icountdown()), {},
-                                                  Countdown::CountDownType::Personal_countdown);
-        }
-        ShowOperateFx(seat->seatIndex);
-        UpdatePlayerCurrentOperate(seat->seatIndex, res->iplayeroperindex(), seat->issplit);
-        if (res->iplayeroperindex() >= 1) {
-          seat->ResultSpritExchange();
-          seat->havechanged = true;
-        }
-      }
-      banker();
-      if (!turns) {
-        bankerAnpaiOpen = true;
-        if (bankerPoint && !bankerpokerList.empty()) bankerPoint->SetBankersPoint(GetBankersPoints(), false);
-      }
-      return;
-    }
-    case pb::BLACKJACKGAMEEND: return talk(kResultText);
-    default: return;
+  }();
+  // What the chips on the table stand for is taken already: each seat shows the server's figure.
+  for (const auto& player : res->astplayers()) {
+    if (Black_Player* seat = GetPlayerByID(player.iplayerid()))
+      seat->SetPlayersChipCount(player.stchips().ilongvalue(), false);
+  }
+}
+
+// Back after the results: the hands as they ended, the banker's open, and each hand's end on its badge. The
+// stakes are settled, so none lies on the table, and the next round's start clears it.
+void BlackJackWindow::ShowEndedHands(const pb::Black_JoinRoomRes& res) {
+  const std::vector<int> bankerCards = ListOf(res.bankercardlist());
+  PutPokerOnDesk(bankerCards, 0, 0);
+  bankerAnpaiOpen = true;
+  const bool bankerBlackjack = IsBlackjack(bankerCards);
+  const int banker = PointsOf(bankerCards).total;
+  if (bankerPoint && !bankerpokerList.empty()) {
+    bankerBlackjack ? bankerPoint->ShowBlackFx(true) : bankerPoint->SetBankersPoint(banker, false);
+  }
+  for (const auto& player : res.astplayers()) {
+    Black_Player* seat = GetPlayerByID(player.iplayerid());
+    if (!seat || player.firstcardlist_size() == 0) continue;
+    seat->issplit = player.secondcardlist_size() > 0;
+    const std::vector<int> first = ListOf(player.firstcardlist()), second = ListOf(player.secondcardlist());
+    PutPokerOnDesk(first, player.iplayerid(), 0);
+    PutPokerOnDesk(second, player.iplayerid(), 1);
+    const bool blackjack = player.iisblackjack() > 0 && !seat->issplit;
+    const auto show = [&](pointShow* badge, const std::vector<int>& cards) {
+      if (!badge || cards.empty()) return;
+      const HandEnd end = EndOf(PointsOf(cards).total, banker, blackjack, bankerBlackjack);
+      if (end != HandEnd::Push) badge->UpdatePointFrameColor(end == HandEnd::Win);
+      badge->ShowResultSprit(static_cast<int>(end));
+    };
+    show(seat->pokerPoint.get(), first);
+    show(seat->pokerPoint2.get(), second);
   }
 }
 
 void BlackJackWindow::RestoreSeat(Black_Player& seat, const pb::Black_PlayerData& data, int /*state*/) {
   seat.lastChipList = ListOf(data.betchips());
   seat.PutChipsOnToDesk(seat.lastChipList, false);
-  if (data.iisdoublechip() > 0) seat.isdouble = true;
+  // A doubled hand's stake is twice the bet, as the double laid it.
+  if (data.iisdoublechip() > 0) {
+    seat.isdouble = true;
+    seat.PutChipsOnToDesk(seat.lastChipList, false);
+  }
   if (data.secondcardlist_size() > 0) {
     seat.PutChipsOnToDesk(seat.lastChipList, true);
     if (Object* circle = seat.insureCircle()) circle->SetActive(true);

@@ -1,6 +1,7 @@
 // The end of a round: each seat's result, the chips that fly, the win window, a level-up and achievements.
 #include "core/services/audio_manager.h"
 #include "games/cards/blackjack/cards.h"
+#include "games/cards/blackjack/rules.h"
 #include "games/cards/blackjack/seat.h"
 #include "games/cards/blackjack/table.h"
 #include "games/cards/blackjack/window.h"
@@ -19,12 +20,7 @@ constexpr int kWinEffect = 1041;
 constexpr float kCardsBack = 1.35f, kTableClear = 1.5f;
 enum Outcome { kPush = 0, kWin = 1, kLoss = 2 };
 
-Outcome Judge(int p, int b) {
-  const auto fair = [](int points) { return points >= 1 && points <= 21; };
-  if (fair(p) && fair(b) && p == b) return kPush;
-  if (fair(p) && (b > 21 || (fair(b) && p > b))) return kWin;
-  return kLoss;
-}
+Outcome Judge(int p, int b) { return static_cast<Outcome>(EndOf(p, b)); }
 
 void Play(bool own, const char* sound) {
   if (own) AudioManager::Ins().play(sound);

@@ -52,6 +52,30 @@ TEST(BlackjackRules, HandPointsAreSoftWhileAnAceCanCountEleven) {
   EXPECT_FALSE(IsBlackjack(std::vector{kAce, kTwo, 8}));
 }
 
+// How a hand ends: by points, over 21 a loss whatever the banker has, and the blackjacks first.
+TEST(BlackjackRules, HandEnds) {
+  struct Case {
+    int points, banker;
+    bool blackjack, bankerBlackjack;
+    HandEnd end;
+  };
+  for (const Case& c : std::vector<Case>{
+           {18, 18, false, false, HandEnd::Push},
+           {19, 18, false, false, HandEnd::Win},
+           {17, 18, false, false, HandEnd::Loss},
+           {12, 22, false, false, HandEnd::Win},
+           {22, 22, false, false, HandEnd::Loss},
+           {22, 17, false, false, HandEnd::Loss},
+           {21, 21, true, false, HandEnd::Win},
+           {21, 21, true, true, HandEnd::Push},
+           {21, 21, false, true, HandEnd::Loss},
+           {0, 17, false, false, HandEnd::Loss},
+       }) {
+    EXPECT_EQ(EndOf(c.points, c.banker, c.blackjack, c.bankerBlackjack), c.end)
+        << c.points << " " << c.banker;
+  }
+}
+
 TEST(ChipSplit, TakesTheDearestFirstAndUsesEveryValue) {
   const int prices[] = {5, 50, 10, 1};
   EXPECT_EQ(SplitIntoChips(76, prices), (std::vector{50, 10, 10, 5, 1}));

@@ -160,7 +160,10 @@ void BlackJackWindow::PostRequest(const char* name, Value body) {
   facade().SendNotification(name, std::move(body));
 }
 
+// Until the join is answered no table takes a stake or a move: the desk and the buttons close, and the answer
+// opens what its moment offers.
 void BlackJackWindow::SendJoinRequest() {
+  ResetButtons();
   const auto request = JoinRequest<pb::Blackjack_JoinReq>();
   PostRequest(BlackJackNoti::JOINGAME_REQ, request);
 }

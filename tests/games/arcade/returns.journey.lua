@@ -7,6 +7,9 @@ local fruit = require "games.arcade.fruit_machine.steps"
 local arcade = require "games.arcade.steps"
 
 local WAYS = { "cut", "background" }
+-- Each case is played with the server's replies told once, and told twice: a copy of a reply that no request
+-- waits for (a join's, a room data's, a drop's) changes nothing.
+local REPLIES = { "once", "twice" }
 
 -- Leaves by a cut of `server` or for 3 s in the background, and waits until the room data of the join that
 -- follows has come.
@@ -58,12 +61,23 @@ local LHDB_PHASES = {
       expect(lhdb.field "curRank", 1, case)
     end
   end,
+  -- The round that the server settled at its start plays on to its end: its own board, not the board that
+  -- the visit opened on, its shares in the WINS column and its win on POINTS.
   ["the cascade"] = function()
+    sandbox.lhdb { level = 1, drill = 0, points = 0 }
+    local lines, bet = tonumber(text "Lines/Value"), tonumber(text "Bet/Value")
+    lhdb.set("Lines", 3)
+    lhdb.set("Bet", 5)
     lhdb.start(lhdb.CASCADE)
     wait(1.5)
     return function(case)
-      wait_until(function() return lhdb.field "gems" == 0 end, case .. ": the board cleared", 10)
-      expect(lhdb.field "isGaming", false, case)
+      expect(lhdb.field "idleGems", 0, case .. ": the board the visit opened on")
+      expect(lhdb.field "gems" > 0, true, case .. ": the round's board")
+      wait_until(function() return #find_all "Content/Share" > 0 end, case .. ": the round's shares", 10)
+      lhdb.wait_for_end()
+      expect(text "Points/Value", "24", case .. ": the round's win")
+      lhdb.set("Lines", lines)
+      lhdb.set("Bet", bet)
     end
   end,
   -- With 12 chips and rounds of 5: the first round plays, the second start is lost, and after the join the
@@ -97,18 +111,23 @@ for _, phase in ipairs { "the bonus drop", "a lost drop", "the cascade", "an aut
   -- The background leaves the table connected, so a request is lost only with a cut.
   local lost = phase == "a lost drop" or phase == "an automatic start"
   for _, way in ipairs(lost and { "cut" } or WAYS) do
-    local case = ("Treasure Cave, left by %s during %s"):format(way, phase)
-    local check = LHDB_PHASES[phase](case)
-    leave_until_room("Lhdb", "MSGID_LHDBR_GET_ROOM_DATA", way, case)
-    check(case)
-    lhdb.expect_chips_of_the_sandbox()
-    expect(lhdb.usable "BottomView/Start", true, case .. ": START")
-    if phase == "the bonus drop" and way == "cut" then
-      shot "lhdb/back-after-the-drop"
-      arcade.shots_at_other_shapes "lhdb/back-after-the-drop"
+    for _, replies in ipairs(REPLIES) do
+      local case = ("Treasure Cave, left by %s during %s, replies told %s"):format(way, phase, replies)
+      local check = LHDB_PHASES[phase](case)
+      if replies == "twice" then answer_twice "Lhdb" end
+      leave_until_room("Lhdb", "MSGID_LHDBR_GET_ROOM_DATA", way, case)
+      frames(2)
+      check(case)
+      answer_normally()
+      lhdb.expect_chips_of_the_sandbox()
+      expect(lhdb.usable "BottomView/Start", true, case .. ": START")
+      if phase == "the bonus drop" and way == "cut" and replies == "once" then
+        shot "lhdb/back-after-the-drop"
+        arcade.shots_at_other_shapes "lhdb/back-after-the-drop"
+      end
+      lhdb.play(lhdb.still(4))
+      lhdb.expect_chips_of_the_sandbox()
     end
-    lhdb.play(lhdb.still(4))
-    lhdb.expect_chips_of_the_sandbox()
   end
 end
 tap "LhdbWindow/Return"
@@ -117,9 +136,10 @@ wait_for_scene "Lobby_Scene"
 
 -- Horse Racing ----------------------------------------------------------------------------------------------
 -- During betting: the stakes that the server holds show on the areas and on the BET plate. During the race:
--- the board shows the race's totals and says that betting is closed, with no countdown running, until the
--- next round opens betting. During the result: nothing of the race stays out. After each, the next round's
--- betting opens afresh, on the server's chips.
+-- the board shows the race's totals and the stake that ran, says that betting is closed, with no countdown
+-- running, and shows the race's result, its pair lit and its win, until the next round opens betting. During
+-- the result: nothing of the race stays out. After each, the next round's betting opens afresh, on the server's
+-- chips. Each is played with the replies told once and told twice.
 local HORSE_ROOM = "MSGID_HORSE_GET_ROOM_DATA"
 
 local function fresh_round(case)
@@ -134,31 +154,44 @@ sandbox.account { chips = 600 * 1000 }
 horse.enter_race()
 for _, phase in ipairs { "betting", "the race", "the result" } do
   for _, way in ipairs(WAYS) do
-    local case = ("Horse Racing, left by %s during %s"):format(way, phase)
-    horse.wait_for_betting()
-    horse.chip(50)
-    horse.stake(3)
-    wait_for_text("CurBetText", "50")
-    if phase == "the race" then wait_until(function() return shown "RacetrackPanel" end, case, 40) end
-    if phase == "the result" then horse.wait_for_finish() end
-    leave_until_room("HorseRacing", HORSE_ROOM, way, case)
-    frames(2)
-    if phase == "betting" then
-      expect(text(horse.area(3, "AllArea")), "50", case .. ": the stake on its area")
-      expect(text "CurBetText", "50", case .. ": the BET plate")
-      horse.expect_chips_of_the_sandbox()
-      horse.wait_for_finish()
-      horse.wait_for_board()
-    elseif phase == "the race" then
-      expect(shown "MidPanel/Closed", true, case .. ": closed")
-      expect(shown "MidPanel/TimeTxt", false, case .. ": the countdown")
-      expect(shown "RacetrackPanel", false, case .. ": the track")
-      if way == "background" then
-        shot "horse/closed"
-        horse.shots_at_other_shapes("horse/closed")
+    for _, replies in ipairs(REPLIES) do
+      local case = ("Horse Racing, left by %s during %s, replies told %s"):format(way, phase, replies)
+      horse.wait_for_betting()
+      horse.chip(50)
+      -- The stake on "1-4" wins.
+      sandbox.horse { pair = 3 }
+      horse.stake(3)
+      wait_for_text("CurBetText", "50")
+      if phase == "the race" then wait_until(function() return shown "RacetrackPanel" end, case, 40) end
+      if phase == "the result" then horse.wait_for_finish() end
+      if replies == "twice" then answer_twice "HorseRacing" end
+      leave_until_room("HorseRacing", HORSE_ROOM, way, case)
+      frames(2)
+      if phase == "betting" then
+        expect(text(horse.area(3, "AllArea")), "50", case .. ": the stake on its area")
+        expect(text "CurBetText", "50", case .. ": the BET plate")
+        horse.expect_chips_of_the_sandbox()
+        answer_normally()
+        horse.wait_for_finish()
+        horse.wait_for_board()
+      elseif phase == "the race" then
+        expect(shown "MidPanel/Closed", true, case .. ": closed")
+        expect(shown "MidPanel/TimeTxt", false, case .. ": the countdown")
+        expect(shown "RacetrackPanel", false, case .. ": the track")
+        expect(text(horse.area(3, "AllArea")), "50", case .. ": the stake that ran")
+        expect(text "CurBetText", "50", case .. ": the BET plate")
+        local multiple = tonumber(text(horse.area(3, "Multip")))
+        expect(text "CurWinText", tostring(50 * multiple), case .. ": the race's win")
+        expect(shown(horse.area(3, "Lit")), true, case .. ": the winning pair lit")
+        horse.expect_chips_of_the_sandbox()
+        if way == "background" and replies == "once" then
+          shot "horse/closed"
+          horse.shots_at_other_shapes("horse/closed")
+        end
       end
+      answer_normally()
+      fresh_round(case)
     end
-    fresh_round(case)
   end
 end
 tap "ExitButton"

@@ -150,11 +150,12 @@ Server& HorseRoom::Open() {
   Handle(*server_, MsgID::MSGID_HORSE_EXIT_ROOM, &HorseRoom::OnExit);
   Handle(*server_, MsgID::MSGID_HORSE_HISTROY_DETAIL, &HorseRoom::OnDetail);
   OnLeave(*server_, [this](Client& client) {
-    // A player cut off mid-round keeps the stakes: the race pays them.
-    if (client.bound() &&
-        !(players_.contains(client.account().id) && !players_[client.account().id].bets.empty())) {
-      players_.erase(client.account().id);
-    }
+    // A player cut off mid-round keeps the stakes: the race pays them, and a return during the race finds
+    // them.
+    if (!client.bound()) return;
+    const auto player = players_.find(client.account().id);
+    if (player != players_.end() && (!player->second.bets.empty() || !player->second.raced.empty())) return;
+    players_.erase(client.account().id);
   });
   return *server_;
 }
@@ -193,7 +194,9 @@ void HorseRoom::OnRoomData(Client& client) {
   for (int64_t chip : kChips) reply.add_chips(static_cast<int32_t>(chip));
   reply.set_flag(phase_ == Phase::Betting ? 2 : (phase_ == Phase::Racing ? 3 : 1));
   reply.set_residuetime(static_cast<int32_t>(std::ceil(Left())));
-  FillAreas(*reply.mutable_areadata(), totals_, &players_[client.account().id].bets);
+  // During the race the round's stakes are still the round's, settled or not.
+  const Player& player = players_[client.account().id];
+  FillAreas(*reply.mutable_areadata(), totals_, phase_ == Phase::Racing ? &player.raced : &player.bets);
   for (const Race& race : races_) *reply.add_historyresult() = race.result;
   client.Send(MsgID::MSGID_HORSE_GET_ROOM_DATA, reply);
 }
@@ -274,7 +277,10 @@ void HorseRoom::Wait() {
 
 void HorseRoom::StartBetting() {
   totals_.clear();
-  for (auto& [id, player] : players_) player.bets.clear();
+  for (auto& [id, player] : players_) {
+    player.bets.clear();
+    player.raced.clear();
+  }
   phase_ = Phase::Betting;
   phaseEnds_ = now() + kBetSeconds;
   pb::HorseGameStartS2C push;
@@ -326,6 +332,7 @@ void HorseRoom::RunRace() {
       wallet().Played(*account, win > 0);
     }
     // Settled: the player may leave while the race runs out and the next round waits.
+    player.raced = std::move(player.bets);
     player.bets.clear();
     pb::HorseGameOverS2C push = race;
     push.set_mywin(win);

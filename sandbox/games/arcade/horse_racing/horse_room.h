@@ -33,7 +33,8 @@ class HorseRoom : public Feature {
   enum class Phase { Idle, Waiting, Betting, Racing };
 
   struct Player {
-    std::map<int, int64_t> bets;  // this round's, thousandths
+    std::map<int, int64_t> bets;   // this round's not yet settled, thousandths
+    std::map<int, int64_t> raced;  // this round's, once its race has settled them, until the next round
   };
   struct Race {
     pb::HorseHistroyData result;

@@ -3,8 +3,11 @@
 // window's pieces reach the one registered last through `instance()`. It says what it handles in `Listen`.
 //
 // A request that waits for its answer goes out through `Ask`, and its handler takes the reply only when
-// `Answers` says that a request of its kind waits (net/awaited.h). The room's data, which follows every join,
-// forgets what waited (`ForgetAsked`), as far as it is the server's word on what those requests did.
+// `Answers` says that a request of its kind waits (net/awaited.h). The join and the room data that its
+// answer asks for go out through `AskInstead`: each stands in for any of its kind still waiting (a join
+// sent again every three seconds, or after a cut), so that one answer is taken for them all and a copy of
+// it is nobody's. The room's data, which follows every join, forgets what waited (`ForgetAsked`), as far as
+// it is the server's word on what those requests did.
 //
 //   void LhdbProxy::GameStartReq(const pb::LhdbGameStartC2S& request) {
 //     Ask(MsgID::MSGID_LHDBR_GAME_START, request);
@@ -40,6 +43,11 @@ class ArcadeProxy : public TableProxy<Self> {
     if (awaited_.Answered({id, tag})) return true;
     Log::Warn("a reply {} ({}) that no request waits for is left alone", static_cast<int>(id), tag);
     return false;
+  }
+  template <class Message>
+  void AskInstead(MsgID id, const Message& request) {
+    awaited_.SentInstead({id, 0});
+    NetProxy::game().SendMsg(id, request);
   }
   void ForgetAsked() { awaited_.Forget(); }
   void ForgetAsked(MsgID id) {

@@ -14,14 +14,14 @@ void SgjUProxy::Listen() {
 }
 
 void SgjUProxy::OnJoinRoomReq(const pb::FruitJoinRoomC2S& request) {
-  game().SendMsg(MsgID::MSGID_FRUIT_JOIN_ROOM, request);
+  AskInstead(MsgID::MSGID_FRUIT_JOIN_ROOM, request);
 }
 
 void SgjUProxy::OnExitRoomReq() { game().SendMsg(MsgID::MSGID_FRUIT_EXIT_ROOM, pb::FruitExitRoomC2S()); }
 
 void SgjUProxy::GetRoomDataReq() {
   Log::Info("GetRoomDataReq");
-  game().SendMsg(MsgID::MSGID_FRUIT_GET_ROOM_DATA, pb::FruitGetRoomDataC2S());
+  AskInstead(MsgID::MSGID_FRUIT_GET_ROOM_DATA, pb::FruitGetRoomDataC2S());
 }
 
 void SgjUProxy::GameStartReq(const pb::FruitGameStartC2S& request) {
@@ -40,6 +40,7 @@ std::vector<int64_t> SgjUProxy::Limits() const {
 
 void SgjUProxy::EnterGameModeHandler(Received<pb::FruitJoinRoomS2C> reply) {
   if (!reply) return Log::Error("加入房间失败");
+  if (!Answers(MsgID::MSGID_FRUIT_JOIN_ROOM)) return;
   facade().SendNotification(SgjuNoti::Joined, Value(reply));
   if (reply->iret() != kResultSuccess) return Log::Error("加入房间失败 {}", reply->iret());
   GetRoomDataReq();
@@ -47,6 +48,7 @@ void SgjUProxy::EnterGameModeHandler(Received<pb::FruitJoinRoomS2C> reply) {
 
 void SgjUProxy::GetRoomDataHandler(Received<pb::FruitGetRoomDataS2C> reply) {
   if (!reply) return Log::Error("获取房间数据失败");
+  if (!Answers(MsgID::MSGID_FRUIT_GET_ROOM_DATA)) return;
   // A start or a guess that went out before a cut is answered by the balance; a guess whose answer came
   // plays out its reveal.
   ForgetAsked(MsgID::MSGID_FRUIT_GAME_START);

@@ -51,7 +51,7 @@ void HorseRacingProxy::Listen() {
 }
 
 void HorseRacingProxy::OnJoinRoomReq(const pb::HorseJoinRoomC2S& request) {
-  game().SendMsg(MsgID::MSGID_HORSE_JOIN_ROOM, request);
+  AskInstead(MsgID::MSGID_HORSE_JOIN_ROOM, request);
 }
 
 void HorseRacingProxy::OwnBetReq(const pb::HorseOwnBetC2S& request) {
@@ -67,12 +67,13 @@ void HorseRacingProxy::GetHistroyDetailReq(const pb::HorseHistroyDetailC2S& requ
 }
 
 void HorseRacingProxy::JoinRoomHandler(Received<pb::HorseJoinRoomS2C> reply) {
-  if (!reply || reply->iret() != kResultSuccess) return;
-  game().SendMsg(MsgID::MSGID_HORSE_GET_ROOM_DATA, pb::HorseGetRoomDataC2S());
+  if (!reply || !Answers(MsgID::MSGID_HORSE_JOIN_ROOM) || reply->iret() != kResultSuccess) return;
+  AskInstead(MsgID::MSGID_HORSE_GET_ROOM_DATA, pb::HorseGetRoomDataC2S());
 }
 
 void HorseRacingProxy::GetRoomDataHandler(Received<pb::HorseGetRoomDataS2C> reply) {
   if (!reply) return Log::Warn("{}: no message", HorseNoti::GetRoomData);
+  if (!Answers(MsgID::MSGID_HORSE_GET_ROOM_DATA)) return;
   ForgetAsked();
   HorseUtil& round = HorseUtil::Ins();
   if (reply->chips().empty()) {
@@ -99,8 +100,8 @@ void HorseRacingProxy::GetRoomDataHandler(Received<pb::HorseGetRoomDataS2C> repl
 
 void HorseRacingProxy::GameStartHandler(Received<pb::HorseGameStartS2C> push) {
   if (!push) return Log::Warn("{}: no message", HorseNoti::GameStart);
-  // A bet's answer after the next round has opened is none of this round's.
-  ForgetAsked();
+  // A bet's answer after the next round has opened is none of this round's; a join waits on.
+  ForgetAsked(MsgID::MSGID_HORSE_OWN_BET);
   HorseUtil& round = HorseUtil::Ins();
   round.CurPerAreaMultiple.clear();
   round.AreaLimit.clear();

@@ -375,7 +375,11 @@ void HorseRacingWindow::InitialRoom(const pb::HorseGetRoomDataS2C* data) {
   AudioManager::Ins().stopAll();
   AudioManager::Ins().play(kWaitingSound);
   HorseUtil& round = HorseUtil::Ins();
-  round.CurGameOverData.reset();
+  // Back during a race that the player saw start: it is the room's last result, and the board shows it as it
+  // does once the horses are home, with the stakes that ran. Any other room data leaves no race behind.
+  const bool raceTold = data->flag() == 3 && round.CurGameOverData && !round.HistroyDatas.empty() &&
+                        round.HistroyDatas.back().iid() == round.CurGameOverData->result().iid();
+  if (!raceTold) round.CurGameOverData.reset();
   raceUnseen_ = false;
   if (tempMidObj) {
     Tween::KillTarget(*tempMidObj);
@@ -402,6 +406,10 @@ void HorseRacingWindow::InitialRoom(const pb::HorseGetRoomDataS2C* data) {
     UpdateAllAreaOwnBet(data->areadata());
     // The plate reads the stakes that the server holds, as the areas do.
     SetText(curBetTxt, horse::Figure(round.StakedInAll()));
+    if (raceTold) {
+      SetText(curWinTxt, horse::Figure(round.CurGameOverData->mywin()));
+      LightWinner();
+    }
   }
   ShowChip();
   UpdateHistroyShow();
@@ -554,6 +562,10 @@ void HorseRacingWindow::BackToBoard() {
     runPanel->SetInitPosition();
   }
   SetText(resultTxt, "");
+  LightWinner();
+}
+
+void HorseRacingWindow::LightWinner() {
   const auto& race = HorseUtil::Ins().CurGameOverData;
   if (!race) return;
   const int area = race->result().result();

@@ -120,6 +120,8 @@ class HorseRacingWindow : public ArcadeWindow {
   void UpdateAllAreaOwnBet(const google::protobuf::RepeatedPtrField<pb::HorseAreaData>& areas);
   void UpdateHistroyShow();
   void BackToBoard();
+  // The last race's pair blinks on the board until the next round clears it.
+  void LightWinner();
   void ParkTrack();
   void HideOverlays();
   void SetPanelsX(float x);

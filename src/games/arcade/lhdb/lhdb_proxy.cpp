@@ -14,7 +14,7 @@ void LhdbProxy::Listen() {
 }
 
 void LhdbProxy::JionRoomReq(const pb::LhdbJoinRoomC2S& request) {
-  game().SendMsg(MsgID::MSGID_LHDB_JOIN_ROOM, request);
+  AskInstead(MsgID::MSGID_LHDB_JOIN_ROOM, request);
 }
 
 void LhdbProxy::GameStartReq(const pb::LhdbGameStartC2S& request) {
@@ -32,13 +32,19 @@ void LhdbProxy::QuitRoomReq(const pb::LhdbExitRoomC2S& request) {
 
 void LhdbProxy::JionRoomHadler(Received<pb::LhdbJoinRoomS2C> reply) {
   if (!reply) return Log::Error("加入房间失败");
+  if (!Answers(MsgID::MSGID_LHDB_JOIN_ROOM)) return;
   facade().SendNotification(LhdbNoti::Joined, Value(reply));
   if (reply->irect() != kResultSuccess) return Log::Error("加入房间失败 {}", reply->irect());
-  game().SendMsg(MsgID::MSGID_LHDBR_GET_ROOM_DATA, pb::LhdbGetRoomDataC2S());
+  AskInstead(MsgID::MSGID_LHDBR_GET_ROOM_DATA, pb::LhdbGetRoomDataC2S());
 }
 
 void LhdbProxy::GetRoomDataHadler(Received<pb::LhdbGetRoomDataS2C> reply) {
   if (!reply) return Log::Error("获取房间数据失败");
+  if (!Answers(MsgID::MSGID_LHDBR_GET_ROOM_DATA)) return;
+  TakeRoomData(reply);
+}
+
+void LhdbProxy::TakeRoomData(Received<pb::LhdbGetRoomDataS2C> reply) {
   ForgetAsked();
   zhuShuList.assign(reply->zhushus().begin(), reply->zhushus().end());
   danDianList.assign(reply->danzhudianshus().begin(), reply->danzhudianshus().end());

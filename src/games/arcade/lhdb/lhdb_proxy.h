@@ -40,6 +40,8 @@ class LhdbProxy : public ArcadeProxy<LhdbProxy> {
   void JionRoomHadler(Received<pb::LhdbJoinRoomS2C> reply);
   void ExitRoomHandler(Received<pb::LhdbExitRoomS2C> reply);
   void GetRoomDataHadler(Received<pb::LhdbGetRoomDataS2C> reply);
+  // A room data taken as the answer to the room's request, as the offline feeder hands one over.
+  void TakeRoomData(Received<pb::LhdbGetRoomDataS2C> reply);
   void GameStartHadler(Received<pb::LhdbGameStartS2C> reply);
   void LongZhuTanBaoHandler(Received<pb::LhdbLootingS2C> reply);
   void LongZhuTanBaoResultHandler(Received<pb::LhdbLootingResultS2C> reply);

@@ -28,6 +28,13 @@ constexpr std::array<Path, 1> kJar4 = {{{1, 3, 6}}};
 
 bool IsLevel(int level) { return level >= kFirstLevel && level <= kLastLevel; }
 
+bool LeftBy(const Standing& room, const Standing& roundEnd) {
+  if (room.points != roundEnd.points) return false;
+  if (room.level == roundEnd.level && room.drill == roundEnd.drill) return true;
+  return roundEnd.drill >= kBricksPerLevel && roundEnd.level < kLastLevel &&
+         room.level == roundEnd.level + 1 && room.drill == 0;
+}
+
 int Side(int level) { return (IsLevel(level) ? level : kFirstLevel) + 3; }
 
 float FirstColumnX(int level) { return kFirstColumns[static_cast<size_t>((IsLevel(level) ? level : 1) - 1)]; }

@@ -43,6 +43,13 @@ struct Point {
 };
 
 bool IsLevel(int level);
+// Whether the room's level, drill and points are where a round's end left them: its level with its drill, or,
+// where it filled its level's track, the next level with none; the points the same.
+struct Standing {
+  int level = kFirstLevel, drill = 0;
+  int64_t points = 0;
+};
+bool LeftBy(const Standing& room, const Standing& roundEnd);
 // The board's side at a level, 4 to 6; a level outside 1 to 3 has 4.
 int Side(int level);
 

@@ -127,7 +127,7 @@ Routine LhdbTestCode::SendRoomData() {
   data->set_drill(0);
   data->set_pointnumber(0);
   data->set_jackpot(0);
-  if (LhdbProxy* proxy = LhdbProxy::instance()) proxy->GetRoomDataHadler(data);
+  if (LhdbProxy* proxy = LhdbProxy::instance()) proxy->TakeRoomData(data);
 }
 
 void LhdbTestCode::Describe(Type<LhdbTestCode>& type) {
@@ -337,13 +337,23 @@ void LhdbWindow::SetRoomDataHandle(const pb::LhdbGetRoomDataS2C* res) {
     curDanZhuIndex =
         std::clamp(curDanZhuIndex, 0, std::max(0, static_cast<int>(proxy->danDianList.size()) - 1));
   }
+  // A bonus drop that the server did not offer again since the join is over at the server (its ball fell and
+  // paid, or leaving gave it up): its board goes, and the figures are the room's.
+  if (!NamedSinceJoin(kBonusOffer)) CloseBonus();
+  // The round under way was settled whole at its start: where the room stands as its end left it, the round
+  // plays on to that end, which shows its board and its wins and takes its figures.
+  if (isGaming && round_ &&
+      lhdb::LeftBy({res->rank(), res->drill(), res->pointnumber()},
+                   {round_->level(), round_->drill(), round_->pointnumber()})) {
+    Log::Info("设置房间数据: 本局继续播放");
+    UpdateJackpotCoin(res->jackpot() / kJackpotShown);
+    PublicProxy::Ins().sendShortDataReq();
+    return;
+  }
   MyTotalCoin = AccountUtil::PlayerChips();
   ResetRoom();
   EndShows();
   round_.reset();
-  // A bonus drop that the server did not offer again since the join is over at the server (its ball fell and
-  // paid, or leaving gave it up): its board goes, and the figures are the room's.
-  if (!NamedSinceJoin(kBonusOffer)) CloseBonus();
   int level = res->rank();
   if (!lhdb::IsLevel(level)) {
     Log::Error("设置房间数据: 关卡 {} 无效", level);

@@ -114,6 +114,14 @@ class HorseProxyTest : public testing::Test, public Tracked {
     return std::exchange(heard_, {});
   }
 
+  // A join answered, which asks for the room's data.
+  void Join() {
+    HorseRacingProxy::instance()->OnJoinRoomReq({});
+    auto joined = std::make_shared<pb::HorseJoinRoomS2C>();
+    joined->set_iret(kResultSuccess);
+    Deliver(MsgID::MSGID_HORSE_JOIN_ROOM, joined);
+  }
+
   static void Ask(int area, int chips) {
     pb::HorseOwnBetC2S request;
     request.set_areaid(area);
@@ -172,6 +180,9 @@ class HorseProxyTest : public testing::Test, public Tracked {
 
 TEST_F(HorseProxyTest, RoomDataTakesTheRoomsFiguresAndSkipsAreasItDoesNotHave) {
   round_.PlayerCurRoundBetDic = {{7, 9000}};
+  // Unasked, a room data is nobody's.
+  EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_GET_ROOM_DATA, Room(3, {}, {})), ElementsAre());
+  Join();
   EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_GET_ROOM_DATA,
                       Room(2, {5000, 1000}, {Area(3, 12, 40000, 2000), Area(16, 2, 9), Area(5, 4, 0)},
                            {Result(1), Result(2), Result(3), Result(4), Result(5), Result(6)})),
@@ -186,6 +197,7 @@ TEST_F(HorseProxyTest, RoomDataTakesTheRoomsFiguresAndSkipsAreasItDoesNotHave) {
   EXPECT_THAT(Ids(round_.HistroyDatas), ElementsAre(2, 3, 4, 5, 6));
 
   for (int flag : {1, 3}) {
+    Join();
     Deliver(MsgID::MSGID_HORSE_GET_ROOM_DATA, Room(flag, {}, {}));
     EXPECT_FALSE(round_.iBetStage) << flag;
   }

@@ -21,11 +21,20 @@ expect(#sent(START), 0)
 cut "Lhdb"
 steps.wait_for_room(500)
 
--- A second room data keeps the bets where they were, as far as its lists reach, and shows them.
+-- A room data that no request waits for changes nothing; the room data of a second join keeps the bets where
+-- they were, as far as its lists reach, and shows them.
 steps.set("Lines", 5)
 steps.set("Bet", 20)
-push("Lhdb", "MSGID_LHDBR_GET_ROOM_DATA", { rank = 1, zhuShus = { 1, 2 }, danZhuDianShus = { 1000, 2000, 5000 }, drill = 0,
-                                           pointNumber = 0, jackpot = 0 })
+local SHORTER = { rank = 1, zhuShus = { 1, 2 }, danZhuDianShus = { 1000, 2000, 5000 }, drill = 0, pointNumber = 0,
+                  jackpot = 0 }
+push("Lhdb", "MSGID_LHDBR_GET_ROOM_DATA", SHORTER)
+expect(text "Lines/Value", "5")
+expect(text "Bet/Value", "20")
+local rooms = told "MSGID_LHDBR_GET_ROOM_DATA"
+reply_next("MSGID_LHDBR_GET_ROOM_DATA", "MSGID_LHDBR_GET_ROOM_DATA", SHORTER)
+cut "Lhdb"
+wait_until(function() return told "MSGID_LHDBR_GET_ROOM_DATA" > rooms end, "the second join's room", 15)
+frames(2)
 expect(text "Lines/Value", "2")
 expect(text "Bet/Value", "5")
 expect(steps.field "curZhuShuIndex", 1)

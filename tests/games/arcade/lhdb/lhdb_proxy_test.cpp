@@ -44,6 +44,13 @@ class LhdbProxyTest : public testing::Test, public Tracked {
     return message;
   }
 
+  // A join's answer, told `times` times.
+  void Joined(int times = 1) {
+    auto joined = std::make_shared<pb::LhdbJoinRoomS2C>();
+    joined->set_irect(kResultSuccess);
+    for (int i = 0; i < times; ++i) Deliver(MsgID::MSGID_LHDB_JOIN_ROOM, joined);
+  }
+
   static MessagePtr Room(std::vector<int> lines, std::vector<int64_t> bets) {
     return Make<pb::LhdbGetRoomDataS2C>([&](pb::LhdbGetRoomDataS2C& room) {
       for (int count : lines) room.add_zhushus(count);
@@ -56,11 +63,22 @@ class LhdbProxyTest : public testing::Test, public Tracked {
   std::vector<std::string> heard_;
 };
 
-TEST_F(LhdbProxyTest, EachRoomDataReplacesTheBetLists) {
+TEST_F(LhdbProxyTest, EachRoomDataOfAJoinReplacesTheBetLists) {
   using Heard = std::vector<std::string>;
+  LhdbProxy& proxy = *LhdbProxy::instance();
+  // Unasked, a room data is nobody's.
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GET_ROOM_DATA, Room({7}, {7})), Heard{});
+  proxy.JionRoomReq({});
+  Joined();
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GET_ROOM_DATA, Room({1, 2, 3, 4, 5}, {1000, 2000})),
             Heard{LhdbNoti::GetRoomData});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GET_ROOM_DATA, Room({7}, {7})), Heard{});
+  // A join sent again before its answer, and the answer told twice: one room data is asked for and taken.
+  proxy.JionRoomReq({});
+  proxy.JionRoomReq({});
+  Joined(2);
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GET_ROOM_DATA, Room({9}, {500})), Heard{LhdbNoti::GetRoomData});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GET_ROOM_DATA, Room({7}, {7})), Heard{});
   ASSERT_NE(LhdbProxy::instance(), nullptr);
   EXPECT_EQ(LhdbProxy::instance()->zhuShuList, std::vector<int32_t>{9});
   EXPECT_EQ(LhdbProxy::instance()->danDianList, std::vector<int64_t>{500});
@@ -110,6 +128,8 @@ TEST_F(LhdbProxyTest, AReplyAnswersTheRequestThatWaitsOnce) {
   proxy.GameStartReq({});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_START, drop), Heard{});
   // The room's data after a join is the server's word on a start that went out before it.
+  proxy.JionRoomReq({});
+  Joined();
   Deliver(MsgID::MSGID_LHDBR_GET_ROOM_DATA, Room({1}, {1000}));
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, start), Heard{});
 }

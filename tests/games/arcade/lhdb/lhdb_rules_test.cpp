@@ -36,6 +36,25 @@ TEST(LhdbRulesTest, GemsStandByKeyAndLevel) {
   EXPECT_EQ(Side(7), 4);
 }
 
+TEST(LhdbRulesTest, ARoomStandsWhereARoundLeftItOrElsewhere) {
+  const struct {
+    Standing room, roundEnd;
+    bool left;
+  } kCases[] = {
+      {{1, 4, 900}, {1, 4, 900}, true},   {{1, 4, 800}, {1, 4, 900}, false},  // other points
+      {{1, 0, 900}, {1, 4, 900}, false},                                      // another drill
+      {{2, 0, 900}, {1, 15, 900}, true},   // the track filled: the next level
+      {{2, 0, 900}, {1, 9, 900}, false},   // the next level without a full track
+      {{2, 3, 900}, {1, 15, 900}, false},  // the next level with a drill of its own
+      {{3, 15, 900}, {3, 15, 900}, true},  // the last level's full track waits for the bonus drop
+      {{1, 0, 0}, {3, 15, 900}, false},    // the bonus paid and the room back at level 1
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(LeftBy(c.room, c.roundEnd), c.left)
+        << c.room.level << " " << c.room.drill << " " << c.room.points;
+  }
+}
+
 TEST(LhdbRulesTest, AMatchTakesTheGemsOfItsIdsAndNoOthers) {
   const std::map<int, int> board = {{0, 11}, {1, 12}, {5, 30}, {9, 14}};
   EXPECT_EQ(MatchKeys(board, std::vector{14, 11, 99}), (std::vector{0, 9}));

@@ -13,8 +13,8 @@
 #include "games/cards/common/deck.h"
 #include "games/cards/common/seated/account.h"
 #include "games/cards/common/seated/leaving.h"
+#include "games/cards/common/seated/plays_on.h"
 #include "games/cards/gold_flower/player.h"
-#include "games/cards/gold_flower/plays_on.h"
 #include "games/cards/gold_flower/roles.h"
 #include "games/cards/gold_flower/rules.h"
 #include "games/cards/gold_flower/window.h"
@@ -50,6 +50,18 @@ int64_t MinimumToPlayOn(int room) {
 
 // Whether a seat's result, as the server writes it ("5", "+5", "-2.5"), is a win.
 bool Won(const std::string& score) { return AccountThousandths(score).value_or(0) > 0; }
+
+// A game that the table leaves under way, after a cut or on its return from the background, plays on without
+// the seat: the lobby says so, follows the server's figures and says what the game brought once they show it.
+class GoldFlowerGamePlaysOn : public RoundPlaysOn {
+ public:
+  static constexpr char NAME[] = "GoldFlowerGamePlaysOn";
+  GoldFlowerGamePlaysOn() : RoundPlaysOn(NAME, {.won = 250102, .lost = 250103, .playsOn = 250104}) {}
+  // `before` and `last`: the own chips before the game and as the server last told them.
+  static void Left(int64_t before, int64_t last) {
+    Registered<GoldFlowerGamePlaysOn>().Unheard(before, last);
+  }
+};
 
 }  // namespace
 

@@ -387,7 +387,13 @@ BJ_Flychips* Black_Player::TakeChip(bool isinsurance) {
   if (!made) return nullptr;
   made->SetLocalPosition(Vec3(0));
   made->SetUniformScale(1);
-  return made->GetComponent<BJ_Flychips>();
+  BJ_Flychips* chip = made->GetComponent<BJ_Flychips>();
+  // A chip handed back in mid-flight rests until it is sent on a flight of its own.
+  if (chip) {
+    chip->Tpos().SetEnabled(false);
+    chip->Trot().SetEnabled(false);
+  }
+  return chip;
 }
 
 Routine Black_Player::DelayPlayAudio(std::string music, float delay) {

@@ -144,7 +144,15 @@ void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
       case pb::BANKEROPER: {
         const bool turns = curRoomState == pb::PLAYEROPER;
         const bool mine = res->icuroperplayerid() == AccountUtil::UserID();
-        if (turns && mine) {
+        // A doubled hand takes no more cards: its turn ends with the double's, and the dealer has no word
+        // for the moment before the next turn.
+        const bool doubled = std::ranges::any_of(res->astplayers(), [](const pb::Black_PlayerData& player) {
+          return player.iplayerid() == AccountUtil::UserID() && player.iisdoublechip() > 0;
+        });
+        if (turns && mine && doubled) {
+          HideActions();
+          if (dealer) dealer->HideTalkContent();
+        } else if (turns && mine) {
           talk(kOwnTurnText);
           if (splitButton) splitButton->ShowButton(res->iplayercanbreakup() > 0);
           if (doubleButton) doubleButton->ShowButton(res->iplayercandoublechip() > 0);

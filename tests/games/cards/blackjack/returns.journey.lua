@@ -30,11 +30,13 @@ local PHASES = {
   { name = "the own turn", cards = STAND, stake = "10.0", staked = 10000, points = "16", ends = "ico_bj_lose", won = 0,
     reach = steps.turn },
   { name = "a double", cards = DOUBLE, stake = "20.0", staked = 20000, points = "20", ends = "ico_bj_win", won = 40000, lobby = true,
+    back_picture = "blackjack/back-after-a-double",
     reach = function()
       steps.act("Double", steps.DOUBLE)
       wait_for_text("Seat0/Bet/Label", "20.0", 5)
     end },
   { name = "the results", cards = STAND, staked = 10000, points = "16", ends = "ico_bj_lose", won = 0,
+    picture = "blackjack/back-at-the-results",
     reach = function()
       steps.act("Stand", steps.STAND)
       wait_until(results, "the results", 30)
@@ -89,9 +91,12 @@ for _, phase in ipairs(PHASES) do
     if not results() then
       expect({ text "Seat0/Bet/Label", text "Seat0/Points/Value" }, { phase.stake, phase.points },
              case .. ": the stake and the hand, back")
+      if phase.back_picture and way == "cut" then shot(phase.back_picture) end
       if phase.name ~= "a double" then
         steps.turn()
         steps.act("Stand", steps.STAND)
+      else
+        expect(shown "BlackJack/Hit", false, case .. ": the doubled hand's buttons")
       end
       wait_until(results, case .. ": the results", 30)
       wait(0.9)
@@ -99,6 +104,11 @@ for _, phase in ipairs(PHASES) do
     -- The hand shows how it ended, whether the table saw it end or came back to its end.
     expect({ text "Seat0/Points/Value", result_picture(), text "BankerPoints/Value", count "mypokergrid/Poker_Model*" },
            { phase.points, phase.ends, "17", tonumber(phase.points) == 20 and 3 or 2 }, case .. ": the hand's end")
+    -- Once the stake's chips have flown, the felt that a player comes back to.
+    if phase.picture and way == "background" then
+      wait(0.6)
+      shot(phase.picture)
+    end
     wait_until(function() return steps.chips_of_the_sandbox() == before - phase.staked + phase.won end,
                case .. ": the server's pay-out", 10)
     steps.expect_chips_on_screen()

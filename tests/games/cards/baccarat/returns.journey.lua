@@ -1,6 +1,8 @@
 -- The table after a cut and after 3 s in the background, at each phase of a round (betting, the deal, the
 -- squeeze of the first cards and of a third, the pay-out): the own stake and the chips are the server's, nothing
--- of the phase left outlasts it, and the next round plays and pays as the server counts it.
+-- of the phase left outlasts it, and the next round plays and pays as the server counts it. From the round's
+-- pay-out on, the player's area is tapped at every moment until the server takes a stake, which shows once and
+-- is the next case's.
 local steps = require "games.cards.baccarat.steps"
 local card = steps.card
 -- The player's 2 and 3 draw a 4 to nine against the banker's standing seven.
@@ -18,14 +20,30 @@ local PHASES = {
   { name = "the pay-out", reached = function() return results() > 0 end },
 }
 
--- Once the next round's betting opens: no card, no sign of a win, no stake of the player's, no squeeze's veil,
--- and the chips are the server's.
+-- Taps the player's area every quarter of a second until the server has taken a stake, and sees it shown; the
+-- round's cards are stacked first. Returns the chips before the stake.
+local function stake_at_every_moment(case)
+  sandbox.baccarat { cards = THIRD }
+  local box = screen_extent("Baccarat/" .. steps.AREAS[steps.PLAYER])
+  local x, y = (box[1] + box[3]) / 2, (box[2] + box[4]) / 2
+  local before = steps.chips_of_the_sandbox()
+  for _ = 1, 240 do
+    if steps.chips_of_the_sandbox() < before then break end
+    tap_at(x, y)
+    wait(0.25)
+  end
+  expect(steps.chips_of_the_sandbox(), before - 10000, case .. ": one stake taken")
+  wait_for_text("Baccarat/Figures2/Own", "10.0", 5)
+  return before
+end
+
+-- Once the next round's betting opens, with the stake that was taken: no card, no sign of a win, no other
+-- stake of the player's, no squeeze's veil, and the chips are the server's.
 local function expect_fresh_round(case)
-  steps.wait_for_ready()
-  steps.wait_for_bets()
   expect(cards_shown(), 0, case .. ": the last round's cards")
   expect(count "Baccarat/Table/Figures*/Win", 0, case .. ": the last round's win")
-  expect(count "Baccarat/Table/Figures*/Mine/Own", 0, case .. ": the last round's stakes")
+  expect({ count "Baccarat/Table/Figures*/Mine/Own", text "Baccarat/Figures2/Own" }, { 1, "10.0" },
+         case .. ": the last round's stakes")
   expect(shown "Baccarat/Squeeze/Mask", false, case .. ": the squeeze's veil")
   expect(shown "Baccarat/AutoOpen", false, case .. ": the squeeze's button")
   expect(shown "GetChip", false, case .. ": the amount won")
@@ -33,12 +51,12 @@ local function expect_fresh_round(case)
 end
 
 steps.sit_down {}
+steps.round(THIRD)
+local before = steps.chips_of_the_sandbox()
+steps.bet(steps.PLAYER, 2, 1, true)
 for _, phase in ipairs(PHASES) do
   for _, way in ipairs { "cut", "background" } do
     local case = ("left by %s during %s"):format(way, phase.name)
-    steps.round(THIRD)
-    local before = steps.chips_of_the_sandbox()
-    steps.bet(steps.PLAYER, 2, 1, true)
     wait_for_text("Baccarat/Figures2/Own", "10.0")
     wait_until(phase.reached, case, 60)
     local joins = #sent(steps.JOIN)
@@ -58,14 +76,11 @@ for _, phase in ipairs(PHASES) do
       steps.expect_chips_on_screen()
       expect(cards_shown(), 0, case .. ": the paid round's cards")
     end
+    before = stake_at_every_moment(case)
     expect_fresh_round(case)
   end
 end
--- The next round plays: a stake and its pay-out, on the server's chips.
-steps.round(THIRD)
-local before = steps.chips_of_the_sandbox()
-steps.bet(steps.PLAYER, 2, 1, true)
+-- The last stake plays and pays, on the server's chips.
 steps.wait_for_result()
 expect(steps.chips_of_the_sandbox(), before + 10000)
 steps.expect_chips_on_screen()
-expect_fresh_round "the last round"

@@ -30,10 +30,17 @@ local PHASES = {
   { name = "the own turn", cards = STAND, stake = "10.0", staked = 10000, points = "16", ends = "ico_bj_lose", won = 0,
     reach = steps.turn },
   { name = "a double", cards = DOUBLE, stake = "20.0", staked = 20000, points = "20", ends = "ico_bj_win", won = 40000, lobby = true,
-    back_picture = "blackjack/back-after-a-double",
+    back_picture = "blackjack/back-after-a-double", turn_over = true,
     reach = function()
       steps.act("Double", steps.DOUBLE)
       wait_for_text("Seat0/Bet/Label", "20.0", 5)
+    end },
+  -- Away while the banker plays: back after the cut to his turn, and after the background to the results.
+  { name = "the banker's turn", cards = STAND, stake = "10.0", staked = 10000, points = "16", ends = "ico_bj_lose",
+    won = 0, turn_over = true,
+    reach = function()
+      steps.act("Stand", steps.STAND)
+      wait_until(function() return says "dealer plays" end, "the banker's turn", 10)
     end },
   { name = "the results", cards = STAND, staked = 10000, points = "16", ends = "ico_bj_lose", won = 0,
     picture = "blackjack/back-at-the-results",
@@ -92,11 +99,11 @@ for _, phase in ipairs(PHASES) do
       expect({ text "Seat0/Bet/Label", text "Seat0/Points/Value" }, { phase.stake, phase.points },
              case .. ": the stake and the hand, back")
       if phase.back_picture and way == "cut" then shot(phase.back_picture) end
-      if phase.name ~= "a double" then
+      if phase.turn_over then
+        expect(shown "BlackJack/Hit", false, case .. ": the buttons of a hand that is over")
+      else
         steps.turn()
         steps.act("Stand", steps.STAND)
-      else
-        expect(shown "BlackJack/Hit", false, case .. ": the doubled hand's buttons")
       end
       wait_until(results, case .. ": the results", 30)
       wait(0.9)

@@ -14,7 +14,6 @@ constexpr char kMode[] = "Sgju";
 constexpr int kCannotJoin = 10013, kNotNow = 10301, kTooPoor = kResultShortOfChips, kOverLimit = 10304;
 constexpr size_t kHistoryKept = 12;
 constexpr int kLuckyTwo = 22, kLuckyRow = 10;
-constexpr int kDrawnMost = 13;
 
 // By prize type: a plain lamp most often, then the lucky ones, then the special sets.
 constexpr std::array<int, 12> kPrizeWeights{860, 50, 40, 10, 10, 10, 10, 10, 8, 6, 4, 2};
@@ -200,9 +199,9 @@ void FruitMachine::OnGuess(Client& client, const pb::FruitGuessC2S& request) {
     reply.set_userchips(account.chips());
     return client.Send(MsgID::MSGID_FRUIT_GUESS, reply);
   }
-  int drawn = chance().Range(1, kDrawnMost + 1);
+  int drawn = chance().Range(1, sgju::kDrawnMost + 1);
   if (!guesses_.empty()) {
-    drawn = std::clamp(guesses_.front(), 1, kDrawnMost);
+    drawn = std::clamp(guesses_.front(), 1, sgju::kDrawnMost);
     guesses_.pop_front();
   }
   const bool won = sgju::IsBig(drawn) == (request.guess() == sgju::kGuessBig);

@@ -9,6 +9,10 @@
 // it is nobody's. The room's data, which follows every join, forgets what waited (`ForgetAsked`), as far as
 // it is the server's word on what those requests did.
 //
+// A message that names what cannot be (a lamp, a gem, a jar, an area or a horse that no machine holds) is
+// refused whole, with a log line, before it counts as told (`Possible`, ahead of `Answers`), so that the
+// server's real one is taken.
+//
 //   void LhdbProxy::GameStartReq(const pb::LhdbGameStartC2S& request) {
 //     Ask(MsgID::MSGID_LHDBR_GAME_START, request);
 //   }
@@ -18,6 +22,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -48,6 +54,12 @@ class ArcadeProxy : public TableProxy<Self> {
   void AskInstead(MsgID id, const Message& request) {
     awaited_.SentInstead({id, 0});
     NetProxy::game().SendMsg(id, request);
+  }
+  // True where `fault` is none; otherwise the message is refused, with a log line.
+  static bool Possible(MsgID id, const std::optional<std::string>& fault) {
+    if (!fault) return true;
+    Log::Warn("a message {}: the message is refused, {}", static_cast<int>(id), *fault);
+    return false;
   }
   void ForgetAsked() { awaited_.Forget(); }
   void ForgetAsked(MsgID id) {

@@ -45,6 +45,21 @@ int LampPay(int lamp) { return OnRing(lamp) ? kPays[static_cast<size_t>(lamp)] :
 
 bool IsSpecialPrize(int prizeType) { return prizeType >= kFirstSpecial && prizeType <= kLastSpecial; }
 
+std::optional<std::string> Impossible(const pb::FruitGameStartS2C& spin) {
+  if (spin.result().empty()) return "a spin that lights no lamp";
+  for (const int lamp : spin.result()) {
+    if (lamp < 0 || lamp >= kLamps) return fmt::format("no lamp {}", lamp);
+  }
+  if (spin.prizetype() < kPlain || spin.prizetype() > kLastSpecial)
+    return fmt::format("no prize type {}", spin.prizetype());
+  return std::nullopt;
+}
+
+std::optional<std::string> Impossible(const pb::FruitGuessS2C& guess) {
+  if (guess.result() < 1 || guess.result() > kDrawnMost) return fmt::format("no number {}", guess.result());
+  return std::nullopt;
+}
+
 std::vector<int> StopOrder(std::span<const int> result, int prizeType) {
   std::vector<int> order;
   std::ranges::copy_if(result, std::back_inserter(order), OnRing);

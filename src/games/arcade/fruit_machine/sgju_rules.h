@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 namespace hall::pb {
 class FruitGameStartS2C;
+class FruitGuessS2C;
 class FruitHistroyData;
 }  // namespace hall::pb
 
@@ -21,7 +23,7 @@ inline constexpr int kAreas = 8;
 // Past results kept before a new one is added.
 inline constexpr size_t kHistoryKept = 8;
 // The number drawn by a guess: 1 to 13, and from 7 up it is big.
-inline constexpr int kBigFrom = 7;
+inline constexpr int kBigFrom = 7, kDrawnMost = 13;
 inline constexpr int kGuessBig = 1, kGuessSmall = 2;
 
 enum PrizeType { kPlain = 0, kLuckyOne = 1, kLuckyRow = 2, kFirstSpecial = 3, kLastSpecial = 11 };
@@ -34,6 +36,11 @@ bool IsLuckyLamp(int lamp);
 // more than its small twin.
 int LampPay(int lamp);
 bool IsSpecialPrize(int prizeType);
+
+// What an accepted spin or guess names that cannot be, or none: a spin that lights no lamp, a lamp off the
+// ring, a prize type that the machine has not; a number drawn outside 1 to 13.
+std::optional<std::string> Impossible(const pb::FruitGameStartS2C& spin);
+std::optional<std::string> Impossible(const pb::FruitGuessS2C& guess);
 
 // The lamps in the order that the light visits them: the ring's ids in ascending order, lamp 22 first and the
 // other lamp second for prize type 1, lamp 10 first and the others ascending for prize type 2. Ids off the

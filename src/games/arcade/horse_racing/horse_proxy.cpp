@@ -113,9 +113,9 @@ void HorseRacingProxy::GameStartHandler(Received<pb::HorseGameStartS2C> push) {
 
 void HorseRacingProxy::HorseOwnBetHandler(Received<pb::HorseOwnBetS2C> reply) {
   // Only the answer to a bet on its area that waits counts, once.
-  if (!reply || !Answers(MsgID::MSGID_HORSE_OWN_BET, reply->areaid())) return;
+  if (!reply || !Possible(MsgID::MSGID_HORSE_OWN_BET, horse::Impossible(*reply))) return;
+  if (!Answers(MsgID::MSGID_HORSE_OWN_BET, reply->areaid())) return;
   if (reply->iret() != kResultSuccess) return;
-  if (!horse::IsArea(reply->areaid())) return Log::Warn("{}: no area {}", HorseNoti::OwnBet, reply->areaid());
   SetChips(AccountUtil::PlayerChips() - reply->chips());
   HorseUtil::Ins().PlayerCurRoundBetDic[reply->areaid()] += reply->chips();
   facade().SendNotification(HorseNoti::OwnBet, Value(reply));
@@ -123,11 +123,13 @@ void HorseRacingProxy::HorseOwnBetHandler(Received<pb::HorseOwnBetS2C> reply) {
 
 void HorseRacingProxy::HorseAllBetHandler(Received<pb::HorseAllBetS2C> push) {
   if (!push) return Log::Warn("{}: no message", HorseNoti::AllBet);
+  if (!Possible(MsgID::MSGID_HORSE_ALL_BET, horse::Impossible(*push))) return;
   facade().SendNotification(HorseNoti::AllBet, Value(push));
 }
 
 void HorseRacingProxy::GameOverHandler(Received<pb::HorseGameOverS2C> push) {
   if (!push) return Log::Warn("{}: no message", HorseNoti::GameOver);
+  if (!Possible(MsgID::MSGID_HORSE_GAME_OVER, horse::Impossible(*push))) return;
   HorseUtil& round = HorseUtil::Ins();
   round.CurGameOverData = *push;
   round.iBetStage = false;

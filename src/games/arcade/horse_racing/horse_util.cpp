@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "engine/base/registry.h"
 #include "fmt/format.h"
@@ -26,6 +27,28 @@ constexpr Point kTrackStart = {2343, -997.8f};
 
 bool IsArea(int areaId) { return areaId >= 1 && areaId <= kAreas; }
 bool IsHorse(int horseId) { return horseId >= 1 && horseId <= kHorses; }
+
+std::optional<std::string> Impossible(const pb::HorseGameOverS2C& race) {
+  if (!IsArea(race.result().result())) return fmt::format("no pair {}", race.result().result());
+  std::set<int> horses;
+  for (const pb::HorseGameOverData& runner : race.horsedata()) {
+    if (!IsHorse(runner.horseid())) return fmt::format("no horse {}", runner.horseid());
+    if (!horses.insert(runner.horseid()).second) return fmt::format("horse {} twice", runner.horseid());
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Impossible(const pb::HorseAllBetS2C& totals) {
+  for (const pb::HorseAreaData& area : totals.areadata()) {
+    if (!IsArea(area.areaid())) return fmt::format("no area {}", area.areaid());
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Impossible(const pb::HorseOwnBetS2C& stake) {
+  if (!IsArea(stake.areaid())) return fmt::format("no area {}", stake.areaid());
+  return std::nullopt;
+}
 
 std::string_view AreaLabel(int areaId) {
   return IsArea(areaId) ? kAreaLabels[static_cast<size_t>(areaId)] : "";

@@ -35,6 +35,11 @@ inline constexpr Point kMapNormalSize = {6240, 2745.6f};
 std::string_view AreaLabel(int areaId);
 bool IsArea(int areaId);
 bool IsHorse(int horseId);
+// What a race, a list of totals or a stake's answer names that cannot be, or none: a result or an area that
+// is none of the fifteen pairs, a horse that is none of the six, or one horse twice.
+std::optional<std::string> Impossible(const pb::HorseGameOverS2C& race);
+std::optional<std::string> Impossible(const pb::HorseAllBetS2C& totals);
+std::optional<std::string> Impossible(const pb::HorseOwnBetS2C& stake);
 // An amount that the wire's 32-bit field can carry.
 bool FitsWire(int64_t amount);
 // The chip after `current`: the next of the room's, round to the first; the first when `current` is not one.

@@ -1,5 +1,7 @@
 #include "games/arcade/lhdb/lhdb_proxy.h"
 
+#include "games/arcade/lhdb/lhdb_rules.h"
+
 namespace hall {
 
 void LhdbProxy::Listen() {
@@ -40,6 +42,7 @@ void LhdbProxy::JionRoomHadler(Received<pb::LhdbJoinRoomS2C> reply) {
 
 void LhdbProxy::GetRoomDataHadler(Received<pb::LhdbGetRoomDataS2C> reply) {
   if (!reply) return Log::Error("获取房间数据失败");
+  if (!Possible(MsgID::MSGID_LHDBR_GET_ROOM_DATA, lhdb::Impossible(*reply))) return;
   if (!Answers(MsgID::MSGID_LHDBR_GET_ROOM_DATA)) return;
   TakeRoomData(reply);
 }
@@ -53,6 +56,9 @@ void LhdbProxy::TakeRoomData(Received<pb::LhdbGetRoomDataS2C> reply) {
 
 void LhdbProxy::GameStartHadler(Received<pb::LhdbGameStartS2C> reply) {
   if (!reply) return Log::Error("游戏开始失败");
+  // A refusal carries no round; a round names only what the machine holds.
+  if (reply->iret() == kResultSuccess && !Possible(MsgID::MSGID_LHDBR_GAME_START, lhdb::Impossible(*reply)))
+    return;
   if (!Answers(MsgID::MSGID_LHDBR_GAME_START)) return;
   // A refused start is no round: its lists are empty and its figures are not the round's.
   if (!Accepted(reply->iret(), LhdbNoti::GameStart)) {
@@ -69,6 +75,8 @@ void LhdbProxy::ExitRoomHandler(Received<pb::LhdbExitRoomS2C> reply) {
 
 void LhdbProxy::LongZhuTanBaoHandler(Received<pb::LhdbLootingS2C> reply) {
   if (!reply) return Log::Error("龙珠探宝失败");
+  if (reply->iret() == kResultSuccess && !Possible(MsgID::MSGID_LHDB_LOOTING_START, lhdb::Impossible(*reply)))
+    return;
   if (!Answers(MsgID::MSGID_LHDB_LOOTING_START)) return;
   if (reply->iret() != kResultSuccess) {
     // The drop waits for another press.
@@ -81,6 +89,7 @@ void LhdbProxy::LongZhuTanBaoHandler(Received<pb::LhdbLootingS2C> reply) {
 
 void LhdbProxy::LongZhuTanBaoResultHandler(Received<pb::LhdbLootingResultS2C> reply) {
   if (!reply) return Log::Error("龙珠探宝结果列表获取失败");
+  if (!Possible(MsgID::MSGID_LHDB_LOOTING_RESULTTAB, lhdb::Impossible(*reply))) return;
   facade().SendNotification(LhdbNoti::LongZhuTanBaoResult, Value(reply));
 }
 

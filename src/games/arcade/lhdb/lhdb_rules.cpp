@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "fmt/format.h"
 #include "protocol/games/lhdb.pb.h"
 
 namespace hall::lhdb {
@@ -27,6 +28,45 @@ constexpr std::array<Path, 1> kJar4 = {{{1, 3, 6}}};
 }  // namespace
 
 bool IsLevel(int level) { return level >= kFirstLevel && level <= kLastLevel; }
+
+std::optional<std::string> Impossible(const pb::LhdbGameStartS2C& round) {
+  if (!IsLevel(round.level())) return fmt::format("no level {}", round.level());
+  const int side = Side(round.level());
+  if (round.result_size() != side * side) return fmt::format("a board of {} gems", round.result_size());
+  if (round.otherresult_size() % side != 0)
+    return fmt::format("{} waiting gems in rows of {}", round.otherresult_size(), side);
+  const auto isKind = [](int kind) { return kind >= 1 && kind <= kDrillGem; };
+  std::set<int> ids;
+  for (const auto* gems : {&round.result(), &round.otherresult()}) {
+    for (const pb::LhdbResultData& gem : *gems) {
+      if (!isKind(gem.data())) return fmt::format("a gem of kind {}", gem.data());
+      if (!ids.insert(gem.iid()).second) return fmt::format("two gems of id {}", gem.iid());
+    }
+  }
+  for (const pb::LhdbWinData& match : round.winresult()) {
+    if (!isKind(match.element())) return fmt::format("a match of kind {}", match.element());
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Impossible(const pb::LhdbGetRoomDataS2C& room) {
+  if (!IsLevel(room.rank())) return fmt::format("no level {}", room.rank());
+  if (room.drill() < 0 || room.drill() > kBricksPerLevel) return fmt::format("a drill of {}", room.drill());
+  return std::nullopt;
+}
+
+std::optional<std::string> Impossible(const pb::LhdbLootingResultS2C& prizes) {
+  if (prizes.result_size() != kJars) return fmt::format("{} jar prizes", prizes.result_size());
+  for (const int64_t prize : prizes.result()) {
+    if (prize < 0) return fmt::format("a jar prize of {}", prize);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Impossible(const pb::LhdbLootingS2C& drop) {
+  if (drop.winindex() < 0 || drop.winindex() >= kJars) return fmt::format("no jar {}", drop.winindex());
+  return std::nullopt;
+}
 
 bool LeftBy(const Standing& room, const Standing& roundEnd) {
   if (room.points != roundEnd.points) return false;

@@ -14,11 +14,16 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace hall::pb {
 class LhdbWinData;
-}
+class LhdbGameStartS2C;
+class LhdbGetRoomDataS2C;
+class LhdbLootingResultS2C;
+class LhdbLootingS2C;
+}  // namespace hall::pb
 
 namespace hall::lhdb {
 
@@ -50,6 +55,15 @@ struct Standing {
   int64_t points = 0;
 };
 bool LeftBy(const Standing& room, const Standing& roundEnd);
+
+// What a message names that cannot be, or none: a round at a level that the machine has not, a board or
+// waiting rows that do not fill their rows, a gem of a kind that no board holds or two gems of one id, a
+// match of a kind that none holds; a room at such a level or with a drill beyond its track; jar prizes
+// other than five, or below zero; a bonus jar that the peg board has not.
+std::optional<std::string> Impossible(const pb::LhdbGameStartS2C& round);
+std::optional<std::string> Impossible(const pb::LhdbGetRoomDataS2C& room);
+std::optional<std::string> Impossible(const pb::LhdbLootingResultS2C& prizes);
+std::optional<std::string> Impossible(const pb::LhdbLootingS2C& drop);
 // The board's side at a level, 4 to 6; a level outside 1 to 3 has 4.
 int Side(int level);
 

@@ -489,11 +489,6 @@ void LhdbWindow::GameStartHandle(const pb::LhdbGameStartS2C* res) {
   if (!res) return;
   // A start that no press waits for (a repeat, a late answer, one pushed during a round) is no round.
   if (!awaitingStart_) return Log::Warn("游戏开始: 没有等待的开始, 回复被忽略");
-  if (!lhdb::IsLevel(res->level())) {
-    Log::Error("游戏开始: 关卡 {} 无效", res->level());
-    ShowToast(arcade_text::kCannotNow);
-    return GameStartRefused();
-  }
   awaitingStart_ = false;
   SetShown(object().Find(kSharesHint), false);
   round_ = std::make_shared<const pb::LhdbGameStartS2C>(*res);

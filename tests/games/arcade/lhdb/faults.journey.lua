@@ -1,9 +1,9 @@
 -- What the gem-drop game does with replies that it cannot play as they come: steppers and start before the room
--- data, a second room data with shorter lists, another player's chips, a round whose matches end without the end
--- of their step and whose columns have nothing to refill with, a level the board does not have, and a bonus jar
--- that the peg board does not have.
+-- data, a room data that no request waits for and a second join's with shorter lists, another player's chips, and
+-- a round whose matches end without the end of their step and whose columns have nothing to refill with. What
+-- cannot be (a level, a gem or a jar that no machine holds) is the arcade journey `impossible`'s.
 local steps = require "games.arcade.lhdb.steps"
-local START, LOOT = "MSGID_LHDBR_GAME_START", "MSGID_LHDB_LOOTING_START"
+local START = "MSGID_LHDBR_GAME_START"
 
 -- No room data yet: nothing to stake, so nothing moves and nothing is sent.
 drop_next "MSGID_LHDBR_GET_ROOM_DATA"
@@ -60,23 +60,3 @@ steps.wait_for_end()
 expect(text "Total/Value", "123")
 expect(text "Points/Value", "4")
 expect(steps.usable "BottomView/Start", true)
-
--- A level the board does not have is refused like any refusal.
-reply_next(START, START, { iret = 10000, level = 7, drill = 0, totalWin = 0, pointNumber = 0, totalPointNum = 0 })
-tap "BottomView/Start"
-steps.wait_for_toast "Cannot operate at this time"
-expect(steps.field "isGaming", false)
-expect(text "Total/Value", "123")
-expect(steps.usable "BottomView/Start", true)
-
--- A bonus jar that the board does not have: no ball runs, and the prize is shown all the same.
-push("Lhdb", "MSGID_LHDB_LOOTING_RESULTTAB", { result = { 1000, 2000, 3000, 4000, 5000 } })
-steps.play(steps.still(4))
-wait_for "LongZhuTanBao/Drop"
-reply_next(LOOT, LOOT, { winIndex = 9, winMoney = 7000, iret = 10000 })
-tap "LongZhuTanBao/Drop"
-wait_for "LongZhuTanBao/Tip/Collect"
-expect(text "Tip/Win", "7")
-tap "LongZhuTanBao/Tip/Collect"
-wait_for_gone "LongZhuTanBao"
-expect(steps.field "curRank", 1)

@@ -51,8 +51,19 @@ class LhdbProxyTest : public testing::Test, public Tracked {
     for (int i = 0; i < times; ++i) Deliver(MsgID::MSGID_LHDB_JOIN_ROOM, joined);
   }
 
+  // A round of level 1 on a board of 16 gems of the kind given at key 3, the others of the first five kinds.
+  static void Lay(pb::LhdbGameStartS2C& reply, int kind = 1) {
+    reply.set_level(1);
+    for (int i = 0; i < 16; ++i) {
+      pb::LhdbResultData& gem = *reply.add_result();
+      gem.set_data(i == 3 ? kind : 1 + i % 5);
+      gem.set_iid(i + 1);
+    }
+  }
+
   static MessagePtr Room(std::vector<int> lines, std::vector<int64_t> bets) {
     return Make<pb::LhdbGetRoomDataS2C>([&](pb::LhdbGetRoomDataS2C& room) {
+      room.set_rank(1);
       for (int count : lines) room.add_zhushus(count);
       for (int64_t bet : bets) room.add_danzhudianshus(bet);
     });
@@ -87,7 +98,10 @@ TEST_F(LhdbProxyTest, EachRoomDataOfAJoinReplacesTheBetLists) {
 TEST_F(LhdbProxyTest, RefusalsAreToldApartFromWhatTheyRefuse) {
   using Heard = std::vector<std::string>;
   const auto start = [](int code) {
-    return Make<pb::LhdbGameStartS2C>([=](auto& reply) { reply.set_iret(code); });
+    return Make<pb::LhdbGameStartS2C>([=](auto& reply) {
+      reply.set_iret(code);
+      Lay(reply);
+    });
   };
   const auto exit = [](int code) {
     return Make<pb::LhdbExitRoomS2C>([=](auto& reply) { reply.set_result(code); });
@@ -106,8 +120,9 @@ TEST_F(LhdbProxyTest, RefusalsAreToldApartFromWhatTheyRefuse) {
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_START, drop(kRefused)), Heard{LhdbNoti::LongZhuTanBaoRefused});
   proxy.LongZhuTanBaoReq({});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_START, drop(kResultSuccess)), Heard{LhdbNoti::LongZhuTanBao});
-  EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_RESULTTAB, std::make_shared<pb::LhdbLootingResultS2C>()),
-            Heard{LhdbNoti::LongZhuTanBaoResult});
+  const auto prizes = std::make_shared<pb::LhdbLootingResultS2C>();
+  for (int64_t prize : {1, 2, 3, 4, 5}) prizes->add_result(prize);
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_RESULTTAB, prizes), Heard{LhdbNoti::LongZhuTanBaoResult});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_JACKPOT, std::make_shared<pb::LhdbJackpotS2C>()),
             Heard{LhdbNoti::LhdbJackpot});
 }
@@ -116,6 +131,7 @@ TEST_F(LhdbProxyTest, AReplyAnswersTheRequestThatWaitsOnce) {
   using Heard = std::vector<std::string>;
   const auto start = std::make_shared<pb::LhdbGameStartS2C>();
   start->set_iret(kResultSuccess);
+  Lay(*start);
   const auto drop = std::make_shared<pb::LhdbLootingS2C>();
   drop->set_iret(kResultSuccess);
   LhdbProxy& proxy = *LhdbProxy::instance();
@@ -132,6 +148,32 @@ TEST_F(LhdbProxyTest, AReplyAnswersTheRequestThatWaitsOnce) {
   Joined();
   Deliver(MsgID::MSGID_LHDBR_GET_ROOM_DATA, Room({1}, {1000}));
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, start), Heard{});
+}
+
+TEST_F(LhdbProxyTest, AMessageThatNamesWhatCannotBeIsRefusedBeforeItAnswers) {
+  using Heard = std::vector<std::string>;
+  const auto round = [](int kind) {
+    return Make<pb::LhdbGameStartS2C>([=](pb::LhdbGameStartS2C& reply) {
+      reply.set_iret(kResultSuccess);
+      Lay(reply, kind);
+    });
+  };
+  const auto drop = [](int jar) {
+    return Make<pb::LhdbLootingS2C>([=](pb::LhdbLootingS2C& reply) {
+      reply.set_iret(kResultSuccess);
+      reply.set_winindex(jar);
+    });
+  };
+  LhdbProxy& proxy = *LhdbProxy::instance();
+  proxy.GameStartReq({});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, round(99)), Heard{});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, round(16)), Heard{LhdbNoti::GameStart});
+  proxy.LongZhuTanBaoReq({});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_START, drop(5)), Heard{});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_START, drop(4)), Heard{LhdbNoti::LongZhuTanBao});
+  const auto prizes = std::make_shared<pb::LhdbLootingResultS2C>();
+  for (int64_t prize : {1, 2, 3, 4}) prizes->add_result(prize);
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_RESULTTAB, prizes), Heard{});
 }
 
 TEST_F(LhdbProxyTest, ARemovedProxyHearsNothingMore) {

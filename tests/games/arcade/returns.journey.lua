@@ -200,9 +200,10 @@ wait_for_scene "Lobby_Scene"
 -- The fruit machine -----------------------------------------------------------------------------------------
 -- While the lamps run, during the offer of a guess, as a guess goes out that the cut loses, and in automatic
 -- play (while the lamps run, while a win's offer counts down to its collect, and as a start goes out that the
--- cut loses): the machine comes to rest on the server's chips with nothing of the spin left, automatic play
--- goes on with the spins it had left, and the next spin plays. The background leaves the machine connected,
--- so a request is lost only with a cut.
+-- cut loses): a spin under way plays on to its lamp and its win, the machine comes to rest on the server's
+-- chips with nothing of the spin left, automatic play goes on with the spins it had left, and the next spin
+-- plays. The background leaves the machine connected, so a request is lost only with a cut. Each is played
+-- with the replies told once and told twice.
 local FRUIT_START = "MSGID_FRUIT_GAME_START"
 
 sandbox.account { chips = 20000 * 1000 }
@@ -213,50 +214,61 @@ local LOST = { ["a guess"] = "MSGID_FRUIT_GUESS", ["an automatic start"] = FRUIT
 for _, phase in ipairs { "the lamps", "the guess", "a guess", "automatic play", "an automatic offer",
                          "an automatic start" } do
   for _, way in ipairs(LOST[phase] and { "cut" } or WAYS) do
-    local case = ("the fruit machine, left by %s during %s"):format(way, phase)
-    local auto = phase:find("automatic", 1, true) ~= nil
-    fruit.stake(0)
-    if auto then
-      -- A miss, then (for the offer) the small BAR, whose win is collected by itself after 5 s.
-      sandbox.sgju { lamps = { phase == "an automatic offer" and 5 or 9 }, prize = 0 }
-      sandbox.sgju { lamps = { 9 }, prize = 0 }
-      hold("SgjUWindow/Start", 1)
-      wait(0.6)
-      tap "AutoPanel/Auto100"
-    else
-      sandbox.sgju { lamps = { 5 }, prize = 0 }
-      tap "SgjUWindow/Start"
-    end
-    if phase == "the guess" or phase == "a guess" then
-      wait_for("ComparePanel/Btn/Big", 45)
-    elseif phase == "an automatic offer" then
-      wait_for("ComparePanel/Clock", 45)
-    else
-      wait_until(function() return fruit.field "isGaming" end, case, 10)
-    end
-    if LOST[phase] then
-      local asked = #sent(LOST[phase])
-      drop_next(LOST[phase], 1)
-      if phase == "a guess" then tap "ComparePanel/Btn/Big/Button" end
-      wait_until(function() return #sent(LOST[phase]) > asked end, case .. ": the request", 10)
-    end
-    arcade.leave_and_return("Sgju", "MSGID_FRUIT_JOIN_ROOM", way, case, true)
-    if auto then
-      -- Automatic play goes on: two more spins start by themselves, and its stop button stays.
+    for _, replies in ipairs(REPLIES) do
+      local case = ("the fruit machine, left by %s during %s, replies told %s"):format(way, phase, replies)
+      local auto = phase:find("automatic", 1, true) ~= nil
+      fruit.stake(0)
+      if auto then
+        -- A miss, then (for the offer) the small BAR, whose win is collected by itself after 5 s.
+        sandbox.sgju { lamps = { phase == "an automatic offer" and 5 or 9 }, prize = 0 }
+        sandbox.sgju { lamps = { 9 }, prize = 0 }
+        hold("SgjUWindow/Start", 1)
+        wait(0.6)
+        tap "AutoPanel/Auto100"
+      else
+        sandbox.sgju { lamps = { 5 }, prize = 0 }
+        tap "SgjUWindow/Start"
+      end
+      if phase == "the guess" or phase == "a guess" then
+        wait_for("ComparePanel/Btn/Big", 45)
+      elseif phase == "an automatic offer" then
+        wait_for("ComparePanel/Clock", 45)
+      else
+        wait_until(function() return fruit.field "isGaming" end, case, 10)
+      end
+      if LOST[phase] then
+        local asked = #sent(LOST[phase])
+        drop_next(LOST[phase], 1)
+        if phase == "a guess" then tap "ComparePanel/Btn/Big/Button" end
+        wait_until(function() return #sent(LOST[phase]) > asked end, case .. ": the request", 10)
+      end
+      if replies == "twice" then answer_twice "Sgju" end
+      arcade.leave_and_return("Sgju", "MSGID_FRUIT_JOIN_ROOM", way, case, true)
+      if phase == "the lamps" then
+        -- The spin that was paid for plays on: its lamp, the small BAR, lights and its 25 a chip staked show
+        -- on WIN.
+        local win = tostring(25 * tonumber(text "TotalBet/Value"))
+        wait_until(function() return shown "Lamps/5/LotteryEffect" end, case .. ": the spin's lamp", 30)
+        wait_until(function() return text "WinBox/Win" == win end, case .. ": the spin's win", 10)
+      end
+      if auto then
+        -- Automatic play goes on: two more spins start by themselves, and its stop button stays.
+        local starts = #sent(FRUIT_START)
+        wait_until(function() return #sent(FRUIT_START) >= starts + 2 end, case .. ": automatic play goes on", 60)
+        wait_until(function() return shown "SgjUWindow/Stop" end, case .. ": the stop button", 10)
+        tap "SgjUWindow/Stop"
+      end
+      wait_until(function()
+        if touchable "SgjUWindow/Collect" then tap "SgjUWindow/Collect" end
+        return not fruit.field "isGaming" and not shown "ComparePanel" and
+               field("SgjUWindow/Start", "Button", "interactable")
+      end, case .. ": the machine at rest", 45)
+      answer_normally()
       local starts = #sent(FRUIT_START)
-      wait_until(function() return #sent(FRUIT_START) >= starts + 2 end, case .. ": automatic play goes on", 60)
-      wait_until(function() return shown "SgjUWindow/Stop" end, case .. ": the stop button", 10)
-      tap "SgjUWindow/Stop"
+      wait(2)
+      expect(#sent(FRUIT_START), starts, case .. ": no spin after the stop")
+      fruit.expect_chips_of_the_sandbox()
     end
-    wait_until(function()
-      if touchable "SgjUWindow/Collect" then tap "SgjUWindow/Collect" end
-      return not fruit.field "isGaming" and not shown "ComparePanel" and
-             field("SgjUWindow/Start", "Button", "interactable")
-    end, case .. ": the machine at rest", 45)
-    local starts = #sent(FRUIT_START)
-    wait(2)
-    expect(#sent(FRUIT_START), starts, case .. ": no spin after the stop")
-    fruit.expect_chips_of_the_sandbox()
   end
 end
 local chips = sandbox.account {}.chips

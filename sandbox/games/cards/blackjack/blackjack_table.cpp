@@ -224,9 +224,12 @@ void BlackjackTable::Ready() {
     if (player.left) leavers.push_back(Record(player, false));
   }
   std::erase_if(players_, [](const Player& player) { return player.left; });
+  // A table that nobody plays at rests as a fresh one: whoever joins next finds no round of the last.
   if (!HasRealPlayers()) {
     running_ = false;
     players_.clear();
+    state_ = pb::BLACKJACKREADY;
+    banker_.clear();
     return;
   }
   state_ = pb::BLACKJACKREADY;

@@ -163,6 +163,12 @@ void BlackJackWindow::PostRequest(const char* name, Value body) {
 // Until the join is answered no table takes a stake or a move: the desk and the buttons close, and the answer
 // opens what its moment offers.
 void BlackJackWindow::SendJoinRequest() {
+  // A hand of the own under way, as the table stands: its stakes lie on the table and no result was told.
+  if (const Black_Player* seat = own();
+      seat && seat->playerdata() && seat->BetCounts() + seat->InSurCounts() > 0 &&
+      curRoomState != pb::BLACKJACKREADY && !told_.Told(kResultTold, AccountUtil::UserID())) {
+    chipsBeforeHandLeft_ = seat->TotalChips() + seat->BetCounts() + seat->InSurCounts();
+  }
   ResetButtons();
   const auto request = JoinRequest<pb::Blackjack_JoinReq>();
   PostRequest(BlackJackNoti::JOINGAME_REQ, request);

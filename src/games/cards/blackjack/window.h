@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "games/cards/common/card_table.h"
@@ -168,6 +169,8 @@ class BlackJackWindow : public CardTable {
   static bool Impossible(std::string_view what, std::initializer_list<int> cards);
   void RestoreSeat(Black_Player& seat, const pb::Black_PlayerData& data, int state);
   void ShowEndedHands(const pb::Black_JoinRoomRes& res);
+  // Where the table left a hand of its own under way, says what it brought once a join shows it over.
+  void SayHandLeft(const pb::Black_JoinRoomRes& res);
   void ShowHandOutcome(Black_Player& seat, pointShow* badge, int points, int banker, bool split, bool first,
                        bool ownSounds, const pb::Black_FinalResult_Res& res);
   void shareHandler();
@@ -181,6 +184,9 @@ class BlackJackWindow : public CardTable {
   // turn, each player's result.
   enum Told { kFirstDealTold, kInsuredTold, kInsuranceTold, kBankerTurnTold, kResultTold };
   RoundNews told_;
+  // The own chips before the stakes of a hand that was under way as the table last asked to join, until a
+  // join shows the hand or says that it is over.
+  std::optional<int64_t> chipsBeforeHandLeft_;
   // Each hand's last drawn card as it was told, by player and hand.
   std::map<std::pair<int, int>, std::pair<int, int>> lastDrawn_;
   // Whether this is the first telling of a card drawn to a hand, not a copy of the last one.

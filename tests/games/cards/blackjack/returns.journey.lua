@@ -42,6 +42,14 @@ local PHASES = {
       steps.act("Stand", steps.STAND)
       wait_until(function() return says "dealer plays" end, "the banker's turn", 10)
     end },
+  -- Away for longer than the banker's turn and the results: back at a table that has rested since, which says
+  -- what the hand did.
+  { name = "the banker's turn, for 8 s", cards = STAND, staked = 10000, won = 0, ways = { "background" }, away = 8,
+    ended_away = "The hand you left lost 10",
+    reach = function()
+      steps.act("Stand", steps.STAND)
+      wait_until(function() return says "dealer plays" end, "the banker's turn", 10)
+    end },
   { name = "the results", cards = STAND, staked = 10000, points = "16", ends = "ico_bj_lose", won = 0,
     picture = "blackjack/back-at-the-results",
     reach = function()
@@ -79,14 +87,14 @@ end
 steps.sit_down {}
 wait_for_sent(JOIN)
 for _, phase in ipairs(PHASES) do
-  for _, way in ipairs { "cut", "background" } do
+  for _, way in ipairs(phase.ways or { "cut", "background" }) do
     local case = ("left by %s during %s"):format(way, phase.name)
     local before = steps.chips_of_the_sandbox()
     steps.round(phase.cards)
     wait_for_text("Seat0/Bet/Label", "10.0")
     if phase.reach then phase.reach() end
     local joins, joined = #sent(JOIN), #logged(JOINED)
-    if way == "cut" then cut "BlackJack" else background(3) end
+    if way == "cut" then cut "BlackJack" else background(phase.away or 3) end
     if phase.stake_back then
       stake_at_every_moment(case, phase.stake, false)
       wait_for_text("Seat0/Points/Value", phase.points, 5)
@@ -95,7 +103,11 @@ for _, phase in ipairs(PHASES) do
     wait_until(function() return #logged(JOINED) > joined end, case .. ": the join's answer", 10)
     frames(2)
     expect(text "Felt/MyChips/Count", shown_chips(steps.chips_of_the_sandbox()), case .. ": the chips, back")
-    if not results() then
+    if phase.ended_away then
+      expect({ count "mypokergrid/Poker_Model*", shown "Seat0/Bet" }, { 0, false }, case .. ": the hand, over")
+      expect(toasts_told(phase.ended_away, 1), 1, case .. ": what the hand did")
+      shot "blackjack/back-after-the-hand"
+    elseif not results() then
       expect({ text "Seat0/Bet/Label", text "Seat0/Points/Value" }, { phase.stake, phase.points },
              case .. ": the stake and the hand, back")
       if phase.back_picture and way == "cut" then shot(phase.back_picture) end
@@ -109,8 +121,8 @@ for _, phase in ipairs(PHASES) do
       wait(0.9)
     end
     -- The hand shows how it ended, whether the table saw it end or came back to its end.
-    expect({ text "Seat0/Points/Value", result_picture(), text "BankerPoints/Value", count "mypokergrid/Poker_Model*" },
-           { phase.points, phase.ends, "17", tonumber(phase.points) == 20 and 3 or 2 }, case .. ": the hand's end")
+    if not phase.ended_away then expect({ text "Seat0/Points/Value", result_picture(), text "BankerPoints/Value", count "mypokergrid/Poker_Model*" },
+           { phase.points, phase.ends, "17", tonumber(phase.points) == 20 and 3 or 2 }, case .. ": the hand's end") end
     -- Once the stake's chips have flown, the felt that a player comes back to.
     if phase.picture and way == "background" then
       wait(0.6)

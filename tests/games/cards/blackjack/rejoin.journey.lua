@@ -73,6 +73,15 @@ for _, state in ipairs(states) do
   shot("blackjack/rejoin-" .. number)
 end
 
+-- A join that names a card outside the pack lays the rest of the hand, without it.
+reply_next(JOIN, JOINED, { iResultId = 10000, iRoomId = 20001, iMaxLimit = 2000000, iRoomSM = 6,
+                           ChipList = { 10000, 50000, 100000, 500000 }, BankerCardList = { card(10), card(9) },
+                           astPlayers = { player { Betchips = { 10000 }, FirstCardList = { card(8), 60, card(9, 1), -1 } } } })
+cut "BlackJack"
+wait_for_sent(JOIN, 15)
+wait_for_text("Seat0/Points/Value", "17")
+expect({ count "mypokergrid/Poker_Model*", count "bankergrid/Poker_Model*" }, { 2, 2 })
+
 -- Back from the background, the join asks again and the sandbox's table shows.
 answer_normally()
 background(5)

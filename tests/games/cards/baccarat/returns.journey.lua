@@ -4,6 +4,7 @@
 -- pay-out on, the player's area is tapped at every moment until the server takes a stake, which shows once and
 -- is the next case's.
 local steps = require "games.cards.baccarat.steps"
+local common = require "games.cards.common.steps"
 local card = steps.card
 -- The player's 2 and 3 draw a 4 to nine against the banker's standing seven.
 local THIRD = { card(2), card(3, 1), card(3, 2), card(4, 3), card(4, 1) }
@@ -24,14 +25,7 @@ local PHASES = {
 -- round's cards are stacked first. Returns the chips before the stake.
 local function stake_at_every_moment(case)
   sandbox.baccarat { cards = THIRD }
-  local box = screen_extent("Baccarat/" .. steps.AREAS[steps.PLAYER])
-  local x, y = (box[1] + box[3]) / 2, (box[2] + box[4]) / 2
-  local before = steps.chips_of_the_sandbox()
-  for _ = 1, 240 do
-    if steps.chips_of_the_sandbox() < before then break end
-    tap_at(x, y)
-    wait(0.25)
-  end
+  local before = common.tap_until_staked("Baccarat/" .. steps.AREAS[steps.PLAYER], 60)
   expect(steps.chips_of_the_sandbox(), before - 10000, case .. ": one stake taken")
   wait_for_text("Baccarat/Figures2/Own", "10.0", 5)
   return before

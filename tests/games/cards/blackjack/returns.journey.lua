@@ -5,6 +5,7 @@
 -- dealt to. The next round opens with nothing of the last left and the server's chips, and after the double
 -- the lobby shows them too.
 local steps = require "games.cards.blackjack.steps"
+local common = require "games.cards.common.steps"
 local card = steps.card
 local JOIN = "MSGID_BLACKJACK_JOIN_REQ"
 -- What the client logs of a join's answer.
@@ -62,14 +63,7 @@ local PHASES = {
 -- (one as the connection went) shows nothing once the table has joined again, and the one taken shows (with
 -- what lay there already) and is dealt to; with `play`, the hand is played out.
 local function stake_at_every_moment(case, shown_stake, play)
-  local box = screen_extent "BlackJack/Desk"
-  local x, y = (box[1] + box[3]) / 2, (box[2] + box[4]) / 2
-  local before = steps.chips_of_the_sandbox()
-  for _ = 1, 160 do
-    if steps.chips_of_the_sandbox() < before then break end
-    tap_at(x, y)
-    wait(0.25)
-  end
+  local before = common.tap_until_staked("BlackJack/Desk", 40)
   expect(steps.chips_of_the_sandbox(), before - 10000, case .. ": one stake taken")
   wait_for_text("Seat0/Bet/Label", shown_stake, 5)
   wait_until(function() return count "mypokergrid/Poker_Model*" == 2 end, case .. ": the stake's cards", 20)

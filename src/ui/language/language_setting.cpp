@@ -9,6 +9,13 @@ namespace {
 
 constexpr char kChoiceKey[] = "UserSelectLanguage";
 
+// A number that names no language of the list has no texts to read, and is taken as one that cannot be read.
+int Carried(int number) {
+  if (number == GameLanguage::English || LanUtil::isSupport(number)) return number;
+  Log::Error("the client has no texts in language {}; English is read", number);
+  return GameLanguage::English;
+}
+
 }  // namespace
 
 LanguageVer& LanguageVer::Ins() { return The<LanguageVer>(); }
@@ -17,7 +24,7 @@ void LanguageVer::InitLanguage() {
   LanUtil::LoadLanguageList();
   const Preferences& preferences = The<Preferences>();
   if (!preferences.HasKey(kChoiceKey)) Log::Error("玩家未更改语言");
-  LanUtil::setLanData(preferences.GetInt(kChoiceKey, GetSystemLanguage()));
+  LanUtil::setLanData(Carried(preferences.GetInt(kChoiceKey, GetSystemLanguage())));
   LanUtil::LoadFont();
 }
 
@@ -35,6 +42,7 @@ LanguageSetting& LanguageSetting::Ins() { return The<LanguageSetting>(); }
 int LanguageSetting::LanguageSelect() const { return LanUtil::CurrentLanguage(); }
 
 void LanguageSetting::SetLanguageSelect(int number) {
+  number = Carried(number);
   The<Preferences>().SetInt(kChoiceKey, number);
   LanUtil::setLanData(number);
 }

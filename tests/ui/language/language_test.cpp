@@ -40,7 +40,7 @@ struct Languages : UiStage {
     files.Add({AssetKind::Picture, "title_40"}, Image(40, 1).EncodePng());
     The<Assets>().Mount("lanPackage", Bundle::FromBytes(files.Finish()));
     BundleWriter builtIn;
-    builtIn.AddText("Lang/language", R"({"a": {"id": 40, "langflag": "zh_cn"}, "b": 3})");
+    builtIn.AddText("Lang/language", R"({"a": {"id": 40, "langflag": "zh_cn"}, "b": 3, "m": {"id": 100}})");
     for (const char* font : {"Font/方正宋黑简体", "Font/Zawgyi-One"}) builtIn.AddText(font, "");
     The<Assets>().Mount(kBuiltInBundle, Bundle::FromBytes(builtIn.Finish()));
   }
@@ -70,6 +70,22 @@ TEST_F(Languages, AChoiceLastsButTheFontWaitsForTheNextStart) {
   language().number = GameLanguage::English;
   LanguageVer::InitLanguage();
   EXPECT_EQ(LanUtil::GameFont(), "Font/Zawgyi-One");
+}
+
+// A stored number that names no language of the list is read as English, at start-up and when chosen.
+TEST_F(Languages, ANumberWithoutTextsReadsAsEnglish) {
+  Preferences& preferences = The<Preferences>();
+  for (const int number : {999, 42, 3, -1}) {
+    preferences.SetInt("UserSelectLanguage", number);
+    LanguageVer::InitLanguage();
+    EXPECT_EQ(LanUtil::CurrentLanguage(), GameLanguage::English) << number;
+    EXPECT_EQ(LanUtil::getValue(3), "Yes") << number;
+    EXPECT_EQ(LanUtil::GameFont(), "Font/方正宋黑简体") << number;
+  }
+  LanguageSetting::Ins().SetLanguageSelect(GameLanguage::ChineseSimplified);
+  LanguageSetting::Ins().SetLanguageSelect(999);
+  EXPECT_EQ(LanUtil::getValue(3), "Yes");
+  EXPECT_EQ(preferences.GetInt("UserSelectLanguage", 0), GameLanguage::English);
 }
 
 TEST_F(Languages, LabelsWaitForTheTextsAndFollowAChange) {

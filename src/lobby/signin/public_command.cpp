@@ -65,8 +65,10 @@ class Reconnection : public Tracked {
   void GateLoginSuccess() {
     if (!globals().IsGameMode()) prompts::StopWaiting();
     autoConnectTime = 0;
-    if (const auto waiting = std::exchange(tempSendMsgObj, {}))
-      NetProxy::gate().SendMsg(waiting->Cmd, waiting->Msg);
+    const auto waiting = std::exchange(tempSendMsgObj, {});
+    if (waiting) NetProxy::gate().SendMsg(waiting->Cmd, waiting->Msg);
+    // The receipt whose verification was under way at the cut; a verification that waited is that one.
+    if (!waiting || waiting->Cmd != MsgID::MSGID_RECHARGEVER_REQ) PublicProxy::Ins().VerifyKeptReceipt();
   }
 
   void GateLoginFail() { PauseGateAttempts(kReauthenticationRefused); }

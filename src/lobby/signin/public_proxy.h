@@ -55,6 +55,9 @@ class PublicProxy : public Tracked {
   void rechargeReq(const pb::RechargeReq& request);
   // Sends the stored receipt, if there is one, again and again until it is answered.
   void rechargeVerReq();
+  // After a reconnection, as at a lobby entry: a verification lost with the connection waits for no other
+  // entry.
+  void VerifyKeptReceipt();
   void rechargePingReq(const pb::SQPayPing& request);
   void sendPayInfoReq(const pb::UserPayInfoReq& request);
   void ResetPigData(const pb::PigBankDataReq& request);

@@ -1,5 +1,5 @@
--- The shop: its packs, the choice of payment, a refused purchase, one that goes through, and one whose
--- verification only comes after a restart.
+-- The shop: its packs, the choice of payment, a refused purchase, one that goes through, one whose verification only
+-- comes after a restart, and one whose verification a cut interrupts.
 local steps = require "lobby.wallet.steps"
 local toast, look, last = steps.toast, steps.look, steps.last
 
@@ -71,6 +71,29 @@ sign_in_as_guest()
 wait_until(function() return #sent "MSGID_RECHARGEVER_REQ" == 3 end, "the verification after the restart")
 expect(last "MSGID_RECHARGEVER_REQ", { szpayOrder = "order-3" })
 expect(sandbox.account {}.chips, me.chips + 2 * 66000 * 1000)
+steps.main_page_agrees()
+
+-- A verification under way when the gate is cut is sent again once the gate is back, and the next pack tapped is
+-- ordered, not taken for the old receipt.
+tap "MainPage/Shop"
+wait_for_text(PACK .. "Price", "¥6")
+drop_next("MSGID_RECHARGEVER_REQ", 1)
+buy_first_pack()
+tap "RechargePayType/Store"
+wait_until(function() return #sent "MSGID_RECHARGEVER_REQ" == 4 end, "the verification that the cut loses")
+cut "gate"
+wait_until(function() return #sent "MSGID_RECHARGEVER_REQ" == 5 end, "the verification after the reconnection")
+expect(last "MSGID_RECHARGEVER_REQ", { szpayOrder = "order-4" })
+wait_for_text("GetChip/Total", "66000")
+expect(sandbox.account {}.chips, me.chips + 3 * 66000 * 1000)
+wait_for_gone "GetChip"
+device { payment = "Failure" }
+buy_first_pack()
+tap "RechargePayType/Store"
+wait_until(function() return #sent "MSGID_RECHARGE_REQ" == 5 end, "the order of the pack tapped")
+wait_for_gone "RechargePayType"
+expect(#sent "MSGID_RECHARGEVER_REQ", 5)
+tap "Recharge/Close"
 steps.main_page_agrees()
 
 -- A refused list whose number has no text shows the number as it came.

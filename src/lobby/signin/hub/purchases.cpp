@@ -84,6 +84,10 @@ void PublicProxy::rechargeVerReq() {
   Send(MsgID::MSGID_RECHARGEVER_REQ, request);
 }
 
+void PublicProxy::VerifyKeptReceipt() {
+  if (Pending().Has(Item::Receipt)) rechargeVerReq();
+}
+
 void PublicProxy::rechargeVerRes(const pb::RechargeVerRes* reply) {
   prompts::StopWaiting();
   // The player has paid, so the receipt stays until the server has given a verdict.

@@ -77,10 +77,13 @@ bool OperaWindow::Done() const {
   return rises_ ? CurrentY() >= OperaAlert::HIGHMAX : age_ >= kFadeDelay + kFadeSeconds;
 }
 
-// A toast keeps to its place as its panel opens or moves, and one whose place goes with its panel moves to
-// the place beneath, before the frame is drawn.
+// A toast keeps to its place as its panel opens or moves, before the frame is drawn. One whose place goes
+// with its panel moves to the place beneath, and one whose place a window opened in front of moves to that
+// window's, so that it lies on nothing of it.
 void OperaWindow::OnLateUpdate() {
-  if (place_ && !place_->activeInHierarchy()) place_ = OperaAlert::Ins().Dock();
+  if (!place_) return;
+  Object* dock = OperaAlert::Ins().Dock();
+  if (dock != place_.get() && (dock || !place_->activeInHierarchy())) place_ = dock;
   if (place_) object().SetPosition(place_->position());
 }
 

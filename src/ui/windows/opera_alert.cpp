@@ -1,5 +1,6 @@
 #include "ui/windows/opera_alert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ranges>
 
@@ -28,6 +29,8 @@ constexpr float kFadeSeconds = 2;
 constexpr float kLongestStep = 1 / 20.0f;
 // What stands at a place gives way to a newer text once it has been read.
 constexpr float kReadSeconds = 0.6f;
+// Texts kept for the lobby follow one another at this pace, so that each stands long enough to be read.
+constexpr float kKeptSeconds = 1.5f;
 constexpr float kPlateHeight = 50;
 constexpr float kPlateMargin = 44;
 
@@ -168,8 +171,37 @@ void OperaAlert::StartNewest() {
   currentShowList_.emplace_back(toast);
 }
 
+void OperaAlert::Keep(std::string msg, std::string_view kind) {
+  const auto same = [&](const KeptText& kept) {
+    return kept.text == msg || (!kind.empty() && kept.kind == kind);
+  };
+  if (const auto found = std::ranges::find_if(kept_, same); found != kept_.end()) {
+    found->text = std::move(msg);
+  } else {
+    kept_.push_back({std::string(kind), std::move(msg)});
+  }
+}
+
+void OperaAlert::ShowKept() {
+  keptShowing_.clear();
+  for (KeptText& kept : std::exchange(kept_, {})) keptShowing_.push_back(std::move(kept.text));
+  ShowNextKept();
+}
+
+void OperaAlert::ShowNextKept() {
+  if (keptShowing_.empty()) return;
+  show(keptShowing_.front());
+  keptShowing_.erase(keptShowing_.begin());
+  if (keptShowing_.empty()) return;
+  const auto timer = TimeManager::clockTimer();
+  timer->add(kKeptSeconds, 1, {*this, &OperaAlert::ShowNextKept});
+  keptTimer_ = timer;
+}
+
 void OperaAlert::DisposeAll() {
   needShowList_.clear();
+  keptShowing_.clear();
+  if (const auto timer = std::exchange(keptTimer_, {}).lock()) TimeManager::RemoveTimer(timer->Key());
   for (const Ref<OperaWindow>& toast : std::exchange(currentShowList_, {})) {
     if (toast) toast->Dispose();
   }

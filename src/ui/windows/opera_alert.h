@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,9 +70,13 @@ class OperaAlert : public Tracked {
   void DockAt(Object* place);
   // While `window` is shown, and no place is given later, toasts rise over it.
   void RiseOver(Object& window);
-  // A text kept over a change of scene, for the lobby to show.
-  void Keep(std::string msg) { kept_ = std::move(msg); }
-  std::string TakeKept() { return std::exchange(kept_, {}); }
+  // Texts kept over a change of scene, for the lobby to show: why the player came back, and what a game left
+  // behind had still to say. A text kept twice is kept once, and one of a kind takes the place of the text of
+  // that kind kept before.
+  void Keep(std::string msg, std::string_view kind = {});
+  // Shows them in the order kept, each once the one before has stood long enough to be read, and forgets
+  // them.
+  void ShowKept();
   bool isRunning() const;
   // The place where toasts stand now, if any.
   Object* Dock() const;
@@ -83,6 +88,7 @@ class OperaAlert : public Tracked {
   void Pump();
   void StartNewest();
   void StartDocked();
+  void ShowNextKept();
 
   std::weak_ptr<ClockTimer> timer_;  // Somebody may end all timers, so it is asked rather than remembered.
   std::vector<std::string> needShowList_;
@@ -94,7 +100,12 @@ class OperaAlert : public Tracked {
   void Push(Object* object, bool rises);
 
   std::vector<Spot> docks_;  // The latest last.
-  std::string kept_;
+  struct KeptText {
+    std::string kind, text;
+  };
+  std::vector<KeptText> kept_;
+  std::vector<std::string> keptShowing_;  // The next first.
+  std::weak_ptr<ClockTimer> keptTimer_;
 };
 
 // Where toasts stand while its object is shown: with a window, or with a panel that opens over one.

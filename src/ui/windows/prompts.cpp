@@ -20,11 +20,9 @@ void ShowToast(std::string text) { UIManager::Ins().ShowAlert(std::move(text)); 
 
 void ShowToast(int textId) { ShowToast(LanUtil::getValue(textId)); }
 
-void ToastInLobby(std::string text) { OperaAlert::Ins().Keep(std::move(text)); }
+void ToastInLobby(std::string text, std::string_view kind) { OperaAlert::Ins().Keep(std::move(text), kind); }
 
-void ShowToastKeptForLobby() {
-  if (std::string text = OperaAlert::Ins().TakeKept(); !text.empty()) ShowToast(std::move(text));
-}
+void ShowToastKeptForLobby() { OperaAlert::Ins().ShowKept(); }
 
 bool CheckResult(int code, int success) {
   if (code != success) ShowToast(language().Text(code));

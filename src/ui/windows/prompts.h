@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/event.h"
 #include "protocol/result_code.h"
@@ -18,10 +19,10 @@ struct CommonText {
 
 void ShowToast(std::string text);
 void ShowToast(int textId);
-// A toast for the lobby, once its page shows: what a game that the player left had still to tell him. A later
-// one replaces it.
-void ToastInLobby(std::string text);
-// Shows it, if there is one, and forgets it.
+// A toast for the lobby, once its page shows: what a game that the player left had still to tell him. Several
+// show one after another, in the order kept; one of a kind takes the place of the one of that kind before.
+void ToastInLobby(std::string text, std::string_view kind = {});
+// Shows them, if there are any, and forgets them.
 void ShowToastKeptForLobby();
 
 // True for success; any other code is shown as a toast of its text. A server may send any number.

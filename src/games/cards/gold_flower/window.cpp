@@ -22,6 +22,7 @@
 #include "games/cards/gold_flower/player.h"
 #include "games/cards/gold_flower/roles.h"
 #include "games/cards/gold_flower/rules.h"
+#include "games/common/back_in_lobby.h"
 #include "games/common/join_request.h"
 #include "lobby/data/account_util.h"
 #include "ui/labels/number_change.h"
@@ -138,7 +139,10 @@ void GoldFlowerWindow::ListenTo(CardMediator& mediator) {
   RouteMessage(mediator, ComparePoker, *this, &W::ComparePokerHandler);
   RouteMessage(mediator, GoldFlowerNoti::GameOver, *this, &W::GameOver);
   RouteMessage(mediator, LookPoker, *this, &W::LookPokerPokerHandler);
-  mediator.Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_END_EVENT, *this, &W::BackSceneLobby);
+  mediator.Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_END_EVENT, *this, [this] {
+    SayInLobby(SentBack::Background);
+    BackSceneLobby();
+  });
 }
 
 // The join at the start and its retries, and the one after a reconnection: a table that already knows its
@@ -147,6 +151,7 @@ void GoldFlowerWindow::SendJoinRequest() { ConnectGameServer(); }
 
 void GoldFlowerWindow::ConnectGameServer() {
   if (userIdForPlayer.empty()) return JoinRoomReq();
+  SayInLobby(SentBack::Cut);
   BackSceneLobby();
 }
 

@@ -20,6 +20,7 @@
 #include "games/cards/common/banker/rules/flights.h"
 #include "games/cards/common/banker/rules/trend.h"
 #include "games/cards/common/banker/table_seat.h"
+#include "games/common/back_in_lobby.h"
 #include "games/common/join_request.h"
 #include "lobby/data/account_util.h"
 #include "lobby/data/publish.h"
@@ -153,8 +154,10 @@ void DuelTable::ListenTo(CardMediator& mediator) {
   Route<pb::BJL_MessageRes>(mediator, HubNoti::sendMessageRes, *this,
                             [this](const auto& chat) { OnChat(chat.iusrid(), chat.szmsg()); });
   if (duel_.leaveOnReturn)
-    mediator.Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_END_EVENT, *this,
-                    [this] { ServerTickPlayer(); });
+    mediator.Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_END_EVENT, *this, [this] {
+      SayInLobby(SentBack::Background);
+      ServerTickPlayer();
+    });
 }
 
 // The room and the round

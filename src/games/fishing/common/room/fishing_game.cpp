@@ -9,6 +9,7 @@
 #include "core/flow/scene_change.h"
 #include "engine/base/type.h"
 #include "engine/render/screen.h"
+#include "games/common/back_in_lobby.h"
 #include "games/common/join_request.h"
 #include "games/fishing/common/room/roles.h"
 #include "games/fishing/common/seat/cannon.h"
@@ -180,6 +181,7 @@ void FishingGame::CheckFocusAndPause() {
   if (paused_ || !focused_ || !awaySince_) return;
   if (std::abs(now - *std::exchange(awaySince_, std::nullopt)) <= kLongestAbsenceMilliseconds) return;
   CancelCalls(kShowQuitAlert);
+  SayInLobby(SentBack::Background);
   PressReturn();
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
 #include "core/base/noti_const.h"
+#include "games/common/back_in_lobby.h"
 #include "games/fishing/common/room/fishing_game.h"
 #include "games/fishing/common/room/simulator.h"
 #include "lobby/data/account_util.h"
@@ -211,7 +212,10 @@ FishingMediator::FishingMediator(FishingGame& controller)
   Route(FISH_ATTACK, &FishingGame::TakeAttack);
   Listen(HubNoti::KICKOUTPLAYER_TO_LOBBY, controller, &FishingGame::Leave);
   if (controller.setup().leavesInBackground)
-    Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_START_EVENT, controller, &FishingGame::Leave);
+    Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_START_EVENT, controller, [&controller] {
+      SayInLobby(SentBack::Background);
+      controller.Leave();
+    });
   Listen("TAB_LANGUAGE", controller, &FishingGame::RefreshLanguage);
 }
 

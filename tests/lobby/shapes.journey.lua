@@ -2,6 +2,7 @@
 -- squarest and the widest screen: the world chat's price, the safe box's typed amount and its slider, the gain
 -- pop-up's figures in one form, and the lucky wheel's winners.
 local ranks = require "lobby.profile.ranks.steps"
+local wallet = require "lobby.wallet.steps"
 
 local WORDS = {
   [10] = { chat = "10 chips a line", free = "Ready" },
@@ -9,13 +10,7 @@ local WORDS = {
 }
 
 sign_in_as_guest()
-tap "MainPage/SafeBox"
-type_into("BankWindow/NewPassword", "abc123")
-type_into("BankWindow/Repeat", "abc123")
-tap "BankWindow/SetPW"
-wait_for "BankWindow/Bank/Amounts/Deposit"
-tap "BankWindow/Close"
-wait_for_gone "BankWindow"
+wallet.first_safe_box_password()
 for _, number in ipairs { 10, 40 } do
   ranks.switch_language(number)
   local words, tongue = WORDS[number], number == 10 and "en" or "zh"

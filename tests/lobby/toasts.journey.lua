@@ -15,13 +15,7 @@ local WINDOWS = {
 local LOBBY_WORDS = "A word from the lobby"
 
 sign_in_as_guest()
-tap "MainPage/SafeBox"
-type_into("BankWindow/NewPassword", "abc123")
-type_into("BankWindow/Repeat", "abc123")
-tap "BankWindow/SetPW"
-wait_for "BankWindow/Bank/Amounts/Deposit"
-tap "BankWindow/Close"
-wait_for_gone "BankWindow"
+require("lobby.wallet.steps").first_safe_box_password()
 wait_for_gone("OperaAlert", 4)
 for _, size in ipairs { { 1024, 768 }, { 1334, 750 }, { 1600, 720 } } do
   screen(size[1], size[2])

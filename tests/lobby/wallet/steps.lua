@@ -8,6 +8,17 @@ function steps.look(name)
   shot("wallet/" .. name)
 end
 
+-- Gives the safe box its first password, and closes it again.
+function steps.first_safe_box_password(password)
+  tap "MainPage/SafeBox"
+  type_into("BankWindow/NewPassword", password or "abc123")
+  type_into("BankWindow/Repeat", password or "abc123")
+  tap "BankWindow/SetPW"
+  wait_for "BankWindow/Bank/Amounts/Deposit"
+  tap "BankWindow/Close"
+  wait_for_gone "BankWindow"
+end
+
 -- Has the client ask for its figures again, as it does after a change that the server has not pushed.
 function steps.refresh() in_client "Hall.PublicProxy:sendShortDataReq()" end
 

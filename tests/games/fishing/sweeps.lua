@@ -1,12 +1,12 @@
 -- The fishing tables as the journeys that sweep them all play them, and the sweep that leaves each at each
--- moment of a catch, of a boss and of a tide: `local sweeps = require "games.fishing.sweeps"`.
+-- moment of a catch, of a boss, of a tide and of a gun lent: `local sweeps = require "games.fishing.sweeps"`.
 local sweeps = {}
 
 sweeps.TABLES = {
   catchfish = { steps = "games.fishing.catchfish.steps", mode = "CatchFish", window = "CatchFish",
                 cannon = "CatchFishCannon", control = "catchfish", small = "CLOWNFISH" },
   seaking = { steps = "games.fishing.seaking.steps", mode = "SeaKing", window = "SeaKingWindow",
-              cannon = "SeaKingCannon", control = "seaking", small = "CLOWNFISH" },
+              cannon = "SeaKingCannon", control = "seaking", small = "CLOWNFISH", lends = true },
   jinchan = { steps = "games.fishing.jinchan.steps", mode = "JinChan", window = "JinChanWindow",
               cannon = "JinChanCannon", control = "jinchan", small = "GOLDFISH" },
   newjinchan = { steps = "games.fishing.newjinchan.steps", mode = "NewJinChan", window = "NewJinChanWindow",
@@ -18,10 +18,11 @@ sweeps.TABLES = {
 }
 sweeps.ORDER = { "catchfish", "seaking", "jinchan", "newjinchan", "catchbird", "bncf" }
 
+-- Seated: the player's card shows (a gun that the server has lent stands in the cannon's place).
 function sweeps.sit(at)
   sandbox[at.control] { calm = true, luck = 0 }
   enter_game(at.mode)
-  wait_for(at.window .. "/Seat0/" .. at.cannon)
+  wait_for(at.window .. "/Seat0/Player")
   wait(1)
 end
 
@@ -34,7 +35,7 @@ end
 -- The moments at which a table is left: each leads up to its moment and gives what the return is checked
 -- against. A boss's speed change leaves during its warning, its arrival as it comes (at Sea King, on its
 -- way to the stage), and a tide as its fish swim in; each of these leaves the table afterwards, so that the
--- next begins on a fresh sea.
+-- next begins on a fresh sea. At a table whose server lends guns, one is lent and not fired yet.
 local MOMENTS = {
   { name = "shots in flight",
     lead = function(at, steps)
@@ -54,9 +55,19 @@ local MOMENTS = {
   { name = "a boss's speed change", event = "boss", after = 0.5 },
   { name = "a boss's arrival", event = "boss", after = 4.5 },
   { name = "a tide", event = "tide", after = 5 },
+  { name = "a lent drill", lent = "drill", gun = "SuperGun/DrillCrab", fire = "SuperGun/Fire",
+    request = "MSGID_CATCHFISH_SUPER_FIRE_REQ", shows = "Fishes/Drill*" },
+  { name = "a lent electric storm", lent = "eel", gun = "ElecStorm/EelGun", fire = "ElecStorm/Fire",
+    request = "MSGID_CATCHFISH_ELECSTORM_FIRE_REQ", shows = "Seat0/ElecStorm/Discharge" },
 }
 for _, moment in ipairs(MOMENTS) do
-  if moment.event then
+  if moment.lent then
+    moment.lead = function(at)
+      sandbox[at.control .. "_event"] { name = moment.lent }
+      wait_for(at.window .. "/Seat0/" .. moment.gun)
+      return { lent = moment }
+    end
+  elseif moment.event then
     moment.lead = function(at, steps)
       steps.place(steps[at.small], 640, 400)
       sandbox[at.control .. "_event"] { name = moment.event }
@@ -65,6 +76,8 @@ for _, moment in ipairs(MOMENTS) do
     end
   end
 end
+
+local STEP = 0.1 -- seconds
 
 -- Back at the table after a return: every fish that the server has is there, those on their way to the stage
 -- by the time they swim in, and no banner of what was under way is up.
@@ -77,9 +90,32 @@ local function expect_the_servers_sea(at, case)
   local sea = sandbox[at.control .. "_sea"] {}
   for _, gid in ipairs(sea.swimming) do expect(missing[gid], nil, case .. ": the server's fish " .. gid) end
   expect(field(at.window, "FishingWindow", "banners"), 0, case .. ": banners of what was under way")
+  -- A boss on its way comes when the server has it, and not before (give or take a step of the server's
+  -- clock): until then no shot can be into it.
   for _, gid in ipairs(sea.staged) do
-    wait_until(function() return #find_all("Fishes/*_" .. gid) > 0 end, case .. ": the boss on its way " .. gid, 16)
+    local what = case .. ": the boss on its way " .. gid
+    local early
+    wait_until(function()
+      local staged = false
+      for _, other in ipairs(sandbox[at.control .. "_sea"] {}.staged) do staged = staged or other == gid end
+      if staged and #find_all("Fishes/*_" .. gid) > 0 then early = early or now() end
+      if staged and early and now() - early > STEP then error(what .. " swims before the server has it", 0) end
+      return not staged
+    end, what .. " at the server", 16)
+    wait_until(function() return #find_all("Fishes/*_" .. gid) > 0 end, what, 16)
   end
+end
+
+-- A gun lent and not fired before the return stands in the cannon's place, and its button fires it.
+local function expect_the_lent_gun(at, case, lent)
+  local seat = at.window .. "/Seat0/"
+  wait_until(function() return shown(seat .. lent.gun) end, case .. ": the gun lent", 3)
+  local shots = #sent(lent.request)
+  tap(seat .. lent.fire)
+  wait_until(function() return #sent(lent.request) > shots end, case .. ": the lent gun's shot", 3)
+  wait_for(lent.shows)
+  wait_until(function() return shown(seat .. at.cannon) end, case .. ": the cannon back", 6)
+  wait(1)
 end
 
 -- Each table left by a cut and for 3 s in the background at each moment: after a cut the table joins again on
@@ -93,7 +129,7 @@ function sweeps.sweep(names)
     local steps = require(at.steps)
     sweeps.sit(at)
     for _, moment in ipairs(MOMENTS) do
-      for _, way in ipairs { "cut", "background" } do
+      for _, way in ipairs(moment.lent and not at.lends and {} or { "cut", "background" }) do
         local case = ("%s, left by %s with %s"):format(at.mode, way, moment.name)
         local led = moment.lead(at, steps)
         if way == "cut" then
@@ -115,6 +151,10 @@ function sweeps.sweep(names)
           sweeps.sit(at)
         end
         expect_the_servers_sea(at, case)
+        if led.lent then
+          expect_the_lent_gun(at, case, led.lent)
+          steps.expect_chips_of_the_sandbox()
+        end
         if led.sea_event then
           steps.expect_chips_of_the_sandbox()
           tap(at.window .. "/Back")

@@ -109,11 +109,6 @@ void SeaTable::Welcome(int64_t serverTicks) {
     record.set_playspeed(speed);
     record.set_elapsed(action->elapsed / speed);
   }
-  // A boss on its way to the stage is named too: it waits for as long as it has still to wait.
-  for (const auto& [due, staged] : staged_) {
-    pb::CatchFish_SpawnFish& record = *snapshot.add_listfishes() = staged;
-    record.set_delaytime(staged.delaytime() + static_cast<float>(std::max(0.0, due - now_)));
-  }
   for (const auto& bullet : volley_.bullets()) {
     if (!bullet->IsFlying()) continue;
     pb::CatchFish_BulletData& data = *snapshot.add_bullets();
@@ -125,6 +120,40 @@ void SeaTable::Welcome(int64_t serverTicks) {
     data.set_playerid(bullet->shot().ownerID);
   }
   Send(MsgID::MSGID_CATCHFISH_ASYNC_FISHES_RES, snapshot);
+  // A boss on its way to the stage is named when it swims, as every fish is: a table that comes back
+  // during its entrance is told of it again as it was at first, and its entrance runs from the start.
+  // By the end of that the boss has swum for the seconds it has been on the stage by then.
+  if (!staged_.empty()) {
+    pb::CatchFish_SpawnFishRes push;
+    for (const auto& [due, staged] : staged_) {
+      pb::CatchFish_SpawnFish& record = *push.add_listfishes() = staged;
+      record.set_elapsed(staged.elapsed() + static_cast<float>(kStageSeconds - std::max(0.0, due - now_)));
+    }
+    Send(MsgID::MSGID_CATCHFISH_SPAWN_FISH_RES, push);
+  }
+  // A gun lent and not fired yet is the player's still.
+  for (const auto& gunner : seats_) {
+    if (gunner && gunner->lent) TellLent(*gunner, *gunner->lent);
+  }
+}
+
+void SeaTable::TellLent(const Gunner& gunner, Special special) const {
+  const int32_t id = gunner.account->id;
+  if (special == Special::FireStorm) {
+    pb::SASeaKingFireStorm push;
+    push.set_iret(0);
+    push.set_playerid(id);
+    push.set_firestormtime(static_cast<int>(std::ceil(gunner.stormUntil - now_)));
+    Send(MsgID::MSGID_CATCHFISH_FIRE_STROM_RES, push);
+  } else if (special == Special::Drill) {
+    pb::CatchFish_SuperBeginRes push;
+    push.set_iplayerid(id);
+    Send(MsgID::MSGID_CATCHFISH_SUPER_BGIN_RES, push);
+  } else if (special == Special::Eel) {
+    pb::CatchFish_ElectromBeginRes push;
+    push.set_iplayerid(id);
+    Send(MsgID::MSGID_CATCHFISH_ELECSTORM_BGIN_RES, push);
+  }
 }
 
 void SeaTable::Step(float dt) {
@@ -395,27 +424,14 @@ std::vector<SeaFish*> SeaTable::HeldVictimsOf(const SeaFish& buffFish) const {
 void SeaTable::Lend(Special special, bool house, int64_t attackChips) {
   Gunner* gunner = house ? HouseGunner() : &seats_[playerSeat_].value();
   if (!gunner || !rules_.specialWeapons) return;
-  const int32_t id = gunner->account->id;
   if (special == Special::Attack) return FishAttack(*gunner, attackChips);
   if (special == Special::FireStorm) {
     gunner->stormUntil = now_ + kFireStormSeconds;
-    pb::SASeaKingFireStorm push;
-    push.set_iret(0);
-    push.set_playerid(id);
-    push.set_firestormtime(static_cast<int>(kFireStormSeconds));
-    return Send(MsgID::MSGID_CATCHFISH_FIRE_STROM_RES, push);
-  }
-  gunner->lent = special;
-  gunner->useLentAt = now_ + kHouseUseSeconds;
-  if (special == Special::Drill) {
-    pb::CatchFish_SuperBeginRes push;
-    push.set_iplayerid(id);
-    Send(MsgID::MSGID_CATCHFISH_SUPER_BGIN_RES, push);
   } else {
-    pb::CatchFish_ElectromBeginRes push;
-    push.set_iplayerid(id);
-    Send(MsgID::MSGID_CATCHFISH_ELECSTORM_BGIN_RES, push);
+    gunner->lent = special;
+    gunner->useLentAt = now_ + kHouseUseSeconds;
   }
+  TellLent(*gunner, special);
 }
 
 SeaTable::Gunner* SeaTable::HouseGunner() {

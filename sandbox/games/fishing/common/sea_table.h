@@ -93,6 +93,8 @@ class SeaTable : public Tracked {
   };
 
   void Send(MsgID id, const pb::Message& message) const { server_.SendTo(player_, id, message); }
+  // That the player has that gun lent and not fired yet, or the fire storm that still runs.
+  void TellLent(const Gunner& gunner, Special special) const;
   void Enter(const pb::CatchFish_SpawnFish& record);
   void StepPhase();
   void Announce(float speed);

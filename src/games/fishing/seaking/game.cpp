@@ -101,6 +101,8 @@ void SeaKingGame::SpawnFishRes(const pb::CatchFish_SpawnFishRes& push) {
 }
 
 void SeaKingGame::BringOnStage(const pb::CatchFish_SpawnFish& record) {
+  if (!onTheirWay_.insert(record.ifishgid()).second || sea().GetFish(record.ifishgid()))
+    return Log::Warn("boss {} is on its way already", record.ifishgid());
   const int id = record.ifishid();
   Tween::After(*this, kSceneryAfter, [id] {
     if (SeaKingBG* background = SeaKingBG::Ins()) background->SwithBossBackGround(true, id);
@@ -108,7 +110,10 @@ void SeaKingGame::BringOnStage(const pb::CatchFish_SpawnFish& record) {
   Tween::After(*this, kBossTipAfter, [this, id] {
     if (ui()) ui()->ShowBossFx(id);
   });
-  Tween::After(*this, kBossAfter, [this, record] { fishMgr().SpawnFish(record); });
+  Tween::After(*this, kBossAfter, [this, record] {
+    onTheirWay_.erase(record.ifishgid());
+    fishMgr().SpawnFish(record);
+  });
 }
 
 // Bosses that are there already come at once, with their scenery.

@@ -3,6 +3,8 @@
 // music and sea for each of its two sets of rooms.
 #pragma once
 
+#include <unordered_set>
+
 #include "games/fishing/common/lineage/fish.h"
 #include "games/fishing/common/lineage/game.h"
 
@@ -45,9 +47,13 @@ class SeaKingGame : public LineageGame {
  private:
   SeaKingWindow* ui() const;
   SeaKingPlayer* SeatOf(int playerID) const;
+  // Its entrance, once for each boss: the server tells a table that comes back of a boss whose entrance it
+  // may still be showing.
   void BringOnStage(const pb::CatchFish_SpawnFish& record);
   void OnFishRetired(SeaFish& fish);
   void OnPathEnded(SeaFish& fish);
+
+  std::unordered_set<int64_t> onTheirWay_;
 };
 
 // The room's sea: two layers that cross-fade between the pictures of its set, the sceneries of the stage

@@ -53,7 +53,9 @@ void SeaKingPlayer::HideFireStormIcon() {
 }
 
 void ElecStormGun::InitElecStormBullet(FishingSeat& seat) {
-  if (!FishingGame::Current()) return;
+  // Told again while it waits for its shot, as after a return to a seat that kept it, it changes nothing:
+  // its 10 s run on.
+  if (!FishingGame::Current() || aiming()) return;
   if (seat.mainPlayer()) seat.getController().OnCancelSkill();
   Load(seat);
   effect_->SetActive(false);

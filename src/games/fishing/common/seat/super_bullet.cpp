@@ -142,7 +142,8 @@ void SuperBullet::Describe(Type<SuperBullet>& type) {
 // The drill's gun
 
 void SuperGun::InitSuperBullet(FishingSeat& seat) {
-  if (!FishingGame::Current()) return;
+  // Told again, as after a return to a seat that kept it, it changes nothing: its 10 s run on.
+  if (!FishingGame::Current() || held()) return;
   if (seat.mainPlayer()) seat.getController().OnCancelSkill();
   Load(seat);
   if (superBullet_) {

@@ -105,7 +105,8 @@ local function held_at_cut(at)
   steps.expect_chips_of_the_sandbox()
 end
 
--- A neighbour at seat 1 catches with a buff and leaves during its show; another sits down there at once.
+-- A neighbour at seat 1 catches a fish and then with a buff, and leaves during their shows; another sits down
+-- there at once. Nothing of the catches (tips, coins, prompts) shows at the seat of the next.
 local function left_during_show(at)
   local steps, mode, window = at.steps, at.game.mode, at.game.window
   local function sit(id, name)
@@ -116,7 +117,12 @@ local function left_during_show(at)
     return window .. "/" .. shown.name
   end
   local seat = sit(71001, "Leaving Neighbour")
+  local number = tonumber(seat:match "Seat(%d+)$")
   local _, one = steps.place(at.big, 560, 330)
+  local _, two = steps.place(at.big, 700, 330)
+  push(mode, "MSGID_CATCHFISH_DELETE_FISH_RES",
+       { iPlayerID = 71001, tag = 0, listCatch = { { fishGID = two, getChip = 4000000 } } })
+  wait(0.3)
   push(mode, "MSGID_CATCHFISH_DELETE_FISH_RES",
        { iPlayerID = 71001, tag = HELD_TAG, listCatch = { { fishGID = one, getChip = 900000 } } })
   wait(0.5)
@@ -124,8 +130,13 @@ local function left_during_show(at)
   wait_for_gone(seat .. "/Player/Name/=Leaving Neighbour")
   expect(sit(71002, "Next Neighbour"), seat)
   for _ = 1, 5 * 20 do
-    local tips = find_all(seat .. "/BigTips/*")
-    if #tips > 0 then error(("%s: %s shows at the seat of the next player"):format(mode, tips[1].path), 0) end
+    for _, part in ipairs(steps.catch_parts()) do
+      -- A seat's row of jumping coins is there while none jumps; a coin on it is what shows.
+      local row = part.what:match "^Seat%d+/Coins$"
+      if part.seat == number and (not row or #find_all(seat .. "/Coins/*") > 0) then
+        error(("%s: %s shows at the seat of the next player"):format(mode, part.what), 0)
+      end
+    end
     frames(3)
   end
   expect(text(seat .. "/Player/Chips"), "5000000")

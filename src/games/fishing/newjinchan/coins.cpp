@@ -60,6 +60,7 @@ void NewJinChanSkipChipItem::OnCreate() {
 }
 
 void NewJinChanSkipChipItem::InitialData() {
+  Tween::KillOwnedBy(*this);
   if (chipTxt_) chipTxt_->SetLiteral("");
   if (showTitle_) {
     showTitle_->SetActive(false);
@@ -111,6 +112,13 @@ void NewJinChanSkipChipAnimCtrl::OnCreate() {
 void NewJinChanSkipChipAnimCtrl::ShowAnim(int64_t multiple, int64_t amount) {
   Log::Info("杀死鱼得倍率：{}    金额：{}", multiple, amount);
   for (const JumpingCoin& coin : JumpingCoins(multiple, amount)) cacheData_.push_back(coin);
+}
+
+void NewJinChanSkipChipAnimCtrl::Clear() {
+  cacheData_.clear();
+  for (const Ref<NewJinChanSkipChipItem>& item : chipItems_) {
+    if (item) item->InitialData();
+  }
 }
 
 float NewJinChanSkipChipAnimCtrl::Reach() const {

@@ -35,6 +35,7 @@ class NewJinChanSkipChipItem : public Component {
   bool busy() const { return object().activeSelf(); }
   // How far over its place the coin that it shows reaches, with the plate of its amount.
   float Reach() const;
+  // Free again, with nothing of the coin that it showed.
   void InitialData();
   void ShowData(int kind, int64_t chips);
 
@@ -56,6 +57,8 @@ class NewJinChanSkipChipItem : public Component {
 class NewJinChanSkipChipAnimCtrl : public Component {
  public:
   void ShowAnim(int64_t multiple, int64_t amount);
+  // None jumps or waits any more: the seat's player has left.
+  void Clear();
   size_t waiting() const { return cacheData_.size(); }
   // How far over its middle the strip reaches with the coins that jump or wait and the amounts over them; 0
   // while none does.

@@ -110,6 +110,11 @@ void NewJinChanPlayer::showBlTips(float bl, int64_t number) {
   BirdSeat::showBlTips(bl, number);
 }
 
+void NewJinChanPlayer::HidePrompts() {
+  BirdSeat::HidePrompts();
+  if (skipChipAnimCtrl_) skipChipAnimCtrl_->Clear();
+}
+
 float NewJinChanPlayer::ReachOverCannon() const {
   const float coins = skipChipAnimCtrl_ ? skipChipAnimCtrl_->Reach() : 0;
   const float row = skipChipAnimCtrl_ ? std::abs(skipChipAnimCtrl_->object().localPosition().y) : 0;

@@ -36,6 +36,8 @@ class NewJinChanPlayer : public BirdSeat {
   float ReachOverCannon() const override;
   // Also the coins that a catch makes jump, as high as the largest reach.
   float ColumnReach(float stack) const override;
+  // Also the jumping coins of whoever sat here, and those waiting to jump.
+  void HidePrompts() override;
 
  private:
   void HideLockLine();

@@ -194,12 +194,13 @@ void FishingGame::PlayerFireReq(const pb::CatchFish_PlayerFireReq& request) {
 
 void FishingGame::PlayerFireRes(const pb::CatchFish_PlayerFireRes& shot) {
   FishingSeat* seat = GetPlayer(shot.playerid());
-  if (!seat || !FirstTelling(MsgID::MSGID_CATCHFISH_PLAYER_FIRE_RES, shot.playerid(), shot.bulletgid()))
+  if (!seat || !PossibleShot(shot) ||
+      !FirstTelling(MsgID::MSGID_CATCHFISH_PLAYER_FIRE_RES, shot.playerid(), shot.bulletgid()))
     return;
   if (setup_.reportsAutoFire) ShowAutoState(shot.playerid(), shot.autofire() == 1);
   if (shot.has_bulletcost()) seat->OnBalance(shot.bulletcost());
   // The player's own bullet has been flying since it was fired.
-  if (seat->mainPlayer() || !IsPlausible(shot.angle())) return;
+  if (seat->mainPlayer()) return;
   seat->weapon().SetGunRotate(TurnedHeading(shot.angle()));
   // In the fire storm a shot is told as the level from before it.
   const int weapon = seat->weapon().inFireStorm() ? seat->weapon().getWeaponID() : shot.weaponid();
@@ -312,6 +313,7 @@ void FishingGame::OnUseSkillSuccess() {
 // The sea and the players
 
 void FishingGame::TakeSpawn(const pb::CatchFish_SpawnFishRes& push) {
+  if (!PossibleSpawn(push)) return;
   const auto caught = [this](const pb::CatchFish_SpawnFish& record) {
     return caught_.Told(record.ifishgid(), Time::PreciseNow());
   };
@@ -353,6 +355,7 @@ void FishingGame::DropLostLocks() {
 }
 
 void FishingGame::TakeCatch(const pb::CatchFish_RemoveFishRes& push) {
+  if (!PossibleCatch(push)) return;
   pb::CatchFish_RemoveFishRes fresh = push;
   fresh.clear_listcatch();
   for (const pb::CatchFish_CatchInfo& info : push.listcatch()) {
@@ -364,6 +367,33 @@ void FishingGame::TakeCatch(const pb::CatchFish_RemoveFishRes& push) {
   DeleteFish(fresh);
 }
 
+// What cannot be
+
+bool FishingGame::PossibleShot(const pb::CatchFish_PlayerFireRes& shot) const {
+  if (setup_.WeaponRow(shot.weaponid()) && IsPlausible(shot.angle()) && shot.bulletcost() >= 0) return true;
+  Log::Warn("a shot of player {} with cannon {}, heading {} and balance {}; the message is refused",
+            shot.playerid(), shot.weaponid(), shot.angle(), shot.bulletcost());
+  return false;
+}
+
+bool FishingGame::PossibleCatch(const pb::CatchFish_RemoveFishRes& push) {
+  const auto below =
+      std::ranges::find_if(push.listcatch(), [](const auto& info) { return info.getchip() < 0; });
+  if (below == push.listcatch().end()) return true;
+  Log::Warn("a catch of fish {} pays {}; the message is refused", below->fishgid(), below->getchip());
+  return false;
+}
+
+bool FishingGame::PossibleSpawn(const pb::CatchFish_SpawnFishRes& push) const {
+  const auto unknown = std::ranges::find_if(push.listfishes(), [this](const pb::CatchFish_SpawnFish& record) {
+    return !setup_.FishRow(record.ifishid());
+  });
+  if (unknown == push.listfishes().end()) return true;
+  Log::Warn("fish {} is of a kind {} that no table holds; the message is refused", unknown->ifishgid(),
+            unknown->ifishid());
+  return false;
+}
+
 bool FishingGame::FirstTelling(MsgID reply, int playerID, int64_t bulletGID) {
   if (bulletGID == 0 || shots_.First({reply, playerID, bulletGID}, Time::PreciseNow())) return true;
   Log::Warn("a shot {} of player {} told already is left alone", bulletGID, playerID);
@@ -372,6 +402,7 @@ bool FishingGame::FirstTelling(MsgID reply, int playerID, int64_t bulletGID) {
 
 void FishingGame::TakeAttack(const pb::SASeaKingFishAttack& push) {
   if (setup_.attacker < 0) return;
+  if (push.buffchips() < 0) return Log::Warn("a strike pays {}; the message is refused", push.buffchips());
   const std::vector<SeaFish*> attackers = sea().Where(
       [this](const SeaFish& fish) { return fish.IsMoving() && fish.data().iid() == setup_.attacker; });
   std::vector<SeaFish*> striking;

@@ -214,6 +214,12 @@ class FishingGame : public Component, public SeaTouchTarget {
   // Whether a shot is told for the first time: by its reply's command, its player and the server's id of
   // its bullet (0 where the server gives none, which cannot be told from a copy).
   bool FirstTelling(MsgID reply, int playerID, int64_t bulletGID);
+  // A message that names what cannot be (a cannon or a kind of fish that no table holds, a heading that is
+  // no number, chips below nothing) is refused whole, with a log line, before anything of it counts as told,
+  // so that the server's real one is taken.
+  bool PossibleShot(const pb::CatchFish_PlayerFireRes& shot) const;
+  static bool PossibleCatch(const pb::CatchFish_RemoveFishRes& push);
+  bool PossibleSpawn(const pb::CatchFish_SpawnFishRes& push) const;
 
   // The fish caught lately, the strikes lately told (a fish's, for a player, of a figure), and the shots.
   ToldOnce<int64_t> caught_;

@@ -143,7 +143,9 @@ void FishingWindow::SeatPlayers(const Value& players) {
 }
 
 void FishingWindow::PlayerJoinRoom(pb::CatchFish_PlayerData data) {
-  if (data.iseat() < 0 || data.iseat() >= std::ssize(seats_)) return;
+  if (data.iseat() < 0 || data.iseat() >= std::ssize(seats_) || !seats_[static_cast<size_t>(data.iseat())])
+    return Log::Warn("player {} sits at seat {}, which the table has not; the message is refused",
+                     data.iplayerid(), data.iseat());
   if (!data.has_stchips()) return Log::Warn("player {} comes without chips", data.iplayerid());
   if (SeaKingPlayerSeat* mirror = SeaKingPlayerSeat::Ins()) mirror->UpdateSeat(data);
   if (FishingSeat* seated = GetPlayerById(data.iplayerid())) {

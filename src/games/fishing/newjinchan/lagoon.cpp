@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/base/type.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/widget.h"
 #include "games/fishing/common/actions/paths.h"
 #include "games/fishing/newjinchan/game.h"
 
@@ -57,7 +58,10 @@ void NewJinChanBG::SwithBackGround() {
     bgIndex_ = NextSea(static_cast<int>(seas_.size()), bgIndex_, The<Random>());
     bg3_->SetPicture(seas_[static_cast<size_t>(bgIndex_)]);
   }
-  const float width = kSeaSize.x;
+  // The layers cover the screen, so that a wider screen widens them: the new sea's edge comes in under the
+  // middle of the wave at every shape of screen.
+  const Widget* layer = top.GetComponent<Widget>();
+  const float width = std::floor(layer && layer->width() > 0 ? layer->width() : kSeaSize.x);
   const float half = std::floor(width / 2);
   const float onwards = (width - half + 900) / std::floor(width / 6);
   bolang_->SetLocalXY({half, 0});

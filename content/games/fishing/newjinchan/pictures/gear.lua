@@ -23,12 +23,15 @@ picture("rainbow", { size = { 1334, 700 },
                       stroke = color, strokeWidth = 28, opacity = 0.75, blur = 3 }
   end) })
 
--- The crest of the wave that brings a new sea, foaming along its front.
+-- The crest of the wave that brings a new sea, foaming along its front. The new sea's edge comes in under its
+-- middle, which is whole; behind that the wave thins out into the new sea, so that no edge of it shows.
 picture("bolang", { size = { 420, 750 },
-  svg.path { "M", 420, 0, "L", 160, 0, "C", 60, 120, 260, 240, 120, 375, "C", -20, 510, 240, 630, 140, 750,
-             "L", 420, 750, "Z", fill = svg.linear { "#ffffff00", "#bff6ffcc", "#38d8ffee", angle = 0 } },
+  svg.path { "M", 420, 0, "L", 130, 0, "C", 60, 120, 170, 240, 90, 375, "C", 20, 510, 170, 630, 110, 750,
+             "L", 420, 750, "Z",
+             fill = svg.linear { { 0, "#f4feff" }, { 0.22, "#c8f6ff" }, { 0.5, "#5fd3f4" }, { 0.62, "#4ccbeee0" },
+                                 { 1, "#38c0e800" }, angle = 90 } },
   each(14, function(n)
-    return svg.circle { at = { 150 + (n * 37) % 90, n * 54 }, radius = 10 + (n * 7) % 14, fill = "#ffffff", opacity = 0.8 }
+    return svg.circle { at = { 100 + (n * 37) % 60, n * 54 }, radius = 10 + (n * 7) % 14, fill = "#ffffff", opacity = 0.8 }
   end) })
 
 -- The coins that jump out of a seat: the rest, twenty times and sixty times.

@@ -11,7 +11,7 @@ local function layer(name)
 end
 
 local bg1, bg2, bg3 = layer "Far", layer "Near", layer "Coming"
-local wave = node { name = "Wave", at = { -3000, 0 }, Sprite { picture = "bolang", size = { 420, 750 }, alpha = 0.9 },
+local wave = node { name = "Wave", at = { -3000, 0 }, Sprite { picture = "bolang", size = { 420, 750 } },
                     Anchor { stretch = "Vertical" } }
 
 return node {

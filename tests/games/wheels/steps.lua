@@ -103,6 +103,7 @@ function steps.expect_fresh_round(table, why)
   wait_until(function() return not betting(table) end, why .. ": the draw", 60)
   wait_until(function() return betting(table) end, why .. ": the next round's betting", 90)
   wait(1)
+  expect(shown(table.window .. "/WaitNextPanel"), false, why .. ": the waiting panel over the betting")
   if table.draw then expect(shown(table.window .. "/" .. table.draw), false, why .. ": the draw") end
   expect(table.result() or false, false, why .. ": the result")
   for area = 0, 14 do
@@ -157,10 +158,16 @@ function steps.sweep(table)
         steps.expect_chips_of_the_sandbox(table.window)
       end
       if phase == "draw" then
-        -- The result is told as the server pays: the table shows the paid figure within a few seconds, not
-        -- only at the next round.
+        -- The stake under way shows until the draw settles it; the result is told as the server pays: the
+        -- table shows the paid figure within a few seconds, not only at the next round, and what it won.
+        wait_for_text(mine, table.shown, 5)
+        if shown(table.window .. "/WaitNextPanel") then
+          expect_apart(table.window, "WaitNextPanel", "MyBetPanel/" .. table.area .. "/Mynum")
+        end
         wait_until(function() return sandbox.account {}.chips > before end, case .. ": the win", 30)
         steps.expect_chips_of_the_sandbox(table.window)
+        wait_until(table.result, case .. ": the result", 5)
+        expect(text(mine), table.shown, case .. ": the stake at the result")
       end
       steps.expect_fresh_round(table, case)
       expect(sandbox.account {}.chips > before, true, case .. ": the stake won")

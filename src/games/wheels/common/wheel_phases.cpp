@@ -34,6 +34,7 @@ void WheelWindow::SetRoomCurrentData(const WheelRoomData& data) {
     if (show()) show()->ClearPanel();
     WaitFor(data.lastTime);
     ShowBottom(false);
+    ShowStakeUnderWay();
   } else {
     GameStartHandler({.time = data.lastTime, .multiples = data.multiples}, false);
     // The server's own bets of the round are in the proxy's map now; the totals are shown as they are.
@@ -116,13 +117,35 @@ void WheelWindow::IsTheLotteryHandler(bool iSpecial) {
   }
 }
 
+void WheelWindow::ShowStakeUnderWay() {
+  if (!proxy() || proxy()->playerCurRoundBetDic.empty()) return;
+  // Back at a table whose betting has closed, the stake that the server holds shows as the result screen
+  // shows it, until the result lights what it won.
+  areas_.ShowBets(true);
+  areas_.Colour(kDimmed);
+  ShowOwnBets();
+  if (waitNextPanel_ && waitWithStake_) {
+    waitNextPanel_->object().SetLocalPosition(waitWithStake_->localPosition());
+    waitNextPanel_->object().SetLocalScale(waitWithStake_->localScale());
+  }
+}
+
 void WheelWindow::ResultTold() {
   LotteryResultHandler();
   // A table that came back during the draw shows no draw, so no result screen follows to fetch the figure
-  // that the round paid into: the server has settled it with this result, and the table follows.
+  // that the round paid into: the server has settled it with this result, and the table follows, lighting
+  // what the stake under way won and saying what it paid.
   if (!proxy() || proxy()->iCanbet || !proxy()->result) return;
   ShowResultPanel();
   PublicProxy::Ins().sendShortDataReq();
+  if (!proxy()->playerCurRoundBetDic.empty()) ShowStakeResult();
+}
+
+void WheelWindow::ShowStakeResult() {
+  areas_.ShowBets(true);
+  areas_.Light(wheel::LitAreas(proxy()->result->results, areaCount()));
+  controls_.ShowWin(wheel::Shown(proxy()->result->userWin));
+  StartRoutine(PlayResult(), kPlayResult);
 }
 
 void WheelWindow::LotteryResultHandler() {

@@ -147,13 +147,13 @@ void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
   if (!setup_.keepFirstLimits) areaLimit.clear();
   for (const AreaAmount& limit : data.limits) areaLimit.try_emplace(limit.area, limit.amount);
   historyResultList = data.history;
-  // The server's own bets of a round under way are what it has accepted, so a win after a join counts.
-  if (data.canBet) {
-    playerCurRoundBetDic.clear();
-    for (const AreaAmount& own : data.own) {
-      if (own.amount > 0) playerCurRoundBetDic[own.area] += own.amount;
-    }
+  // The server's own bets of a round under way are what it has accepted, so a win after a join counts; past
+  // betting they are the stake that the draw under way settles, and the round's last bets.
+  playerCurRoundBetDic.clear();
+  for (const AreaAmount& own : data.own) {
+    if (own.amount > 0) playerCurRoundBetDic[own.area] += own.amount;
   }
+  if (!data.canBet && !playerCurRoundBetDic.empty()) playerLastRoundBetDic = playerCurRoundBetDic;
   curSingleBetNum = wheel::OfferedChip(allowBetType, curSingleBetNum);
   Post(setup_.names.roomData, Boxed(std::move(data)));
 }

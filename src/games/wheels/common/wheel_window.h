@@ -149,6 +149,10 @@ class WheelWindow : public BaseWindow {
   StandingList* standing() const { return standing_.get(); }
   WheelShow* show() const { return lotteryingPanel_.get(); }
   void ShowWaiting(bool shown);
+  // After a return past betting: the stake that the server holds for the draw under way, and what the
+  // result that settles it drew and paid.
+  virtual void ShowStakeUnderWay();
+  virtual void ShowStakeResult();
   void WaitFor(int seconds);
   void ShowBottom(bool shown);
 
@@ -176,6 +180,10 @@ class WheelWindow : public BaseWindow {
   // The phases
   Ref<WheelShow> lotteryingPanel_;
   Ref<WheelWaitNextPanel> waitNextPanel_;
+  // Where the waiting panel stands while a stake under way shows, where the template gives a place; its own
+  // place and scale otherwise.
+  Ref<Object> waitWithStake_;
+  Vec3 waitHome_, waitHomeScale_{1};
   Ref<Object> topPanel_, bottomPanel_, helpPanel_, chatBtn_;
   Ref<TextureTick> topBetTick_;
 

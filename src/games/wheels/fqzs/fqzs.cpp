@@ -247,6 +247,7 @@ void FqzsWindow::SyncRoomData(const WheelRoomData& data) {
     if (topDetail) topDetail->SetStateTime(static_cast<float>(data.lastTime));
     CancelLater();
     Later(static_cast<float>(data.lastTime) - 2, [this] { Blink(); });
+    ShowStakeUnderWay();
     return;
   }
   GameStartHandler({.time = data.lastTime, .hasMultiples = false}, false);
@@ -403,6 +404,25 @@ void FqzsWindow::ResultPanelOnShow() {
   if (resultPanel) Tween::KillTarget(*resultPanel);
   if (proxy()->iCanbet && !proxy()->iBetStage) Slide(resultPanel, kShown, kSlideSeconds);
   PublicProxy::Ins().sendShortDataReq();
+}
+
+void FqzsWindow::ShowStakeUnderWay() {
+  if (!proxy() || proxy()->playerCurRoundBetDic.empty()) return;
+  // The stake lies folded below, as during a draw, and opens as it does then; the bar counts to the next
+  // round in place of the waiting panel.
+  ShowWaiting(false);
+  upEnabled_ = true;
+  if (betPanel) betPanel->SetLocalY(OnScreen(kFolded));
+  ShowOwnBets();
+  myTotalBetNum = 0;
+  for (const auto& [area, amount] : proxy()->playerCurRoundBetDic)
+    myTotalBetNum += static_cast<double>(amount / kChipsScale);
+}
+
+void FqzsWindow::ShowStakeResult() {
+  ShowWaiting(false);
+  ResultPanelOnShow();
+  Slide(resultPanel, kShown, kSlideSeconds);
 }
 
 void FqzsWindow::ShowResultScore() {

@@ -214,6 +214,8 @@ class FqzsWindow : public WheelWindow {
   void IsTheLotteryHandler(bool iSpecial) override;
   void LotteryResultHandler() override;
   void ResultPanelOnShow() override;
+  void ShowStakeUnderWay() override;
+  void ShowStakeResult() override;
   void RefreshLanguage() override;
   void AddInterests(WheelMediator& mediator) override;
   void ShowResultScore();

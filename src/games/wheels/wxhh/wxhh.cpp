@@ -148,6 +148,7 @@ void WxhhWindow::SetRoomCurrentData(const WheelRoomData& data) {
     WaitFor(data.lastTime);
     SuitIcons(false);
     areas().ShowTable(false);
+    ShowStakeUnderWay();
   } else {
     GameStartHandler({.time = data.lastTime, .inning = data.inning, .spieltag = data.spieltag}, false);
     for (const AreaAmount& own : data.own) areas().ShowOwn(own.area, own.amount);

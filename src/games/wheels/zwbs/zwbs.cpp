@@ -89,6 +89,14 @@ void ZwbsWindow::ResultPanelOnShow() {
   PublicProxy::Ins().sendShortDataReq();
 }
 
+void ZwbsWindow::ShowStakeResult() {
+  // The ring stays in view between draws: its light runs to what the stake under way drew, as after a draw
+  // seen from its start, and the result screen follows.
+  if (!show()) return WheelWindow::ShowStakeResult();
+  show()->object().SetActive(true);
+  show()->StopAnim();
+}
+
 void ZwbsWindow::ShowResultPanel() {
   if (!proxy()) return;
   const auto entries = wheel::NewestFirst(proxy()->historyResultList, kBoardLength);

@@ -50,6 +50,7 @@ class ZwbsWindow : public WheelWindow {
   WheelProxy& AddProxy() override { return roles().AddProxy<ZwbsProxy>(); }
   void ShowResultPanel() override;
   void OnRoundStart() override;
+  void ShowStakeResult() override;
 };
 
 // Opens the window when the scene starts.

@@ -202,8 +202,10 @@ TEST_F(WheelProxyTest, ARoundToldTwiceCountsOnce) {
   proxy.GameStartHandler({.time = 15, .multiples = {{2, 8}}});
   EXPECT_TRUE(proxy.iBetStage);
   EXPECT_TRUE(proxy.playerCurRoundBetDic.empty());
-  // Back at a table whose betting has closed, its start is news.
-  proxy.GetRoomDataHandler({.canBet = false});
+  // Back at a table whose betting has closed, its start is news; the stake the server holds is the round's.
+  proxy.GetRoomDataHandler({.own = {{4, 2000}}, .canBet = false});
+  EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{4, 2000}}));
+  EXPECT_EQ(proxy.playerLastRoundBetDic, (wheel::Bets{{4, 2000}}));
   proxy.LotteryResultHandler(WheelResult{.results = {4}});
   proxy.GameStartHandler({.time = 15});
   EXPECT_TRUE(proxy.iBetStage);

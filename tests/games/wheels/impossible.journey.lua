@@ -1,16 +1,20 @@
 -- Every wheel table told what cannot be, each time followed by the server's real message: a list of the totals
--- that names an area no table holds, and a result that draws one (or a card outside the deck). Each is refused
--- whole, with a log line; the real totals show, the real result is the one drawn, lit, paid and kept in the
+-- that names an area no table holds, a round's start whose multiples name one (where a start carries them), and
+-- a result that draws one (or a card outside the deck). Each is refused whole, with a log line; the real totals
+-- show, betting stays closed through the draw, the real result is the one drawn, lit, paid and kept in the
 -- history, and the next round plays.
 local steps = require "games.wheels.steps"
 
--- Per table: the message of its result and a body of it that draws what no wheel holds, and whether its amounts
--- travel as text.
+-- Per table: the message of its result and a body of it that draws what no wheel holds, whether its amounts
+-- travel as text, and a start's multiples that name an area no table holds, where its start carries them.
 local CASES = {
-  jssk = { result = "MSGID_JSSK_LOTTERY_RESULT", drawn = { results = { { areaId = 77, odd = 77 } }, iLeft = false, userWin = 777000 } },
-  mfbs = { result = "MSGID_MFBS_LOTTERY_RESULT", drawn = { results = { { areaId = -3, odd = 1 } }, iLeft = false, userWin = 777000 } },
+  jssk = { result = "MSGID_JSSK_LOTTERY_RESULT", drawn = { results = { { areaId = 77, odd = 77 } }, iLeft = false, userWin = 777000 },
+           multiples = { { areaId = 99, data = 6 } } },
+  mfbs = { result = "MSGID_MFBS_LOTTERY_RESULT", drawn = { results = { { areaId = -3, odd = 1 } }, iLeft = false, userWin = 777000 },
+           multiples = { { areaId = 3, data = 12 }, { areaId = -1, data = 6 } } },
   wxhh = { result = "MSGID_WXHH_GAME_OVER", drawn = { result = 60, iswin = "777000" }, text = true },
-  fksg = { result = "MSGID_FKSG_LOTTERY_RESULT", drawn = { results = { { areaId = 15, odd = 15 } }, iLeft = false, userWin = 777000 } },
+  fksg = { result = "MSGID_FKSG_LOTTERY_RESULT", drawn = { results = { { areaId = 15, odd = 15 } }, iLeft = false, userWin = 777000 },
+           multiples = { { areaId = 15, data = 40 } } },
   fqzs = { result = "MSGID_FQZS_GAME_OVER", drawn = { results = { 99 }, userWin = 777000 }, text = true },
   zwbs = { result = "MSGID_ZWBS_LOTTERY_RESULT", drawn = { results = { { areaId = 3, odd = 3 }, { areaId = 40, odd = 40 } }, iLeft = false, userWin = 777000, Type = 0 } },
 }
@@ -39,6 +43,13 @@ for _, name in ipairs(steps.ORDER) do
   wait_until(function() return told(lottery) > draws end, name .. ": the draw", 60)
   wait(1)
   local refusals = #logged "the message is refused"
+  if case.multiples then
+    push(table.game, table.join:gsub("JOIN_ROOM", "GAME_START"), { time = 15, areaMultiple = case.multiples })
+    wait_until(function() return #logged "the message is refused" > refusals end, name .. ": the start refused", 5)
+    frames(10)
+    expect(shown(table.window .. "/" .. table.betting), false, name .. ": betting during the draw")
+    refusals = #logged "the message is refused"
+  end
   push(table.game, case.result, case.drawn)
   wait_until(function() return #logged "the message is refused" > refusals end, name .. ": the refusal", 5)
   wait_until(function() return history_entries() > entries end, name .. ": the server's result", 30)

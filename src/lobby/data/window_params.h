@@ -20,6 +20,7 @@ struct getChips {
   int64_t Extrachips = 0;  // The bonus of `Viplevel`.
   int Viplevel = 0;
   float risesFrom = 0;  // The height the amount rises from: a table's middle, or lower, clear of its words.
+  float across = 0;     // Where it rises across the screen: the middle, or over what won.
 };
 
 // Opens "GetChip" for a plain reward.

@@ -12,6 +12,9 @@
 //   sandbox.niuniu { rest = seconds }              -- the rest between rounds from now on
 //   sandbox.niuniu { house = false }               -- the house players stop betting
 //
+// Each call answers with everybody's stakes of the round on each area, in the areas' order (`areas`), until
+// the next round starts, whether betting is open (`betting`) and the seconds left of the phase (`left`).
+//
 // A table whose rules name its hands (red-black's `black` and `red`) takes them by name instead.
 #pragma once
 
@@ -440,7 +443,13 @@ class BankerRoom : public Feature {
     Scripted(given);
     if (!given["pool"].IsNil()) pool_ = given["pool"].As<int64_t>();
     if (!given["banker"].IsNil()) TakeBanker(given["banker"].As<int>());
-    return Value(Value::Map{{"port", server_.port()}});
+    Value::List areas;
+    for (int area = rules_.firstArea; area < rules_.firstArea + rules_.areas; ++area)
+      areas.emplace_back(AreaTotal(area));
+    return Value(Value::Map{{"port", server_.port()},
+                            {"areas", Value(std::move(areas))},
+                            {"betting", phase_ == Phase::Betting},
+                            {"left", Left()}});
   }
 
   // What a game's own control sets besides.

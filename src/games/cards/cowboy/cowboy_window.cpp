@@ -15,6 +15,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/sprite.h"
 #include "games/cards/common/banker/banker_wire.h"
+#include "games/cards/common/banker/rules/possible.h"
 #include "games/cards/common/banker/table_seat.h"
 #include "games/cards/cowboy/cowboy_bg.h"
 #include "games/cards/cowboy/cowboy_cards.h"
@@ -77,8 +78,12 @@ banker::RoomData RoomForm(const pb::SACowBoyGetRoomData& room) {
 // wins.
 banker::RoundResult ResultForm(const pb::SQCowBoyOverGame& over, const banker::BankerDesk& desk) {
   banker::RoundResult form;
-  for (const pb::PosData& position : over.posdata())
-    form.hands.push_back({.bets = position.bettingchips(), .net = position.winindexmoney()});
+  for (const pb::PosData& position : over.posdata()) {
+    banker::Hand& hand = form.hands.emplace_back(
+        banker::Hand{.bets = position.bettingchips(), .net = position.winindexmoney()});
+    hand.cards.assign(position.cardid().begin(), position.cardid().end());
+    hand.cards.insert(hand.cards.end(), position.handcardid().begin(), position.handcardid().end());
+  }
   for (const pb::SitDownBettingData& seat : over.sitdownbettingdata())
     form.seats.push_back({.player = seat.playerid(), .net = {seat.betting().begin(), seat.betting().end()}});
   for (int area = 0; area < cowboy::kAreas; ++area) {
@@ -273,6 +278,7 @@ void CowBoyWindow::Slide(const Ref<Object>& banner, float back) {
 // A round
 
 void CowBoyWindow::startGame(const pb::SQStartCowBoyGame& start) {
+  if (Refused("a round's start", banker::Impossible(Codes(start.pubiccarddata()), false))) return;
   if (StartTold()) return Log::Info("the round's start is told already");
   Log::Info("游戏开始...");
   // A round that starts before the last one's winner was shown still records it.
@@ -307,13 +313,17 @@ void CowBoyWindow::startGame(const pb::SQStartCowBoyGame& start) {
 // The result: the core closes the betting and times the chips and the balance; the hands, the banner and
 // the winner's show are the table's own.
 void CowBoyWindow::ShowOverAni(const pb::SQCowBoyOverGame& over) {
+  const banker::RoundResult form = ResultForm(over, desk());
+  if (Refused("a round's result", banker::Impossible(Codes(over.pubiccarddata()), false)) ||
+      Refused("a round's result", banker::Impossible(form)))
+    return;
   if (ResultTold()) return Log::Info("the round's result is told already");
   Log::Info("游戏结束....");
   ShowPart(bigwinFX, false);
   if (over_) RecordRound(*over_);
   over_ = over;
   recorded_ = false;
-  OnResult(ResultForm(over, desk()));
+  OnResult(form);
 }
 
 void CowBoyWindow::OnRoundResult() {
@@ -604,8 +614,6 @@ void CowBoyWindow::Describe(Type<CowBoyWindow>& type) {
   type.Base<BankerTable>()
       .FIELD(Self, tip_Start)
       .FIELD(Self, tip_overing)
-      .FIELD(Self, startRoundFx)
-      .FIELD(Self, bigwinFX)
       .FIELD(Self, cardTypes)
       .FIELD(Self, btn_AutoBetting)
       .FIELD(Self, TrandItemList)

@@ -47,7 +47,7 @@ class CowBoyWindow : public BankerTable {
   static constexpr float kBanner = 1.5f, kFirstCard = 2.0f, kBettingOpens = 2.5f;
 
   // The round: its banners, its countdown, the effect at its start, the sides' hand badges and the big win.
-  Ref<Object> tip_Start, tip_overing, startRoundFx, bigwinFX;
+  Ref<Object> tip_Start, tip_overing;
   std::array<Ref<Sprite>, 2> cardTypes;
   Ref<Sprite> btn_AutoBetting;
   // The strip of the newest results.

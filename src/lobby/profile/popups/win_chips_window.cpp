@@ -62,8 +62,8 @@ void WinChipsWindow::Fly() {
   twAlpha->duration = 1;
   twAlpha->Restart();
 
-  twPosition->from = {0, chips.risesFrom, 0};
-  twPosition->to = {0, chips.risesFrom + kRise, 0};
+  twPosition->from = {chips.across, chips.risesFrom, 0};
+  twPosition->to = {chips.across, chips.risesFrom + kRise, 0};
   twPosition->delay = 0.5f;
   twPosition->duration = 1.5f;
   twPosition->SetOnFinished(*this, [this] { Close(); });

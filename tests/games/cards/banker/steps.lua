@@ -53,12 +53,26 @@ local function area_names(window)
   return names
 end
 
+-- The felts of the areas of `window` that did not win (their glow does not show), on the screen.
+local function felts_not_won(window)
+  local felts = {}
+  for _, area in ipairs(find_all(window .. "/Area*")) do
+    local path = driver.path_of(area)
+    if not shown(path .. "/Won") then
+      felts[#felts + 1] = { path, screen_extent(find(path .. "/Felt")) }
+    end
+  end
+  return felts
+end
+
 -- The window of the amount won shows over the veil, and `under`, a part of the table, takes no tap till it goes;
 -- `picture` is taken while it shows. With `window`, while the amount stands out (at more than half its alpha),
--- neither its plate nor its title lies on the name of one of that window's areas.
+-- neither its plate nor its title lies on the name of one of that window's areas, and neither its title nor the
+-- middle of its rays lies on an area that did not win, so that it reads as the win of none of them.
 function banker.expect_veiled_gain(under, picture, window)
   wait_for("GetChip/Box", 5)
   local names = window and area_names(window) or {}
+  local lost = window and felts_not_won(window) or {}
   expect(shown "WinCollider/Veil/Dimmer", true, "the veil under the amount won")
   local veil = field("WinCollider/Veil/Dimmer", "Sprite", "alpha") / field("GetChip/Box", "Widget", "alpha")
   local reached, why = touchable(under)
@@ -72,6 +86,23 @@ function banker.expect_veiled_gain(under, picture, window)
       local extent = screen_extent(part)
       for n, name in ipairs(names) do
         if extent and boxes_meet(extent, name) then error(("%s over the name of area %d"):format(part, n), 2) end
+      end
+    end
+    if box > 0.5 and window then
+      local plate = screen_extent "GetChip/Box/Plain"
+      for _, seat in ipairs(find_all(window .. "/Seats/Seat*/Plate/Pill")) do
+        if plate and boxes_meet(plate, screen_extent(seat)) then
+          error(("the gain's plate over %s"):format(driver.path_of(seat)), 2)
+        end
+      end
+      local title, rays = screen_extent "GetChip/Box/Title", screen_extent "GetChip/Box/Rays"
+      local middle = rays and { (rays[1] + rays[3]) / 2, (rays[2] + rays[4]) / 2 }
+      for _, felt in ipairs(lost) do
+        local area = felt[2]
+        if title and boxes_meet(title, area) then error(("the gain's title over %s, which did not win"):format(felt[1]), 2) end
+        if middle and middle[1] > area[1] and middle[1] < area[3] and middle[2] > area[2] and middle[2] < area[4] then
+          error(("the gain's rays stand in %s, which did not win"):format(felt[1]), 2)
+        end
       end
     end
     if shown "WinCollider/Veil/Dimmer" and field("WinCollider/Veil/Dimmer", "Sprite", "alpha") > veil * box + 0.02 then
@@ -279,25 +310,53 @@ local function won(window)
 end
 local function shows(path) return function() return shown(path) end end
 banker.TABLES = {
-  dragon_tiger = { game = "DragonTiger", window = "DragonTigerWindow", class = "DragonTigerWindow",
+  dragon_tiger = { game = "DragonTiger", window = "DragonTigerWindow", class = "DragonTigerWindow", control = "dragontiger",
                    steps = "games.cards.dragon_tiger.steps", join = "MSGID_LH_JOIN_ROOM", chip = 2, area = 1,
                    paying = won "DragonTigerWindow", last_card = "DragonTigerWindow/Hand2/Card1" },
   -- Back from the background it leaves for the lobby.
-  red_black = { game = "BaiRenHHDZ", window = "HHDZ", class = "HHDZWindow", steps = "games.cards.red_black.steps",
+  red_black = { game = "BaiRenHHDZ", window = "HHDZ", class = "HHDZWindow", control = "redblack",
+                steps = "games.cards.red_black.steps",
                 join = "MSGID_HHDZ_JOIN_ROOM", chip = 2, area = 1, paying = won "HHDZ", away_to_lobby = true,
                 last_card = "HHDZ/Hand2/Card3" },
-  cowboy = { game = "CowBoy", window = "CowBoy", class = "CowBoyWindow", steps = "games.cards.cowboy.steps",
+  cowboy = { game = "CowBoy", window = "CowBoy", class = "CowBoyWindow", control = "cowboy",
+             steps = "games.cards.cowboy.steps",
              join = "MSGID_COWBOY_JOIN_ROOM", chip = 2, area = 1, paying = shows "CowBoy/Balance",
              last_card = "CowBoy/BullHand/Card#2" },
-  niuniu = { game = "BaiRenNiuNiu", window = "Niuniu", class = "NiuniuWindow", steps = "games.cards.niuniu.steps",
-             join = "MSGID_NIUNIU_JOIN_ROOM", chip = 2, area = 1, paying = shows "Niuniu/Balance",
+  niuniu = { game = "BaiRenNiuNiu", window = "Niuniu", class = "NiuniuWindow", control = "niuniu", first_area = 1,
+             steps = "games.cards.niuniu.steps", join = "MSGID_NIUNIU_JOIN_ROOM", chip = 2, area = 1,
+             paying = shows "Niuniu/Balance",
              last_card = "Niuniu/Hand4/Card5" },
 }
 for _, table in pairs(banker.TABLES) do
+  table.first_area = table.first_area or 0
   table.dealing = function() return find(table.window) and not field(table.window, table.class, "betting") end
 end
 -- What of a round's end lies below the window, or above it all.
 local LEFTOVERS = { "Balance", "WinAnimation", "Hand1/Won", "Hand2/Won", "Area0/Won" }
+-- What a moment of a round shows for a while, and the longest while: the start's burst, the own win's
+-- animation, the big win's coins at the cowboy table.
+local FLEETING = { StartFx = 1.5, Start = 1.5, WinAnimation = 1.6 }
+
+-- For `seconds` from now, frame by frame: none of the table's fleeting shows outlasts its while, so that a
+-- return, which cancels what a round had timed, leaves none of them standing.
+function banker.expect_fleeting_go(table, why, seconds)
+  local since = {}
+  local deadline = now() + (seconds or 4)
+  while now() < deadline do
+    for part, most in pairs(FLEETING) do
+      local path = table.window .. "/" .. part
+      if shown(path) then
+        since[part] = since[part] or now()
+        if now() - since[part] > most then
+          error(("%s: %s still shows %.1f s on"):format(why, path, now() - since[part]), 2)
+        end
+      else
+        since[part] = nil
+      end
+    end
+    frames(1)
+  end
+end
 
 -- Signs in once, having been at each table before so that no rules open.
 local function signed_in()
@@ -351,10 +410,10 @@ function banker.expect_fresh_round(table, why)
   steps.expect_wallet()
 end
 
--- Each phase of a round (betting, the deal, the pay-out), left once by a cut and once for 3 s in the background:
--- back at the table, a stake during betting is the server's, the chips are the server's once the round is over,
--- nothing of the phase left outlasts it, and the next round plays.
-banker.PHASES = { "betting", "deal", "payout" }
+-- Each phase of a round (betting, the deal, the pay-out, the moment the next round starts), left once by a cut
+-- and once for 3 s in the background: back at the table, a stake during betting is the server's, the chips are
+-- the server's once the round is over, nothing of the phase left outlasts it, and the next round plays.
+banker.PHASES = { "betting", "deal", "payout", "start" }
 banker.WAYS = { cut = function(table) cut(table.game) end, background = function() background(3) end }
 
 function banker.sweep(table)
@@ -366,6 +425,13 @@ function banker.sweep(table)
       local mine, staked = banker.stake(table)
       if phase == "deal" then wait_until(table.dealing, case, 40) end
       if phase == "payout" then wait_until(table.paying, case, 40) end
+      if phase == "start" then
+        wait_until(table.dealing, case, 40)
+        wait_until(function()
+          local server = sandbox[table.control] {}
+          return not server.betting and server.left < 1
+        end, case, 40)
+      end
       local joins = #sent(table.join)
       banker.WAYS[way](table)
       if way == "background" and table.away_to_lobby then
@@ -375,7 +441,7 @@ function banker.sweep(table)
         banker.enter(table)
       else
         wait_until(function() return #sent(table.join) > joins end, case .. ": the join again", 20)
-        wait(1)
+        banker.expect_fleeting_go(table, case, 4)
         if phase == "betting" then
           wait_for_text(mine, staked, 5)
           steps.expect_wallet()
@@ -392,6 +458,26 @@ function banker.sweep(table)
   banker.expect_fresh_round(table, "the last round")
 end
 
+-- An area's total as the table writes it: "" for none, "8.25" below ten chips, "120.5" below a thousand, then
+-- whole chips.
+function banker.total_text(thousandths)
+  assert(thousandths < 100000000, "a total beyond what the check reads")
+  if thousandths <= 0 then return "" end
+  if thousandths < 10000 then return ("%d.%02d"):format(thousandths // 1000, thousandths % 1000 // 10) end
+  if thousandths < 1000000 then return ("%d.%d"):format(thousandths // 1000, thousandths % 1000 // 100) end
+  return tostring(thousandths // 1000)
+end
+
+-- Every area's total on the table reads as everybody's stakes on it at the server.
+function banker.expect_area_totals(table, why)
+  local server = sandbox[table.control]({}).areas
+  for i, total in ipairs(server) do
+    local area = table.first_area + i - 1
+    expect(text(("%s/Area%d/Total"):format(table.window, area)), banker.total_text(total),
+           ("%s: the total on area %d"):format(why, area))
+  end
+end
+
 -- Two rounds of each table with every message the server sends unasked told twice: the start, the deal, the
 -- result and the pay-out, the others' bets. The stake shows once, the balance tells nothing before the cards
 -- do, the round ends on the server's chips, and nothing of it outlasts it.
@@ -404,6 +490,7 @@ function banker.pushed_twice(table)
     frames(10)
     expect(text(mine), staked, case .. ": the stake")
     banker.expect_balance_waits_for(table.window, table.class, { table.last_card })
+    banker.expect_area_totals(table, case)
     banker.expect_fresh_round(table, case)
   end
   banker.leave(table)

@@ -13,6 +13,7 @@
 #include "games/cards/common/banker/rules/bets.h"
 #include "games/cards/common/banker/rules/chips.h"
 #include "games/cards/common/banker/rules/flights.h"
+#include "games/cards/common/banker/rules/possible.h"
 #include "games/cards/common/banker/table_seat.h"
 #include "lobby/data/account_util.h"
 #include "lobby/mainpage/hall_pop_up_guid.h"
@@ -123,7 +124,7 @@ void BankerTable::Repeat() {
 // sent and not yet answered. One that answers nothing that waits (a second copy, a late answer after a
 // snapshot, one the server pushed unasked) changes nothing.
 void BankerTable::OnBetReply(const banker::BetReply& reply) {
-  if (reply.bets.empty()) return;
+  if (reply.bets.empty() || Refused("a bet's reply", banker::Impossible(reply, setup_.layout))) return;
   const Bet& first = reply.bets.front();
   const bool mine = first.player == desk_.me();
   if (mine && !TakeAwaited(reply)) return Log::Info("a bet's answer that no request awaits, left alone");

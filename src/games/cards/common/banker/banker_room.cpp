@@ -4,6 +4,7 @@
 
 #include "core/base/global_variable.h"
 #include "games/cards/common/banker/rules/chips.h"
+#include "games/cards/common/banker/rules/possible.h"
 #include "games/cards/common/banker/rules/seats.h"
 #include "games/cards/common/banker/table_seat.h"
 #include "lobby/social/chat/baccaret_chat_item.h"
@@ -32,6 +33,10 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
   steps_.NewRound();
   ResetDesk();
   told_.Forget();
+  // What the round's steps would have put away goes now.
+  for (const Ref<Object>& shown : {startRoundFx, bigwinFX}) {
+    if (shown) shown->SetActive(false);
+  }
   betting_ = room.betting;
   multiple_ = room.multiple;
   // The snapshot says who sits where: each player once, whoever sat before the connection went down.
@@ -151,7 +156,8 @@ void BankerTable::Seat(TableSeat& seat, banker::SeatRecord record) {
 }
 
 void BankerTable::OnSeat(const banker::SeatRecord& record) {
-  if (record.player == 0) return;
+  if (record.player == 0 || Refused("a seat's record", banker::ImpossibleSeat(record.seat, setup_.layout)))
+    return;
   if (setup_.layout.bankerSeat >= 0 && record.seat == setup_.layout.bankerSeat) {
     if (banker::BankerNewsOf(record) == banker::BankerNews::NewBanker) {
       SeatBanker(record);
@@ -201,6 +207,7 @@ void BankerTable::UnseatBanker() {
 }
 
 void BankerTable::OnStandUp(int seat, int code) {
+  if (Refused("a seat's stand-up", banker::ImpossibleSeat(seat, setup_.layout))) return;
   if (setup_.layout.bankerSeat >= 0 && seat == setup_.layout.bankerSeat) {
     if (code == kStillBanker) return UIManager::Ins().ShowAlert(LanUtil::getValue(kStillBanker));
     if (code == kOutOfQueue) {

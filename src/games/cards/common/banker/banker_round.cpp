@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/widgets/label.h"
 #include "games/cards/common/banker/rules/flights.h"
+#include "games/cards/common/banker/rules/possible.h"
 #include "games/cards/common/banker/table_seat.h"
 #include "lobby/signin/public_proxy.h"
 #include "ui/chips/fly_chips.h"
@@ -97,12 +98,20 @@ void BankerTable::ResetDesk() {
 }
 
 bool BankerTable::OnResult(const banker::RoundResult& result) {
+  if (Refused("a round's result", banker::Impossible(result))) return false;
   if (!told_.First(kResultTold)) {
     Log::Info("the round's result is told already");
     return false;
   }
   CloseBetting();
   unsettled_ = result;
+  // Everybody's bets on each area are the result's: nothing in another player's bet tells a copy of it from
+  // a second bet of the same chip, so that while betting was open a bet told twice counted twice.
+  for (int area = setup_.layout.firstArea; area <= setup_.LastArea(); ++area) {
+    if (const banker::Hand* entry = EntryOf(result.hands, area))
+      desk_.ShowTotal(area, std::max<int64_t>(entry->bets, 0));
+  }
+  ShowFigures();
   Tell(kStopTalk);
   AudioManager::Ins().play("voice_tingzhixiazhu");
   // The betting badge goes; the settling one comes once the hands dealt now have landed, so that no card
@@ -296,6 +305,12 @@ bool BankerTable::TakeHeldFigure() {
   if (!heldFigure_) return false;
   serverFigure_ = true;
   desk_.SetMine(*std::exchange(heldFigure_, std::nullopt));
+  return true;
+}
+
+bool BankerTable::Refused(std::string_view message, const std::string& impossible) {
+  if (impossible.empty()) return false;
+  Log::Error("{} that names {}, which no table holds, is refused whole", message, impossible);
   return true;
 }
 

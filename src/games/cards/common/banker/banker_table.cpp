@@ -160,6 +160,8 @@ void BankerTable::Describe(Type<BankerTable>& type) {
       .FIELD(Self, tip_Start)
       .FIELD(Self, tip_Stop)
       .FIELD(Self, tip_overing)
+      .FIELD(Self, startRoundFx)
+      .FIELD(Self, bigwinFX)
       .FIELD(Self, ShareBtn)
       .FIELD(Self, btnShop)
       .FIELD(Self, standing)

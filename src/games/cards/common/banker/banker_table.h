@@ -33,6 +33,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/cards/common/banker/banker_desk.h"
@@ -78,6 +79,9 @@ class BankerTable : public CardTable {
   // banners that flash as betting starts, stops, and while a snapshot finds the round settling.
   Ref<Object> chipAgain, btnBack, btnSetting, flychip_parent, dealer;
   Ref<Object> tip_Start, tip_Stop, tip_overing;
+  // What a round's start and a big win show for a while, where the table has them: a return, which cancels
+  // what a round timed, puts them away.
+  Ref<Object> startRoundFx, bigwinFX;
   // Share the screen; the safe box (kept hidden where the table offers none).
   Ref<Object> ShareBtn, btnShop;
   // The seats from the first seat on, the banker's seat when the table has one, the players without a seat,
@@ -198,6 +202,9 @@ class BankerTable : public CardTable {
   static const banker::Hand* EntryOf(const std::vector<banker::Hand>& entries, int area);
   // Chips the server gave besides the round (a pool win): shown until the server's own figure comes.
   void AddPoolWin(int64_t chips);
+  // A message that names what cannot be (`impossible`, from rules/possible.h) is logged and refused whole:
+  // whether it was.
+  static bool Refused(std::string_view message, const std::string& impossible);
 
  private:
   using Chips = ChipMaps<TableChip>;

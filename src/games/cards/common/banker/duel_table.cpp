@@ -1,5 +1,7 @@
 #include "games/cards/common/banker/duel_table.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/base/app_facade.h"
@@ -18,6 +20,7 @@
 #include "games/cards/common/banker/banker_wire.h"
 #include "games/cards/common/banker/duel_wire.h"
 #include "games/cards/common/banker/rules/flights.h"
+#include "games/cards/common/banker/rules/results.h"
 #include "games/cards/common/banker/rules/trend.h"
 #include "games/cards/common/banker/table_seat.h"
 #include "games/common/back_in_lobby.h"
@@ -40,6 +43,8 @@ namespace {
 constexpr float kWinBeforeGain = 1.2f;
 // The amount won rises from over the record's strip, below the areas, so that their names stay in sight.
 constexpr float kGainRisesFrom = -215;
+// How far from the middle the gain may rise, so that its plate keeps clear of the seats beside the areas.
+constexpr float kGainAcrossMost = 290;
 
 using namespace DuelNoti;
 
@@ -173,7 +178,7 @@ void DuelTable::ShowRoom(const pb::SAHHDZGetRoomData& room) {
     txt_multipleInfo->SetLiteral(info);
   }
   // A snapshot cancels the round's steps: what they would have put away goes now.
-  ShowPart(startRoundFx, false);
+  ShowPart(winAni, false);
   for (Object* banner : {tip_Start.get(), tip_overing.get()}) {
     if (banner) banner->SetLocalPosition(Vec3(kBannerOut, 0, 0));
   }
@@ -286,9 +291,9 @@ void DuelTable::ShowBadge(int hand, int type) {
   if (!name.empty()) picture->SetSpriteName(name);
 }
 
-// A win is celebrated: the amount rises from the own seat and the win animation plays; then the animation
-// gives its place in the middle of the table to the gain window, which counts the amount. A win on area 0
-// adds the big win.
+// A win is celebrated: the amount rises from the own seat and the win animation plays between the hands;
+// then the gain window counts the amount under the area that paid the player most, so that it names no
+// area that did not win. A win on area 0 adds the big win.
 void DuelTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked, int64_t net) {
   if (net != 0) AudioManager::Ins().play(net > 0 ? "compare_victory" : "compare_failure");
   const int64_t won = duel_.celebrateReturn ? staked + net : net;
@@ -297,9 +302,19 @@ void DuelTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked, 
     // The win takes the tip line's place.
     if (tip) tip->SetText("");
     ShowPart(winAni, true);
-    steps().Do(kWinBeforeGain, [this, won] {
+    std::vector<int64_t> areas;
+    for (int area = banker().layout.firstArea; area <= banker().LastArea(); ++area) {
+      const banker::Hand* entry = EntryOf(result.hands, area);
+      areas.push_back(entry ? entry->net : 0);
+    }
+    const int slot = banker::WinArea(areas, result.ownNet);
+    const Object* felt = slot >= 0 && slot < std::ssize(xiazhuBtnList)
+                             ? xiazhuBtnList[static_cast<size_t>(slot)].get()
+                             : nullptr;
+    const float across = felt ? std::clamp(felt->localPosition().x, -kGainAcrossMost, kGainAcrossMost) : 0;
+    steps().Do(kWinBeforeGain, [this, won, across] {
       ShowPart(winAni, false);
-      UIManager::Ins().Show("GetChip", getChips{won, getChips::kWin, 0, 0, kGainRisesFrom});
+      UIManager::Ins().Show("GetChip", getChips{won, getChips::kWin, 0, 0, kGainRisesFrom, across});
     });
   }
   ShowPart(bigwinFX, !result.ownNet.empty() && result.ownNet[kLuckyArea] > 0);
@@ -362,11 +377,9 @@ void DuelTable::Describe(Type<DuelTable>& type) {
       .FIELD(Self, blankWinDeskFx)
       .FIELD(Self, redWinDestFx)
       .FIELD(Self, heWinDestFx)
-      .FIELD(Self, startRoundFx)
       .FIELD(Self, tip_Start)
       .FIELD(Self, tip_overing)
       .FIELD(Self, winAni)
-      .FIELD(Self, bigwinFX)
       .FIELD(Self, txt_multipleInfo)
       .FIELD(Self, btn_openTrand)
       .FIELD(Self, TrandItemList)

@@ -116,7 +116,7 @@ class DuelTable : public BankerTable {
   std::array<Ref<Sprite>, 2> cardTypes;
   Ref<Object> blankWinCardFx, redWinCardFx, blankWinDeskFx, redWinDestFx, heWinDestFx;
   // The round's start, the banners that slide in at its start and its end, the own win and the big win.
-  Ref<Object> startRoundFx, tip_Start, tip_overing, winAni, bigwinFX;
+  Ref<Object> tip_Start, tip_overing, winAni;
   Ref<Label> txt_multipleInfo;
   Ref<Object> btn_openTrand;
   // The table's strip of the record: a cell for each of the newest results, and its items.

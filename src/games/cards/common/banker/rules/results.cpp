@@ -1,5 +1,7 @@
 #include "games/cards/common/banker/rules/results.h"
 
+#include <algorithm>
+
 namespace hall::banker {
 namespace {
 
@@ -13,6 +15,20 @@ int64_t ShownMultiple(int64_t result, int64_t bet) {
   if (bet <= 0) return 0;
   const int64_t size = result < 0 ? -result : result;
   return (size + bet - 1) / bet;
+}
+
+int WinArea(std::span<const int64_t> areas, std::span<const int64_t> own) {
+  int chosen = -1;
+  int64_t most = 0;
+  for (size_t slot = 0; slot < areas.size(); ++slot) {
+    if (areas[slot] <= 0) continue;
+    const int64_t paid = slot < own.size() ? own[slot] : 0;
+    if (chosen < 0 || paid > most) {
+      chosen = static_cast<int>(slot);
+      most = std::max<int64_t>(paid, 0);
+    }
+  }
+  return chosen;
 }
 
 HandBadge BadgeOf(int handType) {

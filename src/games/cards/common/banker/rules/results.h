@@ -3,12 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace hall::banker {
 
 // How many times the bet a result is, rounded up: 1,000 staked and 2,500 won shows 3. Nothing staked shows 0.
 int64_t ShownMultiple(int64_t result, int64_t bet);
+
+// Where the player's win of a round stands: of the areas that won (`areas`, each area's result by slot, above
+// 0 a win), the one that paid him most (`own`, his net by slot), else the first that won; -1 where none won.
+int WinArea(std::span<const int64_t> areas, std::span<const int64_t> own);
 
 // The hand types, 0 (no bull) to 16 (five small cards).
 inline constexpr int kNoBull = 0, kBullBull = 10, kLastHandType = 16;

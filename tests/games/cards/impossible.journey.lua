@@ -252,3 +252,149 @@ for _, shoe in ipairs(TABLES) do
   shoe.leave()
   wait_for_scene "Lobby_Scene"
 end
+
+-- The banker tables: the rows of a kind come at each table that has such messages, a bet's and a seat's while
+-- betting is open, a result's a few seconds before the server's own, a start's just before the server's. What a
+-- refused message changes: none of the chips, totals, seats, betting or cards; the real one then shows.
+local banker = require "games.cards.banker.steps"
+local WIRES = {
+  niuniu = { bet = "MSGID_NIUNIU_BETTING", over = "MSGID_NIUNIU_OVER_GAME", sit = "MSGID_NIUNIU_SIT_DOWN",
+             entries = 5, hands = { 0, 1, 2, 3, 4 }, cards = 5, last_seat = 8, serial = "serialNum",
+             shown_cards = { "Niuniu/*/Hand*/Card*" } },
+  red_black = { bet = "MSGID_HHDZ_BETTING", over = "MSGID_HHDZ_OVER_GAME", sit = "MSGID_HHDZ_SIT_DOWN", entries = 3,
+                hands = { 1, 2 }, cards = 3, last_seat = 5, serial = "serialNum", shown_cards = { "HHDZ/Hand*/Card*" } },
+  dragon_tiger = { bet = "MSGID_LH_BETTING", over = "MSGID_LH_OVER_GAME", sit = "MSGID_LH_SIT_DOWN", entries = 3,
+                   hands = { 1, 2 }, cards = 1, last_seat = 5, serial = "serialNum",
+                   shown_cards = { "DragonTigerWindow/Hand*/Card*" } },
+  cowboy = { bet = "MSGID_COWBOY_BETTING", over = "MSGID_COWBOY_OVER_GAME", sit = "MSGID_COWBOY_SIT_DOWN",
+             start = "MSGID_COWBOY_START_GAME", entries = 13, hands = { 1, 2 }, cards = 5, hole = true, board = true,
+             last_seat = 7, serial = "cowserialNum",
+             shown_cards = { "CowBoy/Board/Slot*/Card", "CowBoy/CowboyHand/Slot*/Card", "CowBoy/BullHand/Slot*/Card" } },
+}
+
+-- A result whose hands hold `card` among cards of the pack.
+local function result_with(wire, card)
+  local positions = {}
+  for entry = 0, wire.entries - 1 do
+    local position = { BettingChips = 0, WinIndexMoney = entry == 1 and 1000 or -1000 }
+    for _, hand in ipairs(wire.hands) do
+      if hand == entry then
+        position.CardId = {}
+        for i = 1, wire.cards do position.CardId[i] = i == 1 and card or 20 + i end
+        if wire.hole then position.HandCardId = { 30, card } end
+      end
+    end
+    positions[#positions + 1] = position
+  end
+  return { PosData = positions, PubicCardData = wire.board and { 1, 2, 3, 4, card } or nil }
+end
+
+-- Every card that `wire`'s table shows is a card of the pack, or a back; at least `turned` of them face up.
+local function expect_cards_of_the_pack(what, wire, turned)
+  local faces = 0
+  for _, pattern in ipairs(wire.shown_cards) do
+    for _, card in ipairs(find_all(pattern)) do
+      -- A card's picture is named as the card is; only the card itself knows which it is.
+      local known, serial = pcall(field, card, "Niu_Poker", wire.serial)
+      serial = known and serial or 0
+      if serial ~= 0 and (serial < 1 or serial > 52) then
+        error(("%s: %s shows the card %d"):format(what, driver.path_of(card), serial), 2)
+      end
+      if serial ~= 0 then faces = faces + 1 end
+    end
+  end
+  if faces < turned then error(("%s: %d cards face up, not %d"):format(what, faces, turned), 2) end
+end
+
+local REFUSED = "which no table holds, is refused whole"
+local function betting(desk) return field(desk.window, desk.class, "betting") end
+local function flying(desk) return count(desk.window .. "/Chips/FlyChips") end
+local function totals(desk)
+  local shown = {}
+  for _, label in ipairs(find_all(desk.window .. "/Area*/Total")) do shown[#shown + 1] = text(label) end
+  return shown
+end
+
+-- Each row: its words, when it comes, the message that the faulty server tells (from the table's wire and the
+-- house player it names), and for the rows that come while betting is open the real one, which the row tells
+-- too; the others' real one is the server's own.
+local function bet(wire, bets, repeat_) return wire.bet, { iRet = 10000, iContiueBet = repeat_, PokerBettingData = bets } end
+local function sit(wire, seat)
+  return wire.sit, { iRet = 10000, iPlayerId = 4242, szNickName = "Stray Seat", iChips = 50000, iSeatID = seat }
+end
+local BANKER = {
+  { "another player's bet on an area that does not exist", "betting",
+    function(wire, player) return bet(wire, { { Index = 99, Chips = 10000, iPlayerId = player } }) end,
+    function(wire, player, desk) return bet(wire, { { Index = desk.area, Chips = 10000, iPlayerId = player } }) end },
+  { "another player's repeat with a stake below nothing", "betting",
+    function(wire, player, desk)
+      return bet(wire, { { Index = desk.area, Chips = 10000, iPlayerId = player },
+                         { Index = desk.area + 1, Chips = -5000, iPlayerId = player } }, true)
+    end,
+    function(wire, player, desk) return bet(wire, { { Index = desk.area, Chips = 10000, iPlayerId = player } }, true) end },
+  { "a player sat on a seat that does not exist", "betting", function(wire) return sit(wire, 99) end,
+    function(wire) return sit(wire, wire.last_seat) end, "Stray Seat" },
+  { "a round's result with a card that no pack holds", "result", function(wire) return wire.over, result_with(wire, 60) end },
+  { "a round's result with a card below nothing", "result", function(wire) return wire.over, result_with(wire, -1) end },
+  { "a round's start with a board card that no pack holds", "start",
+    function(wire) return wire.start, { time = 15, PubicCardData = { 61 } } end },
+}
+
+-- Signed in already, and at each table before, so that no rules open.
+preferences { DragonTigerDesc = 1, HHDZDesc = 1, NiuniuDesc = 1 }
+banker.signed_in = true
+for _, name in ipairs { "niuniu", "red_black", "dragon_tiger", "cowboy" } do
+  local desk, wire = banker.TABLES[name], WIRES[name]
+  local steps = require(desk.steps)
+  banker.enter(desk)
+  sandbox[desk.control] { house = false }
+  local player = sandbox.house_players()[6].id
+  for _, row in ipairs(BANKER) do
+    local what, kind, told, real, seated = table.unpack(row)
+    local id, message = told(wire, player, desk)
+    if id then
+      local case = ("%s, %s"):format(desk.game, what)
+      local refusals = #logged(REFUSED)
+      if kind == "betting" or kind == "result" then
+        steps.wait_for_betting(40)
+        wait_until(function() return betting(desk) end, case .. ": betting", 40)
+      else
+        -- Just before the server's own start.
+        wait_until(desk.dealing, case .. ": the deal", 40)
+        wait_until(function()
+          local server = sandbox[desk.control] {}
+          return not server.betting and server.left < 0.6
+        end, case .. ": the end of the round", 40)
+      end
+      local chips, shown, watching = flying(desk), totals(desk), field(desk.window, desk.class, "watchNum")
+      push(desk.game, id, message)
+      check(case, #logged(REFUSED) > refusals, true, "the refusal in the log")
+      if kind == "betting" then
+        wait(0.5)
+        check(case, flying(desk), chips, "the chips on the table")
+        for i, label in ipairs(totals(desk)) do check(case, label, shown[i], "area total " .. i) end
+        check(case, field(desk.window, desk.class, "watchNum"), watching, "the count of players without a seat")
+        push(desk.game, real(wire, player, desk))
+        if seated then
+          wait_for(desk.window .. "/Seats/Seat*/Name/=" .. seated, 5)
+        else
+          wait(1)
+          check(case, flying(desk) > chips, true, "the real bet's chips laid")
+        end
+      elseif kind == "result" then
+        wait(0.5)
+        check(case, betting(desk), true, "betting after the result that cannot be")
+        -- The server's own result: its cards, its totals and its chips.
+        wait_until(desk.dealing, case .. ": the server's result", 40)
+        wait_until(function() return banker.face_up(desk.last_card) end, case .. ": the cards open", 20)
+        expect_cards_of_the_pack(case, wire, 2)
+        banker.expect_area_totals(desk, case)
+        banker.expect_fresh_round(desk, case)
+      else
+        wait_until(function() return betting(desk) end, case .. ": the server's start", 20)
+        expect_cards_of_the_pack(case, wire, 1)
+      end
+    end
+  end
+  banker.leave(desk)
+end

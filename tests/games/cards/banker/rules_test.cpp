@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,6 +7,7 @@
 #include "games/cards/common/banker/rules/bets.h"
 #include "games/cards/common/banker/rules/chips.h"
 #include "games/cards/common/banker/rules/flights.h"
+#include "games/cards/common/banker/rules/possible.h"
 #include "games/cards/common/banker/rules/results.h"
 #include "games/cards/common/banker/rules/seats.h"
 
@@ -166,6 +168,50 @@ TEST(BankerResults, BadgesOfTheHandTypes) {
   EXPECT_FALSE(BadgeOf(17).shown);
   EXPECT_FALSE(BadgeOf(-1).shown);
   EXPECT_EQ(HandVoice(16), "f1_nn16");
+}
+
+TEST(BankerResults, TheWinStandsWhereItPaidMost) {
+  struct Case {
+    std::vector<int64_t> areas, own;
+    int area;
+  };
+  const Case cases[] = {
+      {{-5, 10, -10}, {0, 10, -10}, 1},  // the side that won and paid
+      {{5, 10, -10}, {20, 10, 0}, 0},    // the middle area paid more
+      {{-5, -10, 10}, {-5, -10, 0}, 2},  // nothing paid the player there: where it won
+      {{0, 10, 10}, {0, 0, 30}, 2},      // the second of two that won
+      {{-5, -10, -10}, {0, 0, 0}, -1},   // nothing won
+      {{-5, 10, -10}, {}, 1},            // the player's own nets untold
+  };
+  for (const Case& c : cases) EXPECT_EQ(WinArea(c.areas, c.own), c.area) << c.area;
+}
+
+TEST(BankerPossible, WhatNoTableHoldsIsNamed) {
+  const BankerLayout niuniu{.firstArea = 1, .areas = 4, .firstSeat = 1, .lastSeat = 8, .bankerSeat = 0};
+  const BankerLayout duel{.firstArea = 0, .areas = 3, .firstSeat = 0, .lastSeat = 5, .bankerSeat = -1};
+  const auto bets = [](std::vector<Bet> list) { return BetReply{.code = 10000, .bets = std::move(list)}; };
+  EXPECT_EQ(Impossible(bets({{.area = 4, .amount = 500, .player = 7}}), niuniu), "");
+  EXPECT_EQ(Impossible(bets({{.area = 0, .amount = 500, .player = 7}}), niuniu), "a bet on area 0");
+  EXPECT_EQ(Impossible(bets({{.area = 0, .amount = 500, .player = 7}}), duel), "");
+  EXPECT_EQ(Impossible(bets({{.area = 3, .amount = 500, .player = 7}}), duel), "a bet on area 3");
+  EXPECT_EQ(Impossible(bets({{.area = 1, .amount = 500}, {.area = 2, .amount = -5}}), duel),
+            "a bet of -5 on area 2");
+  // The withdrawal's own form names no area.
+  EXPECT_EQ(Impossible(bets({{.area = -1, .amount = 0, .player = 7}}), duel), "");
+
+  const std::vector<int> pack{1, 13, 52}, backs{0, 52};
+  EXPECT_EQ(Impossible(pack, false), "");
+  EXPECT_EQ(Impossible(backs, true), "");
+  EXPECT_EQ(Impossible(backs, false), "the card 0");
+  for (const int card : {53, 60, -1})
+    EXPECT_EQ(Impossible(std::vector<int>{2, card}, true), fmt::format("the card {}", card));
+  RoundResult result{.hands = {{.cards = {1, 2, 3}}, {.cards = {4, 99}}}};
+  EXPECT_EQ(Impossible(result), "the card 99 in entry 1");
+
+  for (const int seat : {0, 1, 8}) EXPECT_EQ(ImpossibleSeat(seat, niuniu), "") << seat;
+  for (const int seat : {9, -2}) EXPECT_EQ(ImpossibleSeat(seat, niuniu), fmt::format("seat {}", seat));
+  EXPECT_EQ(ImpossibleSeat(0, duel), "");
+  EXPECT_EQ(ImpossibleSeat(6, duel), "seat 6");
 }
 
 TEST(BankerSeats, ASnapshotSeatsEachPlayerOnce) {

@@ -44,7 +44,7 @@ constexpr float kWinBeforeGain = 1.2f;
 // The amount won rises from over the record's strip, below the areas, so that their names stay in sight.
 constexpr float kGainRisesFrom = -215;
 // How far from the middle the gain may rise, so that its plate keeps clear of the seats beside the areas.
-constexpr float kGainAcrossMost = 290;
+constexpr float kGainAcrossMost = 280;
 
 using namespace DuelNoti;
 

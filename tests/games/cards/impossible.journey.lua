@@ -306,7 +306,7 @@ local function expect_cards_of_the_pack(what, wire, turned)
   if faces < turned then error(("%s: %d cards face up, not %d"):format(what, faces, turned), 2) end
 end
 
-local REFUSED = "which no table holds, is refused whole"
+local REFUSED = "that cannot be, naming"
 local function betting(desk) return field(desk.window, desk.class, "betting") end
 local function flying(desk) return count(desk.window .. "/Chips/FlyChips") end
 local function totals(desk)

@@ -310,7 +310,7 @@ bool BankerTable::TakeHeldFigure() {
 
 bool BankerTable::Refused(std::string_view message, const std::string& impossible) {
   if (impossible.empty()) return false;
-  Log::Error("{} that names {}, which no table holds, is refused whole", message, impossible);
+  Log::Error("{} that cannot be, naming {}, is refused whole", message, impossible);
   return true;
 }
 

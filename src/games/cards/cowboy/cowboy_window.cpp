@@ -278,7 +278,8 @@ void CowBoyWindow::Slide(const Ref<Object>& banner, float back) {
 // A round
 
 void CowBoyWindow::startGame(const pb::SQStartCowBoyGame& start) {
-  if (Refused("a round's start", banker::Impossible(Codes(start.pubiccarddata()), false))) return;
+  // A board card not yet turned may come as its back.
+  if (Refused("a round's start", banker::Impossible(Codes(start.pubiccarddata()), true))) return;
   if (StartTold()) return Log::Info("the round's start is told already");
   Log::Info("游戏开始...");
   // A round that starts before the last one's winner was shown still records it.

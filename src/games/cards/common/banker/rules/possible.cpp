@@ -5,6 +5,7 @@
 #include "games/cards/common/deck.h"
 
 namespace hall::banker {
+
 std::string Impossible(std::span<const int> cards, bool backs) {
   for (const int card : cards) {
     if (!InPack(card) && !(backs && card == 0)) return fmt::format("the card {}", card);

@@ -201,7 +201,8 @@ local BLACKJACK = {
     blackjack.act("Stand", blackjack.STAND)
     wait_until(function() return says "results" end, case .. ": the results", 30)
     wait(0.9)
-    expect({ text "Seat0/Points/Value", text "Seat1/Points/Value", text "BankerPoints/Value" }, { "19", "20", "18" },
+    expect({ text "Seat0/Points/Value", text "Seat1/Points/Value", text "BankerPoints/Value",
+             field("Seat0/Points/Result", "Sprite", "spriteName") }, { "19", "20", "18", "ico_bj_win" },
            case .. ": the hands")
     expect({ count "mypokergrid/Poker_Model*", count "leftplayergrid/Poker_Model*", count "leftplayergrid1/Poker_Model*",
              count "bankergrid/Poker_Model*" }, { 3, 3, 0, 3 }, case .. ": the cards")
@@ -219,6 +220,13 @@ local BLACKJACK = {
     },
     { "a drawn card of 53", at = "dealt", { DRAWN, drawn(0, 53, 11) } },
     { "a drawn card for a hand that the seat has not", at = "dealt", { DRAWN, drawn(3, 9, 9) } },
+    {
+      "a result whose hidden card the pack has not", at = "turn",
+      { "MSGID_BLACKJAC_FINALRESULT_RES", function()
+          return { iResultId = 10000, iPlayerID = own_id(), iPlayerPoint1 = 5, iBankerPoints = 18, iBankerAnPai = 61,
+                   stChipin = { iLongValue = 10000 }, sttotalChips = { iLongValue = 1 } }
+        end },
+    },
     {
       "a banker's card that the pack has not", at = "turn",
       { BANKER_TURN, { iBankerPoint = 18, iBankerAnPai = 70, astBankerCards = { { iCardId = 99, iPlayerID = 0 } } } },

@@ -67,6 +67,10 @@ void BlackJackWindow::ShowHandOutcome(Black_Player& seat, pointShow* badge, int 
 
 void BlackJackWindow::RecieveFinalResult(const pb::Black_FinalResult_Res* res) {
   if (!res) return;
+  // A hidden card that no pack holds makes the result one that cannot be; one named as none (0) turns
+  // nothing.
+  if (!CardCanBe(res->ibankeranpai(), true))
+    return Log::Warn("a result that cannot be: hidden card {}", res->ibankeranpai());
   if (!told_.First(kResultTold, res->iplayerid())) return Log::Info("a result told already");
   if (dealer) dealer->DealerTalk(kResultText, 0);
   curRoomState = pb::BLACKJACKGAMEEND;

@@ -266,15 +266,15 @@ end
 -- refused message changes: none of the chips, totals, seats, betting or cards; the real one then shows.
 local banker = require "games.cards.banker.steps"
 local WIRES = {
-  niuniu = { bet = "MSGID_NIUNIU_BETTING", over = "MSGID_NIUNIU_OVER_GAME", sit = "MSGID_NIUNIU_SIT_DOWN",
+  niuniu = { room = "MSGID_NIUNIU_GET_ROOM_DATA", bet = "MSGID_NIUNIU_BETTING", over = "MSGID_NIUNIU_OVER_GAME", sit = "MSGID_NIUNIU_SIT_DOWN",
              entries = 5, hands = { 0, 1, 2, 3, 4 }, cards = 5, last_seat = 8, serial = "serialNum",
              shown_cards = { "Niuniu/*/Hand*/Card*" } },
-  red_black = { bet = "MSGID_HHDZ_BETTING", over = "MSGID_HHDZ_OVER_GAME", sit = "MSGID_HHDZ_SIT_DOWN", entries = 3,
+  red_black = { room = "MSGID_HHDZ_GET_ROOM_DATA", bet = "MSGID_HHDZ_BETTING", over = "MSGID_HHDZ_OVER_GAME", sit = "MSGID_HHDZ_SIT_DOWN", entries = 3,
                 hands = { 1, 2 }, cards = 3, last_seat = 5, serial = "serialNum", shown_cards = { "HHDZ/Hand*/Card*" } },
-  dragon_tiger = { bet = "MSGID_LH_BETTING", over = "MSGID_LH_OVER_GAME", sit = "MSGID_LH_SIT_DOWN", entries = 3,
+  dragon_tiger = { room = "MSGID_LH_GET_ROOM_DATA", bet = "MSGID_LH_BETTING", over = "MSGID_LH_OVER_GAME", sit = "MSGID_LH_SIT_DOWN", entries = 3,
                    hands = { 1, 2 }, cards = 1, last_seat = 5, serial = "serialNum",
                    shown_cards = { "DragonTigerWindow/Hand*/Card*" } },
-  cowboy = { bet = "MSGID_COWBOY_BETTING", over = "MSGID_COWBOY_OVER_GAME", sit = "MSGID_COWBOY_SIT_DOWN",
+  cowboy = { room = "MSGID_COWBOY_GET_ROOM_DATA", bet = "MSGID_COWBOY_BETTING", over = "MSGID_COWBOY_OVER_GAME", sit = "MSGID_COWBOY_SIT_DOWN",
              start = "MSGID_COWBOY_START_GAME", entries = 13, hands = { 1, 2 }, cards = 5, hole = true, board = true,
              last_seat = 7, serial = "cowserialNum",
              shown_cards = { "CowBoy/Board/Slot*/Card", "CowBoy/CowboyHand/Slot*/Card", "CowBoy/BullHand/Slot*/Card" } },
@@ -295,6 +295,12 @@ local function result_with(wire, card)
     positions[#positions + 1] = position
   end
   return { PosData = positions, PubicCardData = wire.board and { 1, 2, 3, 4, card } or nil }
+end
+
+-- A snapshot of a round settling whose hands hold `card` among cards of the pack.
+local function snapshot_with(wire, card)
+  local told = result_with(wire, card)
+  return { canChips = 0, PosData = told.PosData, iLastTime = 5, pubilcCards = wire.board and { 1, 2, card } or nil }
 end
 
 -- Every card that `wire`'s table shows is a card of the pack, or a back; at least `turned` of them face up.
@@ -344,6 +350,8 @@ local BANKER = {
     function(wire) return sit(wire, wire.last_seat) end, "Stray Seat" },
   { "a round's result with a card that no pack holds", "result", function(wire) return wire.over, result_with(wire, 60) end },
   { "a round's result with a card below nothing", "result", function(wire) return wire.over, result_with(wire, -1) end },
+  { "a rejoin's snapshot with a card that no pack holds", "snapshot",
+    function(wire) return wire.room, snapshot_with(wire, 60) end },
   { "a round's start with a board card that no pack holds", "start",
     function(wire) return wire.start, { time = 15, PubicCardData = { 61 } } end },
 }
@@ -363,7 +371,7 @@ for _, name in ipairs { "niuniu", "red_black", "dragon_tiger", "cowboy" } do
     if id then
       local case = ("%s, %s"):format(desk.game, what)
       local refusals = #logged(REFUSED)
-      if kind == "betting" or kind == "result" then
+      if kind == "betting" or kind == "result" or kind == "snapshot" then
         steps.wait_for_betting(40)
         wait_until(function() return betting(desk) end, case .. ": betting", 40)
       else
@@ -375,7 +383,16 @@ for _, name in ipairs { "niuniu", "red_black", "dragon_tiger", "cowboy" } do
         end, case .. ": the end of the round", 40)
       end
       local chips, shown, watching = flying(desk), totals(desk), field(desk.window, desk.class, "watchNum")
-      push(desk.game, id, message)
+      if kind == "snapshot" then
+        -- The rejoin's first snapshot is the faulty one; the join asks again, and the server's follows.
+        local asked = #sent(id)
+        reply_next(id, id, message)
+        cut(desk.game)
+        wait_until(function() return #sent(id) > asked end, case .. ": the snapshot asked", 20)
+        wait(0.5)
+      else
+        push(desk.game, id, message)
+      end
       check(case, #logged(REFUSED) > refusals, true, "the refusal in the log")
       if kind == "betting" then
         wait(0.5)
@@ -389,6 +406,17 @@ for _, name in ipairs { "niuniu", "red_black", "dragon_tiger", "cowboy" } do
           wait(1)
           check(case, flying(desk) > chips, true, "the real bet's chips laid")
         end
+      elseif kind == "snapshot" then
+        check(case, betting(desk), true, "betting after the snapshot that cannot be")
+        expect_cards_of_the_pack(case, wire, 0)
+        wait_until(function() return #sent(id) > 1 and #logged(REFUSED) > refusals end, case, 5)
+        -- The server's own snapshot, and its round to the end.
+        local asked = #sent(id)
+        wait_until(function() return #sent(id) > asked end, case .. ": the snapshot asked again", 20)
+        wait(1)
+        steps.expect_wallet()
+        wait_until(desk.dealing, case .. ": the deal", 40)
+        banker.expect_fresh_round(desk, case)
       elseif kind == "result" then
         wait(0.5)
         check(case, betting(desk), true, "betting after the result that cannot be")

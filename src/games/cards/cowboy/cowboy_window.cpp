@@ -69,7 +69,11 @@ std::span<const int64_t> Amounts(const Field& field) {
 banker::RoomData RoomForm(const pb::SACowBoyGetRoomData& room) {
   banker::RoomData form{.betting = room.canchips() == 1, .secondsLeft = room.ilasttime()};
   for (const pb::SACowBoySitDown& seat : room.sacowboysitdown()) form.seats.push_back(banker::SeatOf(seat));
-  for (const pb::PosData& position : room.posdata()) form.hands.push_back({.bets = position.bettingchips()});
+  for (const pb::PosData& position : room.posdata()) {
+    banker::Hand& hand = form.hands.emplace_back(banker::Hand{.bets = position.bettingchips()});
+    hand.cards.assign(position.cardid().begin(), position.cardid().end());
+    hand.cards.insert(hand.cards.end(), position.handcardid().begin(), position.handcardid().end());
+  }
   form.ownBets.assign(room.mybettingchips().begin(), room.mybettingchips().end());
   return form;
 }
@@ -229,8 +233,12 @@ void CowBoyWindow::OnStart() {
 // The room
 
 void CowBoyWindow::ShowCowBoyYinfo(const pb::SACowBoyGetRoomData& room) {
+  const banker::RoomData form = RoomForm(room);
+  if (Refused("a room's snapshot", banker::Impossible(Codes(room.pubilccards()), true)) ||
+      Refused("a room's snapshot", banker::Impossible(form)))
+    return;
   SetAreaLimits(cowboy::LimitsOf(room));
-  OnRoom(RoomForm(room));
+  OnRoom(form);
   over_.reset();
   PublicProxy::Ins().sendShortDataReq();
   CowBoyBG* table = CowBoyBG::Ins();

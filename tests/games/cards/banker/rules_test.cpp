@@ -207,6 +207,11 @@ TEST(BankerPossible, WhatNoTableHoldsIsNamed) {
     EXPECT_EQ(Impossible(std::vector<int>{2, card}, true), fmt::format("the card {}", card));
   RoundResult result{.hands = {{.cards = {1, 2, 3}}, {.cards = {4, 99}}}};
   EXPECT_EQ(Impossible(result), "the card 99 in entry 1");
+  // A snapshot may show a card's back.
+  RoomData room{.hands = {{.cards = {0, 0, 0}}, {.cards = {5, 0}}}};
+  EXPECT_EQ(Impossible(room), "");
+  room.hands[1].cards.push_back(53);
+  EXPECT_EQ(Impossible(room), "the card 53 in entry 1");
 
   for (const int seat : {0, 1, 8}) EXPECT_EQ(ImpossibleSeat(seat, niuniu), "") << seat;
   for (const int seat : {9, -2}) EXPECT_EQ(ImpossibleSeat(seat, niuniu), fmt::format("seat {}", seat));

@@ -24,7 +24,8 @@ constexpr int kQueued = 60021;
 
 }  // namespace
 
-void BankerTable::OnRoom(const banker::RoomData& room) {
+bool BankerTable::OnRoom(const banker::RoomData& room) {
+  if (Refused("a room's snapshot", banker::Impossible(room))) return false;
   JoinAnswered();
   // The snapshot's figures are the server's: a round not yet settled is over.
   unsettled_.reset();
@@ -75,7 +76,8 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
     } else {
       ShowHands(room.hands);
     }
-    return ShowFigures();
+    ShowFigures();
+    return true;
   }
   for (int slot = 0; slot < setup_.layout.areas; ++slot) {
     const int area = setup_.layout.firstArea + slot;
@@ -107,6 +109,7 @@ void BankerTable::OnRoom(const banker::RoomData& room) {
     desk_.ShowTotal(area, total);  // the whole total, a remainder below the cheapest chip included
   }
   ShowFigures();
+  return true;
 }
 
 const banker::Hand* BankerTable::EntryOf(const std::vector<banker::Hand>& entries, int area) {

@@ -106,8 +106,9 @@ class BankerTable : public CardTable {
 
   explicit BankerTable(const BankerSetup& setup, const CardTableSetup& card);
 
-  // What the server said, in the family's form.
-  void OnRoom(const banker::RoomData& room);
+  // What the server said, in the family's form. A snapshot that names what cannot be is refused, and the
+  // join asks again: whether it was taken.
+  bool OnRoom(const banker::RoomData& room);
   // A round's start or its result told again, before the round has moved on, changes nothing: these return
   // whether they took it.
   bool OnStart(int seconds);

@@ -20,6 +20,7 @@
 #include "games/cards/common/banker/banker_wire.h"
 #include "games/cards/common/banker/duel_wire.h"
 #include "games/cards/common/banker/rules/flights.h"
+#include "games/cards/common/banker/rules/possible.h"
 #include "games/cards/common/banker/rules/results.h"
 #include "games/cards/common/banker/rules/trend.h"
 #include "games/cards/common/banker/table_seat.h"
@@ -168,8 +169,10 @@ void DuelTable::ListenTo(CardMediator& mediator) {
 // The room and the round
 
 void DuelTable::ShowRoom(const pb::SAHHDZGetRoomData& room) {
+  const banker::RoomData form = banker::RoomDataOf(room, room.sahhdzsitdown(), DuelMessages::kFirstOwnEntry);
+  if (Refused("a room's snapshot", banker::Impossible(form))) return;
   SetAreaLimits(banker::AreaLimitsOf(room));
-  OnRoom(banker::RoomDataOf(room, room.sahhdzsitdown(), DuelMessages::kFirstOwnEntry));
+  OnRoom(form);
   if (txt_multipleInfo) {
     std::string info;
     if (duel_.multipleInfo) {

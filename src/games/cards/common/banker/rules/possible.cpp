@@ -22,13 +22,21 @@ std::string Impossible(const BetReply& reply, const BankerLayout& layout) {
   return {};
 }
 
-std::string Impossible(const RoundResult& result) {
-  for (size_t entry = 0; entry < result.hands.size(); ++entry) {
-    const std::string card = Impossible(result.hands[entry].cards, false);
+namespace {
+
+std::string InHands(const std::vector<Hand>& hands, bool backs) {
+  for (size_t entry = 0; entry < hands.size(); ++entry) {
+    const std::string card = Impossible(hands[entry].cards, backs);
     if (!card.empty()) return fmt::format("{} in entry {}", card, entry);
   }
   return {};
 }
+
+}  // namespace
+
+std::string Impossible(const RoundResult& result) { return InHands(result.hands, false); }
+
+std::string Impossible(const RoomData& room) { return InHands(room.hands, true); }
 
 std::string ImpossibleSeat(int seat, const BankerLayout& layout) {
   if (layout.bankerSeat >= 0 && seat == layout.bankerSeat) return {};

@@ -28,7 +28,8 @@ function M.charm()
   for k = 1, 5 do table.insert(charms, charm(k)) end
   return node { name = "Charm", script = "SlotCharm", Panel { depth = 14 },
     node { name = "Panel", bind = "panel",
-      kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 } },
+      -- The ground covers the screen, whatever its shape, and the machine under it.
+      kit.Image { name = "Bg", bind = "bg", size = { 1334, 750 }, Anchor { stretch = "Cover" } },
       kit.Image { name = "Boss", bind = "img_boss", size = { 300, 300 }, at = { 0, 150 } },
       kit.Image { name = "Frame", bind = "dikuang", size = { 1040, 250 }, at = { 0, -170 } },
       charms,

@@ -29,6 +29,23 @@ steps.spin()
 steps.wait_past_level_up(PANEL, 15)
 wait(0.8)
 shot "slots/night-charms"
+-- At every shape of screen the bonus's ground covers the screen and the machine under it, its balance plate
+-- and its buttons, and the count of picks lies inside the screen.
+for _, shape in ipairs(require("app.shapes").SHAPES) do
+  screen(shape[1], shape[2])
+  frames(2)
+  local ground, picks = screen_extent(PANEL .. "/Bg"), screen_extent(PANEL .. "/Picks")
+  local why = shape.name .. ": "
+  assert(ground[1] < 0.5 and ground[2] < 0.5 and ground[3] > shape[1] - 0.5 and ground[4] > shape[2] - 0.5,
+         why .. "the charms' ground lies at " .. describe(ground))
+  assert(picks[1] >= 0 and picks[2] >= 0 and picks[3] <= shape[1] and picks[4] <= shape[2], why .. "the picks lie at " .. describe(picks))
+  for _, part in ipairs { "Top/Me", "Top/Settings", "Top/Back" } do
+    if shown(W .. "/" .. part) then assert(drawn_above(PANEL .. "/Bg", W .. "/" .. part), why .. part .. " shows over the charms") end
+  end
+  if shape.name == "20x9" then shot "slots/night-charms-20x9" end
+end
+screen(1334, 750)
+frames(2)
 wait_for(PANEL .. "/Tip", 8)
 local bonus = find(W .. "/Charm"):GetComponent "SlotCharm"
 expect(bonus:FaceDown(0), true)

@@ -55,22 +55,31 @@ local function guessed(W)
   wait(1.5)
 end
 
+-- A phase's first outcome, then `n` of `grid`: the free spins of a series that win.
+local function then_wins(first, grid, n)
+  local list = { first }
+  for _ = 1, n do list[#list + 1] = { grid = grid } end
+  return list
+end
+
 local FREE = {
-  { name = "the free spins' pop-up", outcomes = { { grid = SCATTERS } },
+  { name = "the free spins' pop-up", outcomes = then_wins({ grid = SCATTERS }, WIN, 12),
     reach = function() steps.spin(); steps.wait_past_level_up("getFreeSpin/Card/Count", 20) end,
     gone = {} },
-  { name = "a free spin", outcomes = { { grid = SCATTERS } }, reach = first_free_spin(popup_closed) },
+  { name = "a free spin", outcomes = then_wins({ grid = SCATTERS }, WIN, 12), reach = first_free_spin(popup_closed) },
 }
+-- The classic pop-up of a free series' total.
+local OVER = { total = "overFreeSpin/Card/Count", words = "overFreeSpin/Card/Words" }
 
 local function lion_choice() return steps.WINDOW .. "/TopCanvas/FreeSlotWindow" end
 local function dragon_choice() return steps.WINDOW .. "/TopCanvas/FDFreeSlotWindow" end
 
 local LION = { room = steps.LION, type = "OLSLOTO_WSZB", window = steps.LION_WINDOW, script = "SlotoWindow",
-  finish = { "TopCanvas/FreeSlotWindow/Free_10" },
+  win = WAYS_WIN, reads = "grid", closing = OVER, finish = { "TopCanvas/FreeSlotWindow/Free_10" },
   phases = {
     { name = "the choice", outcomes = { { grid = WAYS_TRIGGER } },
       reach = function() steps.spin(); wait_for(lion_choice() .. "/Free_10", 45) end },
-    { name = "a free game", outcomes = { { grid = WAYS_TRIGGER } },
+    { name = "a free game", outcomes = then_wins({ grid = WAYS_TRIGGER }, WAYS_WIN, 25),
       reach = function()
         local spins = #sent(steps.SPIN)
         steps.spin()
@@ -81,11 +90,11 @@ local LION = { room = steps.LION, type = "OLSLOTO_WSZB", window = steps.LION_WIN
   } }
 
 local DRAGON = { room = steps.DRAGON, type = "OLSLOTO_WLZB", window = steps.LION_WINDOW, script = "SlotoWindow",
-  finish = { "TopCanvas/FDFreeSlotWindow/Main/Free0", "GuessPanel/Panel/Close" },
+  win = WAYS_WIN, reads = "grid", closing = OVER, finish = { "TopCanvas/FDFreeSlotWindow/Main/Free0", "GuessPanel/Panel/Close" },
   phases = {
     { name = "the choice", outcomes = { { grid = WAYS_TRIGGER } },
       reach = function() steps.spin(); wait_for(dragon_choice() .. "/Main/Free0", 45) end },
-    { name = "a free game", outcomes = { { grid = WAYS_TRIGGER } },
+    { name = "a free game", outcomes = then_wins({ grid = WAYS_TRIGGER }, WAYS_WIN, 25),
       reach = function()
         local spins = #sent(steps.SPIN)
         steps.spin()
@@ -127,14 +136,15 @@ local CASCADE = { grid = grid({ 2, 5, 6, 7, 8 }, { 1, 1, 1, 9, 3 }, { 3, 4, 2, 5
                   refills = { top(9, 2, 7), top(8, 9, 9), top(6, 7, 1, 2) }, big = false, mega = false }
 
 local MACHINES = {
-  at("fruit", { room = steps.FRUIT, type = "SLOTO_FRUIT", window = "SlotoGame", script = "SlotoWindow" }, { phases = FREE }),
-  at("cave", { room = steps.CAVE, type = "SLOTO_YSR", window = "SlotoGame", script = "SlotoWindow" }, { phases = {
+  at("fruit", { room = steps.FRUIT, type = "SLOTO_FRUIT", window = "SlotoGame", script = "SlotoWindow" },
+     { phases = FREE, win = WIN, reads = "grid", closing = OVER }),
+  at("cave", { room = steps.CAVE, type = "SLOTO_YSR", window = "SlotoGame", script = "SlotoWindow" }, { win = WIN, reads = "grid", phases = {
     { name = "the odds wheel", outcomes = { { grid = BONUS, lucky = { 3, 5, 2 } } },
       reach = function(W) steps.spin(); steps.wait_past_level_up(W .. "/RollPlate/Panel", 15); wait(1.5) end,
       gone = { "RollPlate/Panel" } },
   } }),
   at("night", { room = steps.NIGHT, type = "SLOTO_JS", window = "SlotoGame", script = "SlotoWindow" }, {
-    finish = { "Charm/Panel/Charm1", "Charm/Panel/Charm2", "Charm/Panel/Charm3", "Charm/Panel/Charm5" }, phases = {
+    win = WIN, reads = "grid", finish = { "Charm/Panel/Charm1", "Charm/Panel/Charm2", "Charm/Panel/Charm3", "Charm/Panel/Charm5" }, phases = {
     { name = "the charms", outcomes = { { grid = BONUS, lucky = { 50, 5, 500 } } },
       reach = function(W)
         steps.spin()
@@ -145,7 +155,7 @@ local MACHINES = {
       gone = { "Charm/Panel" } },
   } }),
   at("wealth", { room = steps.WEALTH, type = "SLOTO_CS", window = "SlotoGame", script = "SlotoWindow" }, {
-    finish = { "GuessPanel/Panel/Close" }, phases = {
+    win = WIN, reads = "grid", finish = { "GuessPanel/Panel/Close" }, phases = {
     { name = "the double-up", outcomes = { { grid = WIN } }, reach = guessed,
       gone = { "GuessPanel/Panel", "GuessAt/Guess" } },
   } }),
@@ -169,10 +179,11 @@ local MACHINES = {
       gone = { function() return steps.machine():CsdShowing() == "", "the award " .. steps.machine():CsdShowing() end } },
   } }),
   at("shz", steps.SHZ, { type = "OLSLOTO_SHZ", lose = SHZ_LOSE,
+    closing = { total = "/" .. N .. "FreeRoundAllEnd/dijiju/valueTxt/valueTxt" },
     finish = { N .. "ChoicePanel/shoufen", DICE .. "small", DICE .. "end" }, phases = {
-    { name = "the free rolls' award", outcomes = { { grid = SHZ_AWARD, free = 3 } },
+    { name = "the free rolls' award", outcomes = then_wins({ grid = SHZ_AWARD, free = 3 }, SHZ_WIN, 3),
       reach = function(W) steps.spin(); wait_for(W .. "/" .. N .. "FreeRollPanel", 15) end },
-    { name = "a free roll", outcomes = { { grid = SHZ_AWARD, free = 3 } },
+    { name = "a free roll", outcomes = then_wins({ grid = SHZ_AWARD, free = 3 }, SHZ_WIN, 3),
       reach = function()
         local spins = #sent(steps.SPIN)
         steps.spin()
@@ -218,7 +229,8 @@ local MACHINES = {
         popup_closed()
       end) },
   } }),
-  at_one_line("one_line", steps.ONE_LINE, { type = "OLSLOTO_COMMON", lose = grid({ 1, 2, 3 }, { 4, 5, 6 }, { 7, 8, 9 }), phases = {
+  at_one_line("one_line", steps.ONE_LINE, { type = "OLSLOTO_COMMON", lose = grid({ 1, 2, 3 }, { 4, 5, 6 }, { 7, 8, 9 }),
+    reads = "middle", phases = {
     { name = "a free spin", outcomes = { { grid = grid({ 1, 2, 3 }, { 10, 10, 10 }, { 4, 5, 6 }) } },
       reach = first_free_spin() },
   } }),

@@ -244,13 +244,45 @@ function steps.owed(machine) return sandbox[machine.controls .. "_seat"] {} end
 local POPUPS = { "LevelUp/Card/Collect", "getFreeSpin/Background", "getSlotJackpot/Background", "getSlotBigWin/Background",
                  "getSlotMegawin/Background" }
 
+-- The figure of a text such as "1,260.00" or "140.0".
+local function figure(words)
+  return tonumber(((words or ""):gsub(",", ""):match("%d+%.?%d*")))
+end
+
+-- The free series' closing total that `machine.closing` names (its total's path and, where it has one, its
+-- words' path with the spins played), once it shows: what it reads.
+local function closing_read(machine, seen)
+  if not machine.closing or seen.total then return end
+  local total, words = machine.closing.total, machine.closing.words
+  if total:sub(1, 1) == "/" then total = steps.WINDOW .. total end
+  if shown(total) and text(total) ~= "" then
+    seen.total = text(total)
+    seen.words = words and text(words) or nil
+  end
+end
+
+-- A closing total that showed reads what the series won at the server, and the spins it played.
+local function expect_closing(machine, seen, why)
+  if not seen.total then return end
+  local owed = steps.owed(machine)
+  local won = owed.series_win / 1000
+  assert(math.abs((figure(seen.total) or -1) - won) < 0.01 * math.max(1, won),
+         ("%s: the series' total reads %s, the server paid %.2f"):format(why, seen.total, won))
+  if seen.words then
+    expect(figure(seen.words), owed.series_spins, why .. ": the spins of the series, in " .. seen.words)
+  end
+end
+
 -- Plays out what the room owes until the machine rests with nothing owed: what the player does to end a phase
 -- tapped (`machine.finish`, buttons under the window: a free game chosen, a charm picked, a double-up
 -- collected), free spins played (the free button pressed where the series waits for it), a marquee ended; a
--- level's reward collected and a pop-up closed on the way.
+-- level's reward collected and a pop-up closed on the way. A free series' closing total that shows on the way
+-- reads what the series won at the server.
 function steps.play_out(machine, why, seconds)
   local free = steps.WINDOW .. "/Bottom/Controls/Spin/Free"
+  local closing = {}
   wait_until(function()
+    closing_read(machine, closing)
     for _, button in ipairs(POPUPS) do
       local at = touchable(button)
       if at then tap_at(at.x, at.y) end
@@ -267,6 +299,44 @@ function steps.play_out(machine, why, seconds)
            ("%s owed"):format(describe(owed))
   end, why .. ": the machine at rest with nothing owed", seconds or 180)
   steps.wait_for_idle(10)
+  expect_closing(machine, closing, why)
+end
+
+-- The symbol of the tile that lies in `row` of `reel`, an object with a `SlotsReel`.
+local function tile_at(reel, row)
+  local cell = field(reel, "SlotsReel", "SymbolPos")[row + 1]
+  for _, child in ipairs(reel.children) do
+    local tile = child.activeInHierarchy and child:GetComponent "SlotsTile"
+    if tile and math.abs(child.localPosition[2] - cell[2]) < 0.5 then return tile:TileType() end
+  end
+end
+
+-- The reels of a machine that `machine.reads` names ("grid": every cell, "middle": the middle row) rest in
+-- their cells on the server's last result, and WIN reads its win.
+function steps.expect_last_spin_shown(machine, why)
+  if not machine.reads then return end
+  local owed = steps.owed(machine)
+  local result, reels = owed.grid, #owed.grid // 3
+  if machine.reads == "middle" then reels = #owed.grid end
+  for reel = 1, reels do
+    local path = ("%s/Machine/Reels/Reel%d"):format(steps.WINDOW, reel)
+    wait_until(function()
+      local y = find(path).localPosition[2]
+      return math.abs(y) < 0.5, ("reel %d rests %.1f off its cells"):format(reel, y)
+    end, why .. ": the reels at rest", 3)
+    for row = 0, 2 do
+      -- The result runs from the top row; the cells from the bottom.
+      local wanted = result[reel + reels * (2 - row)]
+      if machine.reads == "middle" then wanted = row == 1 and result[reel] or nil end
+      if wanted then
+        local got = tile_at(find(path), row)
+        assert(got == wanted, ("%s: reel %d row %d shows %s where the server drew %d"):format(why, reel, row, describe(got), wanted))
+      end
+    end
+  end
+  if owed.win > 0 then
+    wait_for_text(steps.WINDOW .. "/Bottom/Controls/Win/Value", steps.shown_chips(owed.win), 5)
+  end
 end
 
 -- Lays the phase's outcomes at `machine`, then losing spins for whatever follows them.
@@ -280,11 +350,20 @@ local function lay(machine, outcomes)
   for _ = 1, 60 do control { room = machine.type, grid = machine.lose } end
 end
 
--- Every machine plays these: a spin left while its reels roll, and once they have stopped.
+-- Every machine plays these: a spin left while its reels roll, and once they have stopped, a winning one
+-- where the machine names a win; after a return the reels read the spin and WIN its win.
 local SPIN_PHASES = {
-  { name = "the spin", reach = function() steps.spin() end },
-  { name = "its end", reach = function() steps.spin(); wait(2) end },
+  { name = "the spin", reach = function() steps.spin() end, shows = true },
+  { name = "its end", reach = function() steps.spin(); wait(2) end, shows = true },
 }
+local function spin_phases(machine)
+  local phases = {}
+  for _, phase in ipairs(SPIN_PHASES) do
+    phases[#phases + 1] = { name = phase.name, reach = phase.reach, shows = phase.shows,
+                            outcomes = machine.win and { { grid = machine.win } } or nil }
+  end
+  return phases
+end
 
 -- Each player sits once in the room's seats of `window`.
 function steps.expect_seated_once(window, why)
@@ -302,6 +381,11 @@ end
 steps.RETURNS = {
   { name = "left by cut", returns = true, act = function(machine) cut(machine.server) end },
   { name = "left for 3 s in the background", returns = true, act = function() background(3) end },
+  { name = "left by cut, every reply told twice", returns = true, before = function(machine) answer_twice(machine.server) end,
+    act = function(machine) cut(machine.server) end, after = function() answer_normally() end },
+  { name = "left for 3 s in the background, every reply told twice", returns = true,
+    before = function(machine) answer_twice(machine.server) end, act = function() background(3) end,
+    after = function() answer_normally() end },
 }
 
 -- The phase under a server that sends each of its own messages twice: the room's other players spin, one
@@ -319,19 +403,31 @@ steps.PUSHED_TWICE = {
     end },
 }
 
+-- The machine plays on after a table of cases: a spin played out on the server's chips, and back to the lobby.
+function steps.spin_and_leave(machine)
+  lay(machine)
+  steps.spin()
+  steps.play_out(machine, machine.window .. ", the spin after")
+  steps.expect_chips_of_the_server(machine.window .. ", the spin after")
+  tap(steps.WINDOW .. "/Top/Back")
+  wait_for_scene "Lobby_Scene"
+end
+
 -- A table of cases: at each machine of `machines` (its room, room type, window, server, the sandbox's controls,
 -- a losing grid and the phases of its own beside the spin), each phase met in each of `ways` (by default
 -- `steps.RETURNS`). A phase lays its outcomes and is reached by `reach`; after a way that leaves and comes
 -- back, the room has been entered again and nothing the phase names in `gone` is on screen (paths under the
--- window, or checks that say whether it went). Then what the room owes is played out, each player sits once,
--- the machine comes to rest on the server's chips, and the next spin plays.
+-- window, or checks that say whether it went). Then what the room owes is played out (a free series' closing
+-- total, where `closing` names it, reading what the server paid), each player sits once, the machine comes to
+-- rest on the server's chips, and the next spin plays. A machine's `win` lays a winning spin for the phases of
+-- the spin, after which its reels and WIN read the spin (`reads`, `steps.expect_last_spin_shown`).
 function steps.sweep(machines, ways)
   sign_in_as_guest()
   for _, machine in ipairs(machines) do
     steps.use(machine)
     steps.enter(machine.room)
     local phases = {}
-    for _, phase in ipairs(SPIN_PHASES) do phases[#phases + 1] = phase end
+    for _, phase in ipairs(spin_phases(machine)) do phases[#phases + 1] = phase end
     for _, phase in ipairs(machine.phases or {}) do phases[#phases + 1] = phase end
     for _, phase in ipairs(phases) do
       for _, way in ipairs(ways or steps.RETURNS) do
@@ -356,16 +452,13 @@ function steps.sweep(machines, ways)
           end
         end
         steps.play_out(machine, case)
+        if way.after then way.after(machine) end
+        if way.returns and phase.shows then steps.expect_last_spin_shown(machine, case) end
         steps.expect_seated_once(steps.WINDOW, case)
         steps.expect_chips_of_the_server(case)
       end
     end
-    lay(machine)
-    steps.spin()
-    steps.play_out(machine, machine.window .. ", the spin after")
-    steps.expect_chips_of_the_server(machine.window .. ", the spin after")
-    tap(steps.WINDOW .. "/Top/Back")
-    wait_for_scene "Lobby_Scene"
+    steps.spin_and_leave(machine)
   end
 end
 

@@ -185,11 +185,17 @@ SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules>
   // What the room keeps for the player who entered last: what the next entry names, and the win at stake.
   Control(controls + "_seat", [this](const Value&) {
     const Seat& seat = seats_[player_];
-    return Value(Value::Map{{"free", seat.freeSpins},
-                            {"choice", seat.choice},
-                            {"mary", seat.mary},
-                            {"series", seat.series},
-                            {"stake", seat.stake}});
+    return Value(
+        Value::Map{{"free", seat.freeSpins},
+                   {"choice", seat.choice},
+                   {"mary", seat.mary},
+                   {"series", seat.series},
+                   {"stake", seat.stake},
+                   {"series_spins", seat.seriesSpins},
+                   {"series_win", seat.seriesWin},
+                   {"win", seat.last ? seat.last->stcurrentwin().ilongvalue() : 0},
+                   {"grid", seat.last ? Value::List(seat.last->result().begin(), seat.last->result().end())
+                                      : Value::List{}}});
   });
   // House players spin now and then, and one leaves and another sits down now and then.
   const double first =
@@ -401,6 +407,9 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
   wallet().Give(account, win + jackpot);
   wallet().Played(account, win + jackpot > 0);
   const int freeBefore = seat.freeSpins;
+  // A series begins with the spin that awards it (or with the free game chosen, below).
+  if (!free && pay.freeSpins > 0) seat.seriesSpins = 0, seat.seriesWin = 0;
+  if (free) ++seat.seriesSpins, seat.seriesWin += win;
   seat.freeSpins += pay.freeSpins;
   if (!account.house) GainExperience(account, seat, free ? 0 : stake);
   auto reply = std::make_shared<pb::SlotoSpinRes>();
@@ -542,6 +551,7 @@ void SlotRoom::OnFreeChoice(Client& client, const pb::SlotFreeTypeReq& request) 
   const bool valid = rules && rules->freeChoice && seat.choice != 0 && kind >= 1 && kind <= 5;
   if (!valid || std::exchange(grantNothing_, false)) return client.Send(MsgID::MSGID_SLOTO_FREE_TYPE, reply);
   const int spins = rules->freeChoice->spins[static_cast<size_t>(kind - 1)];
+  if (seat.freeSpins == 0 && spins > 0) seat.seriesSpins = 0, seat.seriesWin = 0;
   seat.freeSpins += spins;
   seat.freeKind = kind;
   seat.choice = 0;

@@ -22,7 +22,8 @@
 //   sandbox.slots_house { join = true }
 //   sandbox.slots_guess { won = true }
 //   sandbox.slots_choice { nothing = true }                    -- the next free-game choice grants nothing
-//   sandbox.slots_seat {}        -- { free =, choice =, mary =, series =, stake = } of the player who entered
+//   sandbox.slots_seat {}        -- { free =, choice =, mary =, series =, stake = } of the last to enter,
+//       with the free series' `series_spins` and `series_win`, and its last spin's `grid` and `win`
 //   last sandbox.shz { marquee = { 12, { 3, 3, 9, 2 }, exit = false } }
 //       -- Shz's next marquee round: its stop box, its four centre symbols and whether it ends the bonus
 //       (by default when no chance is left)
@@ -139,6 +140,9 @@ class SlotRoom : public Feature {
     int lastSpin = 10000;
     int64_t lastBet = 0;
     int freeSpins = 0;  // pending
+    // The free series under way or last ended: the spins played in it and what they won.
+    int seriesSpins = 0;
+    int64_t seriesWin = 0;
     int64_t stake = 0;  // the last win, at stake for a guess
     int exp = 0;
     int choice = 0;    // a free game to choose: 1, or 2 on the dragon without the option; 0 none

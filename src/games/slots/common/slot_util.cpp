@@ -67,11 +67,42 @@ void SlotUtil::ClearAll() {
   CurrentFreeSpinState = FreeSpinState::None;
   AutoCounts = TotalFreeSpin = CurrentFreeSpinCount = 0;
   CurrentFreeWin = 0;
+  freeWinSpin = 0;
   spinid_ = kFirstSpinID;
   const slots::Specials specials = setup().specials;
   wildIndex = specials.wild;
   scatterIndex = specials.scatter;
   JackPotIndex = specials.jackpot;
+}
+
+SlotUtil::Carried SlotUtil::Carry() const {
+  return {.state = CurrentSpinRollingState,
+          .model = CurrentSpinModel,
+          .result = SpinResult,
+          .spinId = spinid_,
+          .freeState = CurrentFreeSpinState,
+          .freeCount = CurrentFreeSpinCount,
+          .freeWin = CurrentFreeWin,
+          .freeWinSpin = freeWinSpin,
+          .shzFreeCount = iShzTotalFreeCount};
+}
+
+void SlotUtil::Resume(const Carried& kept) {
+  CurrentSpinRollingState = kept.state;
+  CurrentSpinModel = kept.model;
+  SpinResult = kept.result;
+  spinid_ = kept.spinId;
+  CurrentFreeSpinState = kept.freeState;
+  CurrentFreeSpinCount = kept.freeCount;
+  CurrentFreeWin = kept.freeWin;
+  freeWinSpin = kept.freeWinSpin;
+  iShzTotalFreeCount = kept.shzFreeCount;
+}
+
+void SlotUtil::TallyFreeWin(int spinId, int64_t win) {
+  if (spinId != 0 && spinId == freeWinSpin) return;
+  freeWinSpin = spinId;
+  CurrentFreeWin += win;
 }
 
 void SlotUtil::EndFreeSeries() {

@@ -69,6 +69,7 @@ class SlotUtil {
   int TotalFreeSpin = 0;
   int CurrentFreeSpinCount = 0;
   int64_t CurrentFreeWin = 0;
+  int freeWinSpin = 0;  // the last spin whose win the tally holds
   int iShzTotalFreeCount = 0;
   bool isExitFree = false;
   bool isEnterFree = false, hasShowFreePlane = false;
@@ -94,6 +95,23 @@ class SlotUtil {
   void SetSpinID(int id);
 
   void ClearAll();
+  // What a return from the background keeps of the room: the spin under way with its id and result, and
+  // the free series' tally. The room entered again tells the rest.
+  struct Carried {
+    SpinRollingState state = SpinRollingState::Normal;
+    SpinModel model = SpinModel::NormalSpin;
+    std::shared_ptr<const pb::SlotoSpinRes> result;
+    int spinId = kFirstSpinID;
+    FreeSpinState freeState = FreeSpinState::None;
+    int freeCount = 0;
+    int64_t freeWin = 0;
+    int freeWinSpin = 0;
+    int shzFreeCount = 0;
+  };
+  Carried Carry() const;
+  void Resume(const Carried& kept);
+  // Adds the win of the free spin of `spinId` to the series' tally, once however often it is shown.
+  void TallyFreeWin(int spinId, int64_t win);
   // A free series is over and its total shown: nothing is owed or won of it any more, not even by the last
   // result.
   void EndFreeSeries();

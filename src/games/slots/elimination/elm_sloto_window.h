@@ -71,6 +71,7 @@ class ELMSlotoWindow : public SlotMachineWindow {
   void DressMachine() override;
   void AddMediator() override;
   bool SendsOption() const override { return false; }
+  bool PlaysOutTakenSpins() const override { return false; }
 };
 
 class ELMSlotoMediator : public SlotMediatorOf<ELMSlotoWindow> {

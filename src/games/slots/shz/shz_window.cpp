@@ -293,7 +293,7 @@ void ShzWindow::spinRes(const pb::SlotoSpinRes* res) {
   util.slotMaryTime = res->imarytime();
   util.isExitFree = false;
   if (res->ifreeresult()) {
-    util.CurrentFreeWin += res->stcurrentwin().ilongvalue();
+    util.TallyFreeWin(res->ispinid(), res->stcurrentwin().ilongvalue());
     if (util.TotalFreeSpin == 0) util.isExitFree = true;
   }
   util.SetSpinID(res->ispinid());

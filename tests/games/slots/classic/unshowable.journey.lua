@@ -1,6 +1,6 @@
 -- A spin reply that the machine refuses, for a result of a shape that it cannot show, and one that comes when no
--- spin waits for it change nothing: the chips that the machine counts are the chips it shows, and the next tap
--- spins.
+-- spin waits for it change nothing: the refused one answers nothing, the spin is asked for again and the
+-- server's own result shows, the chips that the machine counts are the chips it shows, and the next tap spins.
 local steps = require "games.slots.steps"
 local W = steps.WINDOW
 
@@ -13,8 +13,12 @@ local function counted() return in_client "return Hall.AccountUtil.PlayerChips" 
 local broke = { iResultId = 10000, iPlayerID = me, result = { 1, 2, 3 }, stplayerMoney = { iLongValue = 0 } }
 
 reply_next("MSGID_SLOTO_SPIN_REQ", "MSGID_SLOTO_SPIN_RES", broke)
-steps.spin()
+local asked = #sent(steps.SPIN)
+local request = steps.spin()
 steps.wait_for_idle(10)
+expect(#sent(steps.SPIN), asked + 2)
+expect(sent(steps.SPIN)[asked + 2].iSpinID, request.iSpinID)
+chips = steps.chips_of_the_sandbox()
 expect(counted(), chips)
 wait_for_text(steps.CHIPS, steps.shown_chips(chips))
 

@@ -173,7 +173,9 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   if (BetNumber && !util.currentTypeBetList.empty()) BetNumber->setBet(res->ilastbetchip());
   // The counter the bet plays for follows the room's list, also when the bet itself stays.
   setJackPotEnable();
-  if (util.CurrentSpinRollingState == SpinRollingState::RollingWaitForServer) return spinReq(false);
+  // The spin that waited for its answer is asked for again: by its id where the room played it, else anew.
+  if (util.CurrentSpinRollingState == SpinRollingState::RollingWaitForServer)
+    return spinReq(askedSpin_ > res->ilastspinid());
   // The room's figure: a show or a cascade that a cut connection ended early was paid all the same.
   if (res->has_stplayermoney()) {
     AccountUtil::SetPlayerChips(res->stplayermoney().ilongvalue());
@@ -183,10 +185,12 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   if (currentWinLabel) currentWinLabel->Change();
   // The room names no double-up: one left open is over, and what it won is in the room's figure above.
   if (SlotGuess* guess = SlotGuess::Ins()) guess->Dispose();
-  ResetState();
-  // A spin whose reels were still stopping is over: the reels come to rest where they are, in their cells,
-  // and the machine is ready again (it would wait for a stop that no longer comes).
   const SpinRollingState state = util.CurrentSpinRollingState;
+  ResetState();
+  // The spin that was paid for shows its result and its win, whatever the reels had come to.
+  if (PlayOutTakenSpin(state)) return;
+  // Else a spin whose reels were still stopping is over: the reels come to rest where they are, in their
+  // cells, and the machine is ready again (it would wait for a stop that no longer comes).
   if (state == SpinRollingState::RollingCanStop || state == SpinRollingState::RollingStop) {
     if (SlotGame* game = SlotGame::Ins()) {
       for (SlotsReel* reel : game->Reels) {
@@ -274,7 +278,8 @@ void SlotMachineWindow::spinReq(bool isNewSpin) {
   }
   pb::SlotoSpinReq request;
   request.set_iplayerid(AccountUtil::UserID());
-  request.set_ispinid(util.SpinID() + (isNewSpin ? 1 : 0));
+  askedSpin_ = util.SpinID() + (isNewSpin ? 1 : 0);
+  request.set_ispinid(askedSpin_);
   request.set_iline(RequestLines());
   request.mutable_stbetmoney()->set_ilongvalue(BetNumber ? BetNumber->BetCount() : 0);
   if (SendsOption()) request.set_iisselect(util.iAddFiveZhou);
@@ -305,10 +310,25 @@ bool SlotMachineWindow::OwnResultToShow(const pb::SlotoSpinRes* res,
     Log::Warn("a spin result came while no spin waited for one");
     return false;
   }
-  if (res->iresultid() == kResultSuccess && showable(*res)) return true;
-  if (res->iresultid() == kResultSuccess) Log::Warn("a spin result that this machine cannot show is refused");
-  RefusedSpin();
+  if (res->iresultid() == kResultSuccess && Possible(*res) && showable(*res)) return true;
+  if (res->iresultid() == kResultSuccess) {
+    ImpossibleResult();
+  } else {
+    RefusedSpin();
+  }
   return false;
+}
+
+bool SlotMachineWindow::Possible(const pb::SlotoSpinRes& res) {
+  return res.itotalfreespin() >= 0 && res.icurrentfreespin() >= 0 && res.stcurrentwin().ilongvalue() >= 0 &&
+         res.stcurrentjackpot().ilongvalue() >= 0 && res.stplayermoney().ilongvalue() >= 0;
+}
+
+void SlotMachineWindow::ImpossibleResult() {
+  Log::Warn("a spin result that names what this machine cannot show is refused whole");
+  if (reasked_ == askedSpin_) return RefusedSpin();
+  reasked_ = askedSpin_;
+  spinReq(askedSpin_ > SlotUtil::Ins().SpinID());
 }
 
 void SlotMachineWindow::TakeBalance(const pb::SlotoSpinRes& res) {
@@ -339,17 +359,21 @@ void SlotMachineWindow::spinRes(const pb::SlotoSpinRes* res) {
   if (util.CurrentSpinRollingState != SpinRollingState::RollingWaitForServer)
     return Log::Warn("a spin result came while no spin waited for one");
   if (res->iresultid() != kResultSuccess) return RefusedSpin();
-  if (util.setup().Is("OLSLOTO_WLZB")) util.WLFreeType = res->freetype();
-  util.SpinResult = std::make_shared<pb::SlotoSpinRes>(*res);
+  if (!Possible(*res)) return ImpossibleResult();
+  auto before = std::exchange(util.SpinResult, std::make_shared<pb::SlotoSpinRes>(*res));
   // The reels read the free spins left, to know whether this spin ends a free series.
   const int freeSpinsBefore = std::exchange(util.TotalFreeSpin, res->itotalfreespin());
   SlotGame* game = SlotGame::Ins();
   if (!game || !game->ApplyResult()) {
-    Log::Warn("a spin result that this machine cannot show is refused");
+    util.SpinResult = std::move(before);
     util.TotalFreeSpin = freeSpinsBefore;
-    return RefusedSpin();
+    return ImpossibleResult();
   }
+  if (util.setup().Is("OLSLOTO_WLZB")) util.WLFreeType = res->freetype();
   util.SetSpinID(res->ispinid());
+  // A free spin's win counts into the series once it is taken, whatever becomes of its show.
+  if (util.CurrentSpinModel == SpinModel::FreeSpin && PlaysOutTakenSpins())
+    util.TallyFreeWin(res->ispinid(), util.Win());
   TakeBalance(*res);
   AccountUtil::SetPlayerLottery(res->itotallottery());
   util.CurrentSpinRollingState = SpinRollingState::RollingCanStop;
@@ -394,6 +418,8 @@ void SlotMachineWindow::ReadyforNext(bool isAuto) {
   if (SpinBtn) SpinBtn->SetSpinShow(true);
   SetButtonEnable();
   CheckGameState();
+  // Back in the room, the player starts the next spin, as after any entry.
+  if (std::exchange(playedOutOnReturn_, false)) return;
   if (isAuto) SpinClick();
 }
 
@@ -584,6 +610,39 @@ void SlotMachineWindow::QuitRoomReq() {
   if (SlotGuess* guess = SlotGuess::Ins()) guess->Dispose();
   StopJoining();
   facade().SendNotification("fightendEvent");
+}
+
+void SlotMachineWindow::LeaveForBackground() {
+  SlotUtil& util = SlotUtil::Ins();
+  const SlotUtil::Carried kept = util.Carry();
+  QuitRoomReq();
+  util.Resume(kept);
+}
+
+bool SlotMachineWindow::PlayOutTakenSpin(SpinRollingState state) {
+  SlotUtil& util = SlotUtil::Ins();
+  SlotGame* game = SlotGame::Ins();
+  if (!util.SpinResult || !game || !PlaysOutTakenSpins()) return false;
+  switch (state) {
+    case SpinRollingState::RollingCanStop:
+    case SpinRollingState::RollingStop:
+      // The reels run out at once onto the result, which is judged and shown as a stopped spin's is.
+      game->Spin();
+      util.CurrentSpinRollingState = SpinRollingState::RollingCanStop;
+      playedOutOnReturn_ = true;
+      StopReels();
+      return true;
+    case SpinRollingState::RollingResult:
+      // Judged and at rest: its win shows, unless one of its pop-ups is up, whose closing goes on with it.
+      if (!winShow) return false;
+      for (const char* popup : {"getFreeSpin", "overFreeSpin", "getSlotJackpot", "LuckyWin"}) {
+        if (UIManager::Ins().GetUI(popup)) return false;
+      }
+      playedOutOnReturn_ = true;
+      winShow->UpdateFreenSpinInfo();
+      return true;
+    default: return false;
+  }
 }
 
 void SlotMachineWindow::Leave() {

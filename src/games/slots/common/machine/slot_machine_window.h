@@ -13,6 +13,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "games/common/game_table.h"
+#include "games/slots/common/slot_util.h"
 #include "protocol/result_code.h"
 #include "ui/labels/number_change.h"
 
@@ -88,6 +89,8 @@ class SlotMachineWindow : public GameTable {
   virtual void SetCaishenBtnActive(bool active);
   virtual void GetGuessResult(const pb::SASlotoGuess* res);
   virtual void QuitRoomReq();
+  // Leaves the room for the background, keeping the spin under way and the free series' tally for the return.
+  void LeaveForBackground();
   void ServerTickPlayer();
   void RefreshLanguage();
   virtual void CheckGameState() {}
@@ -135,6 +138,9 @@ class SlotMachineWindow : public GameTable {
   virtual bool SendsOption() const { return true; }
   // The player's stop, while the reels may stop.
   virtual void StopReels();
+  // Whether a spin whose result was taken before the room was left is played to its end once the room is
+  // entered again; a cascade asks the server for each step, and ends with the room's figure instead.
+  virtual bool PlaysOutTakenSpins() const { return true; }
   // A spin the player cannot pay for (no free spin owed and fewer chips than `stake`): the auto spins end,
   // and the player is told so and offered chips.
   bool CannotPay(int64_t stake);
@@ -148,6 +154,11 @@ class SlotMachineWindow : public GameTable {
   // goes to that player's seat, a late one is dropped, and a refused or unshowable one puts the machine back
   // to idle. For the machines that show results of their own.
   bool OwnResultToShow(const pb::SlotoSpinRes* res, bool (*showable)(const pb::SlotoSpinRes&));
+  // A spin reply that names what cannot be (a symbol that no reel holds, a count below none, a result of the
+  // wrong length) is refused whole and answers nothing: the spin under way is asked for again, by its id, so
+  // that the server's own result shows. A second such answer to one spin ends it as a refusal does.
+  static bool Possible(const pb::SlotoSpinRes& res);
+  void ImpossibleResult();
   // Once such a result is laid on the reels: the player may stop them, and the own seat shows the spin.
   void OwnResultLaid(const pb::SlotoSpinRes& res);
   // The player's chips after a result that the machine has taken.
@@ -158,9 +169,16 @@ class SlotMachineWindow : public GameTable {
   SlotsPlayer* FreeSeat() const;
 
   int64_t chipsBeforeSpin_ = 0;  // what the chips showed when the spin began, restored on a refusal
+  int askedSpin_ = 0;            // the id of the spin asked for last
+  int reasked_ = 0;              // the spin asked for again after an answer that could not be
 
  private:
-  bool spinShown_ = false;  // the shown chips lost the stake of the spin under way
+  // Plays the spin whose result was taken, in `state`, to its end: the reels run out onto the result, and its
+  // win shows. False where the machine cannot.
+  bool PlayOutTakenSpin(SpinRollingState state);
+
+  bool spinShown_ = false;          // the shown chips lost the stake of the spin under way
+  bool playedOutOnReturn_ = false;  // the spin played to its end on a return leaves the next to the player
 };
 
 }  // namespace hall

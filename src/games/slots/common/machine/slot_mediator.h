@@ -1,6 +1,8 @@
 // The mediator of a slot machine's window: it hands the slot notifications to the window, its win
 // presentation and its guess. The machines' mediators are this one under their own names; the classic one
 // also hears the guess, and on a return from the background asks its window to enter again with retries.
+// Going to the background leaves the room but keeps the spin under way and the free series' tally, which the
+// room entered again settles.
 #pragma once
 
 #include "core/base/noti_const.h"
@@ -70,7 +72,8 @@ class SlotMediatorOf : public Mediator {
     }
     Listen(NotiConst::game_connect_success, window, [view] { view->enterSlotoGameReq(); });
     if (!manners.staysInTheBackground)
-      Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_START_EVENT, window, [view] { view->QuitRoomReq(); });
+      Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_START_EVENT, window,
+             [view] { view->LeaveForBackground(); });
     // Leaving the room for the background ended the watch on the game connection; the return starts it
     // again before entering, in every machine's scene, so that a connection lost later is made again.
     Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_END_EVENT, window,

@@ -504,7 +504,7 @@ void SlotWinShow::UpdateFreenSpinInfo() {
               [] { facade().SendNotification(slotsReadyforNext, Value(SlotUtil::Ins().ifContiniuNext())); });
     return;
   }
-  util.CurrentFreeWin += ShownWin();
+  util.TallyFreeWin(util.SpinResult ? util.SpinResult->ispinid() : 0, ShownWin());
   if (slotWindow && slotWindow->currentWinLabel) {
     if (util.CurrentFreeWin != 0) {
       slotWindow->currentWinLabel->ChangeTo(util.CurrentFreeWin, kLabelRoll);

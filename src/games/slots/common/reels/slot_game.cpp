@@ -20,6 +20,7 @@ namespace {
 
 constexpr char kTimeStop[] = "TimeStopRolling";
 constexpr char kJudge[] = "delayJudge";
+constexpr float kRestWait = 0.05f;
 
 Ref<SlotGame>& Current() { return The<Ref<SlotGame>>(); }
 
@@ -157,6 +158,9 @@ void SlotGame::StopRolling() {
 
 void SlotGame::delayJudge() {
   if (MachineSetup::Current().judge == SlotJudge::None) return;
+  // The reels are judged at rest: a judge that ended the spin on a reel still springing back would leave it
+  // off its cells until the next spin.
+  if (!Resting()) return CallLater(kJudge, kRestWait, [this] { delayJudge(); });
   if (SlotEvaluator* evaluator = SlotEvaluator::Ins()) evaluator->judgeSloto();
 }
 

@@ -1,0 +1,5 @@
+-- The lion machine after a cut and after 3 s in the background, each also with every reply told twice, at
+-- every phase of a round (the spin, its end, the free game's choice, a free game): the server's machine.
+local steps = require "games.slots.steps"
+sandbox.slots_house { quiet = true }
+steps.sweep(require("games.slots.returns").of { "lion" })

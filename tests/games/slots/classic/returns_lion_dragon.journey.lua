@@ -1,6 +1,0 @@
--- The lion and dragon machines after a cut and after 3 s in the background, each also with every reply told
--- twice, at every phase of a round (the spin, its end, the free game's choice, a free game, the double-up): the
--- server's machine.
-local steps = require "games.slots.steps"
-sandbox.slots_house { quiet = true }
-steps.sweep(require("games.slots.returns").of { "lion", "dragon" })

@@ -84,6 +84,42 @@ function steps.leave_game(meanwhile)
   error(hidden or ("%s never let the player leave"):format(mode), 2)
 end
 
+-- Whether the table's own button that leaves it can be touched now, and if not, what is in the way.
+function steps.can_leave()
+  local why
+  for _, name in ipairs(LEAVE) do
+    local reached, obstacle = touchable(name)
+    if reached then return true end
+    if shown(name) and not why then why = obstacle end
+  end
+  return false, why or ("no button among %s shows"):format(describe(LEAVE))
+end
+
+-- What every sweep checks after a return, a refused message or a copy: within `how.within` seconds (5) the
+-- player can act again (`how.act` is true, or false and why: a stake, a spin, a shot, a bid), can leave by the
+-- table's own button, and the chips shown are the server's (`how.chips` gives the shown figure and the server's,
+-- in the units the table shows). A table whose round is closed may take longer to let the player act: its
+-- `within` says how long a player would wait for the next one. The button and the chips must hold at the same
+-- moment as the act, so that a window that stays up over the table does not pass.
+function steps.expect_way_on(case, how)
+  local last
+  local function ready()
+    local acts, why = how.act()
+    if not acts then last = "the player cannot act" .. (why and ": " .. why or "") return false end
+    local leaves, obstacle = steps.can_leave()
+    if not leaves then last = "the player cannot leave: " .. obstacle return false end
+    if how.chips then
+      local shown_chips, server = how.chips()
+      if shown_chips ~= server then
+        last = ("the chips shown are %s, the server's %s"):format(describe(shown_chips), describe(server))
+        return false
+      end
+    end
+    return true
+  end
+  wait_until(function() return ready(), last end, case .. ": a way on", how.within or 5)
+end
+
 -- Back in the lobby from wherever the player is: a game, the sign-in window or a pile of windows. `sign_in` is
 -- how the player signs in again, as a guest by default.
 function steps.back_to_lobby(sign_in)

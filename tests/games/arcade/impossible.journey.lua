@@ -2,10 +2,14 @@
 -- that no board holds, jar prizes and a bonus jar that the peg board has not, a room at a level or a drill that
 -- no machine has; a spin of a lamp off the ring or a prize the machine has not; a race of a pair or a horse that
 -- is none of the race's, and totals on an area that no board holds. Each is refused whole, with a log line,
--- before it counts as told: the real one is what shows, and the figures are the server's.
+-- before it counts as told: the real one is what shows, and the figures are the server's. A start answered
+-- with what cannot be and nothing after it, or a second time, is a start whose answer was lost: within a few
+-- seconds the machine can be played again, and the chips shown are the server's, whatever it made of the
+-- start.
 local lhdb = require "games.arcade.lhdb.steps"
 local horse = require "games.arcade.horse_racing.steps"
 local fruit = require "games.arcade.fruit_machine.steps"
+local arcade = require "games.arcade.steps"
 
 local function refusals() return #logged "the message is refused" end
 local function expect_refused(case, before, seconds)
@@ -63,6 +67,27 @@ for _, row in ipairs(ROUNDS) do
   expect(lhdb.usable "BottomView/Start", true, case .. ": START")
 end
 
+-- A start answered with what cannot be, once or twice, and nothing after it; meanwhile the server's chips
+-- move, as a round that it played would move them.
+for _, row in ipairs { { ROUNDS[1], 1 }, { ROUNDS[3], 2 } } do
+  local case = ("Treasure Cave, a round of %s told %d times and nothing after"):format(row[1][1], row[2])
+  local told = real_round()
+  row[1][2](told)
+  local before = refusals()
+  reply_next(START, START, told)
+  tap "BottomView/Start"
+  expect_refused(case, before)
+  if row[2] == 2 then
+    push("Lhdb", START, told)
+    wait_until(function() return refusals() > before + 1 end, case .. ": the second refusal", 5)
+  end
+  sandbox.account { chips = sandbox.account {}.chips - 1000 }
+  arcade.expect_way_on(case, "lhdb")
+  expect(lhdb.field "isGaming", false, case .. ": no round")
+  lhdb.play(lhdb.still(4))
+  lhdb.expect_chips_of_the_sandbox()
+end
+
 -- Jar prizes that the peg board cannot show, then the server's five.
 local REAL_PRIZES = { 1000, 2000, 3000, 4000, 5000 }
 for _, row in ipairs { { "four jar prizes", { 1000, 2000, 3000, 4000 } },
@@ -73,32 +98,26 @@ for _, row in ipairs { { "four jar prizes", { 1000, 2000, 3000, 4000 } },
   expect_refused(case, before)
   expect(lhdb.field "isEnterLongZhuTanBao", false, case .. ": no bonus")
 end
-push("Lhdb", PRIZES, { result = REAL_PRIZES })
-expect(lhdb.field "isEnterLongZhuTanBao", true, "the server's jar prizes")
 -- The round's end opens the bonus board with the server's prizes; a drop into a jar that the board has not,
 -- then the server's drop.
-lhdb.play(lhdb.still(4))
-wait_for "LongZhuTanBao/Drop"
-for jar = 0, 4 do expect(text("LongZhuTanBao/Jar" .. jar), tostring(jar + 1), "the server's prize of jar " .. jar) end
--- The first answers the press; the second comes while the press still waits for its answer.
 for _, jar in ipairs { 9, -1 } do
   local case = "Treasure Cave, a drop into jar " .. jar
+  push("Lhdb", PRIZES, { result = REAL_PRIZES })
+  expect(lhdb.field "isEnterLongZhuTanBao", true, case .. ": the server's jar prizes")
+  lhdb.play(lhdb.still(4))
+  wait_for "LongZhuTanBao/Drop"
+  for i = 0, 4 do expect(text("LongZhuTanBao/Jar" .. i), tostring(i + 1), case .. ": the server's prize of jar " .. i) end
   local before = refusals()
-  local drop = { winIndex = jar, winMoney = 7777000, iret = 10000 }
-  if jar == 9 then
-    reply_next(LOOT, LOOT, drop)
-    tap "LongZhuTanBao/Drop"
-  else
-    push("Lhdb", LOOT, drop)
-  end
+  reply_next(LOOT, LOOT, { winIndex = jar, winMoney = 7777000, iret = 10000 })
+  tap "LongZhuTanBao/Drop"
   expect_refused(case, before)
   expect(shown "LongZhuTanBao/Tip", false, case .. ": no prize")
+  push("Lhdb", LOOT, { winIndex = 2, winMoney = 3000, iret = 10000 })
+  wait_for "LongZhuTanBao/Tip/Collect"
+  expect(text "Tip/Win", "3", case .. ": the server's drop")
+  tap "LongZhuTanBao/Tip/Collect"
+  wait_for_gone "LongZhuTanBao"
 end
-push("Lhdb", LOOT, { winIndex = 2, winMoney = 3000, iret = 10000 })
-wait_for "LongZhuTanBao/Tip/Collect"
-expect(text "Tip/Win", "3", "the server's drop")
-tap "LongZhuTanBao/Tip/Collect"
-wait_for_gone "LongZhuTanBao"
 
 -- A room at a level or with a drill that no machine has: the next join's room data is the one shown.
 for _, row in ipairs { { "a level of none", { rank = 0, drill = 0 } }, { "a drill past its track", { rank = 2, drill = 99 } } } do
@@ -149,6 +168,27 @@ for _, row in ipairs(SPINS) do
   fruit.wait_for_betting()
   fruit.expect_chips_of_the_sandbox()
 end
+-- A spin answered with what cannot be, once or twice, and nothing after it; meanwhile the server takes the
+-- stake, as a spin that it played and lost would.
+for _, row in ipairs { { SPINS[1], 1 }, { SPINS[4], 2 } } do
+  local case = ("the fruit machine, a spin of %s told %d times and nothing after"):format(row[1][1], row[2])
+  local told = copy(row[1][2])
+  told.iret, told.totalWin, told.userChips = 10000, 777000, 777000
+  local before = refusals()
+  reply_next(SPIN, SPIN, told)
+  tap "SgjUWindow/Start"
+  expect_refused(case, before)
+  if row[2] == 2 then
+    push("Sgju", SPIN, told)
+    wait_until(function() return refusals() > before + 1 end, case .. ": the second refusal", 5)
+  end
+  sandbox.account { chips = sandbox.account {}.chips - tonumber(text "TotalBet/Value") * 1000 }
+  arcade.expect_way_on(case, "fruit")
+  expect(fruit.field "isGaming", false, case .. ": no spin")
+  fruit.spin({ 9 }, 0)
+  fruit.wait_for_betting()
+  fruit.expect_chips_of_the_sandbox()
+end
 
 -- Horse Racing ----------------------------------------------------------------------------------------------
 local OVER, ALL = "MSGID_HORSE_GAME_OVER", "MSGID_HORSE_ALL_BET"
@@ -188,6 +228,6 @@ horse.wait_for_finish()
 horse.wait_for_board()
 expect(text "Histroy/Result", "1-3", "Horse Racing: the server's race")
 horse.expect_chips_of_the_sandbox()
-horse.wait_for_betting()
+arcade.expect_way_on("Horse Racing, after races that cannot be", "horse")
 tap "ExitButton"
 wait_for_scene "Lobby_Scene"

@@ -1,6 +1,6 @@
 -- Every arcade machine after a cut and after three seconds in another app, at each phase of its round: the
 -- server's table. What its room data names shows, what it does not name goes, the figures are the server's,
--- and the next round plays. Each machine's phases are a table of cases, each left both ways.
+-- the player can play on and leave, and the next round plays. Each machine's phases are a table of cases, each left both ways.
 local lhdb = require "games.arcade.lhdb.steps"
 local horse = require "games.arcade.horse_racing.steps"
 local fruit = require "games.arcade.fruit_machine.steps"
@@ -121,6 +121,7 @@ for _, phase in ipairs { "the bonus drop", "a lost drop", "the cascade", "an aut
       answer_normally()
       lhdb.expect_chips_of_the_sandbox()
       expect(lhdb.usable "BottomView/Start", true, case .. ": START")
+      arcade.expect_way_on(case, "lhdb")
       if phase == "the bonus drop" and way == "cut" and replies == "once" then
         shot "lhdb/back-after-the-drop"
         arcade.shots_at_other_shapes "lhdb/back-after-the-drop"
@@ -189,6 +190,7 @@ for _, phase in ipairs { "betting", "the race", "the result" } do
           horse.shots_at_other_shapes("horse/closed")
         end
       end
+      arcade.expect_way_on(case, "horse")
       answer_normally()
       fresh_round(case)
     end
@@ -268,6 +270,7 @@ for _, phase in ipairs { "the lamps", "the guess", "a guess", "automatic play", 
       wait(2)
       expect(#sent(FRUIT_START), starts, case .. ": no spin after the stop")
       fruit.expect_chips_of_the_sandbox()
+      arcade.expect_way_on(case, "fruit")
     end
   end
 end

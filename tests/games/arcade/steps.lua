@@ -28,4 +28,49 @@ function steps.shots_at_other_shapes(name)
   screen(1334, 750)
 end
 
+-- Whether the button at `path` can be touched and is lit; if not, why.
+local function lit(path)
+  local reached, obstacle = touchable(path)
+  if not reached then return false, obstacle end
+  if not field(path, "Button", "interactable") then return false, path .. " is greyed" end
+  return true
+end
+
+-- What the shared check of a way on reads at each machine: whether the player can stake or start, and the
+-- chips shown beside the server's, as the machine shows them.
+local WAYS_ON = {
+  lhdb = {
+    act = function() return lit "BottomView/Start" end,
+    chips = function() return text "Total/Value", tostring(sandbox.account {}.chips // 1000) end,
+  },
+  fruit = {
+    act = function()
+      local staked = text "TotalBet/Value" ~= "0"
+      local acts, why = lit "Area0/Button"
+      if acts and staked then acts, why = lit "SgjUWindow/Start" end
+      return acts, why
+    end,
+    chips = function() return text "SgjUWindow/Me/Chips", steps.grouped(sandbox.account {}.chips) end,
+  },
+  -- A race closes betting for some 40 s: the way on is the next round's betting.
+  horse = {
+    act = function()
+      if shown "RacetrackPanel" then return false, "the race runs" end
+      if not shown "MidPanel/TimeTxt" then return false, "betting is closed" end
+      local reached, obstacle = touchable "Details/3"
+      return reached ~= nil, obstacle
+    end,
+    chips = function() return text "AllScoreText", steps.grouped(sandbox.account {}.chips) end,
+    within = 60,
+  },
+}
+
+-- The shared check of a way on at `machine` ("lhdb", "fruit" or "horse"): within a few seconds (the next
+-- betting, for the race) the player can act, can leave, and the chips shown are the server's.
+function steps.expect_way_on(case, machine, within)
+  local app = require "app.steps"
+  local way = WAYS_ON[machine]
+  app.expect_way_on(case, { act = way.act, chips = way.chips, within = within or way.within })
+end
+
 return steps

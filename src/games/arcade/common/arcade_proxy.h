@@ -11,7 +11,10 @@
 //
 // A message that names what cannot be (a lamp, a gem, a jar, an area or a horse that no machine holds) is
 // refused whole, with a log line, before it counts as told (`Possible`, ahead of `Answers`), so that the
-// server's real one is taken.
+// server's real one is taken. A refused answer to a request that waits is taken as a lost one
+// (`PossibleAnswer`): the request waits on for the server's real answer a few seconds, and a second such
+// answer, or none by then, ends it as a cut ends an answer lost in it: the room's data is asked for again
+// (`Self::AskRoomData`), the server's word on what the request did, whose handler settles it.
 //
 //   void LhdbProxy::GameStartReq(const pb::LhdbGameStartC2S& request) {
 //     Ask(MsgID::MSGID_LHDBR_GAME_START, request);
@@ -27,6 +30,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "games/arcade/common/arcade_game.h"
 #include "games/common/table_proxy.h"
 #include "net/awaited.h"
 
@@ -35,24 +39,32 @@ namespace hall {
 template <class Self>
 class ArcadeProxy : public TableProxy<Self> {
  public:
+  // How long a request whose answer was refused waits on for the server's real one.
+  static constexpr float kRealAnswerSeconds = 3;
+
   bool Waits(MsgID id, int64_t tag = 0) const { return awaited_.Waits({id, tag}); }
 
  protected:
   template <class Message>
   void Ask(MsgID id, const Message& request, int64_t tag = 0) {
     awaited_.Sent({id, tag});
+    ++asked_;
     NetProxy::game().SendMsg(id, request);
   }
   // True when a request of `id` and `tag` waits, which is then answered; false, with a log line, when none
   // does.
   bool Answers(MsgID id, int64_t tag = 0) {
-    if (awaited_.Answered({id, tag})) return true;
+    if (awaited_.Answered({id, tag})) {
+      if (refused_ && refused_->key == Key{id, tag}) refused_.reset();
+      return true;
+    }
     Log::Warn("a reply {} ({}) that no request waits for is left alone", static_cast<int>(id), tag);
     return false;
   }
   template <class Message>
   void AskInstead(MsgID id, const Message& request) {
     awaited_.SentInstead({id, 0});
+    ++asked_;
     NetProxy::game().SendMsg(id, request);
   }
   // True where `fault` is none; otherwise the message is refused, with a log line.
@@ -61,14 +73,57 @@ class ArcadeProxy : public TableProxy<Self> {
     Log::Warn("a message {}: the message is refused, {}", static_cast<int>(id), *fault);
     return false;
   }
-  void ForgetAsked() { awaited_.Forget(); }
+  // `Possible` for an answer to the request of `id` and `tag`. A refused answer to one that waits leaves it
+  // waiting for the server's real answer for `kRealAnswerSeconds`; a second refused answer to it, or none by
+  // then, asks for the room's data.
+  bool PossibleAnswer(MsgID id, const std::optional<std::string>& fault, int64_t tag = 0) {
+    if (Possible(id, fault)) return true;
+    const Key key{id, tag};
+    if (!awaited_.Waits(key)) return false;
+    const Refusal refusal{key, asked_};
+    if (refused_ == refusal) {
+      GiveUpWaiting();
+      return false;
+    }
+    refused_ = refusal;
+    if (ArcadeGame* game = ArcadeGame::Running()) {
+      game->CallLater("RealAnswer", kRealAnswerSeconds, [refusal] {
+        Self* proxy = Self::instance();
+        if (proxy && proxy->refused_ == refusal && proxy->awaited_.Waits(refusal.key)) proxy->GiveUpWaiting();
+      });
+    }
+    return false;
+  }
+  void ForgetAsked() {
+    awaited_.Forget();
+    refused_.reset();
+  }
   void ForgetAsked(MsgID id) {
     awaited_.ForgetIf([id](const auto& key) { return key.first == id; });
+    if (refused_ && refused_->key.first == id) refused_.reset();
   }
 
  private:
   // By command id and a tag that tells apart requests of one kind that wait side by side (a bet's area).
-  Awaited<std::pair<MsgID, int64_t>> awaited_;
+  using Key = std::pair<MsgID, int64_t>;
+  // A request whose answer was refused, and how many requests had gone out by then: one sent since is
+  // another.
+  struct Refusal {
+    Key key;
+    uint64_t asked = 0;
+    bool operator==(const Refusal&) const = default;
+  };
+
+  void GiveUpWaiting() {
+    Log::Warn("no answer to {} ({}) that can be taken: the room's data is asked for",
+              static_cast<int>(refused_->key.first), refused_->key.second);
+    refused_.reset();
+    static_cast<Self&>(*this).AskRoomData();
+  }
+
+  Awaited<Key> awaited_;
+  uint64_t asked_ = 0;
+  std::optional<Refusal> refused_;
 };
 
 }  // namespace hall

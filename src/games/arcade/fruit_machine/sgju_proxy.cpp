@@ -63,7 +63,8 @@ void SgjUProxy::GetRoomDataHandler(Received<pb::FruitGetRoomDataS2C> reply) {
 
 void SgjUProxy::GameStartHandler(Received<pb::FruitGameStartS2C> reply) {
   if (!reply) return Log::Error("游戏开始失败");
-  if (reply->iret() == kResultSuccess && !Possible(MsgID::MSGID_FRUIT_GAME_START, sgju::Impossible(*reply)))
+  if (reply->iret() == kResultSuccess &&
+      !PossibleAnswer(MsgID::MSGID_FRUIT_GAME_START, sgju::Impossible(*reply)))
     return;
   if (!Answers(MsgID::MSGID_FRUIT_GAME_START)) return;
   // A refused start is no round: the result and the history stay as they were.
@@ -83,7 +84,7 @@ void SgjUProxy::ExitRoomHandler(Received<pb::FruitExitRoomS2C> reply) {
 
 void SgjUProxy::CompareHandler(Received<pb::FruitGuessS2C> reply) {
   if (!reply) return Log::Error("比分失败");
-  if (reply->iret() == kResultSuccess && !Possible(MsgID::MSGID_FRUIT_GUESS, sgju::Impossible(*reply)))
+  if (reply->iret() == kResultSuccess && !PossibleAnswer(MsgID::MSGID_FRUIT_GUESS, sgju::Impossible(*reply)))
     return;
   if (!Answers(MsgID::MSGID_FRUIT_GUESS)) return;
   if (!Accepted(reply->iret(), SgjuNoti::Compare)) {

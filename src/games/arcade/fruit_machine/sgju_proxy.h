@@ -37,6 +37,7 @@ class SgjUProxy : public ArcadeProxy<SgjUProxy> {
   void OnJoinRoomReq(const pb::FruitJoinRoomC2S& request);
   void OnExitRoomReq();
   void GetRoomDataReq();
+  void AskRoomData() { GetRoomDataReq(); }
   void GameStartReq(const pb::FruitGameStartC2S& request);
   void CompareReq(const pb::FruitGuessC2S& request);
 

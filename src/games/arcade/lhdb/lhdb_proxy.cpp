@@ -37,8 +37,10 @@ void LhdbProxy::JionRoomHadler(Received<pb::LhdbJoinRoomS2C> reply) {
   if (!Answers(MsgID::MSGID_LHDB_JOIN_ROOM)) return;
   facade().SendNotification(LhdbNoti::Joined, Value(reply));
   if (reply->irect() != kResultSuccess) return Log::Error("加入房间失败 {}", reply->irect());
-  AskInstead(MsgID::MSGID_LHDBR_GET_ROOM_DATA, pb::LhdbGetRoomDataC2S());
+  AskRoomData();
 }
+
+void LhdbProxy::AskRoomData() { AskInstead(MsgID::MSGID_LHDBR_GET_ROOM_DATA, pb::LhdbGetRoomDataC2S()); }
 
 void LhdbProxy::GetRoomDataHadler(Received<pb::LhdbGetRoomDataS2C> reply) {
   if (!reply) return Log::Error("获取房间数据失败");
@@ -57,7 +59,8 @@ void LhdbProxy::TakeRoomData(Received<pb::LhdbGetRoomDataS2C> reply) {
 void LhdbProxy::GameStartHadler(Received<pb::LhdbGameStartS2C> reply) {
   if (!reply) return Log::Error("游戏开始失败");
   // A refusal carries no round; a round names only what the machine holds.
-  if (reply->iret() == kResultSuccess && !Possible(MsgID::MSGID_LHDBR_GAME_START, lhdb::Impossible(*reply)))
+  if (reply->iret() == kResultSuccess &&
+      !PossibleAnswer(MsgID::MSGID_LHDBR_GAME_START, lhdb::Impossible(*reply)))
     return;
   if (!Answers(MsgID::MSGID_LHDBR_GAME_START)) return;
   // A refused start is no round: its lists are empty and its figures are not the round's.
@@ -75,7 +78,8 @@ void LhdbProxy::ExitRoomHandler(Received<pb::LhdbExitRoomS2C> reply) {
 
 void LhdbProxy::LongZhuTanBaoHandler(Received<pb::LhdbLootingS2C> reply) {
   if (!reply) return Log::Error("龙珠探宝失败");
-  if (reply->iret() == kResultSuccess && !Possible(MsgID::MSGID_LHDB_LOOTING_START, lhdb::Impossible(*reply)))
+  if (reply->iret() == kResultSuccess &&
+      !PossibleAnswer(MsgID::MSGID_LHDB_LOOTING_START, lhdb::Impossible(*reply)))
     return;
   if (!Answers(MsgID::MSGID_LHDB_LOOTING_START)) return;
   if (reply->iret() != kResultSuccess) {

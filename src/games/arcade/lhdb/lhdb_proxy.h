@@ -36,6 +36,7 @@ class LhdbProxy : public ArcadeProxy<LhdbProxy> {
   void GameStartReq(const pb::LhdbGameStartC2S& request);
   void LongZhuTanBaoReq(const pb::LhdbLootingC2S& request);
   void QuitRoomReq(const pb::LhdbExitRoomC2S& request);
+  void AskRoomData();
 
   void JionRoomHadler(Received<pb::LhdbJoinRoomS2C> reply);
   void ExitRoomHandler(Received<pb::LhdbExitRoomS2C> reply);

@@ -62,7 +62,7 @@ local LHDB_PHASES = {
     end
   end,
   -- The round that the server settled at its start plays on to its end: its own board, not the board that
-  -- the visit opened on, its shares in the WINS column and its win on POINTS.
+  -- the visit opened on, its shares in the WINS column and its win on POINTS, and it rests on its last board.
   ["the cascade"] = function()
     sandbox.lhdb { level = 1, drill = 0, points = 0 }
     local lines, bet = tonumber(text "Lines/Value"), tonumber(text "Bet/Value")
@@ -74,7 +74,8 @@ local LHDB_PHASES = {
       expect(lhdb.field "idleGems", 0, case .. ": the board the visit opened on")
       expect(lhdb.field "gems" > 0, true, case .. ": the round's board")
       wait_until(function() return #find_all "Content/Share" > 0 end, case .. ": the round's shares", 10)
-      lhdb.wait_for_end()
+      local last = lhdb.wait_for_last_board()
+      expect(lhdb.board(), last, case .. ": the board at rest, the round's last")
       expect(text "Points/Value", "24", case .. ": the round's win")
       lhdb.set("Lines", lines)
       lhdb.set("Bet", bet)

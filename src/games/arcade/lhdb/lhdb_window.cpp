@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
@@ -278,15 +279,78 @@ void LhdbWindow::ClearBoard() {
     if (gem) gem->object().Destroy();
   }
   gemBottomDic.clear();
+  for (std::vector<Ref<Object>>* gems : {&idleGems_, &scattering_}) {
+    for (const Ref<Object>& gem : *gems) {
+      if (gem) gem->Destroy();
+    }
+    gems->clear();
+  }
+}
+
+void LhdbWindow::RestBoard() {
+  const int cells = rankNum * rankNum;
   for (const Ref<Object>& gem : idleGems_) {
     if (gem) gem->Destroy();
   }
   idleGems_.clear();
+  for (auto& [key, gem] : gemBottomDic) {
+    if (!gem) continue;
+    if (key < cells) {
+      idleGems_.push_back(gem->object());
+    } else {
+      gem->object().Destroy();
+    }
+  }
+  gemBottomDic.clear();
+}
+
+void LhdbWindow::ScatterBoard() {
+  for (auto& [key, gem] : gemBottomDic) {
+    if (gem) idleGems_.push_back(gem->object());
+  }
+  gemBottomDic.clear();
+  if (idleGems_.empty()) return;
+  scattering_.insert(scattering_.end(), idleGems_.begin(), idleGems_.end());
+  idleGems_.clear();
+  if (Object* board = BoardPanel()) {
+    // The scatter flies out over the frame; the rows above stay hidden.
+    if (auto* clip = board->GetComponent<Panel>()) {
+      const float top = clip->clipCenter.y + clip->clipSize.y / 2;
+      clip->SetClipRegion(0, (top + kScatterFloor) / 2, kScatterWidth, top - kScatterFloor);
+    }
+    if (auto* boom = board->GetComponent<LhdbBoom>()) boom->Boom();
+  }
+  AudioManager::Ins().play(kScattered);
+  delayDo(kScatterSeconds, [this] {
+    for (const Ref<Object>& gem : scattering_) {
+      if (gem) gem->Destroy();
+    }
+    scattering_.clear();
+    ShowBoard(curRank);
+    if (!isGaming && !awaitingStart_ && !isEnterLongZhuTanBao) ShowIdleBoard(false);
+  });
+}
+
+std::string LhdbWindow::BoardKinds() const {
+  std::string kinds;
+  const auto add = [&kinds](const GemController* gem) {
+    if (!kinds.empty()) kinds += ',';
+    kinds += gem ? fmt::format("{}", gem->type) : "?";
+  };
+  if (!gemBottomDic.empty()) {
+    for (const auto& [key, gem] : gemBottomDic) {
+      if (key < rankNum * rankNum) add(gem.get());
+    }
+    return kinds;
+  }
+  for (const Ref<Object>& gem : idleGems_) add(gem ? gem->GetComponent<GemController>() : nullptr);
+  return kinds;
 }
 
 void LhdbWindow::ShowIdleBoard(bool hint) {
   Object* board = BoardPanel();
-  if (!board || !gemprefab || !idleGems_.empty()) return;
+  // A board that scatters makes way first.
+  if (!board || !gemprefab || !idleGems_.empty() || !scattering_.empty()) return;
   const int side = lhdb::Side(curRank);
   for (int i = 0; i < side * side; ++i) {
     Object& made = gemprefab->Clone(board);
@@ -351,6 +415,9 @@ void LhdbWindow::SetRoomDataHandle(const pb::LhdbGetRoomDataS2C* res) {
     return;
   }
   MyTotalCoin = AccountUtil::PlayerChips();
+  // The board at rest is the last round's while the room stays at its level.
+  const int restingLevel = curRank;
+  std::vector<Ref<Object>> resting = isGaming ? std::vector<Ref<Object>>() : std::exchange(idleGems_, {});
   ResetRoom();
   EndShows();
   round_.reset();
@@ -360,6 +427,13 @@ void LhdbWindow::SetRoomDataHandle(const pb::LhdbGetRoomDataS2C* res) {
     level = lhdb::kFirstLevel;
   }
   ShowLevel(level);
+  if (level == restingLevel) {
+    idleGems_ = std::move(resting);
+  } else {
+    for (const Ref<Object>& gem : resting) {
+      if (gem) gem->Destroy();
+    }
+  }
   UpdateTotalCoin(AccountUtil::PlayerChips());
   CurCoin = res->pointnumber();
   UpdateCurCoin(CurCoin);
@@ -501,7 +575,7 @@ void LhdbWindow::GameStartHandle(const pb::LhdbGameStartS2C* res) {
   CurCoin = std::max<int64_t>(CurCoin, 0);
   UpdateCurCoin(CurCoin);
   ShowLevel(res->level());
-  ClearBoard();
+  ScatterBoard();
   seq = Tween::Sequence(*this);
   std::vector<const pb::LhdbResultData*> gems;
   for (const pb::LhdbResultData& gem : res->result()) gems.push_back(&gem);
@@ -640,17 +714,7 @@ Routine LhdbWindow::Replenish(std::vector<int> destroyed) {
 }
 
 Routine LhdbWindow::EndRound() {
-  if (Object* board = BoardPanel()) {
-    // The scatter flies out over the frame; the rows above stay hidden.
-    if (auto* clip = board->GetComponent<Panel>()) {
-      const float top = clip->clipCenter.y + clip->clipSize.y / 2;
-      clip->SetClipRegion(0, (top + kScatterFloor) / 2, kScatterWidth, top - kScatterFloor);
-    }
-    if (auto* boom = board->GetComponent<LhdbBoom>()) boom->Boom();
-  }
-  AudioManager::Ins().play(kScattered);
-  co_await Seconds(kScatterSeconds);
-  ClearBoard();
+  RestBoard();
   isGaming = false;
   Enable(sureBtn, true);
   Enable(tuoGuanBtn, true);
@@ -674,12 +738,15 @@ Routine LhdbWindow::EndRound() {
   }
   if (curRank == lhdb::kLastLevel && zuantouNnum > lhdb::kBricks - 2 && CurCoin <= 0) ResetRoom();
   // A round that filled its level's drill track ends that level: the next round is played on the next one,
-  // whose board rests here meanwhile rather than the board that is done with.
+  // whose board rests here meanwhile, and the board that is done with scatters.
   if (round_ && round_->drill() >= lhdb::kBricksPerLevel && curRank < lhdb::kLastLevel &&
-      round_->level() == curRank)
+      round_->level() == curRank) {
     ShowLevel(curRank + 1);
+    ScatterBoard();
+  }
   if (!isGaming && isTuoGuan) Start();
-  // Between rounds the board rests full, as it opened; the wins of the round stay in their column.
+  // Between rounds the round's last board rests, and the wins of the round stay in their column; a level that
+  // no round has played yet rests full, as it opens.
   if (!isGaming && !awaitingStart_) ShowIdleBoard(false);
 }
 
@@ -880,6 +947,7 @@ void LhdbWindow::Describe(Type<LhdbWindow>& type) {
       .Field("zuantouNnum", &Self::zuantouNnum)
       .Field("MaxRow", &Self::MaxRow);
   type.Computed("gems", [](const Self& self) { return static_cast<int>(self.gemBottomDic.size()); });
+  type.Computed("board", [](const Self& self) { return self.BoardKinds(); });
   type.Computed("idleGems", [](const Self& self) { return static_cast<int>(self.idleGems_.size()); });
   type.Method("OnClickQuitRoom", &Self::OnClickQuitRoom)
       .Method("OnClickclosequitFrameBtn", &Self::OnClickclosequitFrameBtn);

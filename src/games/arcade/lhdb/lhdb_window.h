@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/animation/tween.h"
@@ -104,8 +105,11 @@ class LhdbWindow : public ArcadeWindow {
 
   // By key, the gems of the round.
   std::map<int, Ref<GemController>> gemBottomDic;
-  // The gems that fill the board while no round plays.
+  // The gems that fill the board while no round plays: the last round's board, or before the first round of a
+  // level the board it opens on. The next round's start scatters them.
   std::vector<Ref<Object>> idleGems_;
+  // The gems of the board before, flying out as the round's gems fall.
+  std::vector<Ref<Object>> scattering_;
   std::deque<pb::LhdbWinData> curWinData;
   Tween seq, tanBaoSeq;
   // The bonus paths: by jar, by path, the ball's five stops.
@@ -123,6 +127,13 @@ class LhdbWindow : public ArcadeWindow {
   void JoinReply(const pb::LhdbJoinRoomS2C* reply);
 
   void ResetRoom();
+  // The round's board comes to rest: its gems stay where the round left them, and those that still wait above
+  // it go.
+  void RestBoard();
+  // The board at rest flies out of the frame and goes.
+  void ScatterBoard();
+  // The kinds of the gems on the board by key, where a round plays, else of those at rest.
+  std::string BoardKinds() const;
   void ChangeButtonState(bool on);
   void UpdateTotalCoin(int64_t amount);
   void UpdateCurCoin(int64_t amount);

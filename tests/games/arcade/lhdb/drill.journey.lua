@@ -13,7 +13,9 @@ steps.play(steps.still(4, 1, { [0] = 16, [2] = 16 }))
 expect(steps.field "zuantouNnum", 14)
 expect(shown "LeftView/Brick14", false)
 expect(shown "LeftView/Brick15", true)
-expect({ steps.field "curRank", steps.field "rankNum", steps.field "idleGems" }, { 2, 5, 25 })
+-- The board that is done with scatters, and the next level's rests.
+expect({ steps.field "curRank", steps.field "rankNum" }, { 2, 5 })
+wait_until(function() return steps.field "idleGems" == 25 end, "the next level's board", 2)
 shot "lhdb/level-done"
 steps.expect_chips_of_the_sandbox()
 

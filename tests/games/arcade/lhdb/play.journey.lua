@@ -1,5 +1,5 @@
 -- Rounds of the gem-drop game: a cascade of two steps on three lines, a round with no match, a round that the
--- server refuses; after each the chips shown are the sandbox's.
+-- server refuses; after each the chips shown are the sandbox's, and the board rests as the round left it.
 local steps = require "games.arcade.lhdb.steps"
 
 steps.enter(20000)
@@ -29,7 +29,11 @@ wait(1.3)
 shot "lhdb/refill"
 wait_until(function() return steps.field "CurCoin" == 24000 end, "the second step's win", 10)
 expect(text "Content/Share/Value", "3")
-steps.wait_for_end()
+-- The round comes to rest on the board that its last step laid, not on the board the visit opened on.
+local opened = steps.laid(steps.still(4), 4)
+local last = steps.wait_for_last_board()
+expect(last ~= opened, true, "the cascade's last board")
+expect(steps.board(), last, "the board at rest after the cascade")
 expect(steps.field "gems", 0)
 expect(text "Points/Value", "24")
 steps.expect_chips_of_the_sandbox()
@@ -37,12 +41,11 @@ expect(sandbox.account {}.chips, 20009 * 1000)
 expect(steps.usable "BottomView/Start", true)
 expect(steps.usable "Lines/Up", true)
 
--- Nothing matches: the board scatters after it has fallen, and only the stake is gone.
-steps.start(steps.still(4))
-wait(2.15)
-shot "lhdb/scatter"
-steps.wait_for_end()
--- Between rounds the board rests full again.
+-- Nothing matches: the round's own board rests, gem for gem, and only the stake is gone.
+local STILL = steps.still(4, 0, { [0] = 4, [5] = 5, [10] = 1, [15] = 2 })
+steps.start(STILL)
+expect(steps.wait_for_last_board(), steps.laid(STILL, 4), "the board that did not match")
+expect(steps.board(), steps.laid(STILL, 4), "the board at rest after a round without a match")
 expect(steps.field "idleGems", 16)
 steps.expect_chips_of_the_sandbox()
 expect(sandbox.account {}.chips, 19994 * 1000)
@@ -57,8 +60,13 @@ expect(steps.field "isGaming", false)
 expect(steps.usable "BottomView/Start", true)
 expect(steps.usable "BottomView/Auto", true)
 expect(steps.field "idleGems", 16)
+expect(steps.board(), steps.laid(STILL, 4), "the board at rest after a refusal")
 shot "lhdb/refused"
-steps.play(steps.still(4))
+-- The next round scatters the board at rest as its own gems fall.
+steps.start(steps.still(4))
+wait(0.15)
+shot "lhdb/scatter"
+steps.wait_for_end()
 steps.expect_chips_of_the_sandbox()
 
 -- A line's share with a fraction: five red gems side by side on three lines of one pay 1.20, and each line's

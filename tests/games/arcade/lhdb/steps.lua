@@ -59,6 +59,24 @@ function steps.wait_for_end(seconds)
   wait_until(function() return not steps.field "isGaming" end, "the end of the round", seconds or 60)
 end
 
+-- The kinds of the gems on the board by key, as "1,2,…": of the round's while one plays, else of those at rest.
+function steps.board() return steps.field "board" end
+
+-- The board that `gems` lays first, as `steps.board` reads it.
+function steps.laid(gems, side)
+  return table.concat(table.move(gems, 1, side * side, 1, {}), ",")
+end
+
+-- Waits for the end of the round, and gives the board that the round last laid.
+function steps.wait_for_last_board(seconds)
+  local last
+  wait_until(function()
+    if not steps.field "isGaming" then return true end
+    last = steps.board()
+  end, "the end of the round", seconds or 60)
+  return last
+end
+
 function steps.play(gems)
   steps.start(gems)
   steps.wait_for_end()

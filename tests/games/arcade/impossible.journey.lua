@@ -189,6 +189,23 @@ for _, row in ipairs { { SPINS[1], 1 }, { SPINS[4], 2 } } do
   fruit.wait_for_betting()
   fruit.expect_chips_of_the_sandbox()
 end
+-- A won spin's guess answered with a number that no draw holds, and nothing after it: the offer ends as one
+-- whose answer a cut lost, on the server's chips, which hold the spin's win.
+do
+  local case = "the fruit machine, a guess of a number that cannot be drawn and nothing after"
+  local GUESS = "MSGID_FRUIT_GUESS"
+  fruit.spin({ 5 }, 0)
+  wait_for "ComparePanel/Btn/Big"
+  local before = refusals()
+  reply_next(GUESS, GUESS, { iret = 10000, result = 99, isWin = true, totalWin = 777000, userChips = 777000 })
+  tap "ComparePanel/Btn/Big/Button"
+  expect_refused(case, before)
+  arcade.expect_way_on(case, "fruit")
+  expect(shown "ComparePanel", false, case .. ": the offer")
+  fruit.spin({ 9 }, 0)
+  fruit.wait_for_betting()
+  fruit.expect_chips_of_the_sandbox()
+end
 
 -- Horse Racing ----------------------------------------------------------------------------------------------
 local OVER, ALL = "MSGID_HORSE_GAME_OVER", "MSGID_HORSE_ALL_BET"

@@ -20,7 +20,7 @@ local function leave_until_room(server, room, way, case)
 end
 
 -- Treasure Cave ---------------------------------------------------------------------------------------------
--- While the bonus ball falls: the drop was paid at the server, so the board goes, and the table counts the
+-- At rest: the board stays as the last round left it. While the bonus ball falls: the drop was paid at the server, so the board goes, and the table counts the
 -- server's chips with START free. As a drop goes out that the cut loses: the server offers the bonus again,
 -- so the board stays, the drop goes once more and pays once. While a round's cascade plays: the board the
 -- round left is cleared. As a start of automatic play goes out that the cut loses: automatic play goes on
@@ -40,7 +40,16 @@ local function drop(case, lost)
   wait(0.3)
   return drops
 end
+-- A board that no round of the sweep lays otherwise, with nothing on it that matches.
+local LHDB_STILL = lhdb.still(4, 0, { [0] = 4, [5] = 5, [10] = 1, [15] = 2 })
 local LHDB_PHASES = {
+  -- Between rounds: the board at rest stays the last round's.
+  ["rest"] = function()
+    lhdb.play(LHDB_STILL)
+    return function(case)
+      expect(lhdb.board(), lhdb.laid(LHDB_STILL, 4), case .. ": the board at rest")
+    end
+  end,
   ["the bonus drop"] = function(case)
     local drops = drop(case)
     return function()
@@ -108,7 +117,7 @@ local LHDB_PHASES = {
 }
 
 lhdb.enter(500)
-for _, phase in ipairs { "the bonus drop", "a lost drop", "the cascade", "an automatic start" } do
+for _, phase in ipairs { "rest", "the bonus drop", "a lost drop", "the cascade", "an automatic start" } do
   -- The background leaves the table connected, so a request is lost only with a cut.
   local lost = phase == "a lost drop" or phase == "an automatic start"
   for _, way in ipairs(lost and { "cut" } or WAYS) do

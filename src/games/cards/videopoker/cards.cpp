@@ -156,6 +156,14 @@ void VP_Poker::PutPokerOnDesk() {
   if (VideoPokerWindow* window = VideoPokerBG::videopokerWindow()) window->FapaiOpen(Index);
 }
 
+void VP_Poker::PutRaised() {
+  Object& self = object();
+  self.SetLocalPosition(selected_.position);
+  self.SetLocalScale(selected_.scale);
+  self.SetLocalRotation(selected_.rotation);
+  stage_ = EPokerStage_none;
+}
+
 bool VP_Poker::Step(const Pose& pose, float share, float near, float scaleShare, float scaleNear, bool turn) {
   Object& self = object();
   const bool placeMoves = glm::distance(self.localPosition(), pose.position) >= near;

@@ -74,6 +74,8 @@ class VP_Poker : public Component {
   void SelectPai();
   void UnSelectPai();
   void PutPokerOnDesk();
+  // Lays a card that lies on the desk raised at once, as a held card ends.
+  void PutRaised();
 
   static void Describe(Type<VP_Poker>& type);
 

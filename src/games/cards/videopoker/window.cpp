@@ -54,6 +54,7 @@ constexpr int kUsualStageDepth = 1, kWinStageDepth = 5;  // the card stage's cam
 struct HeldHand {
   std::vector<int> faces;
   std::vector<int> held;
+  bool drawn = false;  // the faces after the draw: the hand is over
 };
 constexpr int kNoChip = 33001, kTooPoor = kResultShortOfChips, kBetTip = 33006, kHoldTip = 33008;
 constexpr int kNoWinTip = 33009;
@@ -287,7 +288,15 @@ void VideoPokerWindow::ShowVPbaseinfo(const pb::VP_JoinRes* res) {
   if (CurGameState != pb::CHANGECOMPLETED) return;
   tempVPRes = player.icurrewardtype();
   userLevle = player.iuserlevel();
+  // The hand is over: nothing to hold or draw, and the cards held before the draw lie raised as they did.
   ClearHolds();
+  EnableVariaButton(false);
+  ShowTip(0);
+  if (const HeldHand& hand = The<HeldHand>(); hand.drawn && hand.faces == DealtFaces()) {
+    for (const int index : hand.held) {
+      if (VP_Poker* card = GetPokerByIndex(index)) card->PutRaised();
+    }
+  }
   InitialChips = betchips * VideoPokerUtil::OddsOf(tempVPRes);
   curStar = player.icurstars();
   ShowDoubleWindow();
@@ -438,7 +447,7 @@ std::vector<int> VideoPokerWindow::DealtFaces() {
 
 void VideoPokerWindow::RestoreHolds() {
   const HeldHand& hand = The<HeldHand>();
-  if (hand.faces != DealtFaces()) return;
+  if (hand.drawn || hand.faces != DealtFaces()) return;
   for (Btn_VP_Poker* button : pokerbox) {
     if (!button || std::ranges::count(hand.held, button->pokerIndex) == 0) continue;
     button->ShowHoldSign();
@@ -505,8 +514,8 @@ void VideoPokerWindow::RecivevChangeCardResult(const pb::VP_ExchangeCardRes* res
   }
   CancelCalls(kEnableVaria);
   EnableVariaButton(false);
+  The<HeldHand>() = {DealtFaces(), HoldID, true};
   ClearHolds();
-  The<HeldHand>() = {};
 }
 
 void VideoPokerWindow::HuanpaiEND() {

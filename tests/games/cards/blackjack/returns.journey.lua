@@ -46,7 +46,7 @@ local PHASES = {
   -- Away for longer than the banker's turn and the results: back at a table that has rested since, which says
   -- what the hand did.
   { name = "the banker's turn, for 8 s", cards = STAND, staked = 10000, won = 0, ways = { "background" }, away = 8,
-    ended_away = "The hand you left lost 10",
+    ended_away = "The hand you left lost 10.00; it is taken from your chips.",
     reach = function()
       steps.act("Stand", steps.STAND)
       wait_until(function() return says "dealer plays" end, "the banker's turn", 10)

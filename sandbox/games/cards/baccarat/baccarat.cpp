@@ -57,6 +57,10 @@ void Baccarat::Controls() {
       idle_ = *idle;
       for (auto& [room, rules] : rules_) rules.idle = idle_;
     }
+    if (const auto sideless = given["sideless"].As<std::optional<bool>>()) {
+      sideless_ = *sideless;
+      for (auto& [room, rules] : rules_) rules.sideless = sideless_;
+    }
   });
 }
 
@@ -85,6 +89,7 @@ void Baccarat::OnJoin(Client& client, const pb::BJL_JoinRoomReq& request) {
   BaccaratRules& rules = rules_[roomId];
   rules.limit = (*room)->iroomlimit();
   rules.idle = idle_;
+  rules.sideless = sideless_;
   rules.chips.clear();
   const auto chipRows = tables().Rows<rows::ChipsInfo>();
   std::string_view ids = (*room)->szchipsiconid();

@@ -34,6 +34,7 @@ class Baccarat : public Feature {
   std::map<int32_t, int> rooms_;  // each player's, by account id
   std::vector<int> stacked_;      // for the next table made
   bool idle_ = false;
+  bool sideless_ = false;
 };
 
 }  // namespace hall::sandbox

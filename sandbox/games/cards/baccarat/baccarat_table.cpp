@@ -327,6 +327,7 @@ void BaccaratTable::DealNext() {
     card.set_ipaimian(face);
     card.set_iwho(banker ? kBankerSide : kPlayerSide);
     cards_.push_back({card.icardid(), face, card.iwho(), false});
+    if (rules_.sideless) card.clear_iwho();
     SendToAll(MsgID::MSGID_BJL_ROOM_FAPAI_RES, card);
     ++dealt_;
     return After(dealt_ < 4 ? kDealGap : kDealGap * 2,

@@ -30,6 +30,7 @@ struct BaccaratRules {
   int houseSeats = 3;
   int houseStanding = 4;  // house players in the room without a seat
   bool idle = false;      // house squeezers keep still
+  bool sideless = false;  // the first four cards go out naming no side, which their ids name
 };
 
 class BaccaratTable {

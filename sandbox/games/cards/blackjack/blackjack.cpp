@@ -24,6 +24,7 @@ BlackJack::BlackJack(Sandbox& sandbox) : Feature(sandbox, "blackjack"), server_(
   OnLeave(server_, &BlackJack::OnLeft);
   Control("blackjack", [this](const Value& given) {
     rules_.houseCount = given["house"].As<std::optional<int>>().value_or(rules_.houseCount);
+    rules_.faceDown = given["face_down"].As<std::optional<int>>().value_or(rules_.faceDown);
   });
   Control("blackjack_deck", [this](const Value& given) {
     const auto cards = given["cards"].As<std::vector<int>>();

@@ -325,7 +325,7 @@ void BlackjackTable::Deal() {
     }
     banker_.push_back(Draw());
     // The hole card goes out face down.
-    *deal.add_astpokerlist() = Card(round == 0 ? 0 : banker_.back(), kBankerId);
+    *deal.add_astpokerlist() = Card(round == 0 ? rules_.faceDown : banker_.back(), kBankerId);
   }
   for (Player* player : playing) {
     player->blackjack = IsBlackjack(player->hands[0].cards);
@@ -625,7 +625,7 @@ pb::Black_JoinRoomRes BlackjackTable::Snapshot() const {
     reply.set_iplayeroperindex(static_cast<int32_t>(hand_));
   }
   for (size_t i = 0; i < banker_.size(); ++i) {
-    reply.add_bankercardlist(i == 0 && state_ < pb::BANKEROPER ? 0 : banker_[i]);
+    reply.add_bankercardlist(i == 0 && state_ < pb::BANKEROPER ? rules_.faceDown : banker_[i]);
   }
   for (const Player& player : players_) {
     if (!player.left) *reply.add_astplayers() = Record(player, true);

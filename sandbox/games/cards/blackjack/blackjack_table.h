@@ -23,6 +23,7 @@ struct BlackjackRules {
   int houseCount = 1;         // house players who sit down with the first real one
   std::vector<int> chipList;  // the chip values on offer, in thousandths
   int limit = 0;              // the most that one player may bet in a round
+  int faceDown = 0;           // what the banker's hidden card is told as: 0, or any number below
 };
 
 class BlackjackTable {

@@ -5,6 +5,7 @@
 namespace hall::baccarat {
 namespace {
 
+constexpr int kPlayerSide = 1, kBankerSide = 2;
 constexpr int kReady = 0, kChipIn = 1, kNormal = 2, kBankerAndPlayer = 3, kBanker = 4, kPlayer = 5,
               kPlayerBanker = 6;
 
@@ -104,10 +105,14 @@ Restored RestoreOf(int gameState, std::span<const ListedCard> listed, Side own) 
 }
 
 bool DealtCardCanBe(int cardId, int who, int face, bool third) {
-  constexpr int kPlayerSide = 1, kBankerSide = 2;
-  if (!InPack(face) || (who != kPlayerSide && who != kBankerSide)) return false;
-  if (third) return cardId == 5 || cardId == 6;
-  return cardId >= 1 && cardId <= 4 && (cardId % 2 == 1 ? kPlayerSide : kBankerSide) == who;
+  if (!InPack(face)) return false;
+  if (third) return (who == kPlayerSide || who == kBankerSide) && (cardId == 5 || cardId == 6);
+  if (cardId < 1 || cardId > 4) return false;
+  // A first card told without a side lies where its id puts it; one told for the other side cannot be.
+  const int side = cardId % 2 == 1 ? kPlayerSide : kBankerSide;
+  return who == side || (who != kPlayerSide && who != kBankerSide);
 }
+
+bool DealtToBanker(int cardId, int who, bool third) { return third ? who == kBankerSide : cardId % 2 == 0; }
 
 }  // namespace hall::baccarat

@@ -53,8 +53,10 @@ struct Restored {
 // `own` is the side the player squeezes for, whoever squeezes it.
 Restored RestoreOf(int gameState, std::span<const ListedCard> listed, Side own);
 
-// Whether a card told dealt can be one: a face of the pack, one of the two sides (1 the player's, 2 the
-// banker's), and an id of the first four whose side is the one named, or, for a third card, 5 or 6.
+// Whether a card told dealt can be one: a face of the pack, and an id of the first four told for its own
+// side (1 the player's, 2 the banker's) or for none, or, for a third card, 5 or 6 told for one of the two.
 bool DealtCardCanBe(int cardId, int who, int face, bool third);
+// The side of a card that can be: a first card's is the one its id names, a third card's the one told.
+bool DealtToBanker(int cardId, int who, bool third);
 
 }  // namespace hall::baccarat

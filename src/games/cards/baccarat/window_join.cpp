@@ -198,13 +198,14 @@ void BaccaratWindow::ChangeGameState(int state) {
 }
 
 // A card goes to the place its id names; told again, it is the card already dealt there. A card that cannot
-// be (no face of the pack, no side, or the other side's place) is refused before it takes a place.
+// be (no face of the pack, the other side's place, or a third card for no side) is refused before it takes a
+// place.
 void BaccaratWindow::PlayDeal(const pb::BJL_SendCardRes* res) {
   if (!res) return;
   if (!baccarat::DealtCardCanBe(res->icardid(), res->iwho(), res->ipaimian(), false))
     return Log::Warn("a dealt card that cannot be: id {}, face {}, side {}", res->icardid(), res->ipaimian(),
                      res->iwho());
-  const bool banker = res->iwho() == kBankerSide;
+  const bool banker = baccarat::DealtToBanker(res->icardid(), res->iwho(), false);
   int& count = banker ? zhuangPokerCounts : xianPokerCounts;
   if (count >= 2) return Log::Info("{} already have two cards", banker ? "zhuang" : "xian");
   const int id = res->icardid();

@@ -550,7 +550,7 @@ void BlackJackWindow::RecieveBankerGetCardRes(const pb::Black_Banker_GetCard_Res
 }
 
 bool BlackJackWindow::CardCanBe(int cardId, bool faceDown) {
-  return InPack(cardId) || (faceDown && cardId == 0);
+  return InPack(cardId) || (faceDown && cardId <= 0);
 }
 
 bool BlackJackWindow::Impossible(std::string_view what, std::initializer_list<int> cards) {

@@ -164,7 +164,7 @@ class BlackJackWindow : public CardTable {
   void Deal(const pb::BlackCardItem& record, float delay, int hand);
   void OpenHiddenCard(int cardId, Action turned);
   // Whether a card told can be one: a card of the pack, or, where it may lie face down (the banker's first
-  // card before his turn), 0. A message that names one that cannot be is refused whole, and logged.
+  // card before his turn), 0 or less. A message that names one that cannot be is refused whole, and logged.
   static bool CardCanBe(int cardId, bool faceDown = false);
   static bool Impossible(std::string_view what, std::initializer_list<int> cards);
   void RestoreSeat(Black_Player& seat, const pb::Black_PlayerData& data, int state);

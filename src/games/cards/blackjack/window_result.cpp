@@ -67,7 +67,7 @@ void BlackJackWindow::ShowHandOutcome(Black_Player& seat, pointShow* badge, int 
 
 void BlackJackWindow::RecieveFinalResult(const pb::Black_FinalResult_Res* res) {
   if (!res) return;
-  // A hidden card that no pack holds makes the result one that cannot be; one named as none (0) turns
+  // A hidden card above the pack makes the result one that cannot be; one named as none (0 or less) turns
   // nothing.
   if (!CardCanBe(res->ibankeranpai(), true))
     return Log::Warn("a result that cannot be: hidden card {}", res->ibankeranpai());

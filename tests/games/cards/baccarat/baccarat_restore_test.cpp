@@ -110,31 +110,24 @@ TEST(BaccaratRestore, WhatTheDealerLastSaid) {
   }
 }
 
-// Only a face of the pack, for a side that is, at a place of that side, can be dealt.
+// Only a face of the pack, at a place of the side told, can be dealt; a first card told for no side lies at
+// its own place.
 TEST(BaccaratDealtCard, WhatCanBe) {
   struct Case {
     int id, who, face;
     bool third, can;
   };
   for (const Case& c : std::vector<Case>{
-           {1, 1, 5, false, true},
-           {2, 2, 52, false, true},
-           {4, 2, 1, false, true},
-           {1, 1, 60, false, false},
-           {1, 1, 0, false, false},
-           {1, 1, -1, false, false},
-           {1, 2, 5, false, false},
-           {4, 1, 5, false, false},
-           {5, 1, 5, false, false},
-           {0, 1, 5, false, false},
-           {5, 1, 9, true, true},
-           {6, 2, 9, true, true},
-           {5, 3, 9, true, false},
-           {5, 0, 9, true, false},
-           {3, 1, 9, true, false},
-           {6, 2, 53, true, false},
+           {1, 1, 5, false, true},   {2, 2, 52, false, true}, {4, 2, 1, false, true},
+           {1, 1, 60, false, false}, {1, 1, 0, false, false}, {1, 1, -1, false, false},
+           {1, 2, 5, false, false},  {4, 1, 5, false, false}, {5, 1, 5, false, false},
+           {0, 1, 5, false, false},  {1, 0, 5, false, true},  {2, 0, 5, false, true},
+           {4, 3, 5, false, true},   {3, -1, 5, false, true}, {9, 0, 5, false, false},
+           {5, 1, 9, true, true},    {6, 2, 9, true, true},   {5, 3, 9, true, false},
+           {5, 0, 9, true, false},   {3, 1, 9, true, false},  {6, 2, 53, true, false},
        }) {
     EXPECT_EQ(DealtCardCanBe(c.id, c.who, c.face, c.third), c.can) << c.id << " " << c.who << " " << c.face;
+    if (c.can) EXPECT_EQ(DealtToBanker(c.id, c.who, c.third), c.third ? c.who == 2 : c.id % 2 == 0) << c.id;
   }
 }
 

@@ -69,6 +69,20 @@ function steps.expect_chips_on_screen()
   wait_for_text("Baccarat/MyChips/Count", (whole:gsub("^,", "")) .. ".00", 10)
 end
 
+-- The shared check of a way on: the player can stake (betting is open and an area can be touched) and the
+-- chips shown are the server's.
+local app = require "app.steps"
+local function whole(chips) return (tostring(chips // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")) .. ".00" end
+function steps.can_stake()
+  if not steps.table_says "isCanChipin" then return false, "betting is closed" end
+  return touchable("Baccarat/" .. steps.AREAS[steps.PLAYER])
+end
+function steps.chips_shown() return text "Baccarat/MyChips/Count", whole(steps.chips_of_the_sandbox()) end
+-- Within the next betting (a round lasts about 40 s), as a player would wait for it.
+function steps.expect_way_on(case, within)
+  app.expect_way_on(case, { act = steps.can_stake, chips = steps.chips_shown, within = within or 45 })
+end
+
 -- Each seated player's chips, as the table counts them, are what the sandbox holds for him.
 function steps.expect_seats_as_the_sandbox(why)
   local seats = in_client [[

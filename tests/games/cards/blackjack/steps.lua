@@ -71,6 +71,21 @@ function steps.wait_for_result(picture)
   wait_for_text_containing("Dealer/Label", "Shuffling", 15)
 end
 
+-- The shared check of a way on: the player can stake (the chip picker and the desk can be touched) and the
+-- chips shown are the server's.
+local app = require "app.steps"
+local function whole(chips) return (tostring(chips // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")) .. ".00" end
+function steps.can_stake()
+  local chip, why = touchable "Felt/Chip1"
+  if not chip then return false, why end
+  return touchable "BlackJack/Desk"
+end
+function steps.chips_shown() return text "Felt/MyChips/Count", whole(steps.chips_of_the_sandbox()) end
+-- Within the next betting (a round of the house player's alone lasts about 30 s).
+function steps.expect_way_on(case, within)
+  app.expect_way_on(case, { act = steps.can_stake, chips = steps.chips_shown, within = within or 40 })
+end
+
 -- What the table shows of the local player's chips is what the sandbox holds.
 function steps.expect_chips_on_screen()
   local whole = tostring(steps.chips_of_the_sandbox() // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse()

@@ -56,4 +56,19 @@ function steps.shown_chips(thousandths)
   return whole .. ".00"
 end
 
+-- The shared check of a way on: the player can deal or draw (DEAL, or DRAW, lit), and the chips shown are the
+-- server's.
+local app = require "app.steps"
+function steps.can_play()
+  if not field("Videopoker/Deal", "Button", "interactable") then return false, "DEAL is grey" end
+  return touchable "Videopoker/Deal"
+end
+function steps.expect_way_on(case, within)
+  app.expect_way_on(case, {
+    act = steps.can_play,
+    chips = function() return text "Ground/MyChips/Count", steps.shown_chips(steps.chips_of_the_sandbox()) end,
+    within = within or 10,
+  })
+end
+
 return steps

@@ -176,6 +176,33 @@ TEST_F(LhdbProxyTest, AMessageThatNamesWhatCannotBeIsRefusedBeforeItAnswers) {
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_RESULTTAB, prizes), Heard{});
 }
 
+TEST_F(LhdbProxyTest, ASecondImpossibleAnswerToOneStartAsksForTheRoom) {
+  using Heard = std::vector<std::string>;
+  const auto round = [](int kind) {
+    return Make<pb::LhdbGameStartS2C>([=](pb::LhdbGameStartS2C& reply) {
+      reply.set_iret(kResultSuccess);
+      Lay(reply, kind);
+    });
+  };
+  LhdbProxy& proxy = *LhdbProxy::instance();
+  // One impossible answer to each of two starts, the first answered for real in between: the room waits.
+  proxy.GameStartReq({});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, round(99)), Heard{});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, round(1)), Heard{LhdbNoti::GameStart});
+  proxy.GameStartReq({});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, round(99)), Heard{});
+  EXPECT_FALSE(proxy.Waits(MsgID::MSGID_LHDBR_GET_ROOM_DATA));
+  // A second to the same start: the room's data is asked for, and is the server's word on the start.
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, round(99)), Heard{});
+  EXPECT_TRUE(proxy.Waits(MsgID::MSGID_LHDBR_GET_ROOM_DATA));
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GET_ROOM_DATA, Room({1}, {1000})), Heard{LhdbNoti::GetRoomData});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, round(1)), Heard{});
+  // An impossible answer that no start waits for asks for nothing.
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, round(99)), Heard{});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, round(99)), Heard{});
+  EXPECT_FALSE(proxy.Waits(MsgID::MSGID_LHDBR_GET_ROOM_DATA));
+}
+
 TEST_F(LhdbProxyTest, ARemovedProxyHearsNothingMore) {
   facade().RemoveProxy(LhdbProxy::NAME);
   EXPECT_EQ(LhdbProxy::instance(), nullptr);

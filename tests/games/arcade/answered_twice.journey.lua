@@ -1,9 +1,10 @@
 -- The arcade machines with a server that answers each request twice: rounds of the gem drop, stakes on the
 -- race, and spins of the fruit machine with a guess and automatic play. Each request is answered once,
--- and every table ends with the server's chips, stakes and switches.
+-- and every table ends with the server's chips, stakes and switches, where it can be played and left.
 local lhdb = require "games.arcade.lhdb.steps"
 local horse = require "games.arcade.horse_racing.steps"
 local fruit = require "games.arcade.fruit_machine.steps"
+local arcade = require "games.arcade.steps"
 
 -- The gem drop: the cascade pays 24 on three lines of 5, once.
 lhdb.enter(20000)
@@ -15,6 +16,7 @@ lhdb.expect_chips_of_the_sandbox()
 expect(sandbox.account {}.chips, 19994 * 1000)
 expect(lhdb.usable "BottomView/Start", true)
 expect(lhdb.usable "BottomView/Auto", true)
+arcade.expect_way_on("Treasure Cave, every answer told twice", "lhdb")
 answer_normally()
 tap "LhdbWindow/Return"
 tap "ExitPanel/Sure"
@@ -29,6 +31,7 @@ horse.stake_100()
 horse.wait_for_finish()
 horse.wait_for_betting()
 horse.expect_chips_of_the_sandbox()
+arcade.expect_way_on("Horse Racing, every answer told twice", "horse")
 answer_normally()
 tap "ExitButton"
 wait_for_scene "Lobby_Scene"
@@ -57,4 +60,5 @@ fruit.wait_for_betting()
 wait(3)
 expect(#sent(START), spins + 2)
 fruit.expect_chips_of_the_sandbox()
+arcade.expect_way_on("the fruit machine, every answer told twice", "fruit")
 answer_normally()

@@ -44,8 +44,13 @@ SeatGain SeatGainOf(int player, std::span<const Win> wins, std::span<const int> 
                     const Stakes* stakes) {
   SeatGain gain;
   if (player <= 0) return gain;
+  int64_t most = 0;
   for (const Win& win : wins) {
     if (win.player != player || win.amount <= 0) continue;
+    if (win.amount > most) {
+      most = win.amount;
+      gain.area = win.area;
+    }
     gain.won += win.amount;
     if (win.area == kBankerPair || win.area == kPlayerPair) gain.pairWon += win.amount;
   }

@@ -45,7 +45,8 @@ struct SeatGain {
   int64_t won = 0;      // the payouts, which the seat's floating text shows
   int64_t pairWon = 0;  // of them on the pairs, which light the pair effect
   int64_t chips =
-      0;  // what the seat's chips grow by: the payouts and, on a tie, the banker and player stakes
+      0;         // what the seat's chips grow by: the payouts and, on a tie, the banker and player stakes
+  int area = 0;  // the area that paid the most, the first of equals; 0 where none paid
 };
 SeatGain SeatGainOf(int player, std::span<const Win> wins, std::span<const int> results,
                     const Stakes* stakes);

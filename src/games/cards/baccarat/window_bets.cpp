@@ -37,6 +37,9 @@ using namespace BaccaratNoti;
 constexpr int kPlace = 1, kTakeBack = 2;
 constexpr int kTooPoor = kResultShortOfChips, kOverLimit = 31007, kNothingToRepeat = 31005;
 constexpr int kPairWinEffect = 1012;
+// The amount won rises from below the areas' own stakes, and no further across than keeps it clear of the
+// seats.
+constexpr float kGainRisesFrom = -270, kGainAcrossMost = 270;
 constexpr int kTilt = 90;
 constexpr Vec3 kDealerPoint{0, 130, 0}, kNoSeat{20, 200, 0};
 constexpr float kToTheDealer = 0.5f, kClearWaiting = 0.8f;
@@ -564,6 +567,14 @@ void BaccaratWindow::AfterLevelUp(const pb::BJL_WinChipsRes& res) {
   CallLater("clearWaiting", kClearWaiting, [this] { ClearDirtyTmpChips(); });
 }
 
+// Where across the table an area lies: the amount won rises from under the area that paid the most, so that
+// it names no area that did not win and hides none of their words.
+float BaccaratWindow::AreaAcross(int area) const {
+  const Ref<Object>* areas[] = {&xiazhu_zhuang, &xiazhu_xian, &xiazhu_he, &xiazhu_zhdui, &xiazhu_xiandui};
+  if (area < 1 || area > std::ssize(areas) || !*areas[area - 1]) return 0;
+  return std::clamp((*areas[area - 1])->localPosition().x, -kGainAcrossMost, kGainAcrossMost);
+}
+
 void BaccaratWindow::ShowPlayersWinInfo(const pb::BJL_WinChipsRes& res) {
   bigwinFX_.Cancel();
   std::vector<baccarat::Win> wins;
@@ -584,7 +595,8 @@ void BaccaratWindow::ShowPlayersWinInfo(const pb::BJL_WinChipsRes& res) {
     if (gain.won > 0) {
       if (own) {
         RateAppCondition::Ins().WinChipMoreThenOneMillion(gain.won);
-        UIManager::Ins().Show("GetChip", Value(getChips{gain.won, getChips::kWin, 0, 0}));
+        UIManager::Ins().Show("GetChip", Value(getChips{gain.won, getChips::kWin, 0, 0, kGainRisesFrom,
+                                                        AreaAcross(gain.area)}));
       }
       seat->ShowFlyText(gain.won);
     }

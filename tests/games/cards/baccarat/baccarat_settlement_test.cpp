@@ -49,6 +49,11 @@ TEST(BaccaratSettlement, ASeatsGain) {
   EXPECT_EQ(tie.won, 97000);
   EXPECT_EQ(tie.pairWon, 9000);
   EXPECT_EQ(tie.chips, 97000 + 150000);
+  EXPECT_EQ(tie.area, kTie);
+  const std::vector<Win> pairs{{kMe, kBanker, 9000}, {kMe, kBankerPair, 9000}, {kMe, kPlayerPair, 16000}};
+  EXPECT_EQ(SeatGainOf(kMe, pairs, std::vector{kBanker}, nullptr).area, kPlayerPair);
+  EXPECT_EQ(SeatGainOf(kMe, std::span(pairs).first(2), std::vector{kBanker}, nullptr).area, kBanker);
+  EXPECT_EQ(SeatGainOf(kOther, pairs, std::vector{kBanker}, nullptr).area, 0);
   EXPECT_EQ(SeatGainOf(kMe, wins, std::vector{kBanker}, &stakes).chips, 97000);
   EXPECT_EQ(SeatGainOf(0, wins, std::vector{kTie}, &stakes).chips, 0);  // an empty seat
   EXPECT_EQ(SeatGainOf(kOther, wins, std::vector{kTie}, nullptr).chips, 1000);

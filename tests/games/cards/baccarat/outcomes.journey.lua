@@ -4,10 +4,35 @@
 local steps = require "games.cards.baccarat.steps"
 local card = steps.card
 
+-- The plate of the amount won rises under the area that paid, its cup over that area, and while it shows
+-- clearly it hides no other area's total nor the other side's points.
+local function expect_plate_under(area)
+  wait_until(function() return shown "GetChip/Box/Plain" end, "the amount won", 60)
+  local won = screen_extent("Baccarat/" .. steps.AREAS[area])
+  while shown "GetChip/Box/Plain" and field("GetChip/Box", "Widget", "alpha") >= 0.5 do
+    local cup = screen_extent "GetChip/Box/Title"
+    local middle = (cup[1] + cup[3]) / 2
+    if middle < won[1] or middle > won[3] then error(("the cup stands at %.0f, beside the area that paid"):format(middle)) end
+    for _, part in ipairs { "GetChip/Box/Plain", "GetChip/Box/Title" } do
+      local box = screen_extent(part)
+      for other = 1, 5 do
+        local total = "Baccarat/Figures" .. other .. "/Total"
+        if other ~= area and shown(total) and boxes_meet(box, screen_extent(total)) then
+          error(("%s lies over the total of area %d"):format(part, other))
+        end
+      end
+      local points = area == steps.BANKER and "Baccarat/PlayerPoints" or "Baccarat/BankerPoints"
+      if boxes_meet(box, screen_extent(points)) then error(("%s lies over %s"):format(part, points)) end
+    end
+    frames(1)
+  end
+end
+
 -- The banker's natural eight against the player's seven.
 steps.sit_down { cards = { card(3), card(3, 1), card(4, 2), card(5, 3) } }
 steps.round(nil, { { steps.BANKER, 2, 1 }, { steps.PLAYER, 1, 2 } })
 local before = steps.chips_of_the_sandbox()
+expect_plate_under(steps.BANKER)
 steps.wait_for_result "baccarat/banker-wins"
 expect(steps.table_says "currentResult", { 1 })
 expect(steps.chips_of_the_sandbox(), before + 20000)

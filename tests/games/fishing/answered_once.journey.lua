@@ -27,6 +27,7 @@ local function unasked(at, me)
   expect(shown(at.aim), false)
   expect(text(window .. "/Seat0/Player/Chips"), chips)
   assert(shown(window .. "/Seat0/" .. at.game.cannon), "the seat is gone")
+  at.steps.expect_way_on(mode .. ": replies that no request waits for")
 end
 
 local function twice(at)
@@ -66,7 +67,7 @@ local function twice(at)
   wait_for_gone("Bullets/Bullets_*", 25)
   wait(1)
   answer_normally()
-  steps.expect_chips_of_the_sandbox()
+  steps.expect_way_on(at.game.mode .. ": every answer told twice")
 end
 
 -- As one who has been at Fishing before, so that its help stays shut.
@@ -105,4 +106,6 @@ wait(1)
 -- The sea of the join lists the two shots, still flying in an empty sea, in place of those the table held.
 expect(count(BULLETS), 2)
 shot "fishing/rejoined-answered-twice"
+require "games.fishing.steps"({ window = "JinChanWindow", control = "jinchan", mode = "JinChan",
+                                cannon = "JinChanCannon" }).expect_way_on "JinChan: a rejoin answered twice"
 answer_normally()

@@ -1,7 +1,9 @@
 -- Every fishing table told what cannot be, each time followed by the server's real message: a neighbour at a seat
 -- that the table has not, a fish of a kind that no table holds, a shot of a cannon that no table holds or with a
 -- heading that is no number, and a catch that pays less than nothing. Each is refused whole, with a log line, and
--- nothing of it shows; the real one, of the same player, fish or bullet, is the one that shows.
+-- nothing of it shows; the real one, of the same player, fish or bullet, is the one that shows. The player's own
+-- record at a seat that the table has not, and a catch of the player's own that pays less than nothing, come with
+-- nothing after them. After each the table is playable within a few seconds, on the server's chips.
 local tables = require "games.fishing.tables"
 
 local NEIGHBOUR, NAME, GID, BULLET = 71101, "Real Neighbour", 880001, 990001
@@ -56,23 +58,39 @@ local CASES = {
     unchanged = function() return shown("Fishes/*_" .. GID .. "/Body") end,
     real = function() return CATCH, catch(GID, 3000) end,
     shows = function() return #find_all("Fishes/*_" .. GID) == 0 end },
+  -- With nothing after them: the player's own record at a seat that the table has not, and a catch of the
+  -- player's own that pays less than nothing.
+  { name = "the player at a seat that the table has not, and nothing after it",
+    wrong = function(_, me) return SITS, { iAddPlayer = 1, stPlayer = { iPlayerID = me.id, szUserHead = "2", iSeat = 9,
+                                             szNickName = me.name, stChips = { iLongValue = 1 } } } end,
+    unchanged = function(at) return shown(at.game.window .. "/Seat0/" .. at.game.cannon) end },
+  { name = "a catch of the player's own that pays less than nothing, and nothing after it",
+    wrong = function(at, me)
+      local _, gid = at.steps.place(at.small, 900, 300)
+      return CATCH, { iPlayerID = me.id, tag = 0, listCatch = { { fishGID = gid, getChip = -5000 } } }
+    end,
+    unchanged = function(at) return text(at.game.window .. "/Seat0/Player/Chips") == tostring(sandbox.account {}.chips) end },
 }
 
 preferences { CatchFishDesc = 1 }
 sign_in_as_guest()
 tables.play_each(tables.all, function(at)
   local mode = at.game.mode
+  local me = sandbox.account {}
   for _, case in ipairs(CASES) do
     local what = ("%s, %s"):format(mode, case.name)
     local refusals, flying = #logged "the message is refused", bullets()
-    push(mode, case.wrong(at))
+    push(mode, case.wrong(at, me))
     wait_until(function() return #logged "the message is refused" > refusals end, what .. ": its refusal", 3)
     for _ = 1, 10 do
       assert(case.unchanged(at, flying), what .. " shows")
       frames(3)
     end
-    push(mode, case.real(at))
-    wait_until(function() return case.shows(at, flying) end, what .. ": the server's real message", 5)
+    at.steps.expect_way_on(what)
+    if case.real then
+      push(mode, case.real(at))
+      wait_until(function() return case.shows(at, flying) end, what .. ": the server's real message", 5)
+    end
   end
   push(mode, SITS, { iAddPlayer = 0, stPlayer = { iPlayerID = NEIGHBOUR, iSeat = 1 } })
   wait_for_gone(at.game.window .. "/Seat*/Player/Name/=" .. NAME)

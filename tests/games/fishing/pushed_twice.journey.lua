@@ -92,10 +92,14 @@ for _, name in ipairs(sweeps.ORDER) do
     wait_for_gone(fish, 6)
   end
   wait(3)
-  steps.expect_chips_of_the_sandbox()
+  steps.expect_way_on(at.mode .. ": catches told twice")
   sandbox[at.control] { luck = 0 }
   neighbours_shot(at)
-  for _, case in ipairs(OWN[name] or {}) do case(steps) end
+  steps.expect_way_on(at.mode .. ": a neighbour's shot told twice")
+  for n, case in ipairs(OWN[name] or {}) do
+    case(steps)
+    steps.expect_way_on(("%s: its own message %d told twice"):format(at.mode, n))
+  end
   answer_normally()
   tap(at.window .. "/Back")
   wait_for_lobby()

@@ -1,6 +1,12 @@
 -- What the journeys of the fishing games share. Points are design points: 1334 by 750 from the bottom left.
 -- Each game makes its own steps with the name of its window and of its server's controls, and, to sit down
 -- from the lobby, its mode and its cannon's model.
+local app = require "app.steps"
+
+-- The guns that a server lends a seat, as the seat shows them, by the sandbox's names.
+local LENT = { drill = { gun = "SuperGun/DrillCrab", fire = "SuperGun/Fire" },
+               eel = { gun = "ElecStorm/EelGun", fire = "ElecStorm/Fire" } }
+
 return function(game)
   local steps = { FIRE = "MSGID_CATCHFISH_PLAYER_FIRE_REQ" }
 
@@ -19,6 +25,34 @@ return function(game)
 
   function steps.expect_chips_of_the_sandbox(seat)
     expect(text(game.window .. "/Seat" .. (seat or 0) .. "/Player/Chips"), tostring(sandbox.account {}.chips))
+  end
+
+  -- Whether the player can shoot now, and if not why: with a gun that the server lends and has not seen fired,
+  -- its button can be touched; else the cannon is there, no lent gun is, and the open sea can be touched.
+  function steps.can_shoot()
+    local seat = game.window .. "/Seat0/"
+    local sea = sandbox[game.control .. "_sea"] {}
+    local lent = sea and LENT[sea.lent or ""]
+    if lent then
+      if not shown(seat .. lent.gun) then return false, "the gun that the server lends is not there" end
+      local reached, why = touchable(seat .. lent.fire)
+      return reached ~= nil, "its button cannot be touched: " .. tostring(why)
+    end
+    for _, gun in pairs(LENT) do
+      if shown(seat .. gun.gun) then return false, gun.gun .. ", which the server no longer lends, holds the seat" end
+    end
+    if not shown(seat .. game.cannon) then return false, "no cannon at the seat" end
+    local reached, why = touchable "Bed"
+    return reached ~= nil, "the sea cannot be touched: " .. tostring(why)
+  end
+
+  -- Within `within` seconds (5) of a return, a refusal or a copy the player can shoot, can leave, and the seat
+  -- shows the server's chips.
+  function steps.expect_way_on(case, within)
+    app.expect_way_on(case, {
+      act = steps.can_shoot,
+      chips = function() return text(game.window .. "/Seat0/Player/Chips"), tostring(sandbox.account {}.chips) end,
+      within = within })
   end
 
   function steps.wait_for_toast(words)

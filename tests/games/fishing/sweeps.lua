@@ -55,17 +55,45 @@ local MOMENTS = {
   { name = "a boss's speed change", event = "boss", after = 0.5 },
   { name = "a boss's arrival", event = "boss", after = 4.5 },
   { name = "a tide", event = "tide", after = 5 },
-  { name = "a lent drill", lent = "drill", gun = "SuperGun/DrillCrab", fire = "SuperGun/Fire",
+}
+-- A gun lent and not fired yet; one whose shot the server took while its answer was lost in the cut, so that
+-- the server lends it no more; and one whose request was lost, so that the server lends it still and the gun,
+-- told again, fires by itself 10 s after.
+local GUNS = {
+  { name = "drill", lent = "drill", gun = "SuperGun/DrillCrab", fire = "SuperGun/Fire",
     request = "MSGID_CATCHFISH_SUPER_FIRE_REQ", shows = "Fishes/Drill*" },
-  { name = "a lent electric storm", lent = "eel", gun = "ElecStorm/EelGun", fire = "ElecStorm/Fire",
+  { name = "electric storm", lent = "eel", gun = "ElecStorm/EelGun", fire = "ElecStorm/Fire",
     request = "MSGID_CATCHFISH_ELECSTORM_FIRE_REQ", shows = "Seat0/ElecStorm/Discharge" },
 }
+for _, gun in ipairs(GUNS) do
+  local function with(fields)
+    local moment = {}
+    for key, value in pairs(gun) do moment[key] = value end
+    for key, value in pairs(fields) do moment[key] = value end
+    return moment
+  end
+  MOMENTS[#MOMENTS + 1] = with { name = "a lent " .. gun.name }
+  MOMENTS[#MOMENTS + 1] = with { name = "a lent " .. gun.name .. " whose shot was taken, its answer lost",
+                                 lost = "answer", ways = { "cut" } }
+  MOMENTS[#MOMENTS + 1] = with { name = "a lent " .. gun.name .. " whose request was lost", lost = "request",
+                                 ways = { "cut" } }
+end
 for _, moment in ipairs(MOMENTS) do
   if moment.lent then
     moment.lead = function(at)
       sandbox[at.control .. "_event"] { name = moment.lent }
-      wait_for(at.window .. "/Seat0/" .. moment.gun)
-      return { lent = moment }
+      local seat = at.window .. "/Seat0/"
+      wait_for(seat .. moment.gun)
+      if not moment.lost then return { lent = moment } end
+      if moment.lost == "answer" then sandbox[at.control] { lose_lent_shot = true } else drop_next(moment.request) end
+      local shots = #sent(moment.request)
+      tap(seat .. moment.fire)
+      if moment.lost == "answer" then
+        wait_until(function() return #sent(moment.request) > shots end, moment.name .. ": the shot", 3)
+        return {}
+      end
+      wait(0.5)
+      return { lent = moment, by_itself = true }
     end
   elseif moment.event then
     moment.lead = function(at, steps)
@@ -106,12 +134,19 @@ local function expect_the_servers_sea(at, case)
   end
 end
 
--- A gun lent and not fired before the return stands in the cannon's place, and its button fires it.
-local function expect_the_lent_gun(at, case, lent)
+-- A gun lent and not fired before the return stands in the cannon's place, and its button fires it; one told
+-- again after a request that was lost fires by itself, 10 s after the join.
+local function expect_the_lent_gun(at, case, lent, by_itself, joined)
   local seat = at.window .. "/Seat0/"
   wait_until(function() return shown(seat .. lent.gun) end, case .. ": the gun lent", 3)
   local shots = #sent(lent.request)
-  tap(seat .. lent.fire)
+  if by_itself then
+    wait_until(function() return #sent(lent.request) > shots end, case .. ": the lent gun's shot by itself",
+               joined + 11 - now())
+    assert(now() - joined > 9, case .. ": the lent gun fired by itself before its 10 s")
+  else
+    tap(seat .. lent.fire)
+  end
   wait_until(function() return #sent(lent.request) > shots end, case .. ": the lent gun's shot", 3)
   wait_for(lent.shows)
   wait_until(function() return shown(seat .. at.cannon) end, case .. ": the cannon back", 6)
@@ -121,7 +156,8 @@ end
 -- Each table left by a cut and for 3 s in the background at each moment: after a cut the table joins again on
 -- the server's sea (no fish twice, the caught one gone, every one it has there) and chips, and back from the
 -- background the lobby shows the server's chips and the table its sea; then a shot catches and pays once.
-function sweeps.sweep(names)
+-- `only`, a pattern, keeps the moments whose names it finds, for a run by hand.
+function sweeps.sweep(names, only)
   preferences { CatchFishDesc = 1 }
   sign_in_as_guest()
   for _, name in ipairs(names) do
@@ -129,13 +165,16 @@ function sweeps.sweep(names)
     local steps = require(at.steps)
     sweeps.sit(at)
     for _, moment in ipairs(MOMENTS) do
-      for _, way in ipairs(moment.lent and not at.lends and {} or { "cut", "background" }) do
+      local skipped = only and not moment.name:find(only)
+      for _, way in ipairs((skipped or moment.lent and not at.lends) and {} or moment.ways or { "cut", "background" }) do
         local case = ("%s, left by %s with %s"):format(at.mode, way, moment.name)
         local led = moment.lead(at, steps)
+        local joined
         if way == "cut" then
           local joins = #sent "MSGID_CATCHFISH_JOIN_ROOM_REQ"
           cut(at.mode)
           wait_until(function() return #sent "MSGID_CATCHFISH_JOIN_ROOM_REQ" > joins end, case .. ": the join", 15)
+          joined = now()
           wait(1.5)
           local seen = {}
           for _, swimming in ipairs(find_all "Fishes/*_*") do
@@ -151,8 +190,9 @@ function sweeps.sweep(names)
           sweeps.sit(at)
         end
         expect_the_servers_sea(at, case)
+        steps.expect_way_on(case, led.sea_event and 8 or 5)
         if led.lent then
-          expect_the_lent_gun(at, case, led.lent)
+          expect_the_lent_gun(at, case, led.lent, led.by_itself, joined)
           steps.expect_chips_of_the_sandbox()
         end
         if led.sea_event then

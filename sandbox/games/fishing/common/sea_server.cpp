@@ -156,6 +156,9 @@ void SeaServer::SetRules(const Value& given) {
   rules_.calm = given["calm"].As<std::optional<bool>>().value_or(rules_.calm);
   rules_.luck = given["luck"].As<std::optional<float>>().value_or(rules_.luck);
   rules_.playerSeat = given["seat"].As<std::optional<int>>().value_or(rules_.playerSeat);
+  if (given["lose_lent_shot"].As<std::optional<bool>>().value_or(false)) {
+    for (auto& [id, stay] : stays_) stay.table->LoseNextLentShot();
+  }
 }
 
 int64_t SeaServer::SpawnOne(const Value& given) {

@@ -2,6 +2,7 @@
 // their connection breaks. Journeys steer it through controls that begin with the game's name:
 //
 //   sandbox.catchfish { calm = true, luck = 1000, seat = 2 }
+//   sandbox.seaking { lose_lent_shot = true }   -- the player's next lent shot is played, its answer lost
 //
 //   sandbox.catchfish_spawn { id = 3, tag = 4, from = {200, 400}, to = {1400, 400}, speed = 20 }
 //     gives the fish's gid; `via = { {x, y}, ... }` adds the controls of a curve
@@ -12,7 +13,7 @@
 //     special type; with `player = id`, that seated house player's catch, which their own balance shows
 //   sandbox.catchfish_sea {}
 //     gives the gids of what swims at the player's table, `swimming`, and of the bosses on their way,
-//     `staged`
+//     `staged`, and the gun lent to the player and not fired yet, `lent` ("drill" or "eel")
 //   sandbox.seaking_event { name = "drill", house = true }
 //     lends the player, or a house player who uses it by itself, a special weapon: "drill", "eel",
 //     "firestorm", or "attack", which takes `chips = 500`

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/text.h"
 #include "engine/base/value.h"
@@ -200,7 +201,11 @@ Value SeaTable::Describe() const {
     if (fish->IsMoving()) swimming.emplace_back(fish->gid());
   }
   for (const auto& boss : staged_) staged.emplace_back(boss.second.ifishgid());
-  return Value::Map{{"swimming", std::move(swimming)}, {"staged", std::move(staged)}};
+  Value::Map described{{"swimming", std::move(swimming)}, {"staged", std::move(staged)}};
+  // The gun lent to the player and not fired yet, if any.
+  if (const auto& gunner = seats_[playerSeat_]; gunner && gunner->lent)
+    described["lent"] = Value(std::string(*gunner->lent == Special::Drill ? "drill" : "eel"));
+  return described;
 }
 
 void SeaTable::EnterStageBosses() {
@@ -464,10 +469,16 @@ Reply SeaTable::LentShot(const Gunner& gunner, float angle) {
   return reply;
 }
 
+void SeaTable::SendLentShot(const Gunner& gunner, MsgID id, const pb::Message& message) {
+  if (gunner.account == &player_ && std::exchange(loseLentShot_, false)) return;
+  Send(id, message);
+}
+
 // The drill flies as the clients show it, and bursts where it is then.
 void SeaTable::ShootDrill(Gunner& gunner, float angle, int weapon) {
   gunner.lent.reset();
-  Send(MsgID::MSGID_CATCHFISH_SUPER_FIRE_RES, LentShot<pb::CatchFish_PlayerSuperFireRes>(gunner, angle));
+  SendLentShot(gunner, MsgID::MSGID_CATCHFISH_SUPER_FIRE_RES,
+               LentShot<pb::CatchFish_PlayerSuperFireRes>(gunner, angle));
   CFActionBulletMove flight(rules_.seatPoints[static_cast<size_t>(gunner.seat)], angle, kDrillSpeed);
   flight.Start();
   for (float flown = 0; flown < kDrillSeconds; flown += 0.02f) flight.Step(0.02f);
@@ -477,8 +488,8 @@ void SeaTable::ShootDrill(Gunner& gunner, float angle, int weapon) {
 // The discharge runs from the gun along its heading and takes what lies near that line.
 void SeaTable::ShootEel(Gunner& gunner, float angle, int weapon) {
   gunner.lent.reset();
-  Send(MsgID::MSGID_CATCHFISH_ELECSTORM_FIRE_RES,
-       LentShot<pb::CatchFish_PlayerElectromFireRes>(gunner, angle));
+  SendLentShot(gunner, MsgID::MSGID_CATCHFISH_ELECSTORM_FIRE_RES,
+               LentShot<pb::CatchFish_PlayerElectromFireRes>(gunner, angle));
   const Vec2 from = rules_.seatPoints[static_cast<size_t>(gunner.seat)];
   const Vec2 along{std::cos(angle), std::sin(angle)};
   std::vector<SeaFish*> haul = sea_.Where([&](const SeaFish& fish) {

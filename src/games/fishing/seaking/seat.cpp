@@ -53,8 +53,8 @@ void SeaKingPlayer::HideFireStormIcon() {
 }
 
 void ElecStormGun::InitElecStormBullet(FishingSeat& seat) {
-  // Told again while it waits for its shot, as after a return to a seat that kept it, it changes nothing:
-  // its 10 s run on.
+  // Told twice while it waits for its shot, it changes nothing: its 10 s run on. A rejoin puts it away first,
+  // so that the server's word after the join loads it afresh.
   if (!FishingGame::Current() || aiming()) return;
   if (seat.mainPlayer()) seat.getController().OnCancelSkill();
   Load(seat);

@@ -106,6 +106,12 @@ void FishingSeat::Rejoined(const pb::CatchFish_PlayerData& data) {
   chipsWhileHeld_.reset();
   canUpdateChips = true;
   refreshPlayerInfo(data);
+  // A lent gun that waits for its shot is the server's to tell again after the join, and then waits its 10 s
+  // afresh; one that the server no longer lends was fired while the answer was lost, and the cannon is back.
+  while (SpecialGun* gun = HeldGun()) {
+    if (!gun->aiming()) break;
+    gun->Unload();
+  }
 }
 
 void FishingSeat::refreshChip(int64_t chips) {

@@ -49,7 +49,8 @@ class FishingSeat : public Component {
 
   void refreshPlayerInfo(const pb::CatchFish_PlayerData& data);
   // A rejoin's record of the player who sits here: it is newer than any balance held back for a catch's
-  // chips in flight. The cannon keeps its weapon.
+  // chips in flight. The cannon keeps its weapon; a lent gun not fired yet goes until the server lends it
+  // again.
   void Rejoined(const pb::CatchFish_PlayerData& data);
   void refreshChip(int64_t chips);
   void SetWeapon(int weaponID);

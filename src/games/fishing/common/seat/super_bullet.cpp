@@ -142,7 +142,8 @@ void SuperBullet::Describe(Type<SuperBullet>& type) {
 // The drill's gun
 
 void SuperGun::InitSuperBullet(FishingSeat& seat) {
-  // Told again, as after a return to a seat that kept it, it changes nothing: its 10 s run on.
+  // Told twice, it changes nothing: its 10 s run on. A rejoin puts it away first, so that the server's word
+  // after the join loads it afresh.
   if (!FishingGame::Current() || held()) return;
   if (seat.mainPlayer()) seat.getController().OnCancelSkill();
   Load(seat);

@@ -11,4 +11,19 @@ local function steady()
   wait(PAID_OUT)
 end
 
-return function(language) require("app.shapes").tour("shapes", TABLES, language, steady) end
+-- At Moon Toad Lagoon a tide is asked for at the first shape, and its pictures are taken as its new sea sweeps in
+-- behind the wave, the screen changing shape under it from one to the next.
+local function tide_across_shapes(tile, shape)
+  if tile.mode ~= "NewJinChan" or shape.name ~= "4x3" then return end
+  sandbox.newjinchan_event { name = "tide" }
+  local function edge() return (screen_extent "Sea/Layers/Coming" or { 0 })[1] end
+  wait_until(function() return edge() >= shape[1] end, "the tide's new sea to set out", 6)
+  wait_until(function() return edge() < shape[1] * 0.75 end, "the tide's new sea to come in", 3)
+end
+
+return function(language)
+  require("app.shapes").tour("shapes", TABLES, language, function(tile, shape)
+    steady()
+    tide_across_shapes(tile, shape)
+  end)
+end

@@ -1,11 +1,13 @@
 #include "games/fishing/newjinchan/lagoon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/services/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
 #include "engine/base/type.h"
+#include "engine/widgets/anchor.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"
 #include "games/fishing/common/actions/paths.h"
@@ -25,10 +27,36 @@ int NextSea(int count, std::optional<int> shown, Random& chance) {
   return shown && drawn >= *shown ? drawn + 1 : drawn;
 }
 
+float OnwardsSeconds(float width) {
+  width = std::floor(width > 0 ? width : kSeaSize.x);
+  return (width - std::floor(width / 2) + 900) / std::max(1.0f, std::floor(width / 6));
+}
+
+Sweep SweepAt(float width, float seconds, float onwards) {
+  width = std::floor(width > 0 ? width : kSeaSize.x);
+  const float half = std::floor(width / 2);
+  if (seconds < kSlideSeconds) {
+    const float part = std::max(0.0f, seconds) / kSlideSeconds;
+    return {.wave = half - 2 * half * part, .coming = width * (1 - part)};
+  }
+  const float part = onwards > 0 ? std::min(1.0f, (seconds - kSlideSeconds) / onwards) : 1;
+  return {.wave = -half + (kWaveGone + half) * part, .coming = 0};
+}
+
+namespace {
+
+// Its anchor, which places it anew whenever the screen changes shape, keeps it where it is put.
+void PlaceAlong(Object& object, float x) {
+  object.SetLocalXY({x, object.localPosition().y});
+  if (Anchor* anchor = object.GetComponent<Anchor>()) anchor->offset.x = x;
+}
+
+}  // namespace
+
 void NewJinChanBG::OnStart() {
   Log::Warn("NewJinChanBg start()");
   // The wave waits out of sight for the first change.
-  if (bolang_) bolang_->SetLocalXY({kWaveGone, 0});
+  if (bolang_) PlaceAlong(*bolang_, kWaveGone);
   const FishingSetup setup = NewJinChanGame::Constants();
   for (int n = 1; n <= seaCount_; ++n) {
     auto picture = setup.LoadPicture(fmt::format("NewJinChanBg_{}", n));
@@ -50,27 +78,32 @@ void NewJinChanBG::SwithBossBackGround(bool) {
 void NewJinChanBG::SwithBackGround() {
   Log::Error("切换背景");
   if (!bg3_ || !bolang_) return;
-  Object& top = bg3_->object();
-  Tween::KillTarget(*bolang_);
-  Tween::KillTarget(top);
   if (!seas_.empty()) {
     if (bg2_) bg2_->SetPicture(seas_[static_cast<size_t>(bgIndex_)]);
     bgIndex_ = NextSea(static_cast<int>(seas_.size()), bgIndex_, The<Random>());
     bg3_->SetPicture(seas_[static_cast<size_t>(bgIndex_)]);
   }
-  // The layers cover the screen, so that a wider screen widens them: the new sea's edge comes in under the
-  // middle of the wave at every shape of screen.
-  const Widget* layer = top.GetComponent<Widget>();
-  const float width = std::floor(layer && layer->width() > 0 ? layer->width() : kSeaSize.x);
-  const float half = std::floor(width / 2);
-  const float onwards = (width - half + 900) / std::floor(width / 6);
-  bolang_->SetLocalXY({half, 0});
-  Tween::Sequence(*this)
-      .Append(Tween::LocalMoveX(*this, *bolang_, -half, kSlideSeconds).Ease(Ease::Linear))
-      .Append(Tween::LocalMoveX(*this, *bolang_, kWaveGone, onwards).Ease(Ease::Linear))
+  // A shape of screen that changes meanwhile changes the width of the layers: the sweep is placed at the
+  // width of each moment, so that the new sea's edge stays under the middle of the wave at every shape.
+  const float onwards = OnwardsSeconds(LayerWidth());
+  const float seconds = kSlideSeconds + onwards;
+  Tween::KillTarget(*bolang_);
+  Tween::Value(*this, 0.0f, seconds, seconds, [this, onwards](float at) { PlaceSweep(at, onwards); })
+      .Ease(Ease::Linear)
       .Target(*bolang_);
-  top.SetLocalXY({width, 0});
-  Tween::LocalMoveX(*this, top, 0, kSlideSeconds).Ease(Ease::Linear);
+  PlaceSweep(0, onwards);
+}
+
+float NewJinChanBG::LayerWidth() const {
+  const Widget* layer = bg3_ ? bg3_->object().GetComponent<Widget>() : nullptr;
+  return layer ? layer->width() : kSeaSize.x;
+}
+
+void NewJinChanBG::PlaceSweep(float seconds, float onwards) {
+  if (!bg3_ || !bolang_) return;
+  const Sweep sweep = SweepAt(LayerWidth(), seconds, onwards);
+  PlaceAlong(*bolang_, sweep.wave);
+  PlaceAlong(bg3_->object(), sweep.coming);
 }
 
 void PlayLagoonMusic() {

@@ -33,12 +33,27 @@ class NewJinChanBG : public HallBackdrop {
   void OnStart() override;
 
  private:
+  float LayerWidth() const;
+  // The wave and the coming sea where the sweep has brought them `seconds` after it set out, at the screen's
+  // width of now.
+  void PlaceSweep(float seconds, float onwards);
+
   Ref<Sprite> bg1_, bg2_, bg3_;
   Ref<Object> bolang_;
   std::vector<std::shared_ptr<const Picture>> seas_;
   int bgIndex_ = 0;
   int seaCount_ = 4;
+  // Seconds since the wave set out, while it sweeps.
+  std::optional<float> swept_;
 };
+
+// Where a sweep over layers `width` wide has brought the wave and the coming sea `seconds` after it set out,
+// as x of their middles; `over` once the wave has gone out of sight.
+struct Sweep {
+  float wave = 0, coming = 0;
+  bool over = false;
+};
+Sweep SweepAt(float width, float seconds);
 
 // Which sea a change takes: any but the one that shows, where there is another; `shown` is none at first.
 int NextSea(int count, std::optional<int> shown, Random& chance);

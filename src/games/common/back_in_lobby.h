@@ -4,7 +4,8 @@
 
 namespace hall {
 
-enum class SentBack { Background, Cut };
+// A fishing room is not a card table: it has a line of its own for the background.
+enum class SentBack { Background, Cut, BackgroundFromFishing };
 
 // Keeps the line for the lobby; the table then leaves as it does.
 void SayInLobby(SentBack why);

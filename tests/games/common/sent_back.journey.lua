@@ -1,6 +1,8 @@
 -- A table that sends the player back to the lobby by itself, after the background or a cut, has the lobby say
 -- why, in a line, as its page shows; in Chinese too.
 local AWAY = { [10] = "The game went to the background, so you have left the table.", [40] = "游戏曾转入后台，您已离开牌桌。" }
+-- A fishing room is no card table.
+local AWAY_FROM_FISHING = { [10] = AWAY[10], [40] = "游戏曾转入后台，您已离开捕鱼房间。" }
 local CUT = { [10] = "The connection to the table was lost, so you have left it.", [40] = "与牌桌的连接已中断，您已离开牌桌。" }
 
 local function fishing(mode, window, cannon)
@@ -10,8 +12,10 @@ local function fishing(mode, window, cannon)
   end
 end
 local TABLES = {
-  { name = "Fishing", sit = fishing("CatchFish", "CatchFish", "CatchFishCannon"), ways = { "background" } },
-  { name = "Golden Toad", sit = fishing("JinChan", "JinChanWindow", "JinChanCannon"), ways = { "background" } },
+  { name = "Fishing", sit = fishing("CatchFish", "CatchFish", "CatchFishCannon"), ways = { "background" },
+    away = AWAY_FROM_FISHING },
+  { name = "Golden Toad", sit = fishing("JinChan", "JinChanWindow", "JinChanCannon"), ways = { "background" },
+    away = AWAY_FROM_FISHING },
   { name = "Red & Black", ways = { "background" }, sit = function()
     enter_game "BaiRenHHDZ"
     wait_for "HHDZ/MyChips/Count"
@@ -43,7 +47,8 @@ for _, number in ipairs { 10, 40 } do
         if said[#said] ~= text "OperaAlert" then said[#said + 1] = text "OperaAlert" end
         frames(1)
       end
-      local wanted, other = (way == "cut" and CUT or AWAY)[number], (way == "cut" and AWAY or CUT)[number]
+      local away = table.away or AWAY
+      local wanted, other = (way == "cut" and CUT or away)[number], (way == "cut" and away or CUT)[number]
       expect(said[1], wanted, case)
       for _, line in ipairs(said) do expect(line ~= other, true, case .. ": " .. line) end
     end

@@ -181,7 +181,7 @@ void FishingGame::CheckFocusAndPause() {
   if (paused_ || !focused_ || !awaySince_) return;
   if (std::abs(now - *std::exchange(awaySince_, std::nullopt)) <= kLongestAbsenceMilliseconds) return;
   CancelCalls(kShowQuitAlert);
-  SayInLobby(SentBack::Background);
+  SayInLobby(SentBack::BackgroundFromFishing);
   PressReturn();
 }
 

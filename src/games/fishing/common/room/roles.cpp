@@ -213,7 +213,7 @@ FishingMediator::FishingMediator(FishingGame& controller)
   Listen(HubNoti::KICKOUTPLAYER_TO_LOBBY, controller, &FishingGame::Leave);
   if (controller.setup().leavesInBackground)
     Listen(NotiConst::MSGID_COMMON_APPLICATION_PAUSE_START_EVENT, controller, [&controller] {
-      SayInLobby(SentBack::Background);
+      SayInLobby(SentBack::BackgroundFromFishing);
       controller.Leave();
     });
   Listen("TAB_LANGUAGE", controller, &FishingGame::RefreshLanguage);

@@ -15,6 +15,7 @@ local function rejoin(at, while_down)
   if while_down then while_down() end
   wait_until(function() return #sent(JOIN) > joins end, "a second join", 15)
   wait(1)
+  at.steps.expect_way_on(at.game.mode .. ": back after a cut")
 end
 
 -- The big fish is locked and fired at by itself; the server gives it to the player while the connection is

@@ -25,6 +25,7 @@ constexpr const char* kSigns[] = {
     "image/baccarat/frame_baccarat_tiemask.png", "image/baccarat/frame_baccarat_pairmask.png",
     "image/baccarat/frame_baccarat_pairmask.png"};
 constexpr int kSignEffects[] = {1035, 1036, 1037, 1038, 1039};
+constexpr int64_t kThousandthsPerChip = 1000;
 
 PicturePtr BundlePicture(const std::string& path) { return SyncLoadManager::Ins().FindImage(kBundle, path); }
 
@@ -89,16 +90,20 @@ void BaccaratBG::OnDestroy() {
 BaccaratWindow* BaccaratBG::baccaratWindow() const { return window_.get(); }
 void BaccaratBG::SetWindow(BaccaratWindow* window) { window_ = window; }
 
-void BaccaratBG::ShowFigure(Label* label, int64_t value) {
+void BaccaratBG::ShowFigure(Label* label, int64_t value, bool whole) {
   if (!label) return;
-  if (value > 0) ChipFigure::ShowCompact(label, value);
+  if (value > 0) {
+    // The areas' totals, small and large, read alike: whole chips, grouped as the language groups them.
+    whole ? ChipFigure::ShowGrouped(label, value / kThousandthsPerChip)
+          : ChipFigure::ShowCompact(label, value);
+  }
   label->object().SetActive(value > 0);
 }
 
 void BaccaratBG::SetTotal(int area, int64_t value) {
   if (!IsArea(area)) return;
   totals_[static_cast<size_t>(area - 1)] = value;
-  ShowFigure(totalNums[static_cast<size_t>(area - 1)].get(), value);
+  ShowFigure(totalNums[static_cast<size_t>(area - 1)].get(), value, true);
 }
 
 void BaccaratBG::SetMine(int area, int64_t value) {

@@ -83,7 +83,7 @@ class BaccaratBG : public CardBackground<BaccaratBG> {
 
  private:
   void SetRepeatPicture(bool repeat);
-  void ShowFigure(Label* label, int64_t value);
+  void ShowFigure(Label* label, int64_t value, bool whole = false);
   Sprite* Sign(int area) const;
 
   bool isrepeatcliking = false, isbackclicking = false;

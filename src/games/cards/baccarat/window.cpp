@@ -253,7 +253,6 @@ void BaccaratWindow::PokerReset() {
 void BaccaratWindow::ClearDeskNumsShow() {
   zhuangtotal = zhuangmy = playertotal = playermy = hetotal = hemy = 0;
   zhuangduitotal = zhuangduimy = xianduitotal = xianduimy = 0;
-  crowdOn_.fill(0);
   if (BaccaratBG* ground = BaccaratBG::Instance()) {
     for (int area = 1; area <= 5; ++area) {
       ground->SetTotal(area, 0);

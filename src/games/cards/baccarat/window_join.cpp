@@ -72,6 +72,10 @@ void BaccaratWindow::ShowBJLinfo(const pb::BJL_JoinRoomRes* res) {
   if (!res) return;
   JoinAnswered();
   globals().current_romIndex = res->iroomid();
+  // The crowd's made-up bets belong to the round: a join into the same one (its state no earlier than the
+  // state left, betting or later) counts them again, and while betting is open the crowd bets on.
+  const bool sameRound = CurGameState >= pb::STARTCHIPS && res->iroomsm() >= CurGameState;
+  if (!sameRound) crowdOn_.fill(0);
   StopCrowd();
   roomPlayerList.clear();
   playerChipDic_.clear();
@@ -98,10 +102,13 @@ void BaccaratWindow::ShowBJLinfo(const pb::BJL_JoinRoomRes* res) {
       if (chip.stchips().ilongvalue() > 0 && chip.ichipstype() >= 1) SetChipsIn(player.iplayerid(), chip);
     }
   }
+  for (int area = 1; area <= 5; ++area) ChangeAreaFigures(area, crowdOn_[static_cast<size_t>(area)], false);
   maxBankerID = res->ibankid();
   maxPlayerID = res->iplayid();
   UpdatePlayerType(true);
   RestoreCards(*res);
+  if (sameRound && isCanChipin && RandomChipCount < baccarat::kCrowdTicks)
+    CallEvery("RandomChip", baccarat::kFirstTick, baccarat::kTickEvery, [this] { RandomChip(); });
   if (res->itotalcountdown() > 0 && res->icountdown() > 0) {
     const bool dealing = zhuangPokerCounts <= 1 && xianPokerCounts <= 1;
     CoutDown* clock = dealing ? timecountdown.get() : mipaiCountdown.get();
@@ -172,6 +179,7 @@ void BaccaratWindow::ChangeGameState(int state) {
         AfterLevelUp(held);
       }
       StopCrowd();
+      crowdOn_.fill(0);
       ResetDesk();
       CardRoadReq();
       break;
@@ -181,6 +189,7 @@ void BaccaratWindow::ChangeGameState(int state) {
       AudioManager::Ins().play("voice_kaishixiazhu");
       RandomTypeChipTimes();
       StopCrowd();
+      crowdOn_.fill(0);
       CallEvery("RandomChip", baccarat::kFirstTick, baccarat::kTickEvery, [this] { RandomChip(); });
       break;
     case pb::STOPCHIPS:

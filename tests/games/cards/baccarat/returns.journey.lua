@@ -2,7 +2,8 @@
 -- squeeze of the first cards and of a third, the pay-out): the own stake and the chips are the server's, nothing
 -- of the phase left outlasts it, and the next round plays and pays as the server counts it. From the round's
 -- pay-out on, the player's area is tapped at every moment until the server takes a stake, which shows once and
--- is the next case's.
+-- is the next case's. Back in the same round, every area's total (the crowd's made-up bets among them) is what
+-- it read before, all five in one form of whole chips; and after each case the table has a way on.
 local steps = require "games.cards.baccarat.steps"
 local common = require "games.cards.common.steps"
 local card = steps.card
@@ -13,6 +14,27 @@ local WAYS = { cut = function() cut "Baccarat" end, background = function() back
 local function cards_shown() return count "Baccarat/Cards/CardTable/Player*" + count "Baccarat/Cards/CardTable/Banker*" end
 local function dealt() return (steps.table_says "zhuangPokerCounts" or 0) + (steps.table_says "xianPokerCounts" or 0) end
 local function results() return #(steps.table_says "currentResult" or {}) end
+-- The areas' totals as they read, and as numbers of whole chips.
+local function totals()
+  local read, chips = {}, {}
+  for area = 1, 5 do
+    local label = "Baccarat/Figures" .. area .. "/Total"
+    read[area] = shown(label) and text(label) or "0"
+    chips[area] = tonumber((read[area]:gsub(",", ""))) or -1
+  end
+  return read, chips
+end
+local function expect_totals(case, before, grows)
+  local read, chips = totals()
+  for area = 1, 5 do
+    if not read[area]:match "^%d[%d,]*$" then
+      error(("%s: area %d's total reads %q, not in whole chips"):format(case, area, read[area]), 2)
+    end
+    if (grows and chips[area] < before[area]) or (not grows and chips[area] ~= before[area]) then
+      error(("%s: area %d's total reads %s, where it read %s before"):format(case, area, read[area], before[area]), 2)
+    end
+  end
+end
 local PHASES = {
   { name = "betting", reached = function() return steps.table_says "isCanChipin" end },
   { name = "the deal", reached = function() return dealt() >= 1 and steps.table_says "curGameStateType" == 0 end },
@@ -53,11 +75,14 @@ for _, phase in ipairs(PHASES) do
     local case = ("left by %s during %s"):format(way, phase.name)
     wait_for_text("Baccarat/Figures2/Own", "10.0")
     wait_until(phase.reached, case, 60)
+    local _, before_totals = totals()
     local joins = #sent(steps.JOIN)
     WAYS[way]()
     wait_until(function() return #sent(steps.JOIN) > joins end, case .. ": the join again", 20)
     wait(1)
     if phase.name ~= "the pay-out" then
+      -- While betting is open the crowd may bet on.
+      expect_totals(case, before_totals, phase.name == "betting")
       -- The round goes on with the player's stake in it, and pays it.
       wait_for_text("Baccarat/Figures2/Own", "10.0", 5)
       steps.expect_chips_on_screen()
@@ -72,6 +97,7 @@ for _, phase in ipairs(PHASES) do
     end
     before = stake_at_every_moment(case)
     expect_fresh_round(case)
+    steps.expect_way_on(case)
   end
 end
 -- The last stake plays and pays, on the server's chips.

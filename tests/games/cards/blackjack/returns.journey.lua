@@ -132,6 +132,7 @@ for _, phase in ipairs(PHASES) do
     expect(shown "BlackJack/Hit", false, case .. ": the last round's buttons")
     expect(count "mypokergrid/Poker_Model*", 0, case .. ": the last round's cards")
     steps.expect_chips_on_screen()
+    steps.expect_way_on(case)
     if phase.lobby then
       tap "BlackJack/Return"
       wait_for_scene("Lobby_Scene", 20)

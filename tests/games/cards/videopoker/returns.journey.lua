@@ -73,5 +73,6 @@ for _, phase in ipairs { "the deal", "the double-up" } do
     expect(shown "Doubleornothing/PickLeft", false, case .. ": the double-up")
     expect(shown "Videopoker/Hold1/Sign", false, case .. ": the last hand's holds")
     wait_for_text("Ground/MyChips/Count", steps.shown_chips(steps.chips_of_the_sandbox()), 5)
+    steps.expect_way_on(case)
   end
 end

@@ -13,6 +13,7 @@ push("Baccarat", "MSGID_BJL_ROOM_CHIPS_RES", { iResultId = 10000, iOper = 1, iPl
 wait(1)
 expect(shown "Baccarat/Figures2/Own", false)
 steps.expect_chips_on_screen()
+steps.expect_way_on "an own chips' answer that no bet awaits"
 
 answer_twice "Baccarat"
 steps.bet(steps.PLAYER, 2)

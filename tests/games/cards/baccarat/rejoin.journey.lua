@@ -98,3 +98,4 @@ screen(1600, 720)
 wait(0.5)
 shot "baccarat/betting-20x9"
 screen(1334, 750)
+steps.expect_way_on "back at the table at another shape"

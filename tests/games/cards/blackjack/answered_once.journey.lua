@@ -13,6 +13,7 @@ push("BlackJack", "MSGID_BLACKJAC_BET_RES", { iResultId = 10000, iPlayerID = me,
 wait(1)
 expect(shown "Seat0/Bet", false)
 steps.expect_chips_on_screen()
+steps.expect_way_on "an own bet's answer that nothing asked for"
 
 answer_twice "BlackJack"
 steps.bet(1, 2)

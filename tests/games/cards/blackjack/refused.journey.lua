@@ -12,6 +12,7 @@ wait_for_gone "Seat0/Bet"
 steps.expect_chips_on_screen()
 expect(steps.chips_of_the_sandbox(), chips)
 shot "blackjack/refused"
+steps.expect_way_on "a bet refused"
 
 -- With a bet on the table the player stays.
 steps.bet(1)

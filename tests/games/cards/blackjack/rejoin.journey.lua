@@ -87,3 +87,4 @@ answer_normally()
 background(5)
 wait_for_sent(JOIN, 15)
 wait_for "BlackJack/Seat0/Name"
+steps.expect_way_on "back from the background"

@@ -13,6 +13,7 @@ push("VideoPoker", "MSGID_VP_BET_RES", { iResultId = 10000, iPlayerID = me, iOpe
 wait(2)
 expect(text "Ground/MyChips/Count", steps.shown_chips(before))
 expect(text("Videopoker/Tips"):find("then deal") ~= nil, true)
+steps.expect_way_on "a bet's answer that no bet asked for"
 
 answer_twice "VideoPoker"
 steps.deal(1)
@@ -44,6 +45,7 @@ tap "Videopoker/Deal"
 expect({ toasts_told("That did not work.", 4), #logged "refused: 10001" }, { 1, 1 })
 expect(text "Ground/MyChips/Count", steps.shown_chips(start))
 steps.wait_for_deal()
+steps.expect_way_on "a bet refused twice"
 steps.deal(1)
 wait(1)
 expect(text "Ground/MyChips/Count", steps.shown_chips(start - 10000))
@@ -58,4 +60,5 @@ expect({ toasts_told("That did not work.", 2.5), #logged "refused: 10001" - refu
 wait_until(function() return #sent "MSGID_VP_JOIN_REQ" > joins + 1 end, "the join again", 5)
 wait_for_text_containing("Videopoker/Tips", "then draw", 5)
 expect(text "Ground/MyChips/Count", steps.shown_chips(steps.chips_of_the_sandbox()))
+steps.expect_way_on "a join refused after a cut"
 answer_normally()

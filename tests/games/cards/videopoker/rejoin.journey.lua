@@ -48,6 +48,7 @@ tap "Doubleornothing/Collect"
 wait_for_sent(steps.COLLECT)
 steps.wait_for_deal()
 expect(steps.chips_of_the_sandbox(), before - 10000 + 120000)
+steps.expect_way_on "back in double or nothing, collected"
 
 -- Leaving for the lobby, and coming back to a machine that deals again.
 tap "Videopoker/Return"

@@ -12,6 +12,7 @@ push("VideoPoker", DRAWN, { iPlayerID = me, iResult = 1, iUserGrade = 0 })
 wait(5)
 expect(shown "WinPopup/Hand" or shown "Doubleornothing", false)
 expect(touchable "Videopoker/Return" ~= nil, true)
+steps.expect_way_on "a draw's reply before a deal"
 
 -- Dealt, and a reply turns up before the draw: the cards stay as dealt.
 steps.deal(1)

@@ -279,7 +279,6 @@ void GoldFlowerWindow::VsAnimHide() {
 }
 
 void GoldFlowerWindow::UpdateMyTotalChipsShow(int64_t amount) {
-  toldChips_ = amount;
   if (myMoney) myMoney->SetValue(amount, UINumberChange::kGrouped);
 }
 
@@ -314,7 +313,6 @@ void GoldFlowerWindow::GameStartHandler(const pb::CMD_S2C_GameStart* start) {
   // A game starts once between two ends: another start under way is the same one told again.
   if (isGameStart) return Log::Warn("a game start while a game is under way: told already");
   isGameStart = true;
-  roundChips_ = totalMoney;
   ForgetTold();
   for (auto& [seat, widget] : seatIdForPlayer) {
     if (widget) widget->HideFailPictrue();

@@ -169,8 +169,6 @@ class GoldFlowerWindow : public SeatedTable {
   RoundSteps overSteps_{*this, "overStep"};
   std::vector<HeldEffect> gleams_;
   bool leaving_ = false;
-  // The own chips before this game's ante, and as the server last told them, in thousandths.
-  int64_t roundChips_ = 0, toldChips_ = 0;
   // What the lobby tells once the table has left for it: why the player had to leave.
   std::string leavingWords_;
 };

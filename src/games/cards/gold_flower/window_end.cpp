@@ -52,15 +52,12 @@ int64_t MinimumToPlayOn(int room) {
 bool Won(const std::string& score) { return AccountThousandths(score).value_or(0) > 0; }
 
 // A game that the table leaves under way, after a cut or on its return from the background, plays on without
-// the seat: the lobby says so, follows the server's figures and says what the game brought once they show it.
+// the seat, and its end is not heard: the lobby says so and follows the server's figures, naming no amount.
 class GoldFlowerGamePlaysOn : public RoundPlaysOn {
  public:
   static constexpr char NAME[] = "GoldFlowerGamePlaysOn";
-  GoldFlowerGamePlaysOn() : RoundPlaysOn(NAME, {.won = 250102, .lost = 250103, .playsOn = 250104}) {}
-  // `before` and `last`: the own chips before the game and as the server last told them.
-  static void Left(int64_t before, int64_t last) {
-    Registered<GoldFlowerGamePlaysOn>().Unheard(before, last);
-  }
+  GoldFlowerGamePlaysOn() : RoundPlaysOn(NAME, {.playsOn = 250104}) {}
+  static void Left() { Registered<GoldFlowerGamePlaysOn>().Unheard(); }
 };
 
 }  // namespace
@@ -344,7 +341,7 @@ void GoldFlowerWindow::BackSceneLobby() {
   if (leaving_) return;
   leaving_ = true;
   // A game under way that the table leaves plays on without it: the lobby follows the server's figures.
-  if (isGameStart && own()) GoldFlowerGamePlaysOn::Left(roundChips_, toldChips_);
+  if (isGameStart && own()) GoldFlowerGamePlaysOn::Left();
   compareSteps_.NewRound();
   followStep_.NewRound();
   overSteps_.NewRound();

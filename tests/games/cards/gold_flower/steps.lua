@@ -1,5 +1,7 @@
 -- What the three-card journeys share. A card is 1 to 52, thirteen to a suit with the ace first and the king
 -- last; `steps.card "Q" (2)` is the queen of the third suit, counting suits from 0.
+local app = require "app.steps"
+local common = require "games.cards.common.steps"
 local steps = {}
 
 steps.ADD = "MSGID_GOLDFLOWER_ADD_SCORE"
@@ -109,6 +111,25 @@ function steps.raise_look_raise_compare(to_vs)
   expect(text "CenterPanel/AllBetNum/Num", "31")
   expect(field("PlayerPanel/Player4", "GoldFlowerPlayer", "TotalBet"), 23)
   steps.wait_for_game_over(20)
+end
+
+-- Whether the player can act now: a move of the own turn, or the next game after the last one's end.
+function steps.can_act()
+  for _, control in ipairs { "BottomPanel/followBtn", "EndPanel/RestartBtn" } do
+    if touchable(control) then return true end
+  end
+  return false, "no move of the own turn and no next game can be touched"
+end
+
+-- The own chips as the seat shows them, and the server's.
+function steps.chips_shown_and_held()
+  return text "PlayerPanel/Player4/Plate/TotalMoney", common.shown_chips(steps.chips_of_the_sandbox())
+end
+
+-- Back at a table: within `within` seconds (10, a game's start included) the player can act and leave, and
+-- the seat shows the server's chips.
+function steps.expect_way_on(case, within)
+  app.expect_way_on(case, { act = steps.can_act, chips = steps.chips_shown_and_held, within = within or 10 })
 end
 
 return steps

@@ -1,5 +1,7 @@
 -- What the landlord journeys share. A card is 100 * suit + value, the ace 1 and the two 2, the jokers 501 and
 -- 502; `steps.cards "3 4 5 J Q K A 2 j JJ"` writes them by value, taking suits 1, 2, 3, 4 in turn.
+local app = require "app.steps"
+local common = require "games.cards.common.steps"
 local steps = {}
 
 steps.PLAY = "MSGID_LANDLORDS_PLAYER_PLAYPOKER"
@@ -30,7 +32,7 @@ end
 -- At a table of the given room, with the house's manners and the next deals laid.
 function steps.sit_down(options)
   options = options or {}
-  sign_in_as_guest()
+  if not options.signed_in then sign_in_as_guest() end
   sandbox.landlord { first = options.first or 0, bids = options.bids or { -1, 0, 0 },
                      doubles = options.doubles or { -1, 0, 0 }, think = options.think or 0.6 }
   for _, deal in ipairs(options.deals or {}) do sandbox.landlord_deal(deal) end
@@ -123,6 +125,24 @@ function steps.win_sure_deal(double)
   end
   steps.play { 203, 303 }
   wait_for("Settlement/Continue", 15)
+end
+
+-- Whether the player can act now: bid, double, play, or go on after a settlement.
+function steps.can_act()
+  for _, control in ipairs { "BidBar/Bid0", "DoubleBar/NoDouble", "PlayBar/Hint", "Settlement/Continue" } do
+    if touchable(control) then return true end
+  end
+  return false, "no bid, double, play or next deal can be touched"
+end
+
+-- The own chips as the seat shows them, and the server's.
+function steps.chips_shown_and_held()
+  return text "Seat0/Info/Plate/Chips", common.shown_chips(steps.chips_of_the_sandbox())
+end
+
+-- After a return: within `within` seconds (8) the player can act and leave, and the seat shows the server's chips.
+function steps.expect_way_on(case, within)
+  app.expect_way_on(case, { act = steps.can_act, chips = steps.chips_shown_and_held, within = within or 8 })
 end
 
 return steps

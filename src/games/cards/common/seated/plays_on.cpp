@@ -5,6 +5,7 @@
 
 #include "core/base/app_facade.h"
 #include "core/base/global_variable.h"
+#include "core/base/lobby_hooks.h"
 #include "core/base/noti_const.h"
 #include "core/services/chip_format.h"
 #include "core/services/time_manager.h"
@@ -17,7 +18,8 @@
 namespace hall {
 
 // A game connection made for any table, this one's again included, ends the wait without a word: the table
-// that it is for shows what is going on. This one lost ends it too.
+// that it is for shows what is going on, and the lobby follows the server's figures. This one lost ends it
+// too, with the words that the round plays on.
 class RoundPlaysOnMediator : public Mediator {
  public:
   // Under the watch's name, so that each table's watch has its own.
@@ -30,35 +32,51 @@ class RoundPlaysOnMediator : public Mediator {
 };
 
 namespace {
-// How often, and how many times at most, the lobby asks for the chips of a round whose end it cannot hear:
-// for longer than a round that its timers play out lasts.
+// How often, and how many times at most, the lobby asks for the figures while a round whose end it cannot
+// hear may still play: for longer than a round that its timers play out lasts.
 constexpr float kChipAskSeconds = 5;
 constexpr int kChipAsks = 120;
 }  // namespace
 
-void RoundPlaysOn::Reset() {
+RoundPlaysOn::RoundPlaysOn(std::string_view name, PlaysOnTexts texts) : NetProxy(name), texts_(texts) {
+  // A sign-out ends the watch: the round and its figures were the account's that signed out.
+  lobbyHooks().returningToStartUp.Add(*this, [this] { Stop(); });
+}
+
+// Its mediator hears for it no more.
+void RoundPlaysOn::OnRemove() {
+  Stop();
+  if (std::exchange(mediated_, false)) facade().RemoveMediator(name() + "Mediator");
+}
+
+void RoundPlaysOn::Stop() {
   TimeManager::RemoveTimer(std::exchange(chipTimer_, 0));
   waiting_ = false;
-  before_.reset();
-  last_.reset();
+  UnhandleAll();
+}
+
+void RoundPlaysOn::Begin() {
+  Stop();
+  player_ = AccountUtil::UserID();
+  waiting_ = true;
 }
 
 void RoundPlaysOn::Await() {
-  waiting_ = true;
+  Begin();
+  OnRegister();
   facade().RegisterMediator<RoundPlaysOnMediator>(*this);
+  mediated_ = true;
+}
+
+void RoundPlaysOn::Unheard() {
+  Begin();
+  End(texts_.playsOn, 0, false);
 }
 
 void RoundPlaysOn::Ended(std::optional<int64_t> result) {
   if (!waiting_) return;
   if (!result) return End(texts_.playsOn, 0, true);
   End(*result > 0 ? texts_.won : texts_.lost, *result, true);
-}
-
-void RoundPlaysOn::Unheard(std::optional<int64_t> before, std::optional<int64_t> last) {
-  before_ = before;
-  last_ = last;
-  waiting_ = true;
-  End(texts_.playsOn, 0, false);
 }
 
 // What the round brought shows at once in the lobby, or once its page shows; that its end did not come shows
@@ -73,44 +91,32 @@ void RoundPlaysOn::Say(int textId, int64_t amount) const {
 
 void RoundPlaysOn::End(int textId, int64_t amount, bool close) {
   if (!waiting_) return;
+  if (AccountUtil::UserID() != player_) return Stop();
   waiting_ = false;
   UnhandleAll();
   if (textId != 0) Say(textId, amount);
-  // The lobby's figures follow at once: the server's own.
-  if (textId == texts_.playsOn) {
+  // The lobby's figures follow: the server's own, at once where the end was heard, and until the round has
+  // surely ended where it was not (a game connection made for another table ended the wait, too).
+  if (textId == 0 || textId == texts_.playsOn) {
     WatchChips();
-  } else if (textId != 0) {
+  } else {
     PublicProxy::Ins().sendShortDataReq();
   }
   if (close) facade().SendNotification(NotiConst::fightendEvent);
 }
 
 void RoundPlaysOn::WatchChips() {
-  chipsAfterLoss_.reset();
-  PublicProxy::Ins().sendShortDataReq();
+  TimeManager::RemoveTimer(std::exchange(chipTimer_, 0));
+  if (globals().IsLobby()) PublicProxy::Ins().sendShortDataReq();
   const auto timer = TimeManager::clockTimer();
   timer->add(kChipAskSeconds, kChipAsks, {*this, &RoundPlaysOn::AskChips});
   chipTimer_ = timer->Key();
 }
 
-// The first answer's chips may already hold the round's end (they differ from what the table last saw); a
-// later change is that end for certain.
+// Only the lobby shows the lobby's figures; a table shows its server's own.
 void RoundPlaysOn::AskChips() {
-  const int64_t chips = AccountUtil::PlayerChips();
-  if (!chipsAfterLoss_) {
-    chipsAfterLoss_ = chips;
-    if (!last_ || chips == *last_) return PublicProxy::Ins().sendShortDataReq();
-  } else if (chips == *chipsAfterLoss_) {
-    return PublicProxy::Ins().sendShortDataReq();
-  }
-  TimeManager::RemoveTimer(std::exchange(chipTimer_, 0));
-  Told(chips);
-}
-
-// The round's end, read from the chips: what it brought against the chips before it.
-void RoundPlaysOn::Told(int64_t chips) {
-  if (!before_ || chips == *before_) return;
-  Say(chips > *before_ ? texts_.won : texts_.lost, chips - *before_);
+  if (AccountUtil::UserID() != player_) return Stop();
+  if (globals().IsLobby()) PublicProxy::Ins().sendShortDataReq();
 }
 
 }  // namespace hall

@@ -1,11 +1,12 @@
-// A round that the player's seat left while it played: the server plays the seat on, and the lobby says what
-// the round brought and takes the server's figures. Two ways: where the game connection stays open, the
-// round's end is heard on it (`Await`), and the lobby says what it brought (at once while it shows, else once
-// its page shows) before the connection closes; another game's connection ends that wait without a word.
-// Where the end cannot be heard (the connection was lost, or the table had to leave with it), the lobby says
-// that the round plays on (`Unheard`) and asks for the player's figures now and then until the server's chips
-// change, which the round's end does; where the table knows the chips before the round and as it last saw
-// them, it then says what the round brought too.
+// A round that the player's seat left while it played: the server plays the seat on. What the lobby says of
+// money is what the game's server said of the round, or nothing. Two ways: where the game connection stays
+// open, the round's end is heard on it (`Await`), and the lobby says what the server's end message gave the
+// seat (at once while it shows, else once its page shows) and takes the server's figures; another game's
+// connection ends that wait without a word. Where the end cannot be heard (the connection was lost, or the
+// table had to leave with it), the lobby says that the round plays on (`Unheard`), names no amount, and asks
+// for the player's figures now and then while it shows, so that the server's chips show once the round has
+// ended there, however else they moved meanwhile. The watch is the signed-in player's: it asks nothing after
+// a sign-out, nor for another account.
 //
 // A table derives one under a `NAME` of its own, with its texts; one that awaits the end hears its own end
 // message:
@@ -28,42 +29,40 @@ struct PlaysOnTexts {
 
 class RoundPlaysOn : public NetProxy {
  public:
-  RoundPlaysOn(std::string_view name, PlaysOnTexts texts) : NetProxy(name), texts_(texts) {}
+  RoundPlaysOn(std::string_view name, PlaysOnTexts texts);
 
-  void OnRemove() override { UnhandleAll(); }
+  void OnRemove() override;
 
  protected:
-  // Registers the table's watch.
+  // Registers the table's watch, in place of any earlier one of that table.
   template <class Watch>
   static Watch& Registered() {
-    Watch& watch = facade().RegisterProxy<Watch>();
-    watch.Reset();
-    return watch;
+    return facade().RegisterProxy<Watch>();
   }
 
   // The round plays on with the game connection kept: the wait for its end begins.
   void Await();
-  // The round plays on where its end cannot be heard, and the table closes the game connection itself;
-  // `before` and `last` are the own chips before the round and as the table last saw them, in thousandths,
-  // where it knows them.
-  void Unheard(std::optional<int64_t> before = {}, std::optional<int64_t> last = {});
-  // The awaited end: the own result, or nothing where the end names no own entry.
+  // The round plays on where its end cannot be heard, and the table closes the game connection itself.
+  void Unheard();
+  // The awaited end: the own result as the server's end message names it, or nothing where it names no own
+  // entry.
   void Ended(std::optional<int64_t> result);
 
  private:
   friend class RoundPlaysOnMediator;
-  void Reset();
+  // Nothing more is awaited or asked.
+  void Stop();
+  void Begin();
   // The wait ends with these words for the lobby (none for 0); `close` ends the game connection too.
   void End(int textId, int64_t amount, bool close);
   void Say(int textId, int64_t amount) const;
   void WatchChips();
   void AskChips();
-  void Told(int64_t chips);
 
   PlaysOnTexts texts_;
   bool waiting_ = false;
-  std::optional<int64_t> before_, last_;
-  std::optional<int64_t> chipsAfterLoss_;  // The server's chips at the first answer after the loss.
+  bool mediated_ = false;
+  int player_ = 0;  // Whose round it is.
   int chipTimer_ = 0;
 };
 

@@ -202,6 +202,7 @@ class PublicProxy : public Tracked {
   bool bindingFacebook_ = false;  // The binding that awaits its answer is Facebook's.
   // The receipt's verification, one verdict for all its sendings.
   Awaited<> verification_;
+  void StopWaitingButVerification() const;
 };
 
 }  // namespace hall

@@ -87,12 +87,25 @@ expect(last "MSGID_RECHARGEVER_REQ", { szpayOrder = "order-4" })
 wait_for_text("GetChip/Total", "66000")
 expect(sandbox.account {}.chips, me.chips + 3 * 66000 * 1000)
 wait_for_gone "GetChip"
+-- Lost again after the reconnection, it is tried again once its waiting screen gives up: the figures asked for
+-- at the reconnection answer only themselves.
+drop_next("MSGID_RECHARGEVER_REQ", 2)
+buy_first_pack()
+tap "RechargePayType/Store"
+wait_until(function() return #sent "MSGID_RECHARGEVER_REQ" == 6 end, "the verification that the cut loses")
+cut "gate"
+wait_until(function() return #sent "MSGID_RECHARGEVER_REQ" == 7 end, "the verification after the reconnection")
+wait_until(function() return #sent "MSGID_RECHARGEVER_REQ" == 8 end, "the verification tried again", 60)
+expect(last "MSGID_RECHARGEVER_REQ", { szpayOrder = "order-5" })
+wait_for_text("GetChip/Total", "66000")
+expect(sandbox.account {}.chips, me.chips + 4 * 66000 * 1000)
+wait_for_gone "GetChip"
 device { payment = "Failure" }
 buy_first_pack()
 tap "RechargePayType/Store"
-wait_until(function() return #sent "MSGID_RECHARGE_REQ" == 5 end, "the order of the pack tapped")
+wait_until(function() return #sent "MSGID_RECHARGE_REQ" == 6 end, "the order of the pack tapped")
 wait_for_gone "RechargePayType"
-expect(#sent "MSGID_RECHARGEVER_REQ", 5)
+expect(#sent "MSGID_RECHARGEVER_REQ", 8)
 tap "Recharge/Close"
 steps.main_page_agrees()
 

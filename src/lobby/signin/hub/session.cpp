@@ -99,8 +99,14 @@ void PublicProxy::ReConnectLoginReq() {
   Send(MsgID::MSGID_RECONNECT_REQ, request);
 }
 
+// A purchase's verification keeps its waiting screen, whose time-out sends it again, until its own answer:
+// the replies of a reconnection and the figures asked for meanwhile answer only themselves.
+void PublicProxy::StopWaitingButVerification() const {
+  if (!verification_.Waits()) prompts::StopWaiting();
+}
+
 void PublicProxy::ReconnectRes(const pb::CSMsgBody* reply) {
-  prompts::StopWaiting();
+  StopWaitingButVerification();
   if (reply && reply->stflcsreconnectres().iresultid() == kResultSuccess) {
     AccountUtil::SetServerToken(reply->stflcsreconnectres().sztoken());
   } else {
@@ -112,7 +118,7 @@ void PublicProxy::ReconnectRes(const pb::CSMsgBody* reply) {
 // server carried out while its reply was lost with the connection shows only in fresh figures, so they are
 // asked for at once, as the sign-in does.
 void PublicProxy::returnDataLoad(const pb::CSMsgBody* reply) {
-  prompts::StopWaiting();
+  StopWaitingButVerification();
   const bool loaded = reply && reply->stdataloadres().iresult() == kResultSuccess;
   if (loaded) sendShortDataReq();
   facade().SendNotification(loaded ? NotiConst::gate_login_success : NotiConst::gate_login_fail);
@@ -151,7 +157,7 @@ void PublicProxy::sendShortDataReq() {
 }
 
 void PublicProxy::ShortDataRes(Shared<pb::CGameShortDataRes> reply) {
-  prompts::StopWaiting();
+  StopWaitingButVerification();
   if (!reply) return;
   if (reply->iresultid() != kResultSuccess) return prompts::Toast(kShortDataFailed);
   if (reply->iuserid() == AccountUtil::UserID()) {

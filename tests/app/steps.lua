@@ -2,8 +2,8 @@
 -- opened, and back into the lobby.
 local steps = {}
 
--- The names that the games give the button that leaves the table.
-local LEAVE = { "Back", "Return", "returnBtn", "ReturnBtn", "ExitButton", "ExitBtn" }
+-- The names that the games give the button that leaves the table, the landlord's settlement's own included.
+local LEAVE = { "Back", "Return", "returnBtn", "ReturnBtn", "ExitButton", "ExitBtn", "Settlement/Exit" }
 -- What closes a window or answers a dialog without doing anything else; the first that can be touched wins.
 local CLOSE = { "OperaPopUp/Cancel", "OperaPopUp/Ok", "*Close", "*closeBtn", "Collect", "*RewardOk", "MainPage/RoomsBack",
   "RateApp/Decline", "PlayerInfo/EditPanel/Return", "AvatarEditor/Cancel", "PhoneAutoUpdate/Back", "*ReturnButton" }

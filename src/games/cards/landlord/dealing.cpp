@@ -96,7 +96,8 @@ void LandlordSettlement::AnimComplete(ClipPlayer& anim, const std::string& clip)
   if (clip == kFirstClip && anim.HasClip(kSecondClip)) anim.PlayLoop(kSecondClip);
 }
 
-void LandlordSettlement::SetData(const pb::LandlordsGameOverS2C& data) {
+void LandlordSettlement::SetData(const pb::LandlordsGameOverS2C& data,
+                                 const std::map<int, std::string>* names) {
   if (morInfoRect) morInfoRect->object().SetActive(false);
   FightLandlordProxy* proxy = FightLandlordProxy::instance();
   for (int i = 0; i < data.accountdata_size(); ++i) {
@@ -107,7 +108,9 @@ void LandlordSettlement::SetData(const pb::LandlordsGameOverS2C& data) {
     const int64_t account = AccountThousandths(entry.account()).value_or(0);
     const Color color = account < 0 ? kLossColor : kWinColor;
     std::string name;
-    if (proxy) {
+    if (names) {
+      if (const auto named = names->find(entry.userid()); named != names->end()) name = named->second;
+    } else if (proxy) {
       const auto record = proxy->userIdForPlayer.find(entry.userid());
       if (record != proxy->userIdForPlayer.end()) name = record->second.username();
     }

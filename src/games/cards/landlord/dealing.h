@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -53,7 +55,8 @@ class LandlordSettlement : public Component {
   Ref<Widget> morInfoRect;
   Ref<Label> moreLandlordTxt, moreFarmerTxt, moreBoomTxt, moreSpringTxt;
 
-  void SetData(const pb::LandlordsGameOverS2C& data);
+  // The rows name the players as the room knows them, or as `names` (by user id) says where given.
+  void SetData(const pb::LandlordsGameOverS2C& data, const std::map<int, std::string>* names = nullptr);
   void MySettlementSet(const pb::LandlordsAccount& myAccount, int index);
   void WinAnimFunction();
   void LoseAnimFunction();

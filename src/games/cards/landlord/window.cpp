@@ -5,6 +5,7 @@
 
 #include "core/base/global_variable.h"
 #include "core/services/audio_manager.h"
+#include "core/services/chip_format.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/base/type.h"
@@ -23,6 +24,7 @@
 #include "protocol/lobby/player.pb.h"
 #include "resources/loaders/sync_load_manager.h"
 #include "ui/language/lan_util.h"
+#include "ui/windows/prompts.h"
 #include "ui/windows/ui_manager.h"
 
 namespace hall {
@@ -35,7 +37,8 @@ constexpr int kButtonGleam = 1048;
 constexpr int kFullLandlordHand = 20;
 constexpr float kDealtAfter = 2, kSortAfter = 2.5f, kSpringDelay = 1;
 constexpr int kSpringEffect = static_cast<int>(LandlordPokerType::Spring);
-constexpr int kBaseBetText = 210102;  // {0} the room's base stake
+constexpr int kBaseBetText = 210102;                            // {0} the room's base stake
+constexpr int kEndedAwayWon = 210106, kEndedAwayLost = 210107;  // {0} what a deal that ended away did
 
 const CardTableSetup kSetup{.mediator = "FightLandlordMediator", .music = "landlordBg"};
 
@@ -190,6 +193,15 @@ void FightLandlordWindow::RefreshLanguage() {
 void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* data) {
   if (!data) return;
   JoinAnswered();
+  // The table went away before the end that it had heard showed: between deals its settlement shows now, with
+  // its way on; once the next deal plays, words say what the deal did, as its end named it. An end that the
+  // table did not hear at all names nothing: the seat shows the server's chips.
+  const auto unshown = std::exchange(overUnshown_, nullptr);
+  const std::optional<int64_t> unshownResult = std::exchange(ownResult_, std::nullopt);
+  shownAway_.reset();
+  const bool settled = unshown && !data->igamestart() && settlement;
+  // Its rows name the players as the table knew them at the deal's end; some may have left since.
+  if (settled) settlement->SetData(*unshown, &namesAtEnd_);
   steps().NewRound();
   ClearDesk();
   FightLandlordProxy* proxy = FightLandlordProxy::instance();
@@ -210,6 +222,12 @@ void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* da
       mine = record.seatid();
       ownRecord = &record;
     }
+  }
+  if (settled) {
+    settlement->object().SetActive(true);
+    shownAway_ = unshownResult;
+  } else if (unshownResult) {
+    SayDealEndedAway(*unshownResult);
   }
   if (ownRecord) {
     SeatWidget(0, *ownRecord, running);
@@ -239,6 +257,15 @@ void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* da
   ShowBottomCards(known, {data->basepoker().begin(), data->basepoker().end()});
 }
 
+// What a deal that ended while the table was away brought the own seat, as its end named it.
+void FightLandlordWindow::SayDealEndedAway(int64_t brought) {
+  if (brought == 0) return;
+  std::string words = LanUtil::getValue(brought > 0 ? kEndedAwayWon : kEndedAwayLost,
+                                        ChipFormat::Exact(brought > 0 ? brought : -brought));
+  Log::Info("the deal that ended away: {}", words);
+  ShowToast(std::move(words));
+}
+
 void FightLandlordWindow::HasPlayerJoinRoom(const pb::LandlordsPlayerData* data) {
   if (!data) return;
   FightLandlordPlayer* mine = own();
@@ -265,6 +292,12 @@ void FightLandlordWindow::GameStartEvent(const pb::LandlordsGameStartS2C* packag
   steps().NewRound();
   hints_.Initial();
   if (waittingObj) waittingObj->SetActive(false);
+  // A settlement shown on the way back, that the deal takes away before the player went on from it.
+  if (const auto result = std::exchange(shownAway_, std::nullopt);
+      result && settlement && settlement->object().activeSelf()) {
+    settlement->CancelCalls();
+    SayDealEndedAway(*result);
+  }
   if (settlement) settlement->object().SetActive(false);
   for (auto& [user, seat] : userIdForPlayer) {
     if (seat) seat->ClearMyStatu();
@@ -383,8 +416,11 @@ void FightLandlordWindow::GameOverHandler(const pb::LandlordsGameOverS2C* data) 
   ShowBar(chuPaiBtn.get(), false);
   // The own result is added to the own chips as they stand, so that each deal counts on top of the last.
   int64_t result = 0;
+  bool named = false;
   for (const pb::LandlordsAccount& entry : data->accountdata()) {
-    if (entry.userid() == AccountUtil::UserID()) result = AccountThousandths(entry.account()).value_or(0);
+    if (entry.userid() != AccountUtil::UserID()) continue;
+    result = AccountThousandths(entry.account()).value_or(0);
+    named = true;
   }
   Log::Info("更新金币：{}", result);
   FightLandlordProxy* proxy = FightLandlordProxy::instance();
@@ -396,7 +432,15 @@ void FightLandlordWindow::GameOverHandler(const pb::LandlordsGameOverS2C* data) 
     }
   }
   auto over = std::make_shared<pb::LandlordsGameOverS2C>(*data);
+  overUnshown_ = over;
+  namesAtEnd_.clear();
+  if (proxy) {
+    for (const auto& [user, record] : proxy->userIdForPlayer) namesAtEnd_[user] = record.username();
+  }
+  ownResult_ = named ? std::optional<int64_t>(result) : std::nullopt;
   steps().Do(delay, [this, over] {
+    overUnshown_.reset();
+    ownResult_.reset();
     for (const pb::LandlordsAccount& entry : over->accountdata()) {
       if (FightLandlordPlayer* seat = SeatOf(entry.userid()))
         seat->PlayPokerHandler({entry.handlpoker().begin(), entry.handlpoker().end()}, true);

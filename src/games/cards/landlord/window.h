@@ -6,7 +6,10 @@
 
 #include <array>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -117,6 +120,12 @@ class FightLandlordWindow : public SeatedTable {
   int turnKind_ = 0;
   std::set<int> turns_, doubled_;
   bool landlordKnown_ = false, dealing_ = false;
+  // A deal's end that was told, and the own result that it names, while its settlement has not shown yet;
+  // that result once the settlement shows on the way back to the table.
+  std::shared_ptr<const pb::LandlordsGameOverS2C> overUnshown_;
+  std::optional<int64_t> ownResult_, shownAway_;
+  std::map<int, std::string> namesAtEnd_;  // The players' names at that end, by user id.
+  void SayDealEndedAway(int64_t brought);
 
   LandlordPlayPokerMgr hints_;
   std::vector<HeldEffect> gleams_;

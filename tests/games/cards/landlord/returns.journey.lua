@@ -1,7 +1,9 @@
 -- The table after a cut and after 3 s in the background, at each phase of a deal (the bids, the doubles, the
--- plays, the settlement): the hand and the turn are the server's, the deal plays on to its end, and the
--- chips are the server's.
+-- plays, in the frame after the last play, the settlement): the hand and the turn are the server's, the deal
+-- plays on to its end, the table says what a deal that ended meanwhile did, and after each return the player
+-- can act and leave, and the chips are the server's.
 local steps = require "games.cards.landlord.steps"
+local common = require "games.cards.common.steps"
 local cards = steps.cards
 local JOIN = "MSGID_LANDLORDS_JOIN_ROOM"
 
@@ -16,12 +18,13 @@ local function leave(way, case)
 end
 
 steps.sit_down { first = 0, deals = { deal } }
-for _, phase in ipairs { "bids", "doubles", "plays", "settlement" } do
+for _, phase in ipairs { "bids", "doubles", "plays", "last play", "settlement" } do
   for _, way in ipairs { "cut", "background" } do
     local case = ("left by %s during the %s"):format(way, phase)
     steps.wait_for_bid()
     if phase == "bids" then
       leave(way, case)
+      steps.expect_way_on(case)
       steps.wait_for_bid()
       expect(count "Seat0/Hand/*", 17, case)
     end
@@ -30,6 +33,8 @@ for _, phase in ipairs { "bids", "doubles", "plays", "settlement" } do
     if phase == "doubles" then
       -- The seat left offline may have been doubled for by the server meanwhile.
       leave(way, case)
+      -- Where the server doubled for it, the seat's play waits for the doubling's time to run out.
+      steps.expect_way_on(case, 15)
       wait_until(function() return shown "DoubleBar/Double" or shown "PlayBar/Hint" end, case .. ": a turn", 10)
       expect(count "Seat0/Hand/*", 20, case)
     end
@@ -37,12 +42,36 @@ for _, phase in ipairs { "bids", "doubles", "plays", "settlement" } do
     steps.wait_for_play()
     if phase == "plays" then
       leave(way, case)
+      steps.expect_way_on(case)
       steps.wait_for_play()
       expect(count "Seat0/Hand/*", 20, case)
     end
     steps.play(cards("3 4 5 6 7 8 9 10 J Q K A"))
     steps.play(cards("2 2 2 2"))
     steps.play { 501, 502 }
+    if phase == "last play" then
+      -- The spring's last play goes out, and the table is gone before its settlement comes: back at the
+      -- table, the deal's end is told, from the server's figures of it.
+      steps.wait_for_play()
+      wait(0.3)
+      steps.select { 203, 303 }
+      wait_for_gone("PlayBar/PlayCover", 5)
+      local before = steps.chips_of_the_sandbox()
+      sandbox.landlord_deal(deal)
+      tap "PlayBar/Play"
+      wait_for_sent(steps.PLAY)
+      leave(way, case)
+      local brought = steps.chips_of_the_sandbox() - before
+      expect(brought > 0, true, case .. ": the spring won at the server")
+      local told = ("The deal that ended while you were away won %s; it is in your chips."):format(
+        common.shown_chips(brought))
+      wait_until(function() return shown "Settlement/Continue" or #logged(told) > 0 end,
+                 case .. ": what the deal did", 5)
+      if way == "cut" then shot "landlord/back-after-the-spring" end
+      steps.expect_way_on(case)
+      if shown "Settlement/Continue" then tap "Settlement/Continue" end
+      goto next
+    end
     steps.play { 203, 303 }
     wait_for("Settlement/Continue", 15)
     steps.expect_chips_on_screen()
@@ -65,9 +94,11 @@ for _, phase in ipairs { "bids", "doubles", "plays", "settlement" } do
         steps.expect_chips_on_screen()
         if shown "Settlement/Continue" then tap "Settlement/Continue" end
       end
+      steps.expect_way_on(case, 20)
     else
       tap "Settlement/Continue"
     end
+    ::next::
   end
 end
 steps.wait_for_bid(30)

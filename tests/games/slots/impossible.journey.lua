@@ -1,7 +1,8 @@
 -- A spin reply that names what cannot be, at a machine of each kind of reels (the classic reels, the ways of the
 -- lion, Shz's own): a symbol that no reel holds, a result a reel short, counts and wins below none. It is
 -- refused whole and answers nothing: the spin is asked for again by its id, and the server's own result shows,
--- the reels reading it and WIN its win, on the server's chips. The machine then spins on.
+-- the reels reading it and WIN its win, on the server's chips. The machine then spins on; where every answer
+-- to the spin is such a one, it ends there, on the server's chips.
 local steps = require "games.slots.steps"
 
 sandbox.slots_house { quiet = true }
@@ -44,5 +45,16 @@ for _, machine in ipairs(require("games.slots.returns").of { "fruit", "lion", "s
     steps.expect_last_spin_shown(machine, why)
     steps.expect_chips_of_the_server(why)
   end
+  -- A spin that the server played, answered with what cannot be and asked for again to the same answer, with
+  -- nothing after it: the spin ends there, and the machine spins on, on the server's chips.
+  local why = machine.window .. ", free spins below none, told again when asked again"
+  print(why)
+  sandbox.slots { room = machine.type, clear = true }
+  sandbox.slots { room = machine.type, grid = machine.win or machine.lose }
+  sandbox.slots_refuse { impossible = 2 }
+  local asked = #sent(steps.SPIN)
+  steps.spin()
+  wait_until(function() return #sent(steps.SPIN) >= asked + 2 end, why .. ": the spin asked for again", 5)
+  steps.expect_way_on(why)
   steps.spin_and_leave(machine)
 end

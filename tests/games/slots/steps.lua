@@ -236,6 +236,28 @@ function steps.expect_chips_of_the_server(why)
   expect(in_client "return Hall.AccountUtil.PlayerChips", steps.chips_of_the_sandbox(), why .. ": the chips counted")
 end
 
+-- The player can spin: SPIN, AUTO STOP or the free button shows, can be touched and takes a tap.
+local function can_spin()
+  local W = window_key()
+  for _, name in ipairs { "SpinButton", "AutoStop", "Free" } do
+    local path = W .. "/Bottom/Controls/Spin/" .. name
+    if touchable(path) and field(path, "Button", "interactable") then return true end
+  end
+  return false, "neither SPIN, AUTO STOP nor FREE can be touched"
+end
+
+-- After a return, a refusal or a copy: within `within` seconds (5) the machine can be spun, Back can be touched,
+-- and the chips shown are the server's.
+function steps.expect_way_on(case, within)
+  require("app.steps").expect_way_on(case, {
+    act = can_spin,
+    chips = function()
+      return text(window_key() .. "/Top/Me/Chips"), steps.shown_chips(steps.chips_of_the_sandbox())
+    end,
+    within = within,
+  })
+end
+
 -- The room's word on what it owes the player who entered last: free spins, a free game to choose, marquee
 -- chances, and the win at stake for a double-up.
 function steps.owed(machine) return sandbox[machine.controls .. "_seat"] {} end
@@ -352,15 +374,29 @@ end
 
 -- Every machine plays these: a spin left while its reels roll, and once they have stopped, a winning one
 -- where the machine names a win; after a return the reels read the spin and WIN its win.
+-- Automatic spins are left once, while an automatic spin's reels roll.
+local function automatic()
+  local W = window_key()
+  hold(W .. "/Bottom/Controls/Spin/SpinButton", 0.8)
+  wait_for(W .. "/Bottom/Controls/Spin/AutoList/Counts/10")
+  wait(0.3)
+  local spins = #sent(steps.SPIN)
+  tap(W .. "/Bottom/Controls/Spin/AutoList/Counts/10")
+  wait_until(function() return #sent(steps.SPIN) > spins end, "the first automatic spin", 10)
+  wait(0.3)
+end
 local SPIN_PHASES = {
-  { name = "the spin", reach = function() steps.spin() end, shows = true },
-  { name = "its end", reach = function() steps.spin(); wait(2) end, shows = true },
+  { name = "the spin", reach = function() steps.spin() end, shows = true, acts = true },
+  { name = "its end", reach = function() steps.spin(); wait(2) end, shows = true, acts = true },
 }
-local function spin_phases(machine)
+-- A sweep of its own: every machine's automatic spins, left by a cut and for the background.
+steps.AUTOMATIC = { { name = "automatic spins", reach = automatic, ways = { 1, 2 }, acts = true } }
+local function spin_phases(machine, only)
   local phases = {}
-  for _, phase in ipairs(SPIN_PHASES) do
-    phases[#phases + 1] = { name = phase.name, reach = phase.reach, shows = phase.shows,
-                            outcomes = machine.win and { { grid = machine.win } } or nil }
+  for _, phase in ipairs(only or SPIN_PHASES) do
+    local copy = { outcomes = machine.win and { { grid = machine.win } } or nil }
+    for name, value in pairs(phase) do copy[name] = value end
+    phases[#phases + 1] = copy
   end
   return phases
 end
@@ -387,6 +423,32 @@ steps.RETURNS = {
     before = function(machine) answer_twice(machine.server) end, act = function() background(3) end,
     after = function() answer_normally() end },
 }
+
+-- A free spin's reply lost with the connection: the phases of a free series that name `lost` are left this way
+-- too.
+steps.LOST_FREE_REPLY = { name = "a free spin's reply lost, then cut", returns = true,
+  act = function(machine)
+    sandbox[machine.controls .. "_refuse"] { lose_reply = true }
+    local spins = #sent(steps.SPIN)
+    wait_until(function() return #sent(steps.SPIN) > spins end, "the next free spin", 30)
+    wait(0.5)
+    cut(machine.server)
+  end }
+
+-- The ways that `phase` is met in: all of `ways`, or of the returns only those that the phase names by their
+-- place (such a phase is met in no other way), and a lost reply where the phase names `lost`.
+local function ways_of(phase, ways)
+  if not phase.ways then
+    if not (phase.lost and ways == steps.RETURNS) then return ways end
+    local chosen = { table.unpack(ways) }
+    chosen[#chosen + 1] = steps.LOST_FREE_REPLY
+    return chosen
+  end
+  local chosen = {}
+  if ways ~= steps.RETURNS then return chosen end
+  for _, place in ipairs(phase.ways) do chosen[#chosen + 1] = ways[place] end
+  return chosen
+end
 
 -- The phase under a server that sends each of its own messages twice: the room's other players spin, one
 -- leaves and one sits down.
@@ -420,17 +482,20 @@ end
 -- window, or checks that say whether it went). Then what the room owes is played out (a free series' closing
 -- total, where `closing` names it, reading what the server paid), each player sits once, the machine comes to
 -- rest on the server's chips, and the next spin plays. A machine's `win` lays a winning spin for the phases of
--- the spin, after which its reels and WIN read the spin (`reads`, `steps.expect_last_spin_shown`).
-function steps.sweep(machines, ways)
+-- the spin, after which its reels and WIN read the spin (`reads`, `steps.expect_last_spin_shown`). After every
+-- return the player has a way on (`steps.expect_way_on`): within a few seconds in the phases of the spin
+-- (automatic spins among them), and once what the room owes is played out in every phase. `only` (such as
+-- `steps.AUTOMATIC`) sweeps those phases of the spin in place of the machine's.
+function steps.sweep(machines, ways, only)
   sign_in_as_guest()
   for _, machine in ipairs(machines) do
     steps.use(machine)
     steps.enter(machine.room)
     local phases = {}
-    for _, phase in ipairs(spin_phases(machine)) do phases[#phases + 1] = phase end
-    for _, phase in ipairs(machine.phases or {}) do phases[#phases + 1] = phase end
+    for _, phase in ipairs(spin_phases(machine, only)) do phases[#phases + 1] = phase end
+    for _, phase in ipairs(only and {} or machine.phases or {}) do phases[#phases + 1] = phase end
     for _, phase in ipairs(phases) do
-      for _, way in ipairs(ways or steps.RETURNS) do
+      for _, way in ipairs(ways_of(phase, ways or steps.RETURNS)) do
         local case = ("%s, %s during %s"):format(machine.window, way.name, phase.name)
         print(case)
         lay(machine, phase.outcomes)
@@ -450,9 +515,12 @@ function steps.sweep(machines, ways)
               assert(not shown(steps.WINDOW .. "/" .. part), ("%s: %s still shows"):format(case, part))
             end
           end
+          -- Within a few seconds of a return in a spin, the player can spin again, or stop the spin.
+          if phase.acts then steps.expect_way_on(case, 15) end
         end
-        steps.play_out(machine, case)
+        steps.play_out(machine, case, phase.settles)
         if way.after then way.after(machine) end
+        if way.returns then steps.expect_way_on(case) end
         if way.returns and phase.shows then steps.expect_last_spin_shown(machine, case) end
         steps.expect_seated_once(steps.WINDOW, case)
         steps.expect_chips_of_the_server(case)

@@ -170,6 +170,7 @@ SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules>
     if (given["enter"].Or(false)) refuseEnter_ = kCannotJoin;
     if (given["spin"].Or<int64_t>(0) != 0) refuseSpin_ = static_cast<int>(given["spin"].Or<int64_t>(0));
     if (given["lose_reply"].Or(false)) loseReply_ = true;
+    impossibleReplies_ = static_cast<int>(given["impossible"].Or<int64_t>(impossibleReplies_));
   });
   Control(controls + "_house", [this](const Value& given) {
     if (given["spin"].Or(false)) {
@@ -330,6 +331,15 @@ void SlotRoom::Refuse(Client& client, int code, int spinId) {
   client.Send(MsgID::MSGID_SLOTO_SPIN_RES, reply);
 }
 
+// A spin played and stored whose reply, as a faulty server's would, names free spins below none.
+void SlotRoom::SendImpossible(Client& client, const pb::SlotoSpinRes& played) {
+  --impossibleReplies_;
+  pb::SlotoSpinRes reply = played;
+  reply.set_itotalfreespin(-1);
+  reply.set_icurrentfreespin(-1);
+  client.Send(MsgID::MSGID_SLOTO_SPIN_RES, reply);
+}
+
 slots::Grid SlotRoom::Draw(const MachineRules& rules) {
   slots::Grid grid;
   grid.reels = rules.reels;
@@ -482,8 +492,10 @@ void SlotRoom::OnSpin(Client& client, const pb::SlotoSpinReq& request) {
   }
   if (!rules) return Refuse(client, kBadSpin, request.ispinid());
   // The last spin again: its stored result, with no new stake.
-  if (request.ispinid() == seat.lastSpin && seat.last)
+  if (request.ispinid() == seat.lastSpin && seat.last) {
+    if (impossibleReplies_ > 0) return SendImpossible(client, *seat.last);
     return client.Send(MsgID::MSGID_SLOTO_SPIN_RES, *seat.last);
+  }
   const int64_t bet = request.stbetmoney().ilongvalue();
   const auto offered = std::ranges::find(bets_, bet);
   const bool option = request.iisselect() && rules->lanesWithOption > 0;
@@ -503,6 +515,7 @@ void SlotRoom::OnSpin(Client& client, const pb::SlotoSpinReq& request) {
     loseReply_ = false;
     return;
   }
+  if (impossibleReplies_ > 0) return SendImpossible(client, *reply);
   SendToRoom(seat.room, MsgID::MSGID_SLOTO_SPIN_RES, *reply);
   if (seat.push) client.Send(seat.push->id, *seat.push->message);
 }

@@ -193,6 +193,7 @@ class SlotRoom : public Feature {
   std::shared_ptr<pb::SlotoSpinRes> Play(Account& account, Seat& seat, const MachineRules& rules, int64_t bet,
                                          size_t betPlace, int spinId, bool option = false);
   void Refuse(Client& client, int code, int spinId);
+  void SendImpossible(Client& client, const pb::SlotoSpinRes& played);
   void SendToRoom(int32_t room, MsgID id, const pb::Message& message) const;
   void HouseSpin();
   void HouseComesAndGoes();
@@ -215,6 +216,7 @@ class SlotRoom : public Feature {
   bool houseScripted_ = false;
   bool grantNothing_ = false;  // the next free-game choice is answered with no spins
   bool loseReply_ = false;
+  int impossibleReplies_ = 0;  // spins played whose replies name -1 free spins
   bool quiet_ = false;  // the house players neither spin nor come and go by themselves  // a house spin that
                         // a journey asked for plays the laid outcome
   int32_t player_ = 0;  // the last account to enter

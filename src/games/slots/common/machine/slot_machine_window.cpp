@@ -173,6 +173,8 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   if (BetNumber && !util.currentTypeBetList.empty()) BetNumber->setBet(res->ilastbetchip());
   // The counter the bet plays for follows the room's list, also when the bet itself stays.
   setJackPotEnable();
+  // Back in the room, the spins after the one under way are the player's to start: automatic play ends.
+  util.AutoCounts = 0;
   // The spin that waited for its answer is asked for again: by its id where the room played it, else anew.
   if (util.CurrentSpinRollingState == SpinRollingState::RollingWaitForServer)
     return spinReq(askedSpin_ > res->ilastspinid());
@@ -326,9 +328,21 @@ bool SlotMachineWindow::Possible(const pb::SlotoSpinRes& res) {
 
 void SlotMachineWindow::ImpossibleResult() {
   Log::Warn("a spin result that names what this machine cannot show is refused whole");
-  if (reasked_ == askedSpin_) return RefusedSpin();
-  reasked_ = askedSpin_;
-  spinReq(askedSpin_ > SlotUtil::Ins().SpinID());
+  if (reasked_ != askedSpin_) {
+    reasked_ = askedSpin_;
+    return spinReq(askedSpin_ > SlotUtil::Ins().SpinID());
+  }
+  // Told again: the spin ends as one whose answer was lost. The server may have played it, so no stake comes
+  // back on the screen: the room, entered again, names the player's chips and what it owes.
+  SlotUtil& util = SlotUtil::Ins();
+  util.AutoCounts = 0;
+  util.SpinResult.reset();
+  util.SetSpinID(askedSpin_);
+  if (SlotsMusic* music = SlotsMusic::Ins()) music->StopSpin();
+  ResetState();
+  util.CurrentSpinRollingState = SpinRollingState::Normal;
+  ReadyforNext(false);
+  enterSlotoGameReq();
 }
 
 void SlotMachineWindow::TakeBalance(const pb::SlotoSpinRes& res) {

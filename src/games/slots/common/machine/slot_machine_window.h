@@ -156,7 +156,8 @@ class SlotMachineWindow : public GameTable {
   bool OwnResultToShow(const pb::SlotoSpinRes* res, bool (*showable)(const pb::SlotoSpinRes&));
   // A spin reply that names what cannot be (a symbol that no reel holds, a count below none, a result of the
   // wrong length) is refused whole and answers nothing: the spin under way is asked for again, by its id, so
-  // that the server's own result shows. A second such answer to one spin ends it as a refusal does.
+  // that the server's own result shows. A second such answer to one spin ends it as a lost answer does: the
+  // room is entered again for the player's chips.
   static bool Possible(const pb::SlotoSpinRes& res);
   void ImpossibleResult();
   // Once such a result is laid on the reels: the player may stop them, and the own seat shows the spin.

@@ -66,7 +66,8 @@ local FREE = {
   { name = "the free spins' pop-up", outcomes = then_wins({ grid = SCATTERS }, WIN, 12),
     reach = function() steps.spin(); steps.wait_past_level_up("getFreeSpin/Card/Count", 20) end,
     gone = {} },
-  { name = "a free spin", outcomes = then_wins({ grid = SCATTERS }, WIN, 12), reach = first_free_spin(popup_closed) },
+  { name = "a free spin", outcomes = then_wins({ grid = SCATTERS }, WIN, 12), reach = first_free_spin(popup_closed),
+    lost = true },
 }
 -- The classic pop-up of a free series' total.
 local OVER = { total = "overFreeSpin/Card/Count", words = "overFreeSpin/Card/Words" }
@@ -74,9 +75,14 @@ local OVER = { total = "overFreeSpin/Card/Count", words = "overFreeSpin/Card/Wor
 local function lion_choice() return steps.WINDOW .. "/TopCanvas/FreeSlotWindow" end
 local function dragon_choice() return steps.WINDOW .. "/TopCanvas/FDFreeSlotWindow" end
 
+-- The spin that brings the free game's choice, left while its reels roll: the choice comes once.
+local CHOICE_SPIN = { name = "the choice's spin", outcomes = then_wins({ grid = WAYS_TRIGGER }, WAYS_WIN, 25),
+  reach = function() steps.spin(); wait(0.3) end, ways = { 1, 2 }, settles = 120 }
+
 local LION = { room = steps.LION, type = "OLSLOTO_WSZB", window = steps.LION_WINDOW, script = "SlotoWindow",
   win = WAYS_WIN, reads = "grid", closing = OVER, finish = { "TopCanvas/FreeSlotWindow/Free_10" },
   phases = {
+    CHOICE_SPIN,
     { name = "the choice", outcomes = { { grid = WAYS_TRIGGER } },
       reach = function() steps.spin(); wait_for(lion_choice() .. "/Free_10", 45) end },
     { name = "a free game", outcomes = then_wins({ grid = WAYS_TRIGGER }, WAYS_WIN, 25),
@@ -86,12 +92,13 @@ local LION = { room = steps.LION, type = "OLSLOTO_WSZB", window = steps.LION_WIN
         wait_for(lion_choice() .. "/Free_10", 45)
         tap(lion_choice() .. "/Free_10")
         wait_until(function() return #sent(steps.SPIN) > spins + 1 end, "the first free spin", 20)
-      end },
+      end, lost = true },
   } }
 
 local DRAGON = { room = steps.DRAGON, type = "OLSLOTO_WLZB", window = steps.LION_WINDOW, script = "SlotoWindow",
   win = WAYS_WIN, reads = "grid", closing = OVER, finish = { "TopCanvas/FDFreeSlotWindow/Main/Free0", "GuessPanel/Panel/Close" },
   phases = {
+    CHOICE_SPIN,
     { name = "the choice", outcomes = { { grid = WAYS_TRIGGER } },
       reach = function() steps.spin(); wait_for(dragon_choice() .. "/Main/Free0", 45) end },
     { name = "a free game", outcomes = then_wins({ grid = WAYS_TRIGGER }, WAYS_WIN, 25),
@@ -101,7 +108,7 @@ local DRAGON = { room = steps.DRAGON, type = "OLSLOTO_WLZB", window = steps.LION
         wait_for(dragon_choice() .. "/Main/Free0", 45)
         tap(dragon_choice() .. "/Main/Free0")
         wait_until(function() return #sent(steps.SPIN) > spins + 1 end, "the first free spin", 20)
-      end },
+      end, lost = true },
     { name = "the double-up", outcomes = { { grid = WAYS_WIN } }, reach = guessed,
       gone = { "GuessPanel/Panel", "GuessAt/Guess" } },
   } }
@@ -227,12 +234,12 @@ local MACHINES = {
         steps.wait_past_level_up(W .. RING .. "/Start", 15)
         tap(W .. RING .. "/Start")
         popup_closed()
-      end) },
+      end), lost = true },
   } }),
   at_one_line("one_line", steps.ONE_LINE, { type = "OLSLOTO_COMMON", lose = grid({ 1, 2, 3 }, { 4, 5, 6 }, { 7, 8, 9 }),
     reads = "middle", phases = {
     { name = "a free spin", outcomes = { { grid = grid({ 1, 2, 3 }, { 10, 10, 10 }, { 4, 5, 6 }) } },
-      reach = first_free_spin() },
+      reach = first_free_spin(), lost = true },
   } }),
   at_one_line("elimination", steps.ELIMINATION, { type = "OLSLOTO_ELM", lose = grid({ 1, 4, 7, 1, 4 }, { 2, 5, 8, 2, 5 }, { 3, 6, 9, 3, 6 }), phases = {
     { name = "a cascade", outcomes = { CASCADE },

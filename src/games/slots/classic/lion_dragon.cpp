@@ -264,7 +264,7 @@ void GameCenter::EnterFreePlane() {
     CallLater("ShowWSFreeWindow", 11, [this] { ShowWSFreeWindow(); });
     return;
   }
-  if (!Dragon()) return;
+  if (!Dragon() || roomChoice_) return;
   audio.play("AztecFree1");
   // On the controller's own clock, so that leaving the room drops it.
   CallLater("ShowWLFreeWindow", kDragonChoiceAfter, [this] { ShowWLFreeWindow(); });
@@ -292,6 +292,10 @@ void GameCenter::ShowWSFreeWindow() {
 }
 
 void GameCenter::ShowWLFreeWindow() {
+  // One choice at a time: a wait for it that is still under way goes, and a choice on screen stays as it is.
+  CancelCalls("ShowWLFreeWindow");
+  SlotUtil::Ins().hasShowFreePlane = true;
+  if (fdFreewin && fdFreewin->object().activeSelf()) return fdFreewin->object().MoveToLast();
   if (!fdFreewin) {
     if (Object* made = Make(kSlotsBundle, "WLZBRes/FDFreeSlotWindow", topCanvas.get()))
       fdFreewin = made->GetComponent<FDFreeSlotoWindow>();
@@ -307,17 +311,28 @@ void GameCenter::ShowWLFreeWindow() {
   AudioManager::Ins().play("BonusBG");
 }
 
+void GameCenter::OfferRoomChoice() {
+  roomChoice_ = true;
+  ShowWLFreeWindow();
+}
+
 void GameCenter::CloseWDFreePanel() {
+  roomChoice_ = false;
   if (fdFreewin) fdFreewin->object().SetActive(false);
 }
 
 void GameCenter::EnterFreeGame(const pb::SlotFreeTypeRes& res) {
   SlotUtil& util = SlotUtil::Ins();
-  // An answer that grants nothing lets the player choose again, rather than leaving the machine stuck.
+  // An answer that grants nothing is taken as a lost one: the lion's choice is the player's again, and the
+  // dragon's room, entered again, says whether a choice waits.
   if (res.ifreecount() <= 0) {
     Log::Warn("the free game chosen granted no spins");
     if (Lion() && freewin) freewin->Unlock();
-    if (Dragon() && fdFreewin) fdFreewin->InitialStatu();
+    if (Dragon()) {
+      CloseWDFreePanel();
+      util.canNext = true;
+      if (window) window->enterSlotoGameReq();
+    }
     return;
   }
   util.TotalFreeSpin = res.ifreecount();
@@ -332,7 +347,7 @@ void GameCenter::EnterFreeGame(const pb::SlotFreeTypeRes& res) {
   util.WLFreeType = res.ifreetype();
   if (fdFreewin) fdFreewin->DragonAnim(res.ifreetype());
   CallLater("StartDragonFree", kDragonFreeAfter, [this] {
-    if (fdFreewin) fdFreewin->object().SetActive(false);
+    CloseWDFreePanel();
     AudioManager::Ins().stopAll();
     AudioManager::Ins().play("FreeBG" + std::to_string(The<Random>().Range(1, 4)));
     if (WszbTxPanel* panel = WszbTxPanel::Ins()) {

@@ -85,6 +85,9 @@ class GameCenter : public Component, public SlotScene {
   void ShowWLFreeWindow() override;
   void CloseWDFreePanel() override;
   void ShowWSFreeWindow();
+  // The dragon's choice that the room names as the player enters it: it stands for the spin that the return
+  // plays to its end, whose scatters bring no second one.
+  void OfferRoomChoice();
   void EnterFreeGame(const pb::SlotFreeTypeRes& res);
   void RefreshLanguage();
   void SetDlActive(bool active);
@@ -107,6 +110,7 @@ class GameCenter : public Component, public SlotScene {
   Object* Make(const char* bundle, const char* path, Object* parent);
 
   Mediator* mediator_ = nullptr;
+  bool roomChoice_ = false;  // the dragon's choice on screen is the one the room named on entry
 };
 
 // Hands the free game's answer and language changes to the controller.

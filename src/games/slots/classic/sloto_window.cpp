@@ -6,6 +6,7 @@
 #include "engine/input/pointer_listener.h"
 #include "engine/widgets/button.h"
 #include "games/slots/classic/guess.h"
+#include "games/slots/classic/lion_dragon.h"
 #include "games/slots/common/machine/slot_panels.h"
 #include "games/slots/common/panels/spin_panel.h"
 #include "games/slots/common/slot_util.h"
@@ -117,8 +118,8 @@ void SlotoWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
         util.iAddFiveZhou = type == 1;
         if (choiceFiveZhou) choiceFiveZhou->SetIsOn(util.iAddFiveZhou);
       }
-      if (SlotScene* scene = SlotScene::Ins())
-        type != 0 ? scene->ShowWLFreeWindow() : scene->CloseWDFreePanel();
+      if (GameCenter* center = GameCenter::Ins())
+        type != 0 ? center->OfferRoomChoice() : center->CloseWDFreePanel();
     }
   }
   SlotMachineWindow::enterSlotoGame(res);

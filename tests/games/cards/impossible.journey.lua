@@ -5,6 +5,9 @@
 
 -- The tables that deal from a shoe, Baccarat and Blackjack, have journeys of their own of such rows.
 
+-- Before the client starts: the banker tables were visited before, so that no rules open there.
+preferences { DragonTigerDesc = 1, HHDZDesc = 1, NiuniuDesc = 1 }
+
 -- Fails with the row's words where what the table shows is not what it should be.
 local function check(what, shown_now, wanted, seen)
   if shown_now ~= wanted then error(("%s: %s reads %s"):format(what, seen, tostring(shown_now)), 2) end
@@ -171,6 +174,8 @@ local BANKER = {
     function(wire, player, desk) return bet(wire, { { Index = desk.area, Chips = 10000, iPlayerId = player } }, true) end },
   { "a player sat on a seat that does not exist", "betting", function(wire) return sit(wire, 99) end,
     function(wire) return sit(wire, wire.last_seat) end, "Stray Seat" },
+  { "another player's bet on an area that does not exist, with nothing after it", "alone",
+    function(wire, player) return bet(wire, { { Index = 99, Chips = 10000, iPlayerId = player } }) end },
   { "a round's result with a card that no pack holds", "result", function(wire) return wire.over, result_with(wire, 60) end },
   { "a round's result with a card below nothing", "result", function(wire) return wire.over, result_with(wire, -1) end },
   { "a rejoin's snapshot with a card that no pack holds", "snapshot",
@@ -179,8 +184,7 @@ local BANKER = {
     function(wire) return wire.start, { time = 15, PubicCardData = { 61 } } end },
 }
 
--- Signed in already, and at each table before, so that no rules open.
-preferences { DragonTigerDesc = 1, HHDZDesc = 1, NiuniuDesc = 1 }
+-- Signed in already, and at each table before (the preferences at the top), so that no rules open.
 banker.signed_in = true
 for _, name in ipairs { "niuniu", "red_black", "dragon_tiger", "cowboy" } do
   local desk, wire = banker.TABLES[name], WIRES[name]
@@ -194,7 +198,7 @@ for _, name in ipairs { "niuniu", "red_black", "dragon_tiger", "cowboy" } do
     if id then
       local case = ("%s, %s"):format(desk.game, what)
       local refusals = #logged(REFUSED)
-      if kind == "betting" or kind == "result" or kind == "snapshot" then
+      if kind == "betting" or kind == "alone" or kind == "result" or kind == "snapshot" then
         steps.wait_for_betting(40)
         wait_until(function() return betting(desk) end, case .. ": betting", 40)
       else
@@ -217,7 +221,11 @@ for _, name in ipairs { "niuniu", "red_black", "dragon_tiger", "cowboy" } do
         push(desk.game, id, message)
       end
       check(case, #logged(REFUSED) > refusals, true, "the refusal in the log")
-      if kind == "betting" then
+      if kind == "alone" then
+        wait(0.5)
+        check(case, flying(desk), chips, "the chips on the table")
+        for i, label in ipairs(totals(desk)) do check(case, label, shown[i], "area total " .. i) end
+      elseif kind == "betting" then
         wait(0.5)
         check(case, flying(desk), chips, "the chips on the table")
         for i, label in ipairs(totals(desk)) do check(case, label, shown[i], "area total " .. i) end
@@ -253,6 +261,9 @@ for _, name in ipairs { "niuniu", "red_black", "dragon_tiger", "cowboy" } do
         wait_until(function() return betting(desk) end, case .. ": the server's start", 20)
         expect_cards_of_the_pack(case, wire, 1)
       end
+      -- Whatever came, the table plays on: within its next betting an area takes a stake, Back answers, and
+      -- the chips are the server's.
+      banker.expect_way_on(desk, case)
     end
   end
   banker.leave(desk)

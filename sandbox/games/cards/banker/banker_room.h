@@ -202,9 +202,12 @@ class BankerRoom : public Feature {
     }
     for (int entry = 0; entry < Entries(); ++entry) {
       pb::PosData& position = *reply.add_posdata();
-      if (phase_ == Phase::Settling)
+      if (phase_ == Phase::Settling) {
         Fill(position, entry);
-      else
+        // The round's result on each area, as its settlement told it; an area without bets by its side.
+        if (IsArea(entry))
+          position.set_winindexmoney(results_[static_cast<size_t>(entry - rules_.firstArea)]);
+      } else
         position.set_bettingchips(IsArea(entry) ? AreaTotal(entry) : 0);
     }
     const Player& player = players_[me.id];
@@ -646,6 +649,11 @@ class BankerRoom : public Feature {
       }
     }
     if (Account* account = wallet().Find(banker_)) Return(*account, bankerNet);
+    results_.assign(static_cast<size_t>(rules_.areas), 0);
+    for (size_t slot = 0; slot < results_.size(); ++slot) {
+      const int side = multiples[slot] > 0 ? 1 : multiples[slot] < 0 ? -1 : 0;
+      results_[slot] = areaNet[slot] != 0 ? areaNet[slot] : side;
+    }
     pool_ += staked / 100;
     PayPool(multiples);
     typename Wire::OverS2C over;
@@ -725,6 +733,7 @@ class BankerRoom : public Feature {
   double phaseEnds_ = 0;
   std::vector<Cards> hands_, stacked_;
   std::vector<int> types_;
+  std::vector<int64_t> results_;  // the last settlement's result on each area, by slot
   bool houseBets_ = true;
 };
 

@@ -70,7 +70,8 @@ banker::RoomData RoomForm(const pb::SACowBoyGetRoomData& room) {
   banker::RoomData form{.betting = room.canchips() == 1, .secondsLeft = room.ilasttime()};
   for (const pb::SACowBoySitDown& seat : room.sacowboysitdown()) form.seats.push_back(banker::SeatOf(seat));
   for (const pb::PosData& position : room.posdata()) {
-    banker::Hand& hand = form.hands.emplace_back(banker::Hand{.bets = position.bettingchips()});
+    banker::Hand& hand = form.hands.emplace_back(
+        banker::Hand{.bets = position.bettingchips(), .net = position.winindexmoney()});
     hand.cards.assign(position.cardid().begin(), position.cardid().end());
     hand.cards.insert(hand.cards.end(), position.handcardid().begin(), position.handcardid().end());
   }
@@ -265,7 +266,8 @@ void CowBoyWindow::ShowCowBoyYinfo(const pb::SACowBoyGetRoomData& room) {
       if (code == cowboy::kCowboyWon) table->BoyWinEffect();
       if (code == cowboy::kBullWon) table->CowWinEffect();
     }
-    return Slide(tip_overing, 1);
+    // Betting closed long before: no banner says so now.
+    return;
   }
   if (table) table->FaPai();
   const std::vector<int> board(room.pubilccards().begin(), room.pubilccards().end());

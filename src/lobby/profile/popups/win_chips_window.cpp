@@ -15,7 +15,6 @@ namespace hall {
 namespace {
 
 constexpr int kVipBonus = 2933;
-constexpr float kRise = 150;  // how far the amount rises as it fades
 
 int64_t Total(const getChips& chips) {
   int64_t total = 0;
@@ -63,7 +62,7 @@ void WinChipsWindow::Fly() {
   twAlpha->Restart();
 
   twPosition->from = {chips.across, chips.risesFrom, 0};
-  twPosition->to = {chips.across, chips.risesFrom + kRise, 0};
+  twPosition->to = {chips.across, chips.risesFrom + chips.rise, 0};
   twPosition->delay = 0.5f;
   twPosition->duration = 1.5f;
   twPosition->SetOnFinished(*this, [this] { Close(); });

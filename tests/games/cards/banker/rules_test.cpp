@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "games/cards/common/banker/rules/bets.h"
@@ -184,6 +185,29 @@ TEST(BankerResults, TheWinStandsWhereItPaidMost) {
       {{-5, 10, -10}, {}, 1},            // the player's own nets untold
   };
   for (const Case& c : cases) EXPECT_EQ(WinArea(c.areas, c.own), c.area) << c.area;
+}
+
+TEST(BankerResults, TheLineOfWhatTheStakesDid) {
+  struct Case {
+    std::vector<StakeOutcome> outcomes;
+    int text;
+    std::vector<int64_t> amounts;
+  };
+  const Case cases[] = {
+      {{{10000, 1}}, kStakeWon, {10000}},
+      {{{10000, -1}, {5000, -3}}, kStakeLost, {15000}},
+      {{{10000, 0}}, kStakeBack, {10000}},
+      {{{10000, 20000}, {5000, -5000}, {2000, 0}}, kStakeWonAndNot, {10000, 7000}},
+      {{{10000, -1}, {2000, 0}}, kStakeLostAndBack, {10000, 2000}},
+      {{{0, 1}, {-5, -1}}, 0, {}},  // nothing staked says nothing
+      {{}, 0, {}},
+      {{{INT64_MAX, 1}, {1000, 1}}, kStakeWon, {INT64_MAX}},  // held at the end of the range
+  };
+  for (const Case& c : cases) {
+    const StakeLine line = LineOf(c.outcomes);
+    EXPECT_EQ(line.text, c.text);
+    EXPECT_EQ(line.amounts, c.amounts) << c.text;
+  }
 }
 
 TEST(BankerPossible, WhatNoTableHoldsIsNamed) {

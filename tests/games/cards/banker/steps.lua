@@ -1,5 +1,6 @@
 -- What the journeys of the banker tables share: `local banker = require "games.cards.banker.steps"`.
 local banker = {}
+local app = require "app.steps"
 
 -- From now (a round's hands open) through the next round's deal, frame by frame: no card of the two hands meets the
 -- phase badge, its clock included, while the badge shows. Fails unless some card was seen on its way.
@@ -67,11 +68,18 @@ end
 
 -- The window of the amount won shows over the veil, and `under`, a part of the table, takes no tap till it goes;
 -- `picture` is taken while it shows. With `window`, while the amount stands out (at more than half its alpha),
--- neither its plate nor its title lies on the name of one of that window's areas, and neither its title nor the
--- middle of its rays lies on an area that did not win, so that it reads as the win of none of them.
+-- neither its plate nor its title lies on the name of one of that window's areas or on an area's figures (its
+-- total and the player's stake), and neither its title nor the middle of its rays lies on an area that did not
+-- win, so that it reads as the win of none of them.
 function banker.expect_veiled_gain(under, picture, window)
   wait_for("GetChip/Box", 5)
   local names = window and area_names(window) or {}
+  local figures = {}
+  for _, pattern in ipairs(window and { window .. "/Area*/Total", window .. "/Area*/Mine" } or {}) do
+    for _, label in ipairs(find_all(pattern)) do
+      if text(label) ~= "" then figures[#figures + 1] = { driver.path_of(label), screen_extent(label) } end
+    end
+  end
   local lost = window and felts_not_won(window) or {}
   expect(shown "WinCollider/Veil/Dimmer", true, "the veil under the amount won")
   local veil = field("WinCollider/Veil/Dimmer", "Sprite", "alpha") / field("GetChip/Box", "Widget", "alpha")
@@ -86,6 +94,11 @@ function banker.expect_veiled_gain(under, picture, window)
       local extent = screen_extent(part)
       for n, name in ipairs(names) do
         if extent and boxes_meet(extent, name) then error(("%s over the name of area %d"):format(part, n), 2) end
+      end
+      for _, figure in ipairs(figures) do
+        if extent and figure[2] and boxes_meet(extent, figure[2]) then
+          error(("%s over %s, which reads %q"):format(part, figure[1], text(figure[1])), 2)
+        end
       end
     end
     if box > 0.5 and window then
@@ -309,23 +322,28 @@ local function won(window)
   end
 end
 local function shows(path) return function() return shown(path) end end
+-- `glow` is where an area's glow of a win lies (a pattern of its number) and `areas` how many areas there are;
+-- `over_banner` the banner that says betting has closed, `bet` the id of the others' bets.
 banker.TABLES = {
   dragon_tiger = { game = "DragonTiger", window = "DragonTigerWindow", class = "DragonTigerWindow", control = "dragontiger",
                    steps = "games.cards.dragon_tiger.steps", join = "MSGID_LH_JOIN_ROOM", chip = 2, area = 1,
-                   paying = won "DragonTigerWindow", last_card = "DragonTigerWindow/Hand2/Card1" },
+                   paying = won "DragonTigerWindow", last_card = "DragonTigerWindow/Hand2/Card1",
+                   glow = "Area%d/Won", areas = 3, over_banner = "OverBanner", bet = "MSGID_LH_BETTING" },
   -- Back from the background it leaves for the lobby.
   red_black = { game = "BaiRenHHDZ", window = "HHDZ", class = "HHDZWindow", control = "redblack",
                 steps = "games.cards.red_black.steps",
                 join = "MSGID_HHDZ_JOIN_ROOM", chip = 2, area = 1, paying = won "HHDZ", away_to_lobby = true,
-                last_card = "HHDZ/Hand2/Card3" },
+                last_card = "HHDZ/Hand2/Card3", glow = "Area%d/Won", areas = 3, over_banner = "OverBanner",
+                bet = "MSGID_HHDZ_BETTING" },
   cowboy = { game = "CowBoy", window = "CowBoy", class = "CowBoyWindow", control = "cowboy",
              steps = "games.cards.cowboy.steps",
              join = "MSGID_COWBOY_JOIN_ROOM", chip = 2, area = 1, paying = shows "CowBoy/Balance",
-             last_card = "CowBoy/BullHand/Card#2" },
+             last_card = "CowBoy/BullHand/Card#2", glow = "Area%d/Win", areas = 13, over_banner = "StopBanner",
+             bet = "MSGID_COWBOY_BETTING" },
   niuniu = { game = "BaiRenNiuNiu", window = "Niuniu", class = "NiuniuWindow", control = "niuniu", first_area = 1,
              steps = "games.cards.niuniu.steps", join = "MSGID_NIUNIU_JOIN_ROOM", chip = 2, area = 1,
              paying = shows "Niuniu/Balance",
-             last_card = "Niuniu/Hand4/Card5" },
+             last_card = "Niuniu/Hand4/Card5", glow = "Felt%d/Win", areas = 4, bet = "MSGID_NIUNIU_BETTING" },
 }
 for _, table in pairs(banker.TABLES) do
   table.first_area = table.first_area or 0
@@ -382,16 +400,70 @@ function banker.leave(table)
   wait_for_scene "Lobby_Scene"
 end
 
--- A stake on the table's area at the start of betting; returns the path of its figure and what it reads.
+-- A stake on the table's area at the start of betting; returns the path of its figure, what it reads and the
+-- stake in thousandths.
 function banker.stake(table)
   local steps = require(table.steps)
   local before = sandbox.account {}.chips
   steps.bet(table.chip, table.area)
   local mine = table.window .. "/Area" .. table.area .. "/Mine"
   wait_until(function() return sandbox.account {}.chips < before end, "the stake at the server", 5)
-  local staked = ("%.1f"):format((before - sandbox.account {}.chips) / 1000)
+  local thousandths = before - sandbox.account {}.chips
+  local staked = ("%.1f"):format(thousandths / 1000)
   wait_for_text(mine, staked, 5)
-  return mine, staked
+  return mine, staked, thousandths
+end
+
+-- The way on after a return, a refusal or a copy: within `within` seconds (those of the rest of a round and the
+-- next one's opening) the table's area can be staked on, Back can be touched, and the chips shown are the server's.
+function banker.expect_way_on(desk, case, within)
+  local steps = require(desk.steps)
+  local tap = ("%s/Area%d/Tap"):format(desk.window, desk.area)
+  app.expect_way_on(case, {
+    act = function()
+      if not field(desk.window, desk.class, "betting") then return false, "betting is closed" end
+      local reached, why = touchable(tap)
+      return reached ~= nil and reached ~= false, why
+    end,
+    chips = function() return text(desk.window .. "/MyChips/Count"), steps.chips(sandbox.account {}.chips) end,
+    within = within or 40,
+  })
+end
+
+-- The areas lit as won, by number, as one text.
+function banker.lit(desk)
+  local areas = {}
+  for area = desk.first_area, desk.first_area + desk.areas - 1 do
+    if shown(desk.window .. "/" .. desk.glow:format(area)) then areas[#areas + 1] = tostring(area) end
+  end
+  return table.concat(areas, " ")
+end
+
+-- Whether a toast up now says `words`.
+local function toast_says(words)
+  for _, toast in ipairs(find_all "OperaAlert") do
+    if table.concat(texts(toast), " "):find(words, 1, true) then return true end
+  end
+  return false
+end
+
+-- For `seconds` from now, frame by frame: the banner that says betting has closed lies on no area's felt.
+local function expect_no_closing_banner(desk, case, seconds)
+  if not desk.over_banner then return end
+  local banner = desk.window .. "/" .. desk.over_banner
+  local deadline = now() + seconds
+  while now() < deadline do
+    if shown(banner) then
+      local box = screen_extent(banner)
+      for _, felt in ipairs(find_all(desk.window .. "/Area*/Felt")) do
+        local area = screen_extent(felt)
+        if box and area and boxes_meet(box, area) then
+          error(("%s: %s lies across %s while the round settles"):format(case, banner, driver.path_of(felt)), 2)
+        end
+      end
+    end
+    frames(1)
+  end
 end
 
 -- Once the next round's betting opens: nothing of the last round shows, no stake lies, and the chips are the
@@ -422,9 +494,12 @@ function banker.sweep(table)
   for _, phase in ipairs(banker.PHASES) do
     for _, way in ipairs { "cut", "background" } do
       local case = ("%s, left by %s during %s"):format(table.game, way, phase)
-      local mine, staked = banker.stake(table)
+      local mine, staked, thousandths = banker.stake(table)
       if phase == "deal" then wait_until(table.dealing, case, 40) end
       if phase == "payout" then wait_until(table.paying, case, 40) end
+      -- What the pay-out showed before the cut: the areas that won, and so what the stake did.
+      local lit = phase == "payout" and banker.lit(table)
+      local won_before = shown(table.window .. "/" .. table.glow:format(table.area))
       if phase == "start" then
         wait_until(table.dealing, case, 40)
         wait_until(function()
@@ -441,13 +516,27 @@ function banker.sweep(table)
         banker.enter(table)
       else
         wait_until(function() return #sent(table.join) > joins end, case .. ": the join again", 20)
+        if lit and way == "cut" then
+          -- Back in the pay-out: no banner says that betting closes, the same areas light as won, the stake
+          -- shows on its area, and a line says what it did.
+          local words = ("Your bet of %s %s this round."):format(steps.chips(thousandths),
+                                                                    won_before and "won" or "lost")
+          local last
+          wait_until(function()
+            last = ("lit %q, the stake %q, the line %s"):format(banker.lit(table), text(mine) or "",
+                                                               toast_says(words) and "told" or "not told")
+            return banker.lit(table) == lit and text(mine) == staked and toast_says(words), last
+          end, case .. ": the winner lit (" .. lit .. ") and \"" .. words .. "\"", 5)
+          expect_no_closing_banner(table, case, 2)
+        end
         banker.expect_fleeting_go(table, case, 4)
         if phase == "betting" then
           wait_for_text(mine, staked, 5)
           steps.expect_wallet()
         end
+        banker.expect_way_on(table, case)
         -- Through the rest of the round to the next one.
-        wait_until(table.dealing, case .. ": the deal", 40)
+        if phase == "betting" then wait_until(table.dealing, case .. ": the deal", 40) end
         banker.expect_fresh_round(table, case)
       end
     end
@@ -492,6 +581,7 @@ function banker.pushed_twice(table)
     banker.expect_balance_waits_for(table.window, table.class, { table.last_card })
     banker.expect_area_totals(table, case)
     banker.expect_fresh_round(table, case)
+    banker.expect_way_on(table, case)
   end
   banker.leave(table)
 end

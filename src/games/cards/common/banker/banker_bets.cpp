@@ -128,6 +128,10 @@ void BankerTable::OnBetReply(const banker::BetReply& reply) {
   const Bet& first = reply.bets.front();
   const bool mine = first.player == desk_.me();
   if (mine && !TakeAwaited(reply)) return Log::Info("a bet's answer that no request awaits, left alone");
+  // Another player's bet counts from the round's start until its result; one told after the result, or to a
+  // snapshot that finds the round settling, is out of the round's order and changes nothing.
+  if (!mine && (ResultTold() || (!betting_ && !StartTold())))
+    return Log::Info("another player's bet told outside the round's betting, left alone");
   if (reply.code != kResultSuccess) {
     if (!mine) return;
     if (const int text = setup_.texts.Refusal(reply.code))

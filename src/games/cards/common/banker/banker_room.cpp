@@ -1,10 +1,14 @@
 #include "games/cards/common/banker/banker_table.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/base/global_variable.h"
+#include "core/services/baccarat_util.h"
 #include "games/cards/common/banker/rules/chips.h"
 #include "games/cards/common/banker/rules/possible.h"
+#include "games/cards/common/banker/rules/results.h"
 #include "games/cards/common/banker/rules/seats.h"
 #include "games/cards/common/banker/table_seat.h"
 #include "lobby/social/chat/baccaret_chat_item.h"
@@ -76,7 +80,7 @@ bool BankerTable::OnRoom(const banker::RoomData& room) {
     } else {
       ShowHands(room.hands);
     }
-    ShowFigures();
+    ShowSettling(room);
     return true;
   }
   for (int slot = 0; slot < setup_.layout.areas; ++slot) {
@@ -110,6 +114,38 @@ bool BankerTable::OnRoom(const banker::RoomData& room) {
   }
   ShowFigures();
   return true;
+}
+
+// A round that the snapshot finds settling shows as the server tells it: everybody's stakes and the player's
+// own on each area, the areas that won lit, and a line of what the player's stake did. An area's result
+// counts only where the snapshot names some result, so that a server that tells none has nothing said.
+void BankerTable::ShowSettling(const banker::RoomData& room) {
+  bool told = false;
+  for (int area = setup_.layout.firstArea; area <= setup_.LastArea(); ++area) {
+    const banker::Hand* entry = EntryOf(room.hands, area);
+    told = told || (entry && entry->net != 0);
+  }
+  std::vector<banker::StakeOutcome> outcomes;
+  for (int slot = 0; slot < setup_.layout.areas; ++slot) {
+    const int area = setup_.layout.firstArea + slot;
+    const banker::Hand* entry = EntryOf(room.hands, area);
+    if (!entry) continue;
+    desk_.ShowTotal(area, std::max<int64_t>(entry->bets, 0));
+    const int64_t own = static_cast<size_t>(slot) < room.ownBets.size()
+                            ? std::max<int64_t>(room.ownBets[static_cast<size_t>(slot)], 0)
+                            : 0;
+    if (own > 0) desk_.ShowOwn(area, own);
+    if (!told) continue;
+    if (entry->net > 0 && static_cast<size_t>(slot) < areaWins.size() && areaWins[static_cast<size_t>(slot)])
+      areaWins[static_cast<size_t>(slot)]->SetActive(true);
+    if (own > 0) outcomes.push_back({.stake = own, .net = entry->net});
+  }
+  ShowFigures();
+  const banker::StakeLine line = banker::LineOf(outcomes);
+  if (line.text == 0) return;
+  std::vector<std::string> amounts;
+  for (const int64_t amount : line.amounts) amounts.push_back(BaccaratUtil::FormatRealNums(amount));
+  UIManager::Ins().ShowAlert(LanUtil::Format(line.text, amounts));
 }
 
 const banker::Hand* BankerTable::EntryOf(const std::vector<banker::Hand>& entries, int area) {

@@ -243,6 +243,7 @@ class BankerTable : public CardTable {
   void SitDownHandler(TableSeat& seat);
   void ClearSeats();
   void SeatBanker(const banker::SeatRecord& record);
+  void ShowSettling(const banker::RoomData& room);
   void UnseatBanker();
   void Seat(TableSeat& seat, banker::SeatRecord record);
 

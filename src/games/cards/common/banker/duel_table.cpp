@@ -42,8 +42,10 @@ namespace {
 
 // How long the win animation has the middle of the table before the gain window takes it.
 constexpr float kWinBeforeGain = 1.2f;
-// The amount won rises from over the record's strip, below the areas, so that their names stay in sight.
-constexpr float kGainRisesFrom = -215;
+// The amount won rises a little from over the record's strip, its plate below the areas, so that their names
+// and figures stay in sight; its cup stands on the area that paid, beside the area's figures, on the side
+// of the table's middle.
+constexpr float kGainRisesFrom = -255, kGainRise = 40, kGainBesideFigures = 100;
 // How far from the middle the gain may rise, so that its plate keeps clear of the seats beside the areas.
 constexpr float kGainAcrossMost = 280;
 
@@ -186,7 +188,32 @@ void DuelTable::ShowRoom(const pb::SAHHDZGetRoomData& room) {
     if (banner) banner->SetLocalPosition(Vec3(kBannerOut, 0, 0));
   }
   if (room.canchips() == 1) return DealFaceDown();
-  Slide(tip_overing.get(), kOverBannerHold);
+  // The round settles: betting closed long before, so no banner says so, and the winner lights as the
+  // snapshot's results name it.
+  std::vector<int64_t> nets;
+  for (const banker::Hand& entry : form.hands) nets.push_back(entry.net);
+  ShowWinnerOf(nets);
+}
+
+// The winner by the areas' results, where the server names any: with ties, a tie won by area 0, else the
+// second hand where it won, else the first; without, the first hand where it won, else the second, with the
+// lucky area lit where it won.
+void DuelTable::ShowWinnerOf(const std::vector<int64_t>& nets) {
+  if (std::ranges::all_of(nets, [](int64_t net) { return net == 0; })) return;
+  const auto net = [&](int area) { return area < std::ssize(nets) ? nets[static_cast<size_t>(area)] : 0; };
+  int winner = banker::trend::kFirst;
+  if (duel_.trend.ties) {
+    winner = net(kLuckyArea) > 0    ? banker::trend::kTie
+             : net(kSecondHand) > 0 ? banker::trend::kSecond
+                                    : banker::trend::kFirst;
+  } else if (net(kFirstHand) <= 0) {
+    winner = banker::trend::kSecond;
+  }
+  ShowPart(blankWinCardFx, winner == banker::trend::kFirst);
+  ShowPart(blankWinDeskFx, winner == banker::trend::kFirst);
+  ShowPart(redWinCardFx, winner == banker::trend::kSecond);
+  ShowPart(redWinDestFx, winner == banker::trend::kSecond);
+  ShowPart(heWinDestFx, net(kLuckyArea) > 0);
 }
 
 void DuelTable::OnRoundStarted() {
@@ -314,10 +341,13 @@ void DuelTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked, 
     const Object* felt = slot >= 0 && slot < std::ssize(xiazhuBtnList)
                              ? xiazhuBtnList[static_cast<size_t>(slot)].get()
                              : nullptr;
-    const float across = felt ? std::clamp(felt->localPosition().x, -kGainAcrossMost, kGainAcrossMost) : 0;
+    const float x = felt ? felt->localPosition().x : 0;
+    const float across =
+        std::clamp(x + (x > 0 ? -kGainBesideFigures : kGainBesideFigures), -kGainAcrossMost, kGainAcrossMost);
     steps().Do(kWinBeforeGain, [this, won, across] {
       ShowPart(winAni, false);
-      UIManager::Ins().Show("GetChip", getChips{won, getChips::kWin, 0, 0, kGainRisesFrom, across});
+      UIManager::Ins().Show("GetChip",
+                            getChips{won, getChips::kWin, 0, 0, kGainRisesFrom, across, kGainRise});
     });
   }
   ShowPart(bigwinFX, !result.ownNet.empty() && result.ownNet[kLuckyArea] > 0);

@@ -167,6 +167,7 @@ class DuelTable : public BankerTable {
   void ShowRoom(const pb::SAHHDZGetRoomData& room);
   void ShowOver(const pb::SQHHDZOverGame& over);
   void ShowWinner();
+  void ShowWinnerOf(const std::vector<int64_t>& nets);
   void Slide(Object* banner, float hold);
   void DealFaceDown();
   void ShowEffects(bool shown);

@@ -1,6 +1,7 @@
 #include "games/cards/common/banker/rules/results.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace hall::banker {
 namespace {
@@ -15,6 +16,20 @@ int64_t ShownMultiple(int64_t result, int64_t bet) {
   if (bet <= 0) return 0;
   const int64_t size = result < 0 ? -result : result;
   return (size + bet - 1) / bet;
+}
+
+StakeLine LineOf(std::span<const StakeOutcome> outcomes) {
+  int64_t won = 0, lost = 0, back = 0;
+  for (const StakeOutcome& outcome : outcomes) {
+    if (outcome.stake <= 0) continue;
+    int64_t& sum = outcome.net > 0 ? won : outcome.net < 0 ? lost : back;
+    sum = sum > INT64_MAX - outcome.stake ? INT64_MAX : sum + outcome.stake;
+  }
+  const int64_t others = lost > INT64_MAX - back ? INT64_MAX : lost + back;
+  if (won > 0) return others > 0 ? StakeLine{kStakeWonAndNot, {won, others}} : StakeLine{kStakeWon, {won}};
+  if (lost > 0) return back > 0 ? StakeLine{kStakeLostAndBack, {lost, back}} : StakeLine{kStakeLost, {lost}};
+  if (back > 0) return {kStakeBack, {back}};
+  return {};
 }
 
 int WinArea(std::span<const int64_t> areas, std::span<const int64_t> own) {

@@ -50,5 +50,8 @@ steps.expect_wallet()
 expect(sandbox.account {}.chips, before - 40000 * 2)
 answer_normally()
 steps.wait_for_betting()
+-- After the copies the table plays on: a stake can be placed, Back answers, and the chips are the server's.
+local banker = require "games.cards.banker.steps"
+banker.expect_way_on(banker.TABLES.dragon_tiger, "DragonTiger with every answer sent twice")
 tap "DragonTigerWindow/Return"
 wait_for_scene "Lobby_Scene"

@@ -44,6 +44,7 @@ for _, machine in ipairs(require("games.slots.returns").of { "fruit", "lion", "s
     steps.play_out(machine, why)
     steps.expect_last_spin_shown(machine, why)
     steps.expect_chips_of_the_server(why)
+    steps.expect_way_on(why)
   end
   -- A spin that the server played, answered with what cannot be and asked for again to the same answer, with
   -- nothing after it: the spin ends there, and the machine spins on, on the server's chips.

@@ -203,6 +203,7 @@ function steps.refused_spin()
   steps.wait_for_idle(10)
   wait_for_text(steps.CHIPS, steps.shown_chips(chips))
   expect(steps.chips_of_the_sandbox(), chips)
+  steps.expect_way_on("a refused spin")
 end
 
 -- A spin of `outcome` (as `sandbox.slots` takes it) whose reply is lost with the connection: the room is
@@ -484,7 +485,8 @@ end
 -- rest on the server's chips, and the next spin plays. A machine's `win` lays a winning spin for the phases of
 -- the spin, after which its reels and WIN read the spin (`reads`, `steps.expect_last_spin_shown`). After every
 -- return the player has a way on (`steps.expect_way_on`): within a few seconds in the phases of the spin
--- (automatic spins among them), and once what the room owes is played out in every phase. `only` (such as
+-- (automatic spins among them), and once what the room owes is played out in every phase and every way, a
+-- server's copies among them. `only` (such as
 -- `steps.AUTOMATIC`) sweeps those phases of the spin in place of the machine's.
 function steps.sweep(machines, ways, only)
   sign_in_as_guest()
@@ -520,7 +522,7 @@ function steps.sweep(machines, ways, only)
         end
         steps.play_out(machine, case, phase.settles)
         if way.after then way.after(machine) end
-        if way.returns then steps.expect_way_on(case) end
+        steps.expect_way_on(case)
         if way.returns and phase.shows then steps.expect_last_spin_shown(machine, case) end
         steps.expect_seated_once(steps.WINDOW, case)
         steps.expect_chips_of_the_server(case)

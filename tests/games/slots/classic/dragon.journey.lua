@@ -94,10 +94,12 @@ wait_for_sent(steps.ENTER, 15)
 -- Once the room has answered again, the choice is offered anew.
 wait(2)
 wait_for(CHOICE .. "/Main/Free4", 10)
--- An answer that grants nothing gives the choice back.
+-- An answer that grants nothing is taken as a lost one: the room, entered again, offers its choice anew.
 sandbox.slots_choice { nothing = true }
+local entered = #sent(steps.ENTER)
 tap(CHOICE .. "/Main/Free4")
 wait(1)
+expect(#sent(steps.ENTER), entered + 1)
 expect(shown(CHOICE .. "/Main/Free4/Checkmark"), true)
 expect(shown(CHOICE .. "/Main/Free0/Checkmark"), true)
 for _ = 1, 20 do sandbox.slots { room = ROOM, grid = LOSE } end

@@ -2,20 +2,23 @@
 -- that names an area no table holds, a round's start whose multiples name one (where a start carries them), and
 -- a result that draws one (or a card outside the deck). Each is refused whole, with a log line; the real totals
 -- show, betting stays closed through the draw, the real result is the one drawn, lit, paid and kept in the
--- history, and the next round plays.
+-- history, and the next round plays. At a table of each kind of result, the same result comes with nothing
+-- after it too, the server's own lost: the table is the player's again at its next betting, on the server's
+-- chips.
 local steps = require "games.wheels.steps"
 
 -- Per table: the message of its result and a body of it that draws what no wheel holds, whether its amounts
--- travel as text, and a start's multiples that name an area no table holds, where its start carries them.
+-- travel as text, a start's multiples that name an area no table holds, where its start carries them, and
+-- whether the result comes once more with nothing after it (`alone`).
 local CASES = {
   jssk = { result = "MSGID_JSSK_LOTTERY_RESULT", drawn = { results = { { areaId = 77, odd = 77 } }, iLeft = false, userWin = 777000 },
-           multiples = { { areaId = 99, data = 6 } } },
+           multiples = { { areaId = 99, data = 6 } }, alone = true },
   mfbs = { result = "MSGID_MFBS_LOTTERY_RESULT", drawn = { results = { { areaId = -3, odd = 1 } }, iLeft = false, userWin = 777000 },
            multiples = { { areaId = 3, data = 12 }, { areaId = -1, data = 6 } } },
-  wxhh = { result = "MSGID_WXHH_GAME_OVER", drawn = { result = 60, iswin = "777000" }, text = true },
+  wxhh = { result = "MSGID_WXHH_GAME_OVER", drawn = { result = 60, iswin = "777000" }, text = true, alone = true },
   fksg = { result = "MSGID_FKSG_LOTTERY_RESULT", drawn = { results = { { areaId = 15, odd = 15 } }, iLeft = false, userWin = 777000 },
            multiples = { { areaId = 15, data = 40 } } },
-  fqzs = { result = "MSGID_FQZS_GAME_OVER", drawn = { results = { 99 }, userWin = 777000 }, text = true },
+  fqzs = { result = "MSGID_FQZS_GAME_OVER", drawn = { results = { 99 }, userWin = 777000 }, text = true, alone = true },
   zwbs = { result = "MSGID_ZWBS_LOTTERY_RESULT", drawn = { results = { { areaId = 3, odd = 3 }, { areaId = 40, odd = 40 } }, iLeft = false, userWin = 777000, Type = 0 } },
 }
 
@@ -63,6 +66,20 @@ for _, name in ipairs(steps.ORDER) do
   steps.expect_chips_of_the_sandbox(table.window)
   expect(text(mine), table.shown, name .. ": the stake")
   steps.expect_fresh_round(table, name .. ": the next round")
+  steps.expect_way_on(table, name .. ": after the refusals")
+  if case.alone then
+    local alone = name .. ": a result that cannot be, with nothing after it"
+    draws, chips = told(lottery), sandbox.account {}.chips
+    steps.stake(table)
+    wait_until(function() return told(lottery) > draws end, alone .. ": the draw", 60)
+    wait(1)
+    refusals = #logged "the message is refused"
+    push(table.game, case.result, case.drawn)
+    wait_until(function() return #logged "the message is refused" > refusals end, alone .. ": the refusal", 5)
+    drop_next(case.result, 1)
+    wait_until(function() return sandbox.account {}.chips > chips end, alone .. ": the server's pay", 30)
+    steps.expect_way_on(table, alone, 60)
+  end
   push(table.game, "MSGID_KICKOUTPLAYER_TO_LOBBY", {})
   wait_for_scene "Lobby_Scene"
 end

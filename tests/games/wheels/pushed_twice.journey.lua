@@ -58,6 +58,8 @@ for _, name in ipairs(steps.ORDER) do
   tap(table.window .. "/" .. auto_on)
   wait_for(table.window .. "/" .. auto_off)
   answer_normally()
+  -- A table that takes one bet a round opens again at the next betting.
+  steps.expect_way_on(table, name .. ": every push told twice", 60)
   push(table.game, "MSGID_KICKOUTPLAYER_TO_LOBBY", {})
   wait_for_scene "Lobby_Scene"
 end

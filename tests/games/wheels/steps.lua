@@ -1,4 +1,5 @@
 -- What the wheel games' journeys share.
+local app = require "app.steps"
 local steps = {}
 
 local function grouped(thousandths)
@@ -56,7 +57,8 @@ end
 
 -- The wheel tables as the sweeps play them, in the order they play: the server, window and join of each, an
 -- area to stake on and what its stake reads, where its betting shows, whether its round's result shows, and
--- the control that lays its next draw (`laid`, the area itself by default).
+-- the control that lays its next draw (`laid`, the area itself by default), how many areas it has and the
+-- label of the bar's stake (`bar`).
 local function result_up() return shown "ResultPanel/WinAnim" or shown "ResultPanel/LoseAnim" end
 -- Five Stars shows its result as the drawn suit's light over its area.
 local function wxhh_result_up()
@@ -77,12 +79,12 @@ steps.TABLES = {
            control = "mfbs" },
   -- Its card lies face down between draws; card 14 is of area 1's suit.
   wxhh = { game = "Wxhh", window = "WxhhWindow", join = "MSGID_WXHH_JOIN_ROOM", area = 1, shown = "10", draw = false,
-           control = "wxhh", laid = { 14 }, result = wxhh_result_up },
+           control = "wxhh", laid = { 14 }, result = wxhh_result_up, areas = 5, bar = "BetNum" },
   fksg = { game = "Fksg", window = "FksgWindow", join = "MSGID_FKSG_JOIN_ROOM", area = 3, shown = "1000",
            control = "fksg" },
   fqzs = { game = "Fqzs", window = "FqzsWindow", join = "MSGID_FQZS_JOIN_ROOM", area = 5, shown = "100",
            chip = "Chips/100", betting = "PleaseBettingPanel/TableChipsPanel", result = fqzs_result_up,
-           control = "fqzs" },
+           control = "fqzs", areas = 11 },
   -- Its ring stays in view between draws.
   zwbs = { game = "Zwbs", window = "ZwbsWindow", join = "MSGID_ZWBS_JOIN_ROOM", area = 3, shown = "100",
            control = "zwbs", draw = false,
@@ -92,10 +94,42 @@ steps.ORDER = { "jssk", "mfbs", "wxhh", "fksg", "fqzs", "zwbs" }
 for _, table in pairs(steps.TABLES) do
   table.betting = table.betting or "TableChipsPanel"
   table.result = table.result or result_up
+  table.areas = table.areas or 15
+  table.bar = table.bar or "TotalNum"
   if table.draw == nil then table.draw = "IsTheLotteryPanel" end
 end
 
 local function betting(table) return shown(table.window .. "/" .. table.betting) end
+steps.betting = betting
+
+-- Within `within` seconds (5) the player can stake on the table's area, can leave, and the chips shown are
+-- the server's.
+function steps.expect_way_on(table, case, within)
+  app.expect_way_on(case, {
+    act = function() return touchable("TableChipsPanel/" .. table.area) end,
+    chips = function() return text(table.window .. "/Me/Chips"), grouped(sandbox.account {}.chips) end,
+    within = within,
+  })
+end
+
+-- Every area's total and the player's stake on the bar, where it shows, read what the server holds of the
+-- round.
+function steps.expect_room_shown(table, case)
+  wait_until(function()
+    local room = sandbox[table.control .. "_room"] {}
+    local own = 0
+    for area = 0, table.areas - 1 do
+      local shown_total, total = text(table.window .. "/MyBetPanel/" .. area .. "/Allnum"), room.totals[area + 1]
+      if shown_total ~= tostring(total) then
+        return false, ("area %d's total reads %q, the server's %d"):format(area, shown_total, total)
+      end
+      own = own + room.own[area + 1]
+    end
+    -- The bar shows while betting is open, and after it only where the table keeps it up.
+    local bar = text(table.window .. "/" .. table.bar) or ""
+    return bar == "" or bar == tostring(own), ("the bar's stake reads %q, the server's %d"):format(bar, own)
+  end, case .. ": the totals and the stake", 5)
+end
 
 -- At the next round's betting: nothing of the last round shows (its draw, its result, a stake), and the chips
 -- are the server's.
@@ -155,12 +189,14 @@ function steps.sweep(table)
       wait(1)
       if phase == "betting" and betting(table) then
         wait_for_text(mine, table.shown, 5)
-        steps.expect_chips_of_the_sandbox(table.window)
+        steps.expect_room_shown(table, case)
+        steps.expect_way_on(table, case)
       end
       if phase == "draw" then
         -- The stake under way shows until the draw settles it; the result is told as the server pays: the
         -- table shows the paid figure within a few seconds, not only at the next round, and what it won.
         wait_for_text(mine, table.shown, 5)
+        steps.expect_room_shown(table, case)
         if shown(table.window .. "/WaitNextPanel") then
           expect_apart(table.window, "WaitNextPanel", "MyBetPanel/" .. table.area .. "/Mynum")
         end
@@ -168,8 +204,17 @@ function steps.sweep(table)
         steps.expect_chips_of_the_sandbox(table.window)
         wait_until(table.result, case .. ": the result", 5)
         expect(text(mine), table.shown, case .. ": the stake at the result")
+        -- The round is settled: the seat waits for nothing more of it.
+        frames(10)
+        expect(shown(table.window .. "/WaitNextPanel"), false, case .. ": the waiting panel at the result")
+      end
+      if phase == "result" and not betting(table) then
+        -- The round's stake is the server's still until the next round opens.
+        wait_for_text(mine, table.shown, 5)
+        steps.expect_room_shown(table, case)
       end
       steps.expect_fresh_round(table, case)
+      steps.expect_way_on(table, case)
       expect(sandbox.account {}.chips > before, true, case .. ": the stake won")
     end
   end

@@ -8,6 +8,8 @@
 //   sandbox.jssk {}.port                              -- nothing next; the room's port
 //   sandbox.zwbs { hold = true }                      -- betting stays open until a call without it
 //   sandbox.fqzs { results = { 8, 5, 2 }, multiple = 40 } -- a draw with its shark's multiple
+//   sandbox.jssk_room {}                              -- what the room holds: `totals` and the player's
+//                                                        `own` bets by area (from 1), in whole chips
 #pragma once
 
 #include <functional>
@@ -71,6 +73,7 @@ class WheelRoom : public Feature {
   WheelRoom(Sandbox& sandbox, WheelRules rules) : Feature(sandbox, rules.mode), rules_(std::move(rules)) {
     if (rules_.listed) Open();
     Control(rules_.control, &WheelRoom::Script);
+    Control(rules_.control + "_room", &WheelRoom::Holds);
     for (size_t i = 0; i < rules_.historyLength; ++i) {
       WheelResult drawn = Drawn();
       history_.push_back({period_++, std::move(drawn.results), drawn.type, drawn.multiple});
@@ -91,9 +94,12 @@ class WheelRoom : public Feature {
       Handle(*server_, Wire::kClearBet, &WheelRoom::template OnClear<>);
     }
     // A connection that drops leaves the player's bets of a round under way in play, as an exit does: the
-    // draw pays them, and a join before it finds them.
+    // draw pays them, and a join before the next round finds them, after the result too. The next round
+    // lets go of a player whose connection is gone.
     OnLeave(*server_, [this](Client& client) {
-      if (client.bound() && !Staked(client.account().id)) players_.erase(client.account().id);
+      if (!client.bound()) return;
+      const auto player = players_.find(client.account().id);
+      if (player != players_.end() && player->second.bets.empty()) players_.erase(player);
     });
     return *server_;
   }
@@ -247,6 +253,21 @@ class WheelRoom : public Feature {
     nextLeft_ = given["left"].As<std::optional<bool>>();
     nextSpecial_ = given["special"].As<std::optional<bool>>();
     return Value(Value::Map{{"port", Open().port()}});
+  }
+
+  // The round's totals and the players' own bets (a journey's one player), in whole chips, by area.
+  Value Holds(const Value&) const {
+    Value::List totals, own;
+    for (int area = 0; area < rules_.areaCount; ++area) {
+      const auto total = totals_.find(area);
+      totals.emplace_back(total == totals_.end() ? int64_t{0} : total->second / kChip);
+      int64_t mine = 0;
+      for (const auto& [id, player] : players_) {
+        if (const auto bet = player.bets.find(area); bet != player.bets.end()) mine += bet->second;
+      }
+      own.emplace_back(mine / kChip);
+    }
+    return Value(Value::Map{{"totals", Value(std::move(totals))}, {"own", Value(std::move(own))}});
   }
 
   // Rounds

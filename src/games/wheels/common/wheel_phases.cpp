@@ -37,10 +37,11 @@ void WheelWindow::SetRoomCurrentData(const WheelRoomData& data) {
     ShowStakeUnderWay();
   } else {
     GameStartHandler({.time = data.lastTime, .multiples = data.multiples}, false);
-    // The server's own bets of the round are in the proxy's map now; the totals are shown as they are.
+    // The server's own bets of the round are in the proxy's map now.
     ShowOwnBets();
-    for (const AreaAmount& total : data.totals) areas_.ShowTotal(total.area, total.amount);
   }
+  // The round's totals as they are, past its betting too, where they lie beside the stake under way.
+  ShowTotals(data.totals);
   controls_.ShowChip();
   player_.ShowPlayer();
   myCurChip = LobbyChips();
@@ -134,11 +135,13 @@ void WheelWindow::ResultTold() {
   LotteryResultHandler();
   // A table that came back during the draw shows no draw, so no result screen follows to fetch the figure
   // that the round paid into: the server has settled it with this result, and the table follows, lighting
-  // what the stake under way won and saying what it paid.
+  // what the stake under way won and saying what it paid. The seat waits for nothing more of the round.
   if (!proxy() || proxy()->iCanbet || !proxy()->result) return;
   ShowResultPanel();
   PublicProxy::Ins().sendShortDataReq();
-  if (!proxy()->playerCurRoundBetDic.empty()) ShowStakeResult();
+  if (proxy()->playerCurRoundBetDic.empty()) return;
+  ShowWaiting(false);
+  ShowStakeResult();
 }
 
 void WheelWindow::ShowStakeResult() {
@@ -223,6 +226,10 @@ void WheelWindow::OwnBetHandler(const WheelOwnBetReply& reply) {
     myCurChip = *reply.chips;
     UpdateMyTotalChipsShow(myCurChip);
   }
+}
+
+void WheelWindow::ShowTotals(const AreaAmounts& totals) {
+  for (const AreaAmount& total : totals) areas_.ShowTotal(total.area, total.amount);
 }
 
 void WheelWindow::AllBetHandler(const AreaAmounts& totals) {

@@ -160,6 +160,8 @@ class WheelWindow : public BaseWindow {
   void PlayAlone(const char* sound) const;
   // The own bets that the server accepted, and their sum.
   void ShowOwnBets();
+  // Every player's bets of the round, by area.
+  void ShowTotals(const AreaAmounts& totals);
   // Calls once after the seconds, on the tween clock, so that killing every tween drops it.
   void delayDo(float seconds, Action action);
   // The two rows of the usual history board, from the proxy's history.

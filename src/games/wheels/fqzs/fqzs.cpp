@@ -248,11 +248,12 @@ void FqzsWindow::SyncRoomData(const WheelRoomData& data) {
     CancelLater();
     Later(static_cast<float>(data.lastTime) - 2, [this] { Blink(); });
     ShowStakeUnderWay();
+    ShowTotals(data.totals);
     return;
   }
   GameStartHandler({.time = data.lastTime, .hasMultiples = false}, false);
   ShowOwnBets();
-  for (const AreaAmount& total : data.totals) areas().ShowTotal(total.area, total.amount);
+  ShowTotals(data.totals);
   areas().ShowMultiples(data.multiples);
 }
 

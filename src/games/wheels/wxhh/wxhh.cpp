@@ -151,9 +151,10 @@ void WxhhWindow::SetRoomCurrentData(const WheelRoomData& data) {
     ShowStakeUnderWay();
   } else {
     GameStartHandler({.time = data.lastTime, .inning = data.inning, .spieltag = data.spieltag}, false);
-    for (const AreaAmount& own : data.own) areas().ShowOwn(own.area, own.amount);
-    for (const AreaAmount& total : data.totals) areas().ShowTotal(total.area, total.amount);
+    // The server's own bets of the round, on their areas and summed on the bar.
+    ShowOwnBets();
   }
+  ShowTotals(data.totals);
   controls().ShowChip();
   myCurChip = LobbyChips();
   UpdateMyTotalChipsShow(myCurChip);

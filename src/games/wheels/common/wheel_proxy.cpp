@@ -36,7 +36,11 @@ void WheelProxy::EnterGameModeReq() {
   SendJoin();
 }
 
-void WheelProxy::GetRoomDataReq() { SendRoomData(); }
+void WheelProxy::GetRoomDataReq() {
+  // The join's room data stands for any asked of the room before it.
+  roundChecks_.Forget();
+  SendRoomData();
+}
 
 bool WheelProxy::SendOwnBetReq(const AreaAmounts& bets, std::optional<bool> iContinue) {
   ownBets_.Sent();
@@ -130,6 +134,12 @@ void WheelProxy::EnterGameModeRes(int result) {
 }
 
 void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
+  // Asked because a start came during the draw: a room past its betting says that the start was a copy,
+  // and the round under way plays on untouched.
+  if (roundChecks_.Answered() && !data.canBet) {
+    return Log::Info("{}: the room is past its betting; the start told during the draw is left alone",
+                     setup_.game);
+  }
   for (Awaited<>* waiting : {&ownBets_, &autoBets_, &clears_}) waiting->Forget();
   // The server's word on the round: a start of the betting it names is a copy, while a draw or a result is
   // news still to come.
@@ -163,6 +173,13 @@ void WheelProxy::GameStartHandler(WheelGameStart start) {
   // Betting that is open still, with neither the draw nor a result since, is the round already told.
   if (told_ == Told::Start) {
     return Log::Info("{}: the start of the round under way, told again, is left alone", setup_.game);
+  }
+  // During the draw a start is a copy of the round's own, unless the result was lost: the room's data
+  // tells which, and opens the next round's betting where it has opened.
+  if (told_ == Told::Draw && !Offline()) {
+    Log::Info("{}: a start during the draw; the room is asked where its round stands", setup_.game);
+    roundChecks_.Sent();
+    return SendRoomData();
   }
   told_ = Told::Start;
   ownBets_.Forget();

@@ -10,8 +10,10 @@
 //
 // What the server tells once of a round (its start, the start of its draw, its result) changes nothing when
 // it is told again: a start while betting is still open, a second draw or a second result of the round is
-// left alone. A message that names what cannot be (an area that the table does not hold, a card outside the
-// deck) is refused whole, with a log line, before it counts as told, so that the server's real one is taken.
+// left alone. A start during the draw asks the room where its round stands, for the round's result may have
+// been lost: a room past its betting leaves the round under way alone, one whose betting is open shows. A
+// message that names what cannot be (an area that the table does not hold, a card outside the deck) is
+// refused whole, with a log line, before it counts as told, so that the server's real one is taken.
 #pragma once
 
 #include <optional>
@@ -107,6 +109,8 @@ class WheelProxy : public NetProxy {
 
   const WheelSetup& setup_;
   Awaited<> ownBets_, autoBets_, clears_;
+  // The room's data asked because a start came during the draw.
+  Awaited<> roundChecks_;
   // The latest that the server has told of the round under way, in the order a round tells it.
   enum class Told { Nothing, Start, Draw, Result };
   Told told_ = Told::Nothing;

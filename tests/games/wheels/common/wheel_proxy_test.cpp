@@ -21,10 +21,11 @@ class TestProxy : public WheelProxy {
   using WheelProxy::WheelProxy;
 
   std::vector<AreaAmounts> sent;
+  int roomAsks = 0;
 
  protected:
   void SendJoin() override {}
-  void SendRoomData() override {}
+  void SendRoomData() override { ++roomAsks; }
   bool SendOwnBet(const AreaAmounts& bets, std::optional<bool>) override {
     sent.push_back(bets);
     return true;
@@ -115,6 +116,7 @@ TEST_F(WheelProxyTest, AReplyAnswersOneRequestOnce) {
   // A bet of the round before is answered by none of the next round's replies.
   proxy.SendOwnBetReq({{2, 1000}});
   proxy.IsTheLotteryHandler(false);
+  proxy.LotteryResultHandler(WheelResult{.results = {5}});
   proxy.GameStartHandler({.time = 15});
   proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
   EXPECT_TRUE(proxy.playerCurRoundBetDic.empty());
@@ -139,6 +141,7 @@ TEST_F(WheelProxyTest, ARoundWithoutBetsKeepsTheLastOne) {
   proxy.SendOwnBetReq({{2, 1000}});
   proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
   proxy.IsTheLotteryHandler(false);
+  proxy.LotteryResultHandler(WheelResult{.results = {5}});
   proxy.GameStartHandler({.time = 15});
   EXPECT_TRUE(proxy.playerCurRoundBetDic.empty());
   proxy.IsTheLotteryHandler(false);
@@ -212,6 +215,42 @@ TEST_F(WheelProxyTest, ARoundToldTwiceCountsOnce) {
   const auto heardOf = [&](std::string_view name) { return std::ranges::count(heard, name); };
   EXPECT_EQ(heardOf("Jssk_GameStart"), 3);
   EXPECT_EQ(heardOf("JsskLotteryResult"), 2);
+}
+
+TEST_F(WheelProxyTest, AStartDuringTheDrawAsksTheRoom) {
+  TestProxy& proxy = Make(JsskSetup());
+  const auto heardOf = [&](std::string_view name) { return std::ranges::count(heard, name); };
+  proxy.GetRoomDataHandler({.canBet = false});
+  proxy.GameStartHandler({.time = 15});
+  proxy.SendOwnBetReq({{2, 1000}});
+  proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
+  proxy.IsTheLotteryHandler(false);
+  // A copy of the round's start: the room, still drawing, leaves the stake under way as it is.
+  const int asks = proxy.roomAsks;
+  proxy.GameStartHandler({.time = 15});
+  EXPECT_EQ(proxy.roomAsks, asks + 1);
+  EXPECT_FALSE(proxy.iBetStage);
+  proxy.GetRoomDataHandler({.own = {{5, 9000}}, .canBet = false});
+  EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 1000}}));
+  EXPECT_EQ(heardOf("Jssk_GameStart"), 1);
+  EXPECT_EQ(heardOf("JSSK_RoomData"), 1);
+  proxy.LotteryResultHandler(WheelResult{.results = {2}, .userWin = 12000});
+  EXPECT_EQ(proxy.result->userWin, 12000);
+  // The next round's start after a result that never came: the room's open betting is the round.
+  proxy.GameStartHandler({.time = 15});
+  proxy.IsTheLotteryHandler(false);
+  proxy.GameStartHandler({.time = 15});
+  proxy.GetRoomDataHandler({.totals = {{1, 4000}}, .canBet = true});
+  EXPECT_TRUE(proxy.iBetStage);
+  EXPECT_TRUE(proxy.playerCurRoundBetDic.empty());
+  EXPECT_EQ(heardOf("JSSK_RoomData"), 2);
+  // The join's room data is the room's word whatever was asked before it.
+  proxy.IsTheLotteryHandler(false);
+  proxy.GameStartHandler({.time = 15});
+  proxy.GetRoomDataReq();
+  proxy.GetRoomDataHandler({.own = {{3, 1000}}, .canBet = false});
+  EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{3, 1000}}));
+  EXPECT_EQ(heardOf("JSSK_RoomData"), 3);
 }
 
 TEST_F(WheelProxyTest, AutoCountsAndClears) {

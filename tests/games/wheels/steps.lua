@@ -209,9 +209,14 @@ function steps.sweep(table)
         expect(shown(table.window .. "/WaitNextPanel"), false, case .. ": the waiting panel at the result")
       end
       if phase == "result" and not betting(table) then
-        -- The round's stake is the server's still until the next round opens.
+        -- The round's stake is the server's still until the next round opens, and its result, told before
+        -- the player left, says what it did.
         wait_for_text(mine, table.shown, 5)
         steps.expect_room_shown(table, case)
+        wait_until(table.result, case .. ": what the stake did", 5)
+        expect(text(mine), table.shown, case .. ": the stake at the result")
+        frames(10)
+        expect(shown(table.window .. "/WaitNextPanel"), false, case .. ": the waiting panel at the result")
       end
       steps.expect_fresh_round(table, case)
       steps.expect_way_on(table, case)

@@ -34,7 +34,7 @@ void WheelWindow::SetRoomCurrentData(const WheelRoomData& data) {
     if (show()) show()->ClearPanel();
     WaitFor(data.lastTime);
     ShowBottom(false);
-    ShowStakeUnderWay();
+    ShowStakeBack();
   } else {
     GameStartHandler({.time = data.lastTime, .multiples = data.multiples}, false);
     // The server's own bets of the round are in the proxy's map now.
@@ -129,6 +129,14 @@ void WheelWindow::ShowStakeUnderWay() {
     waitNextPanel_->object().SetLocalPosition(waitWithStake_->localPosition());
     waitNextPanel_->object().SetLocalScale(waitWithStake_->localScale());
   }
+}
+
+void WheelWindow::ShowStakeBack() {
+  ShowStakeUnderWay();
+  // A stake whose result came before the table left shows what it won, as the result told it.
+  if (!proxy() || !proxy()->stakeSettled || proxy()->playerCurRoundBetDic.empty()) return;
+  ShowWaiting(false);
+  ShowStakeResult();
 }
 
 void WheelWindow::ResultTold() {

@@ -142,8 +142,11 @@ void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
   }
   for (Awaited<>* waiting : {&ownBets_, &autoBets_, &clears_}) waiting->Forget();
   // The server's word on the round: a start of the betting it names is a copy, while a draw or a result is
-  // news still to come.
-  told_ = data.canBet ? Told::Start : Told::Nothing;
+  // news still to come. Past betting, a stake that the room names after the result last told is the one that
+  // result settled: no bet could be laid in a round whose start the table never heard.
+  const bool staked = std::ranges::any_of(data.own, [](const AreaAmount& own) { return own.amount > 0; });
+  stakeSettled = !data.canBet && staked && told_ == Told::Result && result.has_value();
+  told_ = data.canBet ? Told::Start : stakeSettled ? Told::Result : Told::Nothing;
   data.limits = Checked(std::move(data.limits), "a limit");
   data.totals = Checked(std::move(data.totals), "a total");
   data.own = Checked(std::move(data.own), "an own bet");

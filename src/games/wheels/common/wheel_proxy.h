@@ -82,6 +82,9 @@ class WheelProxy : public NetProxy {
   int autoBetResidueCount = 0;  // 0 off, -1 switched on here, else the server's count
   int goldSharkMultiple = -1;   // the last round's shark multiple (0 silver), -1 when it drew none
   bool isOwnQuit = false;
+  // Back past betting after the round's result was told: the stake that the room names is the one that it
+  // settled, and `result` says what it drew and paid.
+  bool stakeSettled = false;
 
  protected:
   virtual void SendJoin() = 0;

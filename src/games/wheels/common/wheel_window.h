@@ -153,6 +153,8 @@ class WheelWindow : public BaseWindow {
   // result that settles it drew and paid.
   virtual void ShowStakeUnderWay();
   virtual void ShowStakeResult();
+  // The stake under way, and what it won where its result came before the table left.
+  void ShowStakeBack();
   void WaitFor(int seconds);
   void ShowBottom(bool shown);
 

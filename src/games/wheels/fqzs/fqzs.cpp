@@ -247,7 +247,7 @@ void FqzsWindow::SyncRoomData(const WheelRoomData& data) {
     if (topDetail) topDetail->SetStateTime(static_cast<float>(data.lastTime));
     CancelLater();
     Later(static_cast<float>(data.lastTime) - 2, [this] { Blink(); });
-    ShowStakeUnderWay();
+    ShowStakeBack();
     ShowTotals(data.totals);
     return;
   }

@@ -148,7 +148,7 @@ void WxhhWindow::SetRoomCurrentData(const WheelRoomData& data) {
     WaitFor(data.lastTime);
     SuitIcons(false);
     areas().ShowTable(false);
-    ShowStakeUnderWay();
+    ShowStakeBack();
   } else {
     GameStartHandler({.time = data.lastTime, .inning = data.inning, .spieltag = data.spieltag}, false);
     // The server's own bets of the round, on their areas and summed on the bar.

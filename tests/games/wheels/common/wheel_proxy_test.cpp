@@ -251,6 +251,17 @@ TEST_F(WheelProxyTest, AStartDuringTheDrawAsksTheRoom) {
   proxy.GetRoomDataHandler({.own = {{3, 1000}}, .canBet = false});
   EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{3, 1000}}));
   EXPECT_EQ(heardOf("JSSK_RoomData"), 3);
+  // Back past betting after the round's result: the stake that the room names is the one it settled, and a
+  // copy of that result is left alone; without a stake, the next result is news.
+  proxy.LotteryResultHandler(WheelResult{.results = {4}, .userWin = 24000});
+  proxy.GetRoomDataHandler({.own = {{4, 2000}}, .canBet = false});
+  EXPECT_TRUE(proxy.stakeSettled);
+  proxy.LotteryResultHandler(WheelResult{.results = {6}});
+  EXPECT_EQ(proxy.result->userWin, 24000);
+  proxy.GetRoomDataHandler({.canBet = false});
+  EXPECT_FALSE(proxy.stakeSettled);
+  proxy.LotteryResultHandler(WheelResult{.results = {6}});
+  EXPECT_EQ(proxy.result->userWin, 0);
 }
 
 TEST_F(WheelProxyTest, AutoCountsAndClears) {

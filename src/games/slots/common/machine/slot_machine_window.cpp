@@ -173,8 +173,14 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   if (BetNumber && !util.currentTypeBetList.empty()) BetNumber->setBet(res->ilastbetchip());
   // The counter the bet plays for follows the room's list, also when the bet itself stays.
   setJackPotEnable();
-  // Back in the room, the spins after the one under way are the player's to start: automatic play ends.
-  util.AutoCounts = 0;
+  // Back in the room, the spins after the one under way are the player's to start: automatic play ends, as
+  // AUTO STOP ends it.
+  if (util.AutoCounts > 0) {
+    util.AutoCounts = 0;
+    SetSpinModel();
+    SetButtonEnable();
+    if (SpinBtn) SpinBtn->SetSpinShow(false);
+  }
   // The spin that waited for its answer is asked for again: by its id where the room played it, else anew.
   if (util.CurrentSpinRollingState == SpinRollingState::RollingWaitForServer)
     return spinReq(askedSpin_ > res->ilastspinid());

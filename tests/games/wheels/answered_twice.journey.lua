@@ -41,6 +41,8 @@ for _, table in ipairs(TABLES) do
     wait_for "AutoBtn/BG"
   end
   answer_normally()
+  -- A table that takes one bet a round opens again at the next betting.
+  steps.expect_way_on(table, table.game .. ": every answer told twice", table.once and 60 or 5)
   push(table.game, "MSGID_KICKOUTPLAYER_TO_LOBBY", {})
   wait_for_scene "Lobby_Scene"
 end

@@ -1,5 +1,5 @@
--- Every wheel table told its round's start again during the draw, early in it and late: the copy changes
--- nothing. Betting stays closed and sends nothing, the stake under way shows at what the server holds through
+-- Every wheel table told its round's start again during the draw, early in it and late, and after a return
+-- in it: the copy changes nothing. Betting stays closed and sends nothing, the stake under way shows at what the server holds through
 -- the draw and its result, the server's result pays it, and the next round plays on the server's chips.
 local steps = require "games.wheels.steps"
 
@@ -19,7 +19,8 @@ local STARTS = {
   fqzs = { time = 20 },
   zwbs = { time = 15 },
 }
-local MOMENTS = { 0.5, 4 }  -- seconds into the draw
+-- Seconds into the draw, and whether the table was left by a cut just before and is back.
+local MOMENTS = { { at = 0.5 }, { at = 4 }, { at = 2, back = true } }
 
 sign_in_as_guest()
 for _, name in ipairs(steps.ORDER) do
@@ -31,11 +32,17 @@ for _, name in ipairs(steps.ORDER) do
   enter_game(table.game)
   steps.expect_fresh_round(table, name .. ": the first round")
   for _, moment in ipairs(MOMENTS) do
-    local case = ("%s, its start told again %g s into the draw"):format(name, moment)
+    local case = ("%s, its start told again %g s into the draw%s"):format(name, moment.at,
+                                                                       moment.back and ", back after a cut" or "")
     local before, draws = sandbox.account {}.chips, told(lottery)
     local mine = steps.stake(table)
     wait_until(function() return told(lottery) > draws end, case .. ": the draw", 60)
-    wait(moment)
+    if moment.back then
+      local joins = #sent(table.join)
+      cut(table.game)
+      wait_until(function() return #sent(table.join) > joins end, case .. ": the join again", 20)
+    end
+    wait(moment.at)
     local bets = #sent(bet)
     push(table.game, start, STARTS[name])
     frames(10)

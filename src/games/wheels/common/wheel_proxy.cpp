@@ -141,12 +141,13 @@ void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
                      setup_.game);
   }
   for (Awaited<>* waiting : {&ownBets_, &autoBets_, &clears_}) waiting->Forget();
-  // The server's word on the round: a start of the betting it names is a copy, while a draw or a result is
-  // news still to come. Past betting, a stake that the room names after the result last told is the one that
-  // result settled: no bet could be laid in a round whose start the table never heard.
+  // The server's word on the round: a start of the betting it names is a copy. Past betting the round's draw
+  // is under way, and its result news still to come, so that a start told now asks the room again. A stake
+  // that the room names after the result last told is the one that result settled: no bet could be laid in
+  // a round whose start the table never heard.
   const bool staked = std::ranges::any_of(data.own, [](const AreaAmount& own) { return own.amount > 0; });
   stakeSettled = !data.canBet && staked && told_ == Told::Result && result.has_value();
-  told_ = data.canBet ? Told::Start : stakeSettled ? Told::Result : Told::Nothing;
+  told_ = data.canBet ? Told::Start : stakeSettled ? Told::Result : Told::Draw;
   data.limits = Checked(std::move(data.limits), "a limit");
   data.totals = Checked(std::move(data.totals), "a total");
   data.own = Checked(std::move(data.own), "an own bet");

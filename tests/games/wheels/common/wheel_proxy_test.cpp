@@ -186,7 +186,7 @@ TEST_F(WheelProxyTest, ResultsJoinTheHistory) {
 // What a server tells once of a round changes nothing the second time: its start, its draw, its result.
 TEST_F(WheelProxyTest, ARoundToldTwiceCountsOnce) {
   TestProxy& proxy = Make(JsskSetup());
-  proxy.GetRoomDataHandler({.history = {{7, {1}}}});
+  proxy.GetRoomDataHandler({.history = {{7, {1}}}, .canBet = true});
   proxy.GameStartHandler({.time = 15});
   proxy.SendOwnBetReq({{2, 1000}});
   proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
@@ -213,15 +213,14 @@ TEST_F(WheelProxyTest, ARoundToldTwiceCountsOnce) {
   proxy.GameStartHandler({.time = 15});
   EXPECT_TRUE(proxy.iBetStage);
   const auto heardOf = [&](std::string_view name) { return std::ranges::count(heard, name); };
-  EXPECT_EQ(heardOf("Jssk_GameStart"), 3);
+  EXPECT_EQ(heardOf("Jssk_GameStart"), 2);
   EXPECT_EQ(heardOf("JsskLotteryResult"), 2);
 }
 
 TEST_F(WheelProxyTest, AStartDuringTheDrawAsksTheRoom) {
   TestProxy& proxy = Make(JsskSetup());
   const auto heardOf = [&](std::string_view name) { return std::ranges::count(heard, name); };
-  proxy.GetRoomDataHandler({.canBet = false});
-  proxy.GameStartHandler({.time = 15});
+  proxy.GetRoomDataHandler({.canBet = true});
   proxy.SendOwnBetReq({{2, 1000}});
   proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
   proxy.IsTheLotteryHandler(false);
@@ -232,7 +231,7 @@ TEST_F(WheelProxyTest, AStartDuringTheDrawAsksTheRoom) {
   EXPECT_FALSE(proxy.iBetStage);
   proxy.GetRoomDataHandler({.own = {{5, 9000}}, .canBet = false});
   EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 1000}}));
-  EXPECT_EQ(heardOf("Jssk_GameStart"), 1);
+  EXPECT_EQ(heardOf("Jssk_GameStart"), 0);
   EXPECT_EQ(heardOf("JSSK_RoomData"), 1);
   proxy.LotteryResultHandler(WheelResult{.results = {2}, .userWin = 12000});
   EXPECT_EQ(proxy.result->userWin, 12000);
@@ -244,11 +243,17 @@ TEST_F(WheelProxyTest, AStartDuringTheDrawAsksTheRoom) {
   EXPECT_TRUE(proxy.iBetStage);
   EXPECT_TRUE(proxy.playerCurRoundBetDic.empty());
   EXPECT_EQ(heardOf("JSSK_RoomData"), 2);
-  // The join's room data is the room's word whatever was asked before it.
+  // The join's room data is the room's word whatever was asked before it; back in the draw, a start asks
+  // the room again.
   proxy.IsTheLotteryHandler(false);
   proxy.GameStartHandler({.time = 15});
   proxy.GetRoomDataReq();
   proxy.GetRoomDataHandler({.own = {{3, 1000}}, .canBet = false});
+  EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{3, 1000}}));
+  EXPECT_EQ(heardOf("JSSK_RoomData"), 3);
+  proxy.GameStartHandler({.time = 15});
+  EXPECT_EQ(heardOf("Jssk_GameStart"), 1);
+  proxy.GetRoomDataHandler({.canBet = false});
   EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{3, 1000}}));
   EXPECT_EQ(heardOf("JSSK_RoomData"), 3);
   // Back past betting after the round's result: the stake that the room names is the one it settled, and a

@@ -55,6 +55,7 @@ enum DealerText {
   kResultText,
 };
 constexpr int kCannotLeave = 70012;
+constexpr int kBetLostText = 50017;
 
 constexpr CardTableSetup kSetup{
     .mediator = "BlackJackMediator", .music = kMusic, .helpKey = kHelpKey, .helpRow = kHelpRow};
@@ -257,6 +258,7 @@ void BlackJackWindow::ClearSeats() {
 void BlackJackWindow::RecieveGameReady(const pb::BlackJackReadyRes* res) {
   if (!res) return;
   curRoomState = pb::BLACKJACKREADY;
+  BetsLostBeforeReady();
   ForgetAwaited();
   told_.Forget();
   lastDrawn_.clear();
@@ -333,6 +335,42 @@ void BlackJackWindow::RecieveTwoCardsInfo(const pb::AssignPokerFirstRes* res) {
     seat->SetPlayersChipCount(node.sttotalchips().ilongvalue(), false);
     seat->totalSetByDeal = true;
   }
+  BetsLeftOutOfDeal(*res);
+}
+
+// The deal's list of the stakes is the server's word on the own too: of the chips sent that no answer took,
+// what it leaves out never reached the table, and goes back with a word; what it counts is the server's.
+void BlackJackWindow::BetsLeftOutOfDeal(const pb::AssignPokerFirstRes& res) {
+  Black_Player* seat = own();
+  if (!seat || seat->tmpList.empty()) return;
+  int64_t listed = 0;
+  for (const auto& node : res.astplayerbetlist()) {
+    if (node.iplayerid() != AccountUtil::UserID()) continue;
+    for (const int chip : node.chipcount()) listed += chip;
+  }
+  bets_.Forget();
+  int64_t lost = seat->BetCounts() - listed;
+  std::vector<int> gone, kept;
+  for (auto chip = seat->tmpList.rbegin(); chip != seat->tmpList.rend(); ++chip) {
+    const int price = *chip ? (*chip)->curPrice() : 0;
+    if (price > 0 && lost >= price) {
+      gone.push_back(price);
+      lost -= price;
+    } else {
+      kept.push_back(price);
+    }
+  }
+  seat->UpdateBetList(kept);
+  if (gone.empty()) return;
+  seat->DespawnFailedChips(gone, !seat->totalSetByDeal);
+  ShowToast(kBetLostText);
+}
+
+// Chips sent that no answer took and no deal counted, as betting ends with no deal: they never reached the
+// table. The round's start shows the server's chips.
+void BlackJackWindow::BetsLostBeforeReady() {
+  const Black_Player* seat = own();
+  if (seat && !seat->tmpList.empty()) ShowToast(kBetLostText);
 }
 
 void BlackJackWindow::RecievePlayerBlackJackList(const pb::BlackJackPlayerListRes* res) {

@@ -168,6 +168,8 @@ class BlackJackWindow : public CardTable {
   static bool CardCanBe(int cardId, bool faceDown = false);
   static bool Impossible(std::string_view what, std::initializer_list<int> cards);
   void RestoreSeat(Black_Player& seat, const pb::Black_PlayerData& data, int state);
+  void BetsLeftOutOfDeal(const pb::AssignPokerFirstRes& res);
+  void BetsLostBeforeReady();
   void ShowEndedHands(const pb::Black_JoinRoomRes& res);
   // Where the table left a hand of its own under way, says what it brought once a join shows it over.
   void SayHandLeft(const pb::Black_JoinRoomRes& res);

@@ -14,6 +14,36 @@ expect(steps.chips_of_the_sandbox(), chips)
 shot "blackjack/refused"
 steps.expect_way_on "a bet refused"
 
+-- A bet that never reaches the server, alone or after one that did: once betting is over (the round deals
+-- without it, or none is dealt) the table says so, takes its chip back and shows the server's chips; the hand
+-- dealt is the one of the bet taken.
+for _, case in ipairs {
+  { name = "a bet lost on the way", taken = 0 },
+  { name = "a second bet lost on the way", taken = 1 },
+} do
+  steps.wait_for_bets()
+  local before = steps.chips_of_the_sandbox()
+  if case.taken > 0 then
+    -- 10 and 6 stand against the banker's 10 and 7.
+    sandbox.blackjack_deck { cards = { steps.card(10), steps.card(10, 1), steps.card(6), steps.card(7) } }
+    steps.bet(1)
+    wait_for_text("Seat0/Bet/Label", "10.0")
+  end
+  drop_next(steps.BET, 1)
+  steps.bet(1)
+  wait_for_text_containing("OperaAlert", "Your bet did not reach the table", 20)
+  expect(toasts_told("Your bet did not reach the table", 3), 1, case.name .. ": what became of the bet")
+  expect({ shown "Seat0/Bet" and text "Seat0/Bet/Label" or "none", count "mypokergrid/Poker_Model*" },
+         { case.taken > 0 and "10.0" or "none", case.taken > 0 and 2 or 0 }, case.name .. ": the stake and the hand")
+  expect(steps.chips_of_the_sandbox(), before - case.taken * 10000, case.name .. ": the server's chips")
+  steps.expect_chips_on_screen()
+  if case.taken > 0 then
+    steps.act("Stand", steps.STAND)
+    steps.wait_for_result()
+  end
+  steps.expect_way_on(case.name)
+end
+
 -- With a bet on the table the player stays.
 steps.bet(1)
 wait_for_text("Seat0/Bet/Label", "10.0")

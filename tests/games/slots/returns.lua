@@ -142,6 +142,44 @@ end
 local CASCADE = { grid = grid({ 2, 5, 6, 7, 8 }, { 1, 1, 1, 9, 3 }, { 3, 4, 2, 5, 6 }),
                   refills = { top(9, 2, 7), top(8, 9, 9), top(6, 7, 1, 2) }, big = false, mega = false }
 
+-- A free series of `spins` at the machine of the sandbox's `controls` (its award `award`, each free spin `win`), met in its middle, in its last spin, and
+-- with a free spin's reply lost before a cut: after a return it plays on to its closing total, which reads what
+-- the server paid, and the cells at rest read the last spin. `opened` closes what the award put up; `into` waits,
+-- once a free spin has been asked for, for where the spin is to be left (a cascade's first refill).
+local function free_series(controls, award, win, spins, opened, into)
+  local outcomes = { award }
+  for _ = 1, spins do outcomes[#outcomes + 1] = win end
+  local function free_spin(k, before)
+    return function(W)
+      local first = #sent(steps.SPIN)
+      steps.spin()
+      opened(W)
+      for spin = 1, k do
+        if spin == k and before then before() end
+        wait_until(function() return #sent(steps.SPIN) >= first + 1 + spin end, "free spin " .. spin, 60)
+      end
+      -- A lost reply leaves the spin where it was asked for.
+      if into and not before then into(W) end
+    end
+  end
+  local function lose_reply() sandbox[controls .. "_refuse"] { lose_reply = true } end
+  -- By cut and for the background; a lost reply by cut alone.
+  local both = { 1, 2 }
+  return {
+    { name = "the middle of a free series", outcomes = outcomes, reach = free_spin(spins - 1), shows = "cells",
+      closes = true, ways = both },
+    { name = "the last free spin", outcomes = outcomes, reach = free_spin(spins), shows = "cells", closes = true,
+      ways = both },
+    { name = "a free spin whose reply is lost", outcomes = outcomes, reach = free_spin(2, lose_reply), shows = "cells",
+      closes = true, ways = { 1 } },
+  }
+end
+
+local ONE_STEP = { grid = grid({ 2, 5, 6, 7, 8 }, { 1, 1, 1, 9, 3 }, { 3, 4, 2, 5, 6 }), refills = { top(4, 8, 3) },
+                   big = false, mega = false }
+local CSD_AWARD = grid({ 10, 10, 10, 4, 5 }, { 9, 9, 9, 6, 7 }, { 3, 4, 5, 6, 7 })
+local CSD_WIN = { grid = grid({ 3, 4, 6, 7, 8 }, { 6, 7, 8, 9, 6 }, { 5, 5, 5, 3, 4 }) }
+
 local MACHINES = {
   at("fruit", { room = steps.FRUIT, type = "SLOTO_FRUIT", window = "SlotoGame", script = "SlotoWindow" },
      { phases = FREE, win = WIN, reads = "grid", closing = OVER }),
@@ -241,8 +279,9 @@ local MACHINES = {
     { name = "a free spin", outcomes = { { grid = grid({ 1, 2, 3 }, { 10, 10, 10 }, { 4, 5, 6 }) } },
       reach = first_free_spin(), lost = true },
   } }),
-  at_one_line("elimination", steps.ELIMINATION, { type = "OLSLOTO_ELM", lose = grid({ 1, 4, 7, 1, 4 }, { 2, 5, 8, 2, 5 }, { 3, 6, 9, 3, 6 }), phases = {
-    { name = "a cascade", outcomes = { CASCADE },
+  at_one_line("elimination", steps.ELIMINATION, { type = "OLSLOTO_ELM", lose = grid({ 1, 4, 7, 1, 4 }, { 2, 5, 8, 2, 5 }, { 3, 6, 9, 3, 6 }),
+    reads = "grid", phases = {
+    { name = "a cascade", outcomes = { CASCADE }, shows = true,
       reach = function()
         local fills = #sent "MSGID_SLOTO_ELM_Fill"
         steps.spin()
@@ -259,6 +298,15 @@ local MACHINES = {
       end } },
     { name = "a free spin", outcomes = { { grid = ELM_SCATTERS } }, reach = first_free_spin(popup_closed) },
   } }),
+  at_one_line("elimination_free", steps.ELIMINATION, { type = "OLSLOTO_ELM", lose = grid({ 1, 4, 7, 1, 4 }, { 2, 5, 8, 2, 5 }, { 3, 6, 9, 3, 6 }),
+    reads = "grid", closing = OVER, spins = false,
+    phases = free_series("olslots", { grid = ELM_SCATTERS, free = 3 }, ONE_STEP, 3, popup_closed, function()
+      local fills = #sent "MSGID_SLOTO_ELM_Fill"
+      wait_until(function() return #sent "MSGID_SLOTO_ELM_Fill" > fills end, "the free spin's refill asked for", 20)
+    end) }),
+  at("csd_free", steps.CSD, { type = "OLSLOTO_Csd", spins = false,
+    series_total = function(owed) return owed.award_win + owed.series_win end,
+    phases = free_series("slots", { grid = CSD_AWARD, free = 4 }, CSD_WIN, 4, function() end) }),
 }
 
 local returns = {}

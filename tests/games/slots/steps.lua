@@ -284,8 +284,10 @@ local function closing_read(machine, seen)
   end
 end
 
--- A closing total that showed reads what the series won at the server, and the spins it played.
-local function expect_closing(machine, seen, why)
+-- A closing total that showed reads what the series won at the server, and the spins it played; where the
+-- series was under way, one shows.
+local function expect_closing(machine, seen, why, closes)
+  if closes and machine.closing then assert(seen.total, why .. ": the free series closed on no total") end
   if not seen.total then return end
   local owed = steps.owed(machine)
   local won = owed.series_win / 1000
@@ -300,8 +302,8 @@ end
 -- tapped (`machine.finish`, buttons under the window: a free game chosen, a charm picked, a double-up
 -- collected), free spins played (the free button pressed where the series waits for it), a marquee ended; a
 -- level's reward collected and a pop-up closed on the way. A free series' closing total that shows on the way
--- reads what the series won at the server.
-function steps.play_out(machine, why, seconds)
+-- reads what the series won at the server; `closes` says that a series is under way, whose closing total must show.
+function steps.play_out(machine, why, seconds, closes)
   local free = steps.WINDOW .. "/Bottom/Controls/Spin/Free"
   local closing = {}
   wait_until(function()
@@ -322,7 +324,7 @@ function steps.play_out(machine, why, seconds)
            ("%s owed"):format(describe(owed))
   end, why .. ": the machine at rest with nothing owed", seconds or 180)
   steps.wait_for_idle(10)
-  expect_closing(machine, closing, why)
+  expect_closing(machine, closing, why, closes)
 end
 
 -- The symbol of the tile that lies in `row` of `reel`, an object with a `SlotsReel`.
@@ -335,12 +337,13 @@ local function tile_at(reel, row)
 end
 
 -- The reels of a machine that `machine.reads` names ("grid": every cell, "middle": the middle row) rest in
--- their cells on the server's last result, and WIN reads its win.
-function steps.expect_last_spin_shown(machine, why)
+-- their cells on the server's last result (a cascade's last board), and WIN reads its win unless `cells_only`.
+function steps.expect_last_spin_shown(machine, why, cells_only)
   if not machine.reads then return end
   local owed = steps.owed(machine)
-  local result, reels = owed.grid, #owed.grid // 3
-  if machine.reads == "middle" then reels = #owed.grid end
+  local result = machine.reads == "grid" and owed.board or owed.grid
+  local reels = #result // 3
+  if machine.reads == "middle" then reels = #result end
   for reel = 1, reels do
     local path = ("%s/Machine/Reels/Reel%d"):format(steps.WINDOW, reel)
     wait_until(function()
@@ -357,7 +360,7 @@ function steps.expect_last_spin_shown(machine, why)
       end
     end
   end
-  if owed.win > 0 then
+  if owed.win > 0 and not cells_only then
     wait_for_text(steps.WINDOW .. "/Bottom/Controls/Win/Value", steps.shown_chips(owed.win), 5)
   end
 end
@@ -483,18 +486,22 @@ end
 -- window, or checks that say whether it went). Then what the room owes is played out (a free series' closing
 -- total, where `closing` names it, reading what the server paid), each player sits once, the machine comes to
 -- rest on the server's chips, and the next spin plays. A machine's `win` lays a winning spin for the phases of
--- the spin, after which its reels and WIN read the spin (`reads`, `steps.expect_last_spin_shown`). After every
--- return the player has a way on (`steps.expect_way_on`): within a few seconds in the phases of the spin
--- (automatic spins among them), and once what the room owes is played out in every phase and every way, a
--- server's copies among them. `only` (such as
--- `steps.AUTOMATIC`) sweeps those phases of the spin in place of the machine's.
+-- the spin (`spins = false`: the machine's own phases alone), after which its reels and WIN read the spin
+-- (`reads`, `steps.expect_last_spin_shown`; a phase's `shows` asks the same, "cells" the reels alone). A phase
+-- that `closes` leaves a free series under way, whose closing total must show (or, at a machine with a
+-- `series_total`, WIN read it). After every return the player has a way on (`steps.expect_way_on`): within a
+-- few seconds in the phases of the spin (automatic spins among them), and once what the room owes is played
+-- out in every phase and every way, a server's copies among them. `only` (such as `steps.AUTOMATIC`) sweeps
+-- those phases of the spin in place of the machine's.
 function steps.sweep(machines, ways, only)
   sign_in_as_guest()
   for _, machine in ipairs(machines) do
     steps.use(machine)
     steps.enter(machine.room)
     local phases = {}
-    for _, phase in ipairs(spin_phases(machine, only)) do phases[#phases + 1] = phase end
+    if machine.spins ~= false or only then
+      for _, phase in ipairs(spin_phases(machine, only)) do phases[#phases + 1] = phase end
+    end
     for _, phase in ipairs(only and {} or machine.phases or {}) do phases[#phases + 1] = phase end
     for _, phase in ipairs(phases) do
       for _, way in ipairs(ways_of(phase, ways or steps.RETURNS)) do
@@ -520,10 +527,17 @@ function steps.sweep(machines, ways, only)
           -- Within a few seconds of a return in a spin, the player can spin again, or stop the spin.
           if phase.acts then steps.expect_way_on(case, 15) end
         end
-        steps.play_out(machine, case, phase.settles)
+        steps.play_out(machine, case, phase.settles, phase.closes)
         if way.after then way.after(machine) end
         steps.expect_way_on(case)
-        if way.returns and phase.shows then steps.expect_last_spin_shown(machine, case) end
+        if way.returns and phase.shows then steps.expect_last_spin_shown(machine, case, phase.shows == "cells") end
+        if phase.closes and machine.series_total then
+          local total = steps.shown_chips(machine.series_total(steps.owed(machine)))
+          wait_until(function()
+            local shown = text(steps.WINDOW .. "/Bottom/Controls/Win/Value")
+            return shown == total, ("WIN reads %s"):format(describe(shown))
+          end, case .. ": the free series' total " .. total .. " in WIN", 5)
+        end
         steps.expect_seated_once(steps.WINDOW, case)
         steps.expect_chips_of_the_server(case)
       end

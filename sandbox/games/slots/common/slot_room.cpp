@@ -194,7 +194,9 @@ SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules>
                    {"stake", seat.stake},
                    {"series_spins", seat.seriesSpins},
                    {"series_win", seat.seriesWin},
-                   {"win", seat.last ? seat.last->stcurrentwin().ilongvalue() : 0},
+                   {"award_win", seat.awardWin},
+                   {"board", Value::List(seat.board.begin(), seat.board.end())},
+                   {"win", seat.lastWin},
                    {"grid", seat.last ? Value::List(seat.last->result().begin(), seat.last->result().end())
                                       : Value::List{}}});
   });
@@ -418,7 +420,7 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
   wallet().Played(account, win + jackpot > 0);
   const int freeBefore = seat.freeSpins;
   // A series begins with the spin that awards it (or with the free game chosen, below).
-  if (!free && pay.freeSpins > 0) seat.seriesSpins = 0, seat.seriesWin = 0;
+  if (!free && pay.freeSpins > 0) seat.seriesSpins = 0, seat.seriesWin = 0, seat.awardWin = win;
   if (free) ++seat.seriesSpins, seat.seriesWin += win;
   seat.freeSpins += pay.freeSpins;
   if (!account.house) GainExperience(account, seat, free ? 0 : stake);
@@ -478,6 +480,9 @@ std::shared_ptr<pb::SlotoSpinRes> SlotRoom::Play(Account& account, Seat& seat, c
   seat.lastBet = bet;
   seat.lastSpin = spinId;
   seat.last = reply;
+  seat.board = pay.board ? slots::ResultOfGrid(*pay.board) : numbers;
+  // What the spin's WIN shows: a cascade's every step, else what its reply names.
+  seat.lastWin = pay.first ? win : reply->stcurrentwin().ilongvalue();
   return reply;
 }
 

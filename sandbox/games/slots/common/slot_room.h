@@ -23,7 +23,9 @@
 //   sandbox.slots_guess { won = true }
 //   sandbox.slots_choice { nothing = true }                    -- the next free-game choice grants nothing
 //   sandbox.slots_seat {}        -- { free =, choice =, mary =, series =, stake = } of the last to enter,
-//       with the free series' `series_spins` and `series_win`, and its last spin's `grid` and `win`
+//       with the free series' `series_spins` and `series_win`, the win of the spin that awarded it
+//       (`award_win`), and its last spin's `grid`, `win` (a cascade's whole) and `board` (the cells at rest
+//       once it is over: a cascade's last board)
 //   last sandbox.shz { marquee = { 12, { 3, 3, 9, 2 }, exit = false } }
 //       -- Shz's next marquee round: its stop box, its four centre symbols and whether it ends the bonus
 //       (by default when no chance is left)
@@ -65,6 +67,7 @@ struct SlotPay {
   };
   std::optional<Step> first;
   std::vector<Step> steps;
+  std::optional<slots::Grid> board;  // where the cascade comes to rest
   // A machine that sizes its own wins: whether this one is mega, and the win its reply names when that is
   // not what it pays (Csd names the base that an all-alike award multiplies).
   std::optional<bool> mega;
@@ -148,6 +151,9 @@ class SlotRoom : public Feature {
     int choice = 0;    // a free game to choose: 1, or 2 on the dragon without the option; 0 none
     int freeKind = 0;  // the free game chosen, while its spins last
     std::shared_ptr<pb::SlotoSpinRes> last;
+    std::vector<int> board;  // the cells at rest once the last spin is over, top row first
+    int64_t lastWin = 0;     // the win that the last spin shows
+    int64_t awardWin = 0;    // the win of the spin that awarded the free series under way or last ended
     std::deque<pb::SASlotoELMFill> fills;  // the rest of the cascade under way
     // Shz: the marquee chances left and the marquee's win so far, the free rolls of the series under way,
     // and the last double-up request with its answer, which a request sent again after a cut replays.

@@ -80,6 +80,7 @@ MachineRules EliminationRules() {
       pay.steps.push_back({slots::RefillList(matches, refill, grid.reels), 0, 0});
       grid = slots::Dropped(grid, matches, refill);
     }
+    pay.board = grid;
     return pay;
   };
   return rules;

@@ -129,16 +129,12 @@ void CsdPlayerWindow::UpdateWinMoney() {
   UINumberChange* label = window ? window->currentWinLabel.get() : nullptr;
   const int64_t win = util.Win();
   if (win <= 0 || !label || !util.SpinResult) return;
-  if (isExitFree) return label->ChangeDelta(win, kLabelRoll);
-  if (util.TotalFreeSpin < 1) {
-    const auto multiples = slots::AllLikeMultiples();
-    const int symbol = std::clamp(loader->allLikeCoin, 0, static_cast<int>(multiples.size()) - 1);
-    label->Change();
-    label->ChangeTo(util.ifGetMegaWin() ? win * multiples[static_cast<size_t>(symbol)] : win, kLabelRoll);
-    return;
-  }
-  if (util.SpinResult->itotalfreespin() == util.SpinResult->icurrentfreespin()) label->Change();
-  label->ChangeDelta(win, kLabelRoll);
+  // Over a free game WIN reads its total so far, the award's win with it.
+  if (isExitFree || util.TotalFreeSpin >= 1) return label->ChangeTo(util.CurrentFreeWin, kLabelRoll);
+  const auto multiples = slots::AllLikeMultiples();
+  const int symbol = std::clamp(loader->allLikeCoin, 0, static_cast<int>(multiples.size()) - 1);
+  label->Change();
+  label->ChangeTo(util.ifGetMegaWin() ? win * multiples[static_cast<size_t>(symbol)] : win, kLabelRoll);
 }
 
 FlickerSprite* CsdPlayerWindow::SetSlotsFxActive(bool isActive, int id) {
@@ -244,6 +240,9 @@ void CsdSlotoWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   const bool resend = util.CurrentSpinRollingState == SpinRollingState::RollingWaitForServer;
   SlotMachineWindow::enterSlotoGame(res);
   if (!res || res->iresultid() != kResultSuccess || resend) return;
+  // Back in a free game, or after its last spin, WIN reads the free game's total so far.
+  const bool freeGame = util.TotalFreeSpin > 0 || (mPlayerWindow && mPlayerWindow->isFreeGame);
+  if (freeGame && util.CurrentFreeWin > 0 && currentWinLabel) currentWinLabel->Change(util.CurrentFreeWin);
   if (util.TotalFreeSpin > 0) {
     EnterFreeGame(true);
   } else {
@@ -299,6 +298,11 @@ void CsdSlotoWindow::spinRes(const pb::SlotoSpinRes* res) {
   util.SpinResult = std::make_shared<pb::SlotoSpinRes>(*res);
   util.TotalFreeSpin = res->itotalfreespin();
   util.SetSpinID(res->ispinid());
+  // The free game's total counts each of its spins once, as its result is taken, the award's among them.
+  const bool free = util.CurrentSpinModel == SpinModel::FreeSpin;
+  const bool award = !free && res->icurrentfreespin() > 0;
+  if (award) util.CurrentFreeWin = 0, util.freeWinSpin = 0;
+  if (award || free) util.TallyFreeWin(res->ispinid(), util.Win());
   if (CsdGameLoader* loader = controller()) loader->ApplyResult();
   OwnResultLaid(*res);
 }

@@ -269,6 +269,16 @@ void ELMSlotoWindow::DressMachine() {
   }
 }
 
+// A cascade under way goes on after a return: the server keeps its steps, and a refill asked for while the
+// connection was gone is asked for again.
+bool ELMSlotoWindow::ShowGoesOn() const {
+  return SlotUtil::Ins().CurrentSpinRollingState == SpinRollingState::RollingResult;
+}
+
+void ELMSlotoWindow::GoOnWithShow() {
+  if (SlotoProxy* proxy = SlotoProxy::instances(); proxy && proxy->FillWaits()) proxy->ElmFillReq();
+}
+
 void ELMSlotoWindow::AddMediator() { roles().AddMediator<ELMSlotoMediator>(*this); }
 
 void ELMSlotoWindow::Describe(Type<ELMSlotoWindow>& type) { type.Base<SlotMachineWindow>(); }

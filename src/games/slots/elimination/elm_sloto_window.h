@@ -71,7 +71,9 @@ class ELMSlotoWindow : public SlotMachineWindow {
   void DressMachine() override;
   void AddMediator() override;
   bool SendsOption() const override { return false; }
-  bool PlaysOutTakenSpins() const override { return false; }
+  bool CountsFreeWinAtResult() const override { return false; }
+  bool ShowGoesOn() const override;
+  void GoOnWithShow() override;
 };
 
 class ELMSlotoMediator : public SlotMediatorOf<ELMSlotoWindow> {

@@ -190,6 +190,7 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
     if (totalMoney) totalMoney->Change(res->stplayermoney().ilongvalue());
   }
   util.canNext = true;
+  if (ShowGoesOn()) return GoOnWithShow();
   if (currentWinLabel) currentWinLabel->Change();
   // The room names no double-up: one left open is over, and what it won is in the room's figure above.
   if (SlotGuess* guess = SlotGuess::Ins()) guess->Dispose();
@@ -392,7 +393,7 @@ void SlotMachineWindow::spinRes(const pb::SlotoSpinRes* res) {
   if (util.setup().Is("OLSLOTO_WLZB")) util.WLFreeType = res->freetype();
   util.SetSpinID(res->ispinid());
   // A free spin's win counts into the series once it is taken, whatever becomes of its show.
-  if (util.CurrentSpinModel == SpinModel::FreeSpin && PlaysOutTakenSpins())
+  if (util.CurrentSpinModel == SpinModel::FreeSpin && CountsFreeWinAtResult())
     util.TallyFreeWin(res->ispinid(), util.Win());
   TakeBalance(*res);
   AccountUtil::SetPlayerLottery(res->itotallottery());
@@ -633,6 +634,11 @@ void SlotMachineWindow::QuitRoomReq() {
 }
 
 void SlotMachineWindow::LeaveForBackground() {
+  if (ShowGoesOn()) {
+    StopJoining();
+    facade().SendNotification("fightendEvent");
+    return;
+  }
   SlotUtil& util = SlotUtil::Ins();
   const SlotUtil::Carried kept = util.Carry();
   QuitRoomReq();

@@ -141,6 +141,13 @@ class SlotMachineWindow : public GameTable {
   // Whether a spin whose result was taken before the room was left is played to its end once the room is
   // entered again; a cascade asks the server for each step, and ends with the room's figure instead.
   virtual bool PlaysOutTakenSpins() const { return true; }
+  // Whether a free spin's win is known once its result is taken, and counts into the series then; a cascade's
+  // is known at its end.
+  virtual bool CountsFreeWinAtResult() const { return true; }
+  // Whether the show under way goes on across a return, as it was: a cascade whose steps the server keeps.
+  // The show is left alone for the background, and `GoOnWithShow` takes it up again once the room is entered.
+  virtual bool ShowGoesOn() const { return false; }
+  virtual void GoOnWithShow() {}
   // A spin the player cannot pay for (no free spin owed and fewer chips than `stake`): the auto spins end,
   // and the player is told so and offered chips.
   bool CannotPay(int64_t stake);

@@ -66,6 +66,8 @@ class SlotoProxy : public NetProxy {
   void sendSpinReq(const pb::SlotoSpinReq& request);
   void sendGuessReq(const pb::SQSlotoGuess& request);
   void ElmFillReq();
+  // Whether a refill was asked for and not answered.
+  bool FillWaits() const { return fill_.Waits(); }
 
   bool enterSlotoRes(std::shared_ptr<const pb::EnterSlotoRes> reply);
   bool slotoSpinRes(std::shared_ptr<const pb::SlotoSpinRes> reply);

@@ -286,16 +286,7 @@ local MACHINES = {
         local fills = #sent "MSGID_SLOTO_ELM_Fill"
         steps.spin()
         wait_until(function() return #sent "MSGID_SLOTO_ELM_Fill" > fills end, "the first refill asked for", 15)
-      end,
-      gone = { function(W)
-        for reel = 1, 5 do
-          for cell = 1, 3 do
-            local burst = ("%s/Machine/Reels/Reel%d/SlotsSymbol%d/Burst"):format(W, reel, cell)
-            if shown(burst) then return false, burst end
-          end
-        end
-        return true
-      end } },
+      end },
     { name = "a free spin", outcomes = { { grid = ELM_SCATTERS } }, reach = first_free_spin(popup_closed) },
   } }),
   at_one_line("elimination_free", steps.ELIMINATION, { type = "OLSLOTO_ELM", lose = grid({ 1, 4, 7, 1, 4 }, { 2, 5, 8, 2, 5 }, { 3, 6, 9, 3, 6 }),

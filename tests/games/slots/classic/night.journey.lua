@@ -68,6 +68,12 @@ shot "slots/night-picked"
 wait_for(PANEL .. "/Reward", 6)
 wait(2.2)
 shot "slots/night-reward"
+-- At 4:3 the ground reaches the foot of the screen as a graveyard's, under the reward.
+screen(1000, 750)
+frames(2)
+shot "slots/night-reward-4x3"
+screen(1334, 750)
+frames(2)
 -- 555 times the bet of 30 lines at 0.10: 1,665.00.
 expect(text(PANEL .. "/Reward/Amount"), "1,665.00")
 wait_for_gone(PANEL, 8)

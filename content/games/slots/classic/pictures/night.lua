@@ -28,7 +28,16 @@ picture("frame_js_getBouns_bg", { size = { 1334, 750 },
   svg.rect { fill = svg.linear { "#0a1a3a", { 0.6, "#142a4a" }, "#0a0a14" } },
   svg.circle { at = { 1080, 140 }, radius = 90, fill = svg.radial { "#fffbe0", "#f0e0a0", "#f0e0a000" }, glow = "#fff4c0" },
   svg.figure { "bat", at = { 240, 120 }, size = 90, opacity = 0.6 }, svg.figure { "bat", at = { 400, 80 }, size = 60, opacity = 0.5 },
-  svg.rect { at = { 667, 700 }, size = { 1334, 100 }, fill = "#05080e" } })
+  -- The graveyard's ground: low hills lit along their tops by the moon, with headstones and a cross on them.
+  svg.path { "M0 664 C160 628 320 646 470 660 C640 676 780 634 940 644 C1090 654 1210 622 1334 636 L1334 750 L0 750 Z",
+             fill = svg.linear { "#1c3050", { 0.35, "#101c30" }, "#080d18" } },
+  svg.path { "M0 664 C160 628 320 646 470 660 C640 676 780 634 940 644 C1090 654 1210 622 1334 636", fill = "none",
+             stroke = "#5a7aa866", strokeWidth = 3 },
+  svg.rect { at = { 300, 646 }, size = { 44, 60 }, radius = 16, fill = "#0c1626", stroke = "#34507a", strokeWidth = 2 },
+  svg.rect { at = { 366, 654 }, size = { 32, 42 }, radius = 12, fill = "#0c1626", stroke = "#34507a", strokeWidth = 2 },
+  svg.path { "M868 586 L868 650 M846 606 L890 606", stroke = "#0c1626", strokeWidth = 10 },
+  svg.rect { at = { 1000, 632 }, size = { 46, 62 }, radius = 16, fill = "#0c1626", stroke = "#34507a", strokeWidth = 2 },
+  svg.rect { at = { 1068, 630 }, size = { 30, 40 }, radius = 11, fill = "#0c1626", stroke = "#34507a", strokeWidth = 2 } })
 picture("frame_getBouns_fuzhoukuang", { size = { 1100, 220 },
   svg.rect { inset = 4, radius = 30, fill = "#0a1424d8", stroke = "#c0e0ff", strokeWidth = 4, shadow = true } })
 local function boss(hit)

@@ -42,7 +42,9 @@ function M.charm()
       node { name = "Reward", bind = "RewardChip", at = { 0, 30 }, active = false,
         kit.Image { "slot_charm_reward", name = "Plaque", size = { 520, 150 } },
         kit.Text { text("BONUS WIN", "奖励"), style = "caption", fontSize = 22, width = 300, at = { 0, 40 }, color = "brown" },
-        kit.Number { name = "Amount", bind = "txt_RewardChipNum", style = "win", fontSize = 56, width = 460, at = { 0, -14 } } } } }
+        kit.Number { name = "Amount", bind = "txt_RewardChipNum", style = "win", fontSize = 56, width = 460, at = { 0, -14 } } },
+      -- What the machine says in passing stands under the charms' frame, off the charms and the reward.
+      node { name = "ToastPlace", at = { 0, -330 }, ToastPlace {} } } }
 end
 
 -- The guess's buttons by their names; their pictures are the theme's.

@@ -68,14 +68,17 @@ shot "slots/night-picked"
 wait_for(PANEL .. "/Reward", 6)
 wait(2.2)
 shot "slots/night-reward"
+-- 555 times the bet of 30 lines at 0.10: 1,665.00.
+expect(text(PANEL .. "/Reward/Amount"), "1,665.00")
 -- At 4:3 the ground reaches the foot of the screen as a graveyard's, under the reward.
 screen(1000, 750)
 frames(2)
 shot "slots/night-reward-4x3"
+-- What the machine says in passing meanwhile lies on nothing of the bonus: not on its reward, nor its charms.
+in_client 'Hall.OperaAlert.Ins():show("That spin could not be played.")'
+toast_covers_nothing("That spin could not be played.", PANEL)
 screen(1334, 750)
 frames(2)
--- 555 times the bet of 30 lines at 0.10: 1,665.00.
-expect(text(PANEL .. "/Reward/Amount"), "1,665.00")
 wait_for_gone(PANEL, 8)
 steps.wait_for_idle(20)
 wait_for_text(steps.CHIPS, steps.shown_chips(steps.chips_of_the_sandbox()))

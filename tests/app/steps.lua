@@ -84,6 +84,22 @@ function steps.leave_game(meanwhile)
   error(hidden or ("%s never let the player leave"):format(mode), 2)
 end
 
+-- Whether the button at `path` can be touched and is lit; if not, why.
+function steps.lit(path)
+  local reached, obstacle = touchable(path)
+  if not reached then return false, obstacle end
+  if not field(path, "Button", "interactable") then return false, path .. " is greyed" end
+  return true
+end
+
+-- Whether any of `paths` can be touched now; if none can, `none` says why.
+function steps.any_touchable(paths, none)
+  for _, path in ipairs(paths) do
+    if touchable(path) then return true end
+  end
+  return false, none
+end
+
 -- Whether the table's own button that leaves it can be touched now, and if not, what is in the way.
 function steps.can_leave()
   local why

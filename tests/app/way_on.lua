@@ -19,13 +19,7 @@ end
 local function with_cents(thousandths) return ("%s.%02d"):format(grouped(thousandths), thousandths % 1000 // 10) end
 local function server() return sandbox.account {}.chips end
 
--- Whether the button at `path` can be touched and is lit; if not, why.
-local function lit(path)
-  local reached, obstacle = touchable(path)
-  if not reached then return false, obstacle end
-  if not field(path, "Button", "interactable") then return false, path .. " is greyed" end
-  return true
-end
+local lit = app.lit
 
 -- Each table gives its check of a way on, `check(case)`, `play()`, what the player sets under way just before
 -- leaving (a spin, a stake, a shot, a deal), and the requests that the play may send. A table that plays on by

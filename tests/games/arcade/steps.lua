@@ -28,13 +28,7 @@ function steps.shots_at_other_shapes(name)
   screen(1334, 750)
 end
 
--- Whether the button at `path` can be touched and is lit; if not, why.
-local function lit(path)
-  local reached, obstacle = touchable(path)
-  if not reached then return false, obstacle end
-  if not field(path, "Button", "interactable") then return false, path .. " is greyed" end
-  return true
-end
+local function lit(path) return require("app.steps").lit(path) end
 
 -- What the shared check of a way on reads at each machine: whether the player can stake or start, and the
 -- chips shown beside the server's, as the machine shows them.

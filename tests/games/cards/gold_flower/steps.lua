@@ -115,10 +115,8 @@ end
 
 -- Whether the player can act now: a move of the own turn, or the next game after the last one's end.
 function steps.can_act()
-  for _, control in ipairs { "BottomPanel/followBtn", "EndPanel/RestartBtn" } do
-    if touchable(control) then return true end
-  end
-  return false, "no move of the own turn and no next game can be touched"
+  return app.any_touchable({ "BottomPanel/followBtn", "EndPanel/RestartBtn" },
+    "no move of the own turn and no next game can be touched")
 end
 
 -- The own chips as the seat shows them, and the server's.

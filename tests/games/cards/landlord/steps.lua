@@ -129,10 +129,8 @@ end
 
 -- Whether the player can act now: bid, double, play, or go on after a settlement.
 function steps.can_act()
-  for _, control in ipairs { "BidBar/Bid0", "DoubleBar/NoDouble", "PlayBar/Hint", "Settlement/Continue" } do
-    if touchable(control) then return true end
-  end
-  return false, "no bid, double, play or next deal can be touched"
+  return app.any_touchable({ "BidBar/Bid0", "DoubleBar/NoDouble", "PlayBar/Hint", "Settlement/Continue" },
+    "no bid, double, play or next deal can be touched")
 end
 
 -- The own chips as the seat shows them, and the server's.

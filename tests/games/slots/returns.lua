@@ -75,14 +75,17 @@ local OVER = { total = "overFreeSpin/Card/Count", words = "overFreeSpin/Card/Wor
 local function lion_choice() return steps.WINDOW .. "/TopCanvas/FreeSlotWindow" end
 local function dragon_choice() return steps.WINDOW .. "/TopCanvas/FDFreeSlotWindow" end
 
--- The spin that brings the free game's choice, left while its reels roll: the choice comes once.
+-- The spin that brings the free game's choice, left while its reels roll: the choice comes once, and the free
+-- game it grants plays.
 local CHOICE_SPIN = { name = "the choice's spin", outcomes = then_wins({ grid = WAYS_TRIGGER }, WAYS_WIN, 25),
   reach = function() steps.spin(); wait(0.3) end, ways = { 1, 2 }, settles = 120 }
+-- The same left once its scatters have shown, while the choice is on its way.
+local CHOICE_WAIT = { name = "the wait for the choice", outcomes = CHOICE_SPIN.outcomes,
+  reach = function() steps.spin(); wait(5) end, ways = { 1, 2 }, settles = 120 }
 
 local LION = { room = steps.LION, type = "OLSLOTO_WSZB", window = steps.LION_WINDOW, script = "SlotoWindow",
   win = WAYS_WIN, reads = "grid", closing = OVER, finish = { "TopCanvas/FreeSlotWindow/Free_10" },
   phases = {
-    CHOICE_SPIN,
     { name = "the choice", outcomes = { { grid = WAYS_TRIGGER } },
       reach = function() steps.spin(); wait_for(lion_choice() .. "/Free_10", 45) end },
     { name = "a free game", outcomes = then_wins({ grid = WAYS_TRIGGER }, WAYS_WIN, 25),
@@ -98,7 +101,6 @@ local LION = { room = steps.LION, type = "OLSLOTO_WSZB", window = steps.LION_WIN
 local DRAGON = { room = steps.DRAGON, type = "OLSLOTO_WLZB", window = steps.LION_WINDOW, script = "SlotoWindow",
   win = WAYS_WIN, reads = "grid", closing = OVER, finish = { "TopCanvas/FDFreeSlotWindow/Main/Free0", "GuessPanel/Panel/Close" },
   phases = {
-    CHOICE_SPIN,
     { name = "the choice", outcomes = { { grid = WAYS_TRIGGER } },
       reach = function() steps.spin(); wait_for(dragon_choice() .. "/Main/Free0", 45) end },
     { name = "a free game", outcomes = then_wins({ grid = WAYS_TRIGGER }, WAYS_WIN, 25),
@@ -301,6 +303,9 @@ local MACHINES = {
 }
 
 local returns = {}
+
+-- The lion's and the dragon's phases before their choice shows, a sweep of their own.
+returns.CHOICE = { CHOICE_SPIN, CHOICE_WAIT }
 
 -- The cases of the machines of `keys`, in that order.
 function returns.of(keys)

@@ -241,8 +241,7 @@ end
 local function can_spin()
   local W = window_key()
   for _, name in ipairs { "SpinButton", "AutoStop", "Free" } do
-    local path = W .. "/Bottom/Controls/Spin/" .. name
-    if touchable(path) and field(path, "Button", "interactable") then return true end
+    if require("app.steps").lit(W .. "/Bottom/Controls/Spin/" .. name) then return true end
   end
   return false, "neither SPIN, AUTO STOP nor FREE can be touched"
 end

@@ -25,6 +25,7 @@ wait(0.5)
 expect({ steps.chips_of_the_sandbox(), counted() }, { before - 6000 + 9000, before - 6000 + 9000 })
 wait_for_text(steps.CHIPS, steps.shown_chips(before - 6000 + 9000), 1)
 expect(#sent(steps.SPIN), spins + 2)
+steps.expect_way_on("every answer told twice")
 
 answer_normally()
 steps.spin()

@@ -238,10 +238,16 @@ function steps.expect_chips_of_the_server(why)
 end
 
 -- The player can spin: SPIN, AUTO STOP or the free button shows, can be touched and takes a tap.
+-- SPIN stays lit while the reels roll, to stop them: it counts as a way on only once the machine is at rest.
 local function can_spin()
   local W = window_key()
   for _, name in ipairs { "SpinButton", "AutoStop", "Free" } do
-    if require("app.steps").lit(W .. "/Bottom/Controls/Spin/" .. name) then return true end
+    if require("app.steps").lit(W .. "/Bottom/Controls/Spin/" .. name) then
+      if name ~= "SpinButton" then return true end
+      local script = W == steps.LION_WINDOW and "SlotoWindow" or steps.SCRIPT
+      if find(W):GetComponent(script):Idle() then return true end
+      return false, "SPIN is lit, but the machine is not at rest"
+    end
   end
   return false, "neither SPIN, AUTO STOP nor FREE can be touched"
 end

@@ -2,23 +2,22 @@
 -- that names an area no table holds, a round's start whose multiples name one (where a start carries them), and
 -- a result that draws one (or a card outside the deck). Each is refused whole, with a log line; the real totals
 -- show, betting stays closed through the draw, the real result is the one drawn, lit, paid and kept in the
--- history, and the next round plays. At a table of each kind of result, the same result comes with nothing
--- after it too, the server's own lost: the table is the player's again at its next betting, on the server's
--- chips.
+-- history, and the next round plays. Then the same result comes with nothing after it, the server's own
+-- lost, and where a start carries multiples, such a start with the next round's own lost: the table is the
+-- player's again at its next betting, on the server's chips.
 local steps = require "games.wheels.steps"
 
 -- Per table: the message of its result and a body of it that draws what no wheel holds, whether its amounts
--- travel as text, a start's multiples that name an area no table holds, where its start carries them, and
--- whether the result comes once more with nothing after it (`alone`).
+-- travel as text, and a start's multiples that name an area no table holds, where its start carries them.
 local CASES = {
   jssk = { result = "MSGID_JSSK_LOTTERY_RESULT", drawn = { results = { { areaId = 77, odd = 77 } }, iLeft = false, userWin = 777000 },
-           multiples = { { areaId = 99, data = 6 } }, alone = true },
+           multiples = { { areaId = 99, data = 6 } } },
   mfbs = { result = "MSGID_MFBS_LOTTERY_RESULT", drawn = { results = { { areaId = -3, odd = 1 } }, iLeft = false, userWin = 777000 },
            multiples = { { areaId = 3, data = 12 }, { areaId = -1, data = 6 } } },
-  wxhh = { result = "MSGID_WXHH_GAME_OVER", drawn = { result = 60, iswin = "777000" }, text = true, alone = true },
+  wxhh = { result = "MSGID_WXHH_GAME_OVER", drawn = { result = 60, iswin = "777000" }, text = true },
   fksg = { result = "MSGID_FKSG_LOTTERY_RESULT", drawn = { results = { { areaId = 15, odd = 15 } }, iLeft = false, userWin = 777000 },
            multiples = { { areaId = 15, data = 40 } } },
-  fqzs = { result = "MSGID_FQZS_GAME_OVER", drawn = { results = { 99 }, userWin = 777000 }, text = true, alone = true },
+  fqzs = { result = "MSGID_FQZS_GAME_OVER", drawn = { results = { 99 }, userWin = 777000 }, text = true },
   zwbs = { result = "MSGID_ZWBS_LOTTERY_RESULT", drawn = { results = { { areaId = 3, odd = 3 }, { areaId = 40, odd = 40 } }, iLeft = false, userWin = 777000, Type = 0 } },
 }
 
@@ -67,18 +66,34 @@ for _, name in ipairs(steps.ORDER) do
   expect(text(mine), table.shown, name .. ": the stake")
   steps.expect_fresh_round(table, name .. ": the next round")
   steps.expect_way_on(table, name .. ": after the refusals")
-  if case.alone then
-    local alone = name .. ": a result that cannot be, with nothing after it"
-    draws, chips = told(lottery), sandbox.account {}.chips
-    steps.stake(table)
+  -- The result that cannot be, and the server's own lost.
+  local alone = name .. ": a result that cannot be, with nothing after it"
+  draws, chips = told(lottery), sandbox.account {}.chips
+  steps.stake(table)
+  wait_until(function() return told(lottery) > draws end, alone .. ": the draw", 60)
+  wait(1)
+  refusals = #logged "the message is refused"
+  push(table.game, case.result, case.drawn)
+  wait_until(function() return #logged "the message is refused" > refusals end, alone .. ": the refusal", 5)
+  sandbox[table.control] { lose = "result" }
+  wait_until(function() return sandbox.account {}.chips > chips end, alone .. ": the server's pay", 30)
+  steps.expect_way_on(table, alone, 60)
+  -- Where a start carries multiples: one that cannot be, told during the draw, and the next round's own start
+  -- lost. That round plays without the table; the one after opens, and a stake laid in it is paid.
+  if case.multiples then
+    alone = name .. ": a start that cannot be, with nothing after it"
+    draws = told(lottery)
     wait_until(function() return told(lottery) > draws end, alone .. ": the draw", 60)
     wait(1)
     refusals = #logged "the message is refused"
-    push(table.game, case.result, case.drawn)
+    push(table.game, table.join:gsub("JOIN_ROOM", "GAME_START"), { time = 15, areaMultiple = case.multiples })
     wait_until(function() return #logged "the message is refused" > refusals end, alone .. ": the refusal", 5)
-    drop_next(case.result, 1)
-    wait_until(function() return sandbox.account {}.chips > chips end, alone .. ": the server's pay", 30)
-    steps.expect_way_on(table, alone, 60)
+    sandbox[table.control] { lose = "start" }
+    steps.expect_way_on(table, alone, 150)
+    chips = sandbox.account {}.chips
+    steps.stake(table)
+    wait_until(function() return sandbox.account {}.chips > chips end, alone .. ": the stake after it paid", 90)
+    steps.expect_way_on(table, alone .. ": the round after", 90)
   end
   push(table.game, "MSGID_KICKOUTPLAYER_TO_LOBBY", {})
   wait_for_scene "Lobby_Scene"

@@ -8,9 +8,12 @@
 //   sandbox.jssk {}.port                              -- nothing next; the room's port
 //   sandbox.zwbs { hold = true }                      -- betting stays open until a call without it
 //   sandbox.fqzs { results = { 8, 5, 2 }, multiple = 40 } -- a draw with its shark's multiple
+//   sandbox.mfbs { lose = "start" }                   -- the next round's start (or "result") reaches nobody
 //   sandbox.jssk_room {}                              -- what the room holds: `totals` and the player's
 //                                                        `own` bets by area (from 1), in whole chips
 #pragma once
+
+#include <fmt/format.h>
 
 #include <functional>
 #include <map>
@@ -252,6 +255,11 @@ class WheelRoom : public Feature {
     hold_ = given["hold"].As<std::optional<bool>>().value_or(false);
     nextLeft_ = given["left"].As<std::optional<bool>>();
     nextSpecial_ = given["special"].As<std::optional<bool>>();
+    const std::string lose = given["lose"].As<std::optional<std::string>>().value_or("");
+    if (!lose.empty() && lose != "start" && lose != "result")
+      throw ValueError(fmt::format("{}: nothing to lose called {}", rules_.control, lose));
+    loseStart_ = lose == "start";
+    loseResult_ = lose == "result";
     return Value(Value::Map{{"port", Open().port()}});
   }
 
@@ -306,7 +314,7 @@ class WheelRoom : public Feature {
     }
     typename Wire::GameStartS2C push;
     wheel::FillGameStart<Wire>(push, start);
-    Broadcast(Wire::kGameStart, push);
+    if (!std::exchange(loseStart_, false)) Broadcast(Wire::kGameStart, push);
     for (int i = 1; i <= kHouseBets; ++i)
       After(rules_.betSeconds * i / (kHouseBets + 1), &WheelRoom::HouseBets);
     After(rules_.betSeconds, &WheelRoom::CloseBetting);
@@ -405,8 +413,9 @@ class WheelRoom : public Feature {
       typename Wire::ResultS2C push;
       wheel::FillResult<Wire>(
           push, {.results = drawn_, .left = left_, .userWin = win, .type = type_, .multiple = multiple_});
-      server_->SendTo(*account, Wire::kResult, push);
+      if (!loseResult_) server_->SendTo(*account, Wire::kResult, push);
     }
+    loseResult_ = false;
     After(rules_.restSeconds, &WheelRoom::StartRound);
   }
 
@@ -422,6 +431,8 @@ class WheelRoom : public Feature {
   int type_ = 0, multiple_ = 0;
   std::optional<int> nextType_, nextMultiple_;
   bool hold_ = false;
+  // The next start or result is told to nobody, as if lost on the way; the round plays on.
+  bool loseStart_ = false, loseResult_ = false;
   bool left_ = false;
   std::optional<bool> nextLeft_, nextSpecial_;
 };

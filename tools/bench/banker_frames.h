@@ -60,14 +60,15 @@ inline void FillSeats(BankerTable& table, bool banker) {
 }
 
 // Other players' chips, from the players without a seat to every area, each on the flight that the table
-// gave it.
+// gives another player's bet. The table takes no bet of another once its round's result is told, so the
+// flights are asked for alone.
 inline std::vector<hall::FlyChips*> FlyChips(BankerTable& table, const BankerFrame& spec) {
   banker::BetReply reply{.code = 10000};
   const int64_t values[] = {1000, 10000, 50000, 100000, 500000};
   const int count = spec.chipsPerArea * spec.areas;
   for (int i = 0; i < count; ++i)
     reply.bets.push_back({.area = spec.firstArea + i % spec.areas, .amount = values[i % 5], .player = 0});
-  table.OnBetReply(reply);
+  table.FlyOthers(reply);
   if (!table.flychip_parent) throw std::runtime_error("the table has no chips");
   std::vector<hall::FlyChips*> flying;
   for (const auto& child : table.flychip_parent->children()) {

@@ -176,22 +176,26 @@ void BankerTable::OnBetReply(const banker::BetReply& reply) {
     ShowSeatChips(desk_.me());
     return ShowFigures();
   }
-  if (!reply.repeat) {
-    for (size_t i = 0; i < reply.bets.size(); ++i)
-      FlyOut(reply.bets[i], banker::StartDelay(static_cast<int>(i), std::ssize(reply.bets)), false);
-  } else {
-    for (const Bet& bet : reply.bets) {
-      std::vector<Bet> breakdown;
-      for (const int chip : banker::RepeatChips(bet.amount, roomChips_))
-        breakdown.push_back({.area = bet.area, .amount = chip, .player = bet.player});
-      for (const auto& [chip, delay] : RepeatFlights(breakdown)) FlyOut(chip, delay, false);
-    }
-  }
+  FlyOthers(reply);
   for (const Bet& bet : reply.bets) {
     desk_.Confirm(bet);
     ShowSeatChips(bet.player);
   }
   ShowFigures();
+}
+
+void BankerTable::FlyOthers(const banker::BetReply& reply) {
+  if (!reply.repeat) {
+    for (size_t i = 0; i < reply.bets.size(); ++i)
+      FlyOut(reply.bets[i], banker::StartDelay(static_cast<int>(i), std::ssize(reply.bets)), false);
+    return;
+  }
+  for (const Bet& bet : reply.bets) {
+    std::vector<Bet> breakdown;
+    for (const int chip : banker::RepeatChips(bet.amount, roomChips_))
+      breakdown.push_back({.area = bet.area, .amount = chip, .player = bet.player});
+    for (const auto& [chip, delay] : RepeatFlights(breakdown)) FlyOut(chip, delay, false);
+  }
 }
 
 // Whether an own reply answers a request that waits, which it then no longer does.

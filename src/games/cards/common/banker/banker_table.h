@@ -113,6 +113,9 @@ class BankerTable : public CardTable {
   // whether they took it.
   bool OnStart(int seconds);
   void OnBetReply(const banker::BetReply& reply);
+  // The chips of another player's bets, each on its own flight from the player onto its area; a repeat flies
+  // as the chips it breaks into. What they add to the areas counts apart, as the bets are taken.
+  void FlyOthers(const banker::BetReply& reply);
   bool OnResult(const banker::RoundResult& result);
   // Whether this round's start, or its result, was told already, so that one told again is a copy.
   bool StartTold() const { return told_.Told(kStartTold) && !told_.Told(kResultTold); }

@@ -322,19 +322,31 @@ local function won(window)
   end
 end
 local function shows(path) return function() return shown(path) end end
+local function card(rank, suit) return (suit or 0) * 13 + rank end
+-- The line the table speaks now, as a reader: its tip line, or the dealer's bubble while it shows.
+local function says(path, shown_by)
+  return function()
+    if shown_by and not shown(shown_by) then return "" end
+    return find(path) and text(path) or ""
+  end
+end
 -- `glow` is where an area's glow of a win lies (a pattern of its number) and `areas` how many areas there are;
--- `over_banner` the banner that says betting has closed, `bet` the id of the others' bets.
+-- `over_banner` the banner that says betting has closed, `bet` the id of the others' bets, `tip` what the table
+-- says now (at a table that speaks no line, nothing), `losing` the control's hands by which the stake's area
+-- loses.
 banker.TABLES = {
   dragon_tiger = { game = "DragonTiger", window = "DragonTigerWindow", class = "DragonTigerWindow", control = "dragontiger",
                    steps = "games.cards.dragon_tiger.steps", join = "MSGID_LH_JOIN_ROOM", chip = 2, area = 1,
                    paying = won "DragonTigerWindow", last_card = "DragonTigerWindow/Hand2/Card1",
-                   glow = "Area%d/Won", areas = 3, over_banner = "OverBanner", bet = "MSGID_LH_BETTING" },
+                   glow = "Area%d/Won", areas = 3, over_banner = "OverBanner", bet = "MSGID_LH_BETTING",
+                   tip = says "DragonTigerWindow/Tip", losing = { dragon = card(2), tiger = card(12, 1) } },
   -- Back from the background it leaves for the lobby.
   red_black = { game = "BaiRenHHDZ", window = "HHDZ", class = "HHDZWindow", control = "redblack",
                 steps = "games.cards.red_black.steps",
                 join = "MSGID_HHDZ_JOIN_ROOM", chip = 2, area = 1, paying = won "HHDZ", away_to_lobby = true,
                 last_card = "HHDZ/Hand2/Card3", glow = "Area%d/Won", areas = 3, over_banner = "OverBanner",
-                bet = "MSGID_HHDZ_BETTING" },
+                bet = "MSGID_HHDZ_BETTING", tip = says "HHDZ/Tip",
+                losing = { black = { card(3), card(7, 1), card(9, 2) }, red = { card(2), card(8, 1), card(11, 3) } } },
   cowboy = { game = "CowBoy", window = "CowBoy", class = "CowBoyWindow", control = "cowboy",
              steps = "games.cards.cowboy.steps",
              join = "MSGID_COWBOY_JOIN_ROOM", chip = 2, area = 1, paying = shows "CowBoy/Balance",
@@ -343,10 +355,12 @@ banker.TABLES = {
   niuniu = { game = "BaiRenNiuNiu", window = "Niuniu", class = "NiuniuWindow", control = "niuniu", first_area = 1,
              steps = "games.cards.niuniu.steps", join = "MSGID_NIUNIU_JOIN_ROOM", chip = 2, area = 1,
              paying = shows "Niuniu/Balance",
-             last_card = "Niuniu/Hand4/Card5", glow = "Felt%d/Win", areas = 4, bet = "MSGID_NIUNIU_BETTING" },
+             last_card = "Niuniu/Hand4/Card5", glow = "Felt%d/Win", areas = 4, bet = "MSGID_NIUNIU_BETTING",
+             tip = says("Niuniu/Dealer/Bubble/Label", "Niuniu/Dealer/Bubble") },
 }
 for _, table in pairs(banker.TABLES) do
   table.first_area = table.first_area or 0
+  table.tip = table.tip or function() return "" end
   table.dealing = function() return find(table.window) and not field(table.window, table.class, "betting") end
 end
 -- What of a round's end lies below the window, or above it all.
@@ -494,6 +508,8 @@ function banker.sweep(table)
   for _, phase in ipairs(banker.PHASES) do
     for _, way in ipairs { "cut", "background" } do
       local case = ("%s, left by %s during %s"):format(table.game, way, phase)
+      -- The pay-out is of a stake that lost, where the table says no more of the win.
+      if phase == "payout" and way == "cut" and table.losing then sandbox[table.control](table.losing) end
       local mine, staked, thousandths = banker.stake(table)
       if phase == "deal" then wait_until(table.dealing, case, 40) end
       if phase == "payout" then wait_until(table.paying, case, 40) end
@@ -527,6 +543,10 @@ function banker.sweep(table)
                                                                toast_says(words) and "told" or "not told")
             return banker.lit(table) == lit and text(mine) == staked and toast_says(words), last
           end, case .. ": the winner lit (" .. lit .. ") and \"" .. words .. "\"", 5)
+          -- Nor does the table's line still say that betting has just closed and the hands come.
+          local tip = table.tip()
+          expect(tip:find("closed", 1, true) or tip:find("Here come", 1, true), nil,
+                 ("%s: the table's line %q over hands long open"):format(case, tip))
           expect_no_closing_banner(table, case, 2)
         end
         banker.expect_fleeting_go(table, case, 4)

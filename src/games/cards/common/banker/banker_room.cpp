@@ -44,6 +44,7 @@ bool BankerTable::OnRoom(const banker::RoomData& room) {
   }
   betting_ = room.betting;
   multiple_ = room.multiple;
+  TellReturn();
   // The snapshot says who sits where: each player once, whoever sat before the connection went down.
   ClearSeats();
   desk_.SetMine(room.chips);

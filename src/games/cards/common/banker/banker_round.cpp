@@ -14,6 +14,7 @@
 #include "lobby/signin/public_proxy.h"
 #include "ui/chips/fly_chips.h"
 #include "ui/language/lan_util.h"
+#include "ui/table/dealer.h"
 #include "ui/table/ticks.h"
 
 // A round's start and its timed settlement: betting opened and closed, the losing areas' chips to the dealer,
@@ -73,6 +74,18 @@ void BankerTable::OpenBetting(float seconds) {
   steps_.Do(std::max(0.0f, seconds - 1), [this] { Flash(tip_Stop); });
   ExpectResultAt(seconds);
   if (setup_.sounds.bettingOpens) AudioManager::Ins().play(setup_.sounds.bettingOpens);
+}
+
+// A return finds the table's line as the cut left it: the tip line says that betting is open where it is;
+// over a round that settles, whose close and hands came long before, the table says nothing, nor is the
+// dealer's word of that moment left in his bubble.
+void BankerTable::TellReturn() {
+  if (betting_) {
+    if (tip) tip->SetText(LanUtil::getValue(kStartTalk));
+    return;
+  }
+  if (Dealer* figure = dealer ? dealer->GetComponent<Dealer>() : nullptr) figure->HideTalkContent();
+  if (tip) tip->SetText("");
 }
 
 void BankerTable::ResetDesk() {

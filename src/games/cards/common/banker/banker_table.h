@@ -216,6 +216,8 @@ class BankerTable : public CardTable {
   // The table's making (banker_table.cpp).
   // The dealer says the text, or the tip line shows it at a table without a dealer figure.
   void Tell(int textId);
+  // Back at the table, its line says what is true of the moment (banker_round.cpp).
+  void TellReturn();
   // A banner fades in and out once, in kFlashSeconds.
   static constexpr float kFlashSeconds = 1.2f;
   void Flash(Object* banner);

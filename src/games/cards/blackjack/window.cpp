@@ -168,7 +168,7 @@ void BlackJackWindow::SendJoinRequest() {
   if (const Black_Player* seat = own();
       seat && seat->playerdata() && seat->BetCounts() + seat->InSurCounts() > 0 &&
       curRoomState != pb::BLACKJACKREADY && !told_.Told(kResultTold, AccountUtil::UserID())) {
-    chipsBeforeHandLeft_ = seat->TotalChips() + seat->BetCounts() + seat->InSurCounts();
+    handLeft_ = true;
   }
   ResetButtons();
   const auto request = JoinRequest<pb::Blackjack_JoinReq>();

@@ -186,9 +186,9 @@ class BlackJackWindow : public CardTable {
   // turn, each player's result.
   enum Told { kFirstDealTold, kInsuredTold, kInsuranceTold, kBankerTurnTold, kResultTold };
   RoundNews told_;
-  // The own chips before the stakes of a hand that was under way as the table last asked to join, until a
-  // join shows the hand or says that it is over.
-  std::optional<int64_t> chipsBeforeHandLeft_;
+  // Whether a hand of the own was under way as the table last asked to join, until a join shows the hand or
+  // says that it is over.
+  bool handLeft_ = false;
   // Each hand's last drawn card as it was told, by player and hand.
   std::map<std::pair<int, int>, std::pair<int, int>> lastDrawn_;
   // Whether this is the first telling of a card drawn to a hand, not a copy of the last one.

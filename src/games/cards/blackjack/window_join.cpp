@@ -1,7 +1,6 @@
 // The join reply: the table rebuilt from it alone, in whatever state the round is.
 #include "core/base/global_variable.h"
 #include "core/services/audio_manager.h"
-#include "core/services/chip_format.h"
 #include "games/cards/blackjack/chips.h"
 #include "games/cards/blackjack/roles.h"
 #include "games/cards/blackjack/rules.h"
@@ -21,7 +20,7 @@ namespace {
 
 constexpr int kLimitText = 30029, kTableNumber = 50013;
 constexpr int kReadyText = 50004, kBettingText = 50005, kFirstDealText = 50006, kInsuranceText = 50007;
-constexpr int kHandLeftWon = 50014, kHandLeftLost = 50015, kHandLeftEven = 50016;
+constexpr int kHandLeftEnded = 50014;
 constexpr int kOwnTurnText = 50008, kOtherTurnText = 50009, kBankerTurnText = 50010, kResultText = 50011;
 
 std::vector<int> ListOf(const google::protobuf::RepeatedField<int32_t>& values) {
@@ -207,17 +206,14 @@ void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
 }
 
 // A hand left under way that the join no longer names (no stake and no card of the own) ended while the table
-// was away: what it brought is the server's figure against the chips before its stakes.
+// was away. The join tells nothing of what it did, and the chips may have moved meanwhile for other reasons,
+// so the line names no amount: the seat shows the server's figure.
 void BlackJackWindow::SayHandLeft(const pb::Black_JoinRoomRes& res) {
-  const std::optional<int64_t> before = std::exchange(chipsBeforeHandLeft_, std::nullopt);
-  if (!before) return;
+  if (!std::exchange(handLeft_, false)) return;
   const auto mine =
       std::ranges::find(res.astplayers(), AccountUtil::UserID(), &pb::Black_PlayerData::iplayerid);
   if (mine == res.astplayers().end() || mine->betchips_size() > 0 || mine->firstcardlist_size() > 0) return;
-  const int64_t brought = mine->stchips().ilongvalue() - *before;
-  std::string words = brought == 0 ? LanUtil::getValue(kHandLeftEven)
-                                   : LanUtil::getValue(brought > 0 ? kHandLeftWon : kHandLeftLost,
-                                                       ChipFormat::Exact(brought > 0 ? brought : -brought));
+  std::string words = LanUtil::getValue(kHandLeftEnded);
   Log::Info("the hand left under way: {}", words);
   ShowToast(std::move(words));
 }

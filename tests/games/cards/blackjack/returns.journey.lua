@@ -44,9 +44,11 @@ local PHASES = {
       wait_until(function() return says "dealer plays" end, "the banker's turn", 10)
     end },
   -- Away for longer than the banker's turn and the results: back at a table that has rested since, which says
-  -- what the hand did.
+  -- that the hand ended and names no amount, for the join does not tell what it did and a gift of 50 came
+  -- meanwhile.
   { name = "the banker's turn, for 8 s", cards = STAND, staked = 10000, won = 0, ways = { "background" }, away = 8,
-    ended_away = "The hand you left lost 10.00; it is taken from your chips.",
+    gift = 50000,
+    ended_away = "The hand you left ended while you were away; your chips show what it brought.",
     reach = function()
       steps.act("Stand", steps.STAND)
       wait_until(function() return says "dealer plays" end, "the banker's turn", 10)
@@ -88,6 +90,7 @@ for _, phase in ipairs(PHASES) do
     wait_for_text("Seat0/Bet/Label", "10.0")
     if phase.reach then phase.reach() end
     local joins, joined = #sent(JOIN), #logged(JOINED)
+    if phase.gift then sandbox.account { chips = steps.chips_of_the_sandbox() + phase.gift } end
     if way == "cut" then cut "BlackJack" else background(phase.away or 3) end
     if phase.stake_back then
       stake_at_every_moment(case, phase.stake, false)
@@ -122,7 +125,7 @@ for _, phase in ipairs(PHASES) do
       wait(0.6)
       shot(phase.picture)
     end
-    wait_until(function() return steps.chips_of_the_sandbox() == before - phase.staked + phase.won end,
+    wait_until(function() return steps.chips_of_the_sandbox() == before - phase.staked + phase.won + (phase.gift or 0) end,
                case .. ": the server's pay-out", 10)
     steps.expect_chips_on_screen()
     sandbox.blackjack_deck { cards = STAND }

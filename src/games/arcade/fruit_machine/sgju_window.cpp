@@ -148,7 +148,13 @@ void SgjUWindow::UpdateOwnData(int64_t amount) {
 }
 
 void SgjUWindow::UpdateWinData(int64_t amount) {
+  word_ = -1;
   if (winVal) winVal->SetValue(amount, kNumberFormat);
+}
+
+void SgjUWindow::ClearWin() {
+  word_ = -1;
+  if (winVal) winVal->Change();
 }
 
 void SgjUWindow::ButtonMoreLanguage() {
@@ -172,11 +178,18 @@ void SgjUWindow::SetRoomData(const pb::FruitGetRoomDataS2C* data) {
   if (lostGuess) EndOffer();
   // A room that is joined again in the middle of a round keeps the balance that the round will settle.
   const bool playing = isGaming || awaitingGuess_ || (comparePanel && comparePanel->activeSelf());
-  if (!playing) book_.SetBalance(AccountUtil::PlayerChips());
-  // The start went out before the connection was cut, and its answer is lost: the round, if the server
-  // played it, shows in the balance that the lobby reports.
+  // The start went out, and no answer to it can be taken (a cut lost it, or it named what cannot be): the
+  // round, if the server played it, shows in the balance that the lobby reports. The stakes went with the
+  // start, so none of them is laid on the screen any more: until that balance comes the machine shows what
+  // it showed while the start was on its way, and after it the server's figure. Its win is not known.
   const bool lostStart = std::exchange(awaitingStart_, false);
-  if (lostStart) ChangeBtnState(true);
+  if (lostStart) {
+    book_.Settle(book_.balance() - book_.stake());
+    ClearWin();
+    ChangeBtnState(true);
+  } else if (!playing) {
+    book_.SetBalance(AccountUtil::PlayerChips());
+  }
   if (!playing) UpdateOwnData(book_.shown());
   PublicProxy::Ins().sendShortDataReq();
   if (headTex) AvatarView::Of(*headTex).Show(HallData::Player().szuserhead());

@@ -102,6 +102,8 @@ class SgjUWindow : public ArcadeWindow {
 
   void UpdateOwnData(int64_t amount);
   void UpdateWinData(int64_t amount);
+  // The win box empty: no win and no words of a spin under way.
+  void ClearWin();
   void ChangeBtnState(bool on);
   void ButtonMoreLanguage();
   void UpdateHistoryPaner(bool isMove);
@@ -149,6 +151,7 @@ class SgjUWindow : public ArcadeWindow {
   bool awaitingGuess_ = false;
   // What the guess sent brought, once its answer is in and until its reveal ends.
   std::optional<int64_t> guessed_;
+  // Which of the words of a spin under way the win box shows, or -1 for a figure or nothing.
   int word_ = -1;
 };
 

@@ -111,29 +111,103 @@ function steps.can_leave()
   return false, why or ("no button among %s shows"):format(describe(LEAVE))
 end
 
--- What every sweep checks after a return, a refused message or a copy: within `how.within` seconds (5) the
--- player can act again (`how.act` is true, or false and why: a stake, a spin, a shot, a bid), can leave by the
--- table's own button, and the chips shown are the server's (`how.chips` gives the shown figure and the server's,
--- in the units the table shows). A table whose round is closed may take longer to let the player act: its
--- `within` says how long a player would wait for the next one. The button and the chips must hold at the same
--- moment as the act, so that a window that stays up over the table does not pass.
+-- What every sweep checks after a return, a refused message or a copy: a way on, played as a round trip.
+--   1. Within `how.within` seconds (5) the player can leave by the table's own button and acts: `how.act()` does
+--      what a player does next (a stake, a spin, a shot, a bid) as soon as it can be done, and gives what it did
+--      (anything but false or nil), or false and why it cannot be done yet. A table whose round is closed waits
+--      for the next one within its `within`, as a player would.
+--   2. The act's request reaches the server within `REACH` seconds: one more of `how.request` (an id or a list
+--      of ids) is sent, or `how.reached(did)` (the server's own state) says so. A tap that sends nothing is
+--      tried again while `within` lasts, as a player taps again.
+--   3. Its answer shows within `how.answer` seconds (5): `how.answered(did)` is true, or false and why.
+--   4. The player can still leave, and the chips shown (`how.chips()` gives them beside the server's, in the
+--      units the table shows) come to the server's within `SETTLE` seconds and stay so for `HOLD` seconds,
+--      sampled at every step: a figure that parts from the server's fails, unless the server's own moved less
+--      than `SETTLE` seconds before (a catch or a round's pay-out on its way to the seat).
+-- Each failure says which step failed and what was seen.
+local REACH, SETTLE, HOLD = 1.5, 3, 3 -- seconds
+
+local function what_did(did) return type(did) == "table" and did.what or describe(did) end
+
+local function requests_sent(ids)
+  local total = 0
+  for _, id in ipairs(ids) do total = total + driver.sent_count(id) end
+  return total
+end
+
+local function hold_chips(case, how)
+  local shown_chips, server = how.chips()
+  local answered, changed = now(), now()
+  wait_until(function()
+    shown_chips, server = how.chips()
+    return shown_chips == server, ("the chips shown are %s, the server's %s"):format(describe(shown_chips),
+                                                                                   describe(server))
+  end, case .. ": a way on: the chips after the answer", SETTLE)
+  local from, last_server = now(), server
+  while true do
+    shown_chips, server = how.chips()
+    if server ~= last_server then changed, last_server = now(), server end
+    if shown_chips ~= server and now() - changed > SETTLE then
+      error(("%s: a way on: %.1f s after the answer the chips shown are %s, the server's %s (so since %.1f s)")
+            :format(case, now() - answered, describe(shown_chips), describe(server), now() - changed), 0)
+    end
+    if now() - from >= HOLD and shown_chips == server then return end
+    driver.step()
+  end
+end
+
 function steps.expect_way_on(case, how)
-  local last
-  local function ready()
-    local acts, why = how.act()
-    if not acts then last = "the player cannot act" .. (why and ": " .. why or "") return false end
+  local within, last = how.within or 5, nil
+  if not how.request and not how.reached then
+    -- A table whose family still reads a way on at one moment: the act, the button and the chips at once.
+    local function ready()
+      local acts, why = how.act()
+      if not acts then last = "the player cannot act" .. (why and ": " .. why or "") return false end
+      local leaves, obstacle = steps.can_leave()
+      if not leaves then last = "the player cannot leave: " .. obstacle return false end
+      if how.chips then
+        local shown_chips, server = how.chips()
+        if shown_chips ~= server then
+          last = ("the chips shown are %s, the server's %s"):format(describe(shown_chips), describe(server))
+          return false
+        end
+      end
+      return true
+    end
+    return wait_until(function() return ready(), last end, case .. ": a way on", within)
+  end
+  local ids = type(how.request) == "table" and how.request or { how.request }
+  local deadline, did = now() + within, nil
+  while not did do
     local leaves, obstacle = steps.can_leave()
-    if not leaves then last = "the player cannot leave: " .. obstacle return false end
-    if how.chips then
-      local shown_chips, server = how.chips()
-      if shown_chips ~= server then
-        last = ("the chips shown are %s, the server's %s"):format(describe(shown_chips), describe(server))
-        return false
+    if not leaves then
+      last = "the player cannot leave: " .. obstacle
+    else
+      local before = requests_sent(ids)
+      local done, why = how.act()
+      if not done then
+        last = "the player cannot act" .. (why and ": " .. why or "")
+      else
+        local reached = pcall(wait_until, function()
+          if how.reached then return how.reached(done) end
+          return requests_sent(ids) > before
+        end, "", REACH)
+        if reached then did = done else
+          last = ("%s reached no server in %g s"):format(what_did(done), REACH)
+        end
       end
     end
-    return true
+    if not did then
+      if now() >= deadline then error(("%s: a way on: waited %g s: %s"):format(case, within, last), 0) end
+      driver.step()
+    end
   end
-  wait_until(function() return ready(), last end, case .. ": a way on", how.within or 5)
+  wait_until(function() return how.answered(did) end, case .. ": a way on: the answer to " .. what_did(did),
+             how.answer or 5)
+  local leaves, obstacle = steps.can_leave()
+  if not leaves then error(("%s: a way on: after the answer the player cannot leave: %s"):format(case, obstacle), 0) end
+  if how.chips then hold_chips(case, how) end
+  return did
 end
 
 -- Back in the lobby from wherever the player is: a game, the sign-in window or a pile of windows. `sign_in` is

@@ -87,6 +87,8 @@ tables.play_each(tables.all, function(at)
       frames(3)
     end
     at.steps.expect_way_on(what)
+    -- The way on's own shot has landed by now.
+    flying = bullets()
     if case.real then
       push(mode, case.real(at))
       wait_until(function() return case.shows(at, flying) end, what .. ": the server's real message", 5)

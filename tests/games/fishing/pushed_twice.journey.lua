@@ -92,8 +92,9 @@ for _, name in ipairs(sweeps.ORDER) do
     wait_for_gone(fish, 6)
   end
   wait(3)
-  steps.expect_way_on(at.mode .. ": catches told twice")
+  -- A shot that catches at once may see its fish go before it lands, and fly on.
   sandbox[at.control] { luck = 0 }
+  steps.expect_way_on(at.mode .. ": catches told twice")
   neighbours_shot(at)
   steps.expect_way_on(at.mode .. ": a neighbour's shot told twice")
   for n, case in ipairs(OWN[name] or {}) do

@@ -9,12 +9,13 @@ local HELD_TAG = 3
 
 local tables = require "games.fishing.tables"
 
-local function rejoin(at, while_down)
+local function rejoin(at, while_down, back)
   local joins = #sent(JOIN)
   cut(at.game.mode)
   if while_down then while_down() end
   wait_until(function() return #sent(JOIN) > joins end, "a second join", 15)
   wait(1)
+  if back then back() end
   at.steps.expect_way_on(at.game.mode .. ": back after a cut")
 end
 
@@ -99,9 +100,10 @@ local function held_at_cut(at)
   local _, two = steps.place(at.small, 640, 260)
   sandbox[at.game.control .. "_catch"] { tag = HELD_TAG, gids = { one, two }, chips = 2000000 }
   wait(0.3)
-  rejoin(at)
-  steps.expect_chips_of_the_sandbox()
-  shot(at.game.control .. "/rejoined-in-show")
+  rejoin(at, nil, function()
+    steps.expect_chips_of_the_sandbox()
+    shot(at.game.control .. "/rejoined-in-show")
+  end)
   wait(5)
   steps.expect_chips_of_the_sandbox()
 end

@@ -4,11 +4,11 @@
 local app = require "app.steps"
 
 -- The guns that a server lends a seat, as the seat shows them, by the sandbox's names.
-local LENT = { drill = { gun = "SuperGun/DrillCrab", fire = "SuperGun/Fire" },
-               eel = { gun = "ElecStorm/EelGun", fire = "ElecStorm/Fire" } }
+local LENT = { drill = { gun = "SuperGun/DrillCrab", fire = "SuperGun/Fire", request = "MSGID_CATCHFISH_SUPER_FIRE_REQ" },
+               eel = { gun = "ElecStorm/EelGun", fire = "ElecStorm/Fire", request = "MSGID_CATCHFISH_ELECSTORM_FIRE_REQ" } }
 
 return function(game)
-  local steps = { FIRE = "MSGID_CATCHFISH_PLAYER_FIRE_REQ" }
+  local steps = { FIRE = "MSGID_CATCHFISH_PLAYER_FIRE_REQ", FIRE_RES = "MSGID_CATCHFISH_PLAYER_FIRE_RES" }
 
   -- A fish that barely moves. Gives its path and its id.
   function steps.place(id, x, y, tag)
@@ -46,11 +46,66 @@ return function(game)
     return reached ~= nil, "the sea cannot be touched: " .. tostring(why)
   end
 
-  -- Within `within` seconds (5) of a return, a refusal or a copy the player can shoot, can leave, and the seat
-  -- shows the server's chips.
+  -- The shot that a way on plays: with a gun that the server lends, its button; else a shot at a fish that
+  -- barely moves, put in the open sea above the player's cannon, so that the shot lands within a second (on an
+  -- empty sea it would bounce on, and the table keeps a player whose shots fly). Gives what it did, or false and
+  -- why it cannot be done yet.
+  local SMALL = { catchfish = 2, seaking = 2, jinchan = 0, newjinchan = 0, catchbird = 2, bncf = 0 }
+  function steps.way_on_shot()
+    local can, why = steps.can_shoot()
+    if not can then return false, why end
+    local seat = game.window .. "/Seat0/"
+    local sea = sandbox[game.control .. "_sea"] {}
+    local lent = sea and LENT[sea.lent or ""]
+    local did = { told = told(steps.FIRE_RES) }
+    if lent then
+      tap(seat .. lent.fire)
+      did.what, did.lent = "a shot of the lent " .. lent.gun, lent
+    else
+      local before = {}
+      for _, bullet in ipairs(find_all "Bullets/Bullets_*_0") do before[bullet.name] = true end
+      if shown "Skills/Lock/On" then
+        -- With the lock on, a tap on a fish locks that one instead, and a press on the sea fires at the locked.
+        press_at(300, 250)
+        frames(6)
+        release()
+        did.what = "a press at the locked fish"
+      else
+        tap(steps.place(SMALL[game.control] or 0, 667, 470) .. "/Body")
+        frames(3)
+        did.what = "a shot at a fish"
+      end
+      did.bullets = {}
+      for _, bullet in ipairs(find_all "Bullets/Bullets_*_0") do
+        if not before[bullet.name] then did.bullets[#did.bullets + 1] = "Bullets/" .. bullet.name end
+      end
+    end
+    return did
+  end
+
+  -- Its answer shown: the server's answer to the shot told and the shot landed, or a lent gun's shot gone with
+  -- the cannon back in its place.
+  function steps.way_on_answered(did)
+    local seat = game.window .. "/Seat0/"
+    if did.lent then
+      if shown(seat .. did.lent.gun) then return false, "the lent gun still stands at the seat" end
+      return shown(seat .. game.cannon), "no cannon at the seat after the lent gun's shot"
+    end
+    if told(steps.FIRE_RES) <= did.told then return false, "the server's answer to the shot was not told" end
+    for _, bullet in ipairs(did.bullets) do
+      if shown(bullet) then return false, "the shot has not landed" end
+    end
+    return true
+  end
+
+  -- Within `within` seconds (5) of a return, a refusal or a copy the player shoots, the shot reaches the server
+  -- and its answer shows, he can leave, and the seat shows the server's chips.
   function steps.expect_way_on(case, within)
     app.expect_way_on(case, {
-      act = steps.can_shoot,
+      act = steps.way_on_shot,
+      request = { steps.FIRE, LENT.drill.request, LENT.eel.request },
+      answered = steps.way_on_answered,
+      answer = 6,
       chips = function() return text(game.window .. "/Seat0/Player/Chips"), tostring(sandbox.account {}.chips) end,
       within = within })
   end

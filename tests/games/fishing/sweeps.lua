@@ -190,11 +190,12 @@ function sweeps.sweep(names, only)
           sweeps.sit(at)
         end
         expect_the_servers_sea(at, case)
-        steps.expect_way_on(case, led.sea_event and 8 or 5)
+        -- The lent gun first, for the way on fires the cannon.
         if led.lent then
           expect_the_lent_gun(at, case, led.lent, led.by_itself, joined)
           steps.expect_chips_of_the_sandbox()
         end
+        steps.expect_way_on(case, led.sea_event and 8 or 5)
         if led.sea_event then
           steps.expect_chips_of_the_sandbox()
           tap(at.window .. "/Back")

@@ -164,11 +164,17 @@ void BlackJackWindow::PostRequest(const char* name, Value body) {
 // Until the join is answered no table takes a stake or a move: the desk and the buttons close, and the answer
 // opens what its moment offers.
 void BlackJackWindow::SendJoinRequest() {
-  // A hand of the own under way, as the table stands: its stakes lie on the table and no result was told.
-  if (const Black_Player* seat = own();
-      seat && seat->playerdata() && seat->BetCounts() + seat->InSurCounts() > 0 &&
-      curRoomState != pb::BLACKJACKREADY && !told_.Told(kResultTold, AccountUtil::UserID())) {
-    handLeft_ = true;
+  // A hand of the own under way, as the table stands: stakes that the server took lie on the table and no
+  // result was told. Chips sent that no answer took yet are no hand: the join says whether they reached it.
+  if (const Black_Player* seat = own(); seat && seat->playerdata()) {
+    int64_t sent = 0;
+    for (const BJ_Flychips* chip : seat->tmpList) sent += chip ? chip->curPrice() : 0;
+    const int64_t taken = std::max<int64_t>(0, seat->BetCounts() - sent);
+    if (taken + seat->InSurCounts() > 0 && curRoomState != pb::BLACKJACKREADY &&
+        !told_.Told(kResultTold, AccountUtil::UserID())) {
+      handLeft_ = true;
+    }
+    if (sent > 0) stakeOnItsWay_ = StakeOnItsWay{taken, sent};
   }
   ResetButtons();
   const auto request = JoinRequest<pb::Blackjack_JoinReq>();

@@ -189,6 +189,14 @@ class BlackJackWindow : public CardTable {
   // Whether a hand of the own was under way as the table last asked to join, until a join shows the hand or
   // says that it is over.
   bool handLeft_ = false;
+  // The own stake as the table last asked to join while chips of it were on their way: what the server had
+  // taken, and what it had not answered yet; a join that names less than both says that the rest never
+  // reached the table.
+  struct StakeOnItsWay {
+    int64_t taken = 0, sent = 0;
+  };
+  std::optional<StakeOnItsWay> stakeOnItsWay_;
+  void SayBetLostAway(const pb::Black_JoinRoomRes& res);
   // Each hand's last drawn card as it was told, by player and hand.
   std::map<std::pair<int, int>, std::pair<int, int>> lastDrawn_;
   // Whether this is the first telling of a card drawn to a hand, not a copy of the last one.

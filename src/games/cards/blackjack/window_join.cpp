@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kLimitText = 30029, kTableNumber = 50013;
 constexpr int kReadyText = 50004, kBettingText = 50005, kFirstDealText = 50006, kInsuranceText = 50007;
-constexpr int kHandLeftEnded = 50014;
+constexpr int kHandLeftEnded = 50014, kBetLostText = 50017;
 constexpr int kOwnTurnText = 50008, kOtherTurnText = 50009, kBankerTurnText = 50010, kResultText = 50011;
 
 std::vector<int> ListOf(const google::protobuf::RepeatedField<int32_t>& values) {
@@ -198,6 +198,7 @@ void BlackJackWindow::JoinGameSuccess(const pb::Black_JoinRoomRes* res) {
     }
   }();
   SayHandLeft(*res);
+  SayBetLostAway(*res);
   // What the chips on the table stand for is taken already: each seat shows the server's figure.
   for (const auto& player : res->astplayers()) {
     if (Black_Player* seat = GetPlayerByID(player.iplayerid()))
@@ -216,6 +217,22 @@ void BlackJackWindow::SayHandLeft(const pb::Black_JoinRoomRes& res) {
   std::string words = LanUtil::getValue(kHandLeftEnded);
   Log::Info("the hand left under way: {}", words);
   ShowToast(std::move(words));
+}
+
+// Chips that were on their way as the table went away, and that the join's stakes of the own leave out, never
+// reached the table: the seat shows the server's chips, and a word says where the bet went.
+void BlackJackWindow::SayBetLostAway(const pb::Black_JoinRoomRes& res) {
+  const std::optional<StakeOnItsWay> away = std::exchange(stakeOnItsWay_, std::nullopt);
+  if (!away) return;
+  int64_t listed = 0;
+  const auto mine =
+      std::ranges::find(res.astplayers(), AccountUtil::UserID(), &pb::Black_PlayerData::iplayerid);
+  if (mine != res.astplayers().end()) {
+    for (const int chip : mine->betchips()) listed += chip;
+  }
+  if (listed >= away->taken + away->sent) return;
+  Log::Info("a bet lost on the way, as the table went away: {} of {}", away->sent, away->taken + away->sent);
+  ShowToast(kBetLostText);
 }
 
 // Back after the results: the hands as they ended, the banker's open, and each hand's end on its badge. The

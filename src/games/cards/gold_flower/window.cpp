@@ -73,7 +73,13 @@ void GoldFlowerWindow::SetRound(int round) {
 }
 
 void GoldFlowerWindow::ShowPot() {
-  if (totalBet) totalBet->SetLiteral(std::to_string(totalBetNum));
+  if (totalBet) totalBet->SetLiteral(potKnown_ ? std::to_string(totalBetNum) : "");
+}
+
+void GoldFlowerWindow::AddToPot(int64_t thousandths) {
+  if (!potKnown_) return;
+  totalBetNum += thousandths / static_cast<int>(gold_flower::kChipsScale);
+  ShowPot();
 }
 
 int GoldFlowerWindow::InPlay() const {
@@ -204,6 +210,11 @@ void GoldFlowerWindow::SyncRoomData(const pb::GoldFlower_JoinRoomRes* data) {
   }
   const int count = data->astplayers_size();
   if (count == 1 && data->gamestate() == 1) return ShowPart("WaitPanel/WaitOthers", true);
+  if (count >= 2 && data->gamestate() != 1 && data->gamestate() != 2 && !isGameStart) {
+    // A game under way whose start this table did not see: its pot is not told.
+    potKnown_ = false;
+    ShowPot();
+  }
   if (count < 2 || (data->gamestate() != 1 && data->gamestate() != 2)) return;
   ShowPart("WaitPanel/WaitOthers", true);
   const float clock = static_cast<float>(data->gameclock());
@@ -229,6 +240,7 @@ void GoldFlowerWindow::ResetRoom() {
   GoldFlowerProxy* proxy = GoldFlowerProxy::instance();
   if (bottomBet && proxy) bottomBet->SetLiteral(std::to_string(proxy->bottomBet));
   SetRound(0);
+  potKnown_ = true;
   totalBetNum = 0;
   ShowPot();
   for (auto& [seat, widget] : seatIdForPlayer) {
@@ -314,6 +326,10 @@ void GoldFlowerWindow::GameStartHandler(const pb::CMD_S2C_GameStart* start) {
   if (isGameStart) return Log::Warn("a game start while a game is under way: told already");
   isGameStart = true;
   ForgetTold();
+  // The game's pot begins with its antes.
+  potKnown_ = true;
+  totalBetNum = 0;
+  ShowPot();
   for (auto& [seat, widget] : seatIdForPlayer) {
     if (widget) widget->HideFailPictrue();
   }
@@ -370,7 +386,7 @@ void GoldFlowerWindow::GameStartHandler(const pb::CMD_S2C_GameStart* start) {
       if (!widget) continue;
       widget->TotalBet += ante;
       widget->ShowTotalBet();
-      totalBetNum += ante;
+      if (potKnown_) totalBetNum += ante;
     }
     ShowPot();
     GoldFlowerPlayer* bankerWidget = SeatOf(bankerSeat);
@@ -421,8 +437,7 @@ void GoldFlowerWindow::AddScoreHandler(const pb::GoldFlowerUserAddScoreS2C* push
   turn_ = push->lcurrentuser();
   HideWaits();
   SetRound(push->wcurrough());
-  totalBetNum += push->lscore() / static_cast<int>(gold_flower::kChipsScale);
-  ShowPot();
+  AddToPot(push->lscore());
   UpdateScore(push->astplayers(), push->laddscoreuser(), push->lscore());
   const int adder = push->laddscoreuser();
   if (GoldFlowerPlayer* widget = SeatOf(adder)) {

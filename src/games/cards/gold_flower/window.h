@@ -140,7 +140,11 @@ class GoldFlowerWindow : public SeatedTable {
   void ShowPart(std::string_view path, bool shown) const;
   void HideWaits() const;
   void SetRound(int round);
+  // The pot as the table knows it: the stakes told since the game's start. A table that came into a game
+  // under way knows no pot (nothing it hears tells one) and shows none until the next game's start.
   void ShowPot();
+  void AddToPot(int64_t thousandths);
+  bool potKnown_ = true;
   int InPlay() const;
   void Slide(Object* button, float y) const;
   void Slide(const Ref<Object>& button, float y) const { Slide(button.get(), y); }

@@ -80,8 +80,7 @@ void GoldFlowerWindow::ComparePokerHandler(const pb::GoldFlowerUserCompareCardS2
   turn_ = push->lcurrentuser();
   HideWaits();
   SetRound(push->wcurrough());
-  totalBetNum += push->lscore() / static_cast<int>(gold_flower::kChipsScale);
-  ShowPot();
+  AddToPot(push->lscore());
   if (vs) {
     vs->object().SetActive(true);
     vs->PlayOnce("vs");

@@ -53,3 +53,41 @@ local before = steps.chips_of_the_sandbox()
 steps.raise_look_raise_compare()
 expect(steps.chips_of_the_sandbox(), before + 9000)
 steps.expect_chips_on_screen()
+
+-- Straight back into a game still under way, which two house players play on: nothing the table hears tells
+-- the game's pot, so none shows, whatever the game's stakes add meanwhile, until the next game's start lays
+-- its antes.
+local START = "MSGID_GOLDFLOWER_GAME_START"
+local FOLLOWS = { "follow", "follow", "follow", "follow", "follow", "follow" }
+for _, way in ipairs { "cut", "background" } do
+  local case = ("straight back after a %s in the own turn"):format(way)
+  -- The first at a table of three, the next in the game that the first came back to.
+  if way == "cut" then
+    cut "GoldFlower"
+    wait_for_scene("Lobby_Scene", 30)
+    wait_for_lobby()
+    steps.sit_down { signed_in = true, house = 2 }
+  end
+  for seat = 1, 2 do sandbox.gold_flower_moves { seat = seat, moves = FOLLOWS } end
+  steps.wait_for_turn(20)
+  if way == "cut" then cut "GoldFlower" else background(3) end
+  wait_for_scene("Lobby_Scene", 30)
+  wait_for_lobby()
+  local starts = told(START)
+  enter_game "GoldFlower"
+  wait_for("PlayerPanel/Player4/Plate/NickName", 20)
+  local seen = {}
+  for _ = 1, 24 do
+    if told(START) > starts then break end
+    local pot = text "CenterPanel/AllBetNum/Num"
+    if seen[#seen] ~= pot then table.insert(seen, pot) end
+    wait(0.25)
+  end
+  expect(table.concat(seen, " / "), "", case .. ": the pot of the game under way")
+  wait_until(function()
+    if touchable "EndPanel/RestartBtn" then tap "EndPanel/RestartBtn" end
+    return told(START) > starts
+  end, case .. ": the next game", 60)
+  wait_for_text("CenterPanel/AllBetNum/Num", "3", 5)
+  steps.expect_way_on(case)
+end

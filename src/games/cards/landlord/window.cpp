@@ -168,7 +168,7 @@ void FightLandlordWindow::ClearDesk() {
   }
 }
 
-void FightLandlordWindow::SeatWidget(int index, const pb::LandlordsPlayerData& record, bool running) {
+void FightLandlordWindow::SeatWidget(int index, const pb::LandlordsPlayerData& record, bool badged) {
   if (index < 0 || index >= std::ssize(players) || !players[index]) return;
   FightLandlordPlayer& seat = *players[index];
   // A newcomer on a seat takes it from whoever sat there.
@@ -177,7 +177,7 @@ void FightLandlordWindow::SeatWidget(int index, const pb::LandlordsPlayerData& r
     userIdForPlayer.erase(before->second->UserId());
   seatIdForPlayer[record.seatid()] = seat;
   userIdForPlayer[record.userid()] = seat;
-  seat.UpdatePlayerData(record, running);
+  seat.UpdatePlayerData(record, badged);
 }
 
 void FightLandlordWindow::ShowBaseBet() {
@@ -201,7 +201,11 @@ void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* da
   shownAway_.reset();
   const bool settled = unshown && !data->igamestart() && settlement;
   // Its rows name the players as the table knew them at the deal's end; some may have left since.
-  if (settled) settlement->SetData(*unshown, &namesAtEnd_);
+  if (settled) {
+    std::map<int, std::string> names;
+    for (const auto& [user, record] : playersAtEnd_) names[user] = record.username();
+    settlement->SetData(*unshown, &names);
+  }
   steps().NewRound();
   ClearDesk();
   FightLandlordProxy* proxy = FightLandlordProxy::instance();
@@ -211,7 +215,14 @@ void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* da
   dealing_ = running;
   turns_.clear();
   doubled_.clear();
-  landlordKnown_ = false;
+  // Until the landlord is known no seat is the landlord or a farmer; the bids made so far show on their
+  // plates.
+  const bool known =
+      running && std::ranges::any_of(data->playerdataarr(), &pb::LandlordsPlayerData::ilandlord);
+  landlordKnown_ = known;
+  bidsMade_ = running && !known ? static_cast<int>(std::ranges::count_if(
+                                      data->playerdataarr(), &pb::LandlordsPlayerData::has_calllandlordres))
+                                : 0;
   if (waittingObj) waittingObj->SetActive(!running);
   baseBet_ = data->basebet();
   ShowBaseBet();
@@ -230,13 +241,14 @@ void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* da
     SayDealEndedAway(*unshownResult);
   }
   if (ownRecord) {
-    SeatWidget(0, *ownRecord, running);
+    SeatWidget(0, *ownRecord, known);
     if (own()) own()->SortPoker();
   }
   for (const pb::LandlordsPlayerData& record : data->playerdataarr()) {
     if (&record == ownRecord) continue;
-    SeatWidget(ScreenIndex(record.seatid(), mine, kSeats), record, running);
+    SeatWidget(ScreenIndex(record.seatid(), mine, kSeats), record, known);
   }
+  if (settled) SeatPlayersAtEnd(mine);
   if (running && ownRecord && ownRecord->handpoker_size() == kFullLandlordHand && unBuYaoObj)
     unBuYaoObj->SetActive(true);
   if (!running) return;
@@ -247,14 +259,25 @@ void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* da
   turn.set_time(data->ticktime());
   turn.set_curscore(data->curscore());
   PlayerAllowOperateHandler(&turn);
-  const bool known = std::ranges::any_of(data->playerdataarr(), &pb::LandlordsPlayerData::ilandlord);
-  landlordKnown_ = known;
   if (known && proxy) {
     for (const pb::LandlordsPlayerData& record : data->playerdataarr()) {
       if (record.ilandlord()) proxy->curLandlordUserId = record.userid();
     }
   }
   ShowBottomCards(known, {data->basepoker().begin(), data->basepoker().end()});
+}
+
+// Beside the settlement of a deal that ended while the table was away, its players whom the room seats no
+// more sit where they played it, until someone takes the seat or the table goes on to the room as it is.
+void FightLandlordWindow::SeatPlayersAtEnd(int ownSeat) {
+  if (ownSeat < 0) return;
+  for (const auto& [user, record] : playersAtEnd_) {
+    if (user == AccountUtil::UserID() || userIdForPlayer.contains(user) ||
+        seatIdForPlayer.contains(record.seatid()))
+      continue;
+    const int index = ScreenIndex(record.seatid(), ownSeat, kSeats);
+    if (index != 0) SeatWidget(index, record, false);
+  }
 }
 
 // What a deal that ended while the table was away brought the own seat, as its end named it.
@@ -283,12 +306,14 @@ void FightLandlordWindow::PlayerOnlineStatu(const pb::LandlordsPlayerStatusS2C* 
 
 void FightLandlordWindow::GameStartEvent(const pb::LandlordsGameStartS2C* package) {
   if (!package) return;
-  if (dealing_) return Log::Warn("a deal's start while a deal plays");
+  // A deal starts once; that nobody bid for the deal in play ends it without an end of its own.
+  if (dealing_ && !NobodyBid()) return Log::Warn("a deal's start while a deal plays");
   dealing_ = true;
   turnKind_ = kBidTurn;
   turns_ = {package->firstrob()};
   doubled_.clear();
   landlordKnown_ = false;
+  bidsMade_ = 0;
   steps().NewRound();
   hints_.Initial();
   if (waittingObj) waittingObj->SetActive(false);
@@ -433,9 +458,18 @@ void FightLandlordWindow::GameOverHandler(const pb::LandlordsGameOverS2C* data) 
   }
   auto over = std::make_shared<pb::LandlordsGameOverS2C>(*data);
   overUnshown_ = over;
-  namesAtEnd_.clear();
+  playersAtEnd_.clear();
   if (proxy) {
-    for (const auto& [user, record] : proxy->userIdForPlayer) namesAtEnd_[user] = record.username();
+    for (const auto& [user, record] : proxy->userIdForPlayer) {
+      pb::LandlordsPlayerData& kept = playersAtEnd_[user] = record;
+      // The seat as it stands between deals: no cards, no plate.
+      kept.clear_handpoker();
+      kept.clear_throwpoker();
+      kept.set_idonot(0);
+      kept.set_ilandlord(false);
+      kept.clear_calllandlordres();
+      kept.clear_multipleres();
+    }
   }
   ownResult_ = named ? std::optional<int64_t>(result) : std::nullopt;
   steps().Do(delay, [this, over] {

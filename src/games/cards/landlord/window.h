@@ -107,7 +107,9 @@ class FightLandlordWindow : public SeatedTable {
   FightLandlordPlayer* SeatOf(int userId) const;
   // The room's base stake, after its label in the player's language.
   void ShowBaseBet();
-  void SeatWidget(int index, const pb::LandlordsPlayerData& record, bool running);
+  // `badged`: whether the seat shows its landlord or farmer badge, as it does once the deal's landlord is
+  // known.
+  void SeatWidget(int index, const pb::LandlordsPlayerData& record, bool badged);
   void ShowBottomCards(bool faceUp, const std::vector<int>& cards);
   void PlayEffect(int key);
   void ShowBar(const Object* button, bool shown);
@@ -120,11 +122,18 @@ class FightLandlordWindow : public SeatedTable {
   int turnKind_ = 0;
   std::set<int> turns_, doubled_;
   bool landlordKnown_ = false, dealing_ = false;
+  // The bids made in the deal: once every seat has bid and no landlord came, nobody bid, and the deal is
+  // dealt again with no end of its own, so the next start is a new deal's.
+  int bidsMade_ = 0;
+  bool NobodyBid() const { return !landlordKnown_ && bidsMade_ >= kSeats; }
   // A deal's end that was told, and the own result that it names, while its settlement has not shown yet;
   // that result once the settlement shows on the way back to the table.
   std::shared_ptr<const pb::LandlordsGameOverS2C> overUnshown_;
   std::optional<int64_t> ownResult_, shownAway_;
-  std::map<int, std::string> namesAtEnd_;  // The players' names at that end, by user id.
+  // The players at that end as the seats showed them, by user id: the settlement shown on the way back names
+  // them, and while it shows, the seats of those whom the room no longer seats show them beside it.
+  std::map<int, pb::LandlordsPlayerData> playersAtEnd_;
+  void SeatPlayersAtEnd(int ownSeat);
   void SayDealEndedAway(int64_t brought);
 
   LandlordPlayPokerMgr hints_;

@@ -74,6 +74,7 @@ void FightLandlordWindow::PlayerOperateResultHandler(const pb::LandlordsPlayerOp
     if (!iMultipleBtns.empty()) ShowBar(iMultipleBtns[0].get(), false);
   }
   if (package->has_roboperate()) {
+    ++bidsMade_;
     Log::Info("抢地主操作");
     AudioManager::Ins().play(fmt::format("landlordCall{}", package->roboperate()));
     seat->SetStateTexture(true, package->roboperate());

@@ -67,6 +67,22 @@ for _, phase in ipairs { "bids", "doubles", "plays", "last play", "settlement" }
         common.shown_chips(brought))
       wait_until(function() return shown "Settlement/Continue" or #logged(told) > 0 end,
                  case .. ": what the deal did", 5)
+      if shown "Settlement/Continue" then
+        -- The settlement names the players of the deal, and the seats show them beside it.
+        local seated, plates = {}, {}
+        for seat = 0, 2 do
+          local plate = ("Seat%d%s/Plate"):format(seat, seat == 0 and "/Info" or "")
+          if shown(plate .. "/Name") then
+            seated[text(plate .. "/Name")] = text(plate .. "/Chips")
+            table.insert(plates, ("%q %s"):format(text(plate .. "/Name"), text(plate .. "/Chips")))
+          end
+        end
+        for row = 1, 3 do
+          local name = text(("Settlement/Row%d/nickNameList"):format(row))
+          expect(seated[name] ~= nil and seated[name] ~= "0", true,
+                 ("%s: %q of the settlement on a seat (the seats: %s)"):format(case, name, table.concat(plates, ", ")))
+        end
+      end
       if way == "cut" then shot "landlord/back-after-the-spring" end
       steps.expect_way_on(case)
       if shown "Settlement/Continue" then tap "Settlement/Continue" end
@@ -103,3 +119,47 @@ for _, phase in ipairs { "bids", "doubles", "plays", "last play", "settlement" }
 end
 steps.wait_for_bid(30)
 expect(count "Seat0/Hand/*", 17)
+
+-- Back in the own bid, and then a deal that nobody bids for, as it stands and after a cut or the background:
+-- back in the bid the seats show the room's plates, badges and clocks (no landlord yet, so no badge; no bid
+-- yet, so no plate; the own clock alone), and the deal dealt again is the next deal, taken as it comes: its
+-- bid opens afresh, every bid on offer, and nothing of the passed deal shows.
+local function seat_part(seat, part) return ("Seat%d/%s%s"):format(seat, seat == 0 and part == "Identity" and "Info/" or "", part) end
+local function seats_showing(part)
+  local n = 0
+  for seat = 0, 2 do
+    if shown(seat_part(seat, part)) then n = n + 1 end
+  end
+  return n
+end
+local function bids_on_offer()
+  local offered = {}
+  for n = 1, 3 do offered[n] = field("BidBar/Bid" .. n, "Sprite", "color")[1] > 0.9 end
+  return offered
+end
+local function table_now()
+  return { badges = seats_showing "Identity", plates = seats_showing "Status", clocks = seats_showing "Clock" }
+end
+local NOTHING_YET = { badges = 0, plates = 0, clocks = 1 }
+for _, way in ipairs { "none", "cut", "background" } do
+  local case = way == "none" and "a deal that nobody bids for" or ("back in the own bid after a %s, and a deal that nobody bids for"):format(way)
+  local warned = #logged "a deal's start while a deal plays" + #logged "bid or double told again"
+  steps.wait_for_bid()
+  if way ~= "none" then
+    leave(way, case)
+    steps.wait_for_bid()
+    wait(0.5)
+    expect(table_now(), NOTHING_YET, case .. ": back in the bid")
+  end
+  local operated = #sent(steps.OPERATE)
+  tap "BidBar/Bid0"
+  wait_until(function() return #sent(steps.OPERATE) > operated end, case .. ": the own bid", 5)
+  expect(sent(steps.OPERATE)[operated + 1], { robOperate = 0 }, case .. ": the own bid")
+  wait_for_gone("BidBar/Bid0", 5)
+  steps.wait_for_bid()
+  wait(0.5)
+  expect({ table_now(), bids_on_offer(), count "Seat0/Hand/*" }, { NOTHING_YET, { true, true, true }, 17 },
+         case .. ": the deal dealt again")
+  expect(#logged "a deal's start while a deal plays" + #logged "bid or double told again" - warned, 0,
+         case .. ": what the table refused")
+end

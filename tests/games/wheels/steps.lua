@@ -79,11 +79,12 @@ steps.TABLES = {
            control = "mfbs" },
   -- Its card lies face down between draws; card 14 is of area 1's suit.
   wxhh = { game = "Wxhh", window = "WxhhWindow", join = "MSGID_WXHH_JOIN_ROOM", area = 1, shown = "10", draw = false,
-           control = "wxhh", laid = { 14 }, result = wxhh_result_up, areas = 5, bar = "BetNum" },
+           told_result = "MSGID_WXHH_GAME_OVER", control = "wxhh", laid = { 14 }, result = wxhh_result_up, areas = 5, bar = "BetNum" },
   fksg = { game = "Fksg", window = "FksgWindow", join = "MSGID_FKSG_JOIN_ROOM", area = 3, shown = "1000",
            control = "fksg" },
   fqzs = { game = "Fqzs", window = "FqzsWindow", join = "MSGID_FQZS_JOIN_ROOM", area = 5, shown = "100",
            chip = "Chips/100", betting = "PleaseBettingPanel/TableChipsPanel", result = fqzs_result_up,
+           told_result = "MSGID_FQZS_GAME_OVER",
            control = "fqzs", areas = 11 },
   -- Its ring stays in view between draws.
   zwbs = { game = "Zwbs", window = "ZwbsWindow", join = "MSGID_ZWBS_JOIN_ROOM", area = 3, shown = "100",
@@ -92,6 +93,7 @@ steps.TABLES = {
 }
 steps.ORDER = { "jssk", "mfbs", "wxhh", "fksg", "fqzs", "zwbs" }
 for _, table in pairs(steps.TABLES) do
+  table.told_result = table.told_result or table.join:gsub("JOIN_ROOM", "LOTTERY_RESULT")
   table.betting = table.betting or "TableChipsPanel"
   table.result = table.result or result_up
   table.areas = table.areas or 15
@@ -162,29 +164,54 @@ function steps.stake(table)
   return mine
 end
 
--- Each phase of a round (betting, the draw, the result), left once by a cut and once for 3 s in the
--- background: back at the table, a stake during betting is the server's, a win drawn while away reaches the
--- chips as soon as the server pays it, nothing of the phase left outlasts it, the chips are the server's at
--- the next round, and that round plays. Then the table is left for the lobby.
-steps.PHASES = { "betting", "draw", "result" }
+-- What the player's stake won reads the server's figure on the bar, where the bar shows.
+local function expect_win_shown(table, case)
+  local win = table.window .. "/WinNum"
+  wait_until(function() return not shown(win) or text(win) ~= "0" end, case .. ": the win on the bar", 5)
+end
 
-function steps.sweep(table)
+-- Each phase of a round (betting, the draw, the result), left by a cut, for 3 s in the background and by the
+-- client started afresh (as soon as the phase is told: a draw or a result that the server tells while the
+-- client starts is told to a seat that is not there): back at the table, a stake during betting is the
+-- server's; a stake in the round past its betting is the seat's, beside which nothing says that the seat waits
+-- for the next round, and whose win reaches the chips as soon as the server pays it and shows as its result;
+-- nothing of the phase left outlasts it, the chips are the server's at the next round, and that round plays.
+-- Then the table is left for the lobby.
+steps.PHASES = { "betting", "draw", "result" }
+steps.WAYS = { "cut", "background" }
+
+local function leave(table, way)
+  if way == "cut" then
+    cut(table.game)
+  elseif way == "background" then
+    background(3)
+  else
+    restart()
+    sign_in_as_guest()
+    enter_game(table.game)
+  end
+end
+
+function steps.sweep(table, ways, phases)
   enter_game(table.game)
   wait_until(function() return not betting(table) end, "the draw before the first round", 60)
   wait_until(function() return betting(table) end, "the first round's betting", 60)
   wait(1.2)
-  for _, phase in ipairs(steps.PHASES) do
-    for _, way in ipairs { "cut", "background" } do
+  for _, phase in ipairs(phases or steps.PHASES) do
+    for _, way in ipairs(ways or steps.WAYS) do
       local case = ("%s, left by %s during the %s"):format(table.game, way, phase)
       local before = sandbox.account {}.chips
       local lottery = table.join:gsub("JOIN_ROOM", "IS_THE_LOTTERY")
-      local draws = told(lottery)
+      local draws, results = told(lottery), told(table.told_result)
       local mine = steps.stake(table)
       -- The draw is under way once the server's word of it has come.
       if phase == "draw" then wait_until(function() return told(lottery) > draws end, case, 60) end
-      if phase == "result" then wait_until(table.result, case, 90) end
+      if phase == "result" then
+        wait_until(way == "restart" and function() return told(table.told_result) > results end or table.result,
+                   case, 90)
+      end
       local joins = #sent(table.join)
-      if way == "cut" then cut(table.game) else background(3) end
+      leave(table, way)
       wait_until(function() return #sent(table.join) > joins end, case .. ": the join again", 20)
       wait(1)
       if phase == "betting" and betting(table) then
@@ -197,26 +224,31 @@ function steps.sweep(table)
         -- table shows the paid figure within a few seconds, not only at the next round, and what it won.
         wait_for_text(mine, table.shown, 5)
         steps.expect_room_shown(table, case)
-        if shown(table.window .. "/WaitNextPanel") then
-          expect_apart(table.window, "WaitNextPanel", "MyBetPanel/" .. table.area .. "/Mynum")
-        end
+        frames(10)
+        expect(shown(table.window .. "/WaitNextPanel"), false, case .. ": the waiting panel beside the stake")
         wait_until(function() return sandbox.account {}.chips > before end, case .. ": the win", 30)
         steps.expect_chips_of_the_sandbox(table.window)
         wait_until(table.result, case .. ": the result", 5)
         expect(text(mine), table.shown, case .. ": the stake at the result")
+        expect_win_shown(table, case)
         -- The round is settled: the seat waits for nothing more of it.
         frames(10)
         expect(shown(table.window .. "/WaitNextPanel"), false, case .. ": the waiting panel at the result")
       end
       if phase == "result" and not betting(table) then
         -- The round's stake is the server's still until the next round opens, and its result, told before
-        -- the player left, says what it did.
-        wait_for_text(mine, table.shown, 5)
-        steps.expect_room_shown(table, case)
-        wait_until(table.result, case .. ": what the stake did", 5)
-        expect(text(mine), table.shown, case .. ": the stake at the result")
-        frames(10)
-        expect(shown(table.window .. "/WaitNextPanel"), false, case .. ": the waiting panel at the result")
+        -- the player left, says what it did. A rest too short for the way back may end meanwhile.
+        local function settled()
+          if betting(table) then return "the next round" end
+          if text(mine) ~= table.shown then return false, "the stake reads " .. text(mine) end
+          steps.expect_room_shown(table, case)
+          return table.result(), "no result"
+        end
+        if wait_until(settled, case .. ": what the stake did", 5) ~= "the next round" then
+          expect_win_shown(table, case)
+          frames(10)
+          expect(shown(table.window .. "/WaitNextPanel"), false, case .. ": the waiting panel at the result")
+        end
       end
       steps.expect_fresh_round(table, case)
       steps.expect_way_on(table, case)

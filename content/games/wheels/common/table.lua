@@ -115,12 +115,6 @@ local function waiting(spec)
     spin and badge or node { name = "TimePanel", at = { 0, -26 }, badge } }
 end
 
--- Where the waiting panel stands, smaller, while the stake of a draw under way shows on the areas: below them,
--- where the bottom bar stands during betting, so that every stake can be read.
-local function waiting_with_stake()
-  return node { name = "WaitWithStake", bind = "waitWithStake", at = { 0, -300 }, scale = 0.75 }
-end
-
 -- The win or the loss shows in the band above the areas, where the top panel stood during betting, so that the
 -- lit areas stay in view; the player's plate and the buttons of the top row stand above it.
 local RESULT_AT = { 0, 222 }
@@ -195,7 +189,6 @@ function M.window(spec)
     top(spec.board),
     bottom(spec),
     waiting(spec),
-    waiting_with_stake(),
     not few and result() or nil,
     player(),
     kit.RoundButton { "exit", name = "returnBtn", tap = "ExitRoomBtnOnClick", size = 64, anchor = "top-left", margin = { 16, 18 } },

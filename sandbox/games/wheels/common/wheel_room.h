@@ -112,6 +112,9 @@ class WheelRoom : public Feature {
   struct Player {
     std::map<int, int64_t> bets;  // this round's, thousandths
     int autoCount = 0;
+    // What the round's result told of the player's stake, and the connection that it was told on.
+    std::optional<WheelResult> settled;
+    const Client* toldTo = nullptr;
   };
 
   bool Staked(int32_t id) const {
@@ -127,8 +130,16 @@ class WheelRoom : public Feature {
     reply.set_result(account ? kResultSuccess : kRefused);
     client.Send(Wire::kJoin, reply);
     if (!account) return;
-    players_.try_emplace(account->id);
+    Player& player = players_[account->id];
     if (phase_ == Phase::Idle) StartRound();
+    // The result of a stake is owed to a connection that did not hear it (the player had none, or has come
+    // back on another): the join hears it, before the room's data that names the stake it settled.
+    if (phase_ == Phase::Resting && player.settled && player.toldTo != &client) {
+      typename Wire::ResultS2C push;
+      wheel::FillResult<Wire>(push, *player.settled);
+      client.Send(Wire::kResult, push);
+      player.toldTo = &client;
+    }
   }
 
   void OnRoomData(Client& client) {
@@ -305,7 +316,11 @@ class WheelRoom : public Feature {
     }
     ++round_;
     totals_.clear();
-    for (auto& [id, player] : players_) player.bets.clear();
+    for (auto& [id, player] : players_) {
+      player.bets.clear();
+      player.settled.reset();
+      player.toldTo = nullptr;
+    }
     phase_ = Phase::Betting;
     phaseEnds_ = now() + rules_.betSeconds;
     WheelGameStart start{.time = static_cast<int>(rules_.betSeconds), .inning = round_, .spieltag = period_};
@@ -410,9 +425,15 @@ class WheelRoom : public Feature {
       if (win > 0) wallet().Give(*account, win);
       if (!player.bets.empty()) wallet().Played(*account, win > 0);
       if (player.autoCount > 0) --player.autoCount;
+      const WheelResult told{
+          .results = drawn_, .left = left_, .userWin = win, .type = type_, .multiple = multiple_};
+      if (!player.bets.empty()) player.settled = told;
+      Client* client = server_->ClientOf(*account);
+      if (!client) continue;
+      // A result lost on the way counts as told.
+      player.toldTo = client;
       typename Wire::ResultS2C push;
-      wheel::FillResult<Wire>(
-          push, {.results = drawn_, .left = left_, .userWin = win, .type = type_, .multiple = multiple_});
+      wheel::FillResult<Wire>(push, told);
       if (!loseResult_) server_->SendTo(*account, Wire::kResult, push);
     }
     loseResult_ = false;

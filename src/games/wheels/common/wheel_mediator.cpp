@@ -21,14 +21,13 @@ WheelMediator::WheelMediator(const WheelSetup& setup, WheelWindow& window) : Med
   WheelWindow* view = &window;
   Listen(names.roomData, window,
          Unboxed<WheelRoomData>([view](auto& data) { view->SetRoomCurrentData(data); }));
-  Listen(names.gameStart, window,
-         Unboxed<WheelGameStart>([view](auto& start) { view->GameStartHandler(start, true); }));
+  Listen(names.gameStart, window, Unboxed<WheelGameStart>([view](auto& start) { view->RoundStarts(start); }));
   Listen(names.ownBet, window,
          Unboxed<WheelOwnBetReply>([view](auto& reply) { view->OwnBetHandler(reply); }));
   Listen(names.allBet, window, Unboxed<AreaAmounts>([view](auto& totals) { view->AllBetHandler(totals); }));
   Listen(names.lottery, window, [view](const Value& body) { view->IsTheLotteryHandler(body.Or(false)); });
   Listen(names.result, window, [view] { view->ResultTold(); });
-  Listen(names.resultShow, window, [view] { view->ResultPanelOnShow(); });
+  Listen(names.resultShow, window, [view] { view->ResultShowEnded(); });
   Listen(names.autoBet, window,
          Unboxed<WheelAutoReply>([view](auto& reply) { view->UpdateAutoBetShow(reply); }));
   Listen("USER_NEWSHORTDATA_RES", window, [view](const Value& body) {

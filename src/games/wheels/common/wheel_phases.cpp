@@ -121,14 +121,12 @@ void WheelWindow::IsTheLotteryHandler(bool iSpecial) {
 void WheelWindow::ShowStakeUnderWay() {
   if (!proxy() || proxy()->playerCurRoundBetDic.empty()) return;
   // Back at a table whose betting has closed, the stake that the server holds shows as the result screen
-  // shows it, until the result lights what it won.
+  // shows it, until the result lights what it won. It is the seat's stake in the round, whoever laid it:
+  // the seat waits for that round's result, not for the next round.
+  ShowWaiting(false);
   areas_.ShowBets(true);
   areas_.Colour(kDimmed);
   ShowOwnBets();
-  if (waitNextPanel_ && waitWithStake_) {
-    waitNextPanel_->object().SetLocalPosition(waitWithStake_->localPosition());
-    waitNextPanel_->object().SetLocalScale(waitWithStake_->localScale());
-  }
 }
 
 void WheelWindow::ShowStakeBack() {
@@ -175,6 +173,17 @@ void WheelWindow::LotteryResultHandler() {
 }
 
 // The result screen
+
+void WheelWindow::RoundStarts(const WheelGameStart& start) {
+  StopRoutine(kPlayResult);
+  GameStartHandler(start, true);
+}
+
+void WheelWindow::ResultShowEnded() {
+  if (proxy() && proxy()->iBetStage)
+    return Log::Info("{}: a result's show ended after betting opened", setup_.game);
+  ResultPanelOnShow();
+}
 
 void WheelWindow::ResultPanelOnShow() {
   AudioManager::Ins().stopAll();

@@ -39,10 +39,6 @@ void WheelWindow::OnCreate() {
                     .betting = [this](int area) { OnBetTapped(area); },
                     .refusal = [this](int area) { return RefusesBet(area); }});
   if (standing_) standing_->InventWatchers();
-  if (waitNextPanel_) {
-    waitHome_ = waitNextPanel_->object().localPosition();
-    waitHomeScale_ = waitNextPanel_->object().localScale();
-  }
 }
 
 void WheelWindow::Show(const std::string& key, const Value& openParam, const Action& callBack) {
@@ -82,13 +78,7 @@ void WheelWindow::PlayAlone(const char* sound) const {
   Play(sound);
 }
 
-void WheelWindow::ShowWaiting(bool shown) {
-  ShowPart(waitNextPanel_, shown);
-  if (!waitNextPanel_) return;
-  // At its own place, unless a stake under way moves it aside.
-  waitNextPanel_->object().SetLocalPosition(waitHome_);
-  waitNextPanel_->object().SetLocalScale(waitHomeScale_);
-}
+void WheelWindow::ShowWaiting(bool shown) { ShowPart(waitNextPanel_, shown); }
 
 void WheelWindow::WaitFor(int seconds) {
   if (waitNextPanel_) waitNextPanel_->SetStateTime(static_cast<float>(seconds));
@@ -197,7 +187,6 @@ void WheelWindow::Describe(Type<WheelWindow>& type) {
   type.Field("flights", &Self::flights_).Field("standing", &Self::standing_);
   // The phases and the player
   type.Field("lotteryingPanel", &Self::lotteryingPanel_).Field("waitNextPanel", &Self::waitNextPanel_);
-  type.Field("waitWithStake", &Self::waitWithStake_);
   type.Field("topBetTick", &Self::topBetTick_);
   type.Field("topPanel", &Self::topPanel_).Field("bottomPanel", &Self::bottomPanel_);
   type.Field("helpPanel", &Self::helpPanel_).Field("chatBtn", &Self::chatBtn_);

@@ -73,6 +73,11 @@ class WheelWindow : public BaseWindow {
   // the draw and shows none, the round's settlement all the same (the player's figure and the history).
   void ResultTold();
   virtual void ResultPanelOnShow();
+  // A round's start as the server tells it: what is still to come of the round before (its result's show)
+  // stops, and the game's `GameStartHandler` opens the betting.
+  void RoundStarts(const WheelGameStart& start);
+  // The show's end: the game's `ResultPanelOnShow`, unless the next round's betting opened meanwhile.
+  void ResultShowEnded();
   virtual void UpdateAutoBetShow(const WheelAutoReply& reply);
   virtual void CreateRotateIcon() {}
   void ClearBetHandler();
@@ -149,8 +154,8 @@ class WheelWindow : public BaseWindow {
   StandingList* standing() const { return standing_.get(); }
   WheelShow* show() const { return lotteryingPanel_.get(); }
   void ShowWaiting(bool shown);
-  // After a return past betting: the stake that the server holds for the draw under way, and what the
-  // result that settles it drew and paid.
+  // After a return past betting: the stake that the server holds for the draw under way, which is the seat's
+  // stake in the round, and what the result that settles it drew and paid.
   virtual void ShowStakeUnderWay();
   virtual void ShowStakeResult();
   // The stake under way, and what it won where its result came before the table left.
@@ -184,10 +189,6 @@ class WheelWindow : public BaseWindow {
   // The phases
   Ref<WheelShow> lotteryingPanel_;
   Ref<WheelWaitNextPanel> waitNextPanel_;
-  // Where the waiting panel stands while a stake under way shows, where the template gives a place; its own
-  // place and scale otherwise.
-  Ref<Object> waitWithStake_;
-  Vec3 waitHome_, waitHomeScale_{1};
   Ref<Object> topPanel_, bottomPanel_, helpPanel_, chatBtn_;
   Ref<TextureTick> topBetTick_;
 

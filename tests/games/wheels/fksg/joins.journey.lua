@@ -1,5 +1,6 @@
 -- Joining the fruit lottery again, on a 20:9 screen: during betting the own bets and totals come back, during
--- the draw the table waits for the next round without showing the draw; then the kick.
+-- the draw of a round without a stake the table waits for the next round without showing the draw; then the
+-- kick.
 local steps = require "games.wheels.steps"
 local JOIN = "MSGID_FKSG_JOIN_ROOM"
 
@@ -21,7 +22,9 @@ expect(tonumber(text "MyBetPanel/2/Allnum") >= 1000, true)
 steps.expect_chips_of_the_sandbox "FksgWindow"
 shot "wheels/fksg-joined-betting"
 
--- A cut during the draw: the waiting panel counts down, and the draw is not shown.
+-- A cut during the draw of a round without a stake: the waiting panel counts down, and the draw is not shown.
+wait_for_gone("TableChipsPanel", 30)
+steps.wait_for_betting "FksgWindow"
 wait_for("IsTheLotteryPanel/TurntableMask", 30)
 cut "Fksg"
 wait_until(function() return #sent(JOIN) >= 3 end, "the join after the second cut")

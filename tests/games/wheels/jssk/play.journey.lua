@@ -127,7 +127,9 @@ expect(field("JsskWindow/DoubleBtn", "UITextureTab", "isOn"), true)
 tap "JsskWindow/AutoBtn/FG"
 wait_for "AutoBtn/BG"
 
--- A connection cut during the draw joins again and waits for the next round.
+-- A connection cut during the draw of a round without a stake joins again and waits for the next round.
+wait_for_gone("TableChipsPanel", 30)
+steps.wait_for_betting "JsskWindow"
 wait_for("IsTheLotteryPanel/Turntable", 30)
 cut "Arcade"
 wait_until(function() return #sent "MSGID_JSSK_JOIN_ROOM" >= 2 end, "the join after the cut")

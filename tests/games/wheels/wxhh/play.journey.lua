@@ -79,7 +79,10 @@ tap "AutoBetBtn/Bg"
 wait_for "AutoBetBtn/Fg"
 steps.expect_chips_of_the_sandbox "WxhhWindow"
 
--- A cut during the draw joins again; the board is drawn anew and the table waits for the next round.
+-- A cut during the draw of a round without a stake joins again; the board is drawn anew and the table waits for
+-- the next round.
+wait_for_gone("TableChipsPanel", 30)
+steps.wait_for_betting("WxhhWindow", 30)
 wait_for("CountDownPanel/CountDown", 30)
 cut "Wxhh"
 wait_until(function() return #sent "MSGID_WXHH_JOIN_ROOM" >= 2 end, "the join after the cut")

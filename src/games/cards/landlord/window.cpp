@@ -39,6 +39,7 @@ constexpr float kDealtAfter = 2, kSortAfter = 2.5f, kSpringDelay = 1;
 constexpr int kSpringEffect = static_cast<int>(LandlordPokerType::Spring);
 constexpr int kBaseBetText = 210102;                            // {0} the room's base stake
 constexpr int kEndedAwayWon = 210106, kEndedAwayLost = 210107;  // {0} what a deal that ended away did
+constexpr int kEndedAwayUntold = 210108;                        // that it ended, where its end was not heard
 
 const CardTableSetup kSetup{.mediator = "FightLandlordMediator", .music = "landlordBg"};
 
@@ -200,6 +201,10 @@ void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* da
   const std::optional<int64_t> unshownResult = std::exchange(ownResult_, std::nullopt);
   shownAway_.reset();
   const bool settled = unshown && !data->igamestart() && settlement;
+  std::optional<DealLeft> left;
+  if (FightLandlordProxy* before = FightLandlordProxy::instance(); dealing_ && !unshown && before) {
+    left = DealLeft{.hand = dealt_, .bottom = before->curBasePoker, .landlordKnown = landlordKnown_};
+  }
   // Its rows name the players as the table knew them at the deal's end; some may have left since.
   if (settled) {
     std::map<int, std::string> names;
@@ -239,7 +244,13 @@ void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* da
     shownAway_ = unshownResult;
   } else if (unshownResult) {
     SayDealEndedAway(*unshownResult);
+  } else if (left && !StillPlays(*left, *data)) {
+    std::string words = LanUtil::getValue(kEndedAwayUntold);
+    Log::Info("the deal left under way, its end unheard: {}", words);
+    ShowToast(std::move(words));
   }
+  dealt_.clear();
+  if (running && ownRecord) dealt_.assign(ownRecord->handpoker().begin(), ownRecord->handpoker().end());
   if (ownRecord) {
     SeatWidget(0, *ownRecord, known);
     if (own()) own()->SortPoker();
@@ -278,6 +289,21 @@ void FightLandlordWindow::SeatPlayersAtEnd(int ownSeat) {
     const int index = ScreenIndex(record.seatid(), ownSeat, kSeats);
     if (index != 0) SeatWidget(index, record, false);
   }
+}
+
+// Whether the room data shows the deal left: one under way, the landlord known if he was, and an own hand of
+// no card that the seat was not dealt (a card leaves a hand, and only the bottom cards join one).
+bool FightLandlordWindow::StillPlays(const DealLeft& left, const pb::LandlordsGetRoomDataS2C& data) {
+  if (!data.igamestart()) return false;
+  if (left.landlordKnown && !std::ranges::any_of(data.playerdataarr(), &pb::LandlordsPlayerData::ilandlord))
+    return false;
+  const auto mine =
+      std::ranges::find(data.playerdataarr(), AccountUtil::UserID(), &pb::LandlordsPlayerData::userid);
+  if (mine == data.playerdataarr().end()) return false;
+  const auto held = [&](int card) {
+    return std::ranges::count(left.hand, card) > 0 || std::ranges::count(left.bottom, card) > 0;
+  };
+  return std::ranges::all_of(mine->handpoker(), held);
 }
 
 // What a deal that ended while the table was away brought the own seat, as its end named it.
@@ -332,6 +358,7 @@ void FightLandlordWindow::GameStartEvent(const pb::LandlordsGameStartS2C* packag
     StartRoutine(sendPokerAnim->SendPokerAnim(), "dealAnim");
   }
   const std::vector<int> hand(package->ownhandpoker().begin(), package->ownhandpoker().end());
+  dealt_ = hand;
   if (FightLandlordPlayer* mine = own()) mine->GameStartEvent(hand, true);
   for (auto& [user, seat] : userIdForPlayer) {
     if (seat && seat->UserId() != AccountUtil::UserID())

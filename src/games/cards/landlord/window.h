@@ -135,6 +135,16 @@ class FightLandlordWindow : public SeatedTable {
   std::map<int, pb::LandlordsPlayerData> playersAtEnd_;
   void SeatPlayersAtEnd(int ownSeat);
   void SayDealEndedAway(int64_t brought);
+  // The cards that the own seat was dealt in the deal in play, as its start or the room data told them.
+  std::vector<int> dealt_;
+  // A deal that the table knew under way as it went away, whose end it did not hear: the own cards dealt in
+  // it and the bottom cards, and whether the landlord was known. Room data that shows no deal, or another
+  // one, tells that it ended meanwhile; what it brought is not told, and the seat shows the server's chips.
+  struct DealLeft {
+    std::vector<int> hand, bottom;
+    bool landlordKnown = false;
+  };
+  static bool StillPlays(const DealLeft& left, const pb::LandlordsGetRoomDataS2C& data);
 
   LandlordPlayPokerMgr hints_;
   std::vector<HeldEffect> gleams_;

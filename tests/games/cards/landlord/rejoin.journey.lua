@@ -69,3 +69,22 @@ tap "PlayBar/Hint"
 wait(0.1)
 expect(steps.selected(), { 107 })
 shot "landlord/rejoin-farmer"
+
+-- The connection cut and refused in that deal, until the deal has ended at the server with the own seat
+-- passing by its clock: the end never reached the table. Back at the table the words say that the deal
+-- ended while the player was away, and name no amount, for none was told; the seat shows the server's chips.
+expect(#logged "its end unheard", 0, "a deal under way told as ended on a rejoin")
+local before = steps.chips_of_the_sandbox()
+refuse "FightLandlord"
+cut "FightLandlord"
+wait_until(function() return steps.chips_of_the_sandbox() ~= before end, "the deal's end at the server", 400)
+local joins = #sent(JOIN)
+accept "FightLandlord"
+-- The table has given up asking by itself, and offers to try again.
+wait_for("OperaPopUp/Confirm", 30)
+tap "OperaPopUp/Confirm"
+wait_until(function() return #sent(JOIN) > joins end, "the join after the deal's end", 30)
+wait_for_text_containing("OperaAlert", "ended while you were away", 10)
+expect(text "OperaAlert", "The deal you were in ended while you were away; your chips show what it brought.")
+expect(#logged "the deal that ended away: The deal that ended", 0, "an amount that nobody told")
+steps.expect_way_on("back after a deal that ended while the connection was refused", 20)

@@ -57,6 +57,16 @@ common.LATER_CHANGES = {
       wait_for_login_window()
       sign_in_with_account()
     end },
+  { name = "the same account after a sign-out", make = function()
+      local id = sandbox.account {}.id
+      tap "MainPage/Settings"
+      tap "SystemSetting/Options"
+      tap "SystemSetting/ChangeAccount"
+      tap "OperaPopUp/Confirm"
+      wait_for_login_window()
+      sign_in_as_guest()
+      expect(sandbox.account {}.id, id, "the same account, signed in again")
+    end },
 }
 
 -- After a game left under way, whose end the lobby cannot hear: the lobby has said that it plays on, and

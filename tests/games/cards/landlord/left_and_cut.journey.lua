@@ -2,6 +2,8 @@
 -- connection then drops, the lobby says at once that the deal plays on and names no amount, and once the deal
 -- has ended it shows the chips the server holds, without a visit to another game; where the connection
 -- stays, the lobby says what the server's settlement gave the seat, and shows the server's chips with it.
+-- A sign-out closes that connection: signed in again as the same account before the deal ends, the lobby
+-- says that the deal plays on, asks on for the figures until it has surely ended, and names no amount.
 local steps = require "games.cards.landlord.steps"
 local common = require "games.cards.common.steps"
 
@@ -43,3 +45,10 @@ local words = brought > 0 and "won" or "lost"
 expect(text "OperaAlert", ("The deal you left %s %s; it %s your chips."):format(
   words, common.shown_chips(math.abs(brought)), brought > 0 and "is in" or "has left"))
 wait_for_text("MainPage/Chips/Value", common.shown_chips(steps.chips_of_the_sandbox()), 2)
+
+-- Left in play with the connection kept, then a sign-out and a sign-in as the same account before the end.
+local change = common.LATER_CHANGES[5]
+leave_in_play()
+common.expect_no_amount_after("a deal left, then " .. change.name, change, deal_ended())
+expect(#logged "the round left in play: The deal you left plays on without you" > 0, true,
+       "the lobby says that the deal plays on")

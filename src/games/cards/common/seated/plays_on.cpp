@@ -39,8 +39,18 @@ constexpr int kChipAsks = 120;
 }  // namespace
 
 RoundPlaysOn::RoundPlaysOn(std::string_view name, PlaysOnTexts texts) : NetProxy(name), texts_(texts) {
-  // A sign-out ends the watch: the round and its figures were the account's that signed out.
-  lobbyHooks().returningToStartUp.Add(*this, [this] { Stop(); });
+  lobbyHooks().returningToStartUp.Add(*this, [this] { SignedOut(); });
+}
+
+// A sign-out closes the game connection, on which the end would have been heard: the round plays on unheard,
+// and the watch waits for its player. Signed in again, the player hears that it plays on, and the lobby asks
+// for his figures until it has surely ended; another account's figures it does not ask for.
+void RoundPlaysOn::SignedOut() {
+  if (!waiting_ && chipTimer_ == 0) return;
+  waiting_ = false;
+  UnhandleAll();
+  away_ = true;
+  if (chipTimer_ == 0) StartAsking();
 }
 
 // Its mediator hears for it no more.
@@ -51,7 +61,7 @@ void RoundPlaysOn::OnRemove() {
 
 void RoundPlaysOn::Stop() {
   TimeManager::RemoveTimer(std::exchange(chipTimer_, 0));
-  waiting_ = false;
+  waiting_ = away_ = false;
   UnhandleAll();
 }
 
@@ -106,17 +116,24 @@ void RoundPlaysOn::End(int textId, int64_t amount, bool close) {
 }
 
 void RoundPlaysOn::WatchChips() {
-  TimeManager::RemoveTimer(std::exchange(chipTimer_, 0));
   if (globals().IsLobby()) PublicProxy::Ins().sendShortDataReq();
+  StartAsking();
+}
+
+void RoundPlaysOn::StartAsking() {
+  TimeManager::RemoveTimer(std::exchange(chipTimer_, 0));
   const auto timer = TimeManager::clockTimer();
   timer->add(kChipAskSeconds, kChipAsks, {*this, &RoundPlaysOn::AskChips});
   chipTimer_ = timer->Key();
 }
 
-// Only the lobby shows the lobby's figures; a table shows its server's own.
+// Only the lobby shows the lobby's figures; a table shows its server's own. After a sign-out, the lobby shows
+// once someone has signed in: the player again, or another account, for whom nothing is asked.
 void RoundPlaysOn::AskChips() {
-  if (AccountUtil::UserID() != player_) return Stop();
-  if (globals().IsLobby()) PublicProxy::Ins().sendShortDataReq();
+  if (!away_ && AccountUtil::UserID() != player_) return Stop();
+  if (!globals().IsLobby() || AccountUtil::UserID() != player_) return;
+  if (std::exchange(away_, false)) Say(texts_.playsOn, 0);
+  PublicProxy::Ins().sendShortDataReq();
 }
 
 }  // namespace hall

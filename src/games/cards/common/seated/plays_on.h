@@ -5,8 +5,9 @@
 // connection ends that wait without a word. Where the end cannot be heard (the connection was lost, or the
 // table had to leave with it), the lobby says that the round plays on (`Unheard`), names no amount, and asks
 // for the player's figures now and then while it shows, so that the server's chips show once the round has
-// ended there, however else they moved meanwhile. The watch is the signed-in player's: it asks nothing after
-// a sign-out, nor for another account.
+// ended there, however else they moved meanwhile. The watch is the player's: a sign-out, which closes the
+// game connection, leaves the round unheard, and signed in again the player hears that it plays on while the
+// lobby asks on for his figures; it asks nothing while nobody is signed in, nor for another account.
 //
 // A table derives one under a `NAME` of its own, with its texts; one that awaits the end hears its own end
 // message:
@@ -57,12 +58,15 @@ class RoundPlaysOn : public NetProxy {
   void End(int textId, int64_t amount, bool close);
   void Say(int textId, int64_t amount) const;
   void WatchChips();
+  void StartAsking();
   void AskChips();
+  void SignedOut();
 
   PlaysOnTexts texts_;
   bool waiting_ = false;
   bool mediated_ = false;
-  int player_ = 0;  // Whose round it is.
+  bool away_ = false;  // Signed out while the round played on, and not yet back as its player.
+  int player_ = 0;     // Whose round it is.
   int chipTimer_ = 0;
 };
 

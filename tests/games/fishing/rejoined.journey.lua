@@ -3,7 +3,8 @@
 -- to another, as they do from a fish that the server refuses to lock; a fish hurried by a tide at the cut
 -- still swims; a buff's catch whose show was under way is not paid again when the show would have ended; and
 -- a neighbour who leaves during his buff's show takes its figure with him, so that none comes to whoever sits
--- there next.
+-- there next. At every table, a join answered with the player at a seat that the table has not is asked
+-- again.
 local LOCK, JOIN = "MSGID_CATCHFISH_LOCK_FISH_REQ", "MSGID_CATCHFISH_JOIN_ROOM_REQ"
 local HELD_TAG = 3
 
@@ -145,6 +146,21 @@ local function left_during_show(at)
   expect(text(seat .. "/Player/Chips"), "5000000")
 end
 
+-- The rejoin's answer seats the player at seat 9; the join is asked again, and a shot is answered.
+local function seated_nowhere(at)
+  local mode, account = at.game.mode, sandbox.account {}
+  local joins = #sent(JOIN)
+  reply_next(JOIN, "MSGID_CATCHFISH_JOIN_ROOM_RES", { iResultId = 10000, iRoomId = 1, serverTicks = 1,
+    astPlayers = { { iPlayerID = account.id, iSeat = 9, szNickName = "Nowhere", stChips = { iLongValue = account.chips } } } })
+  cut(mode)
+  wait_until(function() return #sent(JOIN) > joins end, mode .. ": the join", 15)
+  wait_until(function() return #sent(JOIN) > joins + 1 end,
+             mode .. ": the join asked again after an answer that seats the player nowhere", 5)
+  wait(1)
+  at.steps.expect_way_on(mode .. ": seated again")
+end
+
+preferences { CatchFishDesc = 1 }
 sign_in_as_guest()
 tables.play_each(tables.held, function(at)
   caught_during_cut(at)
@@ -153,3 +169,4 @@ tables.play_each(tables.held, function(at)
   held_at_cut(at)
   left_during_show(at)
 end)
+tables.play_each(tables.all, seated_nowhere)

@@ -56,14 +56,17 @@ local MOMENTS = {
   { name = "a boss's arrival", event = "boss", after = 4.5 },
   { name = "a tide", event = "tide", after = 5 },
 }
--- A gun lent and not fired yet; one whose shot the server took while its answer was lost in the cut, so that
--- the server lends it no more; and one whose request was lost, so that the server lends it still and the gun,
--- told again, fires by itself 10 s after.
+-- A gun lent and not fired yet; one whose shot the server took while its answer was lost in the cut or with
+-- nothing after, or was answered with a heading that is no number, so that the server lends it no more; one
+-- whose lending is told again a second after its shot flew, which the server no longer lends either; and one
+-- whose request was lost, so that the server lends it still and the gun, told again, fires by itself 10 s
+-- after. A table that is not left (`stay`) asks the server by itself once no answer of the gun's can be taken.
 local GUNS = {
   { name = "drill", lent = "drill", gun = "SuperGun/DrillCrab", fire = "SuperGun/Fire",
-    request = "MSGID_CATCHFISH_SUPER_FIRE_REQ", shows = "Fishes/Drill*" },
+    request = "MSGID_CATCHFISH_SUPER_FIRE_REQ", shows = "Fishes/Drill*", lending = "MSGID_CATCHFISH_SUPER_BGIN_RES" },
   { name = "electric storm", lent = "eel", gun = "ElecStorm/EelGun", fire = "ElecStorm/Fire",
-    request = "MSGID_CATCHFISH_ELECSTORM_FIRE_REQ", shows = "Seat0/ElecStorm/Discharge" },
+    request = "MSGID_CATCHFISH_ELECSTORM_FIRE_REQ", shows = "Seat0/ElecStorm/Discharge",
+    lending = "MSGID_CATCHFISH_ELECSTORM_BGIN_RES" },
 }
 for _, gun in ipairs(GUNS) do
   local function with(fields)
@@ -74,22 +77,44 @@ for _, gun in ipairs(GUNS) do
   end
   MOMENTS[#MOMENTS + 1] = with { name = "a lent " .. gun.name }
   MOMENTS[#MOMENTS + 1] = with { name = "a lent " .. gun.name .. " whose shot was taken, its answer lost",
-                                 lost = "answer", ways = { "cut" } }
+                                 lost = "answer", ways = { "cut", "stay" }, within = 6 }
+  MOMENTS[#MOMENTS + 1] = with { name = "a lent " .. gun.name .. " whose shot was taken, its answer refused",
+                                 lost = "spoilt", ways = { "stay" } }
+  MOMENTS[#MOMENTS + 1] = with { name = "a lent " .. gun.name .. " told again after its shot flew",
+                                 lost = "told again", ways = { "stay" }, within = 16 }
   MOMENTS[#MOMENTS + 1] = with { name = "a lent " .. gun.name .. " whose request was lost", lost = "request",
                                  ways = { "cut" } }
 end
+-- A fire storm whose end the server tells while the connection is down (the server out of reach for a while),
+-- and one that runs on after the return, which the server tells again after the join and ends in its time.
+MOMENTS[#MOMENTS + 1] = { name = "a fire storm that ends while the connection is down", storm = 1, down = 1.5,
+                          ways = { "cut" } }
+MOMENTS[#MOMENTS + 1] = { name = "a fire storm that runs on", storm = 9, ways = { "cut" } }
 for _, moment in ipairs(MOMENTS) do
-  if moment.lent then
+  if moment.storm then
+    moment.lead = function(at)
+      sandbox[at.control .. "_event"] { name = "firestorm", seconds = moment.storm }
+      wait_for(at.window .. "/Seat0/StormTimer/Tens")
+      return { storm = moment.storm, from = now(), down = moment.down }
+    end
+  elseif moment.lent then
     moment.lead = function(at)
       sandbox[at.control .. "_event"] { name = moment.lent }
       local seat = at.window .. "/Seat0/"
       wait_for(seat .. moment.gun)
       if not moment.lost then return { lent = moment } end
-      if moment.lost == "answer" then sandbox[at.control] { lose_lent_shot = true } else drop_next(moment.request) end
+      if moment.lost == "answer" then sandbox[at.control] { lose_lent_shot = true } end
+      if moment.lost == "spoilt" then sandbox[at.control] { spoil_lent_shot = true } end
+      if moment.lost == "request" then drop_next(moment.request) end
       local shots = #sent(moment.request)
       tap(seat .. moment.fire)
-      if moment.lost == "answer" then
+      if moment.lost ~= "request" then
         wait_until(function() return #sent(moment.request) > shots end, moment.name .. ": the shot", 3)
+        if moment.lost == "told again" then
+          wait_for(moment.shows)
+          wait(1)
+          push(at.mode, moment.lending, { iPlayerID = sandbox.account {}.id })
+        end
         return {}
       end
       wait(0.5)
@@ -153,6 +178,25 @@ local function expect_the_lent_gun(at, case, lent, by_itself, joined)
   wait(1)
 end
 
+-- A fire storm that the server still runs is the seat's again after the join, and ends in its time; one that
+-- ended while the connection was down is over: the storm's cannon and countdown are gone and the level moves
+-- again.
+local function expect_the_servers_storm(at, case, led)
+  local seat = at.window .. "/Seat0"
+  local function storming() return field(seat, "SeaKingPlayer", "iFireStrom") end
+  if now() < led.from + led.storm - 1 then
+    wait_until(storming, case .. ": the storm that runs on, after the join", 3)
+    wait_until(function() return not storming() end, case .. ": the storm's end", led.from + led.storm + 2 - now())
+  end
+  wait_until(function() return not storming() end, case .. ": the storm over", 1)
+  expect(shown(seat .. "/StormTimer/Tens"), false, case .. ": the storm's countdown")
+  local price = text(seat .. "/Price/Value")
+  tap(seat .. "/Stronger")
+  wait_until(function() return text(seat .. "/Price/Value") ~= price end, case .. ": the level moves", 2)
+  tap(seat .. "/Weaker")
+  wait_for_text(seat .. "/Price/Value", price, 2)
+end
+
 -- Each table left by a cut and for 3 s in the background at each moment: after a cut the table joins again on
 -- the server's sea (no fish twice, the caught one gone, every one it has there) and chips, and back from the
 -- background the lobby shows the server's chips and the table its sea; then a shot catches and pays once.
@@ -166,13 +210,24 @@ function sweeps.sweep(names, only)
     sweeps.sit(at)
     for _, moment in ipairs(MOMENTS) do
       local skipped = only and not moment.name:find(only)
-      for _, way in ipairs((skipped or moment.lent and not at.lends) and {} or moment.ways or { "cut", "background" }) do
+      local lends = moment.lent or moment.storm
+      for _, way in ipairs((skipped or lends and not at.lends) and {} or moment.ways or { "cut", "background" }) do
         local case = ("%s, left by %s with %s"):format(at.mode, way, moment.name)
         local led = moment.lead(at, steps)
         local joined
-        if way == "cut" then
+        if way == "stay" then
+          joined = now()
+        elseif way == "cut" then
           local joins = #sent "MSGID_CATCHFISH_JOIN_ROOM_REQ"
+          if led.down then refuse(at.mode) end
           cut(at.mode)
+          if led.down then
+            -- The server is out of reach for a while, and the player tries again.
+            wait_for "OperaPopUp/Confirm"
+            wait(led.down)
+            accept(at.mode)
+            tap "OperaPopUp/Confirm"
+          end
           wait_until(function() return #sent "MSGID_CATCHFISH_JOIN_ROOM_REQ" > joins end, case .. ": the join", 15)
           joined = now()
           wait(1.5)
@@ -189,13 +244,14 @@ function sweeps.sweep(names, only)
           wait_for_text("MainPage/Chips/Value", lobby_chips(), 5)
           sweeps.sit(at)
         end
+        if led.storm then expect_the_servers_storm(at, case, led) end
         expect_the_servers_sea(at, case)
         -- The lent gun first, for the way on fires the cannon.
         if led.lent then
           expect_the_lent_gun(at, case, led.lent, led.by_itself, joined)
           steps.expect_chips_of_the_sandbox()
         end
-        steps.expect_way_on(case, led.sea_event and 8 or 5)
+        steps.expect_way_on(case, moment.within or led.sea_event and 8 or 5)
         if led.sea_event then
           steps.expect_chips_of_the_sandbox()
           tap(at.window .. "/Back")

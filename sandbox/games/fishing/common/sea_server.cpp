@@ -156,8 +156,11 @@ void SeaServer::SetRules(const Value& given) {
   rules_.calm = given["calm"].As<std::optional<bool>>().value_or(rules_.calm);
   rules_.luck = given["luck"].As<std::optional<float>>().value_or(rules_.luck);
   rules_.playerSeat = given["seat"].As<std::optional<int>>().value_or(rules_.playerSeat);
-  if (given["lose_lent_shot"].As<std::optional<bool>>().value_or(false)) {
-    for (auto& [id, stay] : stays_) stay.table->LoseNextLentShot();
+  using enum SeaTable::LentAnswer;
+  const bool lose = given["lose_lent_shot"].As<std::optional<bool>>().value_or(false);
+  const bool spoil = given["spoil_lent_shot"].As<std::optional<bool>>().value_or(false);
+  if (lose || spoil) {
+    for (auto& [id, stay] : stays_) stay.table->SpoilNextLentAnswer(lose ? Lost : Spoilt);
   }
 }
 
@@ -198,9 +201,10 @@ void SeaServer::StartEvent(const Value& given) {
   const std::string name = given["name"].AsText();
   const bool house = given["house"].As<std::optional<bool>>().value_or(false);
   const int64_t chips = given["chips"].As<std::optional<int64_t>>().value_or(0);
+  const auto seconds = given["seconds"].As<std::optional<double>>();
   for (auto& [id, stay] : stays_) {
     if (const auto special = kSpecials.find(name); special != kSpecials.end()) {
-      stay.table->Lend(special->second, house, chips);
+      stay.table->Lend(special->second, house, chips, seconds);
     } else {
       name == "boss" ? stay.table->AnnounceBoss() : stay.table->AnnounceTide();
     }

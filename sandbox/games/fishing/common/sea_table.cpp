@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/base/text.h"
@@ -132,9 +133,10 @@ void SeaTable::Welcome(int64_t serverTicks) {
     }
     Send(MsgID::MSGID_CATCHFISH_SPAWN_FISH_RES, push);
   }
-  // A gun lent and not fired yet is the player's still.
+  // A gun lent and not fired yet is the player's still, and so is a fire storm that runs.
   for (const auto& gunner : seats_) {
     if (gunner && gunner->lent) TellLent(*gunner, *gunner->lent);
+    if (gunner && gunner->stormUntil > now_) TellLent(*gunner, Special::FireStorm);
   }
 }
 
@@ -426,12 +428,12 @@ std::vector<SeaFish*> SeaTable::HeldVictimsOf(const SeaFish& buffFish) const {
 
 // The special weapons
 
-void SeaTable::Lend(Special special, bool house, int64_t attackChips) {
+void SeaTable::Lend(Special special, bool house, int64_t attackChips, std::optional<double> stormSeconds) {
   Gunner* gunner = house ? HouseGunner() : &seats_[playerSeat_].value();
   if (!gunner || !rules_.specialWeapons) return;
   if (special == Special::Attack) return FishAttack(*gunner, attackChips);
   if (special == Special::FireStorm) {
-    gunner->stormUntil = now_ + kFireStormSeconds;
+    gunner->stormUntil = now_ + stormSeconds.value_or(kFireStormSeconds);
   } else {
     gunner->lent = special;
     gunner->useLentAt = now_ + kHouseUseSeconds;
@@ -469,8 +471,12 @@ Reply SeaTable::LentShot(const Gunner& gunner, float angle) {
   return reply;
 }
 
-void SeaTable::SendLentShot(const Gunner& gunner, MsgID id, const pb::Message& message) {
-  if (gunner.account == &player_ && std::exchange(loseLentShot_, false)) return;
+template <class Reply>
+void SeaTable::SendLentShot(const Gunner& gunner, MsgID id, Reply message) {
+  const LentAnswer how =
+      gunner.account == &player_ ? std::exchange(nextLentAnswer_, LentAnswer::Told) : LentAnswer::Told;
+  if (how == LentAnswer::Lost) return;
+  if (how == LentAnswer::Spoilt) message.set_angle(std::numeric_limits<float>::quiet_NaN());
   Send(id, message);
 }
 

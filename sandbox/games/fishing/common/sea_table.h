@@ -52,11 +52,14 @@ class SeaTable : public Tracked {
 
   // The special weapons, for the player or for a house player, who uses them by itself.
   enum class Special { Drill, Eel, FireStorm, Attack };
-  void Lend(Special special, bool house, int64_t attackChips = 0);
+  // A fire storm lasts `stormSeconds`, 30 s unless a journey says otherwise.
+  void Lend(Special special, bool house, int64_t attackChips = 0, std::optional<double> stormSeconds = {});
   void FireDrill(const pb::CatchFish_PlayerSuperFireReq& request);
   void FireEel(const pb::CatchFish_PlayerElectromFireReq& request);
-  // The player's next shot of a lent gun is played, and its answer to the player is lost.
-  void LoseNextLentShot() { loseLentShot_ = true; }
+  // The player's next shot of a lent gun is played, and its answer to the player is lost, or names a
+  // heading that is no number.
+  enum class LentAnswer { Told, Lost, Spoilt };
+  void SpoilNextLentAnswer(LentAnswer how) { nextLentAnswer_ = how; }
 
   // A catch of the player's that a journey chose: those fish, each paying that much, under that tag.
   // The player's catch, or that of the house player `catcher`.
@@ -95,8 +98,9 @@ class SeaTable : public Tracked {
   };
 
   void Send(MsgID id, const pb::Message& message) const { server_.SendTo(player_, id, message); }
-  // The answer to a lent gun's shot, unless it is to be lost.
-  void SendLentShot(const Gunner& gunner, MsgID id, const pb::Message& message);
+  // The answer to a lent gun's shot, unless it is to be lost or spoilt.
+  template <class Reply>
+  void SendLentShot(const Gunner& gunner, MsgID id, Reply message);
   // That the player has that gun lent and not fired yet, or the fire storm that still runs.
   void TellLent(const Gunner& gunner, Special special) const;
   void Enter(const pb::CatchFish_SpawnFish& record);
@@ -155,7 +159,7 @@ class SeaTable : public Tracked {
   double now_ = 0;
   std::optional<double> lastStrike_;
   Phase phase_ = Phase::Calm;
-  bool loseLentShot_ = false;
+  LentAnswer nextLentAnswer_ = LentAnswer::Told;
   float announced_ = SeaSpeed::kTide;
   double phaseEnd_, nextWave_ = 0, nextBuffFish_ = 0, nextCompany_, nextSpecial_;
 };

@@ -199,8 +199,22 @@ void SeaKingGame::OnBeginElecStormBullet(const pb::CatchFish_ElectromBeginRes& p
 
 void SeaKingGame::OnShootElecStormBullet(const pb::CatchFish_PlayerElectromFireRes& push) {
   SeaKingPlayer* seat = SeatOf(push.playerid());
-  if (push.ret() != kResultSuccess || !seat || !seat->elecStorm() || !IsPlausible(push.angle())) return;
+  if (!seat || !seat->elecStorm()) return;
+  if (!TakesLentAnswer(*seat, *seat->elecStorm(), push.ret(), push.angle())) return;
   seat->elecStorm()->ShootElecStormBullet(*seat, push);
+}
+
+void SeaKingGame::OnReturn() {
+  LineageGame::OnReturn();
+  if (FishingProxy* proxy = facade().RetrieveProxy<FishingProxy>()) {
+    proxy->iFireStrom = false;
+    proxy->fireStromTotalNum = 0;
+  }
+  if (!ui()) return;
+  for (FishingSeat* seat : ui()->seats()) {
+    auto* player = dynamic_cast<SeaKingPlayer*>(seat);
+    if (player && player->iFireStrom()) player->HideFireStormIcon();
+  }
 }
 
 // Each fish that strikes plays its strike, and pays the player at its place.

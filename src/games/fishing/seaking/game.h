@@ -43,6 +43,8 @@ class SeaKingGame : public LineageGame {
   FishManager& AddFishManager(Object& holder) override;
 
   void OnStart() override;
+  // A fire storm that the join does not name again is over.
+  void OnReturn() override;
 
  private:
   SeaKingWindow* ui() const;

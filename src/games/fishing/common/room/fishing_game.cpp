@@ -109,12 +109,21 @@ void FishingGame::SendJoinRoomReq() {
 void FishingGame::JoinRoomRes(const pb::CatchFish_JoinRoomRes& reply) {
   // The room is shown once for each join: a repeat of its answer changes nothing.
   if (join_.answered()) return Log::Warn("a join reply that no join waits for is left alone");
+  // One that seats the player nowhere answers nothing: the join is asked again.
+  if (!SeatsThePlayer(reply)) return Log::Warn("a join reply that seats the player nowhere is left alone");
   join_.Answered();
   Log::Info("加入捕鱼房间");
   CatchFishUtils::SetServerTicks(std::clamp<int64_t>(reply.serverticks(), 0, INT64_MAX / 2));
   if (window_) OnReturn();
   ShowRoom(reply);
   RestartIdleWatch();
+}
+
+bool FishingGame::SeatsThePlayer(const pb::CatchFish_JoinRoomRes& reply) const {
+  const auto seats = std::ssize(seatStates_);
+  return std::ranges::any_of(reply.astplayers(), [seats](const pb::CatchFish_PlayerData& player) {
+    return player.iplayerid() == AccountUtil::UserID() && player.iseat() >= 0 && player.iseat() < seats;
+  });
 }
 
 void FishingGame::OnReturn() {
@@ -294,9 +303,17 @@ void FishingGame::OnShootSuperBegin(const pb::CatchFish_SuperBeginRes& push) {
   if (seat && seat->superGun()) seat->superGun()->InitSuperBullet(*seat);
 }
 
+bool FishingGame::TakesLentAnswer(FishingSeat& seat, SpecialGun& gun, int ret, float angle) {
+  if (ret == kResultSuccess && IsPlausible(angle)) return true;
+  Log::Warn("the answer {} with heading {} to player {}'s lent gun is refused", ret, angle, seat.playerId());
+  if (seat.mainPlayer()) gun.AnswerRefused();
+  return false;
+}
+
 void FishingGame::OnShootSuperBullet(const pb::CatchFish_PlayerSuperFireRes& push) {
   FishingSeat* seat = GetPlayer(push.playerid());
-  if (push.ret() != kResultSuccess || !seat || !seat->superGun() || !IsPlausible(push.angle())) return;
+  if (!seat || !seat->superGun() || !TakesLentAnswer(*seat, *seat->superGun(), push.ret(), push.angle()))
+    return;
   if (!FirstTelling(MsgID::MSGID_CATCHFISH_SUPER_FIRE_RES, push.playerid(), push.bulletgid())) return;
   seat->superGun()->ShootSuperBullet(*seat, SuperGun::kDrillSpeed, push.angle());
 }

@@ -69,6 +69,7 @@ class ChipPool;
 class FishManager;
 class FishingSeat;
 class FishingWindow;
+class SpecialGun;
 
 struct SeatState {
   void DropLock() { LockBigFishConfigId = LockSpecialFishConfigId = kNoFish; }
@@ -146,6 +147,8 @@ class FishingGame : public Component, public SeaTouchTarget {
   void OnShootSuperBegin(const pb::CatchFish_SuperBeginRes& push);
   void OnShootSuperBullet(const pb::CatchFish_PlayerSuperFireRes& push);
   void OnShootSuperBomb(const pb::CatchFish_SuperBombRes& push);
+  // Whether the answer to a lent gun's shot can be taken; the seat's own gun asks the server when it cannot.
+  static bool TakesLentAnswer(FishingSeat& seat, SpecialGun& gun, int ret, float angle);
   // The other special weapons, for a game that has them.
   virtual void OnFireStormEvent(const pb::SASeaKingFireStorm&) {}
   virtual void OnBeginElecStormBullet(const pb::CatchFish_ElectromBeginRes&) {}
@@ -193,6 +196,8 @@ class FishingGame : public Component, public SeaTouchTarget {
   // Each seat of that player shows whether its shots come by themselves.
   void ShowAutoState(int playerID, bool on) const;
   void SendJoinRoomReq();
+  // Whether a join's answer has the player at one of the table's seats.
+  bool SeatsThePlayer(const pb::CatchFish_JoinRoomRes& reply) const;
   // After the snapshot: a seat's lock on a fish that is gone lets go.
   void DropLostLocks();
 

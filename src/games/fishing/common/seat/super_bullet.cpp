@@ -19,6 +19,7 @@ constexpr int kBombEffect = 1126;
 constexpr float kBombSeconds = 1;
 // Drills and guns are drawn pointing up.
 constexpr float kModelHeading = 90;
+constexpr char kAnswerWatch[] = "AnswerWatch";
 
 int ServerSeat(const FishingSeat& seat) {
   const SeaKingPlayerSeat* mirror = SeaKingPlayerSeat::Ins();
@@ -86,6 +87,19 @@ void SpecialGun::RequestShot() {
         .weaponID = seat_->weapon().getBeforeFireStromWeaponID(),
         .muzzle = PointOfSeat(setup.seatPoints, ServerSeat(*seat_)),
         .spawnTicks = CatchFishUtils::GetCurrentTicks()});
+  CancelCalls(kAnswerWatch);
+  CallLater(kAnswerWatch, kSecondsToAnswer, [this] { AskTheServer("no answer came to its shot"); });
+}
+
+void SpecialGun::AnswerRefused() { AskTheServer("the answer to its shot was refused"); }
+
+// Whether the server took the shot, or lends the gun at all, only it can tell; a join is answered with what
+// the seat has.
+void SpecialGun::AskTheServer(std::string_view why) {
+  CancelCalls(kAnswerWatch);
+  if (!aiming() || !seat_ || !seat_->mainPlayer()) return;
+  Log::Warn("the lent gun waits, as {}; the table is asked again", why);
+  seat_->getController().JoinRoomReq();
 }
 
 void SpecialGun::Describe(Type<SpecialGun>& type) {

@@ -57,7 +57,12 @@ class SpecialGun : public Component {
   void SetGunRotate(float angle);
   float angle() const { return angle_; }
   // The button, or the call 10 s after loading. While the table holds fire the shot waits another 10 s.
+  // A shot that no answer takes within `kSecondsToAnswer` is the server's to tell: the seat joins again, as
+  // after a cut, and has what the server lends it then, or its cannon.
   void RequestShot();
+  static constexpr float kSecondsToAnswer = 3;
+  // The server's answer to the seat's shot could not be taken: the seat asks the server at once.
+  void AnswerRefused();
 
   static void Describe(Type<SpecialGun>& type);
 
@@ -75,6 +80,7 @@ class SpecialGun : public Component {
 
  private:
   void ArmCall();
+  void AskTheServer(std::string_view why);
 
   Ref<Object> gun_, barrel_, button_;
   Ref<FishingSeat> seat_;

@@ -84,6 +84,7 @@ for _, way in ipairs { "cut", "background" } do
     wait(0.25)
   end
   expect(table.concat(seen, " / "), "", case .. ": the pot of the game under way")
+  if way == "cut" and told(START) == starts then shot "gold_flower/back-into-a-game-under-way" end
   wait_until(function()
     if touchable "EndPanel/RestartBtn" then tap "EndPanel/RestartBtn" end
     return told(START) > starts

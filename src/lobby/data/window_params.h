@@ -22,6 +22,7 @@ struct getChips {
   float risesFrom = 0;  // The height the amount rises from: a table's middle, or lower, clear of its words.
   float across = 0;     // Where it rises across the screen: the middle, or over what won.
   float rise = 150;     // How far it rises as it fades.
+  float cupAcross = 0;  // Where its cup stands across it: the middle, or over what won.
 };
 
 // Opens "GetChip" for a plain reward.

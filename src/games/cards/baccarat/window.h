@@ -292,6 +292,7 @@ class BaccaratWindow : public CardTable, public baccarat::SqueezeHost {
   void ChipsFlyingToBeauty();
   void ShowPlayersWinInfo(const pb::BJL_WinChipsRes& res);
   float AreaAcross(int area) const;
+  float GainRisesFrom() const;
   void FlyAway(TableChip& chip, int area, Vec3 to, float delay, bool sound);
   // Where a chip goes home: the player's picker, the players without a seat, or its owner's seat.
   Vec3 HomeOf(const TableChip& chip) const;

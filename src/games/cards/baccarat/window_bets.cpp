@@ -37,9 +37,11 @@ using namespace BaccaratNoti;
 constexpr int kPlace = 1, kTakeBack = 2;
 constexpr int kTooPoor = kResultShortOfChips, kOverLimit = 31007, kNothingToRepeat = 31005;
 constexpr int kPairWinEffect = 1012;
-// The amount won rises from below the areas' own stakes, and no further across than keeps it clear of the
-// seats.
-constexpr float kGainRisesFrom = -270, kGainAcrossMost = 270;
+// The amount won rises from just above the table limit, the highest of the bottom row's words and controls,
+// by the half of its plate and a little room, and only a little, so that while it shows clearly it covers
+// neither that row nor the totals above the area it stands under; its plate goes no further across than
+// keeps it clear of the seats, and its cup stands over the area, on the plate's edge where need be.
+constexpr float kGainAboveLimit = 65 + 8, kGainRise = 60, kGainAcrossMost = 240, kCupAcrossMost = 188;
 constexpr int kTilt = 90;
 constexpr Vec3 kDealerPoint{0, 130, 0}, kNoSeat{20, 200, 0};
 constexpr float kToTheDealer = 0.5f, kClearWaiting = 0.8f;
@@ -567,12 +569,21 @@ void BaccaratWindow::AfterLevelUp(const pb::BJL_WinChipsRes& res) {
   CallLater("clearWaiting", kClearWaiting, [this] { ClearDirtyTmpChips(); });
 }
 
-// Where across the table an area lies: the amount won rises from under the area that paid the most, so that
-// it names no area that did not win and hides none of their words.
+// Where across the table an area lies: the amount won rises from under the area that paid the most, its cup
+// over that area, a pair's too, so that it names no area that did not win and hides none of their words.
 float BaccaratWindow::AreaAcross(int area) const {
   const Ref<Object>* areas[] = {&xiazhu_zhuang, &xiazhu_xian, &xiazhu_he, &xiazhu_zhdui, &xiazhu_xiandui};
   if (area < 1 || area > std::ssize(areas) || !*areas[area - 1]) return 0;
-  return std::clamp((*areas[area - 1])->localPosition().x, -kGainAcrossMost, kGainAcrossMost);
+  return (*areas[area - 1])->localPosition().x;
+}
+
+// The height the amount won rises from: above the table limit, which stands as far above the screen's bottom
+// edge at every shape of screen, and with it the chips count and the buttons below it.
+float BaccaratWindow::GainRisesFrom() const {
+  const Object* limit = limitNumShow ? limitNumShow->object().parent() : nullptr;
+  if (!limit) return 0;
+  const Widget* box = limit->GetComponent<Widget>();
+  return limit->localPosition().y + (box ? box->height() / 2 : 0) + kGainAboveLimit;
 }
 
 void BaccaratWindow::ShowPlayersWinInfo(const pb::BJL_WinChipsRes& res) {
@@ -595,8 +606,11 @@ void BaccaratWindow::ShowPlayersWinInfo(const pb::BJL_WinChipsRes& res) {
     if (gain.won > 0) {
       if (own) {
         RateAppCondition::Ins().WinChipMoreThenOneMillion(gain.won);
-        UIManager::Ins().Show("GetChip", Value(getChips{gain.won, getChips::kWin, 0, 0, kGainRisesFrom,
-                                                        AreaAcross(gain.area)}));
+        const float area = AreaAcross(gain.area);
+        const float across = std::clamp(area, -kGainAcrossMost, kGainAcrossMost);
+        UIManager::Ins().Show(
+            "GetChip", Value(getChips{gain.won, getChips::kWin, 0, 0, GainRisesFrom(), across, kGainRise,
+                                      std::clamp(area - across, -kCupAcrossMost, kCupAcrossMost)}));
       }
       seat->ShowFlyText(gain.won);
     }

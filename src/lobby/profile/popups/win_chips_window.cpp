@@ -44,6 +44,7 @@ void WinChipsWindow::ShowAmounts() {
   const bool reward = chips.chipsType == getChips::kReward;
   const bool detailed = reward && chips.Extrachips > 0;
   title->SetSpriteName(reward ? "frame_winbox_hd" : "frame_winbox_yq");
+  title->object().SetLocalX(chips.cupAcross);
   baseShow->object().SetActive(!detailed);
   detailShow->object().SetActive(detailed);
   ChipFigure::ShowCompact(winNum, Total(chips));

@@ -5,8 +5,8 @@ local steps = require "games.cards.baccarat.steps"
 local card = steps.card
 
 -- The plate of the amount won rises under the area that paid, its cup over that area, and while it shows
--- clearly it hides no other area's total nor the other side's points.
-local function expect_plate_under(area)
+-- clearly it hides no other area's total nor the other side's points, nor any of `also`.
+local function expect_plate_under(area, also)
   wait_until(function() return shown "GetChip/Box/Plain" end, "the amount won", 60)
   local won = screen_extent("Baccarat/" .. steps.AREAS[area])
   while shown "GetChip/Box/Plain" and field("GetChip/Box", "Widget", "alpha") >= 0.5 do
@@ -23,6 +23,9 @@ local function expect_plate_under(area)
       end
       local points = area == steps.BANKER and "Baccarat/PlayerPoints" or "Baccarat/BankerPoints"
       if boxes_meet(box, screen_extent(points)) then error(("%s lies over %s"):format(part, points)) end
+      for _, other in ipairs(also or {}) do
+        if shown(other) and boxes_meet(box, screen_extent(other)) then error(("%s lies over %s"):format(part, other)) end
+      end
     end
     frames(1)
   end
@@ -32,11 +35,27 @@ end
 steps.sit_down { cards = { card(3), card(3, 1), card(4, 2), card(5, 3) } }
 steps.round(nil, { { steps.BANKER, 2, 1 }, { steps.PLAYER, 1, 2 } })
 local before = steps.chips_of_the_sandbox()
-expect_plate_under(steps.BANKER)
+expect_plate_under(steps.BANKER, { "Baccarat/TakeBack", "Baccarat/Limit", "Baccarat/MyChips" })
 steps.wait_for_result "baccarat/banker-wins"
 expect(steps.table_says "currentResult", { 1 })
 expect(steps.chips_of_the_sandbox(), before + 20000)
 steps.expect_chips_on_screen()
+
+-- The player's pair of fours, eight against the banker's six, at each shape of screen: the pair, paying eight to
+-- one, paid the most, so the cup stands over it; the amount won covers neither UNDO nor the table limit nor the
+-- chip count.
+for _, shape in ipairs(require("app.shapes").SHAPES) do
+  steps.wait_for_ready()
+  screen(shape[1], shape[2])
+  steps.round({ card(4), card(2, 1), card(4, 2), card(4, 3) }, { { steps.PLAYER, 2, 1 }, { steps.PLAYER_PAIR, 2, 1 } })
+  wait_until(function() return shown "GetChip/Box/Plain" end, "the amount won at " .. shape.name, 60)
+  wait(0.5)
+  shot("baccarat/pair-won-" .. shape.name)
+  expect_plate_under(steps.PLAYER_PAIR, { "Baccarat/TakeBack", "Baccarat/Limit", "Baccarat/MyChips" })
+  steps.wait_for_result()
+  expect(steps.table_says "currentResult", { 2, 5 })
+end
+screen(1334, 750)
 
 -- Seven all: the stakes on the banker and the player come back, the tie pays eleven to one.
 steps.wait_for_ready()

@@ -69,8 +69,10 @@ local FREE = {
   { name = "a free spin", outcomes = then_wins({ grid = SCATTERS }, WIN, 12), reach = first_free_spin(popup_closed),
     lost = true },
 }
--- The classic pop-up of a free series' total.
-local OVER = { total = "overFreeSpin/Card/Count", words = "overFreeSpin/Card/Words" }
+-- The classic pop-up of a free series' total; over a series met in its middle its words say that the total is
+-- of the spins played since.
+local OVER = { total = "overFreeSpin/Card/Count", words = "overFreeSpin/Card/Words",
+               in_part = function(seen) return (seen.words or ""):find "since you came back" ~= nil end }
 
 local function lion_choice() return steps.WINDOW .. "/TopCanvas/FreeSlotWindow" end
 local function dragon_choice() return steps.WINDOW .. "/TopCanvas/FDFreeSlotWindow" end
@@ -226,7 +228,8 @@ local MACHINES = {
       gone = { function() return steps.machine():CsdShowing() == "", "the award " .. steps.machine():CsdShowing() end } },
   } }),
   at("shz", steps.SHZ, { type = "OLSLOTO_SHZ", lose = SHZ_LOSE,
-    closing = { total = "/" .. N .. "FreeRoundAllEnd/dijiju/valueTxt/valueTxt" },
+    closing = { total = "/" .. N .. "FreeRoundAllEnd/dijiju/valueTxt/valueTxt",
+                since = "/" .. N .. "FreeRoundAllEnd/dijiju/SinceCaption", in_part = function(seen) return seen.since end },
     finish = { N .. "ChoicePanel/shoufen", DICE .. "small", DICE .. "end" }, phases = {
     { name = "the free rolls' award", outcomes = then_wins({ grid = SHZ_AWARD, free = 3 }, SHZ_WIN, 3),
       reach = function(W) steps.spin(); wait_for(W .. "/" .. N .. "FreeRollPanel", 15) end },
@@ -302,6 +305,26 @@ local MACHINES = {
     phases = free_series("slots", { grid = CSD_AWARD, free = 4 }, CSD_WIN, 4, function() end) }),
 }
 
+-- A free series under way when the client is started afresh, at each machine that plays one: the award,
+-- then `k` free spins asked for; `opened` takes the player from the award to the series.
+local function spins_asked(k, opened)
+  return function(W)
+    local first = #sent(steps.SPIN)
+    steps.spin()
+    if opened then opened(W) end
+    wait_until(function() return #sent(steps.SPIN) >= first + 1 + k end, "free spin " .. k, 60)
+  end
+end
+local MIDWAY = {
+  fruit = { outcomes = then_wins({ grid = SCATTERS }, WIN, 12), reach = spins_asked(3, popup_closed) },
+  dragon = { outcomes = then_wins({ grid = WAYS_TRIGGER }, WAYS_WIN, 25), reach = spins_asked(3, function()
+    wait_for(dragon_choice() .. "/Main/Free0", 45)
+    tap(dragon_choice() .. "/Main/Free0")
+  end) },
+  shz = { outcomes = then_wins({ grid = SHZ_AWARD, free = 5 }, SHZ_WIN, 5), reach = spins_asked(2) },
+  csd_free = { outcomes = then_wins({ grid = CSD_AWARD, free = 4 }, CSD_WIN.grid, 4), reach = spins_asked(2) },
+}
+
 local returns = {}
 
 -- The lion's and the dragon's phases before their choice shows, a sweep of their own.
@@ -317,6 +340,22 @@ function returns.of(keys)
     end
     assert(found, "no machine " .. key)
     machines[#machines + 1] = found
+  end
+  return machines
+end
+
+-- The machines of `keys`, each with the middle of a free series alone for its phase.
+function returns.midway(keys)
+  local machines = {}
+  for _, machine in ipairs(returns.of(keys)) do
+    local copy = { spins = false }
+    for name, value in pairs(machine) do
+      if name ~= "spins" then copy[name] = value end
+    end
+    local series = MIDWAY[machine.key]
+    copy.phases = { { name = "the middle of a free series", outcomes = series.outcomes, reach = series.reach,
+                      closes = true } }
+    machines[#machines + 1] = copy
   end
   return machines
 end

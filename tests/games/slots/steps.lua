@@ -286,20 +286,29 @@ local function closing_read(machine, seen)
   if shown(total) and text(total) ~= "" then
     seen.total = text(total)
     seen.words = words and text(words) or nil
+    local since = machine.closing.since
+    if since then seen.since = shown(since:sub(1, 1) == "/" and steps.WINDOW .. since or since) end
   end
 end
 
 -- A closing total that showed reads what the series won at the server, and the spins it played; where the
--- series was under way, one shows.
-local function expect_closing(machine, seen, why, closes)
+-- series was under way, one shows. Over a series met in its middle (`met`: the series' win and spins at the
+-- server when the client came to it), the total is what the spins played since won, and the card says so
+-- (`machine.closing.in_part` tells from what was read).
+local function expect_closing(machine, seen, why, closes, met)
   if closes and machine.closing then assert(seen.total, why .. ": the free series closed on no total") end
   if not seen.total then return end
   local owed = steps.owed(machine)
-  local won = owed.series_win / 1000
+  local won, spins = owed.series_win / 1000, owed.series_spins
+  if met then
+    won, spins = (owed.series_win - met.series_win) / 1000, owed.series_spins - met.series_spins
+    assert(machine.closing.in_part(seen),
+           ("%s: the total of the spins played since is told as the series' whole (%s)"):format(why, describe(seen)))
+  end
   assert(math.abs((figure(seen.total) or -1) - won) < 0.01 * math.max(1, won),
          ("%s: the series' total reads %s, the server paid %.2f"):format(why, seen.total, won))
   if seen.words then
-    expect(figure(seen.words), owed.series_spins, why .. ": the spins of the series, in " .. seen.words)
+    expect(figure(seen.words), spins, why .. ": the spins of the series, in " .. seen.words)
   end
 end
 
@@ -308,7 +317,7 @@ end
 -- collected), free spins played (the free button pressed where the series waits for it), a marquee ended; a
 -- level's reward collected and a pop-up closed on the way. A free series' closing total that shows on the way
 -- reads what the series won at the server; `closes` says that a series is under way, whose closing total must show.
-function steps.play_out(machine, why, seconds, closes)
+function steps.play_out(machine, why, seconds, closes, met)
   local free = steps.WINDOW .. "/Bottom/Controls/Spin/Free"
   local closing = {}
   wait_until(function()
@@ -329,7 +338,7 @@ function steps.play_out(machine, why, seconds, closes)
            ("%s owed"):format(describe(owed))
   end, why .. ": the machine at rest with nothing owed", seconds or 180)
   steps.wait_for_idle(10)
-  expect_closing(machine, closing, why, closes)
+  expect_closing(machine, closing, why, closes, met)
 end
 
 -- The symbol of the tile that lies in `row` of `reel`, an object with a `SlotsReel`.
@@ -433,6 +442,21 @@ steps.RETURNS = {
     after = function() answer_normally() end },
 }
 
+-- The client started afresh and back at the machine, as the same player, whatever was under way: what the
+-- room owes is all it knows. Gives the room's word on the player's seat when the machine was entered again.
+steps.AFRESH = { { name = "the client started afresh", act = function(machine)
+  restart()
+  sign_in_as_guest()
+  steps.tap_room_tile(machine.room)
+  if shown "MainPage/Games/Download" then
+    wait_for_gone("MainPage/Games/Download", 30)
+    steps.tap_room_tile(machine.room)
+  end
+  wait_until(function() return scene() == steps.SCENE end, "the slot scene")
+  wait_for_sent(steps.ENTER)
+  return steps.owed(machine)
+end } }
+
 -- A free spin's reply lost with the connection: the phases of a free series that name `lost` are left this way
 -- too.
 steps.LOST_FREE_REPLY = { name = "a free spin's reply lost, then cut", returns = true,
@@ -517,7 +541,7 @@ function steps.sweep(machines, ways, only)
         if way.before then way.before(machine) end
         local entered = #sent(steps.ENTER)
         phase.reach(steps.WINDOW)
-        way.act(machine)
+        local met = way.act(machine)
         if way.returns then
           wait_until(function() return #sent(steps.ENTER) > entered end, case .. ": the room entered again", 30)
           wait(1.5)
@@ -532,16 +556,19 @@ function steps.sweep(machines, ways, only)
           -- Within a few seconds of a return in a spin, the player can spin again, or stop the spin.
           if phase.acts then steps.expect_way_on(case, 15) end
         end
-        steps.play_out(machine, case, phase.settles, phase.closes)
+        steps.play_out(machine, case, phase.settles, phase.closes, met)
         if way.after then way.after(machine) end
         steps.expect_way_on(case)
         if way.returns and phase.shows then steps.expect_last_spin_shown(machine, case, phase.shows == "cells") end
         if phase.closes and machine.series_total then
-          local total = steps.shown_chips(machine.series_total(steps.owed(machine)))
+          -- A series met in its middle closes on no total: WIN reads its last spin's win.
+          local owed = steps.owed(machine)
+          local total = steps.shown_chips(met and owed.win or machine.series_total(owed))
+          local what = met and "the last free spin's win " or "the free series' total "
           wait_until(function()
             local shown = text(steps.WINDOW .. "/Bottom/Controls/Win/Value")
             return shown == total, ("WIN reads %s"):format(describe(shown))
-          end, case .. ": the free series' total " .. total .. " in WIN", 5)
+          end, case .. ": " .. what .. total .. " in WIN", 5)
         end
         steps.expect_seated_once(steps.WINDOW, case)
         steps.expect_chips_of_the_server(case)

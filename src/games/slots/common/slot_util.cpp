@@ -68,6 +68,7 @@ void SlotUtil::ClearAll() {
   AutoCounts = TotalFreeSpin = CurrentFreeSpinCount = 0;
   CurrentFreeWin = 0;
   freeWinSpin = 0;
+  freeSeriesInPart = false;
   spinid_ = kFirstSpinID;
   const slots::Specials specials = setup().specials;
   wildIndex = specials.wild;
@@ -84,6 +85,8 @@ SlotUtil::Carried SlotUtil::Carry() const {
           .freeCount = CurrentFreeSpinCount,
           .freeWin = CurrentFreeWin,
           .freeWinSpin = freeWinSpin,
+          .freeLeft = TotalFreeSpin,
+          .freeInPart = freeSeriesInPart,
           .shzFreeCount = iShzTotalFreeCount};
 }
 
@@ -96,6 +99,8 @@ void SlotUtil::Resume(const Carried& kept) {
   CurrentFreeSpinCount = kept.freeCount;
   CurrentFreeWin = kept.freeWin;
   freeWinSpin = kept.freeWinSpin;
+  TotalFreeSpin = kept.freeLeft;
+  freeSeriesInPart = kept.freeInPart;
   iShzTotalFreeCount = kept.shzFreeCount;
 }
 
@@ -105,8 +110,15 @@ void SlotUtil::TallyFreeWin(int spinId, int64_t win) {
   CurrentFreeWin += win;
 }
 
+void SlotUtil::StartFreeSeries() {
+  CurrentFreeWin = 0;
+  freeWinSpin = 0;
+  freeSeriesInPart = false;
+}
+
 void SlotUtil::EndFreeSeries() {
   CurrentFreeWin = 0;
+  freeSeriesInPart = false;
   TotalFreeSpin = 0;
   CurrentFreeSpinCount = 0;
   if (!SpinResult) return;

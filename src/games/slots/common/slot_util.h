@@ -70,6 +70,10 @@ class SlotUtil {
   int CurrentFreeSpinCount = 0;
   int64_t CurrentFreeWin = 0;
   int freeWinSpin = 0;  // the last spin whose win the tally holds
+  // The free series under way was met in its middle (the client started afresh, or the room was entered
+  // anew): its tally holds only the spins played since, and no room message names the series' total, so
+  // what closes it names what was seen here, as such, or no total.
+  bool freeSeriesInPart = false;
   int iShzTotalFreeCount = 0;
   bool isExitFree = false;
   bool isEnterFree = false, hasShowFreePlane = false;
@@ -81,6 +85,8 @@ class SlotUtil {
   slots::Specials specials() const { return {wildIndex, scatterIndex, JackPotIndex}; }
   bool iJoinFiveElementModel() const;
   bool ifContiniuNext() const { return AutoCounts > 0 || TotalFreeSpin > 0; }
+  // Whether the client holds a free series: free spins left, or one whose spins it is counting.
+  bool HoldsFreeSeries() const { return TotalFreeSpin > 0 || CurrentFreeSpinState == FreeSpinState::Freeing; }
   bool ifGetMegaWin() const;
   bool ifGetBigWin() const;
   bool ifGetFreeSpin() const;
@@ -96,7 +102,7 @@ class SlotUtil {
 
   void ClearAll();
   // What a return from the background keeps of the room: the spin under way with its id and result, and
-  // the free series' tally. The room entered again tells the rest.
+  // the free series' spins left and tally. The room entered again tells the rest.
   struct Carried {
     SpinRollingState state = SpinRollingState::Normal;
     SpinModel model = SpinModel::NormalSpin;
@@ -106,12 +112,16 @@ class SlotUtil {
     int freeCount = 0;
     int64_t freeWin = 0;
     int freeWinSpin = 0;
+    int freeLeft = 0;
+    bool freeInPart = false;
     int shzFreeCount = 0;
   };
   Carried Carry() const;
   void Resume(const Carried& kept);
   // Adds the win of the free spin of `spinId` to the series' tally, once however often it is shown.
   void TallyFreeWin(int spinId, int64_t win);
+  // A free series awarded before the client's eyes: its tally starts empty, and holds the whole series.
+  void StartFreeSeries();
   // A free series is over and its total shown: nothing is owed or won of it any more, not even by the last
   // result.
   void EndFreeSeries();

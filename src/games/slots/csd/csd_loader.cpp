@@ -342,8 +342,10 @@ Routine CsdGameLoader::ShowResImg() {
   if (exitFree && mWindow) {
     mWindow->EnterFreeGame(false);
     audio.play("free_caishen_01_v01");
-    const int64_t total = mWindow->currentWinLabel ? mWindow->currentWinLabel->GetTargetValue() : 0;
-    mWindow->PlayCsdAnim(true, "gxhd", total);
+    // A free game met in its middle closes on no total: none is known.
+    const bool whole = !util.freeSeriesInPart;
+    const int64_t total = whole && mWindow->currentWinLabel ? mWindow->currentWinLabel->GetTargetValue() : 0;
+    mWindow->PlayCsdAnim(true, "gxhd", total, whole);
     co_await Seconds(2.5f);
     mWindow->PlayCsdAnim(false, "", 0);
   }

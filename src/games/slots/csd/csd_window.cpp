@@ -129,8 +129,10 @@ void CsdPlayerWindow::UpdateWinMoney() {
   UINumberChange* label = window ? window->currentWinLabel.get() : nullptr;
   const int64_t win = util.Win();
   if (win <= 0 || !label || !util.SpinResult) return;
-  // Over a free game WIN reads its total so far, the award's win with it.
-  if (isExitFree || util.TotalFreeSpin >= 1) return label->ChangeTo(util.CurrentFreeWin, kLabelRoll);
+  // Over a free game WIN reads its total so far, the award's win with it; over one met in its middle, whose
+  // spins before are nowhere told, each spin's own win.
+  if ((isExitFree || util.TotalFreeSpin >= 1) && !util.freeSeriesInPart)
+    return label->ChangeTo(util.CurrentFreeWin, kLabelRoll);
   const auto multiples = slots::AllLikeMultiples();
   const int symbol = std::clamp(loader->allLikeCoin, 0, static_cast<int>(multiples.size()) - 1);
   label->Change();
@@ -242,7 +244,8 @@ void CsdSlotoWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   if (!res || res->iresultid() != kResultSuccess || resend) return;
   // Back in a free game, or after its last spin, WIN reads the free game's total so far.
   const bool freeGame = util.TotalFreeSpin > 0 || (mPlayerWindow && mPlayerWindow->isFreeGame);
-  if (freeGame && util.CurrentFreeWin > 0 && currentWinLabel) currentWinLabel->Change(util.CurrentFreeWin);
+  if (freeGame && util.CurrentFreeWin > 0 && !util.freeSeriesInPart && currentWinLabel)
+    currentWinLabel->Change(util.CurrentFreeWin);
   if (util.TotalFreeSpin > 0) {
     EnterFreeGame(true);
   } else {
@@ -301,7 +304,7 @@ void CsdSlotoWindow::spinRes(const pb::SlotoSpinRes* res) {
   // The free game's total counts each of its spins once, as its result is taken, the award's among them.
   const bool free = util.CurrentSpinModel == SpinModel::FreeSpin;
   const bool award = !free && res->icurrentfreespin() > 0;
-  if (award) util.CurrentFreeWin = 0, util.freeWinSpin = 0;
+  if (award) util.StartFreeSeries();
   if (award || free) util.TallyFreeWin(res->ispinid(), util.Win());
   if (CsdGameLoader* loader = controller()) loader->ApplyResult();
   OwnResultLaid(*res);
@@ -336,7 +339,8 @@ int CsdSlotoWindow::IsWinBigger5() const {
   const SlotUtil& util = SlotUtil::Ins();
   if (util.CurrentBet <= 0) return -1;
   int64_t win = util.Win();
-  if (mPlayerWindow && mPlayerWindow->isExitFree && currentWinLabel) win += currentWinLabel->GetTargetValue();
+  if (mPlayerWindow && mPlayerWindow->isExitFree && !util.freeSeriesInPart && currentWinLabel)
+    win += currentWinLabel->GetTargetValue();
   const float times = static_cast<float>(win / util.CurrentBet);
   for (int k = static_cast<int>(coinTxProb.size()) - 1; k >= 0; --k) {
     if (times >= 9.0f * static_cast<float>(coinTxProb[static_cast<size_t>(k)])) return k;
@@ -369,7 +373,8 @@ void CsdSlotoWindow::UpdateUseInfo() {
   if (SlotsPlayer* seat = SeatOf(AccountUtil::UserID())) seat->UpdateChipsCount(chips);
 }
 
-void CsdSlotoWindow::PlayCsdAnim(bool isActive, const std::string& animName, int64_t winMoney) {
+void CsdSlotoWindow::PlayCsdAnim(bool isActive, const std::string& animName, int64_t winMoney,
+                                 bool showsMoney) {
   CsdTxManager* pools = CsdTxManager::Ins();
   if (!csdPos || !pools) return;
   csdArmature = pools->CreateDragonTx(*csdPos, csdTxPrefab.get(), isActive, animName, csdArmature.get());
@@ -381,7 +386,7 @@ void CsdSlotoWindow::PlayCsdAnim(bool isActive, const std::string& animName, int
   if (!csdMoneyText) return;
   csdMoneyText->SetValue(0, UINumberChange::kGrouped);
   csdMoneyText->ChangeTo(winMoney, 1);
-  csdMoneyText->object().SetActive(isActive);
+  csdMoneyText->object().SetActive(isActive && showsMoney);
 }
 
 std::string CsdSlotoWindow::CsdShowing() const { return csdShowing_; }

@@ -78,7 +78,8 @@ class CsdSlotoWindow : public SlotMachineWindow {
   float PlayCoinFx();
   int IsWinBigger5() const;
   void UpdateUseInfo();
-  void PlayCsdAnim(bool isActive, const std::string& animName, int64_t winMoney);
+  // The character's show `animName`, with `winMoney` rolling under it unless `showsMoney` is false.
+  void PlayCsdAnim(bool isActive, const std::string& animName, int64_t winMoney, bool showsMoney = true);
   void EnterFreeGame(bool isEnter);
   void PlayFreeGameMusic(bool isFreeGame);
   void PlayYBBrightAnim(bool isActive, const std::string& animName, int col);

@@ -477,7 +477,7 @@ void ShzWindow::EnterFreeRoll(bool iAuto) {
   AudioManager::Ins().stopAll();
   AudioManager::Ins().play(kFreeMusic);
   if (util.SpinResult && util.SpinResult->ifirestjoinfree()) {
-    util.CurrentFreeWin = 0;
+    util.StartFreeSeries();
     if (freeDragonAnimOne && freeDragonAnimOne->HasClip("skill_2")) freeDragonAnimOne->PlayOnce("skill_2");
     AudioManager::Ins().play("shz_long_attack");
     if (freeDragonAnimTwo && freeDragonAnimTwo->HasClip("skill")) {
@@ -544,8 +544,11 @@ void ShzWindow::FreeSeriesSummary() {
 void ShzWindow::SummaryTip() {
   SlotUtil& util = SlotUtil::Ins();
   if (freeAllEndTip) freeAllEndTip->SetText(BaccaratUtil::FormatRealNums(util.CurrentFreeWin));
+  if (freeAllEndCaption) freeAllEndCaption->SetActive(!util.freeSeriesInPart);
+  if (freeAllEndSinceCaption) freeAllEndSinceCaption->SetActive(util.freeSeriesInPart);
   ShowTip(freeAllEndTip.get(), 3, true);
   util.CurrentFreeWin = 0;
+  util.freeSeriesInPart = false;
   After(kReady, kSummaryShown, [this] {
     ShowTip(freeAllEndTip.get(), 3, false);
     ReadyforNext(SlotUtil::Ins().AutoCounts > 0);
@@ -571,6 +574,7 @@ void ShzWindow::Describe(Type<ShzWindow>& type) {
   type.FIELD(Self, freeDragonAnimOne).FIELD(Self, freeDragonAnimTwo).FIELD(Self, maryJoinInAnim);
   type.FIELD(Self, marySlotPanel).FIELD(Self, comparePanel).FIELD(Self, freeRollAnimList);
   type.FIELD(Self, freeRollAnimAny).FIELD(Self, curFreeRoundTip).FIELD(Self, freeAllEndTip);
+  type.FIELD(Self, freeAllEndCaption).FIELD(Self, freeAllEndSinceCaption);
   type.FIELD(Self, commonWinTip).FIELD(Self, freeSingleEndTip).FIELD(Self, quantongPanel);
   type.FIELD(Self, iAllowFinish);
   type.Method("LinesWon", &Self::LinesWon).Method("Judged", &Self::Judged);

@@ -32,6 +32,9 @@ class ShzWindow : public ColumnMachineWindow {
 
   Ref<Object> shouFenBtn, biBeiBtn;
   Ref<Object> normalPanel;
+  // The series' total's captions: of the whole series, and of the rolls played since it was met in its
+  // middle.
+  Ref<Object> freeAllEndCaption, freeAllEndSinceCaption;
   Ref<ClipPlayer> freeDragonAnimOne, freeDragonAnimTwo, maryJoinInAnim;
   Ref<ShzMarySlotPanel> marySlotPanel;
   Ref<ShzComparePanel> comparePanel;

@@ -86,8 +86,12 @@ local function tips()
       kit.Box { name = "Card", style = "solid", size = { 840, 300 }, at = { 0, 14 }, kit.PopIn() },
       kit.Image { "shz_tip_banner", name = "Banner", size = { 760, 200 }, kit.PopIn() },
       node { name = "dijiju", kit.PopIn(),
-        kit.Text { text("FREE ROLLS WON", "免费游戏共赢得"), name = "Caption", style = "heading", fontSize = 30, width = 460, at = { 0, 40 },
-                   color = "gold" },
+        kit.Text { text("FREE ROLLS WON", "免费游戏共赢得"), name = "Caption", bind = "freeAllEndCaption", style = "heading",
+                   fontSize = 30, width = 460, at = { 0, 40 }, color = "gold" },
+        -- Over a series met in its middle: the rolls played since.
+        kit.Text { text("FREE ROLLS WON SINCE YOU CAME BACK", "回来后的免费游戏共赢得"), name = "SinceCaption",
+                   bind = "freeAllEndSinceCaption", style = "heading", fontSize = 24, width = 540, at = { 0, 40 },
+                   color = "gold", active = false },
         node { name = "valueTxt", at = { 0, -20 },
           kit.Text { name = "valueTxt", bind = "freeAllEndTip", style = "win", fontSize = 60, width = 460 } } } } }
 end

@@ -164,6 +164,8 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   for (const pb::Slots_PlayerData& player : res->astroomplayers()) KeepPlayer(player);
   if (FillsSeats()) ShowRoomPlayerInfo();
   util.SetSpinID(res->ilastspinid());
+  // Free spins that the room owes and the client did not hold belong to a series met in its middle.
+  if (res->itotalfreespin() > 0 && !util.HoldsFreeSeries()) util.freeSeriesInPart = true;
   util.TotalFreeSpin = res->itotalfreespin();
   // An empty list keeps the last one; without one the machine does not spin.
   if (res->roomchipslist_size() > 0) {

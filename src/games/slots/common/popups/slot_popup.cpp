@@ -131,7 +131,8 @@ void SlotPopup::showContent() {
     }
     case S::FreeTotal:
       ChipFigure::ShowCompact(scattertime, util.CurrentFreeWin);
-      ChipFigure::ShowText(connect, kFreeTotalText, {util.CurrentFreeSpinCount});
+      ChipFigure::ShowText(connect, util.freeSeriesInPart ? kFreeSeenText : kFreeTotalText,
+                           {util.CurrentFreeSpinCount});
       return;
   }
 }

@@ -39,6 +39,8 @@ class SlotPopup : public BaseWindow {
   static constexpr int kCountdownText = 2081;
   static constexpr int kFreeSpinsText = 40005;
   static constexpr int kFreeTotalText = 40006;
+  // The words over a series met in its middle, whose total holds only the spins played since.
+  static constexpr int kFreeSeenText = 40007;
 
   std::string kind;
   Ref<UINumberChange> num;

@@ -356,6 +356,7 @@ banker.TABLES = {
              steps = "games.cards.niuniu.steps", join = "MSGID_NIUNIU_JOIN_ROOM", chip = 2, area = 1,
              paying = shows "Niuniu/Balance",
              last_card = "Niuniu/Hand4/Card5", glow = "Felt%d/Win", areas = 4, bet = "MSGID_NIUNIU_BETTING",
+             line_areas = { 1, 2, 3, 4 }, settling = "SettlingBanner", hands = "Hand%d/Card5",
              tip = says("Niuniu/Dealer/Bubble/Label", "Niuniu/Dealer/Bubble") },
 }
 for _, table in pairs(banker.TABLES) do
@@ -565,6 +566,58 @@ function banker.sweep(table)
   banker.stake(table)
   wait_until(table.dealing, "the last round's deal", 40)
   banker.expect_fresh_round(table, "the last round")
+end
+
+-- A stake on each of `areas` (the table's area by default) at the start of betting; returns the sum in
+-- thousandths.
+local function stake_on(table, areas)
+  local steps = require(table.steps)
+  local before = sandbox.account {}.chips
+  for _, area in ipairs(areas) do steps.bet(table.chip, area) end
+  wait_until(function() return #areas == 0 or sandbox.account {}.chips < before end, "the stakes at the server", 5)
+  wait(0.5)
+  return before - sandbox.account {}.chips
+end
+
+-- Back in the pay-out after a cut at each shape of screen, with a like stake on each area of `table.line_areas`
+-- (the table's area by default): the line that says what the stakes did names them all, those that won and
+-- those that did not, and lies on none of the table's figures or controls; where the table shows its settling
+-- banner (`settling`), the hands of the round (`hands`, a pattern of the area's number) show under it.
+function banker.payout_lines(table)
+  local shapes, steps = require "app.shapes", require(table.steps)
+  banker.enter(table)
+  for _, shape in ipairs(shapes.SHAPES) do
+    local case = ("%s back in the pay-out at %s"):format(table.game, shape.name)
+    screen(shape[1], shape[2])
+    steps.wait_for_betting()
+    local areas = table.line_areas or { table.area }
+    local each = stake_on(table, areas) // #areas
+    wait_until(table.paying, case, 40)
+    local won, lost = 0, 0
+    for _, area in ipairs(areas) do
+      if shown(table.window .. "/" .. table.glow:format(area)) then won = won + each else lost = lost + each end
+    end
+    local joins = #sent(table.join)
+    cut(table.game)
+    wait_until(function() return #sent(table.join) > joins end, case .. ": the join again", 20)
+    local words = won > 0 and lost > 0
+                  and ("Of your bets this round, %s won and %s did not."):format(steps.chips(won), steps.chips(lost))
+                  or ("Your bet of %s %s this round."):format(steps.chips(won + lost), won > 0 and "won" or "lost")
+    local banner = table.settling and table.window .. "/" .. table.settling
+    wait_until(function()
+      if banner and shown(banner) then
+        for area = table.first_area, table.first_area + table.areas - 1 do
+          local hand = table.window .. "/" .. table.hands:format(area)
+          expect(shown(hand), true, case .. ": " .. hand .. " under the settling banner")
+        end
+      end
+      return toast_says(words)
+    end, case .. ": \"" .. words .. "\"", 8)
+    toast_covers_nothing(words, table.window)
+    banker.expect_fresh_round(table, case)
+  end
+  screen(1334, 750)
+  banker.leave(table)
 end
 
 -- An area's total as the table writes it: "" for none, "8.25" below ten chips, "120.5" below a thousand, then

@@ -23,8 +23,10 @@ local joins = #sent(JOIN)
 answer_twice "BaiRenNiuNiu"
 cut "BaiRenNiuNiu"
 wait_until(function() return #sent(JOIN) > joins end, "the join again", 20)
--- The settling banner that the snapshot brings covers none of the hands and their types.
-banker.expect_banner_covers_none("Niuniu", "SettlingBanner", { "Area*/Badge*/*", "Area*/Hand*/Card*" }, 3)
+-- The settling banner that the snapshot brings covers none of the hands, which lie on the areas as it shows, nor
+-- their types, nor the areas' totals.
+banker.expect_banner_covers_none("Niuniu", "SettlingBanner", { "Area*/Badge*/*", "Area*/Hand*/Card1", "Area*/Hand*/Card2",
+                                 "Area*/Hand*/Card3", "Area*/Hand*/Card4", "Area*/Hand*/Card5", "Area*/Total" }, 3)
 wait_for("Niuniu/BankerHand/Badge0/Center", 10)
 wait_for("Niuniu/Area1/Badge1/Right", 5)
 expect(count "Niuniu/Seats/*/Name/=Lucky Lin", 1)

@@ -72,11 +72,15 @@ end
 
 -- A banner across the table that flashes as betting starts or stops, or a round settles: over the areas' middle,
 -- between the hands with their types and the stakes, which a rejoin in mid-settlement shows beside it.
-local function banner(name, bind, words, color)
-  return node { name = name, bind = bind, at = { 0, -50 }, active = false, Widget { size = { 640, 92 } },
-    kit.Box { style = "pill", size = { 640, 88 }, radius = 44, fill = "#3a0610e8", stroke = color, strokeWidth = 4 },
-    kit.Image { "kit/glow", size = { 700, 130 }, color = color, alpha = 0.35, additive = true },
-    kit.Text { words, name = "Words", style = "display", fontSize = 46, color = color, width = 600 } }
+-- `low`: a thinner one, a little lower, between the hands' types and the areas' totals, over a round that
+-- settles with its hands on the areas.
+local function banner(name, bind, words, color, low)
+  local y, height = low and -54 or -50, low and 84 or 92
+  return node { name = name, bind = bind, at = { 0, y }, active = false, Widget { size = { 640, height } },
+    kit.Box { style = "pill", size = { 640, height - 4 }, radius = (height - 4) / 2, fill = "#3a0610e8", stroke = color,
+              strokeWidth = 4 },
+    kit.Image { "kit/glow", size = { 700, height + 38 }, color = color, alpha = 0.35, additive = true },
+    kit.Text { words, name = "Words", style = "display", fontSize = low and 42 or 46, color = color, width = 600 } }
 end
 
 -- The top seats' bubbles come lower, beside their plates: clear of the banker's button above and the areas below.
@@ -194,7 +198,7 @@ window("Niuniu", kit.Screen { script = "NiuniuWindow", background = false,
   each(4, area),
   banner("StartBanner", "tip_Start", text("START BETTING", "开始下注"), "#f5c95a"),
   banner("StopBanner", "tip_Stop", text("STOP BETTING", "停止下注"), "#ff9a7a"),
-  banner("SettlingBanner", "tip_overing", text("SETTLING", "结算中"), "#ffe6b0"),
+  banner("SettlingBanner", "tip_overing", text("SETTLING", "结算中"), "#ffe6b0", true),
   kit.BottomBar { height = 112, theme = "ruby" },
   kit.Group { name = "Rail", size = { 1334, 112 }, anchor = "bottom",
     banker.Picker { chips = CHIPS },

@@ -73,14 +73,10 @@ bool BankerTable::OnRoom(const banker::RoomData& room) {
   }
   if (betting_) ExpectResultAt(static_cast<float>(room.secondsLeft));
   if (!betting_) {
-    // The settling banner lies across the areas: their hands and types are laid out once it has gone, so that
-    // it covers none of them.
+    // The round settles: its hands and types lie on the areas at once, and the settling banner fades in and
+    // out once over them, so that it stands over the round it names, not over empty areas.
     Flash(tip_overing);
-    if (tip_overing) {
-      steps_.Do(kFlashSeconds, [this, hands = room.hands] { ShowHands(hands); });
-    } else {
-      ShowHands(room.hands);
-    }
+    ShowHands(room.hands);
     ShowSettling(room);
     return true;
   }

@@ -112,10 +112,11 @@ function steps.can_leave()
 end
 
 -- What every sweep checks after a return, a refused message or a copy: a way on, played as a round trip.
---   1. Within `how.within` seconds (5) the player can leave by the table's own button and acts: `how.act()` does
---      what a player does next (a stake, a spin, a shot, a bid) as soon as it can be done, and gives what it did
---      (anything but false or nil), or false and why it cannot be done yet. A table whose round is closed waits
---      for the next one within its `within`, as a player would.
+--   1. Within `how.within` seconds (5) the player can leave by the table's own button, the chips shown are the
+--      server's, and he acts: `how.act()` does what a player does next (a stake, a spin, a shot, a bid) as soon
+--      as it can be done, and gives what it did (anything but false or nil; its `what` names it), or false and
+--      why it cannot be done yet. A table whose round is closed waits for the next one within its `within`, as
+--      a player would.
 --   2. The act's request reaches the server within `REACH` seconds: one more of `how.request` (an id or a list
 --      of ids) is sent, or `how.reached(did)` (the server's own state) says so. A tap that sends nothing is
 --      tried again while `within` lasts, as a player taps again.
@@ -124,6 +125,8 @@ end
 --      units the table shows) come to the server's within `SETTLE` seconds and stay so for `HOLD` seconds,
 --      sampled at every step: a figure that parts from the server's fails, unless the server's own moved less
 --      than `SETTLE` seconds before (a catch or a round's pay-out on its way to the seat).
+--   5. Where the act leaves something under way that the table holds the player for (a stake in a race to
+--      come), `how.after(did)` plays it out, so that the table is left as the act found it.
 -- Each failure says which step failed and what was seen.
 local REACH, SETTLE, HOLD = 1.5, 3, 3 -- seconds
 
@@ -133,6 +136,13 @@ local function requests_sent(ids)
   local total = 0
   for _, id in ipairs(ids) do total = total + driver.sent_count(id) end
   return total
+end
+
+-- The check's requests are its own: a later `wait_for_sent` waits for the next one.
+local function taken(ids)
+  for _, id in ipairs(ids) do
+    while pcall(wait_for_sent, id, 0) do end
+  end
 end
 
 local function hold_chips(case, how)
@@ -180,8 +190,12 @@ function steps.expect_way_on(case, how)
   local deadline, did = now() + within, nil
   while not did do
     local leaves, obstacle = steps.can_leave()
+    local shown_chips, server
+    if how.chips then shown_chips, server = how.chips() end
     if not leaves then
       last = "the player cannot leave: " .. obstacle
+    elseif shown_chips ~= server then
+      last = ("before the act the chips shown are %s, the server's %s"):format(describe(shown_chips), describe(server))
     else
       local before = requests_sent(ids)
       local done, why = how.act()
@@ -192,7 +206,10 @@ function steps.expect_way_on(case, how)
           if how.reached then return how.reached(done) end
           return requests_sent(ids) > before
         end, "", REACH)
-        if reached then did = done else
+        if reached then
+          did = done
+          taken(ids)
+        else
           last = ("%s reached no server in %g s"):format(what_did(done), REACH)
         end
       end
@@ -207,6 +224,10 @@ function steps.expect_way_on(case, how)
   local leaves, obstacle = steps.can_leave()
   if not leaves then error(("%s: a way on: after the answer the player cannot leave: %s"):format(case, obstacle), 0) end
   if how.chips then hold_chips(case, how) end
+  if how.after then
+    how.after(did, case .. ": a way on")
+    taken(ids)
+  end
   return did
 end
 

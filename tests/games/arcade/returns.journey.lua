@@ -131,11 +131,11 @@ for _, phase in ipairs { "rest", "the bonus drop", "a lost drop", "the cascade",
       answer_normally()
       lhdb.expect_chips_of_the_sandbox()
       expect(lhdb.usable "BottomView/Start", true, case .. ": START")
-      arcade.expect_way_on(case, "lhdb")
       if phase == "the bonus drop" and way == "cut" and replies == "once" then
         shot "lhdb/back-after-the-drop"
         arcade.shots_at_other_shapes "lhdb/back-after-the-drop"
       end
+      arcade.expect_way_on(case, "lhdb")
       lhdb.play(lhdb.still(4))
       lhdb.expect_chips_of_the_sandbox()
     end

@@ -42,7 +42,11 @@ for _, table in ipairs(TABLES) do
   end
   answer_normally()
   -- A table that takes one bet a round opens again at the next betting.
-  steps.expect_way_on(table, table.game .. ": every answer told twice", table.once and 60 or 5)
+  for _, known in pairs(steps.TABLES) do
+    if known.game == table.game then
+      steps.expect_way_on(known, table.game .. ": every answer told twice", table.once and 60 or 5)
+    end
+  end
   push(table.game, "MSGID_KICKOUTPLAYER_TO_LOBBY", {})
   wait_for_scene "Lobby_Scene"
 end

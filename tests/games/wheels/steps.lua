@@ -104,13 +104,43 @@ end
 local function betting(table) return shown(table.window .. "/" .. table.betting) end
 steps.betting = betting
 
--- Within `within` seconds (5) the player can stake on the table's area, can leave, and the chips shown are
--- the server's.
+-- The stake of a way on: a chip on area 0, which the sweeps' laid draws make lose, so that the stake that a
+-- case lays on the table's own area reads as it did. While betting is open and the area can be touched.
+local WAY_ON_AREA = 0
+function steps.way_on_stake(table)
+  if not betting(table) then return false, "betting is closed" end
+  local area = table.window .. "/" .. table.betting .. "/" .. WAY_ON_AREA
+  local reached, obstacle = touchable(area)
+  if not reached then return false, obstacle end
+  local mine = table.window .. "/MyBetPanel/" .. WAY_ON_AREA .. "/Mynum"
+  local did = { what = "a stake on area " .. WAY_ON_AREA, mine = mine, before = tonumber(text(mine)) or 0,
+                server = sandbox.account {}.chips }
+  if table.chip then tap(table.window .. "/" .. table.chip) end
+  tap(area)
+  return did
+end
+
+-- Within `within` seconds (5) the player stakes, the stake reaches the server and shows on its area, he can
+-- leave, and the chips shown are the server's. Then the stake's round is drawn and the next betting opens, so
+-- that the table is left as the check found it, at a betting with no stake of the check's; what the stake took
+-- is the check's `spent`, in thousandths, which it returns with what it did.
 function steps.expect_way_on(table, case, within)
-  app.expect_way_on(case, {
-    act = function() return touchable("TableChipsPanel/" .. table.area) end,
+  return app.expect_way_on(case, {
+    act = function() return steps.way_on_stake(table) end,
+    request = table.join:gsub("JOIN_ROOM", "OWN_BET"),
+    answered = function(did)
+      local staked = tonumber(text(did.mine)) or 0
+      return staked > did.before, ("%s reads %s, %d before the stake"):format(did.mine, text(did.mine), did.before)
+    end,
     chips = function() return text(table.window .. "/Me/Chips"), grouped(sandbox.account {}.chips) end,
     within = within,
+    after = function(did, what)
+      did.spent = did.server - sandbox.account {}.chips
+      wait_until(function() return not betting(table) end, what .. ": the stake's draw", 60)
+      wait_until(function() return betting(table) end, what .. ": the next betting", 90)
+      wait_until(function() return text(table.window .. "/Me/Chips") == grouped(sandbox.account {}.chips) end,
+                 what .. ": the chips after the stake's round", 5)
+    end,
   })
 end
 
@@ -214,10 +244,12 @@ function steps.sweep(table, ways, phases)
       leave(table, way)
       wait_until(function() return #sent(table.join) > joins end, case .. ": the join again", 20)
       wait(1)
+      -- What the checks' own stakes took.
+      local spent = 0
       if phase == "betting" and betting(table) then
         wait_for_text(mine, table.shown, 5)
         steps.expect_room_shown(table, case)
-        steps.expect_way_on(table, case)
+        spent = spent + steps.expect_way_on(table, case).spent
       end
       if phase == "draw" then
         -- The stake under way shows until the draw settles it; the result is told as the server pays: the
@@ -251,8 +283,8 @@ function steps.sweep(table, ways, phases)
         end
       end
       steps.expect_fresh_round(table, case)
-      steps.expect_way_on(table, case)
-      expect(sandbox.account {}.chips > before, true, case .. ": the stake won")
+      spent = spent + steps.expect_way_on(table, case).spent
+      expect(sandbox.account {}.chips + spent > before, true, case .. ": the stake won")
     end
   end
   steps.stake(table)

@@ -74,35 +74,28 @@ local function slot(tile)
          function() sends(spin, "MSGID_SLOTO_SPIN_REQ") end, { "MSGID_SLOTO_SPIN_REQ" }
 end
 
--- The wheels: betting open and the table's area can be touched; the round they may have to wait for lasts
--- some 40 s. A stake on that area.
+-- The wheels: the family's check, a stake played as a round trip, where the round the check may have to wait
+-- for lasts some 40 s. A stake on the table's area.
 local function wheel(key)
   return function()
-    local table = require("games.wheels.steps").TABLES[key]
+    local steps = require "games.wheels.steps"
+    local table = steps.TABLES[key]
     local area = table.window .. "/" .. table.betting .. "/" .. table.area
     local bet = table.join:gsub("JOIN_ROOM", "OWN_BET")
-    return shared(function()
-      if not shown(table.window .. "/" .. table.betting) then return false, "betting is closed" end
-      local reached, obstacle = touchable(area)
-      return reached ~= nil, obstacle
-    end, function() return text(table.window .. "/Me/Chips"), grouped(server()) end, 60), function()
+    return function(case) steps.expect_way_on(table, case, 60) end, function()
       if table.chip then tap(table.window .. "/" .. table.chip) end
       sends(area, bet)
     end, { bet }
   end
 end
 
--- The banker tables: betting open and the table's area can be touched, until the next round's betting. A
--- stake on that area.
+-- The banker tables: the family's check, until the next round's betting. A stake on the table's area.
 local function banker(key)
   return function()
-    local table = require("games.cards.banker.steps").TABLES[key]
+    local family = require "games.cards.banker.steps"
+    local table = family.TABLES[key]
     local steps = require(table.steps)
-    return shared(function()
-      if table.dealing() then return false, "betting is closed" end
-      local reached, obstacle = touchable(table.window .. "/Area" .. table.area .. "/Tap")
-      return reached ~= nil, obstacle
-    end, function() return text(table.window .. "/MyChips/Count"), steps.chips(server()) end, 45),
+    return function(case) family.expect_way_on(table, case, 45) end,
       function() steps.bet(table.chip, table.area) end, { steps.BET }
   end
 end

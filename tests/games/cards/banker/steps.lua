@@ -430,18 +430,41 @@ function banker.stake(table)
 end
 
 -- The way on after a return, a refusal or a copy: within `within` seconds (those of the rest of a round and the
--- next one's opening) the table's area can be staked on, Back can be touched, and the chips shown are the server's.
+-- next one's opening) the player stakes on an area beside the table's own (so that a stake that a case lays
+-- there reads as it did), the stake reaches the server and shows on its area, Back can be touched, and the chips
+-- shown are the server's and hold. Then the stake's round is dealt and paid and the next betting opens, so that
+-- the table is left as the check found it; what the stake took is the check's `spent`, in thousandths, which it
+-- returns with what it did.
 function banker.expect_way_on(desk, case, within)
   local steps = require(desk.steps)
-  local tap = ("%s/Area%d/Tap"):format(desk.window, desk.area)
-  app.expect_way_on(case, {
+  local area = desk.area == desk.first_area and desk.first_area + 1 or desk.first_area
+  local tap_area = ("%s/Area%d/Tap"):format(desk.window, area)
+  local mine = ("%s/Area%d/Mine"):format(desk.window, area)
+  local function staked() return tonumber((text(mine) or ""):gsub(",", ""):match "[%d%.]+" or "0") or 0 end
+  return app.expect_way_on(case, {
     act = function()
       if not field(desk.window, desk.class, "betting") then return false, "betting is closed" end
-      local reached, why = touchable(tap)
-      return reached ~= nil and reached ~= false, why
+      local reached, why = touchable(tap_area)
+      if not reached then return false, why end
+      local did = { what = "a stake on area " .. area, before = staked(), server = sandbox.account {}.chips }
+      tap(("%s/Rail/Picker/Chip%d"):format(desk.window, desk.chip))
+      tap(tap_area)
+      return did
+    end,
+    request = desk.bet,
+    answered = function(did)
+      return staked() > did.before, ("%s reads %q, %s before the stake"):format(mine, text(mine) or "", did.before)
     end,
     chips = function() return text(desk.window .. "/MyChips/Count"), steps.chips(sandbox.account {}.chips) end,
     within = within or 40,
+    after = function(did, what)
+      did.spent = did.server - sandbox.account {}.chips
+      wait_until(desk.dealing, what .. ": the stake's deal", 40)
+      wait_until(function() return not desk.dealing() end, what .. ": the next betting", 40)
+      steps.wait_for_betting(5)
+      wait_until(function() return text(desk.window .. "/MyChips/Count") == steps.chips(sandbox.account {}.chips) end,
+                 what .. ": the chips after the stake's round", 10)
+    end,
   })
 end
 

@@ -4,8 +4,7 @@
 local steps = require "games.cards.videopoker.steps"
 local face = steps.face
 
-steps.sit_down { cards = { face(1), face(1, 1), face(5), face(7, 1), face(7, 2), face(1, 2), face(1, 3), face(8) },
-                 doubles = { true } }
+steps.sit_down {}
 local me = sandbox.account {}.id
 local before = steps.chips_of_the_sandbox()
 push("VideoPoker", "MSGID_VP_BET_RES", { iResultId = 10000, iPlayerID = me, iOper = 1, stChips = { iLongValue = 50000 },
@@ -14,6 +13,10 @@ wait(2)
 expect(text "Ground/MyChips/Count", steps.shown_chips(before))
 expect(text("Videopoker/Tips"):find("then deal") ~= nil, true)
 steps.expect_way_on "a bet's answer that no bet asked for"
+-- Five aces once the three held draw two more, and a double won.
+sandbox.videopoker_deck { cards = { face(1), face(1, 1), face(5), face(7, 1), face(7, 2), face(1, 2), face(1, 3), face(8) } }
+sandbox.videopoker_double { wins = { true } }
+before = steps.chips_of_the_sandbox()
 
 answer_twice "VideoPoker"
 steps.deal(1)
@@ -46,6 +49,7 @@ expect({ toasts_told("That did not work.", 4), #logged "refused: 10001" }, { 1, 
 expect(text "Ground/MyChips/Count", steps.shown_chips(start))
 steps.wait_for_deal()
 steps.expect_way_on "a bet refused twice"
+start = steps.chips_of_the_sandbox()
 steps.deal(1)
 wait(1)
 expect(text "Ground/MyChips/Count", steps.shown_chips(start - 10000))

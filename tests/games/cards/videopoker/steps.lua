@@ -56,18 +56,66 @@ function steps.shown_chips(thousandths)
   return whole .. ".00"
 end
 
--- The shared check of a way on: the player can deal or draw (DEAL, or DRAW, lit), and the chips shown are the
--- server's.
+-- The shared check of a way on, a round trip: the player plays on from where the machine is, DEAL (a bet of the
+-- first chip), DRAW, or COLLECT a win offered to double; the request reaches the server, and its answer shows
+-- (the cards dealt, the hand ended, the win collected). The hand that the check dealt or drew is then played
+-- out to the next deal, a win collected, so that the machine is left at a deal as the check found it or where
+-- the player had left it; the chips shown are the server's and hold.
 local app = require "app.steps"
+local function tips(words) return text("Videopoker/Tips"):find(words, 1, true) ~= nil end
+local function at_deal() return tips "then deal" and field("Videopoker/Deal", "Button", "interactable") end
 function steps.can_play()
   if not field("Videopoker/Deal", "Button", "interactable") then return false, "DEAL is grey" end
   return touchable "Videopoker/Deal"
 end
+local function way_on_act()
+  if touchable "Doubleornothing/Help/RulesPanel/Close" then tap "Doubleornothing/Help/RulesPanel/Close" end
+  if touchable "Doubleornothing/Collect" then
+    tap "Doubleornothing/Collect"
+    return { what = "a collect" }
+  end
+  local can, why = steps.can_play()
+  if not can then return false, why end
+  if at_deal() then
+    tap "Videopoker/Chip1"
+    tap "Videopoker/Deal"
+    return { what = "a deal" }
+  end
+  if not tips "hold" then return false, ("neither a deal nor a draw: the tips read %q"):format(text "Videopoker/Tips") end
+  tap "Videopoker/Deal"
+  return { what = "a draw" }
+end
+-- A hand won opens double or nothing, with its rules on a player's first time: the rules closed and the win
+-- collected, as a player who takes it.
+local function collected()
+  if touchable "Doubleornothing/Help/RulesPanel/Close" then tap "Doubleornothing/Help/RulesPanel/Close" end
+  if touchable "Doubleornothing/Collect" then tap "Doubleornothing/Collect" end
+end
+local function answered(did)
+  if did.what == "a deal" then return tips "hold", "no hand dealt" end
+  collected()
+  return at_deal(), "the hand has not ended"
+end
+-- To the next deal: the hand dealt drawn, a win collected.
+local function played_out(_, what)
+  wait_until(function()
+    collected()
+    if tips "hold" and steps.can_play() then tap "Videopoker/Deal" end
+    return at_deal(), ("the tips read %q"):format(text "Videopoker/Tips")
+  end, what .. ": the next deal", 20)
+  wait_until(function()
+    return text "Ground/MyChips/Count" == steps.shown_chips(steps.chips_of_the_sandbox())
+  end, what .. ": the chips at the next deal", 5)
+end
 function steps.expect_way_on(case, within)
-  app.expect_way_on(case, {
-    act = steps.can_play,
+  return app.expect_way_on(case, {
+    act = way_on_act,
+    request = { steps.BET, steps.DRAW, steps.COLLECT },
+    answered = answered,
+    answer = 10,
     chips = function() return text "Ground/MyChips/Count", steps.shown_chips(steps.chips_of_the_sandbox()) end,
     within = within or 10,
+    after = played_out,
   })
 end
 

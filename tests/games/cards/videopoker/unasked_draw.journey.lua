@@ -4,7 +4,7 @@ local steps = require "games.cards.videopoker.steps"
 local face = steps.face
 local DRAWN = "MSGID_VP_EXCHANGECARD_RES"
 
-steps.sit_down { cards = { face(1), face(1, 1), face(5), face(7, 1), face(7, 2), face(1, 2), face(1, 3), face(8) } }
+steps.sit_down {}
 local me = sandbox.account {}.id
 
 -- Five of a kind, with nothing bet and no cards.
@@ -13,6 +13,7 @@ wait(5)
 expect(shown "WinPopup/Hand" or shown "Doubleornothing", false)
 expect(touchable "Videopoker/Return" ~= nil, true)
 steps.expect_way_on "a draw's reply before a deal"
+sandbox.videopoker_deck { cards = { face(1), face(1, 1), face(5), face(7, 1), face(7, 2), face(1, 2), face(1, 3), face(8) } }
 
 -- Dealt, and a reply turns up before the draw: the cards stay as dealt.
 steps.deal(1)

@@ -5,7 +5,7 @@ local steps = require "games.cards.blackjack.steps"
 local card = steps.card
 
 -- The player gets 10 and 6, the banker a hidden 10 and a 7; the player draws a 3 and stands on 19.
-steps.sit_down { cards = { card(10), card(10, 1), card(6), card(7, 2), card(3) } }
+steps.sit_down {}
 steps.wait_for_bets()
 local me = sandbox.account {}.id
 local before = steps.chips_of_the_sandbox()
@@ -14,6 +14,8 @@ wait(1)
 expect(shown "Seat0/Bet", false)
 steps.expect_chips_on_screen()
 steps.expect_way_on "an own bet's answer that nothing asked for"
+sandbox.blackjack_deck { cards = { card(10), card(10, 1), card(6), card(7, 2), card(3) } }
+before = steps.chips_of_the_sandbox()
 
 answer_twice "BlackJack"
 steps.bet(1, 2)

@@ -71,8 +71,10 @@ function steps.wait_for_result(picture)
   wait_for_text_containing("Dealer/Label", "Shuffling", 15)
 end
 
--- The shared check of a way on: the player can stake (the chip picker and the desk can be touched) and the
--- chips shown are the server's.
+-- The shared check of a way on, a round trip: at the next betting the player bets the first chip on the desk,
+-- the bet reaches the server and shows at the seat, and the chips shown are the server's and hold. The bet keeps
+-- the player at the table: its hand is played out (standing at each turn) to the next betting, so that the table
+-- is left as the check found it. Within the next betting (a round of the house player's alone lasts about 30 s).
 local app = require "app.steps"
 local function whole(chips) return (tostring(chips // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")) .. ".00" end
 function steps.can_stake()
@@ -81,9 +83,44 @@ function steps.can_stake()
   return touchable "BlackJack/Desk"
 end
 function steps.chips_shown() return text "Felt/MyChips/Count", whole(steps.chips_of_the_sandbox()) end
--- Within the next betting (a round of the house player's alone lasts about 30 s).
+-- In the player's turn the act is to stand; else, at betting, a chip more on the desk.
+local function bet_shown() return shown "Seat0/Bet" and text "Seat0/Bet/Label" or nil end
+local function way_on_bet()
+  if touchable "BlackJack/Stand" then
+    tap "BlackJack/Stand"
+    return { what = "a stand" }
+  end
+  local can, why = steps.can_stake()
+  if not can then return false, why end
+  local did = { what = "a bet", before = bet_shown() }
+  tap "Felt/Chip1"
+  tap "BlackJack/Desk"
+  return did
+end
+local function answered(did)
+  if did.what == "a stand" then return not shown "BlackJack/Stand", "the turn's buttons stay" end
+  local bet = bet_shown()
+  return bet and bet ~= did.before, ("the seat's bet reads %s, %s before"):format(describe(bet), describe(did.before))
+end
+local function played_out(_, what)
+  wait_until(function()
+    if touchable "BlackJack/Stand" then tap "BlackJack/Stand" end
+    return not shown "Seat0/Bet" and steps.can_stake(), "the bet's hand plays on"
+  end, what .. ": the bet's hand played out to the next betting", 60)
+  wait_until(function()
+    local shown_chips, server = steps.chips_shown()
+    return shown_chips == server, ("the chips shown are %s, the server's %s"):format(shown_chips, server)
+  end, what .. ": the chips after the bet's hand", 10)
+end
 function steps.expect_way_on(case, within)
-  app.expect_way_on(case, { act = steps.can_stake, chips = steps.chips_shown, within = within or 40 })
+  return app.expect_way_on(case, {
+    act = way_on_bet,
+    request = { steps.BET, steps.OPERATE },
+    answered = answered,
+    chips = steps.chips_shown,
+    within = within or 40,
+    after = played_out,
+  })
 end
 
 -- What the table shows of the local player's chips is what the sandbox holds.

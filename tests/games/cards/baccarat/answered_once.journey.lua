@@ -4,7 +4,7 @@ local steps = require "games.cards.baccarat.steps"
 local card = steps.card
 local NATURAL = { card(4), card(2, 2), card(5, 1), card(3, 3) }  -- the player's nine beats the banker's five
 
-steps.sit_down { cards = NATURAL }
+steps.sit_down {}
 steps.wait_for_bets()
 local me = sandbox.account {}.id
 local before = steps.chips_of_the_sandbox()
@@ -14,6 +14,10 @@ wait(1)
 expect(shown "Baccarat/Figures2/Own", false)
 steps.expect_chips_on_screen()
 steps.expect_way_on "an own chips' answer that no bet awaits"
+-- A round whose betting is whole.
+steps.wait_for_close()
+steps.round(NATURAL)
+before = steps.chips_of_the_sandbox()
 
 answer_twice "Baccarat"
 steps.bet(steps.PLAYER, 2)

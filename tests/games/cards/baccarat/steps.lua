@@ -69,8 +69,10 @@ function steps.expect_chips_on_screen()
   wait_for_text("Baccarat/MyChips/Count", (whole:gsub("^,", "")) .. ".00", 10)
 end
 
--- The shared check of a way on: the player can stake (betting is open and an area can be touched) and the
--- chips shown are the server's.
+-- The shared check of a way on, a round trip: while betting is open the player stakes the chip in hand on the
+-- banker's area, the stake reaches the server and shows on the area, and the chips shown are the server's and
+-- hold, with time of betting left for the round trip. Then the stakes are taken back and those the player had
+-- laid before are laid again, so that the table is left as the check found it. Within the next betting (a round lasts about 40 s), as a player would wait.
 local app = require "app.steps"
 local function whole(chips) return (tostring(chips // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")) .. ".00" end
 function steps.can_stake()
@@ -78,9 +80,69 @@ function steps.can_stake()
   return touchable("Baccarat/" .. steps.AREAS[steps.PLAYER])
 end
 function steps.chips_shown() return text "Baccarat/MyChips/Count", whole(steps.chips_of_the_sandbox()) end
--- Within the next betting (a round lasts about 40 s), as a player would wait for it.
+local function own(area)
+  local label = "Baccarat/Figures" .. area .. "/Own"
+  return shown(label) and text(label) or nil
+end
+-- The seconds of betting left, by the table's clock.
+local function betting_left()
+  return in_client [[
+    local w = Hall.BaccaratWindow.Instance()
+    local clock = w and w.timecountdown
+    return clock and clock.CoutdownRunning and clock.RemainderTime or 0
+  ]]
+end
+-- The stake, its answer, the hold and the take-back take some seconds of betting.
+local ROUND_TRIP = 8
+local function way_on_stake()
+  if not steps.table_says "isCanChipin" then return false, "betting is closed" end
+  local left = betting_left()
+  if left < ROUND_TRIP then return false, ("betting closes in %.1f s"):format(left) end
+  local area = "Baccarat/" .. steps.AREAS[steps.BANKER]
+  local reached, why = touchable(area)
+  if not reached then return false, why end
+  local did = { what = "a stake on the banker", laid = {} }
+  for i = 1, #steps.AREAS do did.laid[i] = own(i) end
+  tap(area)
+  return did
+end
+local function taken_back_and_laid_again(did, what)
+  local takes = #sent(steps.BET)
+  tap "Baccarat/TakeBack"
+  wait_until(function() return #sent(steps.BET) > takes end, what .. ": the take-back", 3)
+  wait_until(function()
+    for i = 1, #steps.AREAS do
+      if own(i) then return false, "area " .. i .. "'s own stake shows" end
+    end
+    return true
+  end, what .. ": the stakes taken back", 5)
+  for i = 1, #steps.AREAS do
+    if did.laid[i] then
+      for _ = 1, 10 do
+        if own(i) == did.laid[i] then break end
+        local before = own(i)
+        tap("Baccarat/" .. steps.AREAS[i])
+        wait_until(function() return own(i) ~= before end, what .. ": area " .. i .. "'s stake laid again", 5)
+      end
+      expect(own(i), did.laid[i], what .. ": area " .. i .. "'s stake laid again")
+    end
+  end
+  wait_until(function()
+    local shown_chips, server = steps.chips_shown()
+    return shown_chips == server
+  end, what .. ": the chips after the take-back", 5)
+end
 function steps.expect_way_on(case, within)
-  app.expect_way_on(case, { act = steps.can_stake, chips = steps.chips_shown, within = within or 45 })
+  return app.expect_way_on(case, {
+    act = way_on_stake,
+    request = steps.BET,
+    answered = function(did)
+      return own(steps.BANKER) ~= did.laid[steps.BANKER], "no own stake shows on the banker's area"
+    end,
+    chips = steps.chips_shown,
+    within = within or 45,
+    after = taken_back_and_laid_again,
+  })
 end
 
 -- Each seated player's chips, as the table counts them, are what the sandbox holds for him.

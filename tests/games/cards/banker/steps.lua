@@ -332,21 +332,23 @@ local function says(path, shown_by)
 end
 -- `glow` is where an area's glow of a win lies (a pattern of its number) and `areas` how many areas there are;
 -- `over_banner` the banner that says betting has closed, `bet` the id of the others' bets, `tip` what the table
--- says now (at a table that speaks no line, nothing), `losing` the control's hands by which the stake's area
--- loses.
+-- says now (at a table that speaks no line, nothing), `losing` and `winning` the control's hands by which the
+-- stake's area loses or wins.
 banker.TABLES = {
   dragon_tiger = { game = "DragonTiger", window = "DragonTigerWindow", class = "DragonTigerWindow", control = "dragontiger",
                    steps = "games.cards.dragon_tiger.steps", join = "MSGID_LH_JOIN_ROOM", chip = 2, area = 1,
                    paying = won "DragonTigerWindow", last_card = "DragonTigerWindow/Hand2/Card1",
                    glow = "Area%d/Won", areas = 3, over_banner = "OverBanner", bet = "MSGID_LH_BETTING",
-                   tip = says "DragonTigerWindow/Tip", losing = { dragon = card(2), tiger = card(12, 1) } },
+                   tip = says "DragonTigerWindow/Tip", losing = { dragon = card(2), tiger = card(12, 1) },
+                   winning = { dragon = card(12, 1), tiger = card(2) } },
   -- Back from the background it leaves for the lobby.
   red_black = { game = "BaiRenHHDZ", window = "HHDZ", class = "HHDZWindow", control = "redblack",
                 steps = "games.cards.red_black.steps",
                 join = "MSGID_HHDZ_JOIN_ROOM", chip = 2, area = 1, paying = won "HHDZ", away_to_lobby = true,
                 last_card = "HHDZ/Hand2/Card3", glow = "Area%d/Won", areas = 3, over_banner = "OverBanner",
                 bet = "MSGID_HHDZ_BETTING", tip = says "HHDZ/Tip",
-                losing = { black = { card(3), card(7, 1), card(9, 2) }, red = { card(2), card(8, 1), card(11, 3) } } },
+                losing = { black = { card(3), card(7, 1), card(9, 2) }, red = { card(2), card(8, 1), card(11, 3) } },
+                winning = { red = { card(3), card(7, 1), card(9, 2) }, black = { card(2), card(8, 1), card(11, 3) } } },
   cowboy = { game = "CowBoy", window = "CowBoy", class = "CowBoyWindow", control = "cowboy",
              steps = "games.cards.cowboy.steps",
              join = "MSGID_COWBOY_JOIN_ROOM", chip = 2, area = 1, paying = shows "CowBoy/Balance",
@@ -603,9 +605,10 @@ local function stake_on(table, areas)
 end
 
 -- Back in the pay-out after a cut at each shape of screen, with a like stake on each area of `table.line_areas`
--- (the table's area by default): the line that says what the stakes did names them all, those that won and
--- those that did not, and lies on none of the table's figures or controls; where the table shows its settling
--- banner (`settling`), the hands of the round (`hands`, a pattern of the area's number) show under it.
+-- (the table's area by default), cut while the amount won rises where the table's hands can be laid to win:
+-- the line that says what the stakes did names them all, those that won and those that did not, and lies on
+-- none of the table's figures or controls; where the table shows its settling banner (`settling`), the hands of
+-- the round (`hands`, a pattern of the area's number) show under it.
 function banker.payout_lines(table)
   local shapes, steps = require "app.shapes", require(table.steps)
   banker.enter(table)
@@ -613,9 +616,11 @@ function banker.payout_lines(table)
     local case = ("%s back in the pay-out at %s"):format(table.game, shape.name)
     screen(shape[1], shape[2])
     steps.wait_for_betting()
+    if table.winning then sandbox[table.control](table.winning) end
     local areas = table.line_areas or { table.area }
     local each = stake_on(table, areas) // #areas
     wait_until(table.paying, case, 40)
+    if table.winning then wait_until(function() return shown "GetChip/Box/Plain" end, case .. ": the amount won", 10) end
     local won, lost = 0, 0
     for _, area in ipairs(areas) do
       if shown(table.window .. "/" .. table.glow:format(area)) then won = won + each else lost = lost + each end

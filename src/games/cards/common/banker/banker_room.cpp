@@ -11,6 +11,7 @@
 #include "games/cards/common/banker/rules/results.h"
 #include "games/cards/common/banker/rules/seats.h"
 #include "games/cards/common/banker/table_seat.h"
+#include "lobby/data/window_params.h"
 #include "lobby/social/chat/baccaret_chat_item.h"
 #include "ui/language/lan_util.h"
 #include "ui/table/standing_list.h"
@@ -38,10 +39,14 @@ bool BankerTable::OnRoom(const banker::RoomData& room) {
   steps_.NewRound();
   ResetDesk();
   told_.Forget();
-  // What the round's steps would have put away goes now.
+  // What the round's steps would have put away goes now: the amount that the round before rose in too, so
+  // that the line below says what the stakes did at the table's own place, not over its areas.
   for (const Ref<Object>& shown : {startRoundFx, bigwinFX}) {
     if (shown) shown->SetActive(false);
   }
+  if (BaseWindow* gain = std::exchange(gain_, nullptr).get();
+      gain && UIManager::Ins().GetUI("GetChip") == gain)
+    UIManager::Ins().Hide("GetChip", true);
   betting_ = room.betting;
   multiple_ = room.multiple;
   TellReturn();
@@ -143,6 +148,11 @@ void BankerTable::ShowSettling(const banker::RoomData& room) {
   std::vector<std::string> amounts;
   for (const int64_t amount : line.amounts) amounts.push_back(BaccaratUtil::FormatRealNums(amount));
   UIManager::Ins().ShowAlert(LanUtil::Format(line.text, amounts));
+}
+
+void BankerTable::ShowGain(const getChips& gain) {
+  UIManager::Ins().Show("GetChip", Value(gain));
+  gain_ = UIManager::Ins().GetUI("GetChip");
 }
 
 const banker::Hand* BankerTable::EntryOf(const std::vector<banker::Hand>& entries, int area) {

@@ -46,6 +46,8 @@
 
 namespace hall {
 
+struct getChips;
+
 class BaccaretChatItem;
 class FlyChips;
 class Label;
@@ -209,6 +211,8 @@ class BankerTable : public CardTable {
   // A message that names what cannot be (`impossible`, from rules/possible.h) is logged and refused whole:
   // whether it was.
   static bool Refused(std::string_view message, const std::string& impossible);
+  // The amount won rises in the gain window; a snapshot puts away the one that the round before it opened.
+  void ShowGain(const getChips& gain);
 
  private:
   using Chips = ChipMaps<TableChip>;
@@ -300,6 +304,7 @@ class BankerTable : public CardTable {
   // The round.
   bool serverFigure_ = false;                     // the server's own figure has come since the last result
   std::optional<banker::RoundResult> unsettled_;  // the last result, until its balance settles the figures
+  Ref<BaseWindow> gain_;                          // the gain window that the table opened
   bool resultDue_ = false;                        // betting is about to close, and the result may come
   std::optional<int64_t> heldFigure_;             // the server's figure for the player, held till the balance
   bool seatsSettled_ = false;

@@ -346,8 +346,7 @@ void DuelTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked, 
         std::clamp(x + (x > 0 ? -kGainBesideFigures : kGainBesideFigures), -kGainAcrossMost, kGainAcrossMost);
     steps().Do(kWinBeforeGain, [this, won, across] {
       ShowPart(winAni, false);
-      UIManager::Ins().Show("GetChip",
-                            getChips{won, getChips::kWin, 0, 0, kGainRisesFrom, across, kGainRise});
+      ShowGain(getChips{won, getChips::kWin, 0, 0, kGainRisesFrom, across, kGainRise});
     });
   }
   ShowPart(bigwinFX, !result.ownNet.empty() && result.ownNet[kLuckyArea] > 0);

@@ -34,6 +34,8 @@ class PublicProxy : public Tracked {
 
   void registerProxy();
   void removeProxy();
+  // At a sign-out: what the account's requests waited for is not the next account's.
+  void ForgetAccount();
 
   // Connections; none waits for the outcome.
   void ConnectLogic();
@@ -200,8 +202,10 @@ class PublicProxy : public Tracked {
   void UsePropertyHandler(const pb::UsePropertyS2C& reply);
 
   bool bindingFacebook_ = false;  // The binding that awaits its answer is Facebook's.
-  // The receipt's verification, one verdict for all its sendings.
+  // The receipt's verification, one verdict for all its sendings, and the wait of the waiting screen that it
+  // keeps up for its verdict.
   Awaited<> verification_;
+  unsigned verificationWait_ = 0;
   void StopWaitingButVerification() const;
 };
 

@@ -35,6 +35,7 @@ void HookIntoCore() {
   hooks.returningToStartUp.Add(hub, [&hub] {
     AccountUtil::SetLoginType(ELoginType::guest);
     hub.removeProxy();
+    hub.ForgetAccount();
     // A gate that broke during start-up would otherwise be reconnected, and the player signed in again.
     Login::EndSession();
   });

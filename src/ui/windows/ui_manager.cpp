@@ -289,10 +289,13 @@ void UIManager::ShowPopUp(std::string title, std::string msg, std::string sure, 
 void UIManager::HidePopUp() { Hide(WindowKey::kDialog, true); }
 
 void UIManager::ShowWaitting(std::string_view, Owned<void()> callback) {
+  ++waits_;
   Show(WindowKey::kWaiting, "", callback ? Action(std::move(callback)) : nullptr);
 }
 
 void UIManager::HideWaitting() { Hide(WindowKey::kWaiting, true); }
+
+unsigned UIManager::CurrentWait() const { return GetUI(WindowKey::kWaiting) ? waits_ : 0; }
 
 void UIManager::ShowAlert(std::string msg) { OperaAlert::Ins().show(std::move(msg)); }
 

@@ -49,6 +49,10 @@ class UIManager : public Tracked {
   // `callback` runs at the time-out, in place of the usual toast. `msg` is not shown.
   void ShowWaitting(std::string_view msg = {}, Owned<void()> callback = {});
   void HideWaitting();
+  // Which wait the waiting screen shows: each `ShowWaitting` begins the next one, numbered from 1; 0 while
+  // the screen is closed. A request that keeps the screen for its own answer knows by it whether the screen
+  // is still its own.
+  unsigned CurrentWait() const;
   void ShowAlert(std::string msg);
 
   // Whether a pop-up that veils the screen (one with a collider) is shown: what lies under it gives way.
@@ -97,6 +101,7 @@ class UIManager : public Tracked {
   int currentpopUpPanelDepth_ = popUpDepth;
   // How often a window has come to the front: tells whether a callback has opened one meanwhile.
   unsigned frontChanges_ = 0;
+  unsigned waits_ = 0;  // The waits begun.
 };
 
 }  // namespace hall

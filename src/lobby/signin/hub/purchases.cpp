@@ -80,6 +80,7 @@ void PublicProxy::rechargeVerReq() {
   request.set_szpayreceipt(Pending().Get(Item::Receipt));
   if (request.szpayreceipt().empty()) return;
   UIManager::Ins().ShowWaitting(LanUtil::getValue(kVerifying), {*this, &PublicProxy::rechargeVerReq});
+  verificationWait_ = UIManager::Ins().CurrentWait();
   verification_.SentInstead();
   Send(MsgID::MSGID_RECHARGEVER_REQ, request);
 }
@@ -90,10 +91,11 @@ void PublicProxy::VerifyKeptReceipt() {
 
 void PublicProxy::rechargeVerRes(const pb::RechargeVerRes* reply) {
   prompts::StopWaiting();
-  // The player has paid, so the receipt stays until the server has given a verdict.
-  if (!reply || !reply->has_iresultid()) return Log::Error("the purchase's verification is unreadable");
   // A verdict told again, or one that no sending of the receipt awaits, is not a second purchase.
   if (!verification_.Answered()) return Log::Warn("a purchase's verification that no receipt awaits");
+  // The player has paid, so the receipt stays, for the next lobby entry, until the server has given a verdict
+  // that can be read; the verification waits no more meanwhile.
+  if (!reply || !reply->has_iresultid()) return Log::Error("the purchase's verification is unreadable");
   const std::string order = Pending().Get(Item::PayOrder);
   Pending().Clear();
   if (reply->iresultid() != kResultSuccess) return OfferServiceMail(order);

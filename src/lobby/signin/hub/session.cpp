@@ -15,6 +15,7 @@
 #include "protocol/lobby/jackpot.pb.h"
 #include "protocol/lobby/rank.pb.h"
 #include "protocol/result_code.h"
+#include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
@@ -92,6 +93,11 @@ void PublicProxy::DisconnectLogic() { NetProxy::gate().Disconnect(); }
 void PublicProxy::ConnectGame() { NetProxy::game().Connect(globals().gameIP, globals().gamePort); }
 void PublicProxy::DisconnectGame() { NetProxy::game().Disconnect(); }
 
+void PublicProxy::ForgetAccount() {
+  verification_.Forget();
+  verificationWait_ = 0;
+}
+
 void PublicProxy::ReConnectLoginReq() {
   pb::FLCSReconnectReq request;
   request.set_iactorid(AccountUtil::UserID());
@@ -100,9 +106,12 @@ void PublicProxy::ReConnectLoginReq() {
 }
 
 // A purchase's verification keeps its waiting screen, whose time-out sends it again, until its own answer:
-// the replies of a reconnection and the figures asked for meanwhile answer only themselves.
+// the replies of a reconnection and the figures asked for meanwhile answer only themselves. Any other wait on
+// the screen is the one of the request that these replies answer, and closes.
 void PublicProxy::StopWaitingButVerification() const {
-  if (!verification_.Waits()) prompts::StopWaiting();
+  const bool verifying =
+      verification_.Waits() && verificationWait_ != 0 && UIManager::Ins().CurrentWait() == verificationWait_;
+  if (!verifying) prompts::StopWaiting();
 }
 
 void PublicProxy::ReconnectRes(const pb::CSMsgBody* reply) {

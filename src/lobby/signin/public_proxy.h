@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ class PublicProxy : public Tracked {
 
   // The player. Ask for the short data after anything that may have changed a balance.
   void sendShortDataReq();
+  // The same, for a refresh that the player did not ask for (a watch, a reconnection, a return to the lobby):
+  // a refusal says nothing to him, and the figures are asked for again a little later.
+  void RefreshQuietly();
   void sendGetBaseData(const pb::CGameUserBaseDataReq& request);
   void sendGetBaseData(int userId);
   void sendMiniRankReq(const pb::MinRankInfoReq& request);
@@ -206,6 +210,15 @@ class PublicProxy : public Tracked {
   // keeps up for its verdict.
   Awaited<> verification_;
   unsigned verificationWait_ = 0;
+  // The short data asked for, oldest first, each with whether it was asked for quietly; and the quiet asks
+  // made again in a row after refusals.
+  Awaited<std::monostate, bool> shortData_;
+  int quietRetries_ = 0;
+  void RefreshQuietlyAgain(int player);
+  // The order of a refused verification whose notice has not been read.
+  std::optional<std::string> refusedOrder_;
+  void OfferServiceMail(const std::string& order);
+  void OfferServiceMailAgain();
   void StopWaitingButVerification() const;
 };
 

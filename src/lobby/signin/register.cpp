@@ -30,7 +30,7 @@ void HookIntoCore() {
   hooks.sceneChanging.Add(hooks, [] { HallData::Ins().chatRoomList.clear(); });
   hooks.taskCompleted.Add(hub, &PublicProxy::SendTaskCompleteReq);
   hooks.receiptStored.Add(hub, &PublicProxy::rechargeVerReq);
-  hooks.resumedInLobby.Add(hub, &PublicProxy::sendShortDataReq);
+  hooks.resumedInLobby.Add(hub, &PublicProxy::RefreshQuietly);
   hooks.resumedInLobby.Add(hub, &PublicProxy::GetFreeMsg);
   hooks.returningToStartUp.Add(hub, [&hub] {
     AccountUtil::SetLoginType(ELoginType::guest);

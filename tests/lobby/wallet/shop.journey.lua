@@ -109,6 +109,47 @@ expect(#sent "MSGID_RECHARGEVER_REQ", 8)
 tap "Recharge/Close"
 steps.main_page_agrees()
 
+-- A refused verification's notice is the one place that names the paid order: when the gate is made again, which
+-- closes the lobby's dialogs, the notice is shown again once the gate is back, until its button is pressed.
+local CUTS = {
+  { name = "a cut", make = function() cut "gate" end },
+  { name = "a cut whose first reconnection the gate refuses", make = function()
+      refuse "gate"
+      cut "gate"
+      wait_for_text_containing("OperaPopUp", "connection was lost", 20)
+      accept "gate"
+      tap "OperaPopUp/Confirm"
+    end },
+}
+device { payment = "Success" }
+for _, case in ipairs(CUTS) do
+  tap "MainPage/Shop"
+  wait_for_text(PACK .. "Price", "¥6")
+  reply_next("MSGID_RECHARGEVER_REQ", "MSGID_RECHARGEVER_RES", { iresultId = 10001 })
+  local orders = #sent "MSGID_RECHARGE_REQ"
+  buy_first_pack()
+  tap "RechargePayType/Store"
+  wait_until(function() return #sent "MSGID_RECHARGE_REQ" == orders + 1 end, case.name .. ": the order")
+  local order = "order-" .. (orders + 1)
+  wait_for_text_containing("OperaPopUp", order)
+  local reconnections = #sent "MSGID_RECONNECT_REQ"
+  case.make()
+  wait_until(function() return #sent "MSGID_RECONNECT_REQ" > reconnections end, case.name .. ": the reconnection")
+  wait(1)
+  expect(shown "OperaPopUp" and table.concat(texts "OperaPopUp", " "):find(order, 1, true) ~= nil, true,
+         case.name .. ": the notice that names " .. order .. " after the reconnection")
+  tap "OperaPopUp/Ok"
+  wait_for_gone "OperaPopUp"
+  tap "Recharge/Close"
+  wait_for_gone "Recharge"
+end
+-- A notice read stays closed over the next reconnection.
+local reconnections = #sent "MSGID_RECONNECT_REQ"
+cut "gate"
+wait_until(function() return #sent "MSGID_RECONNECT_REQ" > reconnections end, "the reconnection after the notice")
+wait(1)
+expect(shown "OperaPopUp", false, "a dialog after the notice was read")
+
 -- A refused list whose number has no text shows the number as it came.
 tap "MainPage/Shop"
 wait_for "Recharge"

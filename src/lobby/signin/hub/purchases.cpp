@@ -21,6 +21,7 @@
 #include "protocol/result_code.h"
 #include "ui/language/lan_util.h"
 #include "ui/windows/ui_manager.h"
+#include "ui/windows/window_templates.h"
 
 namespace hall {
 namespace {
@@ -43,17 +44,25 @@ PendingRecharge Pending() { return PendingRecharge(AccountUtil::UserID()); }
 
 void ClosePayTypes() { UIManager::Ins().Hide(NotiConst::M_RechargePayType, true); }
 
-void OfferServiceMail(const std::string& order) {
-  const auto compose = [order, player = AccountUtil::UserID()] {
+}  // namespace
+
+// The notice is the player's one hold on an order that he paid for: it stays his until he presses its button.
+void PublicProxy::OfferServiceMail(const std::string& order) {
+  refusedOrder_ = order;
+  const auto compose = [this, order, player = AccountUtil::UserID()] {
+    refusedOrder_.reset();
     SdkCommon::SendEmail(LanUtil::getValue(kMailSubject), LanUtil::getValue(kMailBody, player, order),
                          globals().serviceEmail);
   };
   UIManager::Ins().ShowPopUp(LanUtil::getValue(CommonText::kTitle),
                              LanUtil::getValue(kVerificationFailed, order),
-                             LanUtil::getValue(kContactService), "", {PublicProxy::Ins(), compose}, nullptr);
+                             LanUtil::getValue(kContactService), "", {*this, compose}, nullptr);
 }
 
-}  // namespace
+// A gate made again closes the lobby's dialogs; the notice of a refused order comes back with the gate.
+void PublicProxy::OfferServiceMailAgain() {
+  if (refusedOrder_ && !UIManager::Ins().GetUI(WindowKey::kDialog)) OfferServiceMail(*refusedOrder_);
+}
 
 void PublicProxy::RequestItemList() {
   pb::RechargeDataReq request;

@@ -3,6 +3,7 @@
 #include "core/base/global_variable.h"
 #include "core/base/noti_const.h"
 #include "core/base/util.h"
+#include "core/services/time_manager.h"
 #include "lobby/data/hall_data.h"
 #include "lobby/data/publish.h"
 #include "lobby/data/record_files.h"
@@ -23,6 +24,9 @@ namespace {
 using namespace hub;
 
 constexpr int kShortDataFailed = 21055;
+// A quiet refresh refused is asked for again after this long, this many times in a row at most.
+constexpr float kQuietRetrySeconds = 3;
+constexpr int kQuietRetries = 5;
 
 // The two lesser jackpots are the client's own figures, whatever the server sends (docs/operating.md).
 struct LesserJackpots {
@@ -96,6 +100,9 @@ void PublicProxy::DisconnectGame() { NetProxy::game().Disconnect(); }
 void PublicProxy::ForgetAccount() {
   verification_.Forget();
   verificationWait_ = 0;
+  refusedOrder_.reset();
+  shortData_.Forget();
+  quietRetries_ = 0;
 }
 
 void PublicProxy::ReConnectLoginReq() {
@@ -129,7 +136,8 @@ void PublicProxy::ReconnectRes(const pb::CSMsgBody* reply) {
 void PublicProxy::returnDataLoad(const pb::CSMsgBody* reply) {
   StopWaitingButVerification();
   const bool loaded = reply && reply->stdataloadres().iresult() == kResultSuccess;
-  if (loaded) sendShortDataReq();
+  if (loaded) RefreshQuietly();
+  if (loaded) OfferServiceMailAgain();
   facade().SendNotification(loaded ? NotiConst::gate_login_success : NotiConst::gate_login_fail);
 }
 
@@ -162,13 +170,36 @@ void PublicProxy::returnUserData(const pb::CSMsgBody* reply) {
 }
 
 void PublicProxy::sendShortDataReq() {
+  shortData_.Sent({}, false);
   Send(MsgID::MSGID_NEWSHORTDATA_REQ, FromPlayer<pb::CGameShortDataReq>());
 }
 
+void PublicProxy::RefreshQuietly() {
+  shortData_.Sent({}, true);
+  Send(MsgID::MSGID_NEWSHORTDATA_REQ, FromPlayer<pb::CGameShortDataReq>());
+}
+
+void PublicProxy::RefreshQuietlyAgain(int player) {
+  if (AccountUtil::UserID() == player) RefreshQuietly();
+}
+
+// The gate answers a connection's requests in their order; what it sends unasked answers none of them. A
+// refusal is told only where the player asked.
 void PublicProxy::ShortDataRes(Shared<pb::CGameShortDataRes> reply) {
   StopWaitingButVerification();
   if (!reply) return;
-  if (reply->iresultid() != kResultSuccess) return prompts::Toast(kShortDataFailed);
+  const std::optional<bool> quiet = shortData_.Take();
+  if (reply->iresultid() != kResultSuccess) {
+    if (!quiet.value_or(true)) return prompts::Toast(kShortDataFailed);
+    Log::Info("the figures asked for by the lobby itself were refused ({})", reply->iresultid());
+    if (!quiet || quietRetries_ >= kQuietRetries) return;
+    ++quietRetries_;
+    const auto timer = TimeManager::clockTimer();
+    timer->add(kQuietRetrySeconds, 1,
+               {*this, [this, player = AccountUtil::UserID()] { RefreshQuietlyAgain(player); }});
+    return;
+  }
+  quietRetries_ = 0;
   if (reply->iuserid() == AccountUtil::UserID()) {
     reply = WithKnownFigures(std::move(reply));
     if (const auto& record = HallData::Ins().UserBaseData) Patch(*record, *reply);

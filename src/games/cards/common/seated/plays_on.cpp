@@ -110,13 +110,13 @@ void RoundPlaysOn::End(int textId, int64_t amount, bool close) {
   if (textId == 0 || textId == texts_.playsOn) {
     WatchChips();
   } else {
-    PublicProxy::Ins().sendShortDataReq();
+    PublicProxy::Ins().RefreshQuietly();
   }
   if (close) facade().SendNotification(NotiConst::fightendEvent);
 }
 
 void RoundPlaysOn::WatchChips() {
-  if (globals().IsLobby()) PublicProxy::Ins().sendShortDataReq();
+  if (globals().IsLobby()) PublicProxy::Ins().RefreshQuietly();
   StartAsking();
 }
 
@@ -133,7 +133,7 @@ void RoundPlaysOn::AskChips() {
   if (!away_ && AccountUtil::UserID() != player_) return Stop();
   if (!globals().IsLobby() || AccountUtil::UserID() != player_) return;
   if (std::exchange(away_, false)) Say(texts_.playsOn, 0);
-  PublicProxy::Ins().sendShortDataReq();
+  PublicProxy::Ins().RefreshQuietly();
 }
 
 }  // namespace hall

@@ -9,7 +9,9 @@ window("LevelUp", node { script = "LevelUpWindow", Panel {},
     kit.Box { style = "pill", size = { 340, 64 }, stroke = "#ffd75e99", at = { 0, -136 },
       kit.Icon { "coin", size = 76, at = { -146, 0 } },
       kit.Number { name = "Reward", bind = "num", fontSize = 36, width = 240, at = { 20, 0 } } },
-    kit.Button { text("Collect", "领取"), name = "Collect", tap = "closeHandler", size = { 260, 78 }, at = { 0, -236 } } } })
+    kit.Button { text("Collect", "领取"), name = "Collect", tap = "closeHandler", size = { 260, 78 }, at = { 0, -236 } } },
+  -- What is said in passing meanwhile stands below the card, off its emblem, its reward and its button.
+  node { name = "ToastPlace", at = { 0, -320 }, ToastPlace {} } })
 
 -- The celebration, since the effects draw over the window, runs down either side of the card, clear of its
 -- words: paper that drifts down the screen's sides and stars that burst beside the emblem, or on a slower
@@ -41,4 +43,6 @@ window("GetChip", node { script = "WinChipsWindow", Panel {},
       detail(-60, { name = "Vip", bind = "VipLabel" }, { name = "Extra", bind = "extracount" }) },
     kit.Image { "frame_winbox_hd", name = "Title", bind = "title", atlas = ".", size = 104, at = { 0, 92 } },
     kit.Icon { "coin", size = 68, at = { -160, -4 } },
-    kit.Text { name = "Total", bind = "winNum", style = "win", fontSize = 54, width = 300, at = { 34, -4 } } } })
+    kit.Text { name = "Total", bind = "winNum", style = "win", fontSize = 54, width = 300, at = { 34, -4 } } },
+  -- What is said in passing meanwhile stands below the gain, off its gift and its figures.
+  node { name = "ToastPlace", at = { 0, -215 }, ToastPlace {} } })

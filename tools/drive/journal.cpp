@@ -18,23 +18,24 @@ bool Contains(std::string_view text, std::string_view part) { return text.find(p
 Journal::Journal()
     : listener_([this](LogLevel level, std::string_view line) {
         std::scoped_lock lock(mutex_);
-        lines_.emplace_back(line);
+        lines_.push_back({level, std::string(line)});
         if (level == LogLevel::Fault) faults_.emplace_back(line);
       }) {}
 
-std::vector<std::string> Journal::LinesWith(std::string_view part) const {
+std::vector<std::string> Journal::LinesWith(std::string_view part, LogLevel least) const {
   std::scoped_lock lock(mutex_);
   std::vector<std::string> found;
-  std::ranges::copy_if(lines_, std::back_inserter(found),
-                       [&](const auto& line) { return Contains(line, part); });
+  for (const Line& line : lines_) {
+    if (line.level >= least && Contains(line.text, part)) found.push_back(line.text);
+  }
   return found;
 }
 
 std::string Journal::Tail(size_t lines) const {
   std::scoped_lock lock(mutex_);
   std::string tail;
-  for (const std::string& line : std::span(lines_).last(std::min(lines, lines_.size()))) {
-    tail += fmt::format("  {:.{}}\n", line, kLongestShownLine);
+  for (const Line& line : std::span(lines_).last(std::min(lines, lines_.size()))) {
+    tail += fmt::format("  {:.{}}\n", line.text, kLongestShownLine);
   }
   return tail;
 }

@@ -13,7 +13,8 @@ class Journal {
  public:
   Journal();
 
-  std::vector<std::string> LinesWith(std::string_view part) const;
+  // The lines that contain `part`, of `least` or a higher level.
+  std::vector<std::string> LinesWith(std::string_view part, LogLevel least = LogLevel::Debug) const;
   std::string Tail(size_t lines) const;
   // Lets go of the lines kept so far, for a run too long to keep them all; faults are still reported.
   void ForgetLines();
@@ -24,7 +25,11 @@ class Journal {
 
  private:
   mutable std::mutex mutex_;
-  std::vector<std::string> lines_;
+  struct Line {
+    LogLevel level;
+    std::string text;
+  };
+  std::vector<Line> lines_;
   std::vector<std::string> faults_;
   std::vector<std::string> allowed_;
   LogListener listener_;

@@ -83,7 +83,11 @@ void AddLife(Table& table, Stage& stage) {
   table.Add("wants_to_quit", [&] { return stage.client().WantsToQuit(); });
   table.Add("resize", [](int width, int height) { The<Screen>().Resize(width, height); });
   table.Add("device", [] { return &The<sandbox::DeviceScript>(); });
-  table.Add("log", [&](const std::string& part) { return stage.journal().LinesWith(part); });
+  table.Add("log", [&](const std::string& part, const std::optional<std::string>& least) {
+    if (!least) return stage.journal().LinesWith(part);
+    if (*least != "warning" && *least != "error") throw ValueError("a level is \"warning\" or \"error\"");
+    return stage.journal().LinesWith(part, *least == "error" ? LogLevel::Error : LogLevel::Warn);
+  });
   table.Add("allow_fault", [&](const std::string& part) { stage.journal().AllowFault(part); });
   table.Add("run_in_client", [&](const std::string& script) {
     const Value results = LuaMgr::DoString(script, "journey");

@@ -15,6 +15,13 @@ namespace {
 
 constexpr int kFirstOnly = 2;
 
+// The desks that answer questions about a top-up: whom to write to, and when they answer.
+struct ServiceDesk {
+  const char* number;
+  const char* time;
+};
+constexpr ServiceDesk kServiceDesks[] = {{"hall-topup-1", "09:00-21:00"}, {"hall-topup-2", "21:00-09:00"}};
+
 }  // namespace
 
 Shop::Shop(Sandbox& sandbox) : Feature(sandbox, "shop"), players_(sandbox.Get<Players>()) {
@@ -23,6 +30,7 @@ Shop::Shop(Sandbox& sandbox) : Feature(sandbox, "shop"), players_(sandbox.Get<Pl
   Handle(gate(), MsgID::MSGID_RECHARGE_REQ, &Shop::OnOrder);
   Handle(gate(), MsgID::MSGID_RECHARGEVER_REQ, &Shop::OnVerify);
   Handle(gate(), MsgID::MSGID_PAY_PING, &Shop::OnPayPing);
+  Handle(gate(), MsgID::MSGID_RECHARGE_CUSTOMER_SERVICE, &Shop::OnServiceDesks);
   // Alipay's order page: it takes the order and leaves the payment to the browser.
   sandbox.SetServerInfo("payUrl", Route("/alipay", [](const WebRequest& request) {
                           return WebAnswer{.body = request.body.empty() ? "no order" : "order taken"};
@@ -143,6 +151,16 @@ void Shop::OnPayPing(Client& client, const pb::SQPayPing& request) {
   pb::SAPayPing reply;
   reply.set_iret(kResultSuccess);
   client.Send(MsgID::MSGID_PAY_PING, reply);
+}
+
+void Shop::OnServiceDesks(Client& client) {
+  pb::RechargeCustomerServiceS2C reply;
+  for (const ServiceDesk& desk : kServiceDesks) {
+    pb::CustomerServiceData& line = *reply.add_data();
+    line.set_number(desk.number);
+    line.set_time(desk.time);
+  }
+  client.Send(MsgID::MSGID_RECHARGE_CUSTOMER_SERVICE, reply);
 }
 
 }  // namespace hall::sandbox

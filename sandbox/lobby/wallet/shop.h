@@ -1,6 +1,6 @@
 // The shop's side of the gate: the lists of chip packs and diamond offers, diamonds exchanged for chips, and
 // purchases. It takes no payment: the device's stand-in store hands out a receipt for the order, and the
-// verification of that receipt grants the pack.
+// verification of that receipt grants the pack. It lists, too, the desks that take questions about a top-up.
 #pragma once
 
 #include <map>
@@ -39,6 +39,7 @@ class Shop : public Feature {
   void OnOrder(Client& client, const pb::RechargeReq& request);
   void OnVerify(Client& client, const pb::RechargeVerReq& request);
   void OnPayPing(Client& client, const pb::SQPayPing& request);
+  void OnServiceDesks(Client& client);
   std::vector<pb::RechargeData> Packs() const;
   std::vector<pb::RechargeData> DiamondOffers() const;
 

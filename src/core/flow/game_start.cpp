@@ -247,7 +247,7 @@ void GameStart::LoadAllConfigs() {
 void GameStart::OnAllConfigsLoaded() {
   if (globals().isLan || globals().mainVersion == deployment().appVersion) {
     if (downloadCfgTips_) downloadCfgTips_->Destroy();
-    return Log::Error("start-up is complete; opening the first window");
+    return Log::Info("start-up is complete; opening the first window");
   }
   ClearCache();
   ShowStartUpNotice(TextOf(StartUpText::Title), TextOf(StartUpText::WrongVersion),

@@ -112,7 +112,8 @@ function in_client(code)
 end
 
 -- The log lines so far that contain `part`.
-function logged(part) return driver.log(part or "") end
+-- The log lines that contain `part`; with `level` ("warning" or "error"), only those of that level or above.
+function logged(part, level) return driver.log(part or "", level) end
 
 function wait_for_log(part, seconds)
   return wait_until(function() return logged(part)[1] end, ("a log line with %q"):format(part), seconds)

@@ -95,7 +95,7 @@ void SlotsPlayer::SetUserShortInfo(const pb::Slots_PlayerData& data) {
   if (headFX) headFX->SetActive(own);
   if (own) Log::Info("SetUserShortInfo,data.chips:{}", data.stchips().ilongvalue());
   if (chipShow) chipShow->SetActive(true);
-  Log::Error("SetUserShortInfo:{}", data.stchips().ilongvalue());
+  Log::Info("SetUserShortInfo:{}", data.stchips().ilongvalue());
   UpdateChipsCount(data.stchips().ilongvalue());
 }
 

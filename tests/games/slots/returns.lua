@@ -344,6 +344,19 @@ function returns.of(keys)
   return machines
 end
 
+-- A winning spin at each machine of `keys`, for the sweeps of the spin's phases.
+local WINS = { csd = CSD_WIN.grid, five = grid({ 1, 2, 3, 4, 5 }, { 9, 9, 9, 3, 3 }, { 6, 7, 8, 1, 2 }) }
+function returns.winning(keys)
+  local machines = {}
+  for _, machine in ipairs(returns.of(keys)) do
+    local copy = {}
+    for name, value in pairs(machine) do copy[name] = value end
+    copy.win = copy.win or WINS[machine.key]
+    machines[#machines + 1] = copy
+  end
+  return machines
+end
+
 -- The machines of `keys`, each with the middle of a free series alone for its phase.
 function returns.midway(keys)
   local machines = {}

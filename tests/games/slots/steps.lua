@@ -351,10 +351,15 @@ local function tile_at(reel, row)
 end
 
 -- The reels of a machine that `machine.reads` names ("grid": every cell, "middle": the middle row) rest in
--- their cells on the server's last result (a cascade's last board), and WIN reads its win unless `cells_only`.
-function steps.expect_last_spin_shown(machine, why, cells_only)
-  if not machine.reads then return end
+-- their cells on the server's last result (a cascade's last board), and WIN reads its win unless `cells_only`;
+-- `win_only`, at any machine, WIN alone.
+function steps.expect_last_spin_shown(machine, why, cells_only, win_only)
+  if not machine.reads and not win_only then return end
   local owed = steps.owed(machine)
+  if win_only then
+    assert(owed.win > 0, why .. ": the spin won nothing to show")
+    return wait_for_text(steps.WINDOW .. "/Bottom/Controls/Win/Value", steps.shown_chips(owed.win), 5)
+  end
   local result = machine.reads == "grid" and owed.board or owed.grid
   local reels = #result // 3
   if machine.reads == "middle" then reels = #result end
@@ -409,6 +414,13 @@ local SPIN_PHASES = {
 }
 -- A sweep of its own: every machine's automatic spins, left by a cut and for the background.
 steps.AUTOMATIC = { { name = "automatic spins", reach = automatic, ways = { 1, 2 }, acts = true } }
+-- Another: a winning spin left while its win is on show, 2 s after it was asked for (its reels at rest, its
+-- show under way), by hand and in automatic spins; after a return WIN reads the spin's win.
+steps.WIN_ON_SHOW = {
+  { name = "its win on show", reach = function() steps.spin(); wait(2) end, ways = { 1, 2 }, shows = "win" },
+  { name = "an automatic spin's win on show", reach = function() automatic(); wait(1.7) end, ways = { 1, 2 },
+    shows = "win" },
+}
 local function spin_phases(machine, only)
   local phases = {}
   for _, phase in ipairs(only or SPIN_PHASES) do
@@ -559,7 +571,9 @@ function steps.sweep(machines, ways, only)
         steps.play_out(machine, case, phase.settles, phase.closes, met)
         if way.after then way.after(machine) end
         steps.expect_way_on(case)
-        if way.returns and phase.shows then steps.expect_last_spin_shown(machine, case, phase.shows == "cells") end
+        if way.returns and phase.shows then
+          steps.expect_last_spin_shown(machine, case, phase.shows == "cells", phase.shows == "win")
+        end
         if phase.closes and machine.series_total then
           -- A series met in its middle closes on no total: WIN reads its last spin's win.
           local owed = steps.owed(machine)

@@ -193,6 +193,7 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   }
   util.canNext = true;
   if (ShowGoesOn()) return GoOnWithShow();
+  const int64_t winOnShow = WinOnShow();
   if (currentWinLabel) currentWinLabel->Change();
   // The room names no double-up: one left open is over, and what it won is in the room's figure above.
   if (SlotGuess* guess = SlotGuess::Ins()) guess->Dispose();
@@ -210,7 +211,21 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
     }
     util.CurrentSpinRollingState = SpinRollingState::Normal;
   }
+  // The win of a spin whose show the return cut short is in the chips: WIN reads it, once, so that the chips'
+  // rise says why.
+  if (winOnShow > 0 && currentWinLabel) currentWinLabel->Change(winOnShow);
   ReadyforNext(false);
+}
+
+int64_t SlotMachineWindow::WinOnShow() const {
+  const SlotUtil& util = SlotUtil::Ins();
+  if (!util.SpinResult) return 0;
+  switch (util.CurrentSpinRollingState) {
+    case SpinRollingState::RollingCanStop:
+    case SpinRollingState::RollingStop:
+    case SpinRollingState::RollingResult: return util.Win();
+    default: return 0;
+  }
 }
 
 // The spin loop

@@ -181,6 +181,8 @@ class SlotMachineWindow : public GameTable {
   int reasked_ = 0;              // the spin asked for again after an answer that could not be
 
  private:
+  // The win of the spin whose result was taken and whose show has not ended; 0 when none is under way.
+  int64_t WinOnShow() const;
   // Plays the spin whose result was taken, in `state`, to its end: the reels run out onto the result, and its
   // win shows. False where the machine cannot.
   bool PlayOutTakenSpin(SpinRollingState state);

@@ -1,7 +1,7 @@
 -- The fruit machine at rest after a round: an ordinary round, and a start answered with a lamp that cannot be
 -- (nothing after it, the same told twice, or a cut while the machine waits for the server's real answer), each on
 -- stakes laid afresh. Once the machine can be played again it shows what it shows after any round, and holds
--- it: the server's chips, and a win box that names no win and no words of a spin under way.
+-- it: the server's chips, and a win box that names no win and no words of a spin under way; then it plays on.
 local steps = require "games.arcade.fruit_machine.steps"
 local arcade = require "games.arcade.steps"
 local lit = require("app.steps").lit
@@ -40,9 +40,10 @@ local CASES = {
   { "a start answered with a lamp off the ring, then a cut in the wait", function(case) refused_start(case, 1, true) end },
 }
 
--- For `seconds`, the chips shown are the server's and the win box says nothing of a spin.
+-- Once the chips shown are the server's, for `seconds` they stay so and the win box says nothing of a spin.
 local function expect_at_rest(case, seconds)
   local server = steps.grouped(sandbox.account {}.chips)
+  wait_until(function() return text(WINDOW .. "/Me/Chips") == server end, case .. ": the server's chips", 5)
   local faults = {}
   for _ = 1, seconds * 4 do
     local chips, win = text(WINDOW .. "/Me/Chips"), text "WinBox/Win"
@@ -68,10 +69,10 @@ for _, row in ipairs(CASES) do
   sandbox.sgju { lamps = { 9 }, prize = 0 }
   steps.stake(0, 5)
   row[2](case)
-  arcade.expect_way_on(case, "fruit", 10)
   steps.wait_for_betting()
   expect_at_rest(case, 4)
+  if row == CASES[#CASES] then shot "fruit/at-rest" end
+  arcade.expect_way_on(case, "fruit", 10)
 end
-shot "fruit/at-rest"
 tap(WINDOW .. "/Return")
 wait_for_scene "Lobby_Scene"

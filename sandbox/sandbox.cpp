@@ -75,6 +75,9 @@ Server& Sandbox::Open(std::string_view name) {
   };
   Server& server =
       *servers_.emplace_back(std::make_unique<Server>(*io_, std::string(name), filter, &timers_));
+  server.FilterOutbound([this](Client& client, MsgID id, std::string_view body) {
+    return outbound_ && outbound_(client, id, body);
+  });
   server.AnswerTwice(answer_twice_everywhere_);
   server.PushTwice(push_twice_everywhere_);
   return server;

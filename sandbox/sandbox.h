@@ -80,6 +80,8 @@ class Sandbox {
   void PushTwice(bool twice);
   const std::vector<std::unique_ptr<Server>>& servers() const { return servers_; }
   void SetFilter(Server::Filter filter) { filter_ = std::move(filter); }
+  // Server::FilterOutbound for every server, present and future.
+  void SetOutboundFilter(Server::Filter filter) { outbound_ = std::move(filter); }
 
   // Binds the client to the account that the id and token prove; null when they prove none.
   Account* Authenticate(Client& client, int32_t user_id, std::string_view token);
@@ -116,6 +118,7 @@ class Sandbox {
   Timers timers_;
   Wallet wallet_;
   Server::Filter filter_;
+  Server::Filter outbound_;
   bool answer_twice_everywhere_ = false;
   bool push_twice_everywhere_ = false;
   std::vector<std::unique_ptr<Server>> servers_;  // Login, gate, then the games.

@@ -59,9 +59,11 @@ Account& Client::account() const {
 void Client::Send(MsgID id, const pb::Message& message) { SendBody(id, EncodeMessage(message)); }
 
 void Client::SendBody(MsgID id, std::string_view body) {
-  Write(id, body);
   const bool reply = server_.serving_ == this;
-  const bool twice = reply ? server_.answers_twice_ && !server_.echoing_ : server_.pushes_twice_;
+  const bool echo = reply && server_.echoing_;
+  if (!echo && open_ && server_.outbound_ && server_.outbound_(*this, id, body)) return;
+  Write(id, body);
+  const bool twice = reply ? server_.answers_twice_ && !echo : server_.pushes_twice_;
   if (!twice) return;
   if (!server_.timers_) return Write(id, body);
   server_.timers_->After(Server::kRepeatDelay, [this, id, copy = std::string(body)] { Write(id, copy); });
@@ -188,18 +190,27 @@ void Server::Accept() {
   });
 }
 
+std::optional<MsgID> Server::Answering(const Client& client) const {
+  if (serving_ != &client) return std::nullopt;
+  return served_;
+}
+
 void Server::Serve(Client& client, MsgID id, std::string_view body) {
   struct Serving {
     Client*& serving;
     Client* const outer;
+    MsgID& served;
+    const MsgID outer_served;
     bool& echoing;
     const bool outer_echoing;
     ~Serving() {
       serving = outer;
+      served = outer_served;
       echoing = outer_echoing;
     }
-  } const serving{serving_, std::exchange(serving_, &client), echoing_,
-                  std::exchange(echoing_, id == MsgID::MSGID_PING)};
+  } const serving{serving_, std::exchange(serving_, &client),
+                  served_,  std::exchange(served_, id),
+                  echoing_, std::exchange(echoing_, id == MsgID::MSGID_PING)};
   if (filter_(client, id, body)) return;
   const auto handler = handlers_.find(id);
   if (handler == handlers_.end()) {

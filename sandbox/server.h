@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -75,7 +76,9 @@ class Server {
  public:
   using Handler = std::function<void(Client& client, std::string_view body)>;
 
-  // Sees each request before its handler, and returns true to keep it from the handler.
+  // Sees each request before its handler, and returns true to keep it from the handler. As the outbound
+  // filter, it sees each message before it leaves (the heartbeat's echo and the copies of AnswerTwice and
+  // PushTwice excepted), and returns true to keep it from the wire.
   using Filter = std::function<bool(Client& client, MsgID id, std::string_view body)>;
 
   // Listens at once, and echoes the heartbeat. The timers hold back the copies of AnswerTwice and PushTwice;
@@ -89,6 +92,11 @@ class Server {
 
   // One handler for each id; Feature::Handle is the typed form.
   void HandleBody(MsgID id, Handler handler);
+
+  void FilterOutbound(Filter filter) { outbound_ = std::move(filter); }
+  // The request that the server is answering on this connection now, if it is answering one: what makes a
+  // message sent now its reply.
+  std::optional<MsgID> Answering(const Client& client) const;
 
   // Called when a connection has closed, from either end.
   void OnLeave(std::function<void(Client&)> listener) { leave_listeners_.push_back(std::move(listener)); }
@@ -133,6 +141,7 @@ class Server {
 
   const std::string name_;
   const Filter filter_;
+  Filter outbound_;
   Timers* const timers_;
   std::unique_ptr<Listener> listener_;
   int port_ = 0;
@@ -140,6 +149,7 @@ class Server {
   std::vector<std::function<void(Client&)>> leave_listeners_;
   std::vector<std::unique_ptr<Client>> clients_;
   Client* serving_ = nullptr;  // Whose request is being served.
+  MsgID served_{};             // Which.
   bool echoing_ = false;       // The request served is the heartbeat.
   bool answers_twice_ = false;
   bool pushes_twice_ = false;

@@ -40,6 +40,11 @@ MsgID IdOf(const Value& id) {
   throw ValueError("there is no command id " + id.AsText());
 }
 
+std::optional<MsgID> OptionalId(const Value& id) {
+  if (id.IsNil()) return std::nullopt;
+  return IdOf(id);
+}
+
 sandbox::Server& ServerOf(const Stage& stage, const std::string& name) {
   if (sandbox::Server* server = stage.sandbox().FindServer(name)) return *server;
   throw ValueError("the sandbox has no server " + name);
@@ -182,6 +187,35 @@ void AddServers(Table& table, Stage& stage) {
     return ids;
   });
   table.Add("sent_count", [&](const Value& id) { return stage.prompter().ReceivedCount(IdOf(id)); });
+  table.Add("befall",
+            [&](const std::string& kind, const std::string& server, const Value& id, const Value& how) {
+              static const std::map<std::string, Prompter::Fault::Kind, std::less<>> kKinds{
+                  {"lose", Prompter::Fault::Lose},
+                  {"replace", Prompter::Fault::Replace},
+                  {"hold", Prompter::Fault::Hold},
+                  {"cut", Prompter::Fault::Cut}};
+              const auto fault = kKinds.find(kind);
+              if (fault == kKinds.end()) throw ValueError("there is no fault " + kind);
+              ServerOf(stage, server);
+              stage.prompter().Befall({.kind = fault->second,
+                                       .server = server,
+                                       .id = IdOf(id),
+                                       .body = how["body"],
+                                       .seconds = how["seconds"].Or(0.0),
+                                       .answers = OptionalId(how["answers"]),
+                                       .pushed = how["pushed"].AsBool()});
+            });
+  table.Add("faults_left", [&] { return stage.prompter().FaultsLeft(); });
+  table.Add("told_by_servers", [&](size_t from) {
+    const std::vector<Prompter::Told>& told = stage.prompter().told();
+    Value::List messages;
+    for (size_t index = std::min(from, told.size()); index < told.size(); ++index) {
+      Value::Map message{{"server", told[index].server}, {"id", ToInt(told[index].id)}};
+      if (told[index].answers) message["answers"] = ToInt(*told[index].answers);
+      messages.emplace_back(std::move(message));
+    }
+    return messages;
+  });
   table.Add("refuse",
             [&](const std::string& server, bool refuse) { ServerOf(stage, server).Refuse(refuse); });
   table.Add("cut", [&](const std::string& server) {
@@ -215,6 +249,7 @@ void AddHostility(Table& table, Stage& stage) {
                                  static_cast<uint64_t>(seed));
             });
   table.Add("id_number", [](const Value& id) { return ToInt(IdOf(id)); });
+  table.Add("id_name", [](const Value& id) { return std::string(MsgIDName(IdOf(id))); });
   table.Add("connected",
             [&](const std::string& server) { return !ServerOf(stage, server).clients().empty(); });
   table.Add("games", [&] {

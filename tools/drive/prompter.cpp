@@ -26,8 +26,9 @@ ServerKind KindOf(const sandbox::Server& server) {
   return server.name() == "gate" ? ServerKind::Gate : ServerKind::Game;
 }
 
-Prompter::Prompter(sandbox::Sandbox& sandbox) {
+Prompter::Prompter(sandbox::Sandbox& sandbox) : sandbox_(sandbox) {
   sandbox.SetFilter(std::bind_front(&Prompter::Intercept, this));
+  sandbox.SetOutboundFilter(std::bind_front(&Prompter::Outbound, this));
 }
 
 void Prompter::Push(sandbox::Server& server, MsgID id, const Value& message) {
@@ -69,6 +70,10 @@ std::vector<MsgID> Prompter::ReceivedIds() const {
 
 bool Prompter::Intercept(sandbox::Client& client, MsgID id, std::string_view body) {
   bodies_[id].emplace_back(body);
+  if (FaultOf(client, id, false)) {
+    client.Close();
+    return true;
+  }
   const auto cue = std::ranges::find(cues_, id, &Cue::request);
   if (cue == cues_.end()) return false;
   if (cue->reply) {
@@ -77,6 +82,70 @@ bool Prompter::Intercept(sandbox::Client& client, MsgID id, std::string_view bod
   }
   if (cue->times > 0 && --cue->times == 0) cues_.erase(cue);
   return true;
+}
+
+std::optional<Prompter::Fault> Prompter::FaultOf(const sandbox::Client& client, MsgID id, bool outbound) {
+  const std::optional<MsgID> answers = client.server().Answering(client);
+  const auto fault = std::ranges::find_if(faults_, [&](const Fault& fault) {
+    if (fault.id != id || fault.server != client.server().name()) return false;
+    if (!outbound) return fault.kind == Fault::Cut && !fault.answers && !fault.pushed;
+    return fault.answers ? answers == fault.answers : !(fault.pushed && answers);
+  });
+  if (fault == faults_.end()) return std::nullopt;
+  Fault met = std::move(*fault);
+  faults_.erase(fault);
+  return met;
+}
+
+bool Prompter::Outbound(sandbox::Client& client, MsgID id, std::string_view body) {
+  if (passing_ || id == MsgID::MSGID_PING) return false;
+  told_.push_back({client.server().name(), id, client.server().Answering(client)});
+  std::optional<Fault> fault = FaultOf(client, id, true);
+  if (!fault) {
+    if (std::ranges::none_of(held_, [&](const Held& held) { return held.client == &client; })) return false;
+    Pass(client, id, body);
+    Release(client, id);
+    return true;
+  }
+  switch (fault->kind) {
+    case Fault::Lose: break;
+    case Fault::Replace:
+      Guarded("a message in place of the server's",
+              [&] { Pass(client, id, BodyOf(client.server(), id, fault->body)); });
+      break;
+    case Fault::Hold: {
+      const uint64_t number = ++holds_;
+      held_.push_back({&client, id, std::string(body), number});
+      sandbox_.timers().After(fault->seconds, [this, number] {
+        const auto held = std::ranges::find(held_, number, &Held::number);
+        if (held == held_.end()) return;
+        const Held late = std::move(*held);
+        held_.erase(held);
+        Pass(*late.client, late.id, late.body);
+      });
+      break;
+    }
+    case Fault::Cut: client.Close(); break;
+  }
+  return true;
+}
+
+void Prompter::Release(sandbox::Client& client, MsgID id) {
+  for (auto held = held_.begin(); held != held_.end();) {
+    if (held->client != &client || held->id == id) {
+      ++held;
+      continue;
+    }
+    const Held late = std::move(*held);
+    held = held_.erase(held);
+    Pass(client, late.id, late.body);
+  }
+}
+
+void Prompter::Pass(sandbox::Client& client, MsgID id, std::string_view body) {
+  passing_ = true;
+  client.SendBody(id, body);
+  passing_ = false;
 }
 
 }  // namespace hall::drive

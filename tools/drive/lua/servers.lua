@@ -29,7 +29,39 @@ function answer_twice(server) driver.answer_twice(server) end
 -- Replies go once.
 function push_twice(server) driver.push_twice(server) end
 
--- Forgets the replies and drops that have not been used up, and answers and pushes once again.
+-- The faults below befall the server's next message with the id, a reply or a push; with `of.answers` (an id)
+-- only a reply to that request, with `of.pushed` only a message sent unasked.
+local function befall(kind, server, id, of, how)
+  how = how or {}
+  of = of or {}
+  how.answers, how.pushed = of.answers, of.pushed
+  driver.befall(kind, server, id, how)
+end
+
+-- The message goes nowhere, and nothing else happens: no cut, no word.
+function lose_next(server, id, of) befall("lose", server, id, of) end
+
+-- The message goes out as `body` in its place (a table of members, or a text sent as the raw body, such as a
+-- hostile_body), and the server's own is lost.
+function spoil_next(server, id, body, of) befall("replace", server, id, of, { body = body }) end
+
+-- The message is held back and told later: once the server has sent its client a message of another id, or
+-- `seconds` (5 by default) later, whichever comes first.
+function hold_next(server, id, seconds, of) befall("hold", server, id, of, { seconds = seconds or 5 }) end
+
+-- The server closes the connection the moment the message is on it, and it is not sent; without `of`, the
+-- same befalls the next request with the id, which is not served.
+function cut_at(server, id, of) befall("cut", server, id, of) end
+
+-- How many of the faults above no message has met yet.
+function faults_left() return driver.faults_left() end
+
+-- The messages that servers meant to send since the first `from` of them (0: all), oldest first, each as
+-- {server=, id=, answers=}, `answers` the id of the request it replied to; the heartbeat's echo is left out.
+function told_by_servers(from) return driver.told_by_servers(from or 0) end
+
+-- Forgets the replies, drops and faults that have not been used up, and answers and pushes once again; a message
+-- held back is still told.
 function answer_normally() driver.answer_normally() end
 
 -- Closes the server's connections from its end.
@@ -62,8 +94,9 @@ function fetched(part) return driver.fetched(part or "") end
 -- The ids that the client listens to now on its connection to the server, as numbers.
 function handled(server) return driver.handled(server) end
 
--- The number of a name of MsgID.
+-- The number of a name of MsgID, and the name of a number.
 function id_number(id) return driver.id_number(id) end
+function id_name(id) return driver.id_name(id) end
 
 -- How many messages of the name of MsgID the client's log says it has received from a server.
 function told(id)

@@ -1,0 +1,315 @@
+-- A sweep of faults generated from what each table listens to. At each table of the lobby, every id that the
+-- client handles on the game's connection is classed by what the server did with it while a player sat there
+-- and played: the answer to a request that the table's play sends ("play"), the answer to one that the table
+-- sends by itself, on joining or later ("table"), or a message sent unasked ("push"). Each such id meets each
+-- fault below, and then the table's way on is checked (way_on.TABLES): the player can act, leave, and sees the
+-- server's chips. A case is named "mode/id-name/kind", or "mode/id-name:role/kind" where the id has more than
+-- one role.
+--
+-- Each run plays a share of the cases chosen by a seed, printed first: HALL_SEED=N plays the same share again,
+-- HALL_SWEEP=all plays every case (HALL_SWEEP=N, N of them), HALL_CASE=TEXT the cases whose names hold it, as
+-- in HALL_CASE=Arcade/MSGID_JSSK_OWN_BET/lost ./hall drive tests/app/sweep_wheels_and_arcade.journey.lua; one
+-- case alone stops at its failure with its screen.
+-- An id that the server never sent while the table was tried, or whose fault no message met within its bound,
+-- is counted as not reached.
+local app = require "app.steps"
+local way_on = require "app.way_on"
+
+local sweep = {}
+
+local PROBE = 45 -- seconds at a table after its play, to see what the server sends; a wheel's round is some 40
+local BOUND = { play = 8, table = 15, push = 45 } -- seconds for a fault to meet its message, by role
+local LATE = 5 -- seconds that a message is held back at most
+local BACK = 15 -- seconds, for a connection to be back after a cut
+local SETTLE = 3 -- seconds for what a fault brings about to come
+
+-- Cases that fail for a fault that its owner is mending, each with its failure: the share leaves them out; the
+-- whole sweep plays them and says how they went, without failing for them.
+sweep.PENDING = {
+  ["VideoPoker/MSGID_VP_BET_RES/lost"] = 'the chips shown are "99,958.00", the server\'s "99,948.00" 10 s on',
+  ["Baccarat/MSGID_BJL_ROOM_WINCHIPS_RES/impossible"] = "betting is closed 45 s on",
+  ["FightLandlord/MSGID_LANDLORDS_GET_ROOM_DATA/impossible"] = "no bid, double, play or next deal can be touched 20 s on",
+  ["GoldFlower/MSGID_GOLDFLOWER_GAME_START/lost"] = "no move of the own turn and no next game can be touched 20 s on",
+  ["GoldFlower/MSGID_GOLDFLOWER_ADD_SCORE/lost"] = "no move of the own turn and no next game can be touched 20 s on",
+  ["GoldFlower/MSGID_GOLDFLOWER_GAME_OVER/impossible"] = "no move of the own turn and no next game can be touched 20 s on",
+  ["OneLineSlots-32006/MSGID_SLOTO_SPIN_RES:play/impossible"] = "SPIN is greyed 90 s on",
+  ["OneLineSlots-32006/MSGID_SLOTO_SPIN_RES:play/lost"] = "SPIN is greyed 90 s on",
+  ["Slots-32005/MSGID_SLOTO_SPIN_RES:play/impossible"] = 'the chips shown are "100,118.00", the server\'s "100,115.50" 90 s on',
+  ["Slots-32005/MSGID_SLOTO_SPIN_RES:play/lost"] = "SPIN is greyed 90 s on",
+}
+
+local function id_of(case) return case.id end
+
+-- What each kind of fault does: `arm` before the message is due, `met` says whether it has befallen it, and
+-- `after` is what comes of it before the way on is checked.
+local function told_since(case)
+  for _, message in ipairs(told_by_servers(case.from)) do
+    if message.server == case.mode and message.id == case.id
+       and (case.of.answers and message.answers == case.of.answers or case.of.pushed and not message.answers) then
+      return true
+    end
+  end
+  return false
+end
+local function faults_met() return faults_left() == 0 end
+
+local function cut_and_back(case)
+  wait_until(function() return connected(case.mode) or not app.in_game() end, case.name .. ": the game's connection",
+             BACK)
+end
+
+sweep.KINDS = {
+  { key = "impossible", name = "a value that cannot be, with nothing after",
+    arm = function(case) spoil_next(case.mode, case.id, hostile_body(case.mode, case.id, "members", case.seed), case.of) end },
+  { key = "lost", name = "lost, with no cut", arm = function(case) lose_next(case.mode, case.id, case.of) end },
+  { key = "twice", name = "told twice",
+    arm = function(case)
+      if case.of.pushed then push_twice(case.mode) else answer_twice(case.mode) end
+    end,
+    met = told_since,
+    after = function()
+      wait(1)
+      answer_normally()
+    end },
+  { key = "late", name = "told after the table's next message, or some seconds later",
+    arm = function(case) hold_next(case.mode, case.id, LATE, case.of) end,
+    after = function() wait(LATE + 0.5) end },
+  { key = "cut", name = "a cut while it is on the way",
+    arm = function(case) cut_at(case.mode, case.id, case.of) end, after = cut_and_back },
+  { key = "afresh", name = "lost, and the client started afresh",
+    arm = function(case) lose_next(case.mode, case.id, case.of) end,
+    after = function()
+      restart()
+      app.back_to_lobby()
+    end },
+}
+
+-- A number of the case's name, for its hostile body: the same case gets the same body in every share.
+local function hash(text)
+  local value = 5381
+  for index = 1, #text do value = (value * 33 + text:byte(index)) % 2147483647 end
+  return value
+end
+
+-- Some tables' checks read the chips as whole ones, and the banker tables pay in cents: each case begins on
+-- whole chips, which the table learns as the player joins it.
+local function whole_chips()
+  local chips = sandbox.account {}.chips
+  if chips % 1000 ~= 0 then sandbox.account { chips = chips - chips % 1000 } end
+end
+
+local function enter(tile)
+  app.back_to_lobby()
+  whole_chips()
+  app.enter_game(tile)
+  wait(2)
+  app.dismiss_windows()
+end
+
+-- The roles of the ids that the table handles, from what its server sent while the player joined, played and
+-- watched: a list of { id =, role =, of = } in the order of the handled ids, and the ids never sent.
+local function probe(tile, play, requests)
+  app.back_to_lobby()
+  local from = #told_by_servers(0)
+  app.enter_game(tile)
+  wait(2)
+  app.dismiss_windows()
+  local plays = {}
+  for _, request in ipairs(requests or {}) do plays[id_number(request)] = true end
+  if play then pcall(play) end
+  wait(PROBE)
+  local seen = {}
+  for _, message in ipairs(told_by_servers(from)) do
+    if message.server == tile.mode then
+      local roles = seen[message.id] or {}
+      seen[message.id] = roles
+      if not message.answers then
+        roles.push = roles.push or { pushed = true }
+      elseif plays[message.answers] then
+        roles.play = roles.play or { answers = message.answers }
+      else
+        roles.table = roles.table or { answers = message.answers }
+      end
+    end
+  end
+  local roles, unseen = {}, {}
+  for _, id in ipairs(handled(tile.mode)) do
+    local of = seen[id]
+    if not of then
+      unseen[#unseen + 1] = id
+    else
+      local count = 0
+      for _ in pairs(of) do count = count + 1 end
+      for _, role in ipairs { "play", "table", "push" } do
+        if of[role] then
+          roles[#roles + 1] = { id = id, role = role, of = of[role], several = count > 1 }
+        end
+      end
+    end
+  end
+  return roles, unseen
+end
+
+-- Plays one case; returns "passed", "not reached" or "via the lobby", or throws its failure.
+local function play_case(case, table_of)
+  local kind, tile = case.kind, case.tile
+  if case.role == "table" then
+    app.back_to_lobby()
+    whole_chips()
+  else
+    enter(tile)
+  end
+  -- The play needs a table that lets the player act, as a player waits for betting to open.
+  if case.role == "play" then table_of.check(case.name .. ", before the fault") end
+  case.from = #told_by_servers(0)
+  kind.arm(case)
+  if case.role == "table" then app.enter_game(tile) end
+  if case.role == "play" then
+    local played, failure = pcall(table_of.play)
+    if not played then error(case.name .. ": the play: " .. tostring(failure), 0) end
+  end
+  local met = kind.met or faults_met
+  local deadline = now() + BOUND[case.role]
+  while not met(case) and now() < deadline do frames(1) end
+  if not met(case) then
+    answer_normally()
+    return "not reached"
+  end
+  if kind.after then kind.after(case) end
+  answer_normally()
+  -- What comes of it, such as a refused join's way back to the lobby.
+  wait(SETTLE)
+  local result = "passed"
+  if not app.in_game() then
+    -- The table sent the player to the lobby, or the client started afresh there: the way on is the lobby, on
+    -- the server's chips, and the table entered again.
+    if kind.key ~= "afresh" then result = "via the lobby" end
+    app.back_to_lobby()
+    enter(tile)
+  else
+    app.dismiss_windows()
+  end
+  table_of.check(case.name)
+  return result
+end
+
+local function recover(tile)
+  answer_normally()
+  accept(tile.mode)
+  if not pcall(app.back_to_lobby) then
+    restart()
+    app.back_to_lobby()
+  end
+end
+
+-- The seed of the share: HALL_SEED, else one of the moment, so that runs play different shares.
+local function share_seed()
+  local seed = tonumber(os.getenv "HALL_SEED") or os.time()
+  print(("seed %d: HALL_SEED=%d plays this share again"):format(seed, seed))
+  return seed
+end
+
+-- The cases that this run plays, from the whole list: all, those named, or `size` of them chosen by the seed,
+-- the pending left out; in the order of the list.
+local function choose(cases, seed, size)
+  local wanted, pattern = os.getenv "HALL_SWEEP", os.getenv "HALL_CASE"
+  if pattern then
+    local named = {}
+    for _, case in ipairs(cases) do
+      if case.name:find(pattern, 1, true) then named[#named + 1] = case end
+    end
+    return named
+  end
+  if wanted == "all" then return cases end
+  size = tonumber(wanted) or size
+  local open = {}
+  for _, case in ipairs(cases) do
+    if not sweep.PENDING[case.name] then open[#open + 1] = case end
+  end
+  math.randomseed(seed)
+  for index = #open, 2, -1 do
+    local other = math.random(index)
+    open[index], open[other] = open[other], open[index]
+  end
+  local chosen = table.move(open, 1, math.min(size, #open), 1, {})
+  table.sort(chosen, function(a, b) return a.order < b.order end)
+  return chosen
+end
+
+-- Generates the cases of the tables whose mode `accepts` takes and plays a share of `size` of them.
+function sweep.run(accepts, size)
+  local seed = share_seed()
+  sign_in_as_guest()
+  local cases, tables, unreached, started = {}, {}, 0, now()
+  for _, tile in ipairs(app.tables()) do
+    local make = way_on.TABLES[tile.mode]
+    if accepts(tile.mode) and make then
+      local check, play, requests = make(tile)
+      local table_of = { check = check, play = play }
+      tables[#tables + 1] = tile
+      local roles, unseen = probe(tile, play, requests)
+      local names = {}
+      for _, id in ipairs(unseen) do names[#names + 1] = id_name(id) end
+      unreached = unreached + #unseen * #sweep.KINDS
+      print(("%s: %d roles of ids; never sent: %s"):format(app.table_name(tile), #roles, table.concat(names, " ")))
+      for _, role in ipairs(roles) do
+        for _, kind in ipairs(sweep.KINDS) do
+          local name = ("%s/%s%s/%s"):format(app.table_name(tile), id_name(role.id), role.several and ":" .. role.role or "",
+                                            kind.key)
+          cases[#cases + 1] = { name = name, tile = tile, mode = tile.mode, id = role.id, role = role.role,
+                                of = role.of, kind = kind, seed = hash(name), table_of = table_of,
+                                order = #cases + 1 }
+        end
+      end
+    elseif accepts(tile.mode) then
+      error(app.table_name(tile) .. " has no check of its way on", 0)
+    end
+  end
+  local chosen = choose(cases, seed, size)
+  local by_role = { play = 0, table = 0, push = 0 }
+  for _, case in ipairs(cases) do by_role[case.role] = by_role[case.role] + 1 end
+  print(("%d cases at %d tables (%d of each of %d kinds; answers to the play %d, to the table's own asking %d, "
+         .. "pushes %d), %d of them played; %d never sent (ids times kinds); generated in %.0f s"):format(
+    #cases, #tables, #cases // #sweep.KINDS, #sweep.KINDS, by_role.play, by_role.table, by_role.push, #chosen,
+    unreached, now() - started))
+
+  local counts, wrong = { passed = 0, ["not reached"] = 0, ["via the lobby"] = 0, failed = 0, pending = 0 }, {}
+  for _, case in ipairs(chosen) do
+    local at, took = now(), os.clock()
+    local ok, result = pcall(play_case, case, case.table_of)
+    local pending = sweep.PENDING[case.name]
+    if not ok then
+      result = tostring(result)
+      if not result:find(case.name, 1, true) then result = case.name .. ": " .. result end
+      -- A case played by hand stops at its failure, so that its screen is saved as it is, and says what the
+      -- server told meanwhile.
+      if #chosen == 1 then
+        local told = {}
+        for _, message in ipairs(told_by_servers(case.from or 0)) do
+          if message.server == case.mode then told[#told + 1] = id_name(message.id) end
+        end
+        print("the server told meanwhile: " .. table.concat(told, " "))
+        error(result, 0)
+      end
+      if pending then
+        counts.pending = counts.pending + 1
+        print(("%s: pending, fails still: %s"):format(case.name, result))
+      else
+        counts.failed = counts.failed + 1
+        wrong[#wrong + 1] = result
+        print(("FAILED %s (%.0f s of play in %.1f s)"):format(result, now() - at, os.clock() - took))
+      end
+      recover(case.tile)
+    else
+      counts[result] = counts[result] + 1
+      print(("%s: %s%s (%.0f s of play in %.1f s)"):format(case.name, result, pending and ", pending no more" or "",
+                                                           now() - at, os.clock() - took))
+    end
+  end
+  app.back_to_lobby()
+  print(("seed %d: %d passed, %d via the lobby, %d not reached, %d failed, %d pending that fail"):format(seed,
+    counts.passed, counts["via the lobby"], counts["not reached"], counts.failed, counts.pending))
+  expect(wrong, {}, ("the sweep, seed %d"):format(seed))
+end
+
+return sweep

@@ -205,7 +205,8 @@ void FightLandlordWindow::GetRoomDataEvent(const pb::LandlordsGetRoomDataS2C* da
   if (FightLandlordProxy* before = FightLandlordProxy::instance(); dealing_ && !unshown && before) {
     left = DealLeft{.hand = dealt_, .bottom = before->curBasePoker, .landlordKnown = landlordKnown_};
   }
-  // Its rows name the players as the table knew them at the deal's end; some may have left since.
+  // Its rows name the players as the table knew them at the deal's end; those who have left the room since
+  // keep their seats beside it (`SeatPlayersAtEnd`).
   if (settled) {
     std::map<int, std::string> names;
     for (const auto& [user, record] : playersAtEnd_) names[user] = record.username();

@@ -77,16 +77,28 @@ local OVER = { total = "overFreeSpin/Card/Count", words = "overFreeSpin/Card/Wor
 local function lion_choice() return steps.WINDOW .. "/TopCanvas/FreeSlotWindow" end
 local function dragon_choice() return steps.WINDOW .. "/TopCanvas/FDFreeSlotWindow" end
 
--- The spin that brings the free game's choice, left while its reels roll: the choice comes once, and the free
--- game it grants plays.
+-- The spin that brings the free game's choice, left while its reels roll: the choice comes once, over the reels
+-- of that spin, and the free game chosen plays by itself, as it does without a return.
 local CHOICE_SPIN = { name = "the choice's spin", outcomes = then_wins({ grid = WAYS_TRIGGER }, WAYS_WIN, 25),
-  reach = function() steps.spin(); wait(0.3) end, ways = { 1, 2 }, settles = 120 }
+  reach = function() steps.spin(); wait(0.3) end, ways = { 1, 2 }, settles = 120, chooses = true }
+-- The same left for the background twice, the second time back in the room.
+local CHOICE_SPIN_TWICE = { ways = { steps.TWICE_IN_BACKGROUND } }
+for name, value in pairs(CHOICE_SPIN) do CHOICE_SPIN_TWICE[name] = CHOICE_SPIN_TWICE[name] or value end
 -- The same left once its scatters have shown, while the choice is on its way.
 local CHOICE_WAIT = { name = "the wait for the choice", outcomes = CHOICE_SPIN.outcomes,
-  reach = function() steps.spin(); wait(5) end, ways = { 1, 2 }, settles = 120 }
+  reach = function() steps.spin(); wait(5) end, ways = { 1, 2 }, settles = 120, chooses = true }
+-- The choice on the screen, and the client started afresh: the free game won is played all the same.
+local CHOICE_SHOWN = { name = "the choice", outcomes = CHOICE_SPIN.outcomes, ways = { steps.AFRESH_BEFORE_SERIES },
+  settles = 120,
+  reach = function()
+    steps.spin()
+    wait_until(function() return shown(lion_choice() .. "/Free_10") or shown(dragon_choice() .. "/Main/Free0") end,
+               "the free game's choice", 45)
+  end }
 
 local LION = { room = steps.LION, type = "OLSLOTO_WSZB", window = steps.LION_WINDOW, script = "SlotoWindow",
   win = WAYS_WIN, reads = "grid", closing = OVER, finish = { "TopCanvas/FreeSlotWindow/Free_10" },
+  choose = "TopCanvas/FreeSlotWindow/Free_10",
   phases = {
     { name = "the choice", outcomes = { { grid = WAYS_TRIGGER } },
       reach = function() steps.spin(); wait_for(lion_choice() .. "/Free_10", 45) end },
@@ -102,6 +114,7 @@ local LION = { room = steps.LION, type = "OLSLOTO_WSZB", window = steps.LION_WIN
 
 local DRAGON = { room = steps.DRAGON, type = "OLSLOTO_WLZB", window = steps.LION_WINDOW, script = "SlotoWindow",
   win = WAYS_WIN, reads = "grid", closing = OVER, finish = { "TopCanvas/FDFreeSlotWindow/Main/Free0", "GuessPanel/Panel/Close" },
+  choose = "TopCanvas/FDFreeSlotWindow/Main/Free0",
   phases = {
     { name = "the choice", outcomes = { { grid = WAYS_TRIGGER } },
       reach = function() steps.spin(); wait_for(dragon_choice() .. "/Main/Free0", 45) end },
@@ -280,8 +293,9 @@ local MACHINES = {
       end), lost = true },
   } }),
   at_one_line("one_line", steps.ONE_LINE, { type = "OLSLOTO_COMMON", lose = grid({ 1, 2, 3 }, { 4, 5, 6 }, { 7, 8, 9 }),
-    reads = "middle", phases = {
-    { name = "a free spin", outcomes = { { grid = grid({ 1, 2, 3 }, { 10, 10, 10 }, { 4, 5, 6 }) } },
+    reads = "middle", closing = OVER, phases = {
+    { name = "a free spin", outcomes = then_wins({ grid = grid({ 1, 2, 3 }, { 10, 10, 10 }, { 4, 5, 6 }) },
+                                                 grid({ 2, 3, 4 }, { 1, 1, 1 }, { 5, 6, 7 }), 12),
       reach = first_free_spin(), lost = true },
   } }),
   at_one_line("elimination", steps.ELIMINATION, { type = "OLSLOTO_ELM", lose = grid({ 1, 4, 7, 1, 4 }, { 2, 5, 8, 2, 5 }, { 3, 6, 9, 3, 6 }),
@@ -327,8 +341,10 @@ local MIDWAY = {
 
 local returns = {}
 
--- The lion's and the dragon's phases before their choice shows, a sweep of their own.
+-- The lion's and the dragon's phases up to their choice, a sweep of their own.
 returns.CHOICE = { CHOICE_SPIN, CHOICE_WAIT }
+-- The same phases met as a player meets them less often: the background twice, a client started afresh.
+returns.CHOICE_AWAY = { CHOICE_SPIN_TWICE, CHOICE_SHOWN }
 
 -- The cases of the machines of `keys`, in that order.
 function returns.of(keys)

@@ -317,7 +317,9 @@ end
 -- collected), free spins played (the free button pressed where the series waits for it), a marquee ended; a
 -- level's reward collected and a pop-up closed on the way. A free series' closing total that shows on the way
 -- reads what the series won at the server; `closes` says that a series is under way, whose closing total must show.
-function steps.play_out(machine, why, seconds, closes, met)
+-- `met` is the room's word on a series met in its middle; `by_itself` leaves FREE alone: a free game just chosen
+-- plays without it, as a player expects.
+function steps.play_out(machine, why, seconds, closes, met, by_itself)
   local free = steps.WINDOW .. "/Bottom/Controls/Spin/Free"
   local closing = {}
   wait_until(function()
@@ -331,7 +333,7 @@ function steps.play_out(machine, why, seconds, closes, met)
       if at then tap_at(at.x, at.y) end
     end
     local at_rest = steps.machine():Idle()
-    local at = at_rest and touchable(free)
+    local at = at_rest and not by_itself and touchable(free)
     if at then tap_at(at.x, at.y) end
     local owed = steps.owed(machine)
     return at_rest and owed.free == 0 and owed.choice == 0 and owed.mary == 0,
@@ -384,8 +386,20 @@ function steps.expect_last_spin_shown(machine, why, cells_only, win_only)
   end
 end
 
+-- The free game's choice that a return brings back, made as a player makes it: under it the reels read the
+-- spin that brought it, and the free game chosen starts by itself.
+function steps.choose_free_game(machine, why)
+  local button = steps.WINDOW .. "/" .. machine.choose
+  steps.wait_past_level_up(button, 45)
+  steps.expect_last_spin_shown(machine, why .. ", under the choice", true)
+  wait(0.5)
+  local spins = #sent(steps.SPIN)
+  tap(button)
+  wait_until(function() return #sent(steps.SPIN) > spins end, why .. ": the free game chosen starts by itself", 15)
+end
+
 -- Lays the phase's outcomes at `machine`, then losing spins for whatever follows them.
-local function lay(machine, outcomes)
+function steps.lay(machine, outcomes)
   local control = sandbox[machine.controls]
   control { room = machine.type, clear = true }
   for _, outcome in ipairs(outcomes or {}) do
@@ -468,6 +482,21 @@ steps.AFRESH = { { name = "the client started afresh", act = function(machine)
   wait_for_sent(steps.ENTER)
   return steps.owed(machine)
 end } }
+-- The client started afresh where the room starts the free series only once the client is back (a free game's
+-- choice owed): the series is the client's whole.
+steps.AFRESH_BEFORE_SERIES = { name = "the client started afresh",
+  act = function(machine) steps.AFRESH[1].act(machine) end }
+
+-- What only the phases that name it by itself in their `ways` meet: the background twice, the second time once
+-- the room has been entered again.
+steps.TWICE_IN_BACKGROUND = { name = "left for 3 s in the background twice", returns = true,
+  act = function()
+    local entered = #sent(steps.ENTER)
+    background(3)
+    wait_until(function() return #sent(steps.ENTER) > entered end, "the room entered again", 30)
+    wait(1)
+    background(3)
+  end }
 
 -- A free spin's reply lost with the connection: the phases of a free series that name `lost` are left this way
 -- too.
@@ -480,18 +509,32 @@ steps.LOST_FREE_REPLY = { name = "a free spin's reply lost, then cut", returns =
     cut(machine.server)
   end }
 
--- The ways that `phase` is met in: all of `ways`, or of the returns only those that the phase names by their
--- place (such a phase is met in no other way), and a lost reply where the phase names `lost`.
+-- A free spin that the server never plays, answered twice with what cannot be (free spins below none) and with
+-- nothing after: the spin ends as a lost one, the room is entered again, and the series counts it not. Met with
+-- the returns by the phases of a free series that name `lost`.
+steps.IMPOSSIBLE_FREE_REPLY = { name = "a free spin answered twice with what cannot be", returns = true,
+  act = function()
+    local body = { iResultId = 10000, iPlayerID = sandbox.account {}.id, itotalFreeSpin = -1, icurrentFreeSpin = -1 }
+    reply_next(steps.SPIN, "MSGID_SLOTO_SPIN_RES", body)
+    reply_next(steps.SPIN, "MSGID_SLOTO_SPIN_RES", body)
+    local spins = #sent(steps.SPIN)
+    wait_until(function() return #sent(steps.SPIN) >= spins + 2 end, "the next free spin asked for twice", 30)
+  end }
+
+-- The ways that `phase` is met in: all of `ways`, or of the returns only those that the phase names, by their
+-- place or as ways of their own (such a phase is met in no other way), and a lost reply where the phase names
+-- `lost`.
 local function ways_of(phase, ways)
   if not phase.ways then
     if not (phase.lost and ways == steps.RETURNS) then return ways end
     local chosen = { table.unpack(ways) }
     chosen[#chosen + 1] = steps.LOST_FREE_REPLY
+    chosen[#chosen + 1] = steps.IMPOSSIBLE_FREE_REPLY
     return chosen
   end
   local chosen = {}
   if ways ~= steps.RETURNS then return chosen end
-  for _, place in ipairs(phase.ways) do chosen[#chosen + 1] = ways[place] end
+  for _, place in ipairs(phase.ways) do chosen[#chosen + 1] = type(place) == "table" and place or ways[place] end
   return chosen
 end
 
@@ -512,7 +555,7 @@ steps.PUSHED_TWICE = {
 
 -- The machine plays on after a table of cases: a spin played out on the server's chips, and back to the lobby.
 function steps.spin_and_leave(machine)
-  lay(machine)
+  steps.lay(machine)
   steps.spin()
   steps.play_out(machine, machine.window .. ", the spin after")
   steps.expect_chips_of_the_server(machine.window .. ", the spin after")
@@ -548,7 +591,7 @@ function steps.sweep(machines, ways, only)
       for _, way in ipairs(ways_of(phase, ways or steps.RETURNS)) do
         local case = ("%s, %s during %s"):format(machine.window, way.name, phase.name)
         print(case)
-        lay(machine, phase.outcomes)
+        steps.lay(machine, phase.outcomes)
         if phase.before then phase.before() end
         if way.before then way.before(machine) end
         local entered = #sent(steps.ENTER)
@@ -567,8 +610,9 @@ function steps.sweep(machines, ways, only)
           end
           -- Within a few seconds of a return in a spin, the player can spin again, or stop the spin.
           if phase.acts then steps.expect_way_on(case, 15) end
+          if phase.chooses then steps.choose_free_game(machine, case) end
         end
-        steps.play_out(machine, case, phase.settles, phase.closes, met)
+        steps.play_out(machine, case, phase.settles, phase.closes, met, phase.chooses and way.returns)
         if way.after then way.after(machine) end
         steps.expect_way_on(case)
         if way.returns and phase.shows then

@@ -182,7 +182,11 @@ SlotRoom::SlotRoom(Sandbox& sandbox, std::string mode, std::vector<MachineRules>
     if (!given["quiet"].IsNil()) quiet_ = given["quiet"].Or(false);
   });
   Control(controls + "_guess", [this](const Value& given) { guesses_.push_back(given["won"].Or(false)); });
-  Control(controls + "_choice", [this](const Value& given) { grantNothing_ = given["nothing"].Or(false); });
+  Control(controls + "_choice", [this](const Value& given) {
+    const Value& nothing = given["nothing"];
+    grantNothing_ = nothing.kind() == Value::Kind::Bool ? (nothing.Or(false) ? 1 : 0)
+                                                        : static_cast<int>(nothing.Or<int64_t>(0));
+  });
   // What the room keeps for the player who entered last: what the next entry names, and the win at stake.
   Control(controls + "_seat", [this](const Value&) {
     const Seat& seat = seats_[player_];
@@ -295,6 +299,12 @@ void SlotRoom::OnEnter(Client& client, const pb::EnterSlotoReq& request) {
   Seat& seat = seats_[account->id];
   seat.room = request.islotstypeid();
   player_ = account->id;
+  // The lion's entry cannot name a free game still to be chosen, which only the client that won it knows of:
+  // a client signed in afresh is granted the first kind, which the entry names as free spins.
+  if (rules->freeChoice && !rules->freeChoice->reportsKind && seat.choice != 0 &&
+      seat.token != request.sztoken())
+    GrantFreeGame(seat, *rules->freeChoice, 1);
+  seat.token = request.sztoken();
   // The entry names no double-up: a win left at stake is the player's, and no longer at stake.
   seat.stake = 0;
   std::vector<int32_t>& house = house_[seat.room];
@@ -567,14 +577,21 @@ void SlotRoom::OnFreeChoice(Client& client, const pb::SlotFreeTypeReq& request) 
   reply.set_ifreetype(kind);
   reply.set_ifreecount(0);
   const bool valid = rules && rules->freeChoice && seat.choice != 0 && kind >= 1 && kind <= 5;
-  if (!valid || std::exchange(grantNothing_, false)) return client.Send(MsgID::MSGID_SLOTO_FREE_TYPE, reply);
-  const int spins = rules->freeChoice->spins[static_cast<size_t>(kind - 1)];
+  if (!valid || grantNothing_ > 0) {
+    if (valid) --grantNothing_;
+    return client.Send(MsgID::MSGID_SLOTO_FREE_TYPE, reply);
+  }
+  reply.set_ifreecount(GrantFreeGame(seat, *rules->freeChoice, kind));
+  client.Send(MsgID::MSGID_SLOTO_FREE_TYPE, reply);
+}
+
+int SlotRoom::GrantFreeGame(Seat& seat, const FreeChoice& choice, int kind) {
+  const int spins = choice.spins[static_cast<size_t>(kind - 1)];
   if (seat.freeSpins == 0 && spins > 0) seat.seriesSpins = 0, seat.seriesWin = 0;
   seat.freeSpins += spins;
   seat.freeKind = kind;
   seat.choice = 0;
-  reply.set_ifreecount(spins);
-  client.Send(MsgID::MSGID_SLOTO_FREE_TYPE, reply);
+  return spins;
 }
 
 // The elimination machine asks for each refill of its cascade in turn; past the last there is none.

@@ -22,6 +22,7 @@
 //   sandbox.slots_house { join = true }
 //   sandbox.slots_guess { won = true }
 //   sandbox.slots_choice { nothing = true }                    -- the next free-game choice grants nothing
+//   sandbox.slots_choice { nothing = 3 }                       -- the next three do
 //   sandbox.slots_seat {}        -- { free =, choice =, mary =, series =, stake = } of the last to enter,
 //       with the free series' `series_spins` and `series_win`, the win of the spin that awarded it
 //       (`award_win`), and its last spin's `grid`, `win` (a cascade's whole) and `board` (the cells at rest
@@ -148,8 +149,9 @@ class SlotRoom : public Feature {
     int64_t seriesWin = 0;
     int64_t stake = 0;  // the last win, at stake for a guess
     int exp = 0;
-    int choice = 0;    // a free game to choose: 1, or 2 on the dragon without the option; 0 none
-    int freeKind = 0;  // the free game chosen, while its spins last
+    int choice = 0;     // a free game to choose: 1, or 2 on the dragon without the option; 0 none
+    int freeKind = 0;   // the free game chosen, while its spins last
+    std::string token;  // the sign-in of the last entry
     std::shared_ptr<pb::SlotoSpinRes> last;
     std::vector<int> board;  // the cells at rest once the last spin is over, top row first
     int64_t lastWin = 0;     // the win that the last spin shows
@@ -185,6 +187,8 @@ class SlotRoom : public Feature {
   void OnSpin(Client& client, const pb::SlotoSpinReq& request);
   void OnGuess(Client& client, const pb::SQSlotoGuess& request);
   void OnFreeChoice(Client& client, const pb::SlotFreeTypeReq& request);
+  // The free game of `kind`, 1 to 5, that the seat's choice grants: its spins.
+  static int GrantFreeGame(Seat& seat, const FreeChoice& choice, int kind);
   void OnFill(Client& client, const pb::SQSlotoELMFill& request);
   void OnMarquee(Client& client, const pb::MarqueeSpinReQ& request);
   void OnCompare(Client& client, const pb::CompareReQ& request);
@@ -220,7 +224,7 @@ class SlotRoom : public Feature {
   std::deque<std::vector<int>> dice_;
   bool loseCompare_ = false;
   bool houseScripted_ = false;
-  bool grantNothing_ = false;  // the next free-game choice is answered with no spins
+  int grantNothing_ = 0;  // the next free-game choices answered with no spins
   bool loseReply_ = false;
   int impossibleReplies_ = 0;  // spins played whose replies name -1 free spins
   bool quiet_ = false;  // the house players neither spin nor come and go by themselves  // a house spin that

@@ -20,9 +20,11 @@
 #include "protocol/games/slots.pb.h"
 #include "protocol/games/slots_bonus.pb.h"
 #include "resources/loaders/sync_load_manager.h"
+#include "ui/language/lan_util.h"
 #include "ui/language/localised.h"
 #include "ui/screen/screen_fitting.h"
 #include "ui/sprites/frame_sprites.h"
+#include "ui/windows/ui_manager.h"
 
 namespace hall {
 namespace {
@@ -244,6 +246,8 @@ void GameCenter::EnterFreePlane() {
   SlotUtil& util = SlotUtil::Ins();
   if (util.hasShowFreePlane) return;
   util.hasShowFreePlane = true;
+  // A choice that the room owes on entry stands for the spin that the return plays out: it shows already.
+  if (roomChoice_) return;
   AudioManager& audio = AudioManager::Ins();
   if (Lion()) {
     audio.play("Fg_symbol_bell");
@@ -264,7 +268,7 @@ void GameCenter::EnterFreePlane() {
     CallLater("ShowWSFreeWindow", 11, [this] { ShowWSFreeWindow(); });
     return;
   }
-  if (!Dragon() || roomChoice_) return;
+  if (!Dragon()) return;
   audio.play("AztecFree1");
   // On the controller's own clock, so that leaving the room drops it.
   CallLater("ShowWLFreeWindow", kDragonChoiceAfter, [this] { ShowWLFreeWindow(); });
@@ -313,7 +317,12 @@ void GameCenter::ShowWLFreeWindow() {
 
 void GameCenter::OfferRoomChoice() {
   roomChoice_ = true;
-  ShowWLFreeWindow();
+  SlotUtil::Ins().hasShowFreePlane = true;
+  if (!Lion()) return ShowWLFreeWindow();
+  // The lion's entry on its way, if any, ends in this choice at once; one on screen stays as it is.
+  for (const char* step : {"Fg_symbol", "Firecrackers", "Fg_change", "ShowWSFreeWindow"}) CancelCalls(step);
+  if (freewin && freewin->object().activeSelf()) return freewin->object().MoveToLast();
+  ShowWSFreeWindow();
 }
 
 void GameCenter::CloseWDFreePanel() {
@@ -324,9 +333,11 @@ void GameCenter::CloseWDFreePanel() {
 void GameCenter::EnterFreeGame(const pb::SlotFreeTypeRes& res) {
   SlotUtil& util = SlotUtil::Ins();
   // An answer that grants nothing is taken as a lost one: the lion's choice is the player's again, and the
-  // dragon's room, entered again, says whether a choice waits.
+  // dragon's room, entered again, says whether a choice waits. A second one in a row says that the server
+  // starts no free game now: the choice closes, so that the machine can be left, and the player is told.
   if (res.ifreecount() <= 0) {
     Log::Warn("the free game chosen granted no spins");
+    if (++grantedNothing_ >= 2) return CloseRefusedChoice();
     if (Lion() && freewin) freewin->Unlock();
     if (Dragon()) {
       CloseWDFreePanel();
@@ -335,8 +346,11 @@ void GameCenter::EnterFreeGame(const pb::SlotFreeTypeRes& res) {
     }
     return;
   }
+  grantedNothing_ = 0;
   util.TotalFreeSpin = res.ifreecount();
   if (Lion()) {
+    util.owedChoiceRoom = 0;
+    roomChoice_ = false;
     ChangeToFreeScene();
     if (freewin) freewin->object().SetActive(false);
     util.canNext = true;
@@ -357,6 +371,14 @@ void GameCenter::EnterFreeGame(const pb::SlotFreeTypeRes& res) {
     SlotUtil::Ins().canNext = true;
     facade().SendNotification(SlotNoti::slotsReadyforNext, Value(true));
   });
+}
+
+void GameCenter::CloseRefusedChoice() {
+  if (freewin) freewin->object().SetActive(false);
+  CloseWDFreePanel();
+  SlotUtil::Ins().canNext = true;
+  UIManager::Ins().ShowAlert(LanUtil::getValue(kChoiceRefusedText));
+  facade().SendNotification(SlotNoti::slotsReadyforNext, Value(false));
 }
 
 void GameCenter::ChangeToFreeScene() {

@@ -60,6 +60,8 @@ class GameCenter : public Component, public SlotScene {
   static constexpr std::array<const char*, 8> animNames = {
       "idle", "idle", "idle", "idle", "Blink_1", "newAnimation", "newAnimation_1", "newAnimation_3"};
   static constexpr float kDragonChoiceAfter = 5, kDragonFreeAfter = 4;
+  // Told when the server has twice granted nothing for the free game chosen.
+  static constexpr int kChoiceRefusedText = 10328;
 
   static GameCenter* Ins();
 
@@ -85,8 +87,8 @@ class GameCenter : public Component, public SlotScene {
   void ShowWLFreeWindow() override;
   void CloseWDFreePanel() override;
   void ShowWSFreeWindow();
-  // The dragon's choice that the room names as the player enters it: it stands for the spin that the return
-  // plays to its end, whose scatters bring no second one.
+  // The choice that the room owes as the player enters it (the dragon's room names it, the lion's the client
+  // keeps): it stands for the spin that the return plays to its end, whose scatters bring no second one.
   void OfferRoomChoice();
   void EnterFreeGame(const pb::SlotFreeTypeRes& res);
   void RefreshLanguage();
@@ -110,7 +112,11 @@ class GameCenter : public Component, public SlotScene {
   Object* Make(const char* bundle, const char* path, Object* parent);
 
   Mediator* mediator_ = nullptr;
-  bool roomChoice_ = false;  // the dragon's choice on screen is the one the room named on entry
+  // A choice whose answers granted nothing twice in a row closes.
+  void CloseRefusedChoice();
+
+  bool roomChoice_ = false;  // the choice on screen is the one the room owed on entry
+  int grantedNothing_ = 0;   // the answers in a row that granted no free game
 };
 
 // Hands the free game's answer and language changes to the controller.

@@ -1,5 +1,6 @@
 #include "games/slots/classic/sloto_window.h"
 
+#include "core/base/global_variable.h"
 #include "core/base/offer.h"
 #include "core/services/audio_manager.h"
 #include "engine/base/type.h"
@@ -109,8 +110,14 @@ void SlotoWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   SlotUtil& util = SlotUtil::Ins();
   const bool waiting = util.CurrentSpinRollingState == SpinRollingState::RollingWaitForServer;
   if (res && res->iresultid() == 10000 && !waiting) {
-    if (Is("OLSLOTO_WSZB") && res->itotalfreespin() > 0) {
-      if (SlotScene* scene = SlotScene::Ins()) scene->ChangeToFreeScene();
+    if (Is("OLSLOTO_WSZB")) {
+      // Free spins named settle a choice the client kept: it was made, its answer lost on the way.
+      if (res->itotalfreespin() > 0) {
+        util.owedChoiceRoom = 0;
+        if (SlotScene* scene = SlotScene::Ins()) scene->ChangeToFreeScene();
+      } else if (util.owedChoiceRoom == globals().current_roomID) {
+        if (GameCenter* center = GameCenter::Ins()) center->OfferRoomChoice();
+      }
     }
     if (Is("OLSLOTO_WLZB")) {
       const int type = res->isfreetype();

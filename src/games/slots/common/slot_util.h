@@ -78,6 +78,9 @@ class SlotUtil {
   bool isExitFree = false;
   bool isEnterFree = false, hasShowFreePlane = false;
   bool canNext = true;
+  // The room of the lion machine whose free game the player has won and not chosen yet. That room's entry
+  // names no such choice, so the client keeps it while it runs, across returns and visits to the lobby.
+  int32_t owedChoiceRoom = 0;
   std::vector<int> currentTypeBetList;
   int currentTypeBetRoom = 0;  // the room that offered them
 

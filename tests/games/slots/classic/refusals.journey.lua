@@ -43,3 +43,40 @@ wait_for("Recharge/Close", 5)
 tap "Recharge/Close"
 wait_for_gone("Recharge/Close", 5)
 
+sandbox.account { chips = 100000000 }
+tap(W .. "/Top/Back")
+wait_for_scene "Lobby_Scene"
+
+-- A free game's choice that the server answers with nothing, twice in a row: the choice closes and says why,
+-- and the machine can be left; its spins, which the room refuses while it owes the choice, are refused with
+-- words; and the room entered again offers the choice anew, whose free game then plays.
+local returns = require "games.slots.returns"
+for _, machine in ipairs(returns.of { "lion", "dragon" }) do
+  local why = machine.type .. ", a choice granted nothing twice"
+  print(why)
+  steps.use(machine)
+  steps.enter(machine.room)
+  steps.lay(machine, returns.CHOICE[1].outcomes)
+  sandbox.slots_choice { nothing = 2 }
+  local choice = steps.WINDOW .. "/" .. machine.choose
+  steps.spin()
+  for _ = 1, 2 do
+    steps.wait_past_level_up(choice, 45)
+    -- The lion's choice is the player's again at once, the dragon's once its room has answered again.
+    wait(3)
+    tap(choice)
+  end
+  steps.wait_for_toast("Your free game could not be started. Enter this machine again to choose it.", 8)
+  wait_until(function() return not shown(choice) end, why .. ": the choice closed", 5)
+  steps.wait_for_idle(10)
+  steps.spin()
+  steps.wait_for_toast "That spin could not be played."
+  steps.expect_way_on(why)
+  tap(steps.WINDOW .. "/Top/Back")
+  wait_for_scene "Lobby_Scene"
+  steps.enter(machine.room)
+  steps.play_out(machine, why)
+  steps.expect_chips_of_the_server(why)
+  tap(steps.WINDOW .. "/Top/Back")
+  wait_for_scene "Lobby_Scene"
+end

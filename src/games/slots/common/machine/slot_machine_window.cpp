@@ -166,6 +166,9 @@ void SlotMachineWindow::enterSlotoGame(const pb::EnterSlotoRes* res) {
   util.SetSpinID(res->ilastspinid());
   // Free spins that the room owes and the client did not hold belong to a series met in its middle.
   if (res->itotalfreespin() > 0 && !util.HoldsFreeSeries()) util.freeSeriesInPart = true;
+  // A free spin that the room never played is no spin of the series.
+  if (std::exchange(unsureFreeSpin_, 0) > res->ilastspinid() && util.CurrentFreeSpinCount > 0)
+    --util.CurrentFreeSpinCount;
   util.TotalFreeSpin = res->itotalfreespin();
   // An empty list keeps the last one; without one the machine does not spin.
   if (res->roomchipslist_size() > 0) {
@@ -362,6 +365,7 @@ void SlotMachineWindow::ImpossibleResult() {
   util.AutoCounts = 0;
   util.SpinResult.reset();
   util.SetSpinID(askedSpin_);
+  if (util.CurrentSpinModel == SpinModel::FreeSpin) unsureFreeSpin_ = askedSpin_;
   if (SlotsMusic* music = SlotsMusic::Ins()) music->StopSpin();
   ResetState();
   util.CurrentSpinRollingState = SpinRollingState::Normal;
@@ -445,7 +449,12 @@ void SlotMachineWindow::StopReels() {
 void SlotMachineWindow::ReadyforNext(bool isAuto) {
   SlotUtil& util = SlotUtil::Ins();
   if (SlotGuess* guess = SlotGuess::Ins(); guess && guess->IsOpen()) return;
-  if (!util.canNext) return;
+  // A spin played out on a return that ends on what the player is to choose (a free game) ends here: the
+  // ready step that the choice brings is the choice's, and its free game starts by itself.
+  if (!util.canNext) {
+    playedOutOnReturn_ = false;
+    return;
+  }
   // One spin at a time: a second "ready" while a spin is under way changes nothing.
   const SpinRollingState state = util.CurrentSpinRollingState;
   if (state == SpinRollingState::RollingWaitForServer || state == SpinRollingState::RollingCanStop ||

@@ -179,6 +179,9 @@ class SlotMachineWindow : public GameTable {
   int64_t chipsBeforeSpin_ = 0;  // what the chips showed when the spin began, restored on a refusal
   int askedSpin_ = 0;            // the id of the spin asked for last
   int reasked_ = 0;              // the spin asked for again after an answer that could not be
+  // The free spin counted into the series whose answers could not be: the room, entered again, tells by its
+  // last spin whether it was played.
+  int unsureFreeSpin_ = 0;
 
  private:
   // The win of the spin whose result was taken and whose show has not ended; 0 when none is under way.

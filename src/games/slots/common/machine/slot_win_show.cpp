@@ -224,6 +224,8 @@ void SlotWinShow::coreJudge_noLine() {
   util.isEnterFree = true;
   util.hasShowFreePlane = false;
   util.canNext = false;
+  if (Is("OLSLOTO_WSZB") && util.CurrentSpinModel != SpinModel::FreeSpin)
+    util.owedChoiceRoom = globals().current_roomID;
   if (SlotScene* scene = SlotScene::Ins()) scene->PlayLionAnim("newAnimation_2");
 }
 

@@ -71,7 +71,9 @@ for _, machine in ipairs(returns.of { "lion", "dragon" }) do
   steps.wait_for_idle(10)
   steps.spin()
   steps.wait_for_toast "That spin could not be played."
-  steps.expect_way_on(why)
+  local leaves, obstacle = require("app.steps").can_leave()
+  assert(leaves, ("%s: the machine cannot be left: %s"):format(why, describe(obstacle)))
+  steps.expect_chips_of_the_server(why)
   tap(steps.WINDOW .. "/Top/Back")
   wait_for_scene "Lobby_Scene"
   steps.enter(machine.room)

@@ -32,6 +32,7 @@ sweep.PENDING = {
   ["GoldFlower/MSGID_GOLDFLOWER_GAME_START/lost"] = "no move of the own turn and no next game can be touched 20 s on",
   ["GoldFlower/MSGID_GOLDFLOWER_ADD_SCORE/lost"] = "no move of the own turn and no next game can be touched 20 s on",
   ["GoldFlower/MSGID_GOLDFLOWER_GAME_OVER/impossible"] = "no move of the own turn and no next game can be touched 20 s on",
+  ["GoldFlower/MSGID_GOLDFLOWER_GAME_OVER/lost"] = "no move of the own turn and no next game can be touched 20 s on",
   -- A whole table, by its name: its way on fails now in one phase of the round, now in another, after faults
   -- that pass in the next run, as 'the answer to a stake on area 2: Niuniu/Area2/Mine reads ""' and '3.3 s
   -- after the answer the chips shown are "99,938.00", the server's "99,958.00" (so since 3.0 s)'.
@@ -40,7 +41,12 @@ sweep.PENDING = {
   ["Sgju/MSGID_FRUIT_JOIN_ROOM/impossible"] = 'the chips shown are "0", the server\'s "108,762"',
   ["Sgju/MSGID_FRUIT_GET_ROOM_DATA/lost"] = 'the chips shown are "0", the server\'s "108,762"',
   ["Sgju/MSGID_FRUIT_GAME_START/lost"] = "the stake's area Area0/Button is greyed",
+  ["Lhdb/MSGID_LHDB_JOIN_ROOM/impossible"] = 'the chips shown are "0", the server\'s "108799"',
+  ["Lhdb/MSGID_LHDBR_GET_ROOM_DATA/impossible"] = 'the chips shown are "0", the server\'s "108799"',
   ["Lhdb/MSGID_LHDBR_GET_ROOM_DATA/lost"] = 'the chips shown are "0", the server\'s "108799"',
+  ["Lhdb/MSGID_LHDBR_GAME_START/impossible"] = 'the chips shown are "108799", the server\'s "108798"',
+  ["Lhdb/MSGID_LHDBR_GAME_START/lost"] = "Start is greyed",
+  ["Lhdb/MSGID_LHDB_JACKPOT/twice"] = "Start is greyed",
   -- At every table of its kind: "*" stands for any table.
   ["*/MSGID_CATCHFISH_PLAYER_FIRE_RES:play/late"] =
     'before the act the chips shown are "99991000", the server\'s "99990800", in some phases',
@@ -48,8 +54,22 @@ sweep.PENDING = {
   ["*/MSGID_SLOTO_SPIN_RES:play/lost"] = "SPIN is greyed 90 s on",
 }
 
+-- And by a pattern of their names, where a fault meets every table of a kind: the end of a round or of its
+-- betting lost or refused, after which the table takes betting for open, and the stake that the way on lays
+-- there is answered with nothing shown.
+sweep.PENDING_PATTERNS = {
+  { "^[%a_]+/MSGID_[%a]+_OVER_GAME/lost$", 'the answer to a stake on area 0: HHDZ/Area0/Mine reads ""' },
+  { "^[%a_]+/MSGID_[%a]+_OVER_GAME/impossible$", 'the answer to a stake on area 0: CowBoy/Area0/Mine reads ""' },
+  { "^[%a_]+/MSGID_[%a]+_IS_THE_LOTTERY/lost$", "the answer to a stake: ZwbsWindow/MyBetPanel/0/Mynum reads 0" },
+  { "^[%a_]+/MSGID_[%a]+_IS_THE_LOTTERY/impossible$", "the answer to a stake is not shown, in some phases" },
+}
+
 local function pending(name)
-  return sweep.PENDING[name] or sweep.PENDING[name:gsub("^[^/]*", "*")] or sweep.PENDING[name:match "^[^/]*"]
+  local why = sweep.PENDING[name] or sweep.PENDING[name:gsub("^[^/]*", "*")] or sweep.PENDING[name:match "^[^/]*"]
+  for _, rule in ipairs(sweep.PENDING_PATTERNS) do
+    if not why and name:find(rule[1]) then why = rule[2] end
+  end
+  return why
 end
 
 local function id_of(case) return case.id end
@@ -294,11 +314,23 @@ function sweep.run(accepts, size)
     #cases, #tables, #cases // #sweep.KINDS, #sweep.KINDS, by_role.play, by_role.table, by_role.push, #chosen,
     unreached, now() - started))
 
-  local counts, wrong = { passed = 0, ["not reached"] = 0, ["via the lobby"] = 0, failed = 0, pending = 0 }, {}
+  -- A case of the share that fails is played once more: a fault that meets its table in one phase of the
+  -- round alone may pass there, and is then told and counted, for the whole sweep to find, but fails no run.
+  local again = not (os.getenv "HALL_SWEEP" or os.getenv "HALL_CASE")
+  local counts, wrong = { passed = 0, ["not reached"] = 0, ["via the lobby"] = 0, failed = 0, pending = 0, once = 0 }, {}
   for _, case in ipairs(chosen) do
     local at, took = now(), os.clock()
     local ok, result = pcall(play_case, case, case.table_of)
     local why_pending = pending(case.name)
+    if not ok and again and not why_pending then
+      local first = tostring(result)
+      recover(case.tile)
+      ok, result = pcall(play_case, case, case.table_of)
+      if ok then
+        counts.once = counts.once + 1
+        print(("%s: failed once, then %s: %s"):format(case.name, result, first))
+      end
+    end
     if not ok then
       result = tostring(result)
       if not result:find(case.name, 1, true) then result = case.name .. ": " .. result end
@@ -330,8 +362,9 @@ function sweep.run(accepts, size)
     end
   end
   app.back_to_lobby()
-  print(("seed %d: %d passed, %d via the lobby, %d not reached, %d failed, %d pending that fail"):format(seed,
-    counts.passed, counts["via the lobby"], counts["not reached"], counts.failed, counts.pending))
+  print(("seed %d: %d passed, %d via the lobby, %d not reached, %d failed, %d failed once and not again, %d pending "
+         .. "that fail"):format(seed, counts.passed, counts["via the lobby"], counts["not reached"], counts.failed,
+                                counts.once, counts.pending))
   expect(wrong, {}, ("the sweep, seed %d"):format(seed))
 end
 

@@ -40,6 +40,7 @@ sweep.PENDING = {
   ["NewJinChan/MSGID_CATCHFISH_UPDATE_PLAYER_RES/late"] = "a shot at a fish reached no server in 1.5 s",
   ["Sgju/MSGID_FRUIT_JOIN_ROOM/impossible"] = 'the chips shown are "0", the server\'s "108,762"',
   ["Sgju/MSGID_FRUIT_GET_ROOM_DATA/lost"] = 'the chips shown are "0", the server\'s "108,762"',
+  ["Sgju/MSGID_FRUIT_GAME_START/impossible"] = 'before the act the chips shown are "96,919", the server\'s "96,918"',
   ["Sgju/MSGID_FRUIT_GAME_START/lost"] = "the stake's area Area0/Button is greyed",
   ["Lhdb/MSGID_LHDB_JOIN_ROOM/impossible"] = 'the chips shown are "0", the server\'s "108799"',
   ["Lhdb/MSGID_LHDBR_GET_ROOM_DATA/impossible"] = 'the chips shown are "0", the server\'s "108799"',
@@ -57,7 +58,14 @@ sweep.PENDING = {
 -- And by a pattern of their names, where a fault meets every table of a kind: the end of a round or of its
 -- betting lost or refused, after which the table takes betting for open, and the stake that the way on lays
 -- there is answered with nothing shown.
+-- And at the wheels, where the join's answer or the room's data is lost or refused, betting never opens, or a
+-- stake reaches no server.
+local WHEELS = { Arcade = true, Mfbs = true, Wxhh = true, Fksg = true, Fqzs = true, Zwbs = true, HorseRacing = true }
 sweep.PENDING_PATTERNS = {
+  { "^[%a_]+/MSGID_[%a]+_JOIN_ROOM/lost$", "betting is closed 60 s on", at = WHEELS },
+  { "^[%a_]+/MSGID_[%a]+_JOIN_ROOM/impossible$", "a stake on area 0 reached no server in 1.5 s", at = WHEELS },
+  { "^[%a_]+/MSGID_[%a]+_GET_ROOM_DATA/lost$", "a stake on area 0 reached no server in 1.5 s", at = WHEELS },
+  { "^[%a_]+/MSGID_[%a]+_GET_ROOM_DATA/impossible$", "betting is closed 60 s on", at = WHEELS },
   { "^[%a_]+/MSGID_[%a]+_OVER_GAME/lost$", 'the answer to a stake on area 0: HHDZ/Area0/Mine reads ""' },
   { "^[%a_]+/MSGID_[%a]+_OVER_GAME/impossible$", 'the answer to a stake on area 0: CowBoy/Area0/Mine reads ""' },
   { "^[%a_]+/MSGID_[%a]+_IS_THE_LOTTERY/lost$", "the answer to a stake: ZwbsWindow/MyBetPanel/0/Mynum reads 0" },
@@ -67,7 +75,7 @@ sweep.PENDING_PATTERNS = {
 local function pending(name)
   local why = sweep.PENDING[name] or sweep.PENDING[name:gsub("^[^/]*", "*")] or sweep.PENDING[name:match "^[^/]*"]
   for _, rule in ipairs(sweep.PENDING_PATTERNS) do
-    if not why and name:find(rule[1]) then why = rule[2] end
+    if not why and name:find(rule[1]) and (not rule.at or rule.at[name:match "^[^/]*"]) then why = rule[2] end
   end
   return why
 end

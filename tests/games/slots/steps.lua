@@ -237,26 +237,90 @@ function steps.expect_chips_of_the_server(why)
   expect(in_client "return Hall.AccountUtil.PlayerChips", steps.chips_of_the_sandbox(), why .. ": the chips counted")
 end
 
--- The player can spin: SPIN, AUTO STOP or the free button shows, can be touched and takes a tap.
--- SPIN stays lit while the reels roll, to stop them: it counts as a way on only once the machine is at rest.
-local function can_spin()
+-- What a machine may ask the player for between spins, by path (those beginning with "/" under the machine's
+-- window): a level's reward, a pop-up to close, a charm to pick, a free series to choose or to start.
+steps.CHOICES = {
+  "LevelUp/Card/Collect", "getFreeSpin/Background", "getSlotJackpot/Background", "getSlotBigWin/Background",
+  "getSlotMegawin/Background", "/Charm/Panel/Charm1", "/Charm/Panel/Charm2", "/Charm/Panel/Charm3",
+  "/Charm/Panel/Charm4", "/Charm/Panel/Charm5", "/TopCanvas/FreeSlotWindow/Free_10",
+  "/TopCanvas/FDFreeSlotWindow/Main/Free0", "/NormalSlotPanel/ChoicePanel/shoufen",
+  "/Machine/Show/RollPlate/Panel/Start",
+}
+
+-- The machine that shows, the lion and dragon machines' own window among them, and its script.
+local function shown_machine()
   local W = window_key()
-  for _, name in ipairs { "SpinButton", "AutoStop", "Free" } do
-    if require("app.steps").lit(W .. "/Bottom/Controls/Spin/" .. name) then
-      if name ~= "SpinButton" then return true end
-      local script = W == steps.LION_WINDOW and "SlotoWindow" or steps.SCRIPT
-      if find(W):GetComponent(script):Idle() then return true end
-      return false, "SPIN is lit, but the machine is not at rest"
-    end
-  end
-  return false, "neither SPIN, AUTO STOP nor FREE can be touched"
+  local window = find(W)
+  return W, window and window:GetComponent(W == steps.LION_WINDOW and "SlotoWindow" or steps.SCRIPT)
 end
 
--- After a return, a refusal or a copy: within `within` seconds (5) the machine can be spun, Back can be touched,
--- and the chips shown are the server's.
+-- Takes the first choice on offer, as a player would; says whether there was one.
+local function choose(W)
+  for _, choice in ipairs(steps.CHOICES) do
+    local at = touchable(choice:sub(1, 1) == "/" and W .. choice or choice)
+    if at then
+      tap_at(at.x, at.y)
+      return choice
+    end
+  end
+end
+
+-- The spin of a way on: automatic spins switched off first (AUTO STOP), a choice on offer taken, then SPIN at
+-- a machine at rest, or the free button where a free series waits for it. Gives what it did, or false and why
+-- not yet.
+local function way_on_spin()
+  local W, machine = shown_machine()
+  if not machine then return false, "no machine shows" end
+  local controls = W .. "/Bottom/Controls/Spin/"
+  local app = require "app.steps"
+  if app.lit(controls .. "AutoStop") then
+    tap(controls .. "AutoStop")
+    return false, "automatic spins switched off"
+  end
+  local chose = choose(W)
+  if chose then return false, "took " .. chose end
+  if not machine:Idle() then return false, "the machine is not at rest" end
+  for _, name in ipairs { "Free", "SpinButton" } do
+    if app.lit(controls .. name) then
+      local told_before = told "MSGID_SLOTO_SPIN_RES"
+      tap(controls .. name)
+      return { what = name == "Free" and "a free spin" or "a spin", told = told_before }
+    end
+  end
+  return false, "neither SPIN nor FREE can be touched"
+end
+
+-- Its answer shown: the machine at rest again with SPIN or FREE lit, the reels stopped as soon as the answer is
+-- in, the choices and pop-ups that the spin brought taken on the way.
+local function spin_answered(did)
+  local W, machine = shown_machine()
+  if not machine then return false, "no machine shows" end
+  choose(W)
+  local app = require "app.steps"
+  local controls = W .. "/Bottom/Controls/Spin/"
+  if not machine:Idle() then
+    -- Once the server's answer is in, SPIN stops the reels sooner, as a player in a hurry taps it.
+    local asked = not did.stopped and did.what == "a spin" and now() - (did.asked or 0) > 0.2
+    if asked then did.asked = now() end
+    if asked and told "MSGID_SLOTO_SPIN_RES" > did.told and app.lit(controls .. "SpinButton") then
+      tap(controls .. "SpinButton")
+      did.stopped = true
+    end
+    return false, "the machine is not at rest"
+  end
+  if app.lit(controls .. "SpinButton") or app.lit(controls .. "Free") then return true end
+  return false, "neither SPIN nor FREE is lit at rest"
+end
+
+-- After a return, a refusal or a copy, a round trip within `within` seconds (5): the player spins (or plays the
+-- free spin that waits), the spin reaches the server, the machine comes to rest on its result (through a bonus
+-- that plays by itself for a minute or more), Back can be touched, and the chips shown are the server's and hold.
 function steps.expect_way_on(case, within)
-  require("app.steps").expect_way_on(case, {
-    act = can_spin,
+  return require("app.steps").expect_way_on(case, {
+    act = way_on_spin,
+    request = steps.SPIN,
+    answered = spin_answered,
+    answer = 120,
     chips = function()
       return text(window_key() .. "/Top/Me/Chips"), steps.shown_chips(steps.chips_of_the_sandbox())
     end,
@@ -594,7 +658,7 @@ function steps.sweep(machines, ways, only)
         steps.lay(machine, phase.outcomes)
         if phase.before then phase.before() end
         if way.before then way.before(machine) end
-        local entered = #sent(steps.ENTER)
+        local entered, acted = #sent(steps.ENTER), false
         phase.reach(steps.WINDOW)
         local met = way.act(machine)
         if way.returns then
@@ -608,13 +672,18 @@ function steps.sweep(machines, ways, only)
               assert(not shown(steps.WINDOW .. "/" .. part), ("%s: %s still shows"):format(case, part))
             end
           end
-          -- Within a few seconds of a return in a spin, the player can spin again, or stop the spin.
-          if phase.acts then steps.expect_way_on(case, 15) end
+          -- Within a few seconds of a return in automatic spins, the player stops them and plays a spin of his
+          -- own, which is the case's way on; a spin that the reels are to show again is first played out and
+          -- read, below.
+          if phase.acts and not phase.shows then
+            steps.expect_way_on(case, 15)
+            acted = true
+          end
           if phase.chooses then steps.choose_free_game(machine, case) end
         end
         steps.play_out(machine, case, phase.settles, phase.closes, met, phase.chooses and way.returns)
         if way.after then way.after(machine) end
-        steps.expect_way_on(case)
+        -- What the phase left shows before the way on plays its own spin.
         if way.returns and phase.shows then
           steps.expect_last_spin_shown(machine, case, phase.shows == "cells", phase.shows == "win")
         end
@@ -630,6 +699,7 @@ function steps.sweep(machines, ways, only)
         end
         steps.expect_seated_once(steps.WINDOW, case)
         steps.expect_chips_of_the_server(case)
+        if not acted then steps.expect_way_on(case) end
       end
     end
     steps.spin_and_leave(machine)

@@ -84,6 +84,8 @@ steps.pay_pages(3, "five/pays-")
 
 -- A spin the server refuses: its text shows, the stake comes back on screen and the machine is ready again.
 steps.refused_spin()
+-- The way on after it spun once more.
+judges = machine():Judged()
 
 -- A reply lost with the connection: the room is entered again, the spin asked for again with its id, and
 -- its stored result plays out, at 4:3.

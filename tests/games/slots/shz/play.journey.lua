@@ -137,6 +137,8 @@ wait_for_gone(W .. "/PayTable/Holder", 5)
 
 -- A spin the server refuses: its text shows, the stake comes back on screen and the machine is ready again.
 steps.refused_spin()
+-- The way on after it spun once more.
+judges = steps.machine():Judged()
 
 -- A reply lost with the connection, at 4:3: the room is entered again, the spin asked for again with its
 -- id, and its stored result plays out.

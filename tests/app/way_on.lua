@@ -19,14 +19,9 @@ end
 local function with_cents(thousandths) return ("%s.%02d"):format(grouped(thousandths), thousandths % 1000 // 10) end
 local function server() return sandbox.account {}.chips end
 
-local lit = app.lit
-
 -- Each table gives its check of a way on, `check(case)`, `play()`, what the player sets under way just before
 -- leaving (a spin, a stake, a shot, a deal), and the requests that the play may send. A table that plays on by
 -- itself (a deal of seated players) has no play.
-local function shared(act, chips, within)
-  return function(case) app.expect_way_on(case, { act = act, chips = chips, within = within }) end
-end
 
 -- Taps `path` and waits for the request `id` to reach the server.
 local function sends(path, id)
@@ -35,43 +30,24 @@ local function sends(path, id)
   wait_until(function() return #sent(id) > before end, "the request of " .. path, 3)
 end
 
--- The slot machines, by room: SPIN lit at an idle machine, and the chips on the top bar; a spin. A spin left
--- under way ends as it would have, its bonus and its win's banner included, before the next: where it asks the
--- player for a choice (a pop-up to close, a charm to pick, a free series to choose or to play), the check takes
--- the first on offer, as a player would, and waits on, through a bonus that plays by itself for a minute or more.
+-- The slot machines, by room: the family's check, a spin played as a round trip, on the machine's window. A
+-- spin left under way ends as it would have, its bonus and its win's banner included, before the next: where
+-- it asks the player for a choice (a pop-up to close, a charm to pick, a free series to choose or to play), the
+-- check takes the first on offer, as a player would, and waits on, through a bonus that plays by itself for a
+-- minute or more. A spin.
 local SLOT_WINDOWS = {
   [32001] = { "NLSlotoGame", "NLSlotoWindow" }, [32002] = { "OLSlotoGame", "OLSlotoWindow" },
   [32006] = { "ELMSlotoGame", "ELMSlotoWindow" }, [32004] = { "Sloto13Game", "SlotoWindow" },
   [32005] = { "Sloto13Game", "SlotoWindow" }, [30009] = { "CSDSlotoWindow", "CsdSlotoWindow" },
   [30010] = { "SHZWindow", "ShzWindow" }, [30011] = { "FszWindow", "FszWindow" },
 }
-local SLOT_CHOICES = {
-  "LevelUp/Card/Collect", "getFreeSpin/Background", "getSlotJackpot/Background", "getSlotBigWin/Background",
-  "getSlotMegawin/Background", "/Charm/Panel/Charm1", "/Charm/Panel/Charm2", "/Charm/Panel/Charm3",
-  "/Charm/Panel/Charm4", "/Charm/Panel/Charm5", "/TopCanvas/FreeSlotWindow/Free_10",
-  "/TopCanvas/FDFreeSlotWindow/Main/Free0", "/NormalSlotPanel/ChoicePanel/shoufen",
-  "/Machine/Show/RollPlate/Panel/Start", "/Bottom/Controls/Spin/Free",
-}
 local function slot(tile)
   local window, script = table.unpack(SLOT_WINDOWS[tile.room] or { "SlotoGame", "SlotoWindow" })
-  local spin = window .. "/Bottom/Controls/Spin/SpinButton"
-  local function choose()
-    for _, choice in ipairs(SLOT_CHOICES) do
-      local at = touchable(choice:sub(1, 1) == "/" and window .. choice or choice)
-      if at then
-        tap_at(at.x, at.y)
-        return
-      end
-    end
-  end
-  return shared(function()
-    -- SPIN stays lit while the reels roll, to stop them sooner: a spin can start once the machine is idle.
-    local spins, why = lit(spin)
-    if spins and not find(window):GetComponent(script):Idle() then spins, why = false, "the machine is not idle" end
-    if not spins then choose() end
-    return spins, why
-  end, function() return text(window .. "/Top/Me/Chips"), with_cents(server()) end, 90),
-         function() sends(spin, "MSGID_SLOTO_SPIN_REQ") end, { "MSGID_SLOTO_SPIN_REQ" }
+  local steps = require "games.slots.steps"
+  return function(case)
+    steps.use { window = window, script = script, scene = scene() }
+    steps.expect_way_on(case, 90)
+  end, function() sends(window .. "/Bottom/Controls/Spin/SpinButton", steps.SPIN) end, { steps.SPIN }
 end
 
 -- The wheels: the family's check, a stake played as a round trip, where the round the check may have to wait
@@ -223,8 +199,8 @@ local function lobby_way_on(case)
              case .. ": the server's chips in the lobby", 15)
 end
 
--- The journeys that visit the tables, each a share of them by mode; the last visits the rest, slot machines and
--- any game new to the hall among them.
+-- The journeys that visit the tables, each a share of them by mode or by table name; the last visits the rest,
+-- slot machines and any game new to the hall among them.
 way_on.SHARES = {
   cards = { "DragonTiger", "BaiRenHHDZ", "CowBoy", "BaiRenNiuNiu", "Baccarat", "BlackJack", "VideoPoker",
             "FightLandlord", "GoldFlower" },
@@ -232,12 +208,12 @@ way_on.SHARES = {
   seas = { "CatchFish", "SeaKing", "SeaKing_2", "JinChan", "NewJinChan", "CatchBird", "Bncf" },
 }
 
--- Whether `mode` is of the share `name`; "rest" takes those of no share.
+-- Whether the table of `mode` named `table_name` is of the share `name`; "rest" takes those of no share.
 function way_on.of(name)
-  return function(mode)
+  return function(mode, table_name)
     for share, modes in pairs(way_on.SHARES) do
       for _, each in ipairs(modes) do
-        if each == mode then return share == name end
+        if each == mode or each == table_name then return share == name end
       end
     end
     return name == "rest"
@@ -262,7 +238,7 @@ function way_on.visit(accepts)
   for _, tile in ipairs(app.tables()) do
     local name = app.table_name(tile)
     local make = way_on.TABLES[tile.mode]
-    if (accepts and not accepts(tile.mode)) or (ONLY and ONLY ~= name) then
+    if (accepts and not accepts(tile.mode, name)) or (ONLY and ONLY ~= name) then
       -- Another journey's, or not asked for by hand.
     elseif not make then
       wrong[#wrong + 1] = name .. " has no check of its way on"

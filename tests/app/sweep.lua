@@ -40,7 +40,6 @@ sweep.PENDING = {
   ["NewJinChan/MSGID_CATCHFISH_UPDATE_PLAYER_RES/late"] = "a shot at a fish reached no server in 1.5 s",
   ["Sgju/MSGID_FRUIT_JOIN_ROOM/impossible"] = 'the chips shown are "0", the server\'s "108,762"',
   ["Sgju/MSGID_FRUIT_GET_ROOM_DATA/lost"] = 'the chips shown are "0", the server\'s "108,762"',
-  ["Sgju/MSGID_FRUIT_GAME_START/impossible"] = 'before the act the chips shown are "96,919", the server\'s "96,918"',
   ["Sgju/MSGID_FRUIT_GAME_START/lost"] = "the stake's area Area0/Button is greyed",
   ["Lhdb/MSGID_LHDB_JOIN_ROOM/impossible"] = 'the chips shown are "0", the server\'s "108799"',
   ["Lhdb/MSGID_LHDBR_GET_ROOM_DATA/impossible"] = 'the chips shown are "0", the server\'s "108799"',

@@ -63,9 +63,10 @@ void SgjUProxy::GetRoomDataHandler(Received<pb::FruitGetRoomDataS2C> reply) {
 
 void SgjUProxy::GameStartHandler(Received<pb::FruitGameStartS2C> reply) {
   if (!reply) return Log::Error("游戏开始失败");
-  if (reply->iret() == kResultSuccess &&
-      !PossibleAnswer(MsgID::MSGID_FRUIT_GAME_START, sgju::Impossible(*reply)))
-    return;
+  // A refusal that names what cannot be is no refusal: the server may have played the start.
+  const auto fault =
+      reply->iret() == kResultSuccess ? sgju::Impossible(*reply) : sgju::ImpossibleRefusal(*reply);
+  if (!PossibleAnswer(MsgID::MSGID_FRUIT_GAME_START, fault)) return;
   if (!Answers(MsgID::MSGID_FRUIT_GAME_START)) return;
   // A refused start is no round: the result and the history stay as they were.
   if (!Accepted(reply->iret(), SgjuNoti::GameStart)) {

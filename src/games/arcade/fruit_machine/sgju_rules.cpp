@@ -55,6 +55,16 @@ std::optional<std::string> Impossible(const pb::FruitGameStartS2C& spin) {
   return std::nullopt;
 }
 
+std::optional<std::string> ImpossibleRefusal(const pb::FruitGameStartS2C& spin) {
+  for (const int lamp : spin.result()) {
+    if (lamp < 0 || lamp >= kLamps) return fmt::format("no lamp {}", lamp);
+  }
+  if (spin.prizetype() < kPlain || spin.prizetype() > kLastSpecial)
+    return fmt::format("no prize type {}", spin.prizetype());
+  if (spin.userchips() < 0) return fmt::format("a balance of {}", spin.userchips());
+  return std::nullopt;
+}
+
 std::optional<std::string> Impossible(const pb::FruitGuessS2C& guess) {
   if (guess.result() < 1 || guess.result() > kDrawnMost) return fmt::format("no number {}", guess.result());
   return std::nullopt;

@@ -41,6 +41,9 @@ bool IsSpecialPrize(int prizeType);
 // ring, a prize type that the machine has not; a number drawn outside 1 to 13.
 std::optional<std::string> Impossible(const pb::FruitGameStartS2C& spin);
 std::optional<std::string> Impossible(const pb::FruitGuessS2C& guess);
+// The same of a start refused with a code: it need light no lamp, but names none off the ring, no prize type
+// that the machine has not and no balance below nothing.
+std::optional<std::string> ImpossibleRefusal(const pb::FruitGameStartS2C& spin);
 
 // The lamps in the order that the light visits them: the ring's ids in ascending order, lamp 22 first and the
 // other lamp second for prize type 1, lamp 10 first and the others ascending for prize type 2. Ids off the

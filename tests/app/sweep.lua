@@ -54,11 +54,10 @@ sweep.PENDING = {
   ["*/MSGID_SLOTO_SPIN_RES:play/lost"] = "SPIN is greyed 90 s on",
 }
 
--- And by a pattern of their names, where a fault meets every table of a kind: the end of a round or of its
--- betting lost or refused, after which the table takes betting for open, and the stake that the way on lays
--- there is answered with nothing shown.
--- And at the wheels, where the join's answer or the room's data is lost or refused, betting never opens, or a
--- stake reaches no server.
+-- And by a pattern of their names, where a fault meets every table of a kind: at the wheels, the join's answer
+-- or the room's data lost or refused, after which betting never opens or a stake reaches no server; and the
+-- end of a round or of its betting lost or refused, after which the table takes betting for open, and the
+-- stake that the way on lays there is answered with nothing shown.
 local WHEELS = { Arcade = true, Mfbs = true, Wxhh = true, Fksg = true, Fqzs = true, Zwbs = true, HorseRacing = true }
 sweep.PENDING_PATTERNS = {
   { "^[%a_]+/MSGID_[%a]+_JOIN_ROOM/lost$", "betting is closed 60 s on", at = WHEELS },
@@ -68,7 +67,6 @@ sweep.PENDING_PATTERNS = {
   { "^[%a_]+/MSGID_[%a]+_OVER_GAME/lost$", 'the answer to a stake on area 0: HHDZ/Area0/Mine reads ""' },
   { "^[%a_]+/MSGID_[%a]+_OVER_GAME/impossible$", 'the answer to a stake on area 0: CowBoy/Area0/Mine reads ""' },
   { "^[%a_]+/MSGID_[%a]+_IS_THE_LOTTERY/lost$", "the answer to a stake: ZwbsWindow/MyBetPanel/0/Mynum reads 0" },
-  { "^[%a_]+/MSGID_[%a]+_IS_THE_LOTTERY/impossible$", "the answer to a stake is not shown, in some phases" },
 }
 
 local function pending(name)

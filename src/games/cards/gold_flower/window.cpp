@@ -37,6 +37,7 @@ constexpr int kButtonGleam = 1048;
 constexpr float kAnteAt = 1.5f, kFirstTurnAt = 3, kDealGap = 0.1f;
 constexpr float kCountdownAfter = 0.35f, kNoticeBefore = 3, kNextCountdown = 0.5f;
 constexpr int kWaitTotal = 10;
+constexpr int kGameRuns = 3;  // the room's state while a game plays
 constexpr float kOwnCardsUp = 150, kSlide = 0.2f;
 
 const CardTableSetup kSetup{.mediator = "GoldFlowerMediator"};
@@ -208,6 +209,8 @@ void GoldFlowerWindow::SyncRoomData(const pb::GoldFlower_JoinRoomRes* data) {
     userIdForPlayer[record->second.iplayerid()] = widget;
     seatIdForPlayer[seat] = widget;
   }
+  // The game whose end was lost is over once the room plays none.
+  if (endUntold_ && data->gamestate() != kGameRuns) return EndedUntold(*data);
   const int count = data->astplayers_size();
   if (count == 1 && data->gamestate() == 1) return ShowPart("WaitPanel/WaitOthers", true);
   if (count >= 2 && data->gamestate() != 1 && data->gamestate() != 2 && !isGameStart) {
@@ -315,6 +318,7 @@ void GoldFlowerWindow::UpdateScore(
 }
 
 void GoldFlowerWindow::ForgetTold() {
+  endUntold_ = false;
   adds_.Forget();
   for (std::set<int>* seats : {&looked_, &gaveUp_, &lost_}) seats->clear();
   turn_.reset();

@@ -167,6 +167,11 @@ class GoldFlowerWindow : public SeatedTable {
   // The next turn's seat: one of the table's, or none (-1) once the game is decided.
   static bool NextPossible(int seat) { return seat >= -1 && seat < gold_flower::kSeats; }
   std::set<int> looked_, gaveUp_, lost_;
+  bool OverPossible(const pb::GoldFlowerGameOverS2C& over) const;
+  void OverUntold();
+  void EndedUntold(const pb::GoldFlower_JoinRoomRes& room);
+  void OfferNextGame(float after);
+  bool endUntold_ = false;  // a game's end could not be taken, and the room is asked where it stands
   std::optional<int> turn_;
   RoundSteps compareSteps_{*this, "compareStep"};
   RoundSteps followStep_{*this, "followStep"};

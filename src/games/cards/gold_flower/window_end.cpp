@@ -33,7 +33,7 @@ namespace {
 constexpr float kCompareShown = 5, kLostResult = 5.1f, kNextTurnAfter = 6.1f, kNextCountdown = 0.5f;
 constexpr float kScoresDuringCompare = 4, kPanelCleared = 4, kRestartOffered = 4.1f, kQuitAfter = 9.1f;
 constexpr int kRestartSeconds = 5;
-constexpr float kLeaveAfterRefusal = 1;
+constexpr float kLeaveAfterRefusal = 1, kAskAfterUntoldEnd = 1;
 constexpr int kRemoved = 60005;
 constexpr int kRunning = 3;
 constexpr Vec3 kWinLeft{-485, 92, 0}, kWinRight{484, 56, 0}, kLoseLeft{-485, 7, 0}, kLoseRight{484, -35, 0};
@@ -187,13 +187,61 @@ void GoldFlowerWindow::ComparePokerResultShow(const pb::GoldFlowerUserCompareCar
   ShowPart(isLoseLeft ? "ComparePanel/LoseLeftCmp" : "ComparePanel/LoseRightCmp", true);
 }
 
+// A game's end names no more seats than the table has, a result of each that reads as an amount, a round of
+// the game, a hand of each seat that plays here that the pack deals, and players' chips on the
+// table's seats.
+bool GoldFlowerWindow::OverPossible(const pb::GoldFlowerGameOverS2C& over) const {
+  if (over.lgamescore_size() > gold_flower::kSeats || over.cbcarddata_size() > gold_flower::kSeats ||
+      over.wcurrough() < 0)
+    return false;
+  for (const std::string& score : over.lgamescore()) {
+    if (!score.empty() && !AccountThousandths(score)) return false;
+  }
+  for (int seat = 0; seat < over.cbcarddata_size(); ++seat) {
+    const auto& cards = over.cbcarddata(seat).lcarddata();
+    if (Plays(seat) && !Dealable(std::span<const int>(cards.data(), cards.size()))) return false;
+  }
+  for (const pb::GoldFlower_PlayerData& record : over.astplayers()) {
+    if (record.iseat() < 0 || record.iseat() >= gold_flower::kSeats || record.iplayerid() <= 0 ||
+        record.stchips().ilongvalue() < 0)
+      return false;
+  }
+  return true;
+}
+
+// The end that could not be taken is a lost one: the table asks where the room stands, and once the room says
+// that no game plays, the game is over with its results untold (`SyncRoomData`); until then it asks again.
+void GoldFlowerWindow::OverUntold() {
+  endUntold_ = true;
+  overSteps_.Do(kAskAfterUntoldEnd, [this] {
+    if (isGameover || leaving_ || !endUntold_) return;
+    if (GoldFlowerProxy* proxy = GoldFlowerProxy::instance()) proxy->GetRoomDataReq();
+    OverUntold();
+  });
+}
+
+// The room's word that the game whose end was lost is over: its chips are the room's, and the next game is
+// offered at once.
+void GoldFlowerWindow::EndedUntold(const pb::GoldFlower_JoinRoomRes& room) {
+  endUntold_ = false;
+  for (const pb::GoldFlower_PlayerData& record : room.astplayers()) {
+    GoldFlowerPlayer* widget = SeatOf(record.iseat());
+    if (widget && widget->UserId() == record.iplayerid()) widget->SetMoney(record.stchips().ilongvalue());
+  }
+  overSteps_.NewRound();
+  isGameover = true;
+  isGameStart = false;
+  compareSteps_.NewRound();
+  followStep_.NewRound();
+  OfferNextGame(0);
+}
+
 void GoldFlowerWindow::GameOver(const pb::GoldFlowerGameOverS2C* over) {
   if (!over) return;
-  // Each hand shown of a seat that plays here is one that the pack deals.
-  for (int seat = 0; seat < over->cbcarddata_size(); ++seat) {
-    const auto& cards = over->cbcarddata(seat).lcarddata();
-    if (Plays(seat) && !Dealable(std::span<const int>(cards.data(), cards.size())))
-      return Log::Warn("a game's end that shows seat {} cards that the pack cannot deal", seat);
+  if (!OverPossible(*over)) {
+    Log::Warn("a game's end that cannot be: {} results, {} hands, round {}", over->lgamescore_size(),
+              over->cbcarddata_size(), over->wcurrough());
+    return OverUntold();
   }
   isGameover = true;
   isGameStart = false;
@@ -225,6 +273,12 @@ void GoldFlowerWindow::GameOver(const pb::GoldFlowerGameOverS2C* over) {
       }
     }
   });
+  OfferNextGame(kRestartOffered);
+}
+
+// After a game's end: the turn's marks and the pot's chips go, and the restart and leave buttons show for a
+// while from `after` seconds on; a player who takes neither leaves the room.
+void GoldFlowerWindow::OfferNextGame(float after) {
   for (auto& [seat, widget] : seatIdForPlayer) {
     if (widget) widget->CloseCountDown();
   }
@@ -238,13 +292,13 @@ void GoldFlowerWindow::GameOver(const pb::GoldFlowerGameOverS2C* over) {
   isMyAlwaysFollow = false;
   ShowPart("BottomPanel/AlwaysFollowBtn/Fg", true);
   ShowPart("BottomPanel/AlwaysFollowBtn/Bg", false);
-  overSteps_.Do(kRestartOffered, [this] {
+  overSteps_.Do(after, [this] {
     if (reStartBtn) reStartBtn->SetActive(true);
     if (exitBtn) exitBtn->SetActive(true);
     StartPublicCountDown(kRestartSeconds, kRestartSeconds);
   });
   isContinueGame = false;
-  overSteps_.Do(kQuitAfter, [this] {
+  overSteps_.Do(after + kQuitAfter - kRestartOffered, [this] {
     if (isContinueGame) return;
     if (reStartBtn) reStartBtn->SetActive(false);
     if (exitBtn) exitBtn->SetActive(false);

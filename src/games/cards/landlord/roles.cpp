@@ -6,6 +6,7 @@
 #include "core/base/language.h"
 #include "engine/base/type.h"
 #include "games/cards/common/deck.h"
+#include "games/cards/common/seated/account.h"
 #include "games/cards/landlord/card_types.h"
 #include "games/cards/landlord/test_code.h"
 #include "lobby/data/account_util.h"
@@ -55,6 +56,33 @@ std::shared_ptr<const Message> Typed(const MessagePtr& message) {
 // Whether the pack of 54 can deal these cards: a hand or a play with any other cannot be.
 bool Dealable(const google::protobuf::RepeatedField<int32_t>& cards) {
   return hall::Dealable(std::span<const int>(cards.data(), cards.size()), &LandlordPlayPokerMgr::IsCard);
+}
+
+// What a description of the room names that cannot be: more players than seats, a seat or a player out of
+// range, chips below nothing, an own hand or a play that the pack cannot deal (of another's hand only the
+// count is told), a base bet that is no amount, or
+// a deal under way whose turn is nobody's here, whose move is none of the three or whose bottom is not three
+// cards.
+bool RoomPossible(const pb::LandlordsGetRoomDataS2C& data) {
+  constexpr int kSeats = 3, kMostCards = 20, kMostSeconds = 600;
+  if (data.playerdataarr_size() > kSeats || !AccountThousandths(data.basebet())) return false;
+  std::set<int> users;
+  for (const pb::LandlordsPlayerData& record : data.playerdataarr()) {
+    if (record.seatid() < 0 || record.seatid() >= kSeats || record.userid() <= 0 ||
+        record.usergoldnum() < 0 || record.handpoker_size() > kMostCards ||
+        record.throwpoker_size() > kMostCards || !Dealable(record.throwpoker()) ||
+        (record.userid() == AccountUtil::UserID() && !Dealable(record.handpoker())))
+      return false;
+    users.insert(record.userid());
+  }
+  for (const int bid : data.robscoretype()) {
+    if (bid < 0 || bid > kSeats) return false;
+  }
+  if (!data.igamestart()) return true;
+  return users.contains(data.curplayeroperateid()) && data.allowoperate() >= 1 && data.allowoperate() <= 3 &&
+         data.ticktime() >= 0 && data.ticktime() <= kMostSeconds && data.curmultiple() >= 0 &&
+         data.curscore() >= 0 && data.curscore() <= kSeats &&
+         (data.basepoker_size() == 0 || data.basepoker_size() == kSeats) && Dealable(data.basepoker());
 }
 
 }  // namespace
@@ -152,6 +180,12 @@ std::optional<Value> LP::ExitRoomHandler(const MessagePtr& message) {
 
 std::optional<Value> LP::GetRoomDataHandler(const MessagePtr& message) {
   const auto data = Typed<pb::LandlordsGetRoomDataS2C>(message);
+  // One that cannot be is taken as lost: the join is asked again until the server's real one comes.
+  if (!RoomPossible(*data)) {
+    Log::Warn("a description of the room that cannot be: {} players, base bet \"{}\"",
+              data->playerdataarr_size(), data->basebet());
+    return std::nullopt;
+  }
   robScoreArr.clear();
   seatIdForPlayer.clear();
   userIdForPlayer.clear();

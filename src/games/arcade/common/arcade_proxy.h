@@ -9,6 +9,12 @@
 // it is nobody's. The room's data, which follows every join, forgets what waited (`ForgetAsked`), as far as
 // it is the server's word on what those requests did.
 //
+// No answer is left to come on its own. The room's data goes out through `AskUntilAnswered`, and is asked
+// for again every `kRealAnswerSeconds` while none of it has been taken; the join is asked again by the
+// window until the room's data is taken (arcade_window.h). A request of a game that asks for its room's
+// data (`Self::AskRoomData`) whose answer has not come `kRealAnswerSeconds` after it went out is ended as
+// a cut ends an answer lost in it, below.
+//
 // A message that names what cannot be (a lamp, a gem, a jar, an area or a horse that no machine holds) is
 // refused whole, with a log line, before it counts as told (`Possible`, ahead of `Answers`), so that the
 // server's real one is taken. A refused answer to a request that waits is taken as a lost one
@@ -25,8 +31,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -47,9 +56,18 @@ class ArcadeProxy : public TableProxy<Self> {
  protected:
   template <class Message>
   void Ask(MsgID id, const Message& request, int64_t tag = 0) {
-    awaited_.Sent({id, tag});
+    const Key key{id, tag};
+    awaited_.Sent(key);
     ++asked_;
     NetProxy::game().SendMsg(id, request);
+    if constexpr (requires(Self& self) { self.AskRoomData(); }) {
+      AfterAnswerDue(key, [](Self& proxy, const Refusal& ask) {
+        // An answer that could not be taken waits on by itself.
+        if (proxy.refused_ && proxy.refused_->key == ask.key) return;
+        proxy.refused_ = ask;
+        proxy.GiveUpWaiting("its answer has not come");
+      });
+    }
   }
   // True when a request of `id` and `tag` waits, which is then answered; false, with a log line, when none
   // does.
@@ -67,6 +85,15 @@ class ArcadeProxy : public TableProxy<Self> {
     ++asked_;
     NetProxy::game().SendMsg(id, request);
   }
+  // `AskInstead`, and again while no answer to it has been taken.
+  template <class Message>
+  void AskUntilAnswered(MsgID id, const Message& request) {
+    AskInstead(id, request);
+    AfterAnswerDue({id, 0}, [request](Self& proxy, const Refusal& ask) {
+      Log::Warn("no answer to {} has come: it is asked for again", static_cast<int>(ask.key.first));
+      proxy.AskUntilAnswered(ask.key.first, request);
+    });
+  }
   // True where `fault` is none; otherwise the message is refused, with a log line.
   static bool Possible(MsgID id, const std::optional<std::string>& fault) {
     if (!fault) return true;
@@ -82,14 +109,16 @@ class ArcadeProxy : public TableProxy<Self> {
     if (!awaited_.Waits(key)) return false;
     const Refusal refusal{key, asked_};
     if (refused_ == refusal) {
-      GiveUpWaiting();
+      GiveUpWaiting("a second answer that cannot be taken");
       return false;
     }
     refused_ = refusal;
     if (ArcadeGame* game = ArcadeGame::Running()) {
       game->CallLater("RealAnswer", kRealAnswerSeconds, [refusal] {
         Self* proxy = Self::instance();
-        if (proxy && proxy->refused_ == refusal && proxy->awaited_.Waits(refusal.key)) proxy->GiveUpWaiting();
+        if (proxy && proxy->refused_ == refusal && proxy->awaited_.Waits(refusal.key)) {
+          proxy->GiveUpWaiting("none that can be taken");
+        }
       });
     }
     return false;
@@ -114,15 +143,31 @@ class ArcadeProxy : public TableProxy<Self> {
     bool operator==(const Refusal&) const = default;
   };
 
-  void GiveUpWaiting() {
-    Log::Warn("no answer to {} ({}) that can be taken: the room's data is asked for",
-              static_cast<int>(refused_->key.first), refused_->key.second);
+  // Calls `then` `kRealAnswerSeconds` on, while the request of `key` sent now, and none of its kind since,
+  // still waits.
+  void AfterAnswerDue(const Key& key, std::function<void(Self&, const Refusal&)> then) {
+    const Refusal ask{key, asked_};
+    lastAsked_[key] = ask.asked;
+    ArcadeGame* game = ArcadeGame::Running();
+    if (!game) return;
+    game->CallLater("AnswerDue", kRealAnswerSeconds, [ask, then = std::move(then)] {
+      Self* proxy = Self::instance();
+      if (!proxy || !proxy->awaited_.Waits(ask.key)) return;
+      const auto last = proxy->lastAsked_.find(ask.key);
+      if (last != proxy->lastAsked_.end() && last->second == ask.asked) then(*proxy, ask);
+    });
+  }
+
+  void GiveUpWaiting(std::string_view why) {
+    Log::Warn("{} to {} ({}): the room's data is asked for", why, static_cast<int>(refused_->key.first),
+              refused_->key.second);
     refused_.reset();
     static_cast<Self&>(*this).AskRoomData();
   }
 
   Awaited<Key> awaited_;
   uint64_t asked_ = 0;
+  std::map<Key, uint64_t> lastAsked_;  // the number of the last request of each kind
   std::optional<Refusal> refused_;
 };
 

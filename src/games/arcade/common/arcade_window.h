@@ -3,7 +3,9 @@
 // each time it is enabled, or once when it is made; when it is disabled it removes both, kills the program's
 // tweens and ends its delayed calls and routines. Its mediator joins the room again when the game connection
 // comes back, and, for a game that asks for it, on the return from the background; "TAB_LANGUAGE" refreshes
-// it.
+// it. A join is answered by the room's data that follows it, not by its own reply: until that data is taken
+// (`JoinAnswered` in the game's room data handler) the join goes out again every three seconds, so that a
+// join reply or a room's data lost, refused or naming what cannot be leaves no machine without its room.
 //
 // A game gives:
 //   ArcadeWindowSetup     the mediator's name, when the mediator comes, whether a return joins again;

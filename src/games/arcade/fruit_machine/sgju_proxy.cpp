@@ -21,7 +21,7 @@ void SgjUProxy::OnExitRoomReq() { game().SendMsg(MsgID::MSGID_FRUIT_EXIT_ROOM, p
 
 void SgjUProxy::GetRoomDataReq() {
   Log::Info("GetRoomDataReq");
-  AskInstead(MsgID::MSGID_FRUIT_GET_ROOM_DATA, pb::FruitGetRoomDataC2S());
+  AskUntilAnswered(MsgID::MSGID_FRUIT_GET_ROOM_DATA, pb::FruitGetRoomDataC2S());
 }
 
 void SgjUProxy::GameStartReq(const pb::FruitGameStartC2S& request) {

@@ -117,7 +117,6 @@ void SgjUWindow::ListenTo(ArcadeMediator& mediator) {
   route(SgjuNoti::GameStart, &Self::GameStartHandler);
   route(SgjuNoti::Exitroom, &Self::ExitRoomHandler);
   route(SgjuNoti::Compare, &Self::CompareHandler);
-  route(SgjuNoti::Joined, &Self::JoinReply);
   route("USER_NEWSHORTDATA_RES", &Self::UpdateUserData);
   mediator.Listen(SgjuNoti::ShowResult, *this, [this] { ShowResultPanel(); });
   mediator.Listen(SgjuNoti::GameStartRefused, *this, [this] { GameStartRefused(); });
@@ -210,10 +209,6 @@ void SgjUWindow::UpdateUserData(const pb::CGameShortDataRes* data) {
   if (comparePanel && comparePanel->activeSelf()) return;
   book_.SetBalance(data->stuserchips().ilongvalue());
   UpdateOwnData(book_.shown());
-}
-
-void SgjUWindow::JoinReply(const pb::FruitJoinRoomS2C* reply) {
-  if (reply) JoinAnswered();
 }
 
 void SgjUWindow::OnJoinAgain() { Log::Info("joining the fruit machine again"); }

@@ -79,7 +79,6 @@ class SgjUWindow : public ArcadeWindow {
   void ExitRoomHandler(const pb::FruitExitRoomS2C* reply);
   void CompareHandler(const pb::FruitGuessS2C* reply);
   void CompareRefused();
-  void JoinReply(const pb::FruitJoinRoomS2C* reply);
   void UpdateUserData(const pb::CGameShortDataRes* data);
 
   void OnClickChipBtn(int area);

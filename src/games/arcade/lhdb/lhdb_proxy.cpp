@@ -40,7 +40,9 @@ void LhdbProxy::JionRoomHadler(Received<pb::LhdbJoinRoomS2C> reply) {
   AskRoomData();
 }
 
-void LhdbProxy::AskRoomData() { AskInstead(MsgID::MSGID_LHDBR_GET_ROOM_DATA, pb::LhdbGetRoomDataC2S()); }
+void LhdbProxy::AskRoomData() {
+  AskUntilAnswered(MsgID::MSGID_LHDBR_GET_ROOM_DATA, pb::LhdbGetRoomDataC2S());
+}
 
 void LhdbProxy::GetRoomDataHadler(Received<pb::LhdbGetRoomDataS2C> reply) {
   if (!reply) return Log::Error("获取房间数据失败");

@@ -152,7 +152,6 @@ void LhdbWindow::ListenTo(ArcadeMediator& mediator) {
   route("USER_NEWSHORTDATA_RES", &Self::UpdateUserData);
   route(LhdbNoti::LongZhuTanBaoResult, &Self::ReFreshLongZhuTanBaoResult);
   route(LhdbNoti::LhdbJackpot, &Self::LhdbJackpotHandler);
-  route(LhdbNoti::Joined, &Self::JoinReply);
   mediator.Listen(LhdbNoti::GameStartRefused, *this, [this] { GameStartRefused(); });
   mediator.Listen(LhdbNoti::LongZhuTanBaoRefused, *this, [this] { LongZhuTanBaoRefused(); });
 }
@@ -382,10 +381,6 @@ void LhdbWindow::ResetRoom() {
   if (Object* shares = SharesContent()) {
     for (Object* share : shares->Children()) share->Destroy();
   }
-}
-
-void LhdbWindow::JoinReply(const pb::LhdbJoinRoomS2C* reply) {
-  if (reply) JoinAnswered();
 }
 
 void LhdbWindow::OnJoinAgain() { Log::Info("joining Lhdb again"); }

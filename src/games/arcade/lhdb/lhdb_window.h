@@ -124,7 +124,6 @@ class LhdbWindow : public ArcadeWindow {
   void ReFreshLongZhuTanBaoResult(const pb::LhdbLootingResultS2C* res);
   void LongZhuTanBaoHandle(const pb::LhdbLootingS2C* res);
   void LongZhuTanBaoRefused();
-  void JoinReply(const pb::LhdbJoinRoomS2C* reply);
 
   void ResetRoom();
   // The round's board comes to rest: its gems stay where the round left them, and those that still wait above

@@ -34,14 +34,7 @@ sweep.PENDING = {
   -- after the answer the chips shown are "99,938.00", the server's "99,958.00" (so since 3.0 s)'.
   BaiRenNiuNiu = "its way on fails in some phases of the round",
   ["NewJinChan/MSGID_CATCHFISH_UPDATE_PLAYER_RES/late"] = "a shot at a fish reached no server in 1.5 s",
-  ["Sgju/MSGID_FRUIT_JOIN_ROOM/impossible"] = 'the chips shown are "0", the server\'s "108,762"',
-  ["Sgju/MSGID_FRUIT_GET_ROOM_DATA/lost"] = 'the chips shown are "0", the server\'s "108,762"',
-  ["Sgju/MSGID_FRUIT_GAME_START/lost"] = "the stake's area Area0/Button is greyed",
-  ["Lhdb/MSGID_LHDB_JOIN_ROOM/impossible"] = 'the chips shown are "0", the server\'s "108799"',
-  ["Lhdb/MSGID_LHDBR_GET_ROOM_DATA/impossible"] = 'the chips shown are "0", the server\'s "108799"',
-  ["Lhdb/MSGID_LHDBR_GET_ROOM_DATA/lost"] = 'the chips shown are "0", the server\'s "108799"',
   ["Lhdb/MSGID_LHDBR_GAME_START/impossible"] = 'the chips shown are "108799", the server\'s "108798"',
-  ["Lhdb/MSGID_LHDBR_GAME_START/lost"] = "Start is greyed",
   ["Lhdb/MSGID_LHDB_JACKPOT/twice"] = "Start is greyed",
   -- At every table of its kind: "*" stands for any table.
   ["*/MSGID_CATCHFISH_PLAYER_FIRE_RES:play/late"] =

@@ -349,7 +349,15 @@ void VideoPokerWindow::OnClickDeal() {
   }
   ConfirmBet();
   EnableBetButton(false);
-  CallLater(kEnableBet, kComeBackSeconds, [this] { EnableBetButton(true); });
+  // A bet whose answer has not come by then is taken as lost: the machine joins again and is laid from the
+  // server's word, its chips and any hand that the bet dealt.
+  CallLater(kEnableBet, kComeBackSeconds, [this] {
+    EnableBetButton(true);
+    if (bets_.Waits()) {
+      Log::Warn("a bet's answer did not come: the machine asks the server where it stands");
+      RequestJoinGame();
+    }
+  });
   EnableVariaButton(false);
   CallLater(kEnableVaria, kComeBackSeconds, [this] { EnableVariaButton(true); });
 }

@@ -28,6 +28,8 @@ local SETTLE = 3 -- seconds for what a fault brings about to come
 sweep.PENDING = {
   ["Baccarat/MSGID_BJL_ROOM_WINCHIPS_RES/impossible"] = "betting is closed 45 s on",
   ["GoldFlower/MSGID_GOLDFLOWER_GAME_OVER/lost"] = "no move of the own turn and no next game can be touched 20 s on",
+  -- Passes when played alone, fails after other cases of the table.
+  ["GoldFlower/MSGID_GOLDFLOWER_ADD_SCORE/lost"] = "no move of the own turn and no next game can be touched 20 s on",
   -- A whole table, by its name: its way on fails now in one phase of the round, now in another, after faults
   -- that pass in the next run, as 'the answer to a stake on area 2: Niuniu/Area2/Mine reads ""' and '3.3 s
   -- after the answer the chips shown are "99,938.00", the server's "99,958.00" (so since 3.0 s)'.

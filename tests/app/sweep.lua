@@ -41,7 +41,6 @@ sweep.PENDING = {
   ["*/MSGID_CATCHFISH_PLAYER_FIRE_RES:play/late"] =
     'before the act the chips shown are "99991000", the server\'s "99990800", in some phases',
   ["*/MSGID_SLOTO_SPIN_RES:play/impossible"] = "SPIN is greyed 90 s on, or the chips shown are the server's and the stake",
-  ["*/MSGID_SLOTO_SPIN_RES:play/lost"] = "SPIN is greyed 90 s on",
 }
 
 -- And by a pattern of their names, where a fault meets every table of a kind: at the wheels, the join's answer

@@ -131,6 +131,7 @@ void SlotMachineWindow::Show(const std::string& key, const Value& openParam, con
 }
 
 void SlotMachineWindow::Hide(bool isDestroy, const Action& callBack) {
+  CancelCalls(kAnswerWatch);
   BaseWindow::Hide(isDestroy, callBack);
   roles().Clear();
 }
@@ -313,6 +314,21 @@ void SlotMachineWindow::spinReq(bool isNewSpin) {
   request.mutable_stbetmoney()->set_ilongvalue(BetNumber ? BetNumber->BetCount() : 0);
   if (SendsOption()) request.set_iisselect(util.iAddFiveZhou);
   facade().SendNotification(slotoSpinReq, Value(request));
+  WatchAnswer(askedSpin_);
+}
+
+// The server answers a spin at once; no reel animation waits this long for its result.
+void SlotMachineWindow::WatchAnswer(int spinId) {
+  CancelCalls(kAnswerWatch);
+  CallLater(kAnswerWatch, kAnswerSeconds, [this, spinId] {
+    if (SlotUtil::Ins().CurrentSpinRollingState != SpinRollingState::RollingWaitForServer ||
+        askedSpin_ != spinId)
+      return;
+    // Across a cut the entry, once the connection is back, asks for the spin again: it is not lost yet.
+    if (!NetProxy::game().IsConnected() || !enterGameRes()) return WatchAnswer(spinId);
+    Log::Warn("no answer came to spin {} in {} s: it ends as a lost one", spinId, kAnswerSeconds);
+    LostAnswer();
+  });
 }
 
 void SlotMachineWindow::RefusedSpin() {
@@ -359,8 +375,14 @@ void SlotMachineWindow::ImpossibleResult() {
     reasked_ = askedSpin_;
     return spinReq(askedSpin_ > SlotUtil::Ins().SpinID());
   }
-  // Told again: the spin ends as one whose answer was lost. The server may have played it, so no stake comes
-  // back on the screen: the room, entered again, names the player's chips and what it owes.
+  // Told again: the spin ends as one whose answer was lost.
+  LostAnswer();
+}
+
+// The server may have played the spin, so no stake comes back on the screen: the room, entered again, names
+// the player's chips and what it owes, and the machine goes on from there.
+void SlotMachineWindow::LostAnswer() {
+  CancelCalls(kAnswerWatch);
   SlotUtil& util = SlotUtil::Ins();
   util.AutoCounts = 0;
   util.SpinResult.reset();

@@ -167,6 +167,13 @@ class SlotMachineWindow : public GameTable {
   // room is entered again for the player's chips.
   static bool Possible(const pb::SlotoSpinRes& res);
   void ImpossibleResult();
+  // A spin whose answer does not come within `kAnswerSeconds` of its request, with the connection up and the
+  // room entered, ends as one whose answer was lost: `LostAnswer` enters the room again, whose figure the
+  // chips then show.
+  static constexpr float kAnswerSeconds = 5;
+  static constexpr char kAnswerWatch[] = "SpinAnswerWatch";
+  void WatchAnswer(int spinId);
+  void LostAnswer();
   // Once such a result is laid on the reels: the player may stop them, and the own seat shows the spin.
   void OwnResultLaid(const pb::SlotoSpinRes& res);
   // The player's chips after a result that the machine has taken.

@@ -231,8 +231,17 @@ local function recover(tile)
 end
 
 -- The seed of the share: HALL_SEED, else one of the moment, so that runs play different shares.
+-- The commit's own share, so that a run on the same tree plays the same cases and each new commit plays others;
+-- outside a checkout, the clock's.
+local function commit_seed()
+  local git = io.popen "git rev-parse --short=7 HEAD 2>/dev/null"
+  local hash = git and git:read "l"
+  if git then git:close() end
+  return hash and tonumber(hash, 16)
+end
+
 local function share_seed()
-  local seed = tonumber(os.getenv "HALL_SEED") or os.time()
+  local seed = tonumber(os.getenv "HALL_SEED") or commit_seed() or os.time()
   print(("seed %d: HALL_SEED=%d plays this share again"):format(seed, seed))
   return seed
 end

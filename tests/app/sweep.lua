@@ -26,7 +26,6 @@ local SETTLE = 3 -- seconds for what a fault brings about to come
 -- Cases that fail for a fault that its owner is mending, each with its failure: the share leaves them out; the
 -- whole sweep plays them and says how they went, without failing for them.
 sweep.PENDING = {
-  ["Baccarat/MSGID_BJL_ROOM_WINCHIPS_RES/impossible"] = "betting is closed 45 s on",
   ["GoldFlower/MSGID_GOLDFLOWER_GAME_OVER/lost"] = "no move of the own turn and no next game can be touched 20 s on",
   -- Passes when played alone, fails after other cases of the table.
   ["GoldFlower/MSGID_GOLDFLOWER_ADD_SCORE/lost"] = "no move of the own turn and no next game can be touched 20 s on",

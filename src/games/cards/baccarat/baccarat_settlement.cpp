@@ -4,6 +4,16 @@
 
 namespace hall::baccarat {
 
+const char* PayoutCannotBe(std::span<const Win> wins, std::optional<int64_t> ownTotal) {
+  for (const Win& win : wins) {
+    if (win.area < kBanker || win.area > kPlayerPair) return "a win on an area that the table has not";
+    if (win.amount < 0) return "a win of less than nothing";
+  }
+  if (!ownTotal) return "no own total";
+  if (*ownTotal < 0) return "an own total below nothing";
+  return nullptr;
+}
+
 int CopiesPerChip(int area) {
   switch (area) {
     case kBanker:

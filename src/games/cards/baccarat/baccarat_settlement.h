@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct Stakes {
   int64_t on[6] = {};
   int64_t Of(int area) const { return area >= 1 && area <= 5 ? on[area] : 0; }
 };
+
+// Why a payout cannot be, or null where it can: a win on an area that the table has not, or of less than
+// nothing, or the own total missing or below nothing.
+const char* PayoutCannotBe(std::span<const Win> wins, std::optional<int64_t> ownTotal);
 
 // How many chips join each chip of a winning area to show its payout; not the amount paid.
 int CopiesPerChip(int area);

@@ -4,6 +4,7 @@
 #include "core/services/audio_manager.h"
 #include "games/cards/baccarat/a_pokers.h"
 #include "games/cards/baccarat/baccarat_restore.h"
+#include "games/cards/baccarat/baccarat_settlement.h"
 #include "games/cards/baccarat/background.h"
 #include "games/cards/baccarat/crowd_bets.h"
 #include "games/cards/baccarat/curve.h"
@@ -351,8 +352,18 @@ void BaccaratWindow::ShowGameResult(int result) {
 
 // The level reached opens its pop-up, then each achievement's; the settlement runs once they are closed,
 // unless the next round came first and settled it already. A round settles once, however often it is told.
+// A payout that cannot be settles nothing: the table asks the room where it stands, the chips among it.
 void BaccaratWindow::EndSendChips(const pb::BJL_WinChipsRes* res) {
   if (!res) return;
+  std::vector<baccarat::Win> wins;
+  for (const pb::ChipItem& item : res->astchips())
+    wins.push_back({item.iplayerid(), item.ichipstype(), item.stchips().ilongvalue()});
+  const std::optional<int64_t> total =
+      res->has_stmytotalchips() ? std::optional(res->stmytotalchips().ilongvalue()) : std::nullopt;
+  if (const char* wrong = baccarat::PayoutCannotBe(wins, total)) {
+    Log::Warn("a payout that cannot be ({}): the table asks the room where it stands", wrong);
+    return RequestJoinGame();
+  }
   if (!told_.First(kPayoutTold)) return Log::Info("the round is settled already");
   tempRes_ = *res;
   const int generation = ++settleGeneration_;

@@ -59,5 +59,26 @@ TEST(BaccaratSettlement, ASeatsGain) {
   EXPECT_EQ(SeatGainOf(kOther, wins, std::vector{kTie}, nullptr).chips, 1000);
 }
 
+// A payout names areas of the table, amounts of nothing or more, and the own total; nobody's win is a payout
+// too.
+TEST(BaccaratSettlement, PayoutsThatCannotBe) {
+  struct Case {
+    std::vector<Win> wins;
+    std::optional<int64_t> total;
+    bool cannotBe;
+  };
+  const Case cases[] = {
+      {{{kMe, kPlayer, 20000}, {kOther, kPlayerPair, 0}}, 120000, false},
+      {{}, 0, false},
+      {{{kMe, 0, 20000}}, 120000, true},
+      {{{kMe, 6, 20000}}, 120000, true},
+      {{{kMe, kBanker, -1}}, 120000, true},
+      {{{kMe, kBanker, 20000}}, std::nullopt, true},
+      {{{kMe, kBanker, 20000}}, -5, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PayoutCannotBe(c.wins, c.total) != nullptr, c.cannotBe) << testing::PrintToString(c.total);
+}
+
 }  // namespace
 }  // namespace hall::baccarat

@@ -23,6 +23,22 @@ local function baccarat_cards()
   return count "Baccarat/Cards/CardTable/Player*" + count "Baccarat/Cards/CardTable/Banker*"
 end
 
+-- A payout that cannot be in the server's own place, nothing after it: refused and logged, and the room asked
+-- where the table stands, so that the chips shown are the server's by the next betting.
+local WIN = "MSGID_BJL_ROOM_WINCHIPS_RES"
+local function payout(body)
+  return function(case, row, shoe)
+    shoe.round(row)
+    local refused = #logged "cannot be"
+    local joins = #sent(baccarat.JOIN)
+    spoil_next("Baccarat", WIN, type(body) == "function" and body() or body)
+    wait_until(function() return #logged "cannot be" > refused end, case .. ": refused and logged", 60)
+    wait_until(function() return #sent(baccarat.JOIN) > joins end, case .. ": the room asked", 5)
+    baccarat.expect_chips_on_screen()
+  end
+end
+local function won(area, amount) return { iPlayerID = own_id(), stChips = { iLongValue = amount }, iChipsType = area } end
+
 local BACCARAT = {
   game = "Baccarat",
   enter = function()
@@ -66,6 +82,14 @@ local BACCARAT = {
     { "a third card for no side", cards = THIRD, at = "squeeze", { THIRD_CARD, { iCardId = 5, iPaiMian = 9, iWho = 3 } } },
     { "the first cards told for no side", play = taken("baccarat", { sideless = true }, { sideless = false }) },
     { "a face of 60 with nothing after it", play = alone("bets", DEAL, { iCardId = 2, iPaiMian = 60, iWho = 2 }) },
+    { "a payout on an area that the table has not, with no own total",
+      play = payout(function() return { astChips = { won(9, 20000) } } end) },
+    { "a payout whose own total is below nothing",
+      play = payout(function() return { astChips = { won(baccarat.PLAYER, 20000) }, stMyTotalChips = { iLongValue = -5 } } end) },
+    { "a payout of less than nothing",
+      play = payout(function()
+        return { astChips = { won(baccarat.PLAYER, -20000) }, stMyTotalChips = { iLongValue = baccarat.chips_of_the_sandbox() } }
+      end) },
     {
       "a seat that the table has not",
       play = function(case)

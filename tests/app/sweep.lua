@@ -37,8 +37,6 @@ sweep.PENDING = {
   ["Lhdb/MSGID_LHDBR_GAME_START/impossible"] = 'the chips shown are "108799", the server\'s "108798"',
   ["Lhdb/MSGID_LHDB_JACKPOT/twice"] = "Start is greyed",
   -- At every table of its kind: "*" stands for any table.
-  ["*/MSGID_CATCHFISH_PLAYER_FIRE_RES:play/late"] =
-    'before the act the chips shown are "99991000", the server\'s "99990800", in some phases',
   ["*/MSGID_SLOTO_SPIN_RES:play/impossible"] = "SPIN is greyed 90 s on, or the chips shown are the server's and the stake",
 }
 

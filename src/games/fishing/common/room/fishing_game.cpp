@@ -207,7 +207,9 @@ void FishingGame::PlayerFireRes(const pb::CatchFish_PlayerFireRes& shot) {
       !FirstTelling(MsgID::MSGID_CATCHFISH_PLAYER_FIRE_RES, shot.playerid(), shot.bulletgid()))
     return;
   if (setup_.reportsAutoFire) ShowAutoState(shot.playerid(), shot.autofire() == 1);
-  if (shot.has_bulletcost()) seat->OnBalance(shot.bulletcost());
+  if (shot.has_bulletcost() && !seat->OnShotBalance(shot.bulletgid(), shot.bulletcost()))
+    Log::Warn("the balance after shot {} of player {}, told after a later shot's, is left alone",
+              shot.bulletgid(), shot.playerid());
   // The player's own bullet has been flying since it was fired.
   if (seat->mainPlayer()) return;
   seat->weapon().SetGunRotate(TurnedHeading(shot.angle()));

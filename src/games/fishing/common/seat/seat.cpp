@@ -1,5 +1,7 @@
 #include "games/fishing/common/seat/seat.h"
 
+#include <algorithm>
+
 #include "engine/base/type.h"
 #include "engine/input/input.h"
 #include "engine/widgets/label.h"
@@ -46,6 +48,7 @@ void FishingSeat::Init(FishingGame& controller, const pb::CatchFish_PlayerData& 
   lastFireTime_ = Time::PreciseNow();
   canUpdateChips = true;
   chipsWhileHeld_.reset();
+  newestShot_ = 0;
   HideLockFishIcon();
   ResetSpecials();
 }
@@ -121,6 +124,13 @@ void FishingSeat::refreshChip(int64_t chips) {
 
 void FishingSeat::OnBalance(int64_t chips) {
   canUpdateChips ? refreshChip(chips) : void(chipsWhileHeld_ = chips);
+}
+
+bool FishingSeat::OnShotBalance(int64_t bulletGID, int64_t chips) {
+  if (bulletGID != 0 && bulletGID < newestShot_) return false;
+  newestShot_ = std::max(newestShot_, bulletGID);
+  OnBalance(chips);
+  return true;
 }
 
 void FishingSeat::ReleaseChips() {

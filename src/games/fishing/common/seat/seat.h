@@ -87,6 +87,11 @@ class FishingSeat : public Component {
   void HoldChips() { canUpdateChips = false; }
   void ReleaseChips();
   void OnBalance(int64_t chips);
+  // The balance after the shot `bulletGID`, the server's number of it, which grows with every shot at the
+  // table. An answer told after that of a later shot is older news: the later balance stays (false).
+  bool OnShotBalance(int64_t bulletGID, int64_t chips);
+  // A join's answer comes on a connection of its own, where no shot told before it can follow.
+  void ForgetShots() { newestShot_ = 0; }
 
   bool canUpdateChips = true;
 
@@ -121,6 +126,8 @@ class FishingSeat : public Component {
   bool mainPlayer_ = false;
   std::optional<Vec2> lastTarget_;
   std::optional<int64_t> chipsWhileHeld_;
+  // The newest shot whose balance the seat took, 0 before any.
+  int64_t newestShot_ = 0;
   double lastFireTime_ = 0;
   double lastRefusalTime_ = 0;
   uint32_t pressJudged_ = 0;

@@ -133,6 +133,7 @@ void FishingWindow::SeatPlayers(const Value& players) {
   if (own != records.end()) std::rotate(records.begin(), own, own + 1);
   // Whoever the server no longer lists left while the connection was down.
   for (FishingSeat* seat : seats_) {
+    if (seat) seat->ForgetShots();
     if (seat && seat->playerData() &&
         std::ranges::none_of(records, [&](const pb::CatchFish_PlayerData& record) {
           return record.iplayerid() == seat->playerId();

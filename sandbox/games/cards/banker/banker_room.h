@@ -83,7 +83,12 @@ class BankerRoom : public Feature {
     Handle(server_, Wire::kExit, &BankerRoom::OnExit);
     Handle(server_, Wire::kTrend, &BankerRoom::OnTrend);
     Handle(server_, Wire::kNoSit, &BankerRoom::OnNoSit);
-    if constexpr (requires { Wire::kPool; }) Handle(server_, Wire::kPool, &BankerRoom::OnPool);
+    if constexpr (requires { Wire::kPool; }) {
+      Handle(server_, Wire::kPool, &BankerRoom::OnPool);
+    } else {
+      // A table without a pool still asks for the hundred bulls' pool at each result, and no pool answers.
+      server_.HandleBody(MsgID::MSGID_NIUNIU_POOL_INFO, [](Client&, std::string_view) {});
+    }
     if constexpr (requires { Wire::kQueue; }) Handle(server_, Wire::kQueue, &BankerRoom::OnQueue);
     Control(rules_.control, &BankerRoom::Script);
     seats_.assign(static_cast<size_t>(rules_.lastSeat + 1), 0);
@@ -182,7 +187,10 @@ class BankerRoom : public Feature {
     reply.set_iret(account ? kResultSuccess : kBankerRefused);
     client.Send(Wire::kJoin, reply);
     if (!account) return;
-    players_[account->id].present = true;
+    auto [entry, fresh] = players_.try_emplace(account->id);
+    entry->second.present = true;
+    // A player who comes in while a round runs is held to the round's multiple by the chips he came with.
+    if (fresh) entry->second.chipsAtStart = account->chips();
     if (phase_ == Phase::Idle) StartRound();
   }
 

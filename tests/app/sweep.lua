@@ -29,10 +29,6 @@ sweep.PENDING = {
   ["GoldFlower/MSGID_GOLDFLOWER_GAME_OVER/lost"] = "no move of the own turn and no next game can be touched 20 s on",
   -- Passes when played alone, fails after other cases of the table.
   ["GoldFlower/MSGID_GOLDFLOWER_ADD_SCORE/lost"] = "no move of the own turn and no next game can be touched 20 s on",
-  -- A whole table, by its name: its way on fails now in one phase of the round, now in another, after faults
-  -- that pass in the next run, as 'the answer to a stake on area 2: Niuniu/Area2/Mine reads ""' and '3.3 s
-  -- after the answer the chips shown are "99,938.00", the server's "99,958.00" (so since 3.0 s)'.
-  BaiRenNiuNiu = "its way on fails in some phases of the round",
   ["NewJinChan/MSGID_CATCHFISH_UPDATE_PLAYER_RES/late"] = "a shot at a fish reached no server in 1.5 s",
   ["Lhdb/MSGID_LHDBR_GAME_START/impossible"] = 'the chips shown are "108799", the server\'s "108798"',
   ["Lhdb/MSGID_LHDB_JACKPOT/twice"] = "Start is greyed",
@@ -50,8 +46,8 @@ sweep.PENDING_PATTERNS = {
   { "^[%a_]+/MSGID_[%a]+_JOIN_ROOM/impossible$", "a stake on area 0 reached no server in 1.5 s", at = WHEELS },
   { "^[%a_]+/MSGID_[%a]+_GET_ROOM_DATA/lost$", "a stake on area 0 reached no server in 1.5 s", at = WHEELS },
   { "^[%a_]+/MSGID_[%a]+_GET_ROOM_DATA/impossible$", "betting is closed 60 s on", at = WHEELS },
-  { "^[%a_]+/MSGID_[%a]+_OVER_GAME/lost$", 'the answer to a stake on area 0: HHDZ/Area0/Mine reads ""' },
-  { "^[%a_]+/MSGID_[%a]+_OVER_GAME/impossible$", 'the answer to a stake on area 0: CowBoy/Area0/Mine reads ""' },
+  { "^[%a_]+/MSGID_[%a]+_OVER_GAME/lost$", "a stake is answered with nothing shown", at = WHEELS },
+  { "^[%a_]+/MSGID_[%a]+_OVER_GAME/impossible$", "a stake is answered with nothing shown", at = WHEELS },
   { "^[%a_]+/MSGID_[%a]+_IS_THE_LOTTERY/lost$", "the answer to a stake: ZwbsWindow/MyBetPanel/0/Mynum reads 0" },
 }
 

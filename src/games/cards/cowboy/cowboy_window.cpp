@@ -468,7 +468,7 @@ void CowBoyWindow::ShowRoundEnd(const banker::RoundResult& result, int64_t stake
   }
   if (TableSeat* seat = GetPlayerInfo(desk().me()); seat && settlement.Payout() > 0)
     seat->ShowFlyText(settlement.Payout());
-  Log::Info("总额：{}，筹码：{}，结算：{}", desk().Mine(), staked, staked + net);
+  Log::Info("总额：{}，筹码：{}，结算：{}", desk().Mine(), staked, banker::Added(staked, net));
   if (!OverBg) return;
   OverBg->SetActive(settlement.staked > 0);
   if (settlement.staked <= 0) return;

@@ -231,6 +231,11 @@ TEST(BankerPossible, WhatNoTableHoldsIsNamed) {
     EXPECT_EQ(Impossible(std::vector<int>{2, card}, true), fmt::format("the card {}", card));
   RoundResult result{.hands = {{.cards = {1, 2, 3}}, {.cards = {4, 99}}}};
   EXPECT_EQ(Impossible(result), "the card 99 in entry 1");
+  result.hands[1].cards.pop_back();
+  EXPECT_EQ(Impossible(result), "");
+  // A result that deals nobody a card, its areas' figures however they read, ends no round.
+  for (const RoundResult& dealt : {RoundResult{}, RoundResult{.hands = {{.bets = 10000, .net = 20000}, {}}}})
+    EXPECT_EQ(Impossible(dealt), "no card of any hand");
   // A snapshot may show a card's back.
   RoomData room{.hands = {{.cards = {0, 0, 0}}, {.cards = {5, 0}}}};
   EXPECT_EQ(Impossible(room), "");

@@ -431,6 +431,8 @@ function banker.stake(table)
   return mine, staked, thousandths
 end
 
+local LEFT_TO_STAKE = 6 -- seconds of betting, for the stake's answer and the hold of the chips after it
+
 -- The way on after a return, a refusal or a copy: within `within` seconds (those of the rest of a round and the
 -- next one's opening) the player stakes on an area beside the table's own (so that a stake that a case lays
 -- there reads as it did), the stake reaches the server and shows on its area, Back can be touched, and the chips
@@ -446,6 +448,13 @@ function banker.expect_way_on(desk, case, within)
   return app.expect_way_on(case, {
     act = function()
       if not field(desk.window, desk.class, "betting") then return false, "betting is closed" end
+      -- The player's figure after a round settles with its balance, seconds after the result: a stake answered in
+      -- betting's last seconds meets the result's pay-out at the server while the check holds the chips, and the
+      -- table rightly shows the figure before it. The check stakes while betting has the time for its hold.
+      local server = sandbox[desk.control] {}
+      if not server.betting or server.left < LEFT_TO_STAKE then
+        return false, ("betting closes in %.1f s"):format(server.left)
+      end
       local reached, why = touchable(tap_area)
       if not reached then return false, why end
       local did = { what = "a stake on area " .. area, before = staked(), server = sandbox.account {}.chips }

@@ -50,7 +50,8 @@ void BankerTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked
     if (bet > 0) rows.push_back({setup_.layout.firstArea + slot, own, bet});
   }
   ShowRows(rows, net);
-  if (TableSeat* seat = GetPlayerInfo(desk_.me()); seat && staked + net > 0) seat->ShowFlyText(staked + net);
+  const int64_t back = banker::Added(staked, net);
+  if (TableSeat* seat = GetPlayerInfo(desk_.me()); seat && back > 0) seat->ShowFlyText(back);
   if (OverBg) OverBg->SetActive(staked > 0);
 }
 

@@ -305,9 +305,23 @@ void BankerTable::SettleMine(int64_t staked, int64_t net) {
 
 // The server may settle as its betting time runs out, and its figure for the player may come over another
 // connection before the result does: from a second before betting closes, it waits for the balance.
+// Betting closes here as its time runs out, result or none, for the server takes no stake after it. A result
+// that has not come some seconds later was lost on the way (or could not be taken): the table joins again, as
+// after a cut, and the room's snapshot lays the round where the server has it.
 void BankerTable::ExpectResultAt(float seconds) {
   constexpr float kAhead = 1;
+  static constexpr float kLostAfter = 6;
+  const float closes = std::max(0.0f, seconds);
   steps_.Do(std::max(0.0f, seconds - kAhead), [this] { resultDue_ = true; });
+  steps_.Do(closes, [this] {
+    betting_ = false;
+    EnableRepeat(false);
+  });
+  steps_.Do(closes + kLostAfter, [this] {
+    if (ResultTold()) return;
+    Log::Warn("no result {} s after betting closed: the table joins again", kLostAfter);
+    RequestJoinGame();
+  });
 }
 
 bool BankerTable::HoldsFigureFor(int player) const {

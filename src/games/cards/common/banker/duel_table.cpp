@@ -326,7 +326,7 @@ void DuelTable::ShowBadge(int hand, int type) {
 // area that did not win. A win on area 0 adds the big win.
 void DuelTable::ShowRoundEnd(const banker::RoundResult& result, int64_t staked, int64_t net) {
   if (net != 0) AudioManager::Ins().play(net > 0 ? "compare_victory" : "compare_failure");
-  const int64_t won = duel_.celebrateReturn ? staked + net : net;
+  const int64_t won = duel_.celebrateReturn ? banker::Added(staked, net) : net;
   if (won > 0) {
     if (TableSeat* seat = GetPlayerInfo(desk().me())) seat->ShowFlyText(won);
     // The win takes the tip line's place.

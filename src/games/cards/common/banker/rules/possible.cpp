@@ -1,5 +1,7 @@
 #include "games/cards/common/banker/rules/possible.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "games/cards/common/deck.h"
@@ -34,7 +36,12 @@ std::string InHands(const std::vector<Hand>& hands, bool backs) {
 
 }  // namespace
 
-std::string Impossible(const RoundResult& result) { return InHands(result.hands, false); }
+// Every round deals its hands, and its result shows them: one that names no card at all ends no round.
+std::string Impossible(const RoundResult& result) {
+  const bool dealt = std::ranges::any_of(result.hands, [](const Hand& hand) { return !hand.cards.empty(); });
+  if (!dealt) return "no card of any hand";
+  return InHands(result.hands, false);
+}
 
 std::string Impossible(const RoomData& room) { return InHands(room.hands, true); }
 

@@ -16,7 +16,7 @@ namespace hall::banker {
 std::string Impossible(std::span<const int> cards, bool backs);
 // A bet: a stake above 0 on one of the table's areas, or the withdrawal of all of a player's stakes.
 std::string Impossible(const BetReply& reply, const BankerLayout& layout);
-// A result's cards are all of the pack; a snapshot's are of the pack or backs.
+// A result deals some cards, all of the pack; a snapshot's are of the pack or backs.
 std::string Impossible(const RoundResult& result);
 std::string Impossible(const RoomData& room);
 // A seat of the table, the banker's included where it has one.

@@ -456,7 +456,7 @@ void BlackJackWindow::RecieveInsuranceResult(const pb::Blackjack_InsuranceResult
     seat->ChangePlayersCount(3 * (bet / 2));
     seat->ShowFlyText(bet);
     if (seat->UserID() == AccountUtil::UserID() && bet > 0) {
-      UIManager::Ins().Show("GetChip", getChips{bet, getChips::kWin, 0, 0});
+      ShowAmountWon(bet);
     }
     if (Object* circle = seat->insureCircle()) circle->SetActive(false);
   }

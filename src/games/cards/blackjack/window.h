@@ -173,6 +173,9 @@ class BlackJackWindow : public CardTable {
   void ShowEndedHands(const pb::Black_JoinRoomRes& res);
   // Where the table left a hand of its own under way, says what it brought once a join shows it over.
   void SayHandLeft(const pb::Black_JoinRoomRes& res);
+  // The amount won, over the own seat: clear of the hands and their badges, which the table clears soon
+  // after.
+  void ShowAmountWon(int64_t chips);
   void ShowHandOutcome(Black_Player& seat, pointShow* badge, int points, int banker, bool split, bool first,
                        bool ownSounds, const pb::Black_FinalResult_Res& res);
   void shareHandler();

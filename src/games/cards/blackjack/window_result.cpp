@@ -18,6 +18,9 @@ namespace {
 constexpr int kResultText = 50011;
 constexpr int kWinEffect = 1041;
 constexpr float kCardsBack = 1.35f, kTableClear = 1.5f;
+// Where the amount won stands, in the window's units: over the own seat, below the own hand's badge and
+// between the seats beside, with its cup beside the own hand; it stands there as it fades.
+constexpr float kWonAt = -225, kWonRise = 0, kWonCupAcross = -150;
 enum Outcome { kPush = 0, kWin = 1, kLoss = 2 };
 
 Outcome Judge(int p, int b) { return static_cast<Outcome>(EndOf(p, b)); }
@@ -65,6 +68,10 @@ void BlackJackWindow::ShowHandOutcome(Black_Player& seat, pointShow* badge, int 
   }
 }
 
+void BlackJackWindow::ShowAmountWon(int64_t chips) {
+  UIManager::Ins().Show("GetChip", getChips{chips, getChips::kWin, 0, 0, kWonAt, 0, kWonRise, kWonCupAcross});
+}
+
 void BlackJackWindow::RecieveFinalResult(const pb::Black_FinalResult_Res* res) {
   if (!res) return;
   // A hidden card above the pack makes the result one that cannot be; one named as none (0 or less) turns
@@ -81,7 +88,7 @@ void BlackJackWindow::RecieveFinalResult(const pb::Black_FinalResult_Res* res) {
   if (win > 0) {
     seat->ShowFlyText(win);
     if (mine) {
-      UIManager::Ins().Show("GetChip", getChips{win, getChips::kWin, 0, 0});
+      ShowAmountWon(win);
       BlackJackBG* bg = BlackJackBG::Instance();
       if (!winchipsFX_.get() && bg && bg->myChipsCount)
         winchipsFX_.Play(kWinEffect, bg->myChipsCount->object());

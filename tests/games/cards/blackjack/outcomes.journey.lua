@@ -43,3 +43,35 @@ settled(-STAKE, "blackjack/bust")
 steps.round { card(10), card(10, 1), card(8), card(8, 1) }
 steps.act("Stand", steps.STAND)
 settled(0, "blackjack/push")
+
+-- The amount won at each shape of screen: the table clears the hand soon after its result, so while the amount
+-- shows clearly it hides neither the own hand's badge with its result, nor the banker's, nor the seats beside
+-- (their plates and hands), nor the own chips. 19 against the banker's 18.
+for _, shape in ipairs(require("app.shapes").SHAPES) do
+  screen(shape[1], shape[2])
+  steps.round { card(10), card(10, 1), card(9), card(8, 2) }
+  steps.act("Stand", steps.STAND)
+  wait_until(function() return shown "GetChip/Box/Plain" end, "the amount won at " .. shape.name, 30)
+  local seen = false
+  while shown "GetChip/Box/Plain" and field("GetChip/Box", "Widget", "alpha") >= 0.5 do
+    for _, part in ipairs { "GetChip/Box/Plain", "GetChip/Box/Title" } do
+      local box = screen_extent(part)
+      for _, other in ipairs { "Seat0/Points", "BankerPoints", "Seat1/Plate", "Seat1/Avatar", "Seat1/Points",
+                                 "Seat2/Plate", "Seat2/Avatar", "Seat2/Points", "Felt/MyChips" } do
+        local extent = shown(other) and screen_extent(other)
+        if extent and boxes_meet(box, extent) then
+          error(("at %s %s lies over %s while the hand's result shows"):format(shape.name, part, other))
+        end
+      end
+    end
+    if not seen and shown "Seat0/Points" then
+      seen = true
+      wait(0.3)
+      shot("blackjack/won-" .. shape.name)
+    end
+    frames(1)
+  end
+  expect(seen, true, "the own hand's result beside the amount won at " .. shape.name)
+  settled(STAKE)
+end
+screen(1334, 750)

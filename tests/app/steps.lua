@@ -127,8 +127,7 @@ end
 --      than `SETTLE` seconds before (a catch or a round's pay-out on its way to the seat).
 --   5. Where the act leaves something under way that the table holds the player for (a stake in a race to
 --      come), `how.after(did)` plays it out, so that the table is left as the act found it.
--- Each failure says which step failed and what was seen. Without `request` or `reached` the check reads the
--- moment only: `how.act()` says whether the player could act.
+-- Each failure says which step failed and what was seen.
 local REACH, SETTLE, HOLD = 1.5, 3, 3 -- seconds
 
 local function what_did(did) return type(did) == "table" and did.what or describe(did) end
@@ -185,26 +184,6 @@ function steps.expect_way_on(case, how)
     end
   end
   local within, last = how.within or 5, nil
-  if not how.request and not how.reached then
-    -- A seated table whose journeys script every move of a deal (the Landlord, Gold Flower), where an act of
-    -- the check's own would change the deal they play: a way on read at one moment, the act possible, the
-    -- button and the chips at once.
-    local function ready()
-      local acts, why = how.act()
-      if not acts then last = "the player cannot act" .. (why and ": " .. why or "") return false end
-      local leaves, obstacle = steps.can_leave()
-      if not leaves then last = "the player cannot leave: " .. obstacle return false end
-      if how.chips then
-        local shown_chips, server = how.chips()
-        if shown_chips ~= server then
-          last = ("the chips shown are %s, the server's %s"):format(describe(shown_chips), describe(server))
-          return false
-        end
-      end
-      return true
-    end
-    return wait_until(function() return ready(), last end, case .. ": a way on", within)
-  end
   local ids = type(how.request) == "table" and how.request or { how.request }
   local deadline, did = now() + within, nil
   while not did do

@@ -273,14 +273,31 @@ local function choose(cases, seed, size)
   return chosen
 end
 
+-- Whether HALL_CASE, where it is given, names a case of this table, so that a run of some cases probes only their
+-- tables: a text whose part before its first "/" names no table of the lobby may name a case of any.
+local function named_table(name, tiles)
+  local names = os.getenv "HALL_CASE"
+  if not names then return true end
+  local tables = {}
+  for _, tile in ipairs(tiles) do tables[app.table_name(tile)] = true end
+  for part in names:gmatch "[^,]+" do
+    local table_name = part:match "^([^/]*)/"
+    if not (table_name and tables[table_name]) or table_name == name then return true end
+  end
+  return false
+end
+
 -- Generates the cases of the tables whose mode `accepts` takes and plays a share of `size` of them.
 function sweep.run(accepts, size)
   local seed = share_seed()
   sign_in_as_guest()
   local cases, tables, unreached, started = {}, {}, 0, now()
-  for _, tile in ipairs(app.tables()) do
+  local tiles = app.tables()
+  for _, tile in ipairs(tiles) do
     local make = way_on.TABLES[tile.mode]
-    if accepts(tile.mode) and make then
+    if not named_table(app.table_name(tile), tiles) then
+      -- Not among the cases asked for.
+    elseif accepts(tile.mode) and make then
       local check, play, requests = make(tile)
       local table_of = { check = check, play = play }
       tables[#tables + 1] = tile

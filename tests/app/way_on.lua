@@ -128,7 +128,7 @@ way_on.TABLES = {
     wait_until(function() return #sent(steps.BET) + #sent(steps.DRAW) > before end, "the deal or the draw", 3)
   end, { "BET", "DRAW" }),
   FightLandlord = family("games.cards.landlord.steps", 20),
-  GoldFlower = family("games.cards.gold_flower.steps", 20),
+  GoldFlower = family("games.cards.gold_flower.steps", 45),
   CatchFish = fishing("CatchFish", "CatchFish", "CatchFishCannon"),
   SeaKing = fishing("SeaKingWindow", "SeaKing", "SeaKingCannon"),
   SeaKing_2 = fishing("SeaKingWindow", "SeaKing_2", "SeaKingCannon"),

@@ -20,9 +20,22 @@ local PHASES = {
   { name = "the game's end", reach = function() steps.raise_look_raise_compare() end },
 }
 
+local DEAL = { hand "A0 A1 K2", hand "20 51 92" }
+local MOVES = { "follow", "follow", "follow" }
 local function sit_down(signed_in)
-  steps.sit_down { signed_in = signed_in, house = 1, deals = { { hand "A0 A1 K2", hand "20 51 92" } },
-                   moves = { [1] = { "follow", "follow", "follow" } } }
+  steps.sit_down { signed_in = signed_in, house = 1, deals = { DEAL }, moves = { [1] = MOVES } }
+end
+
+-- The way on gives up the game that it finds, which ends it; the same game is laid again, the own seat its banker
+-- as before, and the next one taken, so that the journey plays on from its own turn.
+local function way_on(case)
+  steps.expect_way_on(case, nil, { give_up = true, after = function(_, what)
+    sandbox.gold_flower { house = 1, banker = 0 }
+    sandbox.gold_flower_deal { hands = DEAL }
+    sandbox.gold_flower_moves { seat = 1, moves = MOVES }
+    wait_until(function() return touchable "EndPanel/RestartBtn" end, what .. ": the next game offered", 20)
+    tap "EndPanel/RestartBtn"
+  end })
 end
 
 sit_down(false)
@@ -45,10 +58,11 @@ for _, phase in ipairs(PHASES) do
                case .. ": the lobby shows the server's " .. shown_chips(chips), 6)
     expect(#logged "The game you left won" + #logged "The game you left lost", 0, case .. ": an amount named")
     sit_down(true)
-    steps.expect_way_on(case)
+    way_on(case)
   end
 end
--- The own turn has come, so the ante of 1 is staked already.
+-- Once the own turn has come, the ante of 1 is staked already.
+steps.wait_for_turn(20)
 local before = steps.chips_of_the_sandbox()
 steps.raise_look_raise_compare()
 expect(steps.chips_of_the_sandbox(), before + 9000)

@@ -124,10 +124,53 @@ function steps.chips_shown_and_held()
   return text "PlayerPanel/Player4/Plate/TotalMoney", common.shown_chips(steps.chips_of_the_sandbox())
 end
 
--- Back at a table: within `within` seconds (10, a game's start included) the player can act and leave, and
--- the seat shows the server's chips.
-function steps.expect_way_on(case, within)
-  app.expect_way_on(case, { act = steps.can_act, chips = steps.chips_shown_and_held, within = within or 10 })
+local OWN = "PlayerPanel/Player4"
+local function own_stake() return field(OWN, "GoldFlowerPlayer", "TotalBet") end
+
+-- The way on's act: in the own turn a follow, or a give-up where `next.give_up` asks for one, as a journey that
+-- scripts its game ends it there; after a game's end, the next game.
+local function way_on_act(next)
+  return function()
+    if touchable "EndPanel/RestartBtn" then
+      local did = { what = "the next game", joined = told(steps.JOIN) }
+      tap "EndPanel/RestartBtn"
+      return did
+    end
+    if touchable "BottomPanel/followBtn" then
+      if next.give_up then
+        tap "BottomPanel/GiveUpBtn"
+        return { what = "a give-up", gave_up = true }
+      end
+      local did = { what = "a follow", stake = own_stake() }
+      tap "BottomPanel/followBtn"
+      return did
+    end
+    return steps.can_act()
+  end
+end
+
+local function answered(did)
+  if did.joined then return told(steps.JOIN) > did.joined, "the join of the next game is not answered" end
+  if did.gave_up then
+    return field(OWN, "GoldFlowerPlayer", "isGiveUpPoker") == true, "the seat shows no give-up"
+  end
+  return own_stake() > did.stake, ("the own stake reads %s, %s before"):format(describe(own_stake()), did.stake)
+end
+
+-- Back at a table: within `within` seconds (45: the game under way, the next one's wait and deal, and the house
+-- players' turns before the own included) the player can leave and acts (`next` as above), its request reaches
+-- the server, its answer shows, and the seat keeps to the server's chips. `after` plays on from what the act
+-- did. Gives what it did.
+function steps.expect_way_on(case, within, next)
+  next = next or {}
+  return app.expect_way_on(case, {
+    act = way_on_act(next),
+    request = { steps.ADD, steps.GIVE_UP, steps.JOIN },
+    answered = answered,
+    chips = steps.chips_shown_and_held,
+    within = within or 45,
+    after = next.after,
+  })
 end
 
 return steps

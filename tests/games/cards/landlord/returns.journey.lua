@@ -17,36 +17,55 @@ local function leave(way, case)
   wait(0.5)
 end
 
+-- The way on acts with the move that the deal takes next; the deal's script then takes the moves after it.
+local FIRST = cards("3 4 5 6 7 8 9 10 J Q K A")
+local done = {}
+local function way_on(case, within, next)
+  local did = steps.expect_way_on(case, within, next)
+  done[did.kind] = true
+end
+local function expect_hand(cards_held, case)
+  wait_until(function() return count "Seat0/Hand/*" == cards_held, ("%d cards"):format(count "Seat0/Hand/*") end,
+             ("%s: %d cards in the hand"):format(case, cards_held), 3)
+end
+-- The deal's move, unless the way on made it.
+local function move(kind, make)
+  if done[kind] then
+    done[kind] = nil
+  else
+    make()
+  end
+end
+
 steps.sit_down { first = 0, deals = { deal } }
 for _, phase in ipairs { "bids", "doubles", "plays", "last play", "settlement" } do
   for _, way in ipairs { "cut", "background" } do
     local case = ("left by %s during the %s"):format(way, phase)
-    steps.wait_for_bid()
+    if not done.bid then steps.wait_for_bid() end
     if phase == "bids" then
       leave(way, case)
-      steps.expect_way_on(case)
-      steps.wait_for_bid()
-      expect(count "Seat0/Hand/*", 17, case)
+      way_on(case, nil, { bid = 3 })
     end
-    tap "BidBar/Bid3"
+    move("bid", function() tap "BidBar/Bid3" end)
     wait_for("DoubleBar/Double", 10)
+    expect_hand(20, case .. ": the landlord's hand")
     if phase == "doubles" then
-      -- The seat left offline may have been doubled for by the server meanwhile.
+      -- The seat left offline may have been doubled for by the server meanwhile; where it was, the seat's play
+      -- waits for the doubling's time to run out, and the act is the deal's first play.
       leave(way, case)
-      -- Where the server doubled for it, the seat's play waits for the doubling's time to run out.
-      steps.expect_way_on(case, 15)
-      wait_until(function() return shown "DoubleBar/Double" or shown "PlayBar/Hint" end, case .. ": a turn", 10)
-      expect(count "Seat0/Hand/*", 20, case)
+      way_on(case, 15, { play = FIRST })
+      expect_hand(done.play and 8 or 20, case)
     end
-    if shown "DoubleBar/NoDouble" then tap "DoubleBar/NoDouble" end
-    steps.wait_for_play()
+    move("double", function()
+      if shown "DoubleBar/NoDouble" then tap "DoubleBar/NoDouble" end
+    end)
+    if not done.play then steps.wait_for_play() end
     if phase == "plays" then
       leave(way, case)
-      steps.expect_way_on(case)
-      steps.wait_for_play()
-      expect(count "Seat0/Hand/*", 20, case)
+      way_on(case, nil, { play = FIRST })
+      expect_hand(8, case)
     end
-    steps.play(cards("3 4 5 6 7 8 9 10 J Q K A"))
+    move("play", function() steps.play(FIRST) end)
     steps.play(cards("2 2 2 2"))
     steps.play { 501, 502 }
     if phase == "last play" then
@@ -84,8 +103,9 @@ for _, phase in ipairs { "bids", "doubles", "plays", "last play", "settlement" }
         end
       end
       if way == "cut" then shot "landlord/back-after-the-spring" end
-      steps.expect_way_on(case)
-      if shown "Settlement/Continue" then tap "Settlement/Continue" end
+      -- The next deal after the settlement, or the next deal's bid where the end was told in words.
+      way_on(case, nil, { bid = 3 })
+      done.continue = nil
       goto next
     end
     steps.play { 203, 303 }
@@ -108,14 +128,23 @@ for _, phase in ipairs { "bids", "doubles", "plays", "last play", "settlement" }
         wait_for("Seat0/Info/Plate/Name", 20)
       else
         steps.expect_chips_on_screen()
-        if shown "Settlement/Continue" then tap "Settlement/Continue" end
       end
-      steps.expect_way_on(case, 20)
+      -- The next deal after the settlement, or its bid.
+      way_on(case, 20, { bid = 3 })
+      done.continue = nil
     else
       tap "Settlement/Continue"
     end
     ::next::
   end
+end
+-- The deal that the last way on bid for: played out, and the next one.
+if done.bid then
+  done.bid = nil
+  wait_for("DoubleBar/NoDouble", 10)
+  tap "DoubleBar/NoDouble"
+  steps.play_out()
+  tap "Settlement/Continue"
 end
 steps.wait_for_bid(30)
 expect(count "Seat0/Hand/*", 17)

@@ -138,9 +138,65 @@ function steps.chips_shown_and_held()
   return text "Seat0/Info/Plate/Chips", common.shown_chips(steps.chips_of_the_sandbox())
 end
 
--- After a return: within `within` seconds (8) the player can act and leave, and the seat shows the server's chips.
-function steps.expect_way_on(case, within)
-  app.expect_way_on(case, { act = steps.can_act, chips = steps.chips_shown_and_held, within = within or 8 })
+-- The way on's act: whatever the player is offered, the move that `next` names for it where it names one, as
+-- a journey that scripts its deal names the move the deal takes next: a bid (`next.bid`, else no bid), a double
+-- (`next.double`, else none), a play (`next.play`'s cards, else a pass where the turn may pass, else the hint's
+-- proposal), or the next deal after a settlement. What it did says which (`kind`) and which bar its answer
+-- takes down.
+local function way_on_act(next)
+  return function()
+    if touchable "Settlement/Continue" then
+      tap "Settlement/Continue"
+      return { what = "the next deal", kind = "continue" }
+    end
+    if touchable "BidBar/Bid0" then
+      local bid = next.bid or 0
+      tap("BidBar/Bid" .. bid)
+      return { what = bid == 0 and "no bid" or ("a bid of %d"):format(bid), kind = "bid", bar = "BidBar/Bid0" }
+    end
+    if touchable "DoubleBar/NoDouble" then
+      tap(next.double and "DoubleBar/Double" or "DoubleBar/NoDouble")
+      return { what = next.double and "a double" or "no double", kind = "double", bar = "DoubleBar/NoDouble" }
+    end
+    if touchable "PlayBar/Hint" then
+      local what
+      if next.play then
+        steps.select(next.play)
+        wait_for_gone("PlayBar/PlayCover", 5)
+        what = "a play of " .. describe(next.play)
+      elseif touchable "PlayBar/Pass" then
+        tap "PlayBar/Pass"
+        return { what = "a pass", kind = "play", bar = "PlayBar/Hint" }
+      else
+        tap "PlayBar/Hint"
+        wait_for_gone("PlayBar/PlayCover", 5)
+        what = "a play of the hint's proposal"
+      end
+      tap "PlayBar/Play"
+      return { what = what, kind = "play", bar = "PlayBar/Hint" }
+    end
+    return steps.can_act()
+  end
+end
+
+-- A bid, a double or a play is answered as its bar goes down, which the answer alone takes down; the next deal
+-- as the settlement goes and the table is laid afresh.
+local function answered(did)
+  if did.bar then return not shown(did.bar), did.bar .. " stays up" end
+  return not shown "Settlement/Continue", "the settlement stays"
+end
+
+-- After a return: within `within` seconds (8) the player can leave and acts (`next` names the moves the deal
+-- takes next, where a journey scripts it), its request reaches the server, its answer shows, and the seat keeps
+-- to the server's chips. Gives what the act did.
+function steps.expect_way_on(case, within, next)
+  return app.expect_way_on(case, {
+    act = way_on_act(next or {}),
+    request = { steps.OPERATE, steps.PLAY, steps.CONTINUE },
+    answered = answered,
+    chips = steps.chips_shown_and_held,
+    within = within or 8,
+  })
 end
 
 return steps

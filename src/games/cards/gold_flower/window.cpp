@@ -209,8 +209,12 @@ void GoldFlowerWindow::SyncRoomData(const pb::GoldFlower_JoinRoomRes* data) {
     userIdForPlayer[record->second.iplayerid()] = widget;
     seatIdForPlayer[seat] = widget;
   }
-  // The game whose end was lost is over once the room plays none.
-  if (endUntold_ && data->gamestate() != kGameRuns) return EndedUntold(*data);
+  // The game whose end was lost is over once the room plays none; so is one that the table saw start, when
+  // the room says that none plays: its end was not heard.
+  if ((endUntold_ || (isGameStart && !isGameover)) && data->gamestate() != kGameRuns) {
+    if (!endUntold_) Log::Warn("the room plays no game: the end of the one under way was not heard");
+    return EndedUntold(*data);
+  }
   const int count = data->astplayers_size();
   if (count == 1 && data->gamestate() == 1) return ShowPart("WaitPanel/WaitOthers", true);
   if (count >= 2 && data->gamestate() != 1 && data->gamestate() != 2 && !isGameStart) {
@@ -321,6 +325,7 @@ void GoldFlowerWindow::ForgetTold() {
   endUntold_ = false;
   adds_.Forget();
   for (std::set<int>* seats : {&looked_, &gaveUp_, &lost_}) seats->clear();
+  staked_.clear();
   turn_.reset();
 }
 
@@ -435,10 +440,16 @@ void GoldFlowerWindow::AddScoreHandler(const pb::GoldFlowerUserAddScoreS2C* push
                      push->lscore(), push->lcurrentuser());
   if (push->laddscoreuser() == MySeat() && MySeat() >= 0 && !adds_.Answered())
     return Log::Warn("an own stake that no request awaits");
+  // A seat stakes once a round: the same seat's stake in the same round is told already. One of another seat
+  // than the turn's is the next stake after one that was not heard, and the game goes on from it.
+  if (!staked_.emplace(push->laddscoreuser(), push->wcurrough()).second)
+    return Log::Warn("seat {} staked again in round {}: told already", push->laddscoreuser(),
+                     push->wcurrough());
   if (turn_ && push->laddscoreuser() != *turn_)
-    return Log::Warn("a stake of seat {} while the turn is seat {}'s: told already", push->laddscoreuser(),
-                     *turn_);
+    Log::Info("a stake of seat {} while the turn was seat {}'s: the stake before it was not heard",
+              push->laddscoreuser(), *turn_);
   turn_ = push->lcurrentuser();
+  if (push->lcurrentuser() < 0) EndDue();
   HideWaits();
   SetRound(push->wcurrough());
   AddToPot(push->lscore());
@@ -507,6 +518,7 @@ void GoldFlowerWindow::GiveUpPokerHandler(const pb::GoldFlowerUserGiveUpS2C* pus
   SetRound(push->wcurrough());
   if (!gaveUp_.insert(giver).second) return Log::Warn("seat {} gave up again", giver);
   turn_ = push->currentuserseatid();
+  if (push->currentuserseatid() < 0) EndDue();
   if (GoldFlowerPlayer* widget = SeatOf(giver)) {
     if (giver != MySeat()) AudioManager::Ins().play(Voice("GFgiveup_voice"));
     widget->CloseCountDown();

@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/cards/common/round_steps.h"
@@ -158,7 +159,7 @@ class GoldFlowerWindow : public SeatedTable {
 
   // The own raises, follows and all-ins that wait for the table to tell them, and the seats whose look,
   // give-up and lost comparison this game has told: each is told once, and another copy changes nothing.
-  // Whose turn the last stake, comparison or give-up named: a stake from another seat has been told before.
+  // Whose turn the last stake, comparison or give-up named: a stake from another seat follows one not heard.
   Awaited<> adds_;
   void ForgetTold();
   // What a push names that cannot be (a seat that does not play here, a stake below nothing, a card that the
@@ -167,8 +168,10 @@ class GoldFlowerWindow : public SeatedTable {
   // The next turn's seat: one of the table's, or none (-1) once the game is decided.
   static bool NextPossible(int seat) { return seat >= -1 && seat < gold_flower::kSeats; }
   std::set<int> looked_, gaveUp_, lost_;
+  std::set<std::pair<int, int>> staked_;  // the stakes told this game, by seat and round
   bool OverPossible(const pb::GoldFlowerGameOverS2C& over) const;
   void OverUntold();
+  void EndDue();
   void EndedUntold(const pb::GoldFlower_JoinRoomRes& room);
   void OfferNextGame(float after);
   bool endUntold_ = false;  // a game's end could not be taken, and the room is asked where it stands

@@ -33,7 +33,7 @@ namespace {
 constexpr float kCompareShown = 5, kLostResult = 5.1f, kNextTurnAfter = 6.1f, kNextCountdown = 0.5f;
 constexpr float kScoresDuringCompare = 4, kPanelCleared = 4, kRestartOffered = 4.1f, kQuitAfter = 9.1f;
 constexpr int kRestartSeconds = 5;
-constexpr float kLeaveAfterRefusal = 1, kAskAfterUntoldEnd = 1;
+constexpr float kLeaveAfterRefusal = 1, kAskAfterUntoldEnd = 1, kEndDueWithin = 8;
 constexpr int kRemoved = 60005;
 constexpr int kRunning = 3;
 constexpr Vec3 kWinLeft{-485, 92, 0}, kWinRight{484, 56, 0}, kLoseLeft{-485, 7, 0}, kLoseRight{484, -35, 0};
@@ -78,6 +78,7 @@ void GoldFlowerWindow::ComparePokerHandler(const pb::GoldFlowerUserCompareCardS2
   if (!lost_.insert(push->llostuser()).second)
     return Log::Warn("seat {} lost a comparison again", push->llostuser());
   turn_ = push->lcurrentuser();
+  if (push->lcurrentuser() < 0) EndDue();
   HideWaits();
   SetRound(push->wcurrough());
   AddToPot(push->lscore());
@@ -220,6 +221,16 @@ void GoldFlowerWindow::OverUntold() {
   });
 }
 
+// A game decided (no next turn) ends at once at its server: an end that has not come some seconds on, past
+// the comparison's show, was lost on the way, and the table asks the room as for one it could not take.
+void GoldFlowerWindow::EndDue() {
+  overSteps_.Do(kEndDueWithin, [this] {
+    if (isGameover || leaving_ || endUntold_ || !isGameStart) return;
+    Log::Warn("a game decided whose end has not come");
+    OverUntold();
+  });
+}
+
 // The room's word that the game whose end was lost is over: its chips are the room's, and the next game is
 // offered at once.
 void GoldFlowerWindow::EndedUntold(const pb::GoldFlower_JoinRoomRes& room) {
@@ -243,6 +254,7 @@ void GoldFlowerWindow::GameOver(const pb::GoldFlowerGameOverS2C* over) {
               over->cbcarddata_size(), over->wcurrough());
     return OverUntold();
   }
+  endUntold_ = false;
   isGameover = true;
   isGameStart = false;
   // What the game still had pending ends with it: the next forced comparison, the next turn, a follow.

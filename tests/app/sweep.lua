@@ -26,6 +26,8 @@ local SETTLE = 3 -- seconds for what a fault brings about to come
 -- Cases that fail for a fault that its owner is mending, each with its failure: the share leaves them out; the
 -- whole sweep plays them and says how they went, without failing for them.
 sweep.PENDING = {
+  -- Passes when played alone, failed once after other cases of the table.
+  ["FightLandlord/MSGID_LANDLORDS_JOIN_ROOM/twice"] = "the answer to a play of the hint's proposal: PlayBar/Hint stays up",
   ["NewJinChan/MSGID_CATCHFISH_UPDATE_PLAYER_RES/late"] = "a shot at a fish reached no server in 1.5 s",
   ["Lhdb/MSGID_LHDBR_GAME_START/impossible"] = 'the chips shown are "108799", the server\'s "108798"',
   ["Lhdb/MSGID_LHDB_JACKPOT/twice"] = "Start is greyed",

@@ -29,7 +29,6 @@ sweep.PENDING = {
   -- Passes when played alone, failed once after other cases of the table.
   ["FightLandlord/MSGID_LANDLORDS_JOIN_ROOM/twice"] = "the answer to a play of the hint's proposal: PlayBar/Hint stays up",
   ["NewJinChan/MSGID_CATCHFISH_UPDATE_PLAYER_RES/late"] = "a shot at a fish reached no server in 1.5 s",
-  ["Lhdb/MSGID_LHDBR_GAME_START/impossible"] = 'the chips shown are "108799", the server\'s "108798"',
   ["Lhdb/MSGID_LHDB_JACKPOT/twice"] = "Start is greyed",
   -- At every table of its kind: "*" stands for any table.
   ["*/MSGID_SLOTO_SPIN_RES:play/impossible"] = "SPIN is greyed 90 s on, or the chips shown are the server's and the stake",

@@ -68,15 +68,20 @@ for _, row in ipairs(ROUNDS) do
 end
 
 -- A start answered with what cannot be, once or twice, and nothing after it; meanwhile the server's chips
--- move, as a round that it played would move them.
-for _, row in ipairs { { ROUNDS[1], 1 }, { ROUNDS[3], 2 } } do
-  local case = ("Treasure Cave, a round of %s told %d times and nothing after"):format(row[1][1], row[2])
+-- move, as a round that it played would move them. A refusal that names what cannot be is no refusal either.
+local REFUSAL = { "a refusal that names a gem of no kind", function(round)
+  round.iret, round.otherResult = 10321, { { data = -7, iID = 1 } }
+end }
+for _, row in ipairs { { ROUNDS[1], 1 }, { ROUNDS[3], 2 }, { REFUSAL, 1, refusal = true } } do
+  local case = ("Treasure Cave, %s%s told %d times and nothing after"):format(row.refusal and "" or "a round of ",
+                                                                               row[1][1], row[2])
   local told = real_round()
   row[1][2](told)
   local before = refusals()
   reply_next(START, START, told)
   tap "BottomView/Start"
-  expect_refused(case, before)
+  -- What a player sees of a refusal that was taken is the chips' figure, read below.
+  if row.refusal then wait(1) else expect_refused(case, before) end
   if row[2] == 2 then
     push("Lhdb", START, told)
     wait_until(function() return refusals() > before + 1 end, case .. ": the second refusal", 5)

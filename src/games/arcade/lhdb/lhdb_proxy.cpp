@@ -60,10 +60,11 @@ void LhdbProxy::TakeRoomData(Received<pb::LhdbGetRoomDataS2C> reply) {
 
 void LhdbProxy::GameStartHadler(Received<pb::LhdbGameStartS2C> reply) {
   if (!reply) return Log::Error("游戏开始失败");
-  // A refusal carries no round; a round names only what the machine holds.
-  if (reply->iret() == kResultSuccess &&
-      !PossibleAnswer(MsgID::MSGID_LHDBR_GAME_START, lhdb::Impossible(*reply)))
-    return;
+  // A refusal carries no round; a round names only what the machine holds, and a refusal that names what
+  // cannot be is no refusal: the server may have played the start.
+  const auto fault =
+      reply->iret() == kResultSuccess ? lhdb::Impossible(*reply) : lhdb::ImpossibleRefusal(*reply);
+  if (!PossibleAnswer(MsgID::MSGID_LHDBR_GAME_START, fault)) return;
   if (!Answers(MsgID::MSGID_LHDBR_GAME_START)) return;
   // A refused start is no round: its lists are empty and its figures are not the round's.
   if (!Accepted(reply->iret(), LhdbNoti::GameStart)) {

@@ -25,6 +25,8 @@ constexpr std::array<Path, 6> kJar2 = {{{2, 5, 8}, {2, 4, 8}, {1, 4, 8}, {1, 3, 
 constexpr std::array<Path, 4> kJar3 = {{{1, 3, 7}, {1, 4, 7}, {2, 4, 7}, {1, 3, 6}}};
 constexpr std::array<Path, 1> kJar4 = {{{1, 3, 6}}};
 
+bool IsKind(int kind) { return kind >= 1 && kind <= kDrillGem; }
+
 }  // namespace
 
 bool IsLevel(int level) { return level >= kFirstLevel && level <= kLastLevel; }
@@ -35,17 +37,33 @@ std::optional<std::string> Impossible(const pb::LhdbGameStartS2C& round) {
   if (round.result_size() != side * side) return fmt::format("a board of {} gems", round.result_size());
   if (round.otherresult_size() % side != 0)
     return fmt::format("{} waiting gems in rows of {}", round.otherresult_size(), side);
-  const auto isKind = [](int kind) { return kind >= 1 && kind <= kDrillGem; };
   std::set<int> ids;
   for (const auto* gems : {&round.result(), &round.otherresult()}) {
     for (const pb::LhdbResultData& gem : *gems) {
-      if (!isKind(gem.data())) return fmt::format("a gem of kind {}", gem.data());
+      if (!IsKind(gem.data())) return fmt::format("a gem of kind {}", gem.data());
       if (!ids.insert(gem.iid()).second) return fmt::format("two gems of id {}", gem.iid());
     }
   }
   for (const pb::LhdbWinData& match : round.winresult()) {
-    if (!isKind(match.element())) return fmt::format("a match of kind {}", match.element());
+    if (!IsKind(match.element())) return fmt::format("a match of kind {}", match.element());
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> ImpossibleRefusal(const pb::LhdbGameStartS2C& refusal) {
+  if (refusal.level() != 0 && !IsLevel(refusal.level())) return fmt::format("no level {}", refusal.level());
+  if (refusal.drill() < 0 || refusal.drill() > kBricksPerLevel)
+    return fmt::format("a drill of {}", refusal.drill());
+  for (const auto* gems : {&refusal.result(), &refusal.otherresult()}) {
+    for (const pb::LhdbResultData& gem : *gems) {
+      if (!IsKind(gem.data())) return fmt::format("a gem of kind {}", gem.data());
+    }
+  }
+  for (const pb::LhdbWinData& match : refusal.winresult()) {
+    if (!IsKind(match.element())) return fmt::format("a match of kind {}", match.element());
+  }
+  if (refusal.totalpointnum() < 0) return fmt::format("a balance of {}", refusal.totalpointnum());
+  if (refusal.pointnumber() < 0) return fmt::format("points of {}", refusal.pointnumber());
   return std::nullopt;
 }
 

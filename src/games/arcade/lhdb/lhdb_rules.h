@@ -61,6 +61,10 @@ bool LeftBy(const Standing& room, const Standing& roundEnd);
 // match of a kind that none holds; a room at such a level or with a drill beyond its track; jar prizes
 // other than five, or below zero; a bonus jar that the peg board has not.
 std::optional<std::string> Impossible(const pb::LhdbGameStartS2C& round);
+// The same of a start refused with a code: it need lay no board, but names no gem or match of a kind that no
+// board holds, no level that the machine has not (none, 0, may be told), no drill beyond its track and no
+// balance or points below nothing.
+std::optional<std::string> ImpossibleRefusal(const pb::LhdbGameStartS2C& refusal);
 std::optional<std::string> Impossible(const pb::LhdbGetRoomDataS2C& room);
 std::optional<std::string> Impossible(const pb::LhdbLootingResultS2C& prizes);
 std::optional<std::string> Impossible(const pb::LhdbLootingS2C& drop);

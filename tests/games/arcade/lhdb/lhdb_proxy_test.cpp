@@ -164,10 +164,20 @@ TEST_F(LhdbProxyTest, AMessageThatNamesWhatCannotBeIsRefusedBeforeItAnswers) {
       reply.set_winindex(jar);
     });
   };
+  const auto refusal = [](int kind) {
+    return Make<pb::LhdbGameStartS2C>([=](pb::LhdbGameStartS2C& reply) {
+      reply.set_iret(kRefused);
+      Lay(reply, kind);
+    });
+  };
   LhdbProxy& proxy = *LhdbProxy::instance();
   proxy.GameStartReq({});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, round(99)), Heard{});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, round(16)), Heard{LhdbNoti::GameStart});
+  // A refusal that names a gem of no kind may hide a round that the server played: it answers nothing.
+  proxy.GameStartReq({});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, refusal(99)), Heard{});
+  EXPECT_EQ(Deliver(MsgID::MSGID_LHDBR_GAME_START, refusal(1)), Heard{LhdbNoti::GameStartRefused});
   proxy.LongZhuTanBaoReq({});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_START, drop(5)), Heard{});
   EXPECT_EQ(Deliver(MsgID::MSGID_LHDB_LOOTING_START, drop(4)), Heard{LhdbNoti::LongZhuTanBao});

@@ -179,11 +179,12 @@ void SgjUWindow::SetRoomData(const pb::FruitGetRoomDataS2C* data) {
   const bool playing = isGaming || awaitingGuess_ || (comparePanel && comparePanel->activeSelf());
   // The start went out, and no answer to it can be taken (a cut lost it, or it named what cannot be): the
   // round, if the server played it, shows in the balance that the lobby reports. The stakes went with the
-  // start, so none of them is laid on the screen any more: until that balance comes the machine shows what
-  // it showed while the start was on its way, and after it the server's figure. Its win is not known.
+  // start, so none of them is laid on the screen any more. Whether the server took them, and what it paid,
+  // is not known: until that balance comes the machine shows the server's last figure, and after it the
+  // server's new one. Its win is not known.
   const bool lostStart = std::exchange(awaitingStart_, false);
   if (lostStart) {
-    book_.Settle(book_.balance() - book_.stake());
+    book_.Settle(book_.balance());
     ClearWin();
     ChangeBtnState(true);
   } else if (!playing) {

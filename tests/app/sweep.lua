@@ -24,14 +24,13 @@ local BACK = 15 -- seconds, for a connection to be back after a cut
 local SETTLE = 3 -- seconds for what a fault brings about to come
 
 -- Cases that fail for a fault that its owner is mending, each with its failure: the share leaves them out; the
--- whole sweep plays them and says how they went, without failing for them.
+-- whole sweep plays them and says how they went, without failing for them. A case's table named "*" stands
+-- for every table of the kind, and a table's name alone for all of its cases.
 sweep.PENDING = {
   -- Passes when played alone, failed once after other cases of the table.
   ["FightLandlord/MSGID_LANDLORDS_JOIN_ROOM/twice"] = "the answer to a play of the hint's proposal: PlayBar/Hint stays up",
   ["NewJinChan/MSGID_CATCHFISH_UPDATE_PLAYER_RES/late"] = "a shot at a fish reached no server in 1.5 s",
   ["Lhdb/MSGID_LHDB_JACKPOT/twice"] = "Start is greyed",
-  -- At every table of its kind: "*" stands for any table.
-  ["*/MSGID_SLOTO_SPIN_RES:play/impossible"] = "SPIN is greyed 90 s on, or the chips shown are the server's and the stake",
 }
 
 -- And by a pattern of their names, where a fault meets every table of a kind: at the wheels, the join's answer

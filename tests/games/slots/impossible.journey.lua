@@ -1,6 +1,7 @@
 -- A spin reply that names what cannot be, at a machine of each kind of reels (the classic reels, the ways of the
 -- lion, Shz's own): a symbol that no reel holds, a result a reel short, counts and wins below none. It is
--- refused whole and answers nothing: the spin is asked for again by its id, and the server's own result shows,
+-- refused whole and answers nothing, and so is a refusal that lays reels, names another spin or a balance below
+-- none: the spin is asked for again by its id, and the server's own result shows,
 -- the reels reading it and WIN its win, on the server's chips. The machine then spins on; where every answer
 -- to the spin is such a one, it ends there, on the server's chips.
 local steps = require "games.slots.steps"
@@ -22,6 +23,10 @@ local CASES = {
   { "a result a reel short", function(good) return { result = { table.unpack(good, 1, 12) } } end },
   { "free spins below none", function(good) return { result = good, itotalFreeSpin = -3, icurrentFreeSpin = -3 } end },
   { "a win below none", function(good) return { result = good, stcurrentWin = { iLongValue = -5000 } } end },
+  -- A refusal that cannot be is none: the server may have played the spin, whose stake stays off the chips.
+  { "a refusal that lays reels", function(good) return { iResultId = 10321, result = good } end },
+  { "a refusal of a spin never asked", function() return { iResultId = 2147483647, iSpinID = 2147483647 } end },
+  { "a refusal with a balance below none", function() return { iResultId = 10321, stplayerMoney = { iLongValue = -1 } } end },
 }
 
 for _, machine in ipairs(require("games.slots.returns").of { "fruit", "lion", "shz" }) do
@@ -33,7 +38,8 @@ for _, machine in ipairs(require("games.slots.returns").of { "fruit", "lion", "s
     print(why)
     sandbox.slots { room = machine.type, clear = true }
     sandbox.slots { room = machine.type, grid = machine.win or machine.lose }
-    body.iResultId, body.iPlayerID, body.stplayerMoney = 10000, ME, body.stplayerMoney or { iLongValue = 0 }
+    body.iResultId, body.iPlayerID = body.iResultId or 10000, ME
+    body.stplayerMoney = body.stplayerMoney or { iLongValue = 0 }
     reply_next(steps.SPIN, "MSGID_SLOTO_SPIN_RES", body)
     local asked = #sent(steps.SPIN)
     steps.spin()

@@ -17,6 +17,15 @@ std::span<const int> ResultNumbers(const pb::SlotoSpinRes& res) {
   return {res.result().data(), static_cast<size_t>(res.result_size())};
 }
 
+bool PossibleFigures(const pb::SlotoSpinRes& res) {
+  return res.itotalfreespin() >= 0 && res.icurrentfreespin() >= 0 && res.stcurrentwin().ilongvalue() >= 0 &&
+         res.stcurrentjackpot().ilongvalue() >= 0 && res.stplayermoney().ilongvalue() >= 0;
+}
+
+bool PossibleRefusal(const pb::SlotoSpinRes& res, int asked) {
+  return (res.ispinid() == 0 || res.ispinid() == asked) && res.result_size() == 0 && PossibleFigures(res);
+}
+
 SlotUtil& SlotUtil::Ins() { return The<SlotUtil>(); }
 
 int SlotUtil::maxLanes() const {

@@ -24,6 +24,12 @@ class SlotsTile;
 
 // The flat symbol list of a result.
 std::span<const int> ResultNumbers(const pb::SlotoSpinRes& res);
+// Whether the figures of a spin reply can be: no count of free spins, win, jackpot or balance below none.
+bool PossibleFigures(const pb::SlotoSpinRes& res);
+// Whether a spin reply with a code other than success can be the server's refusal of the spin `asked`: it
+// names that spin or none, lays no reels and no figure that cannot be. Any other is no refusal, and says
+// nothing of the spin: the server may have played it.
+bool PossibleRefusal(const pb::SlotoSpinRes& res, int asked);
 
 enum class SpinModel { FreeSpin = 0, AutoSpin = 1, NormalSpin = 2 };
 enum class SpinRollingState {

@@ -356,18 +356,15 @@ bool SlotMachineWindow::OwnResultToShow(const pb::SlotoSpinRes* res,
     return false;
   }
   if (res->iresultid() == kResultSuccess && Possible(*res) && showable(*res)) return true;
-  if (res->iresultid() == kResultSuccess) {
-    ImpossibleResult();
-  } else {
+  if (res->iresultid() != kResultSuccess && PossibleRefusal(*res, askedSpin_)) {
     RefusedSpin();
+  } else {
+    ImpossibleResult();
   }
   return false;
 }
 
-bool SlotMachineWindow::Possible(const pb::SlotoSpinRes& res) {
-  return res.itotalfreespin() >= 0 && res.icurrentfreespin() >= 0 && res.stcurrentwin().ilongvalue() >= 0 &&
-         res.stcurrentjackpot().ilongvalue() >= 0 && res.stplayermoney().ilongvalue() >= 0;
-}
+bool SlotMachineWindow::Possible(const pb::SlotoSpinRes& res) { return PossibleFigures(res); }
 
 void SlotMachineWindow::ImpossibleResult() {
   Log::Warn("a spin result that names what this machine cannot show is refused whole");
@@ -422,7 +419,8 @@ void SlotMachineWindow::spinRes(const pb::SlotoSpinRes* res) {
   // reels.
   if (util.CurrentSpinRollingState != SpinRollingState::RollingWaitForServer)
     return Log::Warn("a spin result came while no spin waited for one");
-  if (res->iresultid() != kResultSuccess) return RefusedSpin();
+  if (res->iresultid() != kResultSuccess)
+    return PossibleRefusal(*res, askedSpin_) ? RefusedSpin() : ImpossibleResult();
   if (!Possible(*res)) return ImpossibleResult();
   auto before = std::exchange(util.SpinResult, std::make_shared<pb::SlotoSpinRes>(*res));
   // The reels read the free spins left, to know whether this spin ends a free series.

@@ -53,6 +53,7 @@ void SlotoProxy::enterSpinReq() {
 }
 
 void SlotoProxy::sendSpinReq(const pb::SlotoSpinReq& request) {
+  askedSpin_ = request.ispinid();
   game().SendMsg(MsgID::MSGID_SLOTO_SPIN_REQ, request);
 }
 void SlotoProxy::sendGuessReq(const pb::SQSlotoGuess& request) {
@@ -75,14 +76,20 @@ bool SlotoProxy::enterSlotoRes(std::shared_ptr<const pb::EnterSlotoRes> reply) {
 
 bool SlotoProxy::slotoSpinRes(std::shared_ptr<const pb::SlotoSpinRes> reply) {
   if (!reply) return false;
+  const bool own = reply->iplayerid() == 0 || reply->iplayerid() == AccountUtil::UserID();
+  if (reply->iresultid() != kResultSuccess && !PossibleRefusal(*reply, askedSpin_)) {
+    // No refusal, and so no words for the player: the window asks for its spin again.
+    Log::Warn("a spin refusal with code {} that names what cannot be is refused", reply->iresultid());
+    if (own) facade().SendNotification(SlotNoti::slotoSpinRes, Value(reply));
+    return false;
+  }
   if (reply->iresultid() != kResultSuccess) {
     // A code that the client has words for says them, in the player's language; any other shows as the code.
     const int code = reply->iresultid();
     UIManager::Ins().ShowAlert(language().texts.contains(code) ? language().Text(code)
                                                                : "Error：" + std::to_string(code));
     // The own refusal reaches the window too, which puts the machine back to idle.
-    if (reply->iplayerid() == 0 || reply->iplayerid() == AccountUtil::UserID())
-      facade().SendNotification(SlotNoti::slotoSpinRes, Value(reply));
+    if (own) facade().SendNotification(SlotNoti::slotoSpinRes, Value(reply));
     return false;
   }
   // The balance is the window's to take, once it has judged the result: one that it refuses, or did not ask

@@ -81,6 +81,8 @@ class SlotoProxy : public NetProxy {
  private:
   // The one entry and the one refill that may wait for an answer.
   Awaited<> entry_, fill_;
+  // The id of the last spin asked for, which a refusal names.
+  int askedSpin_ = 0;
 };
 
 class SlotoCommand : public Command {

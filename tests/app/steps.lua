@@ -168,13 +168,7 @@ end
 
 -- Cases whose way on fails on a fault that is being mended: a part of the case's name, and the fault in one
 -- line. The check leaves them out and says so; the mend takes its entry out.
-steps.MENDING = {
-  ["during the all-alike award"] = "Csd after the all-alike award (a return in it, or copies): after the next spin "
-    .. "the chips shown stay 300.00 below the server's (100,521.00 against 100,821.00), WIN empty",
-  ["CSDSlotoWindow, pushed twice during the free game's banner"] = "Csd with every push told twice in the free "
-    .. "game's banner: after the next spin the chips shown stay 500.00 below the server's (103,577.30 against "
-    .. "104,077.30)",
-}
+steps.MENDING = {}
 
 function steps.expect_way_on(case, how)
   for part, fault in pairs(steps.MENDING) do

@@ -338,6 +338,10 @@ Routine CsdGameLoader::ShowResImg() {
   if (lines) {
     if (mWindow) mWindow->UpdateUseInfo();
     co_await Seconds(0.8f);
+  } else if (mWindow) {
+    // A spin that pays no line may still move the chips (a level left pays its own), and the chips shown
+    // are the server's at the end of every spin.
+    mWindow->ShowChips();
   }
   if (exitFree && mWindow) {
     mWindow->EnterFreeGame(false);

@@ -367,9 +367,13 @@ float CsdSlotoWindow::PlayCoinFx() {
 }
 
 void CsdSlotoWindow::UpdateUseInfo() {
+  ShowChips();
+  if (mPlayerWindow) mPlayerWindow->UpdateWinMoney();
+}
+
+void CsdSlotoWindow::ShowChips() {
   const int64_t chips = AccountUtil::PlayerChips();
   if (totalMoney) totalMoney->ChangeTo(chips, kChipsRoll);
-  if (mPlayerWindow) mPlayerWindow->UpdateWinMoney();
   if (SlotsPlayer* seat = SeatOf(AccountUtil::UserID())) seat->UpdateChipsCount(chips);
 }
 

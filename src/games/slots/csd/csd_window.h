@@ -78,6 +78,8 @@ class CsdSlotoWindow : public SlotMachineWindow {
   float PlayCoinFx();
   int IsWinBigger5() const;
   void UpdateUseInfo();
+  // The chips shown, and the own seat's, count to the player's chips.
+  void ShowChips();
   // The character's show `animName`, with `winMoney` rolling under it unless `showsMoney` is false.
   void PlayCsdAnim(bool isActive, const std::string& animName, int64_t winMoney, bool showsMoney = true);
   void EnterFreeGame(bool isEnter);

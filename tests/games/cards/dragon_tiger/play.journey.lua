@@ -66,3 +66,7 @@ banker.expect_chat_clear("DragonTiger", "DragonTigerWindow",
                          { "Phase", "Tip", "Hand1/Card1", "Hand2/Card1", "Versus", "Area0/Tap", "Standing/NoSeat" })
 tap "DragonTigerWindow/Return"
 wait_for_scene "Lobby_Scene"
+-- Each round's result asked for the prize pool, which this table's server has none of: it takes the request
+-- without a word.
+expect(#sent "MSGID_NIUNIU_POOL_INFO" > 0, true, "the pool asked for")
+expect(logged("does not answer", "warning"), {})

@@ -91,3 +91,7 @@ steps.wait_for_betting()
 banker.expect_chat_clear("BaiRenHHDZ", "HHDZ", { "Phase", "Tip", "Hand1/Card1", "Hand1/Card3", "Hand2/Card1", "Versus" })
 tap "HHDZ/Return"
 wait_for_scene "Lobby_Scene"
+-- Each round's result asked for the prize pool, which this table's server has none of: it takes the request
+-- without a word.
+expect(#sent "MSGID_NIUNIU_POOL_INFO" > 0, true, "the pool asked for")
+expect(logged("does not answer", "warning"), {})

@@ -4,13 +4,14 @@
 -- that the flying chips draw for a baccarat bet.
 local layout = {}
 
--- By area: 1 the banker, 2 the player, 3 a tie, 4 the banker's pair, 5 the player's pair.
+-- By area: 1 the banker, 2 the player, 3 a tie, 4 the banker's pair, 5 the player's pair. The pairs stand low
+-- enough that the frame that lights one, glow and all, keeps clear of the road above the player's pair.
 layout.areas = {
   { at = { 172, -85 }, size = { 196, 200 } },
   { at = { -172, -85 }, size = { 196, 200 } },
   { at = { 0, -85 }, size = { 132, 200 } },
-  { at = { 340, 40 }, size = { 136, 150 } },
-  { at = { -340, 40 }, size = { 136, 150 } },
+  { at = { 340, 28 }, size = { 136, 150 } },
+  { at = { -340, 28 }, size = { 136, 150 } },
 }
 layout.bedTop, layout.bedFoot = 66, 24
 layout.seatX, layout.seatYs = 560, { 178, 60, -58, -176 }

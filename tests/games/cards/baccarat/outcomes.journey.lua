@@ -80,6 +80,8 @@ for _, area in ipairs { 3, 4, 5 } do
   expect_apart("Baccarat", figures .. "/Win/Bed/Glow", figures .. "/Total")
   expect_apart("Baccarat", figures .. "/Win/Bed/Glow", figures .. "/Mine/Plate")
 end
+-- The road above the player's pair lies clear of its lit frame, glow and all.
+expect_apart("Baccarat", "Figures5/Win", "DeskRoad/Frame")
 expect(steps.chips_of_the_sandbox(), before + 2 * 9000)
 steps.expect_chips_on_screen()
 

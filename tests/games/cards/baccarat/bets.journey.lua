@@ -24,6 +24,12 @@ end
 repeated(1)
 wait(0.7)
 banker.expect_chips_clear("Baccarat/Table/Chips", { "Baccarat/Figures*/Total", "Baccarat/Figures*/Own" })
+-- The areas' names and odds lie over every chip, the crowd's among them, laid or flying.
+local chips = find_all "Baccarat/Table/Chips/*"
+assert(#chips > 0, "no chip on the table")
+for _, chip in ipairs(chips) do
+  assert(drawn_above("Baccarat/Table/Words", chip), "a chip lies over the areas' names")
+end
 shot "baccarat/repeated"
 repeated(2)
 

@@ -48,7 +48,13 @@ local function areaPrint(number)
   return svg.group {
     svg.rect { at = at, size = size, radius = 18, fill = "#00000030", stroke = COLORS[number], strokeWidth = 3 },
     svg.rect { at = at, size = { size[1] - 12, size[2] - 12 }, radius = 13, fill = "none", stroke = "#ffffff20",
-               strokeWidth = 2 },
+               strokeWidth = 2 } }
+end
+-- An area's name at its top and its odds at its foot, which lie over the chips laid and flying.
+local function areaWords(number)
+  local area = layout.areas[number]
+  local at, size = svgAt(area.at), area.size
+  return svg.group {
     svg.text { NAMES[number][1], at = { at[1], at[2] - size[2] / 2 + 30 }, size = 22, fill = COLORS[number] .. "c0",
                weight = "bold", fit = size[1] - 16 },
     svg.text { NAMES[number][2], at = { at[1], at[2] + size[2] / 2 - 14 }, size = 16, fill = "#ffe9a088" } }
@@ -58,8 +64,13 @@ local areaPrints = { size = { W, H },
   svg.path { "M404 300 Q667 344 930 300", fill = "none", stroke = "#f5c95a40", strokeWidth = 3 },
   svg.text { text("BANKER PAYS 1 TO 1  ·  TIE PAYS 11 TO 1  ·  PAIRS PAY 8 TO 1", "庄赔1比1  ·  和赔11比1  ·  对子赔8比1"), at = { W / 2, 342 }, size = 15,
              fill = "#f5c95a60", weight = "bold" } }
-for number = 1, 5 do table.insert(areaPrints, areaPrint(number)) end
+local words = { size = { W, H } }
+for number = 1, 5 do
+  table.insert(areaPrints, areaPrint(number))
+  table.insert(words, areaWords(number))
+end
 picture("image/baccarat/desk_print", areaPrints)
+picture("image/baccarat/desk_words", words)
 
 -- The frames that light an area that won.
 local function frame(name, size, color)

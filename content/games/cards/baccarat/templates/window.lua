@@ -44,6 +44,7 @@ local function felt()
     kit.Image { name = "Desk", bind = "deskbg", size = { 1334, 750 }, mode = "Sliced", Anchor { stretch = "Vertical" } },
     kit.Image { BUNDLE .. "image/baccarat/desk_print", name = "Print", atlas = BUNDLE, size = { 1334, 750 } },
     node { name = "Chips", bind = "BaccaratBG.flychip_parent" },
+    kit.Image { BUNDLE .. "image/baccarat/desk_words", name = "Words", atlas = BUNDLE, size = { 1334, 750 } },
     each(5, figures),
     kit.Image { name = "BankerPoints", bind = "BaccaratBG.ZhuangValue", atlas = BUNDLE, size = { 150, 40 }, at = { 150, 110 } },
     kit.Image { name = "PlayerPoints", bind = "BaccaratBG.XianValue", atlas = BUNDLE, size = { 150, 40 }, at = { -150, 110 } },

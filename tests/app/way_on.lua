@@ -114,7 +114,9 @@ way_on.TABLES = {
   BaiRenHHDZ = banker "red_black",
   CowBoy = banker "cowboy",
   BaiRenNiuNiu = banker "niuniu",
-  Baccarat = family("games.cards.baccarat.steps", 45, function(steps) steps.bet(steps.PLAYER, 1, 1, true) end,
+  -- The longest round, both sides drawing a third card, lasts some 58 s, and its betting has time for the round
+  -- trip in its first 7 s only.
+  Baccarat = family("games.cards.baccarat.steps", 60, function(steps) steps.bet(steps.PLAYER, 1, 1, true) end,
                     { "BET" }),
   BlackJack = family("games.cards.blackjack.steps", 40, function(steps)
     steps.bet(1)

@@ -72,7 +72,8 @@ end
 -- The shared check of a way on, a round trip: while betting is open the player stakes the chip in hand on the
 -- banker's area, the stake reaches the server and shows on the area, and the chips shown are the server's and
 -- hold, with time of betting left for the round trip. Then the stakes are taken back and those the player had
--- laid before are laid again, so that the table is left as the check found it. Within the next betting (a round lasts about 40 s), as a player would wait.
+-- laid before are laid again, so that the table is left as the check found it. Within the next betting that has time
+-- for it, as a player would wait: a round lasts 40 s, 58 s when both sides draw a third card.
 local app = require "app.steps"
 local function whole(chips) return (tostring(chips // 1000):reverse():gsub("(%d%d%d)", "%1,"):reverse():gsub("^,", "")) .. ".00" end
 function steps.can_stake()
@@ -140,7 +141,7 @@ function steps.expect_way_on(case, within)
       return own(steps.BANKER) ~= did.laid[steps.BANKER], "no own stake shows on the banker's area"
     end,
     chips = steps.chips_shown,
-    within = within or 45,
+    within = within or 60,
     after = taken_back_and_laid_again,
   })
 end

@@ -73,6 +73,8 @@ void HorseRacingProxy::JoinRoomHandler(Received<pb::HorseJoinRoomS2C> reply) {
 
 void HorseRacingProxy::GetRoomDataHandler(Received<pb::HorseGetRoomDataS2C> reply) {
   if (!reply) return Log::Warn("{}: no message", HorseNoti::GetRoomData);
+  // Refused, it is asked for again while none is taken.
+  if (!Possible(MsgID::MSGID_HORSE_GET_ROOM_DATA, horse::Impossible(*reply))) return;
   if (!Answers(MsgID::MSGID_HORSE_GET_ROOM_DATA)) return;
   ForgetAsked();
   HorseUtil& round = HorseUtil::Ins();

@@ -38,6 +38,20 @@ std::optional<std::string> Impossible(const pb::HorseGameOverS2C& race) {
   return std::nullopt;
 }
 
+std::optional<std::string> Impossible(const pb::HorseGetRoomDataS2C& room) {
+  for (int chip : room.chips()) {
+    if (chip <= 0) return fmt::format("a chip of {}", chip);
+  }
+  // An area that is none of the fifteen is skipped as the room's data is taken.
+  for (const pb::HorseAreaData& area : room.areadata()) {
+    if (!IsArea(area.areaid())) continue;
+    if (area.ownbet() < 0 || area.allbet() < 0 || area.limit() < 0) {
+      return fmt::format("area {} below nothing", area.areaid());
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> Impossible(const pb::HorseAllBetS2C& totals) {
   for (const pb::HorseAreaData& area : totals.areadata()) {
     if (!IsArea(area.areaid())) return fmt::format("no area {}", area.areaid());

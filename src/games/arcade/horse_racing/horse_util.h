@@ -35,9 +35,12 @@ inline constexpr Point kMapNormalSize = {6240, 2745.6f};
 std::string_view AreaLabel(int areaId);
 bool IsArea(int areaId);
 bool IsHorse(int horseId);
-// What a race, a list of totals or a stake's answer names that cannot be, or none: a result or an area that
-// is none of the fifteen pairs, a horse that is none of the six, or one horse twice.
+// What a race, a list of totals, a stake's answer or the room's data names that cannot be, or none: a result
+// or an area that is none of the fifteen pairs, a horse that is none of the six, or one horse twice; in the
+// room's data, which skips an area that is none of the fifteen, a chip of no worth, or a stake, a total or a
+// limit below nothing.
 std::optional<std::string> Impossible(const pb::HorseGameOverS2C& race);
+std::optional<std::string> Impossible(const pb::HorseGetRoomDataS2C& room);
 std::optional<std::string> Impossible(const pb::HorseAllBetS2C& totals);
 std::optional<std::string> Impossible(const pb::HorseOwnBetS2C& stake);
 // An amount that the wire's 32-bit field can carry.

@@ -183,6 +183,12 @@ TEST_F(HorseProxyTest, RoomDataTakesTheRoomsFiguresAndSkipsAreasItDoesNotHave) {
   // Unasked, a room data is nobody's.
   EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_GET_ROOM_DATA, Room(3, {}, {})), ElementsAre());
   Join();
+  // A room that names what cannot be is refused whole, and the room's own is still awaited.
+  for (const MessagePtr& impossible : {Room(2, {5000, 0}, {}), Room(2, {5000}, {Area(3, 12, -1)}),
+                                       Room(2, {5000}, {Area(3, 12, 100, -20)})}) {
+    EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_GET_ROOM_DATA, impossible), ElementsAre());
+  }
+  EXPECT_FALSE(round_.iBetStage);
   EXPECT_THAT(Deliver(MsgID::MSGID_HORSE_GET_ROOM_DATA,
                       Room(2, {5000, 1000}, {Area(3, 12, 40000, 2000), Area(16, 2, 9), Area(5, 4, 0)},
                            {Result(1), Result(2), Result(3), Result(4), Result(5), Result(6)})),

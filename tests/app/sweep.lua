@@ -33,20 +33,9 @@ sweep.PENDING = {
   ["Lhdb/MSGID_LHDB_JACKPOT/twice"] = "Start is greyed",
 }
 
--- And by a pattern of their names, where a fault meets every table of a kind: at the wheels, the join's answer
--- or the room's data lost or refused, after which betting never opens or a stake reaches no server; and the
--- end of a round or of its betting lost or refused, after which the table takes betting for open, and the
--- stake that the way on lays there is answered with nothing shown.
-local WHEELS = { Arcade = true, Mfbs = true, Wxhh = true, Fksg = true, Fqzs = true, Zwbs = true, HorseRacing = true }
-sweep.PENDING_PATTERNS = {
-  { "^[%a_]+/MSGID_[%a]+_JOIN_ROOM/lost$", "betting is closed 60 s on", at = WHEELS },
-  { "^[%a_]+/MSGID_[%a]+_JOIN_ROOM/impossible$", "a stake on area 0 reached no server in 1.5 s", at = WHEELS },
-  { "^[%a_]+/MSGID_[%a]+_GET_ROOM_DATA/lost$", "a stake on area 0 reached no server in 1.5 s", at = WHEELS },
-  { "^[%a_]+/MSGID_[%a]+_GET_ROOM_DATA/impossible$", "betting is closed 60 s on", at = WHEELS },
-  { "^[%a_]+/MSGID_[%a]+_OVER_GAME/lost$", "a stake is answered with nothing shown", at = WHEELS },
-  { "^[%a_]+/MSGID_[%a]+_OVER_GAME/impossible$", "a stake is answered with nothing shown", at = WHEELS },
-  { "^[%a_]+/MSGID_[%a]+_IS_THE_LOTTERY/lost$", "the answer to a stake: ZwbsWindow/MyBetPanel/0/Mynum reads 0" },
-}
+-- And by a pattern of their names, where a fault meets every table of a kind: { pattern, failure, at = the
+-- set of the tables' names where it holds, or every table }.
+sweep.PENDING_PATTERNS = {}
 
 local function pending(name)
   local why = sweep.PENDING[name] or sweep.PENDING[name:gsub("^[^/]*", "*")] or sweep.PENDING[name:match "^[^/]*"]

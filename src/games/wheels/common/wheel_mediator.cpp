@@ -19,8 +19,7 @@ auto Unboxed(Call call) {
 WheelMediator::WheelMediator(const WheelSetup& setup, WheelWindow& window) : Mediator(setup.mediatorName) {
   const WheelNames& names = setup.names;
   WheelWindow* view = &window;
-  Listen(names.roomData, window,
-         Unboxed<WheelRoomData>([view](auto& data) { view->SetRoomCurrentData(data); }));
+  Listen(names.roomData, window, Unboxed<WheelRoomData>([view](auto& data) { view->RoomDataTaken(data); }));
   Listen(names.gameStart, window, Unboxed<WheelGameStart>([view](auto& start) { view->RoundStarts(start); }));
   Listen(names.ownBet, window,
          Unboxed<WheelOwnBetReply>([view](auto& reply) { view->OwnBetHandler(reply); }));

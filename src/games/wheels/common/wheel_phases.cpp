@@ -1,5 +1,7 @@
 #include "games/wheels/common/wheel_window.h"
 
+#include <algorithm>
+
 #include "core/services/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/parts.h"
@@ -17,8 +19,22 @@ constexpr float kResultPanelDelay = 0.8f;
 constexpr Color kDimmed = Color::Bytes(92, 92, 92);
 constexpr const char* kLobbyWindowsClosedByTheDraw[] = {"Notice", "Task", "Service", "SystemSetting"};
 constexpr char kPlayResult[] = "PlayResult";
+// Seconds past a betting's end before the room is asked where its round stands, and between askings.
+constexpr float kDrawLateSeconds = 1, kAskAgainSeconds = 3;
 
 }  // namespace
+
+void WheelWindow::RoomDataTaken(const WheelRoomData& data) {
+  join_.Answered();
+  StopRoutine(kDrawWatch);
+  SetRoomCurrentData(data);
+  if (data.canBet) StartRoutine(WatchTheDraw(data.lastTime), kDrawWatch);
+}
+
+Routine WheelWindow::WatchTheDraw(int seconds) {
+  co_await Seconds(static_cast<float>(std::max(seconds, 0)) + kDrawLateSeconds);
+  while (proxy() && proxy()->DrawOverdue()) co_await Seconds(kAskAgainSeconds);
+}
 
 void WheelWindow::SetRoomCurrentData(const WheelRoomData& data) {
   if (!setup_.clearsOnJoin) ClearRoom();
@@ -177,6 +193,8 @@ void WheelWindow::LotteryResultHandler() {
 void WheelWindow::RoundStarts(const WheelGameStart& start) {
   StopRoutine(kPlayResult);
   GameStartHandler(start, true);
+  StopRoutine(kDrawWatch);
+  StartRoutine(WatchTheDraw(start.time), kDrawWatch);
 }
 
 void WheelWindow::ResultShowEnded() {

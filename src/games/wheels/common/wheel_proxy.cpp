@@ -32,13 +32,20 @@ void WheelProxy::Post(const char* name, Value body) const {
 // Requests
 
 void WheelProxy::EnterGameModeReq() {
-  if (WheelSimulator* simulator = Offline()) return simulator->AgainNewGame();
+  // Offline the simulator is the room, and known from the first.
+  if (WheelSimulator* simulator = Offline()) {
+    joining_ = false;
+    return simulator->AgainNewGame();
+  }
+  joining_ = true;
+  iBetStage = false;
   SendJoin();
 }
 
 void WheelProxy::GetRoomDataReq() {
   // The join's room data stands for any asked of the room before it.
   roundChecks_.Forget();
+  drawChecks_.Forget();
   SendRoomData();
 }
 
@@ -75,6 +82,15 @@ void WheelProxy::SendClearBetReq() {
 }
 
 void WheelProxy::GetNoSitPlayer() { SendNoSit(); }
+
+bool WheelProxy::DrawOverdue() {
+  if (told_ != Told::Start || Offline()) return false;
+  Log::Warn("{}: betting is over by the clock and no draw has come: the room is asked where its round stands",
+            setup_.game);
+  drawChecks_.Sent();
+  SendRoomData();
+  return true;
+}
 
 // Checks
 
@@ -118,6 +134,23 @@ bool WheelProxy::AllAreas(const AreaAmounts& amounts, std::string_view what) con
   return false;
 }
 
+bool WheelProxy::Possible(const WheelRoomData& data) const {
+  std::string fault;
+  const auto below_nothing = [](const AreaAmounts& amounts) {
+    return std::ranges::any_of(amounts, [](const AreaAmount& entry) { return entry.amount < 0; });
+  };
+  if (data.chipTypes.empty()) {
+    fault = "no chip to bet with";
+  } else if (std::ranges::any_of(data.chipTypes, [](int chip) { return chip <= 0; })) {
+    fault = "a chip of no worth";
+  } else if (below_nothing(data.own) || below_nothing(data.totals) || below_nothing(data.limits)) {
+    fault = "an amount below nothing";
+  }
+  if (fault.empty()) return true;
+  Log::Warn("{}: the room's data names {}; it is refused, and the room asked again", setup_.game, fault);
+  return false;
+}
+
 bool WheelProxy::AllDrawable(const std::vector<int>& results) const {
   const auto bad = std::ranges::find_if(results, [this](int value) { return !Drawable(value); });
   if (bad == results.end()) return true;
@@ -134,10 +167,18 @@ void WheelProxy::EnterGameModeRes(int result) {
 }
 
 void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
+  if (!Possible(data)) return;
   // Asked because a start came during the draw: a room past its betting says that the start was a copy,
   // and the round under way plays on untouched.
   if (roundChecks_.Answered() && !data.canBet) {
     return Log::Info("{}: the room is past its betting; the start told during the draw is left alone",
+                     setup_.game);
+  }
+  joining_ = false;
+  // Asked because betting was over by the clock: a room whose betting is open still goes on with it, and a
+  // draw told meanwhile is the server's word on the round.
+  if (drawChecks_.Answered() && (data.canBet || told_ != Told::Start)) {
+    return Log::Info("{}: the round goes on as told; the room's data asked for it is left alone",
                      setup_.game);
   }
   for (Awaited<>* waiting : {&ownBets_, &autoBets_, &clears_}) waiting->Forget();
@@ -174,6 +215,8 @@ void WheelProxy::GetRoomDataHandler(WheelRoomData data) {
 
 void WheelProxy::GameStartHandler(WheelGameStart start) {
   if (!AllAreas(start.multiples, "a round's start")) return;
+  // Before the room is known its chips, limits and stakes are not: the room's data opens the betting.
+  if (joining_) return Log::Info("{}: a start before the room's data is left alone", setup_.game);
   // Betting that is open still, with neither the draw nor a result since, is the round already told.
   if (told_ == Told::Start) {
     return Log::Info("{}: the start of the round under way, told again, is left alone", setup_.game);

@@ -14,6 +14,13 @@
 // been lost: a room past its betting leaves the round under way alone, one whose betting is open shows. A
 // message that names what cannot be (an area that the table does not hold, a card outside the deck) is
 // refused whole, with a log line, before it counts as told, so that the server's real one is taken.
+//
+// The room is known once its data is taken after a join: until then a start opens no betting, and the window
+// joins again until the data comes (wheel_window.h). Room data that names what cannot be (no chip, a chip of
+// no worth, a stake, a total or a limit below nothing) is refused whole, and the join goes on. A betting
+// whose time is up with no draw told (`DrawOverdue`) asks the room where its round stands, and the room's
+// word settles it: past betting the stake under way waits for its result, and the next betting opens with the
+// next start; a room whose betting is open still goes on with it.
 #pragma once
 
 #include <optional>
@@ -53,6 +60,11 @@ class WheelProxy : public NetProxy {
   void SendExitRoomReq();
   void SendClearBetReq();
   void GetNoSitPlayer();
+  // Where betting is over by the clock and no draw or result has been told since it opened, the room is
+  // asked where its round stands (true); its word settles the round.
+  bool DrawOverdue();
+  // Whether room data has been taken since the last join.
+  bool roomKnown() const { return !joining_; }
 
   // Replies and pushes, in the common form. The wire and the simulator call these.
   void EnterGameModeRes(int result);
@@ -105,6 +117,8 @@ class WheelProxy : public NetProxy {
   bool AllAreas(const AreaAmounts& amounts, std::string_view what) const;
   // False, with a log line, when a value names nothing that the game draws.
   bool AllDrawable(const std::vector<int>& results) const;
+  // False, with a log line, for room data that names what cannot be.
+  bool Possible(const WheelRoomData& data) const;
   bool Drawable(int value) const;
   void Post(const char* name, Value body = {}) const;
   // True when a request of `waiting` waits for the reply `what`, which then answers it.
@@ -114,9 +128,12 @@ class WheelProxy : public NetProxy {
   Awaited<> ownBets_, autoBets_, clears_;
   // The room's data asked because a start came during the draw.
   Awaited<> roundChecks_;
+  // The room's data asked because betting was over by the clock with no draw told.
+  Awaited<> drawChecks_;
   // The latest that the server has told of the round under way, in the order a round tells it.
   enum class Told { Nothing, Start, Draw, Result };
   Told told_ = Told::Nothing;
+  bool joining_ = false;  // a join went out, and no room data has been taken since
 };
 
 // Hands the proxy's notifications to the window.

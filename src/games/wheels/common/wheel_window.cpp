@@ -28,7 +28,12 @@ constexpr char kToastPlace[] = "ToastPlace";
 
 }  // namespace
 
-WheelWindow::WheelWindow(const WheelSetup& setup) : setup_(setup) {}
+WheelWindow::WheelWindow(const WheelSetup& setup)
+    : setup_(setup), join_(*this, [this] {
+        if (proxy()) proxy()->EnterGameModeReq();
+        // Offline the simulator is the room.
+        if (proxy() && proxy()->roomKnown()) join_.Answered();
+      }) {}
 
 void WheelWindow::OnCreate() {
   areas_.Open(*this, areaCount(), [this](int area) { BetAreaOnClick(area); });
@@ -91,7 +96,13 @@ void WheelWindow::ShowBottom(bool shown) { ShowPart(bottomPanel_, shown); }
 void WheelWindow::RequestEnterRoom() {
   Log::Info("RequestEnter{}Room", setup_.game);
   if (setup_.clearsOnJoin) ClearRoom();
-  if (proxy()) proxy()->EnterGameModeReq();
+  JoinTheRoom();
+}
+
+void WheelWindow::JoinTheRoom() {
+  StopRoutine(kDrawWatch);
+  areas_.ShowTable(false);
+  join_.Request();
 }
 
 void WheelWindow::ExitRoomBtnOnClick() {

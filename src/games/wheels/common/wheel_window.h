@@ -20,6 +20,11 @@
 // the result-show notification), `ResultPanelOnShow`. `Hide` and disabling the window remove the proxy and
 // the mediator.
 //
+// A join is answered by the room's data that follows it, not by its own reply: until that data is taken the
+// join goes out again every three seconds (`JoinTheRoom`), and betting shows closed. Each betting that opens
+// is watched: a second after its time is up with no draw told, the proxy asks the room where the round stands
+// (`WheelProxy::DrawOverdue`), and again every three seconds while it has not come.
+//
 // The phases of a round, with the bets and chips they show, are in wheel_phases.cpp; the window's making,
 // entering and leaving, the player's figure and the side buttons in wheel_window.cpp.
 #pragma once
@@ -32,6 +37,7 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "games/common/table_join.h"
 #include "games/wheels/common/wheel_areas.h"
 #include "games/wheels/common/wheel_bet_controls.h"
 #include "games/wheels/common/wheel_board.h"
@@ -63,6 +69,9 @@ class WheelWindow : public BaseWindow {
 
   // What the mediator hands on
   virtual void RequestEnterRoom();
+  // The room's data as the server tells it: the join is answered, the game's `SetRoomCurrentData` lays the
+  // table, and a betting that it names open is watched.
+  void RoomDataTaken(const WheelRoomData& data);
   virtual void SetRoomCurrentData(const WheelRoomData& data);
   virtual void GameStartHandler(const WheelGameStart& start, bool iSendAuto);
   virtual void OwnBetHandler(const WheelOwnBetReply& reply);
@@ -136,6 +145,9 @@ class WheelWindow : public BaseWindow {
   virtual void StartBetCountdown(int seconds);
   // Clears the table between rounds.
   virtual void ClearRoom();
+  // Sends the join now and again every three seconds until the room's data is taken; betting shows closed
+  // meanwhile.
+  void JoinTheRoom();
   // What a game adds when betting opens, and when a tap on an area is about to be sent.
   virtual void OnRoundStart() {}
   virtual void OnBetTapped(int area) {}
@@ -178,6 +190,9 @@ class WheelWindow : public BaseWindow {
  private:
   void Leave(bool announce);
   Routine PlayResult();
+  // Waits out a betting of `seconds`, then asks the room while no draw has been told.
+  Routine WatchTheDraw(int seconds);
+  static constexpr char kDrawWatch[] = "WatchTheDraw";
 
   // The parts
   WheelAreas areas_;
@@ -195,6 +210,7 @@ class WheelWindow : public BaseWindow {
   const WheelSetup& setup_;
   Ref<WheelProxy> proxy_;
   bool entered_ = false;
+  TableJoin join_;
 };
 
 // The described parts of the wheel tables, for a game's `Register`; its `scene` shows whole chips, as the

@@ -200,7 +200,7 @@ void FqzsWindow::RequestEnterRoom() {
       if (choiceChip[0] && choiceChip[0]->ChildCount() > 2) choiceChip[0]->Child(2).SetActive(true);
     });
   }
-  if (proxy()) proxy()->EnterGameModeReq();
+  JoinTheRoom();
 }
 
 void FqzsWindow::ResetRoom() {

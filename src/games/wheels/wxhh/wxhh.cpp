@@ -108,7 +108,7 @@ void WxhhWindow::RequestEnterRoom() {
   ResetDesk();
   AudioManager::Ins().stopAll();
   AudioManager::Ins().play("wxhh_bg_music");
-  if (proxy()) proxy()->EnterGameModeReq();
+  JoinTheRoom();
 }
 
 void WxhhWindow::ResetDesk() {

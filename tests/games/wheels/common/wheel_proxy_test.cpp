@@ -81,12 +81,12 @@ TEST_F(WheelProxyTest, TheChipIsOneTheRoomOffers) {
 
 TEST_F(WheelProxyTest, LimitsAreRenewedOrKeptByGame) {
   TestProxy& jssk = Make(JsskSetup());
-  jssk.GetRoomDataHandler({.limits = {{3, 200}}});
-  jssk.GetRoomDataHandler({.limits = {{3, 500}, {4, 10}}});
+  jssk.GetRoomDataHandler({.chipTypes = {100}, .limits = {{3, 200}}});
+  jssk.GetRoomDataHandler({.chipTypes = {100}, .limits = {{3, 500}, {4, 10}}});
   EXPECT_EQ(jssk.areaLimit, (wheel::Bets{{3, 500}, {4, 10}}));
   TestProxy& mfbs = Make(MfbsSetup());
-  mfbs.GetRoomDataHandler({.limits = {{3, 200}}});
-  mfbs.GetRoomDataHandler({.limits = {{3, 500}, {4, 10}}});
+  mfbs.GetRoomDataHandler({.chipTypes = {100}, .limits = {{3, 200}}});
+  mfbs.GetRoomDataHandler({.chipTypes = {100}, .limits = {{3, 500}, {4, 10}}});
   EXPECT_EQ(mfbs.areaLimit, (wheel::Bets{{3, 200}, {4, 10}}));
 }
 
@@ -155,7 +155,7 @@ TEST_F(WheelProxyTest, ResultsJoinTheHistory) {
   EXPECT_EQ(jssk.historyResultList, (History{{1, {3, 8}}}));
   History twenty;
   for (int period = 68; period <= 87; ++period) twenty.push_back({period, {1}});
-  jssk.GetRoomDataHandler({.history = twenty});
+  jssk.GetRoomDataHandler({.chipTypes = {100}, .history = twenty});
   // A draw on an area that no wheel holds is refused whole, and the server's real one follows.
   jssk.LotteryResultHandler(WheelResult{.results = {3, 8, 77, 100}, .userWin = 5000});
   EXPECT_EQ(jssk.historyResultList, twenty);
@@ -168,7 +168,7 @@ TEST_F(WheelProxyTest, ResultsJoinTheHistory) {
   EXPECT_FALSE(jssk.result);
 
   TestProxy& wxhh = Make(WxhhSetup());
-  wxhh.GetRoomDataHandler({.history = {{5, {40}}, {6, {0}}}});
+  wxhh.GetRoomDataHandler({.chipTypes = {100}, .history = {{5, {40}}, {6, {0}}}});
   EXPECT_EQ(wxhh.historyResultList, (History{{5, {40}}, {6, {}}}));
   wxhh.LotteryResultHandler(WheelResult{.results = {55}});
   EXPECT_FALSE(wxhh.result);
@@ -178,7 +178,7 @@ TEST_F(WheelProxyTest, ResultsJoinTheHistory) {
 
   // A prize round keeps its pattern in the strip, as the room's own history will give it on the next entry.
   TestProxy& zwbs = Make(ZwbsSetup());
-  zwbs.GetRoomDataHandler({.history = {{4, {2}, 0}, {5, {0, 13, 4}, 14}}});
+  zwbs.GetRoomDataHandler({.chipTypes = {100}, .history = {{4, {2}, 0}, {5, {0, 13, 4}, 14}}});
   zwbs.LotteryResultHandler(WheelResult{.results = {1, 6, 9}, .type = 3});
   EXPECT_EQ(zwbs.historyResultList, (History{{5, {0, 13, 4}, 14}, {6, {1, 6, 9}, 3}}));
 }
@@ -186,7 +186,7 @@ TEST_F(WheelProxyTest, ResultsJoinTheHistory) {
 // What a server tells once of a round changes nothing the second time: its start, its draw, its result.
 TEST_F(WheelProxyTest, ARoundToldTwiceCountsOnce) {
   TestProxy& proxy = Make(JsskSetup());
-  proxy.GetRoomDataHandler({.history = {{7, {1}}}, .canBet = true});
+  proxy.GetRoomDataHandler({.chipTypes = {100}, .history = {{7, {1}}}, .canBet = true});
   proxy.GameStartHandler({.time = 15});
   proxy.SendOwnBetReq({{2, 1000}});
   proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
@@ -206,7 +206,7 @@ TEST_F(WheelProxyTest, ARoundToldTwiceCountsOnce) {
   EXPECT_TRUE(proxy.iBetStage);
   EXPECT_TRUE(proxy.playerCurRoundBetDic.empty());
   // Back at a table whose betting has closed, its start is news; the stake the server holds is the round's.
-  proxy.GetRoomDataHandler({.own = {{4, 2000}}, .canBet = false});
+  proxy.GetRoomDataHandler({.chipTypes = {100}, .own = {{4, 2000}}, .canBet = false});
   EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{4, 2000}}));
   EXPECT_EQ(proxy.playerLastRoundBetDic, (wheel::Bets{{4, 2000}}));
   proxy.LotteryResultHandler(WheelResult{.results = {4}});
@@ -220,7 +220,7 @@ TEST_F(WheelProxyTest, ARoundToldTwiceCountsOnce) {
 TEST_F(WheelProxyTest, AStartDuringTheDrawAsksTheRoom) {
   TestProxy& proxy = Make(JsskSetup());
   const auto heardOf = [&](std::string_view name) { return std::ranges::count(heard, name); };
-  proxy.GetRoomDataHandler({.canBet = true});
+  proxy.GetRoomDataHandler({.chipTypes = {100}, .canBet = true});
   proxy.SendOwnBetReq({{2, 1000}});
   proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
   proxy.IsTheLotteryHandler(false);
@@ -229,7 +229,7 @@ TEST_F(WheelProxyTest, AStartDuringTheDrawAsksTheRoom) {
   proxy.GameStartHandler({.time = 15});
   EXPECT_EQ(proxy.roomAsks, asks + 1);
   EXPECT_FALSE(proxy.iBetStage);
-  proxy.GetRoomDataHandler({.own = {{5, 9000}}, .canBet = false});
+  proxy.GetRoomDataHandler({.chipTypes = {100}, .own = {{5, 9000}}, .canBet = false});
   EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 1000}}));
   EXPECT_EQ(heardOf("Jssk_GameStart"), 0);
   EXPECT_EQ(heardOf("JSSK_RoomData"), 1);
@@ -239,7 +239,7 @@ TEST_F(WheelProxyTest, AStartDuringTheDrawAsksTheRoom) {
   proxy.GameStartHandler({.time = 15});
   proxy.IsTheLotteryHandler(false);
   proxy.GameStartHandler({.time = 15});
-  proxy.GetRoomDataHandler({.totals = {{1, 4000}}, .canBet = true});
+  proxy.GetRoomDataHandler({.chipTypes = {100}, .totals = {{1, 4000}}, .canBet = true});
   EXPECT_TRUE(proxy.iBetStage);
   EXPECT_TRUE(proxy.playerCurRoundBetDic.empty());
   EXPECT_EQ(heardOf("JSSK_RoomData"), 2);
@@ -248,25 +248,82 @@ TEST_F(WheelProxyTest, AStartDuringTheDrawAsksTheRoom) {
   proxy.IsTheLotteryHandler(false);
   proxy.GameStartHandler({.time = 15});
   proxy.GetRoomDataReq();
-  proxy.GetRoomDataHandler({.own = {{3, 1000}}, .canBet = false});
+  proxy.GetRoomDataHandler({.chipTypes = {100}, .own = {{3, 1000}}, .canBet = false});
   EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{3, 1000}}));
   EXPECT_EQ(heardOf("JSSK_RoomData"), 3);
   proxy.GameStartHandler({.time = 15});
   EXPECT_EQ(heardOf("Jssk_GameStart"), 1);
-  proxy.GetRoomDataHandler({.canBet = false});
+  proxy.GetRoomDataHandler({.chipTypes = {100}, .canBet = false});
   EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{3, 1000}}));
   EXPECT_EQ(heardOf("JSSK_RoomData"), 3);
   // Back past betting after the round's result: the stake that the room names is the one it settled, and a
   // copy of that result is left alone; without a stake, the next result is news.
   proxy.LotteryResultHandler(WheelResult{.results = {4}, .userWin = 24000});
-  proxy.GetRoomDataHandler({.own = {{4, 2000}}, .canBet = false});
+  proxy.GetRoomDataHandler({.chipTypes = {100}, .own = {{4, 2000}}, .canBet = false});
   EXPECT_TRUE(proxy.stakeSettled);
   proxy.LotteryResultHandler(WheelResult{.results = {6}});
   EXPECT_EQ(proxy.result->userWin, 24000);
-  proxy.GetRoomDataHandler({.canBet = false});
+  proxy.GetRoomDataHandler({.chipTypes = {100}, .canBet = false});
   EXPECT_FALSE(proxy.stakeSettled);
   proxy.LotteryResultHandler(WheelResult{.results = {6}});
   EXPECT_EQ(proxy.result->userWin, 0);
+}
+
+TEST_F(WheelProxyTest, AJoinWaitsForRoomDataThatCanBeTaken) {
+  TestProxy& proxy = Make(JsskSetup());
+  const auto heardOf = [&](std::string_view name) { return std::ranges::count(heard, name); };
+  proxy.EnterGameModeReq();
+  EXPECT_FALSE(proxy.roomKnown());
+  // Before the room is known a start opens no betting.
+  proxy.GameStartHandler({.time = 15});
+  EXPECT_FALSE(proxy.iBetStage);
+  // Room data that names what cannot be is refused whole, and the room stays unknown.
+  const WheelRoomData impossible[] = {
+      {.canBet = true},
+      {.chipTypes = {100, 0}, .canBet = true},
+      {.chipTypes = {100}, .own = {{2, -1000}}, .canBet = true},
+      {.chipTypes = {100}, .totals = {{2, -5}}, .canBet = true},
+      {.chipTypes = {100}, .limits = {{2, -200}}, .canBet = true},
+  };
+  for (const WheelRoomData& data : impossible) proxy.GetRoomDataHandler(data);
+  EXPECT_FALSE(proxy.roomKnown());
+  EXPECT_EQ(heardOf("JSSK_RoomData"), 0);
+  proxy.GetRoomDataHandler({.chipTypes = {100}, .own = {{2, 1000}}, .canBet = true});
+  EXPECT_TRUE(proxy.roomKnown());
+  EXPECT_TRUE(proxy.iBetStage);
+  EXPECT_EQ(proxy.playerCurRoundBetDic, (wheel::Bets{{2, 1000}}));
+}
+
+TEST_F(WheelProxyTest, ABettingOverByTheClockWithNoDrawAsksTheRoom) {
+  TestProxy& proxy = Make(JsskSetup());
+  const auto heardOf = [&](std::string_view name) { return std::ranges::count(heard, name); };
+  proxy.GetRoomDataHandler({.chipTypes = {100}, .canBet = true});
+  proxy.GameStartHandler({.time = 15});
+  proxy.SendOwnBetReq({{2, 1000}});
+  proxy.OwnBetHandler({.ret = kResultSuccess, .bets = {{2, 1000}}});
+  const int asks = proxy.roomAsks;
+  EXPECT_TRUE(proxy.DrawOverdue());
+  EXPECT_EQ(proxy.roomAsks, asks + 1);
+  // A room whose betting is held open goes on with it; the table is not laid again.
+  proxy.GetRoomDataHandler({.chipTypes = {100}, .own = {{2, 1000}}, .canBet = true, .lastTime = 0});
+  EXPECT_TRUE(proxy.iBetStage);
+  EXPECT_EQ(heardOf("JSSK_RoomData"), 1);
+  // Past its betting: the stake waits for its result, and the draw, told late, is a copy.
+  EXPECT_TRUE(proxy.DrawOverdue());
+  proxy.GetRoomDataHandler({.chipTypes = {100}, .own = {{2, 1000}}, .canBet = false});
+  EXPECT_FALSE(proxy.iBetStage);
+  EXPECT_EQ(heardOf("JSSK_RoomData"), 2);
+  EXPECT_EQ(proxy.playerLastRoundBetDic, (wheel::Bets{{2, 1000}}));
+  EXPECT_FALSE(proxy.DrawOverdue());
+  proxy.IsTheLotteryHandler(false);
+  proxy.LotteryResultHandler(WheelResult{.results = {2}, .userWin = 12000});
+  EXPECT_EQ(heardOf("JsskLotteryResult"), 1);
+  // The next betting opens with the server's start, and a draw told in time asks nothing.
+  proxy.GameStartHandler({.time = 15});
+  EXPECT_TRUE(proxy.iBetStage);
+  proxy.IsTheLotteryHandler(false);
+  EXPECT_FALSE(proxy.DrawOverdue());
+  EXPECT_EQ(proxy.roomAsks, asks + 2);
 }
 
 TEST_F(WheelProxyTest, AutoCountsAndClears) {

@@ -38,6 +38,7 @@ TEST(ZwbsWireTest, AReplyIsTheWholeStakeARoundStartKeepsTheMultiplesAndTheHistor
   pb::ZwbsGetRoomDataS2C room;
   room.set_icanbet(true);
   room.set_ilasttime(9);
+  room.add_chiptypes(100);
   auto& multiple = *room.add_areamultiple();
   multiple.set_areaid(3);
   multiple.set_data(12);

@@ -65,9 +65,30 @@ std::shared_ptr<const Row> RowOf(const AGame_RecordTable<Row>& table, int key) {
 
 void GameGrid::OnCreate() {
   scrollView_->onScroll.Add(*this, &GameGrid::ShowArrows);
-  OnTap(*this, leftArrow_, [this] { scrollView_->ScrollToStart(), ShowArrows(); });
-  OnTap(*this, rightArrow_, [this] { scrollView_->ScrollToEnd(), ShowArrows(); });
+  OnTap(*this, leftArrow_, [this] { TurnPage(-1); });
+  OnTap(*this, rightArrow_, [this] { TurnPage(1); });
 }
+
+// The columns that the view shows whole make a page. One on begins with the first column that it cut or left
+// out on the right, one back ends with the column before the first that it showed whole; so no column is
+// passed over either way. A turn that would stop within an arrow's margin of the end, where its arrow goes
+// while a column is still cut, stops short of the margin, and the next turn goes to the end.
+void GameGrid::TurnPage(int way) {
+  if (reach_ <= 0) return;
+  const float view = scrollView_->panel().clipSize.x;
+  const float done = Done();
+  const float page = std::max(1.0f, std::floor((view + kGap / 2) / columnStep_));
+  float goal = way > 0 ? std::floor((done + view + kGap / 2) / columnStep_) * columnStep_
+                       : (std::ceil((done - kGap / 2) / columnStep_) - page) * columnStep_;
+  goal = std::clamp(goal, 0.0f, reach_);
+  // Half a unit inside, so that the arrow stays.
+  if (goal < reach_ && goal >= reach_ * (1 - kArrowMargin)) goal = reach_ * (1 - kArrowMargin) - 0.5f;
+  if (goal > 0 && goal <= reach_ * kArrowMargin) goal = reach_ * kArrowMargin + 0.5f;
+  scrollView_->SpringTo({-goal, scrollView_->offset().y});
+}
+
+// Column c's cell begins at c * columnStep_ - Done() from the view's left edge.
+float GameGrid::Done() const { return -scrollView_->offset().x; }
 
 void GameGrid::SetMainMenu() {
   for (const Ref<ModeItemCell>& cell : std::exchange(hallGameModels_, {})) cell->object().Discard();
@@ -133,7 +154,9 @@ void GameGrid::LayOut() {
     hallGameModels_[i]->object().SetLocalXY(first + step * Vec2(i / rows, -(i % rows)));
     hallGameModels_[i]->SetCardSize(step - kGap);
   }
+  columnStep_ = step.x;
   scrolls_ = width > area.x + 1;
+  reach_ = scrolls_ ? width - area.x : 0;
   scrollView_->padding = {scrolls_ ? kGap / 2 : (area.x - width + kGap) / 2, 0};
   // Between two rows, so that an arrow never lies on a tile's middle, where its download and its call to
   // play show.
@@ -146,8 +169,9 @@ void GameGrid::LayOut() {
   ShowArrows();
 }
 
+// By the columns' own places: the content's bounds take in the tiles' rays and sparkles, which move.
 void GameGrid::ShowArrows() {
-  const float way = scrollView_->Progress().x;
+  const float way = reach_ > 0 ? std::clamp(Done() / reach_, 0.0f, 1.0f) : 0;
   leftArrow_->SetActive(scrolls_ && way > kArrowMargin);
   rightArrow_->SetActive(scrolls_ && way < 1 - kArrowMargin);
 }

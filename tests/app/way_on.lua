@@ -222,7 +222,8 @@ function way_on.of(name)
   end
 end
 
--- Visits every table of the lobby whose mode `accepts` takes (all, without one), in the lobby's order.
+-- Visits every table of the lobby whose mode `accepts` takes (all, without one), in the lobby's order: the
+-- journey's share of them (`share_of`).
 function way_on.visit(accepts)
   local wrong, visited = {}, 0
   local function check(case, way_on_at)
@@ -237,12 +238,16 @@ function way_on.visit(accepts)
   end
 
   sign_in_as_guest()
+  local tiles = {}
   for _, tile in ipairs(app.tables()) do
     local name = app.table_name(tile)
+    -- Another journey's, or not asked for by hand.
+    if not ((accepts and not accepts(tile.mode, name)) or (ONLY and ONLY ~= name)) then tiles[#tiles + 1] = tile end
+  end
+  for _, tile in ipairs(share_of(tiles)) do
+    local name = app.table_name(tile)
     local make = way_on.TABLES[tile.mode]
-    if (accepts and not accepts(tile.mode, name)) or (ONLY and ONLY ~= name) then
-      -- Another journey's, or not asked for by hand.
-    elseif not make then
+    if not make then
       wrong[#wrong + 1] = name .. " has no check of its way on"
     else
       visited = visited + 1

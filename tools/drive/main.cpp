@@ -51,15 +51,24 @@ CommandLine Parse(std::span<char*> words) {
   return line;
 }
 
-// build/failures/<folder>-<name>.png
+// The share of its cases that a long journey plays, K of HALL_SHARE=K/N, or "" where it plays them all.
+std::string Share() {
+  const char* const setting = std::getenv("HALL_SHARE");
+  const std::string_view share = setting ? setting : "";
+  return std::string(share.substr(0, share.find('/')));
+}
+
+// build/failures/<folder>-<name>.png, or <folder>-<name>-<share>.png
 std::filesystem::path FailurePicture(const std::filesystem::path& journey) {
-  const std::string name =
-      fmt::format("{}-{}.png", journey.parent_path().filename().string(), journey.stem().stem().string());
+  const std::string share = Share();
+  const std::string name = fmt::format("{}-{}{}{}.png", journey.parent_path().filename().string(),
+                                       journey.stem().stem().string(), share.empty() ? "" : "-", share);
   return ProgramFolder().parent_path().parent_path() / "failures" / name;
 }
 
-// A journey under tests/ has its pictures checked against tests/pictures/<its test name>/, unless
-// HALL_PICTURES is "off"; with "accept", the pictures that changed become the references.
+// A journey under tests/ has its pictures checked against tests/pictures/<its test name>/ (a share's in a
+// folder of its own below, as its test is named), unless HALL_PICTURES is "off"; with "accept", the pictures
+// that changed become the references.
 std::unique_ptr<PictureCheck> PicturesOf(const std::filesystem::path& journey) {
   const char* const setting = std::getenv("HALL_PICTURES");
   const std::string_view mode = setting ? setting : "check";
@@ -69,7 +78,8 @@ std::unique_ptr<PictureCheck> PicturesOf(const std::filesystem::path& journey) {
       std::filesystem::weakly_canonical(project / "tests"));
   const std::string test = inside.generic_string();
   if (inside.empty() || test.starts_with("..") || !test.ends_with(".journey.lua")) return nullptr;
-  const std::string name = test.substr(0, test.size() - std::string_view(".journey.lua").size());
+  std::string name = test.substr(0, test.size() - std::string_view(".journey.lua").size());
+  if (const std::string share = Share(); !share.empty()) name += "/" + share;
   return std::make_unique<PictureCheck>(
       mode == "accept" ? PictureCheck::Mode::kAccept : PictureCheck::Mode::kCheck,
       project / "tests/pictures" / name, project / "build/changed-pictures" / name, name);

@@ -641,11 +641,11 @@ end
 -- few seconds in the phases of the spin (automatic spins among them), and once what the room owes is played
 -- out in every phase and every way, a server's copies among them. `only` (such as `steps.AUTOMATIC`) sweeps
 -- those phases of the spin in place of the machine's.
+-- The journey plays its share of the cases (`share_of`), entering each machine of its share once, for the
+-- cases in a row that it holds, and playing on after them.
 function steps.sweep(machines, ways, only)
-  sign_in_as_guest()
+  local cases = {}
   for _, machine in ipairs(machines) do
-    steps.use(machine)
-    steps.enter(machine.room)
     local phases = {}
     if machine.spins ~= false or only then
       for _, phase in ipairs(spin_phases(machine, only)) do phases[#phases + 1] = phase end
@@ -653,56 +653,66 @@ function steps.sweep(machines, ways, only)
     for _, phase in ipairs(only and {} or machine.phases or {}) do phases[#phases + 1] = phase end
     for _, phase in ipairs(phases) do
       for _, way in ipairs(ways_of(phase, ways or steps.RETURNS)) do
-        local case = ("%s, %s during %s"):format(machine.window, way.name, phase.name)
-        print(case)
-        steps.lay(machine, phase.outcomes)
-        if phase.before then phase.before() end
-        if way.before then way.before(machine) end
-        local entered, acted = #sent(steps.ENTER), false
-        phase.reach(steps.WINDOW)
-        local met = way.act(machine)
-        if way.returns then
-          wait_until(function() return #sent(steps.ENTER) > entered end, case .. ": the room entered again", 30)
-          wait(1.5)
-          for _, part in ipairs(phase.gone or {}) do
-            if type(part) == "function" then
-              local gone, what = part(steps.WINDOW)
-              assert(gone, ("%s: %s still shows"):format(case, what))
-            else
-              assert(not shown(steps.WINDOW .. "/" .. part), ("%s: %s still shows"):format(case, part))
-            end
-          end
-          -- Within a few seconds of a return in automatic spins, the player stops them and plays a spin of his
-          -- own, which is the case's way on; a spin that the reels are to show again is first played out and
-          -- read, below.
-          if phase.acts and not phase.shows then
-            steps.expect_way_on(case, 15)
-            acted = true
-          end
-          if phase.chooses then steps.choose_free_game(machine, case) end
-        end
-        steps.play_out(machine, case, phase.settles, phase.closes, met, phase.chooses and way.returns)
-        if way.after then way.after(machine) end
-        -- What the phase left shows before the way on plays its own spin.
-        if way.returns and phase.shows then
-          steps.expect_last_spin_shown(machine, case, phase.shows == "cells", phase.shows == "win")
-        end
-        if phase.closes and machine.series_total then
-          -- A series met in its middle closes on no total: WIN reads its last spin's win.
-          local owed = steps.owed(machine)
-          local total = steps.shown_chips(met and owed.win or machine.series_total(owed))
-          local what = met and "the last free spin's win " or "the free series' total "
-          wait_until(function()
-            local shown = text(steps.WINDOW .. "/Bottom/Controls/Win/Value")
-            return shown == total, ("WIN reads %s"):format(describe(shown))
-          end, case .. ": " .. what .. total .. " in WIN", 5)
-        end
-        steps.expect_seated_once(steps.WINDOW, case)
-        steps.expect_chips_of_the_server(case)
-        if not acted then steps.expect_way_on(case) end
+        cases[#cases + 1] = { machine = machine, phase = phase, way = way }
       end
     end
-    steps.spin_and_leave(machine)
+  end
+  sign_in_as_guest()
+  cases = share_of(cases)
+  for index, each in ipairs(cases) do
+    local machine, phase, way = each.machine, each.phase, each.way
+    if index == 1 or cases[index - 1].machine ~= machine then
+      steps.use(machine)
+      steps.enter(machine.room)
+    end
+    local case = ("%s, %s during %s"):format(machine.window, way.name, phase.name)
+    print(case)
+    steps.lay(machine, phase.outcomes)
+    if phase.before then phase.before() end
+    if way.before then way.before(machine) end
+    local entered, acted = #sent(steps.ENTER), false
+    phase.reach(steps.WINDOW)
+    local met = way.act(machine)
+    if way.returns then
+      wait_until(function() return #sent(steps.ENTER) > entered end, case .. ": the room entered again", 30)
+      wait(1.5)
+      for _, part in ipairs(phase.gone or {}) do
+        if type(part) == "function" then
+          local gone, what = part(steps.WINDOW)
+          assert(gone, ("%s: %s still shows"):format(case, what))
+        else
+          assert(not shown(steps.WINDOW .. "/" .. part), ("%s: %s still shows"):format(case, part))
+        end
+      end
+      -- Within a few seconds of a return in automatic spins, the player stops them and plays a spin of his
+      -- own, which is the case's way on; a spin that the reels are to show again is first played out and
+      -- read, below.
+      if phase.acts and not phase.shows then
+        steps.expect_way_on(case, 15)
+        acted = true
+      end
+      if phase.chooses then steps.choose_free_game(machine, case) end
+    end
+    steps.play_out(machine, case, phase.settles, phase.closes, met, phase.chooses and way.returns)
+    if way.after then way.after(machine) end
+    -- What the phase left shows before the way on plays its own spin.
+    if way.returns and phase.shows then
+      steps.expect_last_spin_shown(machine, case, phase.shows == "cells", phase.shows == "win")
+    end
+    if phase.closes and machine.series_total then
+      -- A series met in its middle closes on no total: WIN reads its last spin's win.
+      local owed = steps.owed(machine)
+      local total = steps.shown_chips(met and owed.win or machine.series_total(owed))
+      local what = met and "the last free spin's win " or "the free series' total "
+      wait_until(function()
+        local shown = text(steps.WINDOW .. "/Bottom/Controls/Win/Value")
+        return shown == total, ("WIN reads %s"):format(describe(shown))
+      end, case .. ": " .. what .. total .. " in WIN", 5)
+    end
+    steps.expect_seated_once(steps.WINDOW, case)
+    steps.expect_chips_of_the_server(case)
+    if not acted then steps.expect_way_on(case) end
+    if index == #cases or cases[index + 1].machine ~= machine then steps.spin_and_leave(machine) end
   end
 end
 

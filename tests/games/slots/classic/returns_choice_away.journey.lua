@@ -2,6 +2,7 @@
 -- choice, and started afresh with the choice on the screen: back in the room the free game won is the
 -- player's (the choice again, or, where the room can name no choice, its free spins), it plays, and the
 -- machine ends on the server's chips.
+-- shares: 4
 local steps = require "games.slots.steps"
 local returns = require "games.slots.returns"
 sandbox.slots_house { quiet = true }

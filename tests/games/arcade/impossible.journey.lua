@@ -173,6 +173,24 @@ for _, row in ipairs(SPINS) do
   fruit.wait_for_betting()
   fruit.expect_chips_of_the_sandbox()
 end
+-- A room's data that names what cannot be, after a cut: it is refused, the room's data is asked for again, and
+-- the machine plays on the server's.
+local ROOM_DATA = "MSGID_FRUIT_GET_ROOM_DATA"
+for _, row in ipairs { { "a bet step below nothing", { betChips = { -1, 100 } } },
+                       { "a limit below nothing", { betChips = { 1000 }, limit = { { areaId = 0, data = -5 } } } },
+                       { "a past lamp off the ring", { betChips = { 1000 },
+                                                        historyRecord = { { periods = 1, result = { 99 }, prizeType = 0 } } } } } do
+  local case = "the fruit machine, a room of " .. row[1]
+  reply_next(ROOM_DATA, ROOM_DATA, copy(row[2]))
+  local before = refusals()
+  cut "Sgju"
+  expect_refused(case, before, 15)
+  local rooms = told(ROOM_DATA)
+  wait_until(function() return told(ROOM_DATA) > rooms end, case .. ": the server's room", 15)
+  arcade.expect_way_on(case, "fruit")
+  fruit.wait_for_betting()
+  fruit.expect_chips_of_the_sandbox()
+end
 -- A spin answered with what cannot be, once or twice, and nothing after it; meanwhile the server takes the
 -- stake, as a spin that it played and lost would.
 for _, row in ipairs { { SPINS[1], 1 }, { SPINS[4], 2 } } do

@@ -48,6 +48,7 @@ void SgjUProxy::EnterGameModeHandler(Received<pb::FruitJoinRoomS2C> reply) {
 
 void SgjUProxy::GetRoomDataHandler(Received<pb::FruitGetRoomDataS2C> reply) {
   if (!reply) return Log::Error("获取房间数据失败");
+  if (!Possible(MsgID::MSGID_FRUIT_GET_ROOM_DATA, sgju::Impossible(*reply))) return;
   if (!Answers(MsgID::MSGID_FRUIT_GET_ROOM_DATA)) return;
   // A start or a guess that went out before a cut is answered by the balance; a guess whose answer came
   // plays out its reveal.

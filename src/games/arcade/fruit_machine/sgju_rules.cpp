@@ -65,6 +65,23 @@ std::optional<std::string> ImpossibleRefusal(const pb::FruitGameStartS2C& spin) 
   return std::nullopt;
 }
 
+std::optional<std::string> Impossible(const pb::FruitGetRoomDataS2C& room) {
+  for (const int64_t chip : room.betchips()) {
+    if (chip <= 0) return fmt::format("a bet step of {}", chip);
+  }
+  for (const pb::FruitAreaData& limit : room.limit()) {
+    if (limit.data() < 0) return fmt::format("a limit of {}", limit.data());
+  }
+  for (const pb::FruitHistroyData& record : room.historyrecord()) {
+    for (const int lamp : record.result()) {
+      if (lamp < 0 || lamp >= kLamps) return fmt::format("a past result of lamp {}", lamp);
+    }
+    if (record.prizetype() < kPlain || record.prizetype() > kLastSpecial)
+      return fmt::format("a past prize type {}", record.prizetype());
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> Impossible(const pb::FruitGuessS2C& guess) {
   if (guess.result() < 1 || guess.result() > kDrawnMost) return fmt::format("no number {}", guess.result());
   return std::nullopt;
@@ -159,7 +176,7 @@ std::string HistoryIcon(const pb::FruitHistroyData& record) {
 
 BetBook::Refusal BetBook::Place(int area, int64_t chip, int64_t limit) {
   if (area < 0 || area >= kAreas || chip <= 0) return Refusal::Limit;
-  if (on(area) + chip > limit) return Refusal::Limit;
+  if (chip > limit - on(area)) return Refusal::Limit;
   if (shown() < chip) return Refusal::Chips;
   const auto found = std::ranges::find(stakes_, area, &std::pair<int, int64_t>::first);
   if (found == stakes_.end()) {

@@ -12,6 +12,7 @@
 
 namespace hall::pb {
 class FruitGameStartS2C;
+class FruitGetRoomDataS2C;
 class FruitGuessS2C;
 class FruitHistroyData;
 }  // namespace hall::pb
@@ -44,6 +45,9 @@ std::optional<std::string> Impossible(const pb::FruitGuessS2C& guess);
 // The same of a start refused with a code: it need light no lamp, but names none off the ring, no prize type
 // that the machine has not and no balance below nothing.
 std::optional<std::string> ImpossibleRefusal(const pb::FruitGameStartS2C& spin);
+// The same of the room's data: a bet step of no chips or below, a limit below nothing, or a past result that
+// names a lamp off the ring or a prize type that the machine has not.
+std::optional<std::string> Impossible(const pb::FruitGetRoomDataS2C& room);
 
 // The lamps in the order that the light visits them: the ring's ids in ascending order, lamp 22 first and the
 // other lamp second for prize type 1, lamp 10 first and the others ascending for prize type 2. Ids off the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "protocol/games/fruit.pb.h"
@@ -114,6 +115,8 @@ TEST(SgjuRulesTest, TheBookShowsTheServersBalanceLessWhatWasPlacedSinceTheStart)
   EXPECT_EQ(book.Place(0, 1000, 2000), BetBook::Refusal::None);  // exactly the limit
   EXPECT_EQ(book.Place(0, 1000, 2000), BetBook::Refusal::Limit);
   EXPECT_EQ(book.on(0), 2000);
+  // A chip as large as a figure can be, beside a stake, is above the limit: the sum is never made.
+  EXPECT_EQ(book.Place(0, INT64_MAX, INT64_MAX), BetBook::Refusal::Limit);
   EXPECT_EQ(book.Place(1, 4000, 10000), BetBook::Refusal::Chips);
   EXPECT_EQ(book.shown(), 3000);
   EXPECT_EQ(book.CanStart(), BetBook::Refusal::None);

@@ -92,12 +92,16 @@ std::span<const CommandRow<LP>> LP::Rows() { return kRows; }
 bool LP::Offline() { return globals().Offline("Landlord") && FightLandlordTestCode::instance(); }
 
 void LP::OnJoinRoomReq(const pb::LandlordsJoinRoomC2S& request) {
+  // A join starts afresh: what the room was asked before it is answered by the join's own asking.
+  joins_.Sent();
+  rooms_.Forget();
   if (Offline()) return FightLandlordTestCode::instance()->AgainNewGame();
   game().SendMsg(MsgID::MSGID_LANDLORDS_JOIN_ROOM, request);
 }
 
 void LP::GetRoomDataReq() {
   Log::Info("GetRoomDataReq");
+  rooms_.Sent();
   game().SendMsg(MsgID::MSGID_LANDLORDS_GET_ROOM_DATA, pb::LandlordsGetRoomDataC2S());
 }
 
@@ -117,6 +121,8 @@ void LP::ExitRoomReq() {
 }
 
 void LP::ContinueGameReq() {
+  // The next deal's description of the room answers it.
+  rooms_.Sent();
   game().SendMsg(MsgID::MSGID_LANDLORDS_CONTIUNE_GAME, pb::LandlordsContinueGameC2S());
 }
 
@@ -155,6 +161,10 @@ void LP::RestoreDeal(const pb::LandlordsGetRoomDataS2C& data) {
 
 std::optional<Value> LP::EnterGameModeHandler(const MessagePtr& message) {
   const auto reply = Typed<pb::LandlordsJoinRoomS2C>(message);
+  if (!Offline() && !joins_.Answered()) {
+    Log::Warn("a join's answer that no join awaits");
+    return std::nullopt;
+  }
   if (reply->result() == kResultSuccess) {
     serverTime = reply->stimestamp();
     GetRoomDataReq();
@@ -184,6 +194,11 @@ std::optional<Value> LP::GetRoomDataHandler(const MessagePtr& message) {
   if (!RoomPossible(*data)) {
     Log::Warn("a description of the room that cannot be: {} players, base bet \"{}\"",
               data->playerdataarr_size(), data->basebet());
+    return std::nullopt;
+  }
+  // Each asking is answered once: a copy that comes after the deal has moved on would lay the table back.
+  if (!Offline() && !rooms_.Answered()) {
+    Log::Warn("a description of the room that nothing asked for: told already");
     return std::nullopt;
   }
   robScoreArr.clear();

@@ -10,6 +10,7 @@
 
 #include "games/cards/common/card_table.h"
 #include "games/cards/common/seated/command_rows.h"
+#include "net/awaited.h"
 #include "protocol/games/landlord.pb.h"
 
 namespace hall {
@@ -43,6 +44,9 @@ class FightLandlordProxy : public SeatedProxy<FightLandlordProxy> {
   bool iGameStart = false;
   std::map<int, pb::LandlordsPlayerData> seatIdForPlayer;
   std::map<int, pb::LandlordsPlayerData> userIdForPlayer;
+  // The joins and the askings of the room (the room data asked, or the next deal's after a settlement) that
+  // wait for their answer: each is taken once.
+  Awaited<> joins_, rooms_;
 
   void OnJoinRoomReq(const pb::LandlordsJoinRoomC2S& request);
   void GetRoomDataReq();

@@ -65,29 +65,14 @@ std::shared_ptr<const Row> RowOf(const AGame_RecordTable<Row>& table, int key) {
 
 void GameGrid::OnCreate() {
   scrollView_->onScroll.Add(*this, &GameGrid::ShowArrows);
-  OnTap(*this, leftArrow_, [this] { TurnPage(-1); });
-  OnTap(*this, rightArrow_, [this] { TurnPage(1); });
+  // The left arrow takes the grid to its start, the right to its end, at once; the end is the last column's,
+  // not the content's bounds, which the tiles' rays and sparkles move.
+  OnTap(*this, leftArrow_, [this] { scrollView_->SetOffset({0, scrollView_->offset().y}), ShowArrows(); });
+  OnTap(*this, rightArrow_,
+        [this] { scrollView_->SetOffset({-reach_, scrollView_->offset().y}), ShowArrows(); });
 }
 
-// The columns that the view shows whole make a page. One on begins with the first column that it cut or left
-// out on the right, one back ends with the column before the first that it showed whole; so no column is
-// passed over either way. A turn that would stop within an arrow's margin of the end, where its arrow goes
-// while a column is still cut, stops short of the margin, and the next turn goes to the end.
-void GameGrid::TurnPage(int way) {
-  if (reach_ <= 0) return;
-  const float view = scrollView_->panel().clipSize.x;
-  const float done = Done();
-  const float page = std::max(1.0f, std::floor((view + kGap / 2) / columnStep_));
-  float goal = way > 0 ? std::floor((done + view + kGap / 2) / columnStep_) * columnStep_
-                       : (std::ceil((done - kGap / 2) / columnStep_) - page) * columnStep_;
-  goal = std::clamp(goal, 0.0f, reach_);
-  // Half a unit inside, so that the arrow stays.
-  if (goal < reach_ && goal >= reach_ * (1 - kArrowMargin)) goal = reach_ * (1 - kArrowMargin) - 0.5f;
-  if (goal > 0 && goal <= reach_ * kArrowMargin) goal = reach_ * kArrowMargin + 0.5f;
-  scrollView_->SpringTo({-goal, scrollView_->offset().y});
-}
-
-// Column c's cell begins at c * columnStep_ - Done() from the view's left edge.
+// How far the content has moved from its start, by the columns' places.
 float GameGrid::Done() const { return -scrollView_->offset().x; }
 
 void GameGrid::SetMainMenu() {
@@ -154,7 +139,6 @@ void GameGrid::LayOut() {
     hallGameModels_[i]->object().SetLocalXY(first + step * Vec2(i / rows, -(i % rows)));
     hallGameModels_[i]->SetCardSize(step - kGap);
   }
-  columnStep_ = step.x;
   scrolls_ = width > area.x + 1;
   reach_ = scrolls_ ? width - area.x : 0;
   scrollView_->padding = {scrolls_ ? kGap / 2 : (area.x - width + kGap) / 2, 0};

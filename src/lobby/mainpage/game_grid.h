@@ -1,5 +1,5 @@
 // The main page's tiles, in two rows (more on a tall screen) that scroll sideways. A few tiles grow to fill
-// the view; many keep their size and bring out the arrows, which turn the grid a page on or back.
+// the view; many keep their size and bring out the arrows, which take the grid to its start or its end.
 #pragma once
 
 #include <vector>
@@ -30,8 +30,6 @@ class GameGrid : public Component {
   ModeItemCell& AddCell();
   void LayOut();
   void ShowArrows();
-  // A page on (1) or back (-1), gliding.
-  void TurnPage(int way);
   // How far the content has moved from its start.
   float Done() const;
 
@@ -43,8 +41,7 @@ class GameGrid : public Component {
   Ref<Object> rightArrow_;
   Ref<Object> toastPlace_;  // Where the page's toasts stand.
   Vec2 laidOutFor_{0};
-  float columnStep_ = 0;  // From one column of tiles to the next.
-  float reach_ = 0;       // How far the content moves from its start to its end.
+  float reach_ = 0;  // How far the content moves from its start to its end.
   bool scrolls_ = false;
 };
 

@@ -117,6 +117,8 @@ end
 --      as it can be done, and gives what it did (anything but false or nil; its `what` names it), or false and
 --      why it cannot be done yet. A table whose round is closed waits for the next one within its `within`, as
 --      a player would.
+--      While `how.held()` gives a reason (the table holds every act off for a while, as a rule of its own),
+--      the time does not count against `within`, up to `how.held_at_most` seconds in all.
 --   2. The act's request reaches the server within `REACH` seconds: one more of `how.request` (an id or a list
 --      of ids) is sent, or `how.reached(did)` (the server's own state) says so. A tap that sends nothing is
 --      tried again while `within` lasts, as a player taps again.
@@ -179,12 +181,17 @@ function steps.expect_way_on(case, how)
   end
   local within, last = how.within or 5, nil
   local ids = type(how.request) == "table" and how.request or { how.request }
-  local deadline, did = now() + within, nil
+  local deadline, did, before_step, spared = now() + within, nil, now(), 0
   while not did do
     local leaves, obstacle = steps.can_leave()
     local shown_chips, server
     if how.chips then shown_chips, server = how.chips() end
-    if not leaves then
+    local held = how.held and spared < (how.held_at_most or 0) and how.held()
+    if held then
+      local spare = math.min(now() - before_step, how.held_at_most - spared)
+      deadline, spared = deadline + spare, spared + spare
+      last = held
+    elseif not leaves then
       last = "the player cannot leave: " .. obstacle
     elseif shown_chips ~= server then
       last = ("before the act the chips shown are %s, the server's %s"):format(describe(shown_chips), describe(server))
@@ -207,7 +214,10 @@ function steps.expect_way_on(case, how)
       end
     end
     if not did then
-      if now() >= deadline then error(("%s: a way on: waited %g s: %s"):format(case, within, last), 0) end
+      if now() >= deadline then
+        error(("%s: a way on: waited %g s: %s"):format(case, within + spared, last), 0)
+      end
+      before_step = now()
       driver.step()
     end
   end

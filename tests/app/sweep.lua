@@ -27,7 +27,6 @@ local SETTLE = 3 -- seconds for what a fault brings about to come
 -- whole sweep plays them and says how they went, without failing for them. A case's table named "*" stands
 -- for every table of the kind, and a table's name alone for all of its cases.
 sweep.PENDING = {
-  ["NewJinChan/MSGID_CATCHFISH_UPDATE_PLAYER_RES/late"] = "a shot at a fish reached no server in 1.5 s",
   ["Lhdb/MSGID_LHDB_JACKPOT/twice"] = "Start is greyed",
 }
 

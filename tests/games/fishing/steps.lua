@@ -98,11 +98,22 @@ return function(game)
     return true
   end
 
+  -- A boss's or a tide's warning holds every seat's fire for 5 s: a shot then is refused with a word, and sends
+  -- nothing. Gives why while it holds.
+  local game_node = (game.control == "catchbird" or game.control == "bncf") and "Sky" or "Sea"
+  function steps.holds_fire()
+    local read, can = pcall(field, game_node, "FishingGame", "canFire")
+    if read and can == false then return "the table holds its fire during a warning" end
+  end
+
   -- Within `within` seconds (5) of a return, a refusal or a copy the player shoots, the shot reaches the server
-  -- and its answer shows, he can leave, and the seat shows the server's chips.
+  -- and its answer shows, he can leave, and the seat shows the server's chips; a warning's hold of fire does
+  -- not count.
   function steps.expect_way_on(case, within)
     app.expect_way_on(case, {
       act = steps.way_on_shot,
+      held = steps.holds_fire,
+      held_at_most = 5.5,
       request = { steps.FIRE, LENT.drill.request, LENT.eel.request },
       answered = steps.way_on_answered,
       answer = 6,

@@ -69,7 +69,8 @@ class SlotPopup : public BaseWindow {
 
  private:
   void Share(int target);
-  void StartCountdown();
+  // The countdown from `SlotPopupSetup::countdown`, a step a second; its text at once when `showsAtOnce`.
+  void StartCountdown(bool showsAtOnce);
 
   const SlotPopupSetup* setup_ = nullptr;
   Ref<Object> fx_;

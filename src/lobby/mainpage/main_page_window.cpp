@@ -245,6 +245,8 @@ void MainPageWindow::Dispose() {
 void MainPageWindow::OnLanguageChanged() {
   grid_->RefreshLanguage();
   if (notices_) notices_->RefreshLanguage();
+  // An emote's line in the chat preview is the client's own words.
+  RefreshChatWorld();
 }
 
 void MainPageWindow::CreateOneLuckDrawRecord() { The<InventedWins>().CreateOneLuckDrawRecord(); }

@@ -41,7 +41,12 @@ for _, button in ipairs { "Events", "Shop", "Agent" } do sparks_cover_no_words("
 -- A switch to English reaches the notice on show at once, its words as well as its heading.
 local NOTICES = { "www.hall.example  \nTap to copy", "Sign in daily for red envelopes and a lucky draw!",
                   "The new year wheel: bigger prizes. Tap for a gift!" }
+-- An emote's line in the world chat is the client's own words, and follows the switch too.
+push("gate", 9004, { szPlayerName = "Bo", szContent = "<face=emote_8>", type = 1 })
+wait_for_text("MainPage/WorldChat/Line3", "Bo发了一个表情")
 require("lobby.profile.ranks.steps").switch_language(10)
+local chat = texts "MainPage/WorldChat"
+assert(table.concat(chat, "|"):find("Bo sent an emote", 1, true), "the world chat reads " .. describe(chat))
 local lines = texts "MainPage/NoticeBar/Lines"
 local current = NOTICES[field("MainPage/NoticeBar", "NoticeCarousel", "curNoticeIndex") + 1]
 assert(table.concat(lines, "|"):find(current, 1, true), "the notice reads " .. describe(lines))

@@ -88,10 +88,12 @@ void SlotPopup::Show(const std::string& key, const Value& openParam, const Actio
   if (setup_->shows == S::Jackpot && closeTime != 0) return;
   if (num) num->Change();
   showContent();
-  if (!setup_->afterRoll) {
-    if (setup_->countdown > 0) StartCountdown(setup_->countsAtOnce);
-    CallLater(kClose, setup_->closesAfter, [this] { closeHandler(); });
+  if (setup_->countdown > 0) {
+    closeTime = setup_->countdown;
+    if (setup_->countsAtOnce) ChipFigure::ShowText(countDown, kCountdownText, {closeTime});
+    CallEvery(kCountdown, 1, 1, [this] { refreash(); });
   }
+  if (!setup_->afterRoll) CallLater(kClose, setup_->closesAfter, [this] { closeHandler(); });
   if (setup_->levelUpSound) {
     AudioManager::Ins().play(kLevelUp);
     CallLater("Closefireworks", 1, [this] { Closefireworks(); });
@@ -104,11 +106,8 @@ void SlotPopup::showContent() {
   const auto roll = [this](int64_t amount) {
     if (!num || amount < 1) return;
     num->ChangeTo(amount, 0, {*this, [this] {
-                                if (!setup_->afterRoll) return;
-                                // A pop-up that closes a while after its amount has rolled counts that
-                                // while down, with the amount standing.
-                                if (setup_->countdown > 0) StartCountdown(setup_->showsCountdown);
-                                CallLater(kClose, setup_->closesAfter, [this] { closeHandler(); });
+                                if (setup_->afterRoll)
+                                  CallLater(kClose, setup_->closesAfter, [this] { closeHandler(); });
                               }});
   };
   switch (setup_->shows) {
@@ -136,12 +135,6 @@ void SlotPopup::showContent() {
                            {util.CurrentFreeSpinCount});
       return;
   }
-}
-
-void SlotPopup::StartCountdown(bool showsAtOnce) {
-  closeTime = setup_->countdown;
-  if (showsAtOnce) ChipFigure::ShowText(countDown, kCountdownText, {closeTime});
-  CallEvery(kCountdown, 1, 1, [this] { refreash(); });
 }
 
 void SlotPopup::refreash() {

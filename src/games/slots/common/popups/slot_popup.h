@@ -69,8 +69,7 @@ class SlotPopup : public BaseWindow {
 
  private:
   void Share(int target);
-  // The countdown from `SlotPopupSetup::countdown`, a step a second; its text at once when `showsAtOnce`.
-  void StartCountdown(bool showsAtOnce);
+  void StartCountdown();
 
   const SlotPopupSetup* setup_ = nullptr;
   Ref<Object> fx_;

@@ -1,9 +1,10 @@
 -- Every arcade machine told what cannot be, each time followed by the server's real message: a round of gems
 -- that no board holds, jar prizes and a bonus jar that the peg board has not, a room at a level or a drill that
--- no machine has; a spin of a lamp off the ring or a prize the machine has not; a race of a pair or a horse that
--- is none of the race's, and totals on an area that no board holds. Each is refused whole, with a log line,
--- before it counts as told: the real one is what shows, and the figures are the server's. A start answered
--- with what cannot be and nothing after it, or a second time, is a start whose answer was lost: within a few
+-- no machine has; a spin of a lamp off the ring or a prize the machine has not, a room of a bet step, a limit
+-- or a past lamp that cannot be; a race of a pair or a horse that is none of the race's, and totals on an area
+-- that no board holds. Each is refused whole, with a log line, before it counts as told: the real one is what
+-- shows, and the figures are the server's. A start answered with what cannot be (a refusal that names such a
+-- thing included) and nothing after it, or a second time, is a start whose answer was lost: within a few
 -- seconds the machine can be played again, and the chips shown are the server's, whatever it made of the
 -- start.
 local lhdb = require "games.arcade.lhdb.steps"

@@ -68,7 +68,12 @@ void FszWindow::SetRandomSymbolToReel() {
 
 void FszWindow::ShowChips() {
   const int64_t chips = AccountUtil::PlayerChips();
-  if (totalMoney) totalMoney->ChangeTo(chips, kLabelRoll);
+  if (totalMoney) {
+    // A roll still under way would lend its pace, a near figure's, to a far one (a level's chips paid with
+    // the spin): it ends on its figure, and the chips roll to theirs in the roll's own time.
+    if (totalMoney->bInChange()) totalMoney->End();
+    totalMoney->ChangeTo(chips, kLabelRoll);
+  }
   if (SlotsPlayer* seat = SeatOf(AccountUtil::UserID())) seat->UpdateChipsCount(chips);
 }
 

@@ -27,7 +27,6 @@ local SETTLE = 3 -- seconds for what a fault brings about to come
 -- whole sweep plays them and says how they went, without failing for them. A case's table named "*" stands
 -- for every table of the kind, and a table's name alone for all of its cases.
 sweep.PENDING = {
-  ["Lhdb/MSGID_LHDB_JACKPOT/twice"] = "Start is greyed",
 }
 
 -- And by a pattern of their names, where a fault meets every table of a kind: { pattern, failure, at = the

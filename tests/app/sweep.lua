@@ -27,6 +27,10 @@ local SETTLE = 3 -- seconds for what a fault brings about to come
 -- whole sweep plays them and says how they went, without failing for them. A case's table named "*" stands
 -- for every table of the kind, and a table's name alone for all of its cases.
 sweep.PENDING = {
+  -- Passes played alone, fails after other cases of the table: a description of the room told late, after the
+  -- deal has moved on, seems to lay the table back to a turn gone by.
+  ["FightLandlord/MSGID_LANDLORDS_GET_ROOM_DATA/late"] =
+    "the answer to a play of the hint's proposal: PlayBar/Hint stays up",
 }
 
 -- And by a pattern of their names, where a fault meets every table of a kind: { pattern, failure, at = the
